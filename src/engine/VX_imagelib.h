@@ -1,0 +1,3 @@
+#pragma once
+
+#include "VX_defs.h"

@@ -1,0 +1,81 @@
+// The CPU task pool: drivers cut a picture into row bands and post one task
+// per band to Qt's global thread pool, then wait for them.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+struct VX_Params;
+
+// The value record every task receives (a copy travels with each post).
+struct TaskFuncParams {
+    int32_t x0;
+    int32_t x1;
+    int32_t y0;
+    int32_t y1;
+    int32_t band;
+    int32_t bands;
+    void* buf1;
+    void* buf2;
+    VX_Params* params;
+    void* paramsv;
+};
+
+typedef void (*VX_TaskFunc)(TaskFuncParams);
+
+#define VX_MAX_TASKLISTS 32
+
+class CKernelThreads
+{
+public:
+    static void AddTask(VX_TaskFunc task, const TaskFuncParams& params);
+    static void WaitTasks();
+    static void AddTask_tidx(VX_TaskFunc task, const TaskFuncParams& params, int list);
+    static void WaitTasks_tidx(int list);
+    // Number of tasks posted to a list and not yet waited for; -1 for an invalid list.
+    static int PendingTasks(int list);
+    // Capacity of a list's future storage (it only grows).
+    static int Capacity(int list);
+};
+
+extern "C" {
+void C_AddTask(VX_TaskFunc task, TaskFuncParams params);
+void C_WaitTasks();
+void C_AddTask_tidx(VX_TaskFunc task, TaskFuncParams params, int list);
+void C_WaitTasks_tidx(int list);
+}
+
+// ---- The row-band dispatch forms. Each posts with the cancel rule of
+// C_AddTask, waits, and (form B/F) reports progress through C_AddMessage.
+// `tp` is the dispatching file's TaskParams; its y0 (x0 for form F) is the
+// first row and is advanced as bands are posted.
+
+enum VX_BandMode { VX_BANDS_ALL = 0, VX_BANDS_SKIP_EMPTY = 1 };
+
+// Form A: N plain bands over rows [tp.y0, H).
+void VX_DispatchBands(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, VX_BandMode mode);
+
+// Form B: blocks of T x 64 rows with N tasks each; progress after every block
+// whose number is a multiple of `reportEvery`, as passStart + passShare * y1 / H
+// of the current operator's progress range.
+void VX_DispatchBlocked(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, int reportEvery = 1, float passStart = 0.0f,
+                        float passShare = 1.0f);
+
+// Form C: N tasks, task i with band = i and bands = N.
+void VX_DispatchByNumber(VX_TaskFunc task, TaskFuncParams& tp, int N);
+
+// Form D: rows [ys, ye) of a sub-rectangle whose columns the caller set in x0, x1.
+void VX_DispatchRect(VX_TaskFunc task, TaskFuncParams& tp, int ys, int ye, int N);
+
+// Form E: on numbered list `list` (every band posted), or, for a negative
+// list, the whole range on the calling thread.
+void VX_DispatchList(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, int list);
+
+// Form F: form B over the columns [tp.x0, W).
+void VX_DispatchColumnsBlocked(VX_TaskFunc task, TaskFuncParams& tp, int W, int N, int reportEvery = 1,
+                               float passStart = 0.0f, float passShare = 1.0f);
+
+// The engine runs one operation at a time: its task records and shared tables
+// are engine-wide. Every entry reached from more than one thread holds this.
+std::recursive_mutex& VX_EngineMutex();
+using VX_EngineLock = std::lock_guard<std::recursive_mutex>;
