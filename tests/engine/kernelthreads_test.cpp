@@ -95,10 +95,12 @@ TEST(TaskPool, EveryRowExactlyOnceInEveryForm)
                     ASSERT_EQ(hits[size_t(y)].load(), 1)
                         << "form " << int(form) << " T " << T << " H " << H << " row " << y;
                 }
-                if (form == Form::A_All || form == Form::E_List)
+                if (form == Form::A_All || form == Form::E_List) {
                     EXPECT_EQ(rec.tasks.load(), T) << "every band is posted";
-                if (form == Form::A_Skip || form == Form::D || form == Form::B)
+                }
+                if (form == Form::A_Skip || form == Form::D || form == Form::B) {
                     EXPECT_EQ(rec.emptyTasks.load(), 0) << "empty bands are skipped";
+                }
             }
         }
     }
