@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "spline_reference.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -439,6 +441,9 @@ TEST(MathCurves, CubicThroughPoints)
     const float ys[] = {0.1f, 0.6f, 0.3f, 0.8f, 0.4f};
     for (int k = 0; k < 5; ++k)
         EXPECT_NEAR(VX_CubicNPtSpline(5, xs, ys, xs[k]), ys[k], 1e-5) << k;
+    const std::vector<double> rx(xs, xs + 5), ry(ys, ys + 5);
+    for (float x = -0.1f; x < 1.2f; x += 0.01f)
+        EXPECT_NEAR(VX_CubicNPtSpline(5, xs, ys, x), std::max(0.0, referenceSpline(rx, ry, x)), 2e-5) << x;
     // At and beyond the last point the curve keeps the last value.
     EXPECT_FLOAT_EQ(VX_CubicNPtSpline(5, xs, ys, 3.0f), 0.4f);
     // Points on a line give the line (natural ends, no curvature).
