@@ -17,16 +17,18 @@ struct Shape {
     float kind, rx, ry, sharpness, exponent, intensity, cx, cy;
 };
 
+void setShape(VX_Params* p, int i, const Shape& s)
+{
+    float* v = &p->p[G][8 * i];
+    v[0] = s.kind, v[1] = s.rx, v[2] = s.ry, v[3] = s.sharpness, v[4] = s.exponent, v[5] = s.intensity, v[6] = s.cx,
+    v[7] = s.cy;
+}
+
 class RegionShapes : public ::testing::Test
 {
 protected:
     std::unique_ptr<VX_Params> p = std::make_unique<VX_Params>(VX_Params{});
-    void set(int i, const Shape& s)
-    {
-        float* v = &p->p[G][8 * i];
-        v[0] = s.kind, v[1] = s.rx, v[2] = s.ry, v[3] = s.sharpness, v[4] = s.exponent, v[5] = s.intensity, v[6] = s.cx,
-        v[7] = s.cy;
-    }
+    void set(int i, const Shape& s) { setShape(p.get(), i, s); }
     void prepare() { VX_calcPrepareGeometry(W, H, G, p.get()); }
     float at(int x, int y) const { return VX_calcGeometryMethodOpacity(x, y, W, H, G, p.get()); }
 };
@@ -164,9 +166,7 @@ TEST_F(RegionShapes, ProfileIsRebuiltOnlyWhenItsValuesChange)
     auto brighter = std::make_unique<VX_Params>(VX_Params{});
     Shape b = kBlob;
     b.intensity = 0.7f;
-    float* v = &brighter->p[G][72];
-    v[0] = b.kind, v[1] = b.rx, v[2] = b.ry, v[3] = b.sharpness, v[4] = b.exponent, v[5] = b.intensity, v[6] = b.cx,
-    v[7] = b.cy;
+    setShape(brighter.get(), 9, b);
     VX_calcPrepareGeometry(W, H, G, brighter.get());
     EXPECT_FLOAT_EQ(VX_geo_exponent2[9][0], 0.7f);
 }
