@@ -220,6 +220,7 @@ TEST(MathColour, ColourRangeWeight)
         // r = 0.5 * 0.5 = 0.25: saturation 0.4 is 0.1 below the range.
         {"saturation margin", 0.3f, 0.4f, 0.2f, 0.4f, 0.5f, 1.0f, 0.5f, 0, 0.6f},
         {"both margins take the minimum", 0.45f, 0.4f, 0.2f, 0.4f, 0.5f, 1.0f, 1.0f, 0, 0.5f},
+        {"both margins, saturation smaller", 0.42f, 0.3f, 0.2f, 0.4f, 0.5f, 1.0f, 1.0f, 0, 0.6f},
         // A range across red: 0.9 .. 0.1.
         {"across red, above", 0.95f, 0.8f, 0.9f, 0.1f, 0.5f, 1.0f, 0.0f, 0, 1.0f},
         {"across red, below", 0.05f, 0.8f, 0.9f, 0.1f, 0.5f, 1.0f, 0.0f, 0, 1.0f},
