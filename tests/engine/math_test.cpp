@@ -18,7 +18,8 @@ TEST(MathScalars, RoundingSignClampAndNormalize)
     struct F2Int {
         float x;
         int expected;
-    } f2int[] = {{2.5f, 3}, {-2.5f, -3}, {-0.4f, 0}, {0.49f, 0}, {1.5f, 2}, {-1.6f, -2}};
+    } f2int[] = {{2.5f, 3},   {-2.5f, -3},      {-0.4f, 0},        {0.49f, 0},           {1.5f, 2},
+                 {-1.6f, -2}, {0.49999997f, 0}, {-0.49999997f, 0}, {8388609.0f, 8388609}};
     for (const auto& c : f2int)
         EXPECT_EQ(VX_f2int(c.x), c.expected) << c.x;
 
