@@ -1,5 +1,6 @@
 #include "VX_imagelib.h"
 
+#include "VX_math.h"
 #include "VX_settings.h"
 #include "kernelthreads.h"
 
@@ -239,7 +240,7 @@ void VX_own_FreeImage_fromrgbf(int w, int h, FIBITMAP* dib, int pitch, uint16_t*
     if (!(minimum < maximum))
         maximum = minimum + 0.001f;
     const float range = maximum - minimum;
-    const float add = range <= 1.0f ? 0.0f : logf(logf(range) + 1.0f);
+    const float add = range <= 1.0f ? 0.0f : VX_log(VX_log(range) + 1.0f);
     std::printf("Min: %f | Max: %f -> add: %f\r\n", minimum, maximum, add);
 
     TaskParamsV.width = w;
