@@ -18,7 +18,8 @@ TEST(MathScalars, RoundingSignClampAndNormalize)
     struct F2Int {
         float x;
         int expected;
-    } f2int[] = {{2.5f, 3}, {-2.5f, -3}, {-0.4f, 0}, {0.49f, 0}, {1.5f, 2}, {-1.6f, -2}};
+    } f2int[] = {{2.5f, 3},   {-2.5f, -3},      {-0.4f, 0},        {0.49f, 0},           {1.5f, 2},
+                 {-1.6f, -2}, {0.49999997f, 0}, {-0.49999997f, 0}, {8388609.0f, 8388609}};
     for (const auto& c : f2int)
         EXPECT_EQ(VX_f2int(c.x), c.expected) << c.x;
 
@@ -220,6 +221,7 @@ TEST(MathColour, ColourRangeWeight)
         // r = 0.5 * 0.5 = 0.25: saturation 0.4 is 0.1 below the range.
         {"saturation margin", 0.3f, 0.4f, 0.2f, 0.4f, 0.5f, 1.0f, 0.5f, 0, 0.6f},
         {"both margins take the minimum", 0.45f, 0.4f, 0.2f, 0.4f, 0.5f, 1.0f, 1.0f, 0, 0.5f},
+        {"both margins, saturation smaller", 0.42f, 0.3f, 0.2f, 0.4f, 0.5f, 1.0f, 1.0f, 0, 0.6f},
         // A range across red: 0.9 .. 0.1.
         {"across red, above", 0.95f, 0.8f, 0.9f, 0.1f, 0.5f, 1.0f, 0.0f, 0, 1.0f},
         {"across red, below", 0.05f, 0.8f, 0.9f, 0.1f, 0.5f, 1.0f, 0.0f, 0, 1.0f},
