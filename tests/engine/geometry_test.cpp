@@ -173,11 +173,11 @@ TEST_F(RegionShapes, ProfileIsRebuiltOnlyWhenItsValuesChange)
 
 TEST_F(RegionShapes, BlendAndBuffers)
 {
-    const VX_RGBf s{0.2f, 0.4f, 1.0f}, f{1.0f, 0.0f, 0.5f};
-    const VX_RGBf m = VX_calcGeometryMethodBlend(s, f, 0.25f);
-    EXPECT_FLOAT_EQ(m.r, 0.4f);
-    EXPECT_FLOAT_EQ(m.g, 0.3f);
-    EXPECT_FLOAT_EQ(m.b, 0.875f);
+    const float3 s{0.2f, 0.4f, 1.0f}, f{1.0f, 0.0f, 0.5f};
+    const float3 m = VX_calcGeometryMethodBlend(s, f, 0.25f);
+    EXPECT_FLOAT_EQ(m.x, 0.4f);
+    EXPECT_FLOAT_EQ(m.y, 0.3f);
+    EXPECT_FLOAT_EQ(m.z, 0.875f);
 
     ASSERT_EQ(VX_geometryAllocBuffers(300, 20), 0);
     EXPECT_GE(VX_geo_size[31], 300);

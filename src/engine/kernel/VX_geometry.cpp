@@ -255,14 +255,14 @@ float VX_calcGeometryMethodOpacity(int x, int y, int /*width*/, int /*height*/, 
     return std::min(a, 1.0f);
 }
 
-VX_RGBf VX_calcGeometryMethodBlend(VX_RGBf source, VX_RGBf filtered, float o)
+float3 VX_calcGeometryMethodBlend(float3 source, float3 filtered, float o)
 {
-    return {filtered.r * o + source.r * (1.0f - o), filtered.g * o + source.g * (1.0f - o),
-            filtered.b * o + source.b * (1.0f - o)};
+    return {filtered.x * o + source.x * (1.0f - o), filtered.y * o + source.y * (1.0f - o),
+            filtered.z * o + source.z * (1.0f - o)};
 }
 
-VX_RGBf VX_calcGeometryMethod(VX_RGBf source, VX_RGBf filtered, int x, int y, int width, int height, int group,
-                              const VX_Params* params)
+float3 VX_calcGeometryMethod(float3 source, float3 filtered, int x, int y, int width, int height, int group,
+                             const VX_Params* params)
 {
     return VX_calcGeometryMethodBlend(source, filtered,
                                       VX_calcGeometryMethodOpacity(x, y, width, height, group, params));
