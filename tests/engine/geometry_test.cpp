@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -141,6 +142,24 @@ TEST_F(RegionShapes, PanoramaShapeReachesAcrossTheBorder)
         }
     }
     VX_UI_SetPanoramaMode(panorama);
+}
+
+TEST_F(RegionShapes, PreparedCompletelyEvenUnderACancelRequest)
+{
+    set(0, kBlob);
+    auto reference = std::make_unique<VX_Params>(*p);
+    VX_calcPrepareGeometry(W, H, G, reference.get());
+    std::vector<float> expected;
+    for (int x = 0; x < W; x += 7)
+        expected.push_back(VX_calcGeometryMethodOpacity(x, 50, W, H, G, reference.get()));
+
+    VX_geometryFreeBuffers(); // fresh, unfilled memory
+    VX_UI_SetIsCalculatingCancelRequest(1);
+    prepare();
+    VX_UI_SetIsCalculatingCancelRequest(0);
+    size_t i = 0;
+    for (int x = 0; x < W; x += 7)
+        EXPECT_EQ(at(x, 50), expected[i++]) << x;
 }
 
 TEST_F(RegionShapes, UnknownKindCountsButDoesNotMask)

@@ -59,12 +59,19 @@ void freeRows()
     VX_geo_lineaddsize = 0;
 }
 
-// One pre-pass over indices [0, n) in plain bands, one per thread.
+// One pre-pass over indices [0, n) in plain bands, one per thread. While a
+// cancel request keeps the pool from posting, the pass runs on the calling
+// thread instead: the opacity must never read tables that were not filled.
 void prePass(VX_TaskFunc task, int n)
 {
     TaskParams.y0 = 0;
     TaskParams.params = TaskParamsV.params;
     TaskParams.paramsv = &TaskParamsV;
+    if (VX_UI_GetIsCalculatingCancelRequest()) {
+        TaskParams.y1 = n;
+        task(TaskParams);
+        return;
+    }
     VX_DispatchBands(task, TaskParams, n, VX_idealThreadCount, VX_BANDS_ALL);
 }
 
