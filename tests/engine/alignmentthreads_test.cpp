@@ -1,0 +1,303 @@
+#include "VX_calc.h"
+#include "VX_settings.h"
+#include "alignmentthreads.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+// Installs hooks for one test and puts the previous ones and settings back.
+class JobTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = VX_GetAlignmentJobHooks();
+        multithreading = VX_UI_GetUseMultithreadingMode();
+        compression = VX_UI_GetBufferCompressionMode();
+        VX_UI_SetUseMultithreadingMode(1);
+    }
+    void TearDown() override
+    {
+        VX_SetAlignmentJobHooks(saved);
+        VX_UI_SetUseMultithreadingMode(multithreading);
+        VX_UI_SetBufferCompressionMode(compression);
+    }
+    SAlignmentJobHooks saved;
+    int multithreading = 1;
+    int compression = 1;
+};
+
+// ---- scheduling, observed through the row-range kind
+
+struct Event {
+    int job;
+    bool start;
+};
+std::mutex g_eventLock;
+std::vector<Event> g_events;
+std::atomic<int> g_running{0};
+std::atomic<int> g_mostRunning{0};
+
+void record(int job, bool start)
+{
+    std::lock_guard<std::mutex> lock(g_eventLock);
+    g_events.push_back({job, start});
+}
+
+// rowEnd carries the number of jobs that must be seen running together before this one ends.
+void meetingFusion(VX_HDR_DATA*, int job, int together)
+{
+    record(job, true);
+    int now = ++g_running;
+    int seen = g_mostRunning.load();
+    while (now > seen && !g_mostRunning.compare_exchange_weak(seen, now)) {
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (g_running.load() < together && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    --g_running;
+    record(job, false);
+}
+
+void resetEvents()
+{
+    g_events.clear();
+    g_running = 0;
+    g_mostRunning = 0;
+}
+
+// Index of a job's start or end event in the log.
+int eventAt(int job, bool start)
+{
+    for (size_t i = 0; i < g_events.size(); ++i)
+        if (g_events[i].job == job && g_events[i].start == start)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+TEST_F(JobTest, LimitFollowsMultithreadingModeAndStaysWithin32)
+{
+    const struct {
+        int mode, asked, expected;
+    } cases[] = {{1, 3, 3}, {1, 32, 32}, {1, 100, 32}, {1, 0, 32}, {0, 8, 1}, {0, 1, 1}};
+    for (const auto& c : cases) {
+        VX_UI_SetUseMultithreadingMode(c.mode);
+        CAlignmentScheduler s(c.asked);
+        EXPECT_EQ(s.m_iMaxRunning, c.expected) << "mode " << c.mode << " asked " << c.asked;
+    }
+    const int threads = CAlignmentScheduler::ThreadsFromMemory(64, 64, 6);
+    EXPECT_GE(threads, 1);
+    EXPECT_LE(threads, 32);
+}
+
+TEST_F(JobTest, EmptySchedulerReturnsAtOnce)
+{
+    CAlignmentScheduler s(4);
+    EXPECT_TRUE(s.AllFinished());
+    s.Process();
+    EXPECT_TRUE(s.m_Jobs.empty());
+}
+
+// Limit 3 and 7 jobs: passes 1-3, 4-6, 7, each pass ending before the next starts.
+// Jobs enqueued after a Process run on their own; finished ones never again.
+TEST_F(JobTest, JobsRunInPassesOfTheLimit)
+{
+    SAlignmentJobHooks hooks;
+    hooks.calcHDRfusion = meetingFusion;
+    VX_SetAlignmentJobHooks(hooks);
+    resetEvents();
+
+    CAlignmentScheduler s(3);
+    for (int i = 0; i < 7; ++i) {
+        CAlignmentThread* job = s.Enqueue(AT_Fusion);
+        EXPECT_EQ(job->m_eType, AT_Fusion);
+        job->m_iRowStart = i;
+        job->m_iRowEnd = i < 6 ? 3 : 1;
+    }
+    EXPECT_FALSE(s.AllFinished());
+    s.Process();
+    EXPECT_TRUE(s.AllFinished());
+    ASSERT_EQ(g_events.size(), 14u);
+    EXPECT_EQ(g_mostRunning.load(), 3);
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 7; ++j)
+            if (j / 3 < i / 3) {
+                EXPECT_LT(eventAt(j, false), eventAt(i, true)) << "job " << j << " must end before " << i << " starts";
+            }
+
+    for (int i = 7; i < 9; ++i) {
+        CAlignmentThread* job = s.Enqueue(AT_Fusion);
+        job->m_iRowStart = i;
+        job->m_iRowEnd = 2;
+    }
+    s.Process();
+    ASSERT_EQ(g_events.size(), 18u);
+    for (size_t k = 14; k < g_events.size(); ++k)
+        EXPECT_GE(g_events[k].job, 7);
+    EXPECT_EQ(s.m_Jobs.size(), 9u);
+    s.DestroyThreads();
+    EXPECT_TRUE(s.m_Jobs.empty());
+}
+
+TEST_F(JobTest, SerialModeRunsOneAfterAnotherInOrder)
+{
+    SAlignmentJobHooks hooks;
+    hooks.calcHDRfusion = meetingFusion;
+    VX_SetAlignmentJobHooks(hooks);
+    VX_UI_SetUseMultithreadingMode(0);
+    resetEvents();
+
+    CAlignmentScheduler s(8);
+    for (int i = 0; i < 5; ++i) {
+        CAlignmentThread* job = s.Enqueue(AT_Fusion);
+        job->m_iRowStart = i;
+        job->m_iRowEnd = 1;
+    }
+    s.Process();
+    ASSERT_EQ(g_events.size(), 10u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(g_events[2 * i].job, i);
+        EXPECT_TRUE(g_events[2 * i].start);
+        EXPECT_EQ(g_events[2 * i + 1].job, i);
+        EXPECT_FALSE(g_events[2 * i + 1].start);
+    }
+    EXPECT_EQ(g_mostRunning.load(), 1);
+}
+
+TEST_F(JobTest, UnknownKindsDoNothing)
+{
+    VX_SetAlignmentJobHooks(SAlignmentJobHooks{});
+    CAlignmentScheduler s(4);
+    const int kinds[] = {AT_None, 34, 99, -1};
+    for (int kind : kinds) {
+        CAlignmentThread* job = s.Enqueue(EAlignmentType(kind));
+        job->m_iWidth = 10;
+        job->m_iHeight = 20;
+        job->m_iResult = 7;
+    }
+    s.Process();
+    for (CAlignmentThread* job : s.m_Jobs) {
+        EXPECT_TRUE(job->isFinished());
+        EXPECT_EQ(job->m_iResult, 7);
+        EXPECT_EQ(job->m_iRight, 0);
+        EXPECT_EQ(job->m_iBottom, 0);
+        EXPECT_FLOAT_EQ(job->m_fMatchBefore, 0.0f);
+        EXPECT_FLOAT_EQ(job->m_fMatchAfter, 1.0f);
+    }
+}
+
+TEST_F(JobTest, DefaultsOfANewJob)
+{
+    CAlignmentScheduler s(1);
+    const CAlignmentThread* j = s.Enqueue(AT_AlignScroll);
+    EXPECT_EQ(j->m_iResult, 0);
+    EXPECT_EQ(j->m_iJobIndex, -1);
+    EXPECT_EQ(j->m_iExposureIndex, -1);
+    EXPECT_FLOAT_EQ(j->m_fMatchAfter, 1.0f);
+    EXPECT_FLOAT_EQ(j->m_fDeGhost, 0.5f);
+    EXPECT_FLOAT_EQ(j->m_fOptimizeA, 0.5f);
+    EXPECT_FLOAT_EQ(j->m_fOptimizeB, 0.5f);
+    EXPECT_FLOAT_EQ(j->m_fBrushRadius, 1.0f);
+    EXPECT_EQ(j->m_pWorkBuffer, nullptr);
+    EXPECT_TRUE(j->m_sImagePath.isEmpty());
+}
+
+// A job whose subsystem function is not there reports it instead of pretending to work.
+TEST_F(JobTest, MissingFunctionIsAnError)
+{
+    VX_SetAlignmentJobHooks(SAlignmentJobHooks{});
+    CAlignmentScheduler s(4);
+    const EAlignmentType kinds[] = {AT_AlignScroll, AT_Fusion, AT_BrushPaint, AT_Resize, AT_AlignScrollRotate};
+    for (EAlignmentType kind : kinds)
+        s.Enqueue(kind);
+    s.Process();
+    for (CAlignmentThread* job : s.m_Jobs)
+        EXPECT_EQ(job->m_iResult, VX_NOFUNCTION) << "kind " << int(job->m_eType);
+}
+
+// ---- the combined alignment kinds
+
+namespace
+{
+
+std::vector<std::pair<char, int>> g_passes; // pass letter and its first int argument
+int g_firstRotateStatus = 0;
+
+int fakeScroll(int, void*, unsigned short*, unsigned short*, int, int, float, float, float*, float* after, int*, int*,
+               int*, int*, void*)
+{
+    g_passes.push_back({'S', 0});
+    *after = 0.25f;
+    return g_passes.size() == 1 ? g_firstRotateStatus : 0;
+}
+
+int fakeRotate(int step, int, void*, unsigned short*, unsigned short*, int, float, float b, float, int, int, float*,
+               float*, int*, int*, int* right, int*, void*)
+{
+    EXPECT_FLOAT_EQ(b, 0.1f);
+    EXPECT_EQ(*right, 40); // the rectangle starts as the whole picture
+    g_passes.push_back({'R', step});
+    return g_passes.size() == 1 ? g_firstRotateStatus : 0;
+}
+
+int fakeZoom(int step, int, void*, unsigned short*, unsigned short*, int, float, float, float, int, int, float*, float*,
+             int*, int*, int*, int*, void*)
+{
+    g_passes.push_back({'Z', step});
+    return 3;
+}
+
+} // namespace
+
+TEST_F(JobTest, CombinedAlignmentPasses)
+{
+    SAlignmentJobHooks hooks;
+    hooks.buildAlignmentScroll = fakeScroll;
+    hooks.buildAlignmentRotate = fakeRotate;
+    hooks.buildAlignmentZoom = fakeZoom;
+    VX_SetAlignmentJobHooks(hooks);
+    const struct {
+        EAlignmentType kind;
+        int firstStatus;
+        const char* passes;
+    } cases[] = {
+        {AT_AlignRotateScroll, VX_NOIMPROVEMENT, "R5 S0 Z5"},
+        {AT_AlignRotateScroll, 0, "R5 R6 S0 Z5"},
+        {AT_AlignScrollRotate, VX_NOIMPROVEMENT, "S0 R5 Z5"},
+        {AT_AlignScrollRotate, 0, "S0 S0 R5 Z5"},
+        {AT_AlignRotate, 0, "R5"},
+        {AT_AlignZoom, 0, "Z5"},
+    };
+    for (const auto& c : cases) {
+        g_passes.clear();
+        g_firstRotateStatus = c.firstStatus;
+        CAlignmentScheduler s(1);
+        CAlignmentThread* job = s.Enqueue(c.kind);
+        job->m_iWidth = 40;
+        job->m_iHeight = 30;
+        job->m_iRight = 7;
+        job->m_iAlignStep = 5;
+        s.Process();
+        std::string seen;
+        for (const auto& p : g_passes)
+            seen += (seen.empty() ? "" : " ") + std::string(1, p.first) + std::to_string(p.second);
+        EXPECT_EQ(seen, c.passes) << "kind " << int(c.kind) << " first status " << c.firstStatus;
+        const bool endsWithZoom = c.kind != AT_AlignRotate;
+        EXPECT_EQ(job->m_iResult, endsWithZoom ? 3 : 0);
+    }
+}
