@@ -301,3 +301,223 @@ TEST_F(JobTest, CombinedAlignmentPasses)
         EXPECT_EQ(job->m_iResult, endsWithZoom ? 3 : 0);
     }
 }
+
+// ---- side files of exposure buffers
+
+namespace
+{
+
+// Stand-in for the exposure model: the buffers a job reaches through its exposure.
+struct FakeExposure {
+    int width = 13, height = 9;
+    std::vector<unsigned short> picture, weightmap;
+    bool synthetic = false;
+
+    FakeExposure(int w, int h, unsigned short fill) : width(w), height(h)
+    {
+        picture.assign(size_t(w) * h * 3, fill);
+        weightmap.assign(size_t(w) * h, fill);
+    }
+    CExposure* handle() { return reinterpret_cast<CExposure*>(this); }
+};
+
+bool fakeExposureBuffers(CExposure* exposure, SExposureBuffers* out)
+{
+    auto* e = reinterpret_cast<FakeExposure*>(exposure);
+    out->picture = e->picture.data();
+    out->width = e->width;
+    out->height = e->height;
+    out->weightmap = e->weightmap.data();
+    out->synthetic = e->synthetic;
+    return true;
+}
+
+int g_saveMode = 8;
+int fakeSaveMode() { return g_saveMode; }
+
+void fillPhotoLike(FakeExposure& e)
+{
+    for (int y = 0; y < e.height; ++y)
+        for (int x = 0; x < e.width; ++x) {
+            const size_t i = size_t(y) * e.width + x;
+            for (int c = 0; c < 3; ++c)
+                e.picture[i * 3 + c] = (unsigned short)(3000 + 1500 * x + 900 * y + 5000 * c + (x * 7 + y * 3) % 11);
+            e.weightmap[i] = (unsigned short)(i * 97);
+        }
+}
+
+class SideFileTest : public JobTest
+{
+protected:
+    void SetUp() override
+    {
+        JobTest::SetUp();
+        SAlignmentJobHooks hooks;
+        hooks.exposureBuffers = fakeExposureBuffers;
+        hooks.projectSaveMode = fakeSaveMode;
+        VX_SetAlignmentJobHooks(hooks);
+        ASSERT_TRUE(dir.isValid());
+        image = dir.filePath("exposure.dat");
+        weight = dir.filePath("exposure.wgt");
+    }
+
+    int runJob(EAlignmentType kind, FakeExposure& e)
+    {
+        CAlignmentScheduler s(2);
+        CAlignmentThread* job = s.Enqueue(kind);
+        job->m_pExposure = e.handle();
+        job->m_sImagePath = image;
+        job->m_sWeightPath = weight;
+        s.Process();
+        return job->m_iResult;
+    }
+
+    QTemporaryDir dir;
+    QString image, weight;
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// Saving never changes the picture being edited; the side file holds the
+// transformed picture, and loading gives it back within the transform's loss.
+TEST_F(SideFileTest, SaveLeavesThePictureAloneAndLoadRestoresIt)
+{
+    const struct {
+        int compression, mode, tolerance;
+    } cases[] = {{1, 8, 64}, {1, 3, 1}, {1, 1, 0}, {1, 0, 0}, {0, 8, 0}};
+    for (const auto& c : cases) {
+        VX_UI_SetBufferCompressionMode(c.compression);
+        g_saveMode = c.mode;
+        FakeExposure saved(13, 9, 0);
+        fillPhotoLike(saved);
+        const auto original = saved.picture;
+
+        ASSERT_EQ(runJob(AT_SaveExposureBuffers, saved), 0);
+        EXPECT_EQ(saved.picture, original) << "saving changed the picture in memory (mode " << c.mode << ")";
+
+        // What the file holds: the transformed picture, compressed when compression is on.
+        auto expected = original;
+        if (c.compression)
+            VX_UI_ConvertToCompress(expected.data(), 13, 9, c.mode);
+        QByteArray stored = readFile(image);
+        if (c.compression)
+            stored = qUncompress(stored);
+        ASSERT_EQ(size_t(stored.size()), expected.size() * 2);
+        EXPECT_EQ(std::memcmp(stored.constData(), expected.data(), stored.size()), 0);
+
+        FakeExposure loaded(13, 9, 1);
+        ASSERT_EQ(runJob(AT_LoadExposureBuffers, loaded), 0);
+        EXPECT_EQ(loaded.weightmap, saved.weightmap);
+        int worst = 0;
+        for (size_t i = 0; i < original.size(); ++i)
+            worst = std::max(worst, std::abs(int(loaded.picture[i]) - int(original[i])));
+        EXPECT_LE(worst, c.tolerance) << "compression " << c.compression << " mode " << c.mode;
+    }
+}
+
+TEST_F(SideFileTest, SyntheticExposureWritesOnlyTheWeightMap)
+{
+    FakeExposure e(8, 8, 500);
+    e.synthetic = true;
+    ASSERT_EQ(runJob(AT_SaveExposureBuffers, e), 0);
+    EXPECT_FALSE(QFile::exists(image));
+    EXPECT_TRUE(QFile::exists(weight));
+}
+
+TEST_F(SideFileTest, UnwritableFileIsReported)
+{
+    FakeExposure e(8, 8, 500);
+    image = dir.filePath("missing/exposure.dat");
+    EXPECT_EQ(runJob(AT_SaveExposureBuffers, e), 1);
+    EXPECT_TRUE(QFile::exists(weight));
+}
+
+// A side file that is short, altered or forged is refused; the picture keeps its values.
+TEST_F(SideFileTest, DamagedSideFileIsRefused)
+{
+    const struct {
+        int compression;
+        const char* damage;
+    } cases[] = {{1, "truncate"}, {1, "flip"},     {1, "huge length"}, {1, "short length"},
+                 {1, "empty"},    {0, "truncate"}, {0, "empty"}};
+    for (const auto& c : cases) {
+        VX_UI_SetBufferCompressionMode(c.compression);
+        g_saveMode = 3;
+        FakeExposure saved(16, 12, 0);
+        fillPhotoLike(saved);
+        ASSERT_EQ(runJob(AT_SaveExposureBuffers, saved), 0);
+
+        QByteArray bytes = readFile(image);
+        const std::string damage = c.damage;
+        if (damage == "truncate")
+            bytes.chop(bytes.size() / 3);
+        else if (damage == "flip")
+            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x5A);
+        else if (damage == "huge length")
+            bytes[0] = char(0x7F);
+        else if (damage == "short length")
+            bytes[2] = 0, bytes[3] = 1;
+        else
+            bytes.clear();
+        writeFile(image, bytes);
+
+        FakeExposure loaded(16, 12, 4321);
+        EXPECT_NE(runJob(AT_LoadExposureBuffers, loaded), 0) << c.damage << " compression " << c.compression;
+        EXPECT_EQ(loaded.picture, std::vector<unsigned short>(loaded.picture.size(), 4321)) << c.damage;
+        EXPECT_EQ(loaded.weightmap, saved.weightmap) << "the intact weight map still loads";
+    }
+}
+
+// The raw buffer kinds write and read w x h x bytes-per-pixel bytes.
+TEST_F(SideFileTest, RawBufferRoundTrip)
+{
+    for (int compression = 0; compression < 2; ++compression) {
+        VX_UI_SetBufferCompressionMode(compression);
+        std::vector<unsigned char> out(7 * 5 * 4), in(out.size(), 0);
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = (unsigned char)(i * 31 + 7);
+        const QString path = dir.filePath("raw.buf");
+
+        CAlignmentScheduler s(2);
+        CAlignmentThread* save = s.Enqueue(AT_SaveDataBuffer);
+        save->m_pWorkBuffer = out.data();
+        save->m_iWidth = 7;
+        save->m_iHeight = 5;
+        save->m_iBytesPerPixel = 4;
+        save->m_sFilePath = path;
+        s.Process();
+        ASSERT_EQ(save->m_iResult, 0);
+
+        CAlignmentThread* load = s.Enqueue(AT_LoadDataBuffer);
+        load->m_pWorkBuffer = in.data();
+        load->m_iWidth = 7;
+        load->m_iHeight = 5;
+        load->m_iBytesPerPixel = 4;
+        load->m_sFilePath = path;
+        s.Process();
+        EXPECT_EQ(load->m_iResult, 0);
+        EXPECT_EQ(in, out) << "compression " << compression;
+
+        CAlignmentThread* missingFile = s.Enqueue(AT_LoadDataBuffer);
+        missingFile->m_pWorkBuffer = in.data();
+        missingFile->m_iWidth = 7;
+        missingFile->m_iHeight = 5;
+        missingFile->m_iBytesPerPixel = 4;
+        missingFile->m_sFilePath = dir.filePath("nothing.buf");
+        s.Process();
+        EXPECT_EQ(missingFile->m_iResult, 1);
+    }
+}
