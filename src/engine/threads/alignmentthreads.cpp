@@ -1,8 +1,10 @@
 #include "alignmentthreads.h"
 
+#include "VX_blur.h"
 #include "VX_compress.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "VX_zoom.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -272,11 +274,9 @@ int CAlignmentThread::zoomPreviews(const SAlignmentJobHooks& h, bool picture)
         return VX_ZEROPOINTER;
     const float pw = float(e.previewWidth), ph = float(e.previewHeight), w = float(e.width), hh = float(e.height);
     if (picture) {
-        if (!h.zoomPreviewPicture)
-            return missing("VX_UI_zoomPreviewPicture");
         if (!e.picture || !e.preview)
             return VX_ZEROPOINTER;
-        h.zoomPreviewPicture(e.picture, e.preview, pw, ph, pw, w, hh, 0.0f, 0.0f, w, hh);
+        VX_UI_zoomPreviewPicture(e.picture, e.preview, pw, ph, pw, w, hh, 0.0f, 0.0f, w, hh);
     }
     if (!h.zoomPreviewWeightmapInterpolateLowQuantize)
         return missing("VX_UI_zoomPreviewWeightmapInterpolateLowQuantize");
@@ -387,13 +387,14 @@ void CAlignmentThread::run()
             failureOnly(missing("VX_UI_calcDepthMapFusion"));
         break;
     case AT_BlurManualWeights: {
-        const bool panorama = VX_UI_GetPainterPanoramaMode() == 1;
-        auto* blur = panorama ? h.blurSignedShortBufferNoClip : h.blurSignedShortBuffer;
-        auto* buffer = reinterpret_cast<short*>(m_pBuffer);
-        if (!blur)
-            failureOnly(missing(panorama ? "VX_BlurSignedShortBufferNoClip" : "VX_BlurSignedShortBuffer"));
+        // Weights painted across a panorama's seam blur around it.
+        auto* buffer = reinterpret_cast<int16_t*>(m_pBuffer);
+        if (!buffer || !m_pParams)
+            failureOnly(VX_ZEROPOINTER);
+        else if (VX_UI_GetPainterPanoramaMode() == 1)
+            failureOnly(VX_BlurSignedShortBufferNoClip(m_iWidth, m_iHeight, buffer, buffer, 2, 2, m_pParams));
         else
-            failureOnly(blur(m_iWidth, m_iHeight, buffer, buffer, 2, 2, m_pParams));
+            failureOnly(VX_BlurSignedShortBuffer(m_iWidth, m_iHeight, buffer, buffer, 2, 2, m_pParams));
         break;
     }
     case AT_DeGhost:

@@ -119,13 +119,6 @@ struct SAlignmentJobHooks {
     void (*zoomPreviewWeightmapInterpolateLowQuantize)(unsigned short* weightmap, unsigned short* preview, float dw,
                                                        float dh, float stride, float sw, float sh, float x0, float y0,
                                                        float x1, float y1) = nullptr;
-    // Engine preview zoom and single-threaded blurs of signed 16-bit buffers
-    void (*zoomPreviewPicture)(unsigned short* src, unsigned short* dst, float dw, float dh, float stride, float sw,
-                               float sh, float x0, float y0, float x1, float y1) = nullptr;
-    int (*blurSignedShortBuffer)(int width, int height, short* src, short* dst, int srcBpp, int dstBpp,
-                                 VX_Params* params) = nullptr;
-    int (*blurSignedShortBufferNoClip)(int width, int height, short* src, short* dst, int srcBpp, int dstBpp,
-                                       VX_Params* params) = nullptr;
     // Brushes on weight maps
     void (*brushSmooth)(int width, int height, unsigned short* buffer, float x, float y, float radius) = nullptr;
     void (*brushPaint)(int width, int height, unsigned short* buffer, float x, float y, float radius,
