@@ -521,3 +521,102 @@ TEST_F(SideFileTest, RawBufferRoundTrip)
         EXPECT_EQ(missingFile->m_iResult, 1);
     }
 }
+
+// ---- weight-map blur and preview jobs
+
+// The manual-weights blur works in place and wraps around the picture's edge on a panorama.
+TEST_F(JobTest, ManualWeightsBlurWrapsOnlyOnPanoramas)
+{
+    const int saved = VX_UI_GetPainterPanoramaMode();
+    const int w = 16, h = 8;
+    VX_Params params{};
+    params.p[0][0] = 2.0f; // radius 2 in one pass
+    params.p[1][0] = 1.0f;
+    for (int panorama = 0; panorama < 2; ++panorama) {
+        VX_UI_SetPainterPanoramaMode(panorama);
+        std::vector<unsigned short> weights(size_t(w) * h, 0);
+        for (int y = 0; y < h; ++y)
+            weights[size_t(y) * w] = 5000; // a stroke along the left edge
+        CAlignmentScheduler s(1);
+        CAlignmentThread* job = s.Enqueue(AT_BlurManualWeights);
+        job->m_pBuffer = weights.data();
+        job->m_iWidth = w;
+        job->m_iHeight = h;
+        job->m_pParams = &params;
+        s.Process();
+        EXPECT_EQ(job->m_iResult, 0);
+        EXPECT_GT(weights[1], 0) << "the stroke spreads to its right";
+        EXPECT_LT(weights[0], 5000);
+        if (panorama) {
+            EXPECT_GT(weights[w - 1], 0) << "and across the seam";
+        } else {
+            EXPECT_EQ(weights[w - 1], 0);
+        }
+    }
+    VX_UI_SetPainterPanoramaMode(saved);
+}
+
+namespace
+{
+
+struct ZoomCall {
+    unsigned short* weightmap = nullptr;
+    unsigned short* preview = nullptr;
+    float args[9] = {};
+    int calls = 0;
+} g_zoomCall;
+
+void recordWeightmapZoom(unsigned short* weightmap, unsigned short* preview, float a, float b, float c, float d,
+                         float e, float f, float g, float h, float i)
+{
+    g_zoomCall.weightmap = weightmap;
+    g_zoomCall.preview = preview;
+    const float args[9] = {a, b, c, d, e, f, g, h, i};
+    std::copy(args, args + 9, g_zoomCall.args);
+    ++g_zoomCall.calls;
+}
+
+struct PreviewExposure {
+    std::vector<unsigned short> picture = std::vector<unsigned short>(20 * 10 * 3, 1234);
+    std::vector<unsigned short> preview = std::vector<unsigned short>(5 * 4 * 3, 0);
+    std::vector<unsigned short> weightmap = std::vector<unsigned short>(20 * 10, 7);
+    std::vector<unsigned short> previewWeightmap = std::vector<unsigned short>(5 * 4, 0);
+};
+
+bool previewExposureBuffers(CExposure* exposure, SExposureBuffers* out)
+{
+    auto* e = reinterpret_cast<PreviewExposure*>(exposure);
+    *out = {e->picture.data(), 20, 10, e->preview.data(), 5, 4, e->weightmap.data(), e->previewWeightmap.data(), false};
+    return true;
+}
+
+} // namespace
+
+// The preview rebuild scales the whole picture and the whole weight map into the previews.
+TEST_F(JobTest, PreviewRebuildScalesTheWholePicture)
+{
+    SAlignmentJobHooks hooks;
+    hooks.exposureBuffers = previewExposureBuffers;
+    hooks.zoomPreviewWeightmapInterpolateLowQuantize = recordWeightmapZoom;
+    VX_SetAlignmentJobHooks(hooks);
+    const struct {
+        EAlignmentType kind;
+        bool picture;
+    } cases[] = {{AT_ZoomPreview, true}, {AT_ZoomPreviewOnLoad, true}, {AT_ZoomWeightmapPreview, false}};
+    for (const auto& c : cases) {
+        PreviewExposure e;
+        g_zoomCall = ZoomCall{};
+        CAlignmentScheduler s(1);
+        CAlignmentThread* job = s.Enqueue(c.kind);
+        job->m_pExposure = reinterpret_cast<CExposure*>(&e);
+        s.Process();
+        EXPECT_EQ(job->m_iResult, 0);
+        EXPECT_EQ(e.preview, std::vector<unsigned short>(e.preview.size(), c.picture ? 1234 : 0)) << int(c.kind);
+        ASSERT_EQ(g_zoomCall.calls, 1);
+        EXPECT_EQ(g_zoomCall.weightmap, e.weightmap.data());
+        EXPECT_EQ(g_zoomCall.preview, e.previewWeightmap.data());
+        const float expected[9] = {5, 4, 5, 20, 10, 0, 0, 20, 10};
+        for (int i = 0; i < 9; ++i)
+            EXPECT_FLOAT_EQ(g_zoomCall.args[i], expected[i]) << "argument " << i;
+    }
+}
