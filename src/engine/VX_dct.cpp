@@ -10,10 +10,14 @@ constexpr int kTableSize = 106;
 constexpr float kInvSqrt2 = 0.70710677f;
 constexpr double kPi = 3.14159265358979323846;
 
-void buildIntTable(int* t)
+// T[k] = 2048 cos(k pi / 16) truncated toward zero; F[k] = cos(k pi / 16) * floatScale.
+void buildTables(int* T, float* F, double floatScale)
 {
-    for (int k = 0; k < kTableSize; ++k)
-        t[k] = int(2048.0 * std::cos(double(k) * kPi / 16.0));
+    for (int k = 0; k < kTableSize; ++k) {
+        const double c = std::cos(double(k) * kPi / 16.0);
+        T[k] = int(2048.0 * c);
+        F[k] = float(c * floatScale);
+    }
 }
 
 } // namespace
@@ -25,9 +29,7 @@ void Dct(const unsigned short* src, unsigned short* dst, int width, int height)
         return;
     int T[kTableSize];
     float F[kTableSize];
-    buildIntTable(T);
-    for (int k = 0; k < kTableSize; ++k)
-        F[k] = float(std::cos(double(k) * kPi / 16.0) * 0.25 / 64.0 / 2048.0);
+    buildTables(T, F, 0.25 / 64.0 / 2048.0);
 
     const size_t w = size_t(width);
     const int bw = width / 8, bh = height / 8;
@@ -72,9 +74,7 @@ void IDct(const unsigned short* src, unsigned short* dst, int width, int height)
         return;
     int T[kTableSize];
     float F[kTableSize];
-    buildIntTable(T);
-    for (int k = 0; k < kTableSize; ++k)
-        F[k] = float(std::cos(double(k) * kPi / 16.0) / 2048.0 * 0.25 * 64.0);
+    buildTables(T, F, 0.25 * 64.0 / 2048.0);
     F[0] *= kInvSqrt2;
 
     const size_t w = size_t(width);

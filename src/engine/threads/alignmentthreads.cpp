@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace
 {
@@ -176,6 +177,28 @@ int CAlignmentThread::missing(const char* function)
     return VX_NOFUNCTION;
 }
 
+// Calls a subsystem's entry point, or reports that it is not there. Entry
+// points without a result count as success.
+template <typename R, typename... P, typename... A>
+int CAlignmentThread::invoke(R (*fn)(P...), const char* name, A... args)
+{
+    if (!fn)
+        return missing(name);
+    if constexpr (std::is_void_v<R>) {
+        fn(args...);
+        return VX_SUCCESS;
+    } else {
+        return int(fn(args...));
+    }
+}
+
+int CAlignmentThread::exposureBuffers(const SAlignmentJobHooks& h, SExposureBuffers& e)
+{
+    if (!h.exposureBuffers)
+        return missing("CExposure buffers");
+    return m_pExposure && h.exposureBuffers(m_pExposure, &e) ? VX_SUCCESS : VX_ZEROPOINTER;
+}
+
 int CAlignmentThread::alignScroll(const SAlignmentJobHooks& h)
 {
     if (!h.buildAlignmentScroll)
@@ -187,23 +210,19 @@ int CAlignmentThread::alignScroll(const SAlignmentJobHooks& h)
 
 int CAlignmentThread::alignRotateOrZoom(const SAlignmentJobHooks& h, bool zoom, int step)
 {
-    auto* pass = zoom ? h.buildAlignmentZoom : h.buildAlignmentRotate;
-    if (!pass)
-        return missing(zoom ? "VX_UI_buildAlignmentZoom" : "VX_UI_buildAlignmentRotate");
-    return pass(step, m_iExposureIndex, m_pWorkBuffer, m_pSource, m_pTarget, m_iWidth, m_fAlignA, 0.1f, m_fAlignC,
-                m_iHeight, m_iAlignLevel, &m_fMatchBefore, &m_fMatchAfter, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
-                m_pReferenceBitmap);
+    return invoke(zoom ? h.buildAlignmentZoom : h.buildAlignmentRotate,
+                  zoom ? "VX_UI_buildAlignmentZoom" : "VX_UI_buildAlignmentRotate", step, m_iExposureIndex,
+                  m_pWorkBuffer, m_pSource, m_pTarget, m_iWidth, m_fAlignA, 0.1f, m_fAlignC, m_iHeight, m_iAlignLevel,
+                  &m_fMatchBefore, &m_fMatchAfter, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom, m_pReferenceBitmap);
 }
 
 // The live picture is never transformed: saving runs the buffer transform on a
 // copy, so the picture in memory stays exactly what the user is editing.
 int CAlignmentThread::saveExposureBuffers(const SAlignmentJobHooks& h)
 {
-    if (!h.exposureBuffers)
-        return missing("CExposure buffers");
     SExposureBuffers e;
-    if (!m_pExposure || !h.exposureBuffers(m_pExposure, &e))
-        return VX_ZEROPOINTER;
+    if (const int found = exposureBuffers(h, e); found != VX_SUCCESS)
+        return found;
     int status = 0;
     if (!e.synthetic) {
         const size_t bytes = byteCount(e.width, e.height, 6);
@@ -235,11 +254,9 @@ int CAlignmentThread::saveExposureBuffers(const SAlignmentJobHooks& h)
 // A side file that cannot be read leaves the buffer as it was and reports the failure.
 int CAlignmentThread::loadExposureBuffers(const SAlignmentJobHooks& h)
 {
-    if (!h.exposureBuffers)
-        return missing("CExposure buffers");
     SExposureBuffers e;
-    if (!m_pExposure || !h.exposureBuffers(m_pExposure, &e))
-        return VX_ZEROPOINTER;
+    if (const int found = exposureBuffers(h, e); found != VX_SUCCESS)
+        return found;
     int status = 0;
     if (!e.synthetic) {
         if (!e.picture) {
@@ -267,11 +284,9 @@ int CAlignmentThread::loadExposureBuffers(const SAlignmentJobHooks& h)
 // Previews scaled from the whole full-size buffers: the picture (when asked) and the weight map.
 int CAlignmentThread::zoomPreviews(const SAlignmentJobHooks& h, bool picture)
 {
-    if (!h.exposureBuffers)
-        return missing("CExposure buffers");
     SExposureBuffers e;
-    if (!m_pExposure || !h.exposureBuffers(m_pExposure, &e))
-        return VX_ZEROPOINTER;
+    if (const int found = exposureBuffers(h, e); found != VX_SUCCESS)
+        return found;
     const float pw = float(e.previewWidth), ph = float(e.previewHeight), w = float(e.width), hh = float(e.height);
     if (picture) {
         if (!e.picture || !e.preview)
@@ -288,12 +303,9 @@ int CAlignmentThread::zoomPreviews(const SAlignmentJobHooks& h, bool picture)
 
 int CAlignmentThread::exposureOperation(void (*op)(CExposure*), const char* name)
 {
-    if (!op)
-        return missing(name);
-    if (!m_pExposure)
+    if (op && !m_pExposure)
         return VX_ZEROPOINTER;
-    op(m_pExposure);
-    return VX_SUCCESS;
+    return invoke(op, name, m_pExposure);
 }
 
 // A brush stroke; on a panorama it also reaches across the left and right edges.
@@ -322,33 +334,29 @@ void CAlignmentThread::run()
         if (status != VX_SUCCESS)
             m_iResult = status;
     };
+    auto wholeRectangle = [this] { m_iLeft = 0, m_iTop = 0, m_iRight = m_iWidth, m_iBottom = m_iHeight; };
     switch (m_eType) {
     case AT_AlignScroll:
-        m_iLeft = 0, m_iTop = 0, m_iRight = m_iWidth, m_iBottom = m_iHeight;
+        wholeRectangle();
         m_iResult = alignScroll(h);
         break;
     case AT_AlignDetail:
-        m_iResult = h.buildAlignmentDetail
-                        ? h.buildAlignmentDetail(m_iExposureIndex, m_pWorkBuffer, m_pSource, m_pTarget, m_iWidth,
-                                                 m_iHeight, m_fAlignA, m_fAlignB, m_fAlignC, m_iAlignLevel,
-                                                 m_iAlignBlock, &m_fMatchBefore, &m_fMatchAfter, m_pReferenceBitmap)
-                        : missing("VX_UI_buildAlignmentDetail");
+        m_iResult = invoke(h.buildAlignmentDetail, "VX_UI_buildAlignmentDetail", m_iExposureIndex, m_pWorkBuffer,
+                           m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fAlignA, m_fAlignB, m_fAlignC, m_iAlignLevel,
+                           m_iAlignBlock, &m_fMatchBefore, &m_fMatchAfter, m_pReferenceBitmap);
         break;
     case AT_AlignMicroDetail:
-        m_iResult = h.buildAlignmentMicroDetail
-                        ? h.buildAlignmentMicroDetail(m_iExposureIndex, m_pWorkBuffer, m_pSource, m_pTarget, m_iWidth,
-                                                      m_iHeight, m_iAlignLevel, &m_fMatchBefore, &m_fMatchAfter,
-                                                      m_pReferenceBitmap)
-                        : missing("VX_UI_buildAlignmentMicroDetail");
+        m_iResult = invoke(h.buildAlignmentMicroDetail, "VX_UI_buildAlignmentMicroDetail", m_iExposureIndex,
+                           m_pWorkBuffer, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iAlignLevel, &m_fMatchBefore,
+                           &m_fMatchAfter, m_pReferenceBitmap);
         break;
     case AT_Resize:
     case AT_ResizeAndPreview:
-        if (!h.exposureResize)
-            failureOnly(missing("CExposure::Resize"));
-        else if (!m_pExposure)
+        if (h.exposureResize && !m_pExposure)
             failureOnly(VX_ZEROPOINTER);
         else
-            h.exposureResize(m_pExposure, m_iLeft, m_iTop, m_iRight, m_iBottom, m_eType == AT_ResizeAndPreview);
+            failureOnly(invoke(h.exposureResize, "CExposure::Resize", m_pExposure, m_iLeft, m_iTop, m_iRight, m_iBottom,
+                               m_eType == AT_ResizeAndPreview));
         break;
     case AT_ZoomPreview:
     case AT_ZoomPreviewOnLoad:
@@ -358,33 +366,22 @@ void CAlignmentThread::run()
         failureOnly(zoomPreviews(h, false));
         break;
     case AT_BlurWeightmap:
-        m_iResult = h.calcPixelHDRlinBlurHorVer
-                        ? h.calcPixelHDRlinBlurHorVer(m_iWidth, m_iHeight, m_pSource, m_pTarget, 2, 2, m_pParams)
-                        : missing("VX_calcPixelHDRlinBlurHorVer");
+        m_iResult = invoke(h.calcPixelHDRlinBlurHorVer, "VX_calcPixelHDRlinBlurHorVer", m_iWidth, m_iHeight, m_pSource,
+                           m_pTarget, 2, 2, m_pParams);
         break;
     case AT_Fusion:
-        if (h.calcHDRfusion)
-            h.calcHDRfusion(m_pHDRData, m_iRowStart, m_iRowEnd);
-        else
-            failureOnly(missing("VX_UI_calcHDRfusion"));
+        failureOnly(invoke(h.calcHDRfusion, "VX_UI_calcHDRfusion", m_pHDRData, m_iRowStart, m_iRowEnd));
         break;
     case AT_NormalizeWeightmaps:
-        if (h.normalizeWeightmaps)
-            h.normalizeWeightmaps(m_pHDRData, m_iRowStart, m_iRowEnd, m_iMergeOption);
-        else
-            failureOnly(missing("VX_UI_normalizeWeightmaps"));
+        failureOnly(invoke(h.normalizeWeightmaps, "VX_UI_normalizeWeightmaps", m_pHDRData, m_iRowStart, m_iRowEnd,
+                           m_iMergeOption));
         break;
     case AT_MotionMap:
-        if (h.calcMotionMap)
-            h.calcMotionMap(m_pHDRData, m_iRowStart, m_iRowEnd);
-        else
-            failureOnly(missing("VX_UI_calcMotionMap"));
+        failureOnly(invoke(h.calcMotionMap, "VX_UI_calcMotionMap", m_pHDRData, m_iRowStart, m_iRowEnd));
         break;
     case AT_DepthMapFusion:
-        if (h.calcDepthMapFusion)
-            h.calcDepthMapFusion(m_pHDRData, m_iRowStart, m_iRowEnd, m_iMergeOption);
-        else
-            failureOnly(missing("VX_UI_calcDepthMapFusion"));
+        failureOnly(invoke(h.calcDepthMapFusion, "VX_UI_calcDepthMapFusion", m_pHDRData, m_iRowStart, m_iRowEnd,
+                           m_iMergeOption));
         break;
     case AT_BlurManualWeights: {
         // Weights painted across a panorama's seam blur around it.
@@ -398,18 +395,17 @@ void CAlignmentThread::run()
         break;
     }
     case AT_DeGhost:
-        m_iResult = h.calcDeGhost ? h.calcDeGhost(m_iWidth2, m_iHeight2, m_iWidth, m_iHeight, m_pTarget,
-                                                  m_pReferenceBitmap, m_fDeGhost, m_pBuffer2, m_pBuffer)
-                                  : missing("VX_CalcDeGhost");
+        m_iResult = invoke(h.calcDeGhost, "VX_CalcDeGhost", m_iWidth2, m_iHeight2, m_iWidth, m_iHeight, m_pTarget,
+                           m_pReferenceBitmap, m_fDeGhost, m_pBuffer2, static_cast<void*>(m_pBuffer));
         break;
     case AT_OptimizeByGamma:
     case AT_OptimizeByExposureValue: {
         const bool gamma = m_eType == AT_OptimizeByGamma;
-        auto* optimize = gamma ? h.optimizeByGammaCorrection : h.optimizeByExposureValue;
-        m_iResult = optimize ? optimize(m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_pSource, m_pTarget, m_fOptimizeA,
-                                        m_fOptimizeB, m_pSource2, m_pTarget2)
-                             : missing(gamma ? "VX_UI_OptimizeSingleExpose_ByGammaCorrection"
-                                             : "VX_UI_OptimizeSingleExpose_ByExposureValue");
+        m_iResult = invoke(gamma ? h.optimizeByGammaCorrection : h.optimizeByExposureValue,
+                           gamma ? "VX_UI_OptimizeSingleExpose_ByGammaCorrection"
+                                 : "VX_UI_OptimizeSingleExpose_ByExposureValue",
+                           m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_pSource, m_pTarget, m_fOptimizeA, m_fOptimizeB,
+                           m_pSource2, m_pTarget2);
         break;
     }
     case AT_BrushSmooth:
@@ -438,7 +434,7 @@ void CAlignmentThread::run()
         break;
     case AT_AlignRotate:
     case AT_AlignZoom:
-        m_iLeft = 0, m_iTop = 0, m_iRight = m_iWidth, m_iBottom = m_iHeight;
+        wholeRectangle();
         m_iResult = alignRotateOrZoom(h, m_eType == AT_AlignZoom, m_iAlignStep);
         break;
     case AT_LoadImage:
@@ -447,8 +443,9 @@ void CAlignmentThread::run()
         else
             failureOnly(missing("HDRMainWindow::LoadImageToFiBitmap"));
         break;
-    case AT_AlignRotateScroll: {
-        m_iLeft = 0, m_iTop = 0, m_iRight = m_iWidth, m_iBottom = m_iHeight;
+    case AT_AlignRotateScroll:
+        // Every pass stores its status, so the zoom pass has the last word.
+        wholeRectangle();
         m_iResult = alignRotateOrZoom(h, false, m_iAlignStep);
         if (m_iResult == VX_NOFUNCTION)
             break;
@@ -457,9 +454,8 @@ void CAlignmentThread::run()
         m_iResult = alignScroll(h);
         m_iResult = alignRotateOrZoom(h, true, m_iAlignStep);
         break;
-    }
     case AT_AlignScrollRotate:
-        m_iLeft = 0, m_iTop = 0, m_iRight = m_iWidth, m_iBottom = m_iHeight;
+        wholeRectangle();
         m_iResult = alignScroll(h);
         if (m_iResult == VX_NOFUNCTION)
             break;
@@ -479,10 +475,8 @@ void CAlignmentThread::run()
                                   : VX_ZEROPOINTER);
         break;
     case AT_SaveJpg:
-        if (h.saveJpgImageFileSimple)
-            h.saveJpgImageFileSimple(m_sImagePath, m_pSource, 90, m_iWidth, m_iHeight);
-        else
-            failureOnly(missing("HDRMainWindow::SaveJpgImageFileSimple"));
+        failureOnly(invoke(h.saveJpgImageFileSimple, "HDRMainWindow::SaveJpgImageFileSimple", m_sImagePath, m_pSource,
+                           90, m_iWidth, m_iHeight));
         break;
     case AT_None:
     default:

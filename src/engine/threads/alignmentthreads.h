@@ -208,6 +208,8 @@ private:
     bool m_bRanHere = false; // run on the scheduler's thread because no thread could be started
 
     int missing(const char* function);
+    template <typename R, typename... P, typename... A> int invoke(R (*fn)(P...), const char* name, A... args);
+    int exposureBuffers(const SAlignmentJobHooks& h, SExposureBuffers& e);
     int alignScroll(const SAlignmentJobHooks& h);
     int alignRotateOrZoom(const SAlignmentJobHooks& h, bool zoom, int step);
     int saveExposureBuffers(const SAlignmentJobHooks& h);
