@@ -112,19 +112,24 @@ void dctDecodePlanes(const Picture& p, unsigned short* work)
     toPixels(work, p.pic, p.n);
 }
 
-// Walks a plane in the grouped order: coefficient position by position over
-// all whole blocks, then the right-hand strip beside them, then the bottom rows.
-// `visit(planeIndex, groupedIndex)` is called once for every value.
+// Maps a plane to its grouped order: coefficient position by position over all
+// whole blocks, then the right-hand strip beside them, then the bottom rows.
+// `visit(planeIndex, groupedIndex)` is called once for every value; the blocks
+// are walked one block row at a time so the reads stay in cache.
 template <typename Visit> void walkGrouped(const Picture& p, Visit visit)
 {
     const size_t w = size_t(p.width);
     const int bw = p.width / 8, bh = p.height / 8;
     const int w8 = bw * 8, h8 = bh * 8;
-    size_t k = 0;
-    for (int j = 0; j < 64; ++j)
-        for (int by = 0; by < bh; ++by)
+    const size_t blocks = size_t(bw) * size_t(bh);
+    for (int by = 0; by < bh; ++by)
+        for (int j = 0; j < 64; ++j) {
+            const size_t row = size_t(by * 8 + VX_ZigZagY[j]) * w + size_t(VX_ZigZagX[j]);
+            const size_t first = size_t(j) * blocks + size_t(by) * size_t(bw);
             for (int bx = 0; bx < bw; ++bx)
-                visit(size_t(by * 8 + VX_ZigZagY[j]) * w + size_t(bx * 8 + VX_ZigZagX[j]), k++);
+                visit(row + size_t(bx) * 8, first + size_t(bx));
+        }
+    size_t k = 64 * blocks;
     for (int y = 0; y < h8; ++y)
         for (int x = w8; x < p.width; ++x)
             visit(size_t(y) * w + size_t(x), k++);
