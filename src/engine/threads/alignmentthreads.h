@@ -1,5 +1,5 @@
 // Worker jobs of the exposure series and the main window: a caller creates a
-// CAlignmentScheduler on its stack, enqueues one job per piece of work, fills
+// CAlignmentScheduler on its stack, enqueues one job per unit of work, fills
 // the job's fields, calls Process() and reads the results back.
 #pragma once
 
