@@ -69,6 +69,9 @@ void VX_UI_HSLtoRGB(float* r, float* g, float* b, float h, float s, float l);
 float VX_hue2rgb(float p, float q, float t);
 // Squared 0..1 white values of a colour temperature; each output may be null.
 void VX_UI_GetRGBFromTemperatur(float* r, float* g, float* b, float kelvin);
+// White-balance factors: those of the temperature, or for a negative temperature the
+// squared channel averages measured on the w x h 16-bit RGB picture.
+void VX_UI_GetWhiteValue(const uint16_t* picture, float* r, float* g, float* b, float kelvin, float w, float h);
 // Weight 0..1 of a colour against a hue and saturation range with a soft margin.
 float VX_CM_GetColorIntensityFromRGB(int invert, int debug, float r, float g, float b, float hueLow, float hueHigh,
                                      float satLow, float satHigh, float reserved, float softness);
