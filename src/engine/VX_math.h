@@ -91,7 +91,8 @@ void VX_UI_insertionSort_ushort_single(unsigned short* values, int first, int en
 void VX_UI_quickSort_ushort_single(unsigned short* values, int lo, int hi);
 int VX_partition_ushort_single(unsigned short* values, int lo, int hi);
 
-// ---- Curves through N points (xs ascending), never below 0
+// ---- Curves through N points (xs ascending), never below 0; the cubic curve uses at most
+// the first VX_NPTSPLINE_MAXPOINTS points (its working arrays are on the stack).
 #define VX_NPTSPLINE_MAXPOINTS 503
 float VX_CubicNPtSpline(int n, const float* xs, const float* ys, float x);
 void VX_CubicNPtSplineTable(int count, float* out, int n, const float* xs, const float* ys, float from, float to);
