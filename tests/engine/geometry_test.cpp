@@ -84,10 +84,9 @@ TEST_F(RegionShapes, AdditiveShapeFallsFromCentreToRim)
         EXPECT_NEAR(o, profileAt(d, e, 2.0f, 1.0f), 2e-3) << dx;
         previous = o;
     }
-    EXPECT_EQ(at(141, 50), 0.0f);        // beyond the radius
-    EXPECT_EQ(at(0, 0), 0.0f);           // with additive shapes, outside is off
-    EXPECT_EQ(at(100, 50), at(100, 50)); // symmetric about the centre
-    EXPECT_EQ(at(90, 50), at(110, 50));
+    EXPECT_EQ(at(141, 50), 0.0f);       // beyond the radius
+    EXPECT_EQ(at(0, 0), 0.0f);          // with additive shapes, outside is off
+    EXPECT_EQ(at(90, 50), at(110, 50)); // symmetric about the centre
 }
 
 TEST_F(RegionShapes, SubtractiveShapeCutsOutOfAFullyOnPicture)
