@@ -260,38 +260,43 @@ void VX_MT_zoomPreviewPictureInterpolateLowQuantize(const uint16_t* src, uint16_
     dispatchZoom(VX_task_zoomPreviewPictureInterpolateLowQuantize, {src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1});
 }
 
-void VX_UI_zoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride, float sw, float sh,
-                              float x0, float y0, float x1, float y1)
+namespace
 {
-    const ZoomArgs a{src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1};
+
+// The zoom of the kind the ratio asks for; `pool` puts the two expensive kinds on the task pool.
+void zoomChosen(const ZoomArgs& a, bool pool)
+{
     switch (chooseZoom(a)) {
     case ZoomKind::Copy:
         zoomSimple(a);
         break;
     case ZoomKind::Bilinear:
-        zoomBilinearRows(a, 0, a.rows());
+        if (pool)
+            dispatchZoom(VX_task_zoomPreviewPictureInterpolate, a);
+        else
+            zoomBilinearRows(a, 0, a.rows());
         break;
     case ZoomKind::Box:
-        zoomBoxRows(a, 0, a.rows());
+        if (pool)
+            dispatchZoom(VX_task_zoomPreviewPictureInterpolateLowQuantize, a);
+        else
+            zoomBoxRows(a, 0, a.rows());
         break;
     }
+}
+
+} // namespace
+
+void VX_UI_zoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride, float sw, float sh,
+                              float x0, float y0, float x1, float y1)
+{
+    zoomChosen({src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1}, false);
 }
 
 void VX_MT_zoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride, float sw, float sh,
                               float x0, float y0, float x1, float y1)
 {
-    const ZoomArgs a{src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1};
-    switch (chooseZoom(a)) {
-    case ZoomKind::Copy:
-        zoomSimple(a);
-        break;
-    case ZoomKind::Bilinear:
-        dispatchZoom(VX_task_zoomPreviewPictureInterpolate, a);
-        break;
-    case ZoomKind::Box:
-        dispatchZoom(VX_task_zoomPreviewPictureInterpolateLowQuantize, a);
-        break;
-    }
+    zoomChosen({src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1}, true);
 }
 
 // ---------------------------------------------------------------- averaged bilinear samples (float RGB)

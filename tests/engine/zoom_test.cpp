@@ -1,5 +1,6 @@
 #include "VX_calc.h"
 #include "VX_tables.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,7 @@ namespace
 
 using Pic = std::vector<uint16_t>;
 
-// A source whose neighbouring pixels and channels all differ.
-Pic pattern(int w, int h)
-{
-    Pic p(size_t(w) * h * 3);
-    uint32_t s = 12345;
-    for (auto& v : p) {
-        s = s * 1103515245u + 12345u;
-        v = uint16_t(s >> 16);
-    }
-    return p;
-}
+using testpics::pattern;
 
 // One channel value per pixel, repeated into R, G and B.
 Pic grey(int w, int h, std::initializer_list<uint16_t> values)
