@@ -16,8 +16,9 @@ struct ImagelibParams {
     int height;
     int pitch;
     FIBITMAP* dib;
-    uint16_t* buf16;
-    float* buff;
+    uint16_t* buf16;       // reader destination
+    const uint16_t* src16; // writer sources
+    const float* srcf;
     float minimum;
     float range;
     float exponent;
@@ -84,14 +85,16 @@ void dispatch(VX_TaskFunc task, int h, int bands)
 int poolBands() { return VX_idealThreadCount * VX_idealThreadMultiplier; }
 
 // The fields every transfer hands its tasks.
-void storeTransfer(int w, int h, int pitch, FIBITMAP* dib, uint16_t* buf16, float* buff)
+void storeTransfer(int w, int h, int pitch, FIBITMAP* dib, uint16_t* buf16, const uint16_t* src16 = nullptr,
+                   const float* srcf = nullptr)
 {
     TaskParamsV.width = w;
     TaskParamsV.height = h;
     TaskParamsV.pitch = pitch;
     TaskParamsV.dib = dib;
     TaskParamsV.buf16 = buf16;
-    TaskParamsV.buff = buff;
+    TaskParamsV.src16 = src16;
+    TaskParamsV.srcf = srcf;
 }
 
 } // namespace
@@ -118,13 +121,13 @@ template <class T> void writeScanLines(TaskFuncParams p, const T* buffer, float 
 float fromRGB48(uint16_t v, float gamma) { return powf(float(v) * kInv65535, gamma); }
 float fromFloat(float v, float gamma) { return powf(v, gamma); }
 
-void runWriter(const char* who, VX_TaskFunc task, int w, int h, FIBITMAP* dib, uint16_t* buf16, float* buff)
+void runWriter(const char* who, VX_TaskFunc task, int w, int h, FIBITMAP* dib, const uint16_t* src16, const float* srcf)
 {
-    const void* src = buf16 ? static_cast<const void*>(buf16) : static_cast<const void*>(buff);
+    const void* src = src16 ? static_cast<const void*>(src16) : static_cast<const void*>(srcf);
     if (!fits(who, w, h, dib, src, -1, 12) || !isFloatRGB(who, dib))
         return;
     VX_EngineLock lock(VX_EngineMutex());
-    storeTransfer(w, h, 0, dib, buf16, buff);
+    storeTransfer(w, h, 0, dib, nullptr, src16, srcf);
     dispatch(task, h, poolBands());
 }
 
@@ -132,20 +135,20 @@ void runWriter(const char* who, VX_TaskFunc task, int w, int h, FIBITMAP* dib, u
 
 void VX_taskown_FreeImage_torgbf(TaskFuncParams p)
 {
-    writeScanLines<uint16_t>(p, static_cast<const ImagelibParams*>(p.paramsv)->buf16, fromRGB48);
+    writeScanLines<uint16_t>(p, static_cast<const ImagelibParams*>(p.paramsv)->src16, fromRGB48);
 }
 
 void VX_taskown_FreeImage_torgbf_fromf32(TaskFuncParams p)
 {
-    writeScanLines<float>(p, static_cast<const ImagelibParams*>(p.paramsv)->buff, fromFloat);
+    writeScanLines<float>(p, static_cast<const ImagelibParams*>(p.paramsv)->srcf, fromFloat);
 }
 
-void VX_own_FreeImage_torgbf(int w, int h, FIBITMAP* dib, uint16_t* src)
+void VX_own_FreeImage_torgbf(int w, int h, FIBITMAP* dib, const uint16_t* src)
 {
     runWriter("VX_own_FreeImage_torgbf", VX_taskown_FreeImage_torgbf, w, h, dib, src, nullptr);
 }
 
-void VX_own_FreeImage_torgbf_fromf32(int w, int h, FIBITMAP* dib, float* src)
+void VX_own_FreeImage_torgbf_fromf32(int w, int h, FIBITMAP* dib, const float* src)
 {
     runWriter("VX_own_FreeImage_torgbf_fromf32", VX_taskown_FreeImage_torgbf_fromf32, w, h, dib, nullptr, src);
 }
@@ -204,7 +207,7 @@ void VX_own_FreeImage_frombitmap(int w, int h, FIBITMAP* dib, int pitch, uint16_
         return;
     }
     VX_EngineLock lock(VX_EngineMutex());
-    storeTransfer(w, h, pitch, dib, dst, nullptr);
+    storeTransfer(w, h, pitch, dib, dst);
     dispatch(VX_taskown_FreeImage_frombitmap, h, poolBands());
 }
 
@@ -213,7 +216,7 @@ void VX_own_FreeImage_fromrgb16(int w, int h, FIBITMAP* dib, int pitch, uint16_t
     if (!fits("VX_own_FreeImage_fromrgb16", w, h, dib, dst, pitch < 0 ? 0 : pitch, 6))
         return;
     VX_EngineLock lock(VX_EngineMutex());
-    storeTransfer(w, h, pitch, dib, dst, nullptr);
+    storeTransfer(w, h, pitch, dib, dst);
     dispatch(VX_taskown_FreeImage_fromrgb16, h, VX_idealThreadCount);
 }
 
@@ -247,7 +250,7 @@ void VX_own_FreeImage_fromrgbf(int w, int h, FIBITMAP* dib, int pitch, uint16_t*
     const float add = range <= 1.0f ? 0.0f : VX_log(VX_log(range) + 1.0f);
     std::printf("Min: %f | Max: %f -> add: %f\r\n", minimum, maximum, add);
 
-    storeTransfer(w, h, pitch, dib, dst, nullptr);
+    storeTransfer(w, h, pitch, dib, dst);
     TaskParamsV.minimum = minimum;
     TaskParamsV.range = range;
     TaskParamsV.exponent = 1.0f / (VX_UI_GetHDRGammaValue() + add);

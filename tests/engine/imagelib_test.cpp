@@ -235,7 +235,7 @@ TEST_F(ImageLib, FloatWriterFromFloatSource)
     VX_UI_SetHDRGammaValue(2.0f);
     const float src[6] = {0.5f, 1.0f, 0.0f, 3.0f, 0.25f, 2.0f}; // two rows of one pixel
     Bitmap f(FreeImage_AllocateT(FIT_RGBF, 1, 2));
-    VX_own_FreeImage_torgbf_fromf32(1, 2, f.get(), const_cast<float*>(src));
+    VX_own_FreeImage_torgbf_fromf32(1, 2, f.get(), src);
     const float* top = floatLine(f, 1);
     const float* bottom = floatLine(f, 0);
     EXPECT_FLOAT_EQ(top[0], 0.25f);
