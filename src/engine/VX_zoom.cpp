@@ -20,12 +20,15 @@ struct ZoomArgs {
     float dw, dh, dstride, sw, sh, x0, y0, x1, y1;
 
     // Sizes must be positive and truncate to an int; an empty source or a
-    // negative stride would send reads and writes outside the buffers.
+    // negative stride would send reads and writes outside the buffers, and
+    // coordinates far beyond any picture would overflow the index arithmetic.
     static bool sane(float v) { return v > 0.0f && v < 2.0e9f; }
+    static bool coordinate(float v) { return v > -1.0e8f && v < 1.0e8f; }
     bool valid() const
     {
         return src && dst && sane(dw) && sane(dh) && sane(sw) && sane(sh) && sw >= 1.0f && sh >= 1.0f &&
-               dstride >= 0.0f && dstride < 2.0e9f;
+               dstride >= 0.0f && dstride < 2.0e9f && coordinate(x0) && coordinate(y0) && coordinate(x1) &&
+               coordinate(y1);
     }
     float xs() const { return (x1 - x0) / dw; }
     float ys() const { return (y1 - y0) / dh; }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -180,7 +181,9 @@ TEST(Zoom, InvalidArgumentsWriteNothing)
         fn(src.data(), nullptr, 4, 4, 4, 8, 8, 0, 0, 8, 8);
         fn(src.data(), dst.data(), 0, 4, 4, 8, 8, 0, 0, 8, 8);
         fn(src.data(), dst.data(), 4, -1, 4, 8, 8, 0, 0, 8, 8);
-        fn(src.data(), dst.data(), 4, 4, 4, 0, 8, 0, 0, 8, 8); // empty source
+        fn(src.data(), dst.data(), 4, 4, 4, 0, 8, 0, 0, 8, 8);    // empty source
+        fn(src.data(), dst.data(), 4, 4, 4, 8, 8, 0, NAN, 8, 8);  // undefined rectangle
+        fn(src.data(), dst.data(), 4, 4, 4, 8, 8, 0, 0, 3e9f, 8); // absurd rectangle
         EXPECT_EQ(dst, untouched);
     }
 }
