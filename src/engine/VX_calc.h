@@ -9,6 +9,7 @@
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "VX_tables.h"
 #include "kernelthreads.h"
 
 #include "VX_blur.h"

@@ -16,8 +16,9 @@ struct ImagelibParams {
     int height;
     int pitch;
     FIBITMAP* dib;
-    uint16_t* buf16;
-    float* buff;
+    uint16_t* buf16;       // reader destination
+    const uint16_t* src16; // writer sources
+    const float* srcf;
     float minimum;
     float range;
     float exponent;
@@ -83,59 +84,73 @@ void dispatch(VX_TaskFunc task, int h, int bands)
 
 int poolBands() { return VX_idealThreadCount * VX_idealThreadMultiplier; }
 
+// The fields every transfer hands its tasks.
+void storeTransfer(int w, int h, int pitch, FIBITMAP* dib, uint16_t* buf16, const uint16_t* src16 = nullptr,
+                   const float* srcf = nullptr)
+{
+    TaskParamsV.width = w;
+    TaskParamsV.height = h;
+    TaskParamsV.pitch = pitch;
+    TaskParamsV.dib = dib;
+    TaskParamsV.buf16 = buf16;
+    TaskParamsV.src16 = src16;
+    TaskParamsV.srcf = srcf;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- writers
 
-void VX_taskown_FreeImage_torgbf(TaskFuncParams p)
+namespace
+{
+
+// Scan line i of the band takes buffer row height - 1 - i, value by value.
+template <class T> void writeScanLines(TaskFuncParams p, const T* buffer, float (*convert)(T, float))
 {
     const auto* v = static_cast<const ImagelibParams*>(p.paramsv);
     const float gamma = VX_UI_GetHDRGammaValue();
     const size_t n = size_t(v->width) * 3;
     for (int i = p.y0; i < p.y1; ++i) {
         auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(v->dib, i));
-        const uint16_t* src = v->buf16 + size_t(v->height - 1 - i) * n;
+        const T* src = buffer + size_t(v->height - 1 - i) * n;
         for (size_t k = 0; k < n; ++k)
-            line[k] = powf(float(src[k]) * kInv65535, gamma);
+            line[k] = convert(src[k], gamma);
     }
+}
+
+float fromRGB48(uint16_t v, float gamma) { return powf(float(v) * kInv65535, gamma); }
+float fromFloat(float v, float gamma) { return powf(v, gamma); }
+
+void runWriter(const char* who, VX_TaskFunc task, int w, int h, FIBITMAP* dib, const uint16_t* src16, const float* srcf)
+{
+    const void* src = src16 ? static_cast<const void*>(src16) : static_cast<const void*>(srcf);
+    if (!fits(who, w, h, dib, src, -1, 12) || !isFloatRGB(who, dib))
+        return;
+    VX_EngineLock lock(VX_EngineMutex());
+    storeTransfer(w, h, 0, dib, nullptr, src16, srcf);
+    dispatch(task, h, poolBands());
+}
+
+} // namespace
+
+void VX_taskown_FreeImage_torgbf(TaskFuncParams p)
+{
+    writeScanLines<uint16_t>(p, static_cast<const ImagelibParams*>(p.paramsv)->src16, fromRGB48);
 }
 
 void VX_taskown_FreeImage_torgbf_fromf32(TaskFuncParams p)
 {
-    const auto* v = static_cast<const ImagelibParams*>(p.paramsv);
-    const float gamma = VX_UI_GetHDRGammaValue();
-    const size_t n = size_t(v->width) * 3;
-    for (int i = p.y0; i < p.y1; ++i) {
-        auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(v->dib, i));
-        const float* src = v->buff + size_t(v->height - 1 - i) * n;
-        for (size_t k = 0; k < n; ++k)
-            line[k] = powf(src[k], gamma);
-    }
+    writeScanLines<float>(p, static_cast<const ImagelibParams*>(p.paramsv)->srcf, fromFloat);
 }
 
-void VX_own_FreeImage_torgbf(int w, int h, FIBITMAP* dib, uint16_t* src)
+void VX_own_FreeImage_torgbf(int w, int h, FIBITMAP* dib, const uint16_t* src)
 {
-    if (!fits("VX_own_FreeImage_torgbf", w, h, dib, src, -1, 12) || !isFloatRGB("VX_own_FreeImage_torgbf", dib))
-        return;
-    VX_EngineLock lock(VX_EngineMutex());
-    TaskParamsV.width = w;
-    TaskParamsV.height = h;
-    TaskParamsV.dib = dib;
-    TaskParamsV.buf16 = src;
-    dispatch(VX_taskown_FreeImage_torgbf, h, poolBands());
+    runWriter("VX_own_FreeImage_torgbf", VX_taskown_FreeImage_torgbf, w, h, dib, src, nullptr);
 }
 
-void VX_own_FreeImage_torgbf_fromf32(int w, int h, FIBITMAP* dib, float* src)
+void VX_own_FreeImage_torgbf_fromf32(int w, int h, FIBITMAP* dib, const float* src)
 {
-    if (!fits("VX_own_FreeImage_torgbf_fromf32", w, h, dib, src, -1, 12) ||
-        !isFloatRGB("VX_own_FreeImage_torgbf_fromf32", dib))
-        return;
-    VX_EngineLock lock(VX_EngineMutex());
-    TaskParamsV.width = w;
-    TaskParamsV.height = h;
-    TaskParamsV.dib = dib;
-    TaskParamsV.buff = src;
-    dispatch(VX_taskown_FreeImage_torgbf_fromf32, h, poolBands());
+    runWriter("VX_own_FreeImage_torgbf_fromf32", VX_taskown_FreeImage_torgbf_fromf32, w, h, dib, nullptr, src);
 }
 
 // ---------------------------------------------------------------- readers
@@ -184,7 +199,6 @@ void VX_taskown_FreeImage_fromrgbf(TaskFuncParams p)
 
 void VX_own_FreeImage_frombitmap(int w, int h, FIBITMAP* dib, int pitch, uint16_t* dst)
 {
-    (void)pitch; // the tasks take each scan line from the library
     if (!fits("VX_own_FreeImage_frombitmap", w, h, dib, dst, -1, 3))
         return;
     const unsigned bits = FreeImage_GetBPP(dib);
@@ -193,10 +207,7 @@ void VX_own_FreeImage_frombitmap(int w, int h, FIBITMAP* dib, int pitch, uint16_
         return;
     }
     VX_EngineLock lock(VX_EngineMutex());
-    TaskParamsV.width = w;
-    TaskParamsV.height = h;
-    TaskParamsV.dib = dib;
-    TaskParamsV.buf16 = dst;
+    storeTransfer(w, h, pitch, dib, dst);
     dispatch(VX_taskown_FreeImage_frombitmap, h, poolBands());
 }
 
@@ -205,11 +216,7 @@ void VX_own_FreeImage_fromrgb16(int w, int h, FIBITMAP* dib, int pitch, uint16_t
     if (!fits("VX_own_FreeImage_fromrgb16", w, h, dib, dst, pitch < 0 ? 0 : pitch, 6))
         return;
     VX_EngineLock lock(VX_EngineMutex());
-    TaskParamsV.width = w;
-    TaskParamsV.height = h;
-    TaskParamsV.pitch = pitch;
-    TaskParamsV.dib = dib;
-    TaskParamsV.buf16 = dst;
+    storeTransfer(w, h, pitch, dib, dst);
     dispatch(VX_taskown_FreeImage_fromrgb16, h, VX_idealThreadCount);
 }
 
@@ -243,11 +250,7 @@ void VX_own_FreeImage_fromrgbf(int w, int h, FIBITMAP* dib, int pitch, uint16_t*
     const float add = range <= 1.0f ? 0.0f : VX_log(VX_log(range) + 1.0f);
     std::printf("Min: %f | Max: %f -> add: %f\r\n", minimum, maximum, add);
 
-    TaskParamsV.width = w;
-    TaskParamsV.height = h;
-    TaskParamsV.pitch = pitch;
-    TaskParamsV.dib = dib;
-    TaskParamsV.buf16 = dst;
+    storeTransfer(w, h, pitch, dib, dst);
     TaskParamsV.minimum = minimum;
     TaskParamsV.range = range;
     TaskParamsV.exponent = 1.0f / (VX_UI_GetHDRGammaValue() + add);

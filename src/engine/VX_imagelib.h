@@ -12,8 +12,8 @@ struct TaskFuncParams;
 
 // Writers into a float RGB bitmap: each value becomes powf(v / 65535, HDR gamma)
 // (RGB48 source) or powf(v, HDR gamma) (float RGB source), unclamped.
-void VX_own_FreeImage_torgbf(int w, int h, FIBITMAP* dib, uint16_t* src);
-void VX_own_FreeImage_torgbf_fromf32(int w, int h, FIBITMAP* dib, float* src);
+void VX_own_FreeImage_torgbf(int w, int h, FIBITMAP* dib, const uint16_t* src);
+void VX_own_FreeImage_torgbf_fromf32(int w, int h, FIBITMAP* dib, const float* src);
 
 // Readers into RGB48. 24- or 32-bit bitmaps: each byte b becomes b << 8.
 void VX_own_FreeImage_frombitmap(int w, int h, FIBITMAP* dib, int pitch, uint16_t* dst);

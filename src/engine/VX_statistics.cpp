@@ -18,13 +18,21 @@ namespace
 // pixel) and the plain 16-bit channel sums.
 struct RowSum {
     double lum, r, g, b;
+    RowSum& operator+=(const RowSum& o)
+    {
+        lum += o.lum;
+        r += o.r;
+        g += o.g;
+        b += o.b;
+        return *this;
+    }
 };
 
 struct StatisticsParams {
     const uint16_t* pic;
     int width;
     float wr, wg, wb;
-    RowSum* rows; // one entry per picture row
+    RowSum* bands; // one partial sum per band
 };
 
 TaskFuncParams TaskParams;
@@ -83,35 +91,32 @@ double sampleDivisor(int w, int h)
     return double((h + 3) / 4) * double((w + 3) / 4);
 }
 
-void taskRows(TaskFuncParams p)
+void taskBandSum(TaskFuncParams p)
 {
     const auto* v = static_cast<const StatisticsParams*>(p.paramsv);
+    RowSum s{0, 0, 0, 0};
     for (int y = p.y0; y < p.y1; ++y)
-        v->rows[y] = sumRow(v->pic + size_t(y) * size_t(v->width) * 3, v->width, v->wr, v->wg, v->wb);
+        s += sumRow(v->pic + size_t(y) * size_t(v->width) * 3, v->width, v->wr, v->wg, v->wb);
+    v->bands[p.band] = s;
 }
 
-// Row sums of the whole picture on the task pool, added in row order so the
-// result does not depend on the band split. False when the sums cannot be had.
+// Band sums of the whole picture on the task pool, added in band order.
+// False when the band array cannot be had.
 bool poolTotals(const uint16_t* pic, int w, int h, VX_TaskFunc task, RowSum& total)
 {
-    auto* rows = static_cast<RowSum*>(std::calloc(size_t(h), sizeof(RowSum)));
-    if (!rows)
+    VX_EngineLock lock(VX_EngineMutex());
+    const int T = std::max(1, VX_idealThreadCount);
+    auto* bands = static_cast<RowSum*>(std::calloc(size_t(T), sizeof(RowSum)));
+    if (!bands)
         return false;
-    {
-        VX_EngineLock lock(VX_EngineMutex());
-        TaskParamsV = StatisticsParams{pic, w, VX_LuminanzConv[0], VX_LuminanzConv[1], VX_LuminanzConv[2], rows};
-        TaskParams.paramsv = &TaskParamsV;
-        TaskParams.y0 = 0;
-        VX_DispatchBands(task, TaskParams, h, VX_idealThreadCount, VX_BANDS_SKIP_EMPTY);
-    }
+    TaskParamsV = StatisticsParams{pic, w, VX_LuminanzConv[0], VX_LuminanzConv[1], VX_LuminanzConv[2], bands};
+    TaskParams.paramsv = &TaskParamsV;
+    TaskParams.y0 = 0;
+    VX_DispatchBands(task, TaskParams, h, T, VX_BANDS_SKIP_EMPTY);
     total = RowSum{0, 0, 0, 0};
-    for (int y = 0; y < h; ++y) {
-        total.lum += rows[y].lum;
-        total.r += rows[y].r;
-        total.g += rows[y].g;
-        total.b += rows[y].b;
-    }
-    std::free(rows);
+    for (int k = 0; k < T; ++k)
+        total += bands[k];
+    std::free(bands);
     return true;
 }
 
@@ -153,8 +158,8 @@ float VX_UI_GetAverageLuminanceFull(const uint16_t* pic, float w, float h)
     return clamp01(total / (double(wi) * double(hi)));
 }
 
-void VX_task_GetAverageLuminanceFull(TaskFuncParams p) { taskRows(p); }
-void VX_task_GetAverageLumRGBFull(TaskFuncParams p) { taskRows(p); }
+void VX_task_GetAverageLuminanceFull(TaskFuncParams p) { taskBandSum(p); }
+void VX_task_GetAverageLumRGBFull(TaskFuncParams p) { taskBandSum(p); }
 
 float VX_MT_GetAverageLuminanceFull(const uint16_t* pic, float w, float h)
 {

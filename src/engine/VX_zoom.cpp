@@ -20,12 +20,15 @@ struct ZoomArgs {
     float dw, dh, dstride, sw, sh, x0, y0, x1, y1;
 
     // Sizes must be positive and truncate to an int; an empty source or a
-    // negative stride would send reads and writes outside the buffers.
+    // negative stride would send reads and writes outside the buffers, and
+    // coordinates far beyond any picture would overflow the index arithmetic.
     static bool sane(float v) { return v > 0.0f && v < 2.0e9f; }
+    static bool coordinate(float v) { return v > -1.0e8f && v < 1.0e8f; }
     bool valid() const
     {
         return src && dst && sane(dw) && sane(dh) && sane(sw) && sane(sh) && sw >= 1.0f && sh >= 1.0f &&
-               dstride >= 0.0f && dstride < 2.0e9f;
+               dstride >= 0.0f && dstride < 2.0e9f && coordinate(x0) && coordinate(y0) && coordinate(x1) &&
+               coordinate(y1);
     }
     float xs() const { return (x1 - x0) / dw; }
     float ys() const { return (y1 - y0) / dh; }
@@ -260,38 +263,43 @@ void VX_MT_zoomPreviewPictureInterpolateLowQuantize(const uint16_t* src, uint16_
     dispatchZoom(VX_task_zoomPreviewPictureInterpolateLowQuantize, {src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1});
 }
 
-void VX_UI_zoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride, float sw, float sh,
-                              float x0, float y0, float x1, float y1)
+namespace
 {
-    const ZoomArgs a{src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1};
+
+// The zoom of the kind the ratio asks for; `pool` puts the two expensive kinds on the task pool.
+void zoomChosen(const ZoomArgs& a, bool pool)
+{
     switch (chooseZoom(a)) {
     case ZoomKind::Copy:
         zoomSimple(a);
         break;
     case ZoomKind::Bilinear:
-        zoomBilinearRows(a, 0, a.rows());
+        if (pool)
+            dispatchZoom(VX_task_zoomPreviewPictureInterpolate, a);
+        else
+            zoomBilinearRows(a, 0, a.rows());
         break;
     case ZoomKind::Box:
-        zoomBoxRows(a, 0, a.rows());
+        if (pool)
+            dispatchZoom(VX_task_zoomPreviewPictureInterpolateLowQuantize, a);
+        else
+            zoomBoxRows(a, 0, a.rows());
         break;
     }
+}
+
+} // namespace
+
+void VX_UI_zoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride, float sw, float sh,
+                              float x0, float y0, float x1, float y1)
+{
+    zoomChosen({src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1}, false);
 }
 
 void VX_MT_zoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride, float sw, float sh,
                               float x0, float y0, float x1, float y1)
 {
-    const ZoomArgs a{src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1};
-    switch (chooseZoom(a)) {
-    case ZoomKind::Copy:
-        zoomSimple(a);
-        break;
-    case ZoomKind::Bilinear:
-        dispatchZoom(VX_task_zoomPreviewPictureInterpolate, a);
-        break;
-    case ZoomKind::Box:
-        dispatchZoom(VX_task_zoomPreviewPictureInterpolateLowQuantize, a);
-        break;
-    }
+    zoomChosen({src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1}, true);
 }
 
 // ---------------------------------------------------------------- averaged bilinear samples (float RGB)

@@ -235,7 +235,7 @@ TEST_F(ImageLib, FloatWriterFromFloatSource)
     VX_UI_SetHDRGammaValue(2.0f);
     const float src[6] = {0.5f, 1.0f, 0.0f, 3.0f, 0.25f, 2.0f}; // two rows of one pixel
     Bitmap f(FreeImage_AllocateT(FIT_RGBF, 1, 2));
-    VX_own_FreeImage_torgbf_fromf32(1, 2, f.get(), const_cast<float*>(src));
+    VX_own_FreeImage_torgbf_fromf32(1, 2, f.get(), src);
     const float* top = floatLine(f, 1);
     const float* bottom = floatLine(f, 0);
     EXPECT_FLOAT_EQ(top[0], 0.25f);
@@ -252,6 +252,8 @@ TEST_F(ImageLib, MismatchedInputIsRefusedWithoutWriting)
     std::vector<uint16_t> buf(size_t(8) * 8 * 3, 5);
     const std::vector<uint16_t> untouched = buf;
 
+    const int output = VX_UI_GetShowExecuteKernelOutput();
+    VX_UI_SetShowExecuteKernelOutput(1);
     testing::internal::CaptureStdout();
     VX_own_FreeImage_frombitmap(4, 4, grey8.get(), 4, buf.data());               // palette bitmap
     VX_own_FreeImage_frombitmap(8, 8, nullptr, 0, buf.data());                   // no bitmap
@@ -263,6 +265,7 @@ TEST_F(ImageLib, MismatchedInputIsRefusedWithoutWriting)
     VX_own_FreeImage_torgbf(4, 4, rgbf.get(), nullptr);
     VX_own_FreeImage_fromrgb16(4, 0, rgb16.get(), pitch(rgb16), buf.data()); // empty
     const std::string log = testing::internal::GetCapturedStdout();
+    VX_UI_SetShowExecuteKernelOutput(output);
     EXPECT_EQ(buf, untouched);
     EXPECT_NE(log.find("VX_own_FreeImage_fromrgb16"), std::string::npos);
 }

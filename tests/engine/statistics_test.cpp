@@ -1,4 +1,5 @@
 #include "VX_calc.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,25 +12,8 @@ namespace
 
 using Pic = std::vector<uint16_t>;
 
-Pic uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b)
-{
-    Pic p;
-    p.reserve(size_t(w) * h * 3);
-    for (int k = 0; k < w * h; ++k)
-        p.insert(p.end(), {r, g, b});
-    return p;
-}
-
-Pic pattern(int w, int h)
-{
-    Pic p(size_t(w) * h * 3);
-    uint32_t s = 99;
-    for (auto& v : p) {
-        s = s * 1103515245u + 12345u;
-        v = uint16_t(s >> 16);
-    }
-    return p;
-}
+using testpics::uniform;
+Pic pattern(int w, int h) { return testpics::pattern(w, h, 99); }
 
 // Runs each test with the Rec. 709 weights (0.2125, 0.7154, 0.0721) and puts
 // the previous weights back afterwards.

@@ -1,8 +1,10 @@
 #include "VX_calc.h"
 #include "VX_tables.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -10,17 +12,7 @@ namespace
 
 using Pic = std::vector<uint16_t>;
 
-// A source whose neighbouring pixels and channels all differ.
-Pic pattern(int w, int h)
-{
-    Pic p(size_t(w) * h * 3);
-    uint32_t s = 12345;
-    for (auto& v : p) {
-        s = s * 1103515245u + 12345u;
-        v = uint16_t(s >> 16);
-    }
-    return p;
-}
+using testpics::pattern;
 
 // One channel value per pixel, repeated into R, G and B.
 Pic grey(int w, int h, std::initializer_list<uint16_t> values)
@@ -189,7 +181,9 @@ TEST(Zoom, InvalidArgumentsWriteNothing)
         fn(src.data(), nullptr, 4, 4, 4, 8, 8, 0, 0, 8, 8);
         fn(src.data(), dst.data(), 0, 4, 4, 8, 8, 0, 0, 8, 8);
         fn(src.data(), dst.data(), 4, -1, 4, 8, 8, 0, 0, 8, 8);
-        fn(src.data(), dst.data(), 4, 4, 4, 0, 8, 0, 0, 8, 8); // empty source
+        fn(src.data(), dst.data(), 4, 4, 4, 0, 8, 0, 0, 8, 8);    // empty source
+        fn(src.data(), dst.data(), 4, 4, 4, 8, 8, 0, NAN, 8, 8);  // undefined rectangle
+        fn(src.data(), dst.data(), 4, 4, 4, 8, 8, 0, 0, 3e9f, 8); // absurd rectangle
         EXPECT_EQ(dst, untouched);
     }
 }
