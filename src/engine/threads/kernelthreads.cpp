@@ -80,10 +80,12 @@ void VX_DispatchBands(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, VX_Ban
 {
     if (N < 1)
         N = 1;
+    tp.bands = N;
     for (int i = 1; i <= N; ++i) {
         tp.y1 = std::min(H, int(float(i) * float(H) / float(N)));
         if (mode == VX_BANDS_SKIP_EMPTY && tp.y1 <= tp.y0)
             continue;
+        tp.band = i - 1; // drivers with per-band results index their slots by it
         C_AddTask(task, tp);
         tp.y0 = tp.y1;
     }

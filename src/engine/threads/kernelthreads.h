@@ -52,7 +52,8 @@ void C_WaitTasks_tidx(int list);
 
 enum VX_BandMode { VX_BANDS_ALL = 0, VX_BANDS_SKIP_EMPTY = 1 };
 
-// Form A: N plain bands over rows [tp.y0, H).
+// Form A: N plain bands over rows [tp.y0, H); each task gets its band number
+// (0 .. N - 1) in `band` and N in `bands`.
 void VX_DispatchBands(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, VX_BandMode mode);
 
 // Form B: blocks of T x 64 rows with N tasks each; progress after every block
