@@ -226,4 +226,160 @@ TEST(MaskShow, WeightDecidesTheOverlay)
     EXPECT_NEAR(half[3], 45000, 1);
 }
 
+// ---------------------------------------------------------------- operator pre-pass tasks
+
+namespace prepass
+{
+
+void runTask(VX_TaskFunc task, VX_MaskPrePassV& v, VX_Params* p, int h, int bands = 4)
+{
+    TaskFuncParams tp{};
+    tp.paramsv = &v;
+    tp.params = p;
+    tp.y0 = 0;
+    VX_DispatchBands(task, tp, h, bands, VX_BANDS_ALL);
+}
+
+TEST(MaskPrePass, LuminancePicture)
+{
+    const int w = 4, h = 9;
+    std::vector<uint16_t> white(size_t(w) * h * 3, 65535), colmap(white.size(), 10922), lum(size_t(w) * h);
+    VX_Params p = lumBlock(0.3333f, 0.3333f, 0.3333f);
+    VX_MaskPrePassV v{};
+    v.width = w;
+    v.height = h;
+    v.source = white.data();
+    v.lum = lum.data();
+    struct Case {
+        bool withColmap;
+        int mode;
+        uint16_t expected;
+    };
+    for (const Case& c : {Case{false, 0x100, 65519}, Case{true, 0x100, 65531}, Case{true, 0, 65519}}) {
+        AdaptiveMode mode(c.mode);
+        v.colmap = c.withColmap ? colmap.data() : nullptr;
+        std::fill(lum.begin(), lum.end(), 0);
+        runTask(VX_TaskPreLumPic_calcPixelMask, v, &p, h);
+        EXPECT_EQ(std::count(lum.begin(), lum.end(), c.expected), w * h) << c.withColmap << " " << c.mode;
+    }
+}
+
+TEST(MaskPrePass, DetailMinMaxNormInvert)
+{
+    const int w = 3, h = 4;
+    std::vector<uint16_t> det = {0, 0, 0, 0, 0, 0, 0, 5, 900, 0, 1000, 0};
+    int mins[4] = {-1, -1, -1, -1}, maxs[4] = {-1, -1, -1, -1};
+    VX_MaskPrePassV v{};
+    v.width = w;
+    v.height = h;
+    v.detail = det.data();
+    v.mins = mins;
+    v.maxs = maxs;
+    runTask(VX_TaskPreDetMinMax_calcPixelMask, v, nullptr, h);
+    // One row per band: zeros are ignored, an all-zero band reports 65535 and 0.
+    EXPECT_EQ(mins[0], 65535);
+    EXPECT_EQ(maxs[0], 0);
+    EXPECT_EQ(mins[2], 5);
+    EXPECT_EQ(maxs[2], 900);
+    EXPECT_EQ(mins[3], 1000);
+    EXPECT_EQ(maxs[3], 1000);
+
+    // Equal bounds: hi becomes lo + 1.
+    std::vector<uint16_t> norm = {999, 1000, 1001, 60000};
+    v.width = 4;
+    v.detail = norm.data();
+    v.lo = 1000;
+    v.hi = 1000;
+    runTask(VX_TaskPreDetNorm_calcPixelMask, v, nullptr, 1);
+    EXPECT_EQ(norm, (std::vector<uint16_t>{0, 0, 65532, 65535}));
+
+    runTask(VX_TaskPreDetInvert_calcPixelMask, v, nullptr, 1);
+    EXPECT_EQ(norm, (std::vector<uint16_t>{65535, 65535, 3, 0}));
+}
+
+TEST(MaskPrePass, DetailOverlay)
+{
+    const int w = 3, h = 2;
+    const std::vector<uint16_t> pic = {1000,  2000,  3000,  65535, 0, 32768, 7,     8,     9,
+                                       40000, 40000, 40000, 0,     0, 0,     12345, 23456, 34567};
+    std::vector<uint16_t> lum = {0, 1, 2, 3, 4, 5};
+    std::vector<uint16_t> det = {0, 65535, 16384, 40000, 65535, 100};
+    std::vector<float> table(65536, 1.0f);
+    table[3] = 0.5f;
+    VX_Params p = lumBlock(0, 0, 0);
+    VX_MaskPrePassV v{};
+    v.width = w;
+    v.height = h;
+    v.lum = lum.data();
+    v.detail = det.data();
+    v.table = table.data();
+
+    // Strength 0: the picture is only re-quantised through the float conversion.
+    auto out = pic;
+    v.picture = out.data();
+    v.show = 0;
+    runTask(VX_TaskPreDetShow_calcPixelMask, v, &p, h);
+    for (size_t i = 0; i < pic.size(); ++i)
+        EXPECT_NEAR(out[i], pic[i], 1) << i;
+
+    // Full strength: the grey detail weighted by the table replaces the picture.
+    out = pic;
+    v.picture = out.data();
+    v.show = 16384;
+    runTask(VX_TaskPreDetShow_calcPixelMask, v, &p, h);
+    for (size_t i = 0; i < pic.size(); ++i) {
+        const int t = int(16383.0f * table[lum[i / 3]]);
+        const int m = (t * det[i / 3]) >> 14;
+        EXPECT_NEAR(out[i], m, 1) << i;
+    }
+}
+
+TEST(PixelReaders, ClampedAndWrappedPositions)
+{
+    const int w = 5, h = 3;
+    std::vector<uint16_t> pic(size_t(w) * h * 3);
+    std::vector<uint8_t> pic8(pic.size());
+    for (size_t i = 0; i < pic.size(); ++i) {
+        pic[i] = uint16_t(i * 1000 + 1);
+        pic8[i] = uint8_t(i);
+    }
+    auto idx = [&](int x, int y) { return (size_t(y) * w + x) * 3; };
+    struct Case {
+        float x, y;
+        int cx, cy; // clamped column and row
+        int wx, wy; // wrapped column and row
+    };
+    const Case cases[] = {
+        {-0.5f, -0.5f, 0, 0, 0, 0}, {-1.0f, 0.0f, 0, 0, 4, 0},  {5.0f, 3.0f, 4, 2, 0, 0},    {13.0f, 1.9f, 4, 1, 3, 1},
+        {2.7f, -4.0f, 2, 0, 2, 2},  {-11.0f, 7.0f, 0, 2, 4, 1}, {1e30f, -1e30f, 4, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        const size_t ci = idx(c.cx, c.cy), wi = idx(c.wx, c.wy);
+        EXPECT_EQ(VX_tex2D16intGreenToInt(w, h, pic.data(), c.x, c.y), pic[ci + 1]);
+        int r, g, b;
+        VX_tex2D16intToInt(w, h, pic.data(), &r, &g, &b, c.x, c.y);
+        EXPECT_EQ(r, pic[ci]);
+        EXPECT_EQ(b, pic[ci + 2]);
+        VX_tex2D8intToInt(w, h, pic8.data(), &r, &g, &b, c.x, c.y);
+        EXPECT_EQ(g, pic8[ci + 1] << 8);
+        const float3 s = VX_tex2D16intSeemless(w, h, pic.data(), c.x, c.y);
+        EXPECT_FLOAT_EQ(s.x, float(pic[wi]) * (1.0f / 65535.0f));
+        EXPECT_FLOAT_EQ(s.z, float(pic[wi + 2]) * (1.0f / 65535.0f));
+    }
+    // Integer readers clamp too.
+    const float3 c = VX_tex2D16intClip(-3, 9, w, h, pic.data());
+    EXPECT_FLOAT_EQ(c.y, float(pic[idx(0, 2) + 1]) * (1.0f / 65535.0f));
+    const uint16_t* px = &pic[idx(4, 0)];
+    const float mean = 0.2f;
+    const float d = (float(px[2]) + (float(px[0]) + float(px[1]))) * (1.0f / 65535.0f) * 0.3333f - mean;
+    EXPECT_FLOAT_EQ(VX_tex2D16intClipAddVar(7, -1, w, h, pic.data(), mean), d * d);
+    // Null pictures read zeros.
+    int r = 1, g = 1, b = 1;
+    VX_tex2D16intToInt(w, h, nullptr, &r, &g, &b, 0, 0);
+    EXPECT_EQ(r + g + b, 0);
+}
+
+} // namespace prepass
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -304,6 +305,26 @@ void VX_Mask_Normalize(uint16_t* mask, int width, int height, const VX_Params* p
     TaskParamsV.hi = hi;
     TaskParams.y0 = 0;
     VX_DispatchBands(VX_Mask_TaskPreNorm_calcPixelMask, TaskParams, height, threadBands(), VX_BANDS_SKIP_EMPTY);
+}
+
+// ---------------------------------------------------------------- blur
+
+void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, float radius)
+{
+    if (!mask || width <= 0 || height <= 0 || !(radius >= 1.0f))
+        return;
+    const int passes = radius > 1.0f ? 2 : 1;
+    if (VX_UI_GetPanoramaMode() != 0) {
+        // The wrap-around blur takes its radius and pass count from a parameter block.
+        VX_Params block;
+        memset(&block, 0, sizeof(block));
+        block.p[0][0] = radius;
+        block.p[1][0] = float(passes);
+        VX_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 2, 2, &block);
+        return;
+    }
+    VX_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int(std::min(radius, 1.0e9f)), passes, width, height, mask, mask, 2,
+                                                   2, tmp);
 }
 
 // ---------------------------------------------------------------- display
