@@ -6,6 +6,7 @@
 #include "VX_calc_mask.h"
 #include "VX_params.h"
 #include "VX_settings.h"
+#include "VX_statistics.h"
 #include "VX_system.h"
 #include "VX_zoom.h"
 #include "kernelthreads.h"
@@ -369,6 +370,20 @@ float VX_UI_CalcQualityGammaValue(int width, int height, const uint16_t* picture
     }
     logLine(t0, "Quality Estimate Gamma - %f\r\n", value);
     return value;
+}
+
+void VX_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const uint16_t* picture, float* spread,
+                                               float* median)
+{
+    const double t0 = VX_UI_GetActualTime();
+    float p25 = 0.0f, p50 = 0.0f, p75 = 0.0f;
+    if (picture && width > 0 && height > 0)
+        VX_UI_CalcHistogramPercentil(picture, width, height, &p25, &p50, &p75, 0.25f, 0.5f, 0.75f, 3);
+    if (spread)
+        *spread = std::fabs(p75 - p25);
+    if (median)
+        *median = p50;
+    logLine(t0, "Quality Estimate Brillance - %6.3f, %6.3f, %6.3f\r\n", p25, p50, p75);
 }
 
 void VX_task_CalcQualityDeNoiseValue(TaskFuncParams t)

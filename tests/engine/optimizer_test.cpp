@@ -185,6 +185,25 @@ TEST_F(Optimizer, DenoiseSharpenQuality)
     VX_UI_CalcQualityDenoiseSharpenValue(48, 40, pic.data(), dst.data(), 1, 0, nullptr, nullptr, 0);
 }
 
+TEST_F(Optimizer, BrillanceSpreadAndMedian)
+{
+    float spread = -1.0f, median = -1.0f;
+    auto grey = solid(32, 32, 32768, 32768, 32768);
+    VX_UI_CalcQualityBrillanceBrightnessValue(32, 32, grey.data(), &spread, &median);
+    EXPECT_NEAR(spread, 0.0f, 1e-6f);
+    EXPECT_NEAR(median, 0.5f, 2.0f / 16384);
+
+    // Left half dark, right half bright: the quartiles fall in different halves.
+    auto split = solid(32, 32, 8000, 8000, 8000);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 16; x < 32; ++x)
+            for (int c = 0; c < 3; ++c)
+                split[(size_t(y) * 32 + x) * 3 + c] = 56000;
+    VX_UI_CalcQualityBrillanceBrightnessValue(32, 32, split.data(), &spread, &median);
+    EXPECT_GT(spread, 0.6f);
+    VX_UI_CalcQualityBrillanceBrightnessValue(32, 32, split.data(), nullptr, nullptr);
+}
+
 // ---------------------------------------------------------------- real pictures
 
 struct BitmapDeleter {
