@@ -51,6 +51,10 @@ void VX_Mask_Normalize(uint16_t* mask, int width, int height, const VX_Params* p
 // Box blur in place with the caller's work buffer (width x height values).
 void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, float radius);
 
+// The block the engine's own mask users run these steps with: all zero but
+// loop step 1, the engine's luminance weights, preview scaling 1, kernel exponent 2.
+void VX_Mask_InitParams(VX_Params* block);
+
 // Draws the mask as grey over the picture with weight show / 16384; show <= 2 leaves it alone.
 void VX_Mask_Show(uint16_t* picture, const uint16_t* mask, int width, int height, int show, const VX_Params* params);
 

@@ -16,7 +16,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace
 {
@@ -71,6 +70,16 @@ void runBands(VX_TaskFunc task, int width, int height, int step, const uint16_t*
     TaskParams.params = nullptr;
     TaskParams.y0 = 0;
     VX_DispatchBands(task, TaskParams, height, bandCount(), VX_BANDS_ALL);
+}
+
+// Sum of the bands' A slots of one dispatch; 0 for an unusable picture.
+float slotSum(VX_TaskFunc task, int width, int height, int step, const uint16_t* picture)
+{
+    if (!picture || width <= 0 || height <= 0)
+        return 0.0f;
+    Slots slots;
+    runBands(task, width, height, step, picture, slots);
+    return slots.sumA();
 }
 
 // Timed log line behind the kernel-output switch, silent during animation.
@@ -132,6 +141,18 @@ template <typename F> void plainGrid(const TaskFuncParams& t, int w, int s, F f)
             f(x, y);
 }
 
+// Plain-grid task body: f(pixel, a, b) adds to the band's two sums; slot A
+// gets a * f1 * f2, multiplied in this order.
+template <typename F> void pixelPairs(const TaskFuncParams& t, int step, F f, float f1 = 1.0f, float f2 = 1.0f)
+{
+    const OptTaskParamsV& v = rec(t);
+    const size_t w = size_t(v.width);
+    float a = 0.0f, b = 0.0f;
+    plainGrid(t, v.width, step, [&](int x, int y) { f(v.picture + (size_t(y) * w + size_t(x)) * 3, a, b); });
+    v.slotA[t.band] = a * f1 * f2;
+    v.slotB[t.band] = b;
+}
+
 auto sumField(const OptTaskParamsV& v)
 {
     return [pic = v.picture, w = size_t(v.width)](int x, int y) { return sumAt(pic, w, x, y); };
@@ -149,17 +170,21 @@ void VX_task_CalcOptimizeDeNoiseValue(TaskFuncParams t)
     v.slotA[t.band] = sum;
 }
 
+// Kernel sum over the Laplacian grid with step s, scaled to a sigma-like
+// level by the grid's normaliser; 0 when the picture is too small for the
+// margins (the normaliser is then zero or negative).
+static float laplaceEstimate(VX_TaskFunc task, int width, int height, int s, const uint16_t* picture)
+{
+    const float norm = noiseNorm(width, height, s);
+    if (!(norm > 0.0f))
+        return 0.0f;
+    return slotSum(task, width, height, s, picture) * kThird * kInv16 * kGauss / norm;
+}
+
 float VX_UI_CalcOptimizeDeNoiseValue(int width, int height, const uint16_t* picture, int step)
 {
     const double t0 = VX_UI_GetActualTime();
-    const int s = std::max(step, 1);
-    float sigma = 0.0f;
-    const float norm = noiseNorm(width, height, s);
-    if (picture && norm > 0.0f) {
-        Slots slots;
-        runBands(VX_task_CalcOptimizeDeNoiseValue, width, height, s, picture, slots);
-        sigma = slots.sumA() * kThird * kInv16 * kGauss / norm;
-    }
+    const float sigma = laplaceEstimate(VX_task_CalcOptimizeDeNoiseValue, width, height, std::max(step, 1), picture);
     logLine(t0, "Estimate DeNoise - %f\r\n", sigma);
     return 10.0f * sigma;
 }
@@ -176,25 +201,14 @@ void VX_task_CalcOptimizeSharpenValue(TaskFuncParams t)
 float VX_UI_CalcOptimizeSharpenValue(int width, int height, int step, const uint16_t* picture)
 {
     const double t0 = VX_UI_GetActualTime();
-    const int s = std::max(step, 1);
-    float value = 0.0f;
-    const float norm = noiseNorm(width, height, s);
-    if (picture && norm > 0.0f) {
-        Slots slots;
-        runBands(VX_task_CalcOptimizeSharpenValue, width, height, s, picture, slots);
-        value = slots.sumA() * kThird * kInv16 * kGauss / norm;
-    }
+    const float value = laplaceEstimate(VX_task_CalcOptimizeSharpenValue, width, height, std::max(step, 1), picture);
     logLine(t0, "Estimate Sharpen - %f\r\n", value);
     return value;
 }
 
 void VX_task_CalcOptimizeGammaValue(TaskFuncParams t)
 {
-    const OptTaskParamsV& v = rec(t);
-    const size_t w = size_t(v.width);
-    float sum = 0.0f;
-    plainGrid(t, v.width, 2, [&](int x, int y) { sum += float(sumAt(v.picture, w, x, y)); });
-    v.slotA[t.band] = sum;
+    pixelPairs(t, 2, [](const uint16_t* p, float& a, float&) { a += float(int(p[0]) + p[1] + p[2]); });
 }
 
 float VX_UI_CalcOptimizeGammaValue(int width, int height, const uint16_t* picture)
@@ -202,27 +216,19 @@ float VX_UI_CalcOptimizeGammaValue(int width, int height, const uint16_t* pictur
     const double t0 = VX_UI_GetActualTime();
     float value = 0.0f;
     const int64_t samples = (int64_t(width / 2) * height) / 2;
-    if (picture && width > 0 && samples > 0) {
-        Slots slots;
-        runBands(VX_task_CalcOptimizeGammaValue, width, height, 2, picture, slots);
-        value = slots.sumA() * kThird * kInv16 / float(samples);
-    }
+    if (samples > 0)
+        value = slotSum(VX_task_CalcOptimizeGammaValue, width, height, 2, picture) * kThird * kInv16 / float(samples);
     logLine(t0, "Estimate Gamma - %f\r\n", value);
     return value;
 }
 
 void VX_task_CalcOptimizeColorValue(TaskFuncParams t)
 {
-    const OptTaskParamsV& v = rec(t);
-    const size_t w = size_t(v.width);
-    float sum = 0.0f;
-    plainGrid(t, v.width, 3, [&](int x, int y) {
-        const uint16_t* p = v.picture + (size_t(y) * w + size_t(x)) * 3;
+    pixelPairs(t, 3, [](const uint16_t* p, float& a, float&) {
         const float m = kThird * float(int(p[0]) + p[1] + p[2]);
-        const int c = int(m);
-        sum += float(std::abs(c - p[0]) + std::abs(c - p[1]) + std::abs(c - p[2])) / (m + 0.001f);
+        const int c = int(m); // the channel mean, truncated
+        a += float(std::abs(c - p[0]) + std::abs(c - p[1]) + std::abs(c - p[2])) / (m + 0.001f);
     });
-    v.slotA[t.band] = sum;
 }
 
 float VX_UI_CalcOptimizeColorValue(int width, int height, const uint16_t* picture)
@@ -230,11 +236,8 @@ float VX_UI_CalcOptimizeColorValue(int width, int height, const uint16_t* pictur
     const double t0 = VX_UI_GetActualTime();
     float value = 0.0f;
     const int64_t cells = (int64_t(width) * height) / 9;
-    if (picture && width > 0 && cells > 0) {
-        Slots slots;
-        runBands(VX_task_CalcOptimizeColorValue, width, height, 3, picture, slots);
-        value = slots.sumA() * kThird / float(cells);
-    }
+    if (cells > 0)
+        value = slotSum(VX_task_CalcOptimizeColorValue, width, height, 3, picture) * kThird / float(cells);
     logLine(t0, "Estimate Color - %f\r\n", value);
     return value;
 }
@@ -273,101 +276,84 @@ float VX_UI_CalcOptimizeContrastValue(int width, int height, const uint16_t* pic
     return value;
 }
 
-// ---------------------------------------------------------------- quality
-// measures
+// ---------------------------------------------------------------- quality measures
+
+namespace
+{
+// (sum of A x scaleA) / sum of B over the bands, B at least 0.001; 0 for an unusable picture.
+float weightedMean(VX_TaskFunc task, int width, int height, int step, const uint16_t* picture, float scaleA)
+{
+    if (!picture || width <= 0 || height <= 0)
+        return 0.0f;
+    Slots slots;
+    runBands(task, width, height, step, picture, slots);
+    return (slots.sumA() * scaleA) / std::max(slots.sumB(), 0.001f);
+}
+} // namespace
 
 void VX_task_CalcQualitySaturationValue(TaskFuncParams t)
 {
-    const OptTaskParamsV& v = rec(t);
-    const size_t w = size_t(v.width);
-    float a = 0.0f, b = 0.0f;
-    plainGrid(t, v.width, 2, [&](int x, int y) {
-        const uint16_t* p = v.picture + (size_t(y) * w + size_t(x)) * 3;
+    const float e = rec(t).exponent;
+    pixelPairs(t, 2, [e](const uint16_t* p, float& a, float& b) {
         const float mx = float(std::max({p[0], p[1], p[2]}));
         const float mn = float(std::min({p[0], p[1], p[2]}));
         const float sat = (mx - mn) / std::max(1.0f, mx);
-        const float u = powf(sat, v.exponent);
+        const float u = powf(sat, e);
         a += sat * u;
         b += u;
     });
-    v.slotA[t.band] = a;
-    v.slotB[t.band] = b;
 }
 
 float VX_UI_CalcQualitySaturationValue(int width, int height, const uint16_t* picture, float exponent)
 {
     const double t0 = VX_UI_GetActualTime();
-    float value = 0.0f;
-    if (picture && width > 0 && height > 0) {
-        Slots slots;
-        TaskParamsV.exponent = exponent;
-        runBands(VX_task_CalcQualitySaturationValue, width, height, 2, picture, slots);
-        value = slots.sumA() / std::max(slots.sumB(), 0.001f);
-    }
+    TaskParamsV.exponent = exponent;
+    const float value = weightedMean(VX_task_CalcQualitySaturationValue, width, height, 2, picture, 1.0f);
     logLine(t0, "Quality Estimate Saturation - %f\r\n", value);
     return value;
 }
 
 void VX_task_CalcQualityColorValue(TaskFuncParams t)
 {
-    const OptTaskParamsV& v = rec(t);
-    const size_t w = size_t(v.width);
-    float ot = 0.0f, b = 0.0f;
-    plainGrid(t, v.width, 1, [&](int x, int y) {
-        const uint16_t* p = v.picture + (size_t(y) * w + size_t(x)) * 3;
-        const int r = p[0], g = p[1], bl = p[2];
-        const int o = std::max({std::abs(r - g), std::abs(r - bl), std::abs(g - bl)});
-        const float tt = kThird * float(r + g + bl);
-        b += tt;
-        ot += float(o) * tt;
-    });
-    v.slotA[t.band] = kThird * ot * kInv16;
-    v.slotB[t.band] = b;
+    pixelPairs(
+        t, 1,
+        [](const uint16_t* p, float& a, float& b) {
+            const int r = p[0], g = p[1], bl = p[2];
+            const int o = std::max({std::abs(r - g), std::abs(r - bl), std::abs(g - bl)});
+            const float tt = kThird * float(r + g + bl);
+            b += tt;
+            a += float(o) * tt;
+        },
+        kThird, kInv16);
 }
 
 float VX_UI_CalcQualityColorValue(int width, int height, const uint16_t* picture)
 {
     const double t0 = VX_UI_GetActualTime();
-    float value = 0.0f;
-    if (picture && width > 0 && height > 0) {
-        Slots slots;
-        runBands(VX_task_CalcQualityColorValue, width, height, 1, picture, slots);
-        value = sqrtf(slots.sumA() / std::max(slots.sumB(), 0.001f));
-    }
+    const float value = sqrtf(weightedMean(VX_task_CalcQualityColorValue, width, height, 1, picture, 1.0f));
     logLine(t0, "Quality Estimate Color - %f\r\n", value);
     return value;
 }
 
 void VX_task_CalcQualityGammaValue(TaskFuncParams t)
 {
-    const OptTaskParamsV& v = rec(t);
-    const size_t w = size_t(v.width);
-    float a = 0.0f, b = 0.0f;
-    plainGrid(t, v.width, 2, [&](int x, int y) {
-        const uint16_t* p = v.picture + (size_t(y) * w + size_t(x)) * 3;
+    pixelPairs(t, 2, [](const uint16_t* p, float& a, float& b) {
         for (int k = 0; k < 3; ++k) {
             const float c = float(p[k]);
             const float d = std::fabs(c - 32768.0f) / 32768.0f;
             const float d2 = d * d;
             const float d4 = d2 * d2;
-            const float weight = 1.0f - d4 * d4;
+            const float weight = 1.0f - d4 * d4; // mid-tones count, the ends fade out
             a += c * weight;
             b += weight;
         }
     });
-    v.slotA[t.band] = a;
-    v.slotB[t.band] = b;
 }
 
 float VX_UI_CalcQualityGammaValue(int width, int height, const uint16_t* picture)
 {
     const double t0 = VX_UI_GetActualTime();
-    float value = 0.0f;
-    if (picture && width > 0 && height > 0) {
-        Slots slots;
-        runBands(VX_task_CalcQualityGammaValue, width, height, 2, picture, slots);
-        value = (slots.sumA() * kInv16) / std::max(slots.sumB(), 0.001f);
-    }
+    const float value = weightedMean(VX_task_CalcQualityGammaValue, width, height, 2, picture, kInv16);
     logLine(t0, "Quality Estimate Gamma - %f\r\n", value);
     return value;
 }
@@ -386,7 +372,11 @@ void VX_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const uint
     logLine(t0, "Quality Estimate Brillance - %6.3f, %6.3f, %6.3f\r\n", p25, p50, p75);
 }
 
-void VX_task_CalcQualityDeNoiseValue(TaskFuncParams t)
+namespace
+{
+// Noise of the luminance map over the Laplacian grid, weighted by the detail
+// mask: towards flat areas (Flat) or towards detailed ones.
+template <bool Flat> void detailWeightedNoise(const TaskFuncParams& t)
 {
     const OptTaskParamsV& v = rec(t);
     const size_t w = size_t(v.width);
@@ -394,33 +384,19 @@ void VX_task_CalcQualityDeNoiseValue(TaskFuncParams t)
     float a = 0.0f, b = 0.0f;
     laplaceGrid(t, v.width, v.height, v.step, [&](int x, int y) {
         const int q = v.detail[size_t(y) * w + size_t(x)];
-        if (q == 65535)
+        if (q == (Flat ? 65535 : 0))
             return;
-        const float weight = float(65535 - q) / 65535.0f;
+        const float weight = float(Flat ? 65535 - q : q) / 65535.0f;
         a += float(noiseKernel(lum, x, y)) * weight;
         b += weight;
     });
     v.slotA[t.band] = a;
     v.slotB[t.band] = b;
 }
+} // namespace
 
-void VX_task_CalcQualitySharpenValue(TaskFuncParams t)
-{
-    const OptTaskParamsV& v = rec(t);
-    const size_t w = size_t(v.width);
-    const auto lum = [l = v.lum, w](int x, int y) { return int(l[size_t(y) * w + size_t(x)]); };
-    float a = 0.0f, b = 0.0f;
-    laplaceGrid(t, v.width, v.height, v.step, [&](int x, int y) {
-        const int q = v.detail[size_t(y) * w + size_t(x)];
-        if (q == 0)
-            return;
-        const float weight = float(q) / 65535.0f;
-        a += float(noiseKernel(lum, x, y)) * weight;
-        b += weight;
-    });
-    v.slotA[t.band] = a;
-    v.slotB[t.band] = b;
-}
+void VX_task_CalcQualityDeNoiseValue(TaskFuncParams t) { detailWeightedNoise<true>(t); }
+void VX_task_CalcQualitySharpenValue(TaskFuncParams t) { detailWeightedNoise<false>(t); }
 
 void VX_UI_CalcQualityDenoiseSharpenValue(int width, int height, const uint16_t* source, uint16_t* destination,
                                           int step, int rebuild, float* denoise, float* sharpen, int log)
@@ -430,11 +406,7 @@ void VX_UI_CalcQualityDenoiseSharpenValue(int width, int height, const uint16_t*
     float dq = 0.0f, sq = 0.0f;
 
     VX_Params block;
-    memset(&block, 0, sizeof(block));
-    block.loopstep = 1;
-    VX_UI_GetLuminanzConvRGB(&block.lumr, &block.lumg, &block.lumb);
-    block.previewscalingfactor = 1.0f;
-    block.kernel_exponent = 2.0f;
+    VX_Mask_InitParams(&block);
 
     const bool usable = source && width > 0 && height > 0;
     const size_t n = usable ? size_t(width) * size_t(height) : 0;
@@ -447,16 +419,10 @@ void VX_UI_CalcQualityDenoiseSharpenValue(int width, int height, const uint16_t*
         VX_Mask_Show(destination, det, width, height, 0, &block);
         TaskParamsV.lum = lum;
         TaskParamsV.detail = det;
-        if (denoise) {
-            Slots slots;
-            runBands(VX_task_CalcQualityDeNoiseValue, width, height, s, source, slots);
-            dq = (slots.sumA() * kInv16) / std::max(slots.sumB(), 0.001f);
-        }
-        if (sharpen) {
-            Slots slots;
-            runBands(VX_task_CalcQualitySharpenValue, width, height, s, source, slots);
-            sq = (slots.sumA() * kInv16) / std::max(slots.sumB(), 0.001f);
-        }
+        if (denoise)
+            dq = weightedMean(VX_task_CalcQualityDeNoiseValue, width, height, s, source, kInv16);
+        if (sharpen)
+            sq = weightedMean(VX_task_CalcQualitySharpenValue, width, height, s, source, kInv16);
     }
     free(lum);
     free(det);

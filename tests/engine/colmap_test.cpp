@@ -1,5 +1,6 @@
 #include "VX_calc.h"
 #include "VX_calc_tm.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,29 +10,6 @@
 
 namespace
 {
-
-class AdaptiveMode
-{
-public:
-    explicit AdaptiveMode(int mode) : saved(VX_UI_GetAdaptiveLumPerPixelMode())
-    {
-        VX_UI_SetAdaptiveLumPerPixelMode(mode);
-    }
-    ~AdaptiveMode() { VX_UI_SetAdaptiveLumPerPixelMode(saved); }
-
-private:
-    int saved;
-};
-
-std::vector<uint16_t> noisePicture(int w, int h, uint32_t seed)
-{
-    std::vector<uint16_t> p(size_t(w) * h * 3);
-    for (auto& v : p) {
-        seed = seed * 1664525u + 1013904223u;
-        v = uint16_t(seed >> 16);
-    }
-    return p;
-}
 
 // One colour-map pixel for a given mode.
 std::vector<uint16_t> colmapOf(int mode, uint16_t r, uint16_t g, uint16_t b)

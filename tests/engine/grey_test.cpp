@@ -1,4 +1,5 @@
 #include "VX_calc.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +8,10 @@
 namespace
 {
 
-std::vector<uint16_t> solid(int w, int h, uint16_t r, uint16_t g, uint16_t b)
-{
-    std::vector<uint16_t> p(size_t(w) * size_t(h) * 3);
-    for (size_t i = 0; i < p.size(); i += 3) {
-        p[i] = r;
-        p[i + 1] = g;
-        p[i + 2] = b;
-    }
-    return p;
-}
-
 // Grey of a single pixel through the converter.
 uint16_t greyOf(int mode, uint16_t r, uint16_t g, uint16_t b, float hue, float intensity)
 {
-    auto src = solid(1, 1, r, g, b);
+    auto src = solidPicture(1, 1, r, g, b);
     std::vector<uint16_t> dst(3, 7);
     VX_UI_calcGreyConversion(mode, src.data(), dst.data(), 1, 1, hue, intensity);
     EXPECT_EQ(dst[0], dst[1]);
@@ -116,11 +106,11 @@ TEST_F(LuminanceFromPicture, GreyAndPureRedInBothForms)
 {
     for (int parallel : {0, 1}) {
         SCOPED_TRACE(parallel ? "parallel" : "serial");
-        auto grey = solid(33, 17, 20000, 20000, 20000);
+        auto grey = solidPicture(33, 17, 20000, 20000, 20000);
         VX_UI_SetLuminanceRGBFromBuffer(grey.data(), 33, 17, parallel);
         expectWeights(1.0f / 3, 1.0f / 3, 1.0f / 3);
 
-        auto red = solid(33, 17, 65535, 0, 0);
+        auto red = solidPicture(33, 17, 65535, 0, 0);
         VX_UI_SetLuminanceRGBFromBuffer(red.data(), 33, 17, parallel);
         expectWeights(1.0f, 0.0f, 0.0f);
     }
@@ -132,7 +122,7 @@ TEST_F(LuminanceFromPicture, SamplesOnlyTheGrid)
     for (int parallel : {0, 1}) {
         SCOPED_TRACE(parallel ? "parallel" : "serial");
         const int w = 16, h = 16, step = parallel ? 2 : 4;
-        auto pic = solid(w, h, 0, 0, 65535);
+        auto pic = solidPicture(w, h, 0, 0, 65535);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; x += step) {
                 uint16_t* p = &pic[(size_t(y) * w + x) * 3];
@@ -148,7 +138,7 @@ TEST_F(LuminanceFromPicture, MixedColoursSharpenTowardsTheStrongest)
 {
     // Means (0.4, 0.35, 0.25) / 1: all above 0.2, so the power step runs and
     // the weights drift apart while keeping their order and sum.
-    auto pic = solid(8, 8, 26214, 22937, 16384);
+    auto pic = solidPicture(8, 8, 26214, 22937, 16384);
     VX_UI_SetLuminanceRGBFromBuffer(pic.data(), 8, 8, 1);
     float w[3];
     VX_UI_GetLuminanzConvRGB(&w[0], &w[1], &w[2]);
@@ -167,7 +157,7 @@ TEST_F(LuminanceFromPicture, NoUsableSamplesGiveNeutralWeights)
 
     // A black picture has mid-tone weight 0 everywhere: no usable samples.
     VX_UI_SetLuminanzConvRGB(0.2f, 0.7f, 0.1f);
-    auto black = solid(10, 10, 0, 0, 0);
+    auto black = solidPicture(10, 10, 0, 0, 0);
     VX_UI_SetLuminanceRGBFromBuffer(black.data(), 10, 10, 1);
     expectWeights(1.0f / 3, 1.0f / 3, 1.0f / 3);
 
@@ -178,7 +168,7 @@ TEST_F(LuminanceFromPicture, NoUsableSamplesGiveNeutralWeights)
 
 TEST_F(LuminanceFromPicture, WidthOneSamplesColumnZero)
 {
-    auto pic = solid(1, 9, 0, 65535, 0);
+    auto pic = solidPicture(1, 9, 0, 65535, 0);
     VX_UI_SetLuminanceRGBFromBuffer(pic.data(), 1, 9, 1);
     expectWeights(0.0f, 1.0f, 0.0f);
 }

@@ -1,5 +1,6 @@
 #include "VX_calc.h"
 #include "VX_calc_mask.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +21,6 @@ VX_Params lumBlock(float r, float g, float b)
     p.lumb = b;
     return p;
 }
-
-class AdaptiveMode
-{
-public:
-    explicit AdaptiveMode(int mode) : saved(VX_UI_GetAdaptiveLumPerPixelMode())
-    {
-        VX_UI_SetAdaptiveLumPerPixelMode(mode);
-    }
-    ~AdaptiveMode() { VX_UI_SetAdaptiveLumPerPixelMode(saved); }
-
-private:
-    int saved;
-};
-
-class PanoramaMode
-{
-public:
-    explicit PanoramaMode(int mode) : saved(VX_UI_GetPanoramaMode()) { VX_UI_SetPanoramaMode(mode); }
-    ~PanoramaMode() { VX_UI_SetPanoramaMode(saved); }
-
-private:
-    int saved;
-};
 
 // ---------------------------------------------------------------- luminance map
 

@@ -1,4 +1,5 @@
 #include "VX_calc.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,27 +12,6 @@
 
 namespace
 {
-
-std::vector<uint16_t> solid(int w, int h, uint16_t r, uint16_t g, uint16_t b)
-{
-    std::vector<uint16_t> p(size_t(w) * size_t(h) * 3);
-    for (size_t i = 0; i < p.size(); i += 3) {
-        p[i] = r;
-        p[i + 1] = g;
-        p[i + 2] = b;
-    }
-    return p;
-}
-
-std::vector<uint16_t> noisy(int w, int h, uint16_t base, int amplitude, uint32_t seed)
-{
-    std::vector<uint16_t> p(size_t(w) * size_t(h) * 3);
-    for (auto& v : p) {
-        seed = seed * 1664525u + 1013904223u;
-        v = uint16_t(base + int(seed >> 16) % (2 * amplitude + 1) - amplitude);
-    }
-    return p;
-}
 
 // Known band count and quiet logs; restores the engine settings afterwards.
 class Optimizer : public testing::Test
@@ -87,7 +67,7 @@ std::vector<Named> allMeasures()
 TEST_F(Optimizer, FlatPicturesMeasureNoNoiseEdgesOrContrast)
 {
     for (uint16_t level : {uint16_t(0), uint16_t(30000), uint16_t(65535)}) {
-        auto pic = solid(40, 30, level, level / 2, level / 3);
+        auto pic = solidPicture(40, 30, level, level / 2, level / 3);
         SCOPED_TRACE(level);
         EXPECT_EQ(VX_UI_CalcOptimizeDeNoiseValue(40, 30, pic.data(), 2), 0.0f);
         EXPECT_EQ(VX_UI_CalcOptimizeSharpenValue(40, 30, 3, pic.data()), 0.0f);
@@ -103,7 +83,7 @@ TEST_F(Optimizer, TinyAndEmptyPicturesGiveDefinedNumbers)
                             {8, 8}, {9, 9}, {2, 40}, {40, 2}, {1, 9}, {3, 40}, {40, 3}};
     const auto measures = allMeasures();
     for (const auto& s : sizes) {
-        auto pic = noisy(std::max(s[0], 1), std::max(s[1], 1), 30000, 5000, 3);
+        auto pic = noisePicture(std::max(s[0], 1), std::max(s[1], 1), 3, 30000, 5000);
         for (const Named& m : measures) {
             SCOPED_TRACE(testing::Message() << m.name << " " << s[0] << "x" << s[1]);
             const float v = m.fn(s[0], s[1], pic.data());
@@ -112,33 +92,34 @@ TEST_F(Optimizer, TinyAndEmptyPicturesGiveDefinedNumbers)
             EXPECT_TRUE(std::isfinite(m.fn(s[0], s[1], nullptr)));
         }
     }
-    EXPECT_EQ(VX_UI_CalcDetailValue(2, 2, solid(2, 2, 1, 2, 3).data(), 1), 0.0f);
-    EXPECT_EQ(VX_UI_CalcQualityDetailsValue(60, 60, noisy(60, 60, 30000, 9000, 1).data()), 0.0f);
+    EXPECT_EQ(VX_UI_CalcDetailValue(2, 2, solidPicture(2, 2, 1, 2, 3).data(), 1), 0.0f);
+    EXPECT_EQ(VX_UI_CalcQualityDetailsValue(60, 60, noisePicture(60, 60, 1, 30000, 9000).data()), 0.0f);
 }
 
 TEST_F(Optimizer, ColourAndGammaOfKnownPictures)
 {
     // 9 x 12 over 4 bands of 3 rows: the step-3 grid takes each band's first row, 4 x 3 samples.
-    auto grey = solid(9, 12, 30000, 30000, 30000);
+    auto grey = solidPicture(9, 12, 30000, 30000, 30000);
     const float m = 0.33333f * 90000.0f; // 29999.7: below 30000, so every channel differs by 1
     EXPECT_NEAR(VX_UI_CalcOptimizeColorValue(9, 12, grey.data()), 12 * (3.0f / (m + 0.001f)) * 0.33333f / 12, 1e-9);
-    EXPECT_EQ(VX_UI_CalcOptimizeColorValue(9, 12, solid(9, 12, 0, 0, 0).data()), 0.0f);
+    EXPECT_EQ(VX_UI_CalcOptimizeColorValue(9, 12, solidPicture(9, 12, 0, 0, 0).data()), 0.0f);
 
     // 8 x 8, bands of 2 rows: the step-2 grid takes 4 rows of 4 samples; divisor (4 * 8) / 2.
-    EXPECT_EQ(VX_UI_CalcOptimizeGammaValue(8, 8, solid(8, 8, 0, 0, 0).data()), 0.0f);
-    EXPECT_NEAR(VX_UI_CalcOptimizeGammaValue(8, 8, solid(8, 8, 65535, 65535, 65535).data()), 0.99999f, 1e-5);
+    EXPECT_EQ(VX_UI_CalcOptimizeGammaValue(8, 8, solidPicture(8, 8, 0, 0, 0).data()), 0.0f);
+    EXPECT_NEAR(VX_UI_CalcOptimizeGammaValue(8, 8, solidPicture(8, 8, 65535, 65535, 65535).data()), 0.99999f, 1e-5);
 
     EXPECT_EQ(VX_UI_CalcQualitySaturationValue(8, 8, grey.data(), 1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(VX_UI_CalcQualitySaturationValue(8, 8, solid(8, 8, 65535, 0, 0).data(), 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(VX_UI_CalcQualitySaturationValue(8, 8, solidPicture(8, 8, 65535, 0, 0).data(), 1.0f), 1.0f);
     EXPECT_EQ(VX_UI_CalcQualityColorValue(8, 8, grey.data()), 0.0f);
-    EXPECT_GT(VX_UI_CalcQualityColorValue(8, 8, solid(8, 8, 65535, 0, 0).data()), 0.0f);
+    EXPECT_GT(VX_UI_CalcQualityColorValue(8, 8, solidPicture(8, 8, 65535, 0, 0).data()), 0.0f);
     // Mid-grey channels weigh 1 each: the mean level is the grey level.
-    EXPECT_NEAR(VX_UI_CalcQualityGammaValue(8, 8, solid(8, 8, 32768, 32768, 32768).data()), 32768.0f / 65535.0f, 1e-6);
+    EXPECT_NEAR(VX_UI_CalcQualityGammaValue(8, 8, solidPicture(8, 8, 32768, 32768, 32768).data()), 32768.0f / 65535.0f,
+                1e-6);
 }
 
 TEST_F(Optimizer, DeNoiseStepAndLoggedValue)
 {
-    auto pic = noisy(64, 48, 30000, 3000, 9);
+    auto pic = noisePicture(64, 48, 9, 30000, 3000);
     EXPECT_EQ(VX_UI_CalcOptimizeDeNoiseValue(64, 48, pic.data(), 0),
               VX_UI_CalcOptimizeDeNoiseValue(64, 48, pic.data(), 1));
     EXPECT_GT(VX_UI_CalcOptimizeDeNoiseValue(64, 48, pic.data(), 1), 0.0f);
@@ -163,7 +144,7 @@ TEST_F(Optimizer, ContrastWorksOnAReducedCopy)
 {
     // 4000 x 3000 shrinks 34 times by 0.95 to a 699 x 524 copy in the scratch buffer.
     VX_ClearBuffer();
-    auto pic = solid(4000, 3000, 1000, 2000, 3000);
+    auto pic = solidPicture(4000, 3000, 1000, 2000, 3000);
     EXPECT_EQ(VX_UI_CalcOptimizeContrastValue(4000, 3000, pic.data()), 0.0f);
     EXPECT_EQ(VX_buffer_size, uint64_t(699) * 524 * 6);
     VX_ClearBuffer();
@@ -171,7 +152,7 @@ TEST_F(Optimizer, ContrastWorksOnAReducedCopy)
 
 TEST_F(Optimizer, DenoiseSharpenQuality)
 {
-    auto pic = noisy(48, 40, 30000, 4000, 5);
+    auto pic = noisePicture(48, 40, 5, 30000, 4000);
     auto dst = pic;
     float d = -1.0f, s = -1.0f;
     VX_UI_CalcQualityDenoiseSharpenValue(48, 40, pic.data(), dst.data(), 1, 1, &d, &s, 0);
@@ -188,13 +169,13 @@ TEST_F(Optimizer, DenoiseSharpenQuality)
 TEST_F(Optimizer, BrillanceSpreadAndMedian)
 {
     float spread = -1.0f, median = -1.0f;
-    auto grey = solid(32, 32, 32768, 32768, 32768);
+    auto grey = solidPicture(32, 32, 32768, 32768, 32768);
     VX_UI_CalcQualityBrillanceBrightnessValue(32, 32, grey.data(), &spread, &median);
     EXPECT_NEAR(spread, 0.0f, 1e-6f);
     EXPECT_NEAR(median, 0.5f, 2.0f / 16384);
 
     // Left half dark, right half bright: the quartiles fall in different halves.
-    auto split = solid(32, 32, 8000, 8000, 8000);
+    auto split = solidPicture(32, 32, 8000, 8000, 8000);
     for (int y = 0; y < 32; ++y)
         for (int x = 16; x < 32; ++x)
             for (int c = 0; c < 3; ++c)

@@ -111,6 +111,15 @@ void VX_MaskStretch(uint16_t* mask, size_t n, int lo, int hi)
     }
 }
 
+void VX_Mask_InitParams(VX_Params* block)
+{
+    memset(block, 0, sizeof(*block));
+    block->loopstep = 1;
+    VX_UI_GetLuminanzConvRGB(&block->lumr, &block->lumg, &block->lumb);
+    block->previewscalingfactor = 1.0f;
+    block->kernel_exponent = 2.0f;
+}
+
 // ---------------------------------------------------------------- luminance map
 
 static void VX_Mask_TaskPreLumPic_calcPixelMask(TaskFuncParams t)

@@ -200,11 +200,7 @@ void VX_calcTMcalcColmap(const uint16_t* source, uint16_t* colmap, int width, in
 
     const float d = float(shorter) * fd;
     VX_Params block;
-    memset(&block, 0, sizeof(block));
-    block.loopstep = 1;
-    VX_UI_GetLuminanzConvRGB(&block.lumr, &block.lumg, &block.lumb);
-    block.previewscalingfactor = 1.0f;
-    block.kernel_exponent = 2.0f;
+    VX_Mask_InitParams(&block);
 
     VX_Mask_LuminanceMap(source, colmap, st_lumpic, width, height, &block);
     VX_Mask_CalcDetailMask(1, threadBands(), width, height, st_lumpic, st_detpic, 0.5f, 0.0f, 1.0f, &block);
