@@ -31,7 +31,7 @@ GreyTaskParamsV& rec(const TaskFuncParams& t) { return *static_cast<GreyTaskPara
 
 uint16_t toGrey(float g)
 {
-    if (g < 0.0f)
+    if (!(g > 0.0f)) // negative, or NaN from an absurd intensity
         return 0;
     if (g > 65535.0f)
         return 65535;
@@ -91,6 +91,7 @@ void VX_task_calcGreyConversionMode4(TaskFuncParams t) { greyRows<4>(t); }
 void VX_UI_calcGreyConversion(int mode, const uint16_t* src, uint16_t* dst, int width, int height, float hue,
                               float intensity)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     static constexpr VX_TaskFunc kTasks[4] = {VX_task_calcGreyConversionMode1, VX_task_calcGreyConversionMode2,
                                               VX_task_calcGreyConversionMode3, VX_task_calcGreyConversionMode4};
     if (mode < 1 || mode > 4 || !src || !dst || width <= 0 || height <= 0)
@@ -126,6 +127,7 @@ void VX_task_SetLuminanceRGBFromBuffer(TaskFuncParams t)
 
 void VX_UI_SetLuminanceRGBFromBuffer(const uint16_t* picture, int width, int height, int parallel)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     if (picture && width > 0 && height > 0) {
         TaskParamsV.width = width;

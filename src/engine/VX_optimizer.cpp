@@ -183,6 +183,7 @@ static float laplaceEstimate(VX_TaskFunc task, int width, int height, int s, con
 
 float VX_UI_CalcOptimizeDeNoiseValue(int width, int height, const uint16_t* picture, int step)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     const float sigma = laplaceEstimate(VX_task_CalcOptimizeDeNoiseValue, width, height, std::max(step, 1), picture);
     logLine(t0, "Estimate DeNoise - %f\r\n", sigma);
@@ -200,6 +201,7 @@ void VX_task_CalcOptimizeSharpenValue(TaskFuncParams t)
 
 float VX_UI_CalcOptimizeSharpenValue(int width, int height, int step, const uint16_t* picture)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     const float value = laplaceEstimate(VX_task_CalcOptimizeSharpenValue, width, height, std::max(step, 1), picture);
     logLine(t0, "Estimate Sharpen - %f\r\n", value);
@@ -213,6 +215,7 @@ void VX_task_CalcOptimizeGammaValue(TaskFuncParams t)
 
 float VX_UI_CalcOptimizeGammaValue(int width, int height, const uint16_t* picture)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     float value = 0.0f;
     const int64_t samples = (int64_t(width / 2) * height) / 2;
@@ -233,6 +236,7 @@ void VX_task_CalcOptimizeColorValue(TaskFuncParams t)
 
 float VX_UI_CalcOptimizeColorValue(int width, int height, const uint16_t* picture)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     float value = 0.0f;
     const int64_t cells = (int64_t(width) * height) / 9;
@@ -244,6 +248,7 @@ float VX_UI_CalcOptimizeColorValue(int width, int height, const uint16_t* pictur
 
 float VX_UI_CalcOptimizeContrastValue(int width, int height, const uint16_t* picture)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     if (!picture || width <= 0 || height <= 0) {
         logLine(t0, "Estimate Contrast - %f\r\n", 0.0f);
@@ -306,6 +311,7 @@ void VX_task_CalcQualitySaturationValue(TaskFuncParams t)
 
 float VX_UI_CalcQualitySaturationValue(int width, int height, const uint16_t* picture, float exponent)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     TaskParamsV.exponent = exponent;
     const float value = weightedMean(VX_task_CalcQualitySaturationValue, width, height, 2, picture, 1.0f);
@@ -329,6 +335,7 @@ void VX_task_CalcQualityColorValue(TaskFuncParams t)
 
 float VX_UI_CalcQualityColorValue(int width, int height, const uint16_t* picture)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     const float value = sqrtf(weightedMean(VX_task_CalcQualityColorValue, width, height, 1, picture, 1.0f));
     logLine(t0, "Quality Estimate Color - %f\r\n", value);
@@ -352,6 +359,7 @@ void VX_task_CalcQualityGammaValue(TaskFuncParams t)
 
 float VX_UI_CalcQualityGammaValue(int width, int height, const uint16_t* picture)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     const float value = weightedMean(VX_task_CalcQualityGammaValue, width, height, 2, picture, kInv16);
     logLine(t0, "Quality Estimate Gamma - %f\r\n", value);
@@ -361,6 +369,7 @@ float VX_UI_CalcQualityGammaValue(int width, int height, const uint16_t* picture
 void VX_UI_CalcQualityBrillanceBrightnessValue(int width, int height, const uint16_t* picture, float* spread,
                                                float* median)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     float p25 = 0.0f, p50 = 0.0f, p75 = 0.0f;
     if (picture && width > 0 && height > 0)
@@ -401,6 +410,7 @@ void VX_task_CalcQualitySharpenValue(TaskFuncParams t) { detailWeightedNoise<fal
 void VX_UI_CalcQualityDenoiseSharpenValue(int width, int height, const uint16_t* source, uint16_t* destination,
                                           int step, int rebuild, float* denoise, float* sharpen, int log)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     const int s = std::max(step, 1);
     float dq = 0.0f, sq = 0.0f;
@@ -436,6 +446,7 @@ void VX_UI_CalcQualityDenoiseSharpenValue(int width, int height, const uint16_t*
 
 float VX_UI_CalcQualityDetailsValue(int width, int height, const uint16_t* picture)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     static constexpr int kDivisors[5] = {4, 8, 16, 32, 64};
     const double t0 = VX_UI_GetActualTime();
     if (!picture || width <= 0 || height <= 0) {
@@ -468,6 +479,7 @@ float VX_UI_CalcQualityDetailsValue(int width, int height, const uint16_t* pictu
 
 float VX_UI_CalcDetailValue(int width, int height, const uint16_t* picture, int step)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     const int s = std::max(step, 1);
     double l = 0.0, c = 0.0;

@@ -151,6 +151,9 @@ TEST(ColourMap, SmoothingRadiusFollowsTheShorterSide)
         {0x100 | 0x1000 | 0x8000, 1.0f, 4, 1},      // highest smoothing bit wins: 10 %
         {0x100 | 0x8000 | 0x40, 0.5f, 3, 3},        // 10 % x 0.5 = 2, below the 3 passes: R = 3
         {0x100 | 0x4000 | 0x20 | 0x80, 1.0f, 4, 4}, // 7.5 % -> 3, four passes: R = 4
+        {0x100 | 0x2000, std::nanf(""), 1, 1},      // a NaN or negative scale leaves R = P
+        {0x100 | 0x2000, -3.0f, 1, 1},
+        {0x100 | 0x2000, 1.0e30f, 59, 1}, // a huge scale: the blur's radius limit (w - 1)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.mode);

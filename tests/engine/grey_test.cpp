@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -52,6 +53,9 @@ TEST(GreyConversion, ModesAndFilterWheel)
         // Negative grey values clamp to 0, values above 65535 to 65535.
         {1, 0, 1000, 0, 0.0f, 5.0f, 0},
         {2, 30000, 0, 0, 0.0f, 5.0f, 65535},
+        // A NaN intensity gives NaN weights; the grey is defined (0), and a NaN hue reads as 0.
+        {1, 1000, 1000, 1000, 0.0f, std::nanf(""), 0},
+        {1, 50001, 1000, 0, std::nanf(""), 1.0f, 41750},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " hue " << c.hue << " intensity " << c.intensity);

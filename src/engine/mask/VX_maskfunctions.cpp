@@ -132,6 +132,7 @@ static void VX_Mask_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
 void VX_Mask_LuminanceMap(const uint16_t* source, const uint16_t* colmap, uint16_t* lum, int width, int height,
                           const VX_Params* params)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     if (!source || !lum || !params || width <= 0 || height <= 0)
         return;
     TaskParamsV.width = width;
@@ -232,9 +233,9 @@ static void VX_Mask_TaskPre_Details_opt(TaskFuncParams t)
             int o = d;
             const int l = mid[x];
             if (v.offset > 0.0f)
-                o += int(v.offset * 2.0f * float(std::max(0, l - 32768)));
+                o += int(std::min(65535.0f, v.offset * 2.0f * float(std::max(0, l - 32768))));
             else if (v.offset < 0.0f)
-                o += int(-v.offset * 2.0f * float(32767 - std::min(32767, l)));
+                o += int(std::min(65535.0f, -v.offset * 2.0f * float(32767 - std::min(32767, l))));
             o = std::min(o, 65535);
             if (v.scale < 0.0f)
                 o = 65535 - o;
@@ -246,6 +247,7 @@ static void VX_Mask_TaskPre_Details_opt(TaskFuncParams t)
 void VX_Mask_CalcDetailMask(int rebuildTable, int bands, int width, int height, const uint16_t* lum, uint16_t* detail,
                             float strength, float offset, float scale, const VX_Params* params)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     if (!lum || !detail || width <= 0 || height <= 0)
         return;
     startDispatch(params);
@@ -289,6 +291,7 @@ static void VX_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams t)
 
 void VX_Mask_Normalize(uint16_t* mask, int width, int height, const VX_Params* params)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     if (!mask || width <= 0 || height <= 0)
         return;
     int mins[32];
@@ -320,6 +323,7 @@ void VX_Mask_Normalize(uint16_t* mask, int width, int height, const VX_Params* p
 
 void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, float radius)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     if (!mask || width <= 0 || height <= 0 || !(radius >= 1.0f))
         return;
     const int passes = radius > 1.0f ? 2 : 1;
@@ -355,6 +359,7 @@ static void VX_Mask_TaskPreShow_calcPixelMask(TaskFuncParams t)
 
 void VX_Mask_Show(uint16_t* picture, const uint16_t* mask, int width, int height, int show, const VX_Params* params)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     if (show <= 2 || !picture || !mask || width <= 0 || height <= 0)
         return;
     TaskParamsV.width = width;

@@ -31,7 +31,7 @@ struct ColmapTaskParamsV {
     uint16_t* colmap;
     const uint16_t* smoothed;
     const uint16_t* detail;
-    uint32_t* acc;
+    uint64_t* acc; // running sums, wide enough for any radius
     float c;
     float exponent;
     float multiplier;
@@ -134,6 +134,7 @@ void VX_task_calcTMblendDetailBlurColmap(TaskFuncParams t)
 
 void VX_alloc_TMcalcColmap(int width, int height)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     if (width <= 0 || height <= 0)
         return;
     const size_t n = size_t(width) * size_t(height);
@@ -155,6 +156,7 @@ void VX_alloc_TMcalcColmap(int width, int height)
 
 void VX_free_TMcalcColmap()
 {
+    VX_EngineLock lock(VX_EngineMutex());
     free(st_lumpic);
     free(st_detpic);
     free(st_colmap2);
@@ -167,6 +169,7 @@ void VX_free_TMcalcColmap()
 void VX_calcTMcalcColmap(const uint16_t* source, uint16_t* colmap, int width, int height, int /*srcBpp*/,
                          int /*dstBpp*/, float scale)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     if (!source || !colmap || width <= 0 || height <= 0)
         return;
     const int mode = VX_UI_GetAdaptiveLumPerPixelMode();
@@ -189,7 +192,9 @@ void VX_calcTMcalcColmap(const uint16_t* source, uint16_t* colmap, int width, in
 
     VX_alloc_TMcalcColmap(width, height);
     const int shorter = std::min(width, height);
-    const int radius = std::max(passes, int(float(shorter) * (fs * scale)));
+    // Limited before the cast so that an absurd or NaN scale cannot overflow it.
+    const float span = float(shorter) * (fs * scale);
+    const int radius = std::max(passes, span > 0.0f ? int(std::min(span, 1.0e9f)) : 0);
     if (fd == 0.0f) {
         if (st_colmapb)
             VX_MT_BlurColmap(radius, passes, width, height, colmap, colmap, st_colmapb);
@@ -229,13 +234,13 @@ void VX_hor_BlurColmap(TaskFuncParams t)
     const ColmapTaskParamsV& v = rec(t);
     const int w = v.width;
     const int r = v.radius;
-    const uint32_t q = 65536u / uint32_t(2 * r);
+    const uint64_t q = 65536u / uint64_t(2 * r);
     for (int y = t.y0; y < t.y1; ++y) {
         const uint16_t* in = v.src + size_t(y) * size_t(w) * 3;
         uint16_t* out = v.dst + size_t(y) * size_t(w) * 3;
-        uint32_t acc[3];
+        uint64_t acc[3];
         for (int k = 0; k < 3; ++k) {
-            acc[k] = uint32_t(r) * in[k];
+            acc[k] = uint64_t(r) * in[k];
             for (int i = 0; i < r; ++i)
                 acc[k] += in[3 * std::min(i, w - 1) + k];
         }
@@ -257,13 +262,13 @@ void VX_vert_BlurColmap(TaskFuncParams t)
     const int w = v.width;
     const int h = v.height;
     const int r = v.radius;
-    const uint32_t q = 65536u / uint32_t(2 * r);
+    const uint64_t q = 65536u / uint64_t(2 * r);
     const size_t stride = size_t(w) * 3;
     const size_t c0 = 3 * size_t(int64_t(t.band) * w / t.bands);
     const size_t c1 = 3 * size_t(std::min<int64_t>(w, int64_t(t.band + 1) * w / t.bands));
-    uint32_t* acc = v.acc;
+    uint64_t* acc = v.acc;
     for (size_t c = c0; c < c1; ++c) {
-        acc[c] = uint32_t(r) * v.src[c];
+        acc[c] = uint64_t(r) * v.src[c];
         for (int i = 0; i < r; ++i)
             acc[c] += v.src[size_t(std::min(i, h - 1)) * stride + c];
     }
@@ -280,6 +285,7 @@ void VX_vert_BlurColmap(TaskFuncParams t)
 
 void VX_MT_BlurColmap(int radius, int passes, int width, int height, const uint16_t* src, uint16_t* dst, uint16_t* tmp)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     if (!tmp || !src || !dst || passes <= 0 || width <= 0 || height <= 0)
         return;
     int r = radius / passes;
@@ -287,7 +293,7 @@ void VX_MT_BlurColmap(int radius, int passes, int width, int height, const uint1
         return;
     // One accumulator triple per column, shared out in disjoint slices to the
     // vertical tasks.
-    uint32_t* acc = static_cast<uint32_t*>(malloc(size_t(width) * 3 * sizeof(uint32_t)));
+    uint64_t* acc = static_cast<uint64_t*>(malloc(size_t(width) * 3 * sizeof(uint64_t)));
     if (!acc) {
         if (dst != src)
             memcpy(dst, src, size_t(width) * size_t(height) * 6);
@@ -349,12 +355,14 @@ void VX_TaskPre_calcPixelEPtable(TaskFuncParams t)
 
 void VX_Pre_calcPixelMWtable(float v)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     TaskParamsV.c = 2.0f * v;
     buildTable(VX_TaskPre_calcPixelMWtable);
 }
 
 void VX_Pre_calcPixelLItable(float v)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     if (v != licomp_act) {
         TaskParamsV.exponent = (0.999f * v + 1.0f) + 0.001f;
         buildTable(VX_TaskPre_calcPixelLItable);
@@ -364,6 +372,7 @@ void VX_Pre_calcPixelLItable(float v)
 
 void VX_Pre_calcPixelEPtable(float exponent, float multiplier)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     if ((exponent != exponent_act || multiplier != multiplier_act) && multiplier >= 0.001f) {
         TaskParamsV.exponent = exponent;
         TaskParamsV.multiplier = multiplier;
