@@ -1,8 +1,50 @@
-// Small RGB48 pictures shared by the engine tests.
+// Small pictures and setting guards shared by the engine tests.
 #pragma once
+
+#include "VX_settings.h"
 
 #include <cstdint>
 #include <vector>
+
+// An RGB48 picture of one colour.
+inline std::vector<uint16_t> solidPicture(int w, int h, uint16_t r, uint16_t g, uint16_t b)
+{
+    std::vector<uint16_t> p(size_t(w) * size_t(h) * 3);
+    for (size_t i = 0; i < p.size(); i += 3) {
+        p[i] = r;
+        p[i + 1] = g;
+        p[i + 2] = b;
+    }
+    return p;
+}
+
+// Repeatable RGB48 noise: base +- amplitude (the full 16-bit range by default).
+inline std::vector<uint16_t> noisePicture(int w, int h, uint32_t seed, int base = 32768, int amplitude = 32768)
+{
+    std::vector<uint16_t> p(size_t(w) * size_t(h) * 3);
+    for (auto& v : p) {
+        seed = seed * 1664525u + 1013904223u;
+        const int n = base + int((seed >> 16) % uint32_t(2 * amplitude + 1)) - amplitude;
+        v = uint16_t(n < 0 ? 0 : n > 65535 ? 65535 : n);
+    }
+    return p;
+}
+
+// Sets an int engine setting for one scope.
+template <int (*Get)(), void (*Set)(int)> class ScopedSetting
+{
+public:
+    explicit ScopedSetting(int value) : saved_(Get()) { Set(value); }
+    ~ScopedSetting() { Set(saved_); }
+    ScopedSetting(const ScopedSetting&) = delete;
+    ScopedSetting& operator=(const ScopedSetting&) = delete;
+
+private:
+    int saved_;
+};
+
+using AdaptiveMode = ScopedSetting<VX_UI_GetAdaptiveLumPerPixelMode, VX_UI_SetAdaptiveLumPerPixelMode>;
+using PanoramaMode = ScopedSetting<VX_UI_GetPanoramaMode, VX_UI_SetPanoramaMode>;
 
 namespace testpics
 {
