@@ -142,7 +142,8 @@ private slots:
     void normalStartLogsShowsWindowLateAndEnds()
     {
         QTemporaryDir home;
-        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"}, QStringLiteral("close=3500"));
+        const Run r =
+            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"}, QStringLiteral("teardown;close=3500"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
 
         QFile logFile(home.filePath(kUser + "startup.log"));
@@ -184,8 +185,27 @@ private slots:
         const int shownAt = valueAfter(r.err, QStringLiteral("SHOWN_AT:"));
         QVERIFY2(shownAt >= startupMs + 2000 && shownAt < startupMs + 6000, qPrintable(r.err + r.out));
         QVERIFY(r.err.contains(QStringLiteral("VISIBLE:1")));
+        // The options with the translator (English here) and the global state go before the window.
+        QVERIFY2(r.err.contains(QStringLiteral("TEARDOWN translated=0 globalstate=0")), qPrintable(r.err));
 
         QCOMPARE(filesUnder(home.path()), (QStringList{kSibling, kUser + "language.ini", kUser + "startup.log"}));
+    }
+
+    void projectsArriveAsStartMessageOrFileOpenEvent()
+    {
+        QTemporaryDir home;
+        const QString project = home.filePath(QStringLiteral("scene.zarnProject"));
+        QSettings(project, QSettings::IniFormat).setValue("Driver/saved", 7);
+        // A start message takes precedence over the recovery offer.
+        QDir(home.path()).mkpath(kUser);
+        QSettings(home.filePath(kRecover), QSettings::IniFormat).setValue("Driver/saved", 1);
+
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"scene.zarnProject"},
+                                 QStringLiteral("saveable;fileopen=%1@300;close=3000").arg(project));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(boxes(r.err).isEmpty());
+        QCOMPARE(r.err.count(QStringLiteral("LOADED:7")), 2);
+        QVERIFY(QFileInfo::exists(home.filePath(kRecover)));
     }
 
     void inputIsBlockedWhileTheEngineWorks()

@@ -7,8 +7,11 @@
 //   saveable                  a project participant; the window can save when it throws
 //   busy                      the throw comes while the engine blocks input
 //   filter=<ms>               report which events pass the application while the engine blocks
+//   fileopen=<path>@<ms>      the window system asks to open a file
+//   teardown                  report what is still alive when the main window is destroyed
 // Everything it observes goes to standard error, one line per finding.
 #include "VX_settings.h"
+#include "globalstate.h"
 #include "hdrmainwindow.h"
 #include "project.h"
 
@@ -16,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -43,6 +47,24 @@ struct DriverParticipant : IProject {
         report(QStringLiteral("LOADED:") + s.value(QStringLiteral("Driver/saved")).toString());
     }
 };
+
+struct IdleReceiver : IGlobalStateReceiver {
+    bool eventFilter(QObject*, QEvent*) override { return true; }
+};
+
+void watchTeardown()
+{
+    static IdleReceiver receiver;
+    CGlobalState::Activate(&receiver);
+    QObject::connect(g_pHDRMainWindow, &QObject::destroyed, [] {
+        // The options (with the translator) and the global state go before the window.
+        const bool translated =
+            QCoreApplication::translate("HDRApplication", "Betriebssystem") != QLatin1String("Betriebssystem");
+        report(QStringLiteral("TEARDOWN translated=%1 globalstate=%2")
+                   .arg(translated)
+                   .arg(CGlobalState::s_pInstance != nullptr));
+    });
+}
 
 class Thrower : public QObject
 {
@@ -199,6 +221,12 @@ void setUp()
                 QResizeEvent resize(QSize(1, 1), QSize(1, 1));
                 QCoreApplication::sendEvent(thrower, &resize);
             });
+        } else if (key == QLatin1String("fileopen")) {
+            const QString path = value.section(QLatin1Char('@'), 0, -2);
+            QTimer::singleShot(msOf(value), qApp,
+                               [path] { QCoreApplication::postEvent(qApp, new QFileOpenEvent(path)); });
+        } else if (key == QLatin1String("teardown")) {
+            QTimer::singleShot(100, qApp, watchTeardown);
         } else if (key == QLatin1String("filter")) {
             QTimer::singleShot(value.toInt(), qApp, probeFilter);
         }
