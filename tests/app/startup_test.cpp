@@ -168,8 +168,8 @@ private slots:
     void normalStartLogsShowsWindowLateAndEnds()
     {
         QTemporaryDir home;
-        const Run r =
-            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"}, QStringLiteral("teardown;close=3500"));
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"},
+                                 QStringLiteral("freeimage;teardown;close=3500"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
 
         QFile logFile(home.filePath(kUser + "startup.log"));
@@ -207,10 +207,13 @@ private slots:
         const int startupMs = valueAfter(r.out, QStringLiteral("Startup-Time: "));
         QVERIFY2(startupMs >= 0, qPrintable(r.out));
         QVERIFY(r.out.contains(QStringLiteral(" ms")));
+        // The image library's messages go to the console in their own frame.
+        QVERIFY2(r.out.contains(QStringLiteral("\n*** PNG Format\nFreeImage_Load: failed to open file "
+                                               "/nonexistent/zo-missing.png\n ***\n")),
+                 qPrintable(r.out));
         // The window appears with the splash's end, 2.5 s after the start-up is through.
         const int shownAt = valueAfter(r.err, QStringLiteral("SHOWN_AT:"));
         QVERIFY2(shownAt >= startupMs + 2000 && shownAt < startupMs + 6000, qPrintable(r.err + r.out));
-        QVERIFY(r.err.contains(QStringLiteral("VISIBLE:1")));
         // The options with the translator (English here) and the global state go before the window.
         QVERIFY2(r.err.contains(QStringLiteral("TEARDOWN translated=0 globalstate=0")), qPrintable(r.err));
 

@@ -2,7 +2,7 @@
 // start-up from outside through commands in the environment variable
 // ZO_DRIVE, separated by ';':
 //   answer=<button text>      click that button of every message box (else the first one)
-//   close=<ms>                close the main window
+//   close=<ms>                close the main window (once it is shown)
 //   throw=<badalloc|other>@<ms>  throw from an event handler
 //   saveable                  a project participant; the window can save when it throws
 //   busy                      the throw comes while the engine blocks input
@@ -13,7 +13,9 @@
 //   shot=<file.png>@<ms>      save a picture of the whole screen
 //   quit=<ms>                 end the event loop
 //   urls                      report web pages the program opens instead of opening them
+//   freeimage                 make the image library report a failure
 // Everything it observes goes to standard error, one line per finding.
+#include "FreeImage.h"
 #include "VX_settings.h"
 #include "globalstate.h"
 #include "hdrmainwindow.h"
@@ -166,6 +168,25 @@ void probeFilter()
     VX_UI_SetKeyPressedMode(0);
 }
 
+void closeMainWindowWhenShown()
+{
+    if (g_pHDRMainWindow && g_pHDRMainWindow->isVisible())
+        g_pHDRMainWindow->close();
+    else
+        QTimer::singleShot(20, qApp, closeMainWindowWhenShown);
+}
+
+// Start-up lets events through before the event loop runs; the commands wait for the loop.
+template <typename F> void whenRunning(int ms, F fn)
+{
+    QTimer::singleShot(ms, qApp, [fn] {
+        if (QThread::currentThread()->loopLevel() == 0)
+            whenRunning(20, fn);
+        else
+            fn();
+    });
+}
+
 int msOf(const QString& v) { return v.section(QLatin1Char('@'), -1).toInt(); }
 
 void setUp()
@@ -217,14 +238,11 @@ void setUp()
         const QString key = c.section(QLatin1Char('='), 0, 0);
         const QString value = c.section(QLatin1Char('='), 1);
         if (key == QLatin1String("close")) {
-            QTimer::singleShot(value.toInt(), qApp, [] {
-                report(QStringLiteral("VISIBLE:%1").arg(g_pHDRMainWindow && g_pHDRMainWindow->isVisible()));
-                if (g_pHDRMainWindow)
-                    g_pHDRMainWindow->close();
-            });
+            // Closing a window not yet shown would not end the program.
+            whenRunning(value.toInt(), [] { closeMainWindowWhenShown(); });
         } else if (key == QLatin1String("throw")) {
             const bool memory = value.startsWith(QLatin1String("badalloc"));
-            QTimer::singleShot(msOf(value), qApp, [memory, saveable, busy, worker] {
+            whenRunning(msOf(value), [memory, saveable, busy, worker] {
                 if (saveable && g_pHDRMainWindow)
                     g_pHDRMainWindow->GetSaveProjectAsAction()->setEnabled(true);
                 auto* thrower = new Thrower(memory);
@@ -252,20 +270,21 @@ void setUp()
             });
         } else if (key == QLatin1String("fileopen")) {
             const QString path = value.section(QLatin1Char('@'), 0, -2);
-            QTimer::singleShot(msOf(value), qApp,
-                               [path] { QCoreApplication::postEvent(qApp, new QFileOpenEvent(path)); });
+            whenRunning(msOf(value), [path] { QCoreApplication::postEvent(qApp, new QFileOpenEvent(path)); });
         } else if (key == QLatin1String("shot")) {
             const QString file = value.section(QLatin1Char('@'), 0, -2);
             QTimer::singleShot(msOf(value), qApp, [file] {
                 if (QScreen* screen = QGuiApplication::primaryScreen())
                     report(QStringLiteral("SHOT:%1").arg(screen->grabWindow(0).save(file)));
             });
+        } else if (key == QLatin1String("freeimage")) {
+            whenRunning(0, [] { FreeImage_Load(FIF_PNG, "/nonexistent/zo-missing.png", 0); });
         } else if (key == QLatin1String("quit")) {
-            QTimer::singleShot(value.toInt(), qApp, &QCoreApplication::quit);
+            whenRunning(value.toInt(), [] { QCoreApplication::quit(); });
         } else if (key == QLatin1String("teardown")) {
-            QTimer::singleShot(100, qApp, watchTeardown);
+            whenRunning(100, watchTeardown);
         } else if (key == QLatin1String("filter")) {
-            QTimer::singleShot(value.toInt(), qApp, probeFilter);
+            whenRunning(value.toInt(), probeFilter);
         }
     }
 }
