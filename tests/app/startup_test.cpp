@@ -18,10 +18,13 @@ struct Run {
 };
 
 // Runs a build of the program with its own home folder; ZO_DRIVE steers the driven build.
-Run runProgram(const char* program, const QString& home, const QStringList& args, const QString& drive = QString())
+Run runProgram(const char* program, const QString& home, const QStringList& args, const QString& drive = QString(),
+               const QString& systemLocale = QString())
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!systemLocale.isEmpty())
+        env.insert(QStringLiteral("LC_ALL"), systemLocale);
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ZO_DRIVE"), drive);
@@ -163,6 +166,29 @@ private slots:
             QCOMPARE(r.err.contains(QStringLiteral("OPENED:https://example.org/welcome")), opens);
             QCOMPARE(QSettings(oemIni, QSettings::IniFormat).value("loaded").toInt(), loaded);
         }
+    }
+
+    void firstStartFoldsSystemLocale_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("Austria") << "de_AT.UTF-8"
+                                 << "de_DE";
+        QTest::newRow("Canada") << "fr_CA.UTF-8"
+                                << "fr_FR";
+        QTest::newRow("USA") << "en_US.UTF-8"
+                             << "en_GB";
+        QTest::newRow("Japan") << "ja_JP.UTF-8"
+                               << "en_GB";
+    }
+    void firstStartFoldsSystemLocale()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, locale);
+        QTemporaryDir home;
+        QCOMPARE(runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("quit=0"), system).exitCode, 0);
+        QCOMPARE(QSettings(home.filePath(kUser + "language.ini"), QSettings::IniFormat).value("locale").toString(),
+                 locale);
     }
 
     void normalStartLogsShowsWindowLateAndEnds()
