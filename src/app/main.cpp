@@ -4,6 +4,7 @@
 #include "globalstate.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "openclmanager.h"
 #include "options.h"
 
 #include <QDesktopServices>
@@ -231,6 +232,7 @@ int main(int argc, char* argv[])
 
     VX_UI_Release();
     COptions::destroy();
+    OpenCLManager::destroy();
     CGlobalState::DeleteInstance();
     return rc;
 }

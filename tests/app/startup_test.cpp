@@ -240,8 +240,8 @@ private slots:
         // The window appears with the splash's end, 2.5 s after the start-up is through.
         const int shownAt = valueAfter(r.err, QStringLiteral("SHOWN_AT:"));
         QVERIFY2(shownAt >= startupMs + 2000 && shownAt < startupMs + 6000, qPrintable(r.err + r.out));
-        // The options with the translator (English here) and the global state go before the window.
-        QVERIFY2(r.err.contains(QStringLiteral("TEARDOWN translated=0 globalstate=0")), qPrintable(r.err));
+        // The options with the translator (English here), the kernel manager and the global state go before the window.
+        QVERIFY2(r.err.contains(QStringLiteral("TEARDOWN translated=0 opencl=0 globalstate=0")), qPrintable(r.err));
 
         QCOMPARE(filesUnder(home.path()), (QStringList{kSibling, kUser + "language.ini", kUser + "startup.log"}));
     }

@@ -19,6 +19,7 @@
 #include "VX_settings.h"
 #include "globalstate.h"
 #include "hdrmainwindow.h"
+#include "openclmanager.h"
 #include "project.h"
 
 #include <QAbstractButton>
@@ -65,12 +66,14 @@ void watchTeardown()
 {
     static IdleReceiver receiver;
     CGlobalState::Activate(&receiver);
+    OpenCLManager::getInstance();
     QObject::connect(g_pHDRMainWindow, &QObject::destroyed, [] {
-        // The options (with the translator) and the global state go before the window.
+        // The options (with the translator), the kernel manager and the global state go before the window.
         const bool translated =
             QCoreApplication::translate("HDRApplication", "Betriebssystem") != QLatin1String("Betriebssystem");
-        report(QStringLiteral("TEARDOWN translated=%1 globalstate=%2")
+        report(QStringLiteral("TEARDOWN translated=%1 opencl=%2 globalstate=%3")
                    .arg(translated)
+                   .arg(OpenCLManager::getInstancePtr() != nullptr)
                    .arg(CGlobalState::s_pInstance != nullptr));
     });
 }
