@@ -1,6 +1,8 @@
 #include "hdrmainwindow.h"
 #include "testregistry.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 class MainWindowTest : public QObject
@@ -9,6 +11,11 @@ class MainWindowTest : public QObject
 private slots:
     void showsTitle()
     {
+        // An empty home: no recovery project to offer.
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
         HDRMainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
