@@ -354,8 +354,7 @@ void HDRProgressThread::Init(unsigned int categories, QString const& title, unsi
     qRegisterMetaType<f32>("f32");
     connect(this, &HDRProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
     connect(this, &HDRProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update), Qt::QueuedConnection);
-    connect(this, &HDRProgressThread::sendMessage, m_pWindow, &HDRProgressWindow::receiveMessage,
-            Qt::QueuedConnection);
+    connect(this, &HDRProgressThread::sendMessage, m_pWindow, &HDRProgressWindow::receiveMessage, Qt::QueuedConnection);
     connect(this, &HDRProgressThread::updateWindowTitle, m_pWindow, &HDRProgressWindow::updateWindowTitle,
             Qt::QueuedConnection);
     connect(m_pWindow->ContinueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
@@ -581,7 +580,7 @@ void HDRProgressThread::run()
     QMutexLocker lock(&m_Mutex);
     if (m_bFinished && !m_bWaitForContinue)
         return;
-    const QDeadlineTimer deadline(m_uiDelay);
+    const QDeadlineTimer deadline(m_uiDelay, Qt::PreciseTimer);
     while (!m_bFinished && !deadline.hasExpired())
         m_WaitCondition.wait(&m_Mutex, deadline);
     if (m_bFinished && !m_bWaitForContinue)

@@ -21,8 +21,8 @@ typedef float f32;
 // One progress report.
 struct SMessage {
     quint32 category = 0;
-    QString text;       // log line; empty for a bare progress report
-    quint32 level = 0;  // 0 information, 1 warning, 2 error
+    QString text;           // log line; empty for a bare progress report
+    quint32 level = 0;      // 0 information, 1 warning, 2 error
     float fraction = -1.0f; // completed part of the category; negative: no progress
 };
 Q_DECLARE_METATYPE(SMessage)

@@ -32,7 +32,10 @@ const ColourToken kColourTokens[] = {
     {"STYLE_MAINCOLOR", 1.00f, 0.80f, false},
 };
 
-int Scaled(int channel, float factor) { return std::clamp(static_cast<int>(static_cast<float>(channel) * factor), 0, 255); }
+int Scaled(int channel, float factor)
+{
+    return std::clamp(static_cast<int>(static_cast<float>(channel) * factor), 0, 255);
+}
 
 QString Hex(int r, int g, int b, float factor)
 {
