@@ -1,32 +1,236 @@
+#include "FreeImage.h"
 #include "VX_calc.h"
+#include "bundleinfo.h"
+#include "globalstate.h"
+#include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "options.h"
 
-#include <QApplication>
-#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QSysInfo>
 #include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace
+{
+const int kVersionFamily = 10;
+const int kVersionVersion = 2;
+const int kVersionMajor = 2;
+const int kVersionMinor = 24;
+const int kVersionBuild = 2872;
+
+const char* const kUnderscores = "_____________________________________________________________";
+
+// The log is written under a temporary name and renamed when it is complete.
+std::string g_logPath;
+std::string g_logTempPath;
+} // namespace
+
+std::streambuf* consolebuffer = nullptr;
+std::ofstream filestr;
+
+// Everything written to std::cout from here to StopLogging() goes into
+// "startup.log" in the user folder.
+void StartLogging()
+{
+    const QString userFolder = BundleInfo::UserFolder();
+    // A first start without a set-up run has no user folder yet; it must not lose its log.
+    QDir().mkpath(userFolder);
+    g_logPath = QFile::encodeName(userFolder + QStringLiteral("startup.log")).toStdString();
+    g_logTempPath = g_logPath + ".tmp";
+    consolebuffer = std::cout.rdbuf();
+    filestr.open(g_logTempPath, std::ios::out | std::ios::trunc);
+    // Also when the file could not be opened: the output is then discarded.
+    std::cout.rdbuf(filestr.rdbuf());
+}
+
+void StopLogging()
+{
+    std::cout.rdbuf(consolebuffer);
+    std::cout.clear();
+    if (filestr.is_open()) {
+        filestr.close();
+        if (std::rename(g_logTempPath.c_str(), g_logPath.c_str()) != 0)
+            std::remove(g_logTempPath.c_str());
+    }
+}
+
+// Records this program in the folder that all programs of the family share.
+void WriteVersionIni()
+{
+    const QString folder = BundleInfo::SiblingFolder();
+    QDir().mkpath(folder);
+    QSettings ini(folder + QStringLiteral("Zarn Orvella 2.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
+    ini.setValue(QStringLiteral("Display_Name"), BundleInfo::DisplayName());
+    ini.setValue(QStringLiteral("Application"), BundleInfo::Identifier());
+    ini.setValue(QStringLiteral("Version_Family"), kVersionFamily);
+    ini.setValue(QStringLiteral("Version_Version"), kVersionVersion);
+    ini.setValue(QStringLiteral("Version_Major"), kVersionMajor);
+    ini.setValue(QStringLiteral("Version_Minor"), kVersionMinor);
+    ini.setValue(QStringLiteral("Version_Build"), kVersionBuild);
+    ini.sync();
+}
+
+void FreeImageErrorHandler(FREE_IMAGE_FORMAT fif, const char* message)
+{
+    std::printf("\n*** ");
+    if (fif != FIF_UNKNOWN) {
+        const char* format = FreeImage_GetFormatFromFIF(fif);
+        std::printf("%s Format\n", format ? format : "?");
+    }
+    std::printf("%s\n", message ? message : "");
+    std::printf(" ***\n");
+}
+
+namespace
+{
+// The set-up run of the installer: stores the chosen language and nothing else.
+void WriteSetupLanguage(int argc, char** argv)
+{
+    QString locale;
+    if (argc > 2) {
+        if (std::strcmp(argv[2], "-Lang_DE") == 0)
+            locale = QStringLiteral("de_DE");
+        else if (std::strcmp(argv[2], "-Lang_EN") == 0)
+            locale = QStringLiteral("en_GB");
+        else if (std::strcmp(argv[2], "-Lang_FR") == 0)
+            locale = QStringLiteral("fr_FR");
+    }
+    if (locale.isEmpty())
+        return;
+    QDir().mkpath(BundleInfo::UserFolder());
+    QSettings ini(BundleInfo::UserFolder() + QStringLiteral("language.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("locale"), locale);
+    ini.sync();
+}
+
+// A page named in the bundle's "link_brova.ini" opens on the first two starts.
+void OpenFirstStartPage(const QString& bundle)
+{
+    const QString linkIni = bundle + QStringLiteral("/settings/link_brova.ini");
+    if (!QFileInfo::exists(linkIni))
+        return;
+    const QString url = QSettings(linkIni, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
+    if (url.isEmpty())
+        return;
+    const QString oemPath = BundleInfo::UserFolder() + QStringLiteral("oem.ini");
+    bool open = true;
+    {
+        const bool exists = QFileInfo::exists(oemPath);
+        QSettings oem(oemPath, QSettings::IniFormat);
+        if (exists) {
+            const quint32 loaded = oem.value(QStringLiteral("loaded"), 0).toUInt() + 1;
+            oem.setValue(QStringLiteral("loaded"), loaded);
+            open = loaded <= 2;
+        } else {
+            oem.setValue(QStringLiteral("loaded"), 1);
+        }
+        oem.sync();
+    }
+    if (open)
+        QDesktopServices::openUrl(QUrl(url));
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    const double startTime = VX_UI_GetActualTime();
 
-    // The bundle folder is the parent of the executable's folder.
-    const QString bundle = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
-    const QByteArray textures = QDir(bundle).filePath(QStringLiteral("textures")).toLocal8Bit();
+    const QString identifier =
+        QStringLiteral("ZARN_ORVELLA_%1_%2_").arg(kVersionVersion).arg(kVersionVersion) + QStringLiteral("K7Q2M9X4");
+    HDRApplication app(argc, argv, identifier);
 
+    WriteVersionIni();
+
+    if (argc > 1 && std::strcmp(argv[1], "-InitializeAndExit") == 0) {
+        WriteSetupLanguage(argc, argv);
+        return 0;
+    }
+
+    StartLogging();
+    std::cout << "Programm-ID: " << identifier.toLatin1().constData() << std::endl;
+    std::cout << "Programm-Version: " << kVersionMajor << "." << kVersionMinor << "." << kVersionBuild << std::endl;
+
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    const QString bundle = BundleInfo::BundleFolder();
+    OpenFirstStartPage(bundle);
+
+    COptions::getInstance()->init();
+    app.installTranslator(COptions::getInstance()->GetTranslator());
+    std::cout << std::endl;
+
+    QPixmap splashPicture(bundle + QStringLiteral("/images/brovastartup.png"));
+    QSplashScreen splash(splashPicture);
+    splash.show();
+    splash.showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + QStringLiteral("\r\n"),
+                       Qt::AlignHCenter | Qt::AlignBottom, QColor(240, 240, 240, 255));
+    // Delivers a file-open event that came with the start.
+    app.processEvents();
+
+    const QString operatingSystem = QStringLiteral("Linux") + QStringLiteral(" (x64 Client)");
+    std::cout << operatingSystem.toLatin1().constData() << std::endl;
+    // There is no Mac version code here; 0 stands for "none".
+    std::cout << "QSysInfo::MacintoshVersion: " << 0 << std::endl;
+
+    const QByteArray textures = (bundle + QStringLiteral("/textures/")).toLocal8Bit();
     VX_UI_Init(textures.constData(), QThread::idealThreadCount());
+    std::cout << "Setting IdealThreadCount: " << VX_UI_GetIdealThreadCount() << std::endl;
+
+    std::cout << kUnderscores << std::endl;
+    std::cout << "Checking availability of calculation methods" << std::endl;
     VX_UI_SetCalcMode(VX_CALCMODE_CPU);
     VX_UI_SetMaxMemAllocSize(1, 1073741824.0);
+    std::cout << "CPU -> possible maximum picture size: " << VX_UI_GetMegapixelMaxMemAllocSize(1) << " Megapixel"
+              << std::endl;
+
+    // The OpenCL methods are not tried: every start calculates on the CPU.
+    const int openCLErrorFlag = -1;
+    std::cout << "OpenCLCheck.exe = " << 0 << std::endl;
+    std::cout << "siErrorFlag: " << openCLErrorFlag << std::endl;
+    std::cout << "OpenCL init failed" << std::endl;
     VX_UI_SetMaxMemAllocSize(2, 0);
     VX_UI_SetMaxMemAllocSize(3, 0);
+    std::cout << "call VX_UI_SetCalcForceMode(VX_CALCMODE_CPU)" << std::endl;
     VX_UI_SetCalcForceMode(VX_CALCMODE_CPU);
+    std::cout << kUnderscores << std::endl;
+    std::cout << "OpenCL initialisation finished" << std::endl;
 
-    int rc = 0;
-    {
-        HDRMainWindow window;
-        window.show();
-        rc = app.exec();
-    }
+    FreeImage_SetOutputMessage(FreeImageErrorHandler);
+
+    QString startMessage;
+    if (!app.GetPendingFileOpenPath().isEmpty())
+        startMessage.append(app.GetPendingFileOpenPath());
+    std::cout << "Argc: " << argc << " Argv: " << startMessage.toLatin1().constData() << std::endl;
+
+    HDRMainWindow window(openCLErrorFlag, startMessage, operatingSystem);
+
+    QTimer::singleShot(2500, &splash, &QWidget::close);
+    QTimer::singleShot(2500, &window, &QWidget::show);
+
+    std::cout << kUnderscores << std::endl;
+    std::cout << "Starting..." << std::endl;
+    StopLogging();
+    std::cout << "Startup-Time: " << static_cast<int>(VX_UI_CalcTimeDifference(startTime)) << " ms" << std::endl;
+
+    // A failure caught during the start-up ends the program instead of running it.
+    int rc = app.FailureCaught() ? HDRApplication::FailureExitCode : app.exec();
+    if (app.FailureCaught())
+        rc = HDRApplication::FailureExitCode;
+
     VX_UI_Release();
+    COptions::destroy();
+    CGlobalState::DeleteInstance();
     return rc;
 }

@@ -240,6 +240,7 @@ private slots:
     {
         HDRProgressThread progress(1, kNoShow);
         HDRProgressThread::OpenCategory(5, false);
+        VX_UI_ResetGlobalCalculationProgress();
         C_AddMessage(-1, 0.9f);
         QCOMPARE(progress.GetCategory(5)->fraction, 0.0f);
         QCOMPARE(VX_UI_GetGlobalCalculationProgress(), 0.9f);

@@ -1,0 +1,35 @@
+#include "bundleinfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+namespace
+{
+QString bundleValue(const char* key, const QString& fallback)
+{
+    const QSettings info(BundleInfo::BundleFolder() + QStringLiteral("/settings/bundle.ini"), QSettings::IniFormat);
+    const QString value = info.value(QLatin1String(key)).toString();
+    return value.isEmpty() ? fallback : value;
+}
+} // namespace
+
+QString BundleInfo::BundleFolder()
+{
+    QString folder = QCoreApplication::applicationDirPath();
+    const qsizetype cut = folder.lastIndexOf(QLatin1Char('/'));
+    if (cut > 0)
+        folder.truncate(cut);
+    return folder;
+}
+
+QString BundleInfo::DisplayName() { return bundleValue("CFBundleDisplayName", QStringLiteral("Zarn Orvella 2")); }
+
+QString BundleInfo::Identifier()
+{
+    return bundleValue("CFBundleIdentifier", QStringLiteral("org.zarnorvella.ZarnOrvella2"));
+}
+
+QString BundleInfo::UserFolder() { return QDir::homePath() + QStringLiteral("/Zarn Orvella 2/"); }
+
+QString BundleInfo::SiblingFolder() { return QDir::homePath() + QStringLiteral("/Orvella Series/"); }

@@ -1,0 +1,21 @@
+// Where the program's own files and the user's files lie. The program runs
+// from a bundle folder: <bundle>/bin/zarn-orvella beside settings/, images/,
+// textures/ and translations/.
+#pragma once
+
+#include <QString>
+
+namespace BundleInfo
+{
+// The executable folder's parent.
+QString BundleFolder();
+// Shown and identifying names of this installation, from "settings/bundle.ini"
+// in the bundle (keys "CFBundleDisplayName" and "CFBundleIdentifier"), with
+// built-in defaults for a bundle that carries no such file.
+QString DisplayName();
+QString Identifier();
+// "Zarn Orvella 2" in the home folder, ending in "/".
+QString UserFolder();
+// "Orvella Series" in the home folder, shared by the sibling programs, ending in "/".
+QString SiblingFolder();
+} // namespace BundleInfo

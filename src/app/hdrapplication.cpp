@@ -1,0 +1,163 @@
+#include "hdrapplication.h"
+
+#include "VX_settings.h"
+#include "globalstate.h"
+#include "hdrmainwindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSysInfo>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <typeinfo>
+
+namespace
+{
+// The version the failure message names.
+const char* const kClientVersion = "V2.24.02872";
+
+bool engineBlocksUser()
+{
+    return VX_UI_GetBlockUserMode() != 0 || VX_UI_GetAnimMode() == 1 || VX_UI_GetShowPreviewGenerationMode() > 0;
+}
+
+QString errorLineFor(const char* what, QEvent* event, QObject* receiver)
+{
+    const QByteArray receiverName = receiver ? receiver->objectName().toLocal8Bit() : QByteArray();
+    return QString::asprintf("Error %s sending event %s to object %s (%s)", what, event ? typeid(*event).name() : "",
+                             receiverName.constData(), receiver ? typeid(*receiver).name() : "");
+}
+} // namespace
+
+HDRApplication::HDRApplication(int& argc, char** argv, QString identifier) : QApplication(argc, argv)
+{
+    Q_UNUSED(identifier);
+    installEventFilter(this);
+    // What the running system calls itself stands where the Mac release names its version.
+    m_sOperatingSystemLine = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
+
+    // Files named on the command line arrive like the window system's file-open
+    // events. Their paths are fixed now: the start-up changes the working folder.
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!arg.isEmpty() && !arg.startsWith(QLatin1Char('-')))
+            postEvent(this, new QFileOpenEvent(QFileInfo(arg).absoluteFilePath()));
+    }
+}
+
+bool HDRApplication::notify(QObject* receiver, QEvent* event)
+{
+    QString errorLine;
+    bool memory = false;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc& e) {
+        memory = true;
+        errorLine = errorLineFor(e.what(), event, receiver);
+    } catch (...) {
+    }
+
+    if (QThread::currentThread() != thread()) {
+        // The message and the recovery project belong on the GUI thread.
+        QMetaObject::invokeMethod(
+            this, [this, memory, errorLine] { HandleFailure(memory, errorLine); }, Qt::QueuedConnection);
+        return false;
+    }
+    HandleFailure(memory, errorLine);
+    return false;
+}
+
+void HDRApplication::HandleFailure(bool memoryExhausted, const QString& errorLine)
+{
+    // A failure while the failure is being handled cannot be reported any more.
+    static bool s_handling = false;
+    if (s_handling) {
+        std::fputs("A second failure occurred while handling a failure - ending.\n", stderr);
+        std::_Exit(FailureExitCode);
+    }
+    s_handling = true;
+    m_bFailureCaught = true;
+
+    bool saved = false;
+    if (g_pHDRMainWindow) {
+        try {
+            saved = g_pHDRMainWindow->SaveProjectFromFilePath(g_pHDRMainWindow->GetUserFolder() +
+                                                              QStringLiteral("Recover.zarnProject"));
+        } catch (...) {
+            saved = false;
+        }
+    }
+
+    const QString twoLines = QStringLiteral("\r\n\r\n");
+    const QString savedText =
+        tr("Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart "
+           "automatisch geladen.");
+    QString message = tr("Client Version") + QStringLiteral(": ") + QLatin1String(kClientVersion) +
+                      QStringLiteral(" (64-Bit)") + QStringLiteral("\r\n") + m_sOperatingSystemLine + twoLines;
+    if (memoryExhausted) {
+        message += tr("Ein schwerwiegender Speicherfehler ist aufgetreten") + twoLines;
+        if (saved)
+            message += savedText + twoLines;
+        message += errorLine;
+    } else {
+        message += tr("Ein schwerwiegender Fehler ist aufgetreten");
+        if (saved)
+            message += twoLines + savedText + twoLines;
+    }
+    qCritical().noquote() << message;
+
+    // The user must be able to answer the box even while the engine blocks
+    // input or a control holds the global input state; the program ends anyway.
+    removeEventFilter(this);
+    CGlobalState::DeleteInstance();
+
+    QMessageBox box;
+    box.setText(message);
+    box.exec();
+
+    // A crash must not look like a normal end to whoever started the program.
+    QCoreApplication::exit(FailureExitCode);
+    s_handling = false;
+}
+
+bool HDRApplication::event(QEvent* event)
+{
+    if (event->type() != QEvent::FileOpen)
+        return QApplication::event(event);
+    const QString path = static_cast<QFileOpenEvent*>(event)->file();
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->InterpretReceivedMessage(path, false);
+    else
+        m_sPendingFileOpenPath = path;
+    return true;
+}
+
+bool HDRApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool pass = QObject::eventFilter(watched, event);
+    if (!engineBlocksUser())
+        return pass;
+    switch (event->type()) {
+    case QEvent::Leave:
+    case QEvent::Paint:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Close:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::HoverLeave:
+        return pass;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return pass;
+        VX_UI_SetKeyPressedMode(1);
+        return true;
+    default:
+        return true;
+    }
+}

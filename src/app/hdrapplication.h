@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+// The program's application object: catches failures that escape event
+// handling, takes the window system's file-open events and blocks input
+// while the engine works.
+class HDRApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    // The identifier is not used: every start runs as its own instance.
+    HDRApplication(int& argc, char** argv, QString identifier);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Single-instance interface; no second instance is ever detected.
+    bool isRunning() { return false; }
+    bool sendMessage(QString const& message)
+    {
+        Q_UNUSED(message);
+        return false;
+    }
+
+    // The last file-open event received before the main window existed.
+    QString GetPendingFileOpenPath() const { return m_sPendingFileOpenPath; }
+    QString GetOperatingSystemLine() const { return m_sOperatingSystemLine; }
+    // Set once a failure has been caught; the program then ends with FailureExitCode.
+    bool FailureCaught() const { return m_bFailureCaught; }
+    static constexpr int FailureExitCode = 1;
+
+public slots:
+    void checkForMessage() {}
+
+signals:
+    void messageAvailable(QString message);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void HandleFailure(bool memoryExhausted, const QString& errorLine);
+
+    QString m_sPendingFileOpenPath;
+    QString m_sOperatingSystemLine;
+    bool m_bFailureCaught = false;
+};

@@ -1,0 +1,27 @@
+// Parts of the program that keep state in a project file register themselves
+// here for their lifetime, so the project writer and reader need not know them.
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+class IProject
+{
+public:
+    IProject();
+    IProject(const IProject&) = delete;
+    IProject& operator=(const IProject&) = delete;
+    virtual ~IProject();
+
+    virtual void SaveProject(QSettings& settings, QString const& dataFolder) const = 0;
+    virtual void LoadProject(QSettings& settings, QString const& dataFolder) = 0;
+
+    static void Save(QSettings& settings, QString const& dataFolder);
+    static void Load(QSettings& settings, QString const& dataFolder);
+
+    static constexpr int MaxParticipants = 8;
+    static IProject* s_ppPtr[MaxParticipants];
+    static bool s_bSaving;
+    static bool s_bLoading;
+};

@@ -1,0 +1,265 @@
+#include "testregistry.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs a build of the program with its own home folder; ZO_DRIVE steers the driven build.
+Run runProgram(const char* program, const QString& home, const QStringList& args, const QString& drive = QString())
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZO_DRIVE"), drive);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(home);
+    p.start(QString::fromLocal8Bit(program), args);
+    Run r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = QStringLiteral("TIMEOUT ") + QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QStringList filesUnder(const QString& root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The text of every message box the driver answered, in order.
+QStringList boxes(const QString& err)
+{
+    QStringList texts;
+    static const QRegularExpression re(QStringLiteral("BOX<<(.*?)>>BOX"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = re.globalMatch(err); it.hasNext();)
+        texts << it.next().captured(1);
+    return texts;
+}
+
+int valueAfter(const QString& text, const QString& key)
+{
+    const QRegularExpression re(QRegularExpression::escape(key) + QStringLiteral("(-?\\d+)"));
+    const auto m = re.match(text);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+const QString kUser = QStringLiteral("Zarn Orvella 2/");
+const QString kSibling = QStringLiteral("Orvella Series/Zarn Orvella 2.ini");
+const QString kRecover = QStringLiteral("Zarn Orvella 2/Recover.zarnProject");
+
+void setLanguage(const QTemporaryDir& home, const QString& locale)
+{
+    QDir(home.path()).mkpath(kUser);
+    QSettings(home.filePath(kUser + "language.ini"), QSettings::IniFormat).setValue("locale", locale);
+}
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void setupRunWritesOnlyTheSiblingFileAndLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("french") << QStringList{"-InitializeAndExit", "-Lang_FR"} << "fr_FR";
+        QTest::newRow("german") << QStringList{"-InitializeAndExit", "-Lang_DE"} << "de_DE";
+        QTest::newRow("english") << QStringList{"-InitializeAndExit", "-Lang_EN"} << "en_GB";
+        QTest::newRow("no language") << QStringList{"-InitializeAndExit"} << "";
+        QTest::newRow("unknown language") << QStringList{"-InitializeAndExit", "-Lang_IT"} << "";
+        QTest::newRow("case counts") << QStringList{"-InitializeAndExit", "-lang_fr"} << "";
+    }
+    void setupRunWritesOnlyTheSiblingFileAndLanguage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, locale);
+        QTemporaryDir home;
+        const Run r = runProgram(ZO_PROGRAM, home.path(), args);
+        QCOMPARE(r.exitCode, 0);
+
+        QStringList expected{kSibling};
+        if (!locale.isEmpty())
+            expected << kUser + QStringLiteral("language.ini");
+        expected.sort();
+        QCOMPARE(filesUnder(home.path()), expected);
+        if (!locale.isEmpty())
+            QCOMPARE(QSettings(home.filePath(kUser + "language.ini"), QSettings::IniFormat).value("locale").toString(),
+                     locale);
+
+        QSettings sibling(home.filePath(kSibling), QSettings::IniFormat);
+        QCOMPARE(sibling.value("Path").toString(), QFileInfo(QString::fromLocal8Bit(ZO_PROGRAM)).absolutePath());
+        QCOMPARE(sibling.value("Display_Name").toString(), QStringLiteral("Zarn Orvella 2"));
+        QVERIFY(!sibling.value("Application").toString().isEmpty());
+        const QList<std::pair<const char*, int>> versions{{"Version_Family", 10},
+                                                          {"Version_Version", 2},
+                                                          {"Version_Major", 2},
+                                                          {"Version_Minor", 24},
+                                                          {"Version_Build", 2872}};
+        for (const auto& [key, value] : versions)
+            QCOMPARE(sibling.value(key).toInt(), value);
+    }
+
+    void siblingFileKeepsForeignKeys()
+    {
+        QTemporaryDir home;
+        QDir(home.path()).mkpath(QStringLiteral("Orvella Series"));
+        {
+            QSettings s(home.filePath(kSibling), QSettings::IniFormat);
+            s.setValue("Other", "kept");
+            s.setValue("Version_Minor", 1);
+        }
+        QCOMPARE(runProgram(ZO_PROGRAM, home.path(), {"-InitializeAndExit"}).exitCode, 0);
+        QSettings s(home.filePath(kSibling), QSettings::IniFormat);
+        QCOMPARE(s.value("Other").toString(), QStringLiteral("kept"));
+        QCOMPARE(s.value("Version_Minor").toInt(), 24);
+    }
+
+    void normalStartLogsShowsWindowLateAndEnds()
+    {
+        QTemporaryDir home;
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"}, QStringLiteral("close=3500"));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+        QFile logFile(home.filePath(kUser + "startup.log"));
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        const QStringList log = QString::fromUtf8(logFile.readAll()).split(QLatin1Char('\n'));
+        const QString line(61, QLatin1Char('_'));
+        // A file named at the start arrives like a file-open event, with its full path.
+        const QString argv = QStringLiteral("Argc: 2 Argv: ") + home.filePath(QStringLiteral("picture.jpg"));
+        const QStringList expected{"Programm-ID: ",
+                                   "Programm-Version: 2.24.2872",
+                                   "",
+                                   "Linux (x64 Client)",
+                                   "QSysInfo::MacintoshVersion: ",
+                                   "Setting IdealThreadCount: ",
+                                   line,
+                                   "Checking availability of calculation methods",
+                                   "CPU -> possible maximum picture size: 89.4785 Megapixel",
+                                   "OpenCLCheck.exe = 0",
+                                   "siErrorFlag: -1",
+                                   "OpenCL init failed",
+                                   "call VX_UI_SetCalcForceMode(VX_CALCMODE_CPU)",
+                                   line,
+                                   "OpenCL initialisation finished",
+                                   argv,
+                                   line,
+                                   "Starting...",
+                                   ""};
+        QCOMPARE(log.size(), expected.size());
+        for (int i = 0; i < log.size(); ++i)
+            QVERIFY2(log[i].startsWith(expected[i]), qPrintable(log[i] + " / " + expected[i]));
+        QVERIFY(log[0].startsWith(QStringLiteral("Programm-ID: ZARN_ORVELLA_2_2_")));
+        QVERIFY(valueAfter(log[5], QStringLiteral("IdealThreadCount: ")) >= 1);
+
+        // The start-up time goes to the console only.
+        const int startupMs = valueAfter(r.out, QStringLiteral("Startup-Time: "));
+        QVERIFY2(startupMs >= 0, qPrintable(r.out));
+        QVERIFY(r.out.contains(QStringLiteral(" ms")));
+        // The window appears with the splash's end, 2.5 s after the start-up is through.
+        const int shownAt = valueAfter(r.err, QStringLiteral("SHOWN_AT:"));
+        QVERIFY2(shownAt >= startupMs + 2000 && shownAt < startupMs + 6000, qPrintable(r.err + r.out));
+        QVERIFY(r.err.contains(QStringLiteral("VISIBLE:1")));
+
+        QCOMPARE(filesUnder(home.path()), (QStringList{kSibling, kUser + "language.ini", kUser + "startup.log"}));
+    }
+
+    void inputIsBlockedWhileTheEngineWorks()
+    {
+        QTemporaryDir home;
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("filter=10;close=3000"));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QString all = QStringLiteral("press,paint,key1000000,key41,wheel,resize keymode=0");
+        const QString blocked = QStringLiteral("paint,key41,resize keymode=1");
+        const QList<std::pair<QString, QString>> cases{
+            {"none", all}, {"anim", blocked}, {"anim2", all}, {"preview", blocked}, {"block", blocked}};
+        for (const auto& [mode, seen] : cases) {
+            const QString line = QStringLiteral("FILTER %1: %2").arg(mode, seen);
+            QVERIFY2(r.err.contains(line + QLatin1Char('\n')), qPrintable(line + "\n" + r.err));
+        }
+    }
+
+    void memoryFailureSavesRecoveryWhichTheNextStartOffers()
+    {
+        QTemporaryDir home;
+        setLanguage(home, QStringLiteral("de_DE"));
+        const Run crash = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("saveable;throw=badalloc@500"));
+        QVERIFY2(crash.exitCode != 0 && crash.exitCode != -1, qPrintable(crash.err));
+        const QStringList shown = boxes(crash.err);
+        QCOMPARE(shown.size(), 1);
+        const QString expectedStart = QStringLiteral("Client Version: V2.24.02872 (64-Bit)\r\nBetriebssystem: ") +
+                                      QSysInfo::prettyProductName() +
+                                      QStringLiteral("\r\n\r\nEin schwerwiegender Speicherfehler ist aufgetreten"
+                                                     "\r\n\r\nEine Projektdatei wurde gespeichert - dieses Projekt "
+                                                     "wird mit dem nächsten regulären Programmstart automatisch "
+                                                     "geladen.\r\n\r\nError std::bad_alloc sending event ");
+        QVERIFY2(shown[0].startsWith(expectedStart), qPrintable(shown[0]));
+        QVERIFY(shown[0].contains(QStringLiteral(" to object thrower (")));
+        QVERIFY(shown[0].endsWith(QStringLiteral("ThrowerE)")));
+        QVERIFY(QFileInfo::exists(home.filePath(kRecover)));
+
+        // Declined: offered again next time.
+        const Run declined = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("answer=Nein;close=3000"));
+        QCOMPARE(declined.exitCode, 0);
+        QCOMPARE(boxes(declined.err),
+                 QStringList{"Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"});
+        QVERIFY(!declined.err.contains(QStringLiteral("LOADED:")));
+        QVERIFY(QFileInfo::exists(home.filePath(kRecover)));
+
+        // Accepted: loaded, then removed.
+        const Run accepted =
+            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("saveable;answer=Ja;close=3000"));
+        QCOMPARE(accepted.exitCode, 0);
+        QCOMPARE(boxes(accepted.err).size(), 1);
+        QVERIFY2(accepted.err.contains(QStringLiteral("LOADED:1")), qPrintable(accepted.err));
+        QVERIFY(!QFileInfo::exists(home.filePath(kRecover)));
+    }
+
+    void otherFailureWithoutProjectGivesGeneralMessageTranslated()
+    {
+        QTemporaryDir home;
+        setLanguage(home, QStringLiteral("fr_FR"));
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("throw=other@500"));
+        QVERIFY2(r.exitCode != 0 && r.exitCode != -1, qPrintable(r.err));
+        QCOMPARE(boxes(r.err), QStringList{QStringLiteral("Version du client: V2.24.02872 (64-Bit)\r\n"
+                                                          "Betriebssystem: ") +
+                                           QSysInfo::prettyProductName() +
+                                           QStringLiteral("\r\n\r\nUne grave erreur s'est produite")});
+        QVERIFY(!QFileInfo::exists(home.filePath(kRecover)));
+    }
+
+    void failureMessageCanBeAnsweredWhileEngineBlocksInput()
+    {
+        QTemporaryDir home;
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("busy;throw=other@500"));
+        QVERIFY2(r.exitCode != 0 && r.exitCode != -1, qPrintable(r.err));
+        QCOMPARE(boxes(r.err).size(), 1);
+    }
+};
+
+ZO_REGISTER_TEST(StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,216 @@
+// Linked into a second build of the program for tests: drives the real
+// start-up from outside through commands in the environment variable
+// ZO_DRIVE, separated by ';':
+//   answer=<button text>      click that button of every message box (else the first one)
+//   close=<ms>                close the main window
+//   throw=<badalloc|other>@<ms>  throw from an event handler
+//   saveable                  a project participant; the window can save when it throws
+//   busy                      the throw comes while the engine blocks input
+//   filter=<ms>               report which events pass the application while the engine blocks
+// Everything it observes goes to standard error, one line per finding.
+#include "VX_settings.h"
+#include "hdrmainwindow.h"
+#include "project.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <new>
+#include <stdexcept>
+
+namespace
+{
+QElapsedTimer g_clock;
+
+void report(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+struct DriverParticipant : IProject {
+    void SaveProject(QSettings& s, QString const&) const override { s.setValue(QStringLiteral("Driver/saved"), 1); }
+    void LoadProject(QSettings& s, QString const&) override
+    {
+        report(QStringLiteral("LOADED:") + s.value(QStringLiteral("Driver/saved")).toString());
+    }
+};
+
+class Thrower : public QObject
+{
+public:
+    explicit Thrower(bool memory) : m_memory(memory) { setObjectName(QStringLiteral("thrower")); }
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User && e->type() != QEvent::Resize)
+            return QObject::event(e);
+        if (m_memory)
+            throw std::bad_alloc();
+        throw std::runtime_error("driven failure");
+    }
+
+private:
+    bool m_memory;
+};
+
+// Records the types of the events that reach it.
+class Recorder : public QWidget
+{
+public:
+    QStringList seen;
+    bool event(QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            seen << QStringLiteral("press");
+            break;
+        case QEvent::Paint:
+            seen << QStringLiteral("paint");
+            break;
+        case QEvent::KeyPress:
+            seen << QStringLiteral("key") + QString::number(static_cast<QKeyEvent*>(e)->key(), 16);
+            break;
+        case QEvent::Wheel:
+            seen << QStringLiteral("wheel");
+            break;
+        case QEvent::Resize:
+            seen << QStringLiteral("resize");
+            break;
+        default:
+            break;
+        }
+        return QWidget::event(e);
+    }
+};
+
+void probeFilter()
+{
+    struct Modes {
+        const char* name;
+        int block, anim, preview;
+    };
+    const Modes table[] = {
+        {"none", 0, 0, 0}, {"anim", 0, 1, 0}, {"anim2", 0, 2, 0}, {"preview", 0, 0, 1}, {"block", 1, 0, 0}};
+    for (const Modes& m : table) {
+        Recorder w;
+        VX_UI_SetBlockUserMode(m.block);
+        VX_UI_SetAnimMode(m.anim);
+        VX_UI_SetShowPreviewGenerationMode(m.preview);
+        VX_UI_SetKeyPressedMode(0);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&w, &press);
+        QPaintEvent paint(QRect(0, 0, 1, 1));
+        QApplication::sendEvent(&w, &paint);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&w, &escape);
+        QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QApplication::sendEvent(&w, &a);
+        QWheelEvent wheel(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &wheel);
+        QResizeEvent resize(QSize(5, 5), QSize(1, 1));
+        QApplication::sendEvent(&w, &resize);
+        report(QStringLiteral("FILTER %1: %2 keymode=%3")
+                   .arg(QLatin1String(m.name), w.seen.join(QLatin1Char(',')))
+                   .arg(VX_UI_GetKeyPressedMode()));
+    }
+    VX_UI_SetBlockUserMode(0);
+    VX_UI_SetAnimMode(0);
+    VX_UI_SetShowPreviewGenerationMode(0);
+    VX_UI_SetKeyPressedMode(0);
+}
+
+int msOf(const QString& v) { return v.section(QLatin1Char('@'), -1).toInt(); }
+
+void setUp()
+{
+    const QStringList commands =
+        QString::fromLocal8Bit(qgetenv("ZO_DRIVE")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QString answer;
+    bool saveable = false;
+    bool busy = false;
+    for (const QString& c : commands) {
+        const QString key = c.section(QLatin1Char('='), 0, 0);
+        if (key == QLatin1String("answer"))
+            answer = c.section(QLatin1Char('='), 1);
+        saveable = saveable || key == QLatin1String("saveable");
+        busy = busy || key == QLatin1String("busy");
+    }
+    if (saveable) {
+        static DriverParticipant participant;
+    }
+
+    // Message boxes, the window's first appearance.
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [answer] {
+        static QWidget* lastBox = nullptr;
+        static bool shown = false;
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box != lastBox) {
+            const QList<QAbstractButton*> buttons = box->buttons();
+            if (!buttons.isEmpty()) {
+                lastBox = box;
+                report(QStringLiteral("BOX<<") + box->text() + QStringLiteral(">>BOX"));
+                QAbstractButton* pick = buttons.first();
+                for (QAbstractButton* b : buttons) {
+                    if (b->text() == answer)
+                        pick = b;
+                }
+                QMetaObject::invokeMethod(pick, &QAbstractButton::click, Qt::QueuedConnection);
+            }
+        }
+        if (!shown && g_pHDRMainWindow && g_pHDRMainWindow->isVisible()) {
+            shown = true;
+            report(QStringLiteral("SHOWN_AT:%1").arg(g_clock.elapsed()));
+        }
+    });
+    poll->start(20);
+
+    for (const QString& c : commands) {
+        const QString key = c.section(QLatin1Char('='), 0, 0);
+        const QString value = c.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("close")) {
+            QTimer::singleShot(value.toInt(), qApp, [] {
+                report(QStringLiteral("VISIBLE:%1").arg(g_pHDRMainWindow && g_pHDRMainWindow->isVisible()));
+                if (g_pHDRMainWindow)
+                    g_pHDRMainWindow->close();
+            });
+        } else if (key == QLatin1String("throw")) {
+            const bool memory = value.startsWith(QLatin1String("badalloc"));
+            QTimer::singleShot(msOf(value), qApp, [memory, saveable, busy] {
+                if (saveable && g_pHDRMainWindow)
+                    g_pHDRMainWindow->GetSaveProjectAsAction()->setEnabled(true);
+                auto* thrower = new Thrower(memory);
+                thrower->setParent(qApp);
+                if (!busy) {
+                    QCoreApplication::postEvent(thrower, new QEvent(QEvent::User));
+                    return;
+                }
+                // While the engine blocks input only window-system events get through.
+                VX_UI_SetAnimMode(1);
+                QResizeEvent resize(QSize(1, 1), QSize(1, 1));
+                QCoreApplication::sendEvent(thrower, &resize);
+            });
+        } else if (key == QLatin1String("filter")) {
+            QTimer::singleShot(value.toInt(), qApp, probeFilter);
+        }
+    }
+}
+
+void install()
+{
+    g_clock.start();
+    // Runs inside the application object's construction; the rest waits for the first event processing.
+    QTimer::singleShot(0, setUp);
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(install)
