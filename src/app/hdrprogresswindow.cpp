@@ -2,6 +2,7 @@
 
 #include "VX_message.h"
 #include "VX_settings.h"
+#include "globalstate.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 
@@ -21,6 +22,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <iostream>
 
@@ -111,6 +113,43 @@ void FitToContents(QWidget* w)
     w->adjustSize();
     w->setFixedSize(w->size());
 }
+
+// While the end of an operation waits for Continue, events are processed with
+// user input; this receiver lets through only input meant for the progress
+// window, so a click elsewhere cannot start a second operation inside the first.
+class ContinueInputGuard : public IGlobalStateReceiver
+{
+public:
+    explicit ContinueInputGuard(QWidget* window) : m_pWindow(window) {}
+
+    // Passing an event ends the global state; the waiting loop calls this again.
+    void Engage()
+    {
+        if (!m_bActive)
+            CGlobalState::Activate(this);
+    }
+    void Release()
+    {
+        if (m_bActive)
+            CGlobalState::Deactivate();
+    }
+
+    void eventActivate() override { m_bActive = true; }
+    void eventDeactivate() override { m_bActive = false; }
+    bool eventFilter(QObject* watched, QEvent*) override
+    {
+        if (!m_pWindow)
+            return true;
+        if (watched->isWindowType())
+            return watched == static_cast<QObject*>(m_pWindow->windowHandle());
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && (widget == m_pWindow || m_pWindow->isAncestorOf(widget));
+    }
+
+private:
+    QPointer<QWidget> m_pWindow;
+    bool m_bActive = false;
+};
 } // namespace
 
 // ---------------------------------------------------------------- HDRProgressWindow
@@ -549,7 +588,12 @@ void HDRProgressThread::Finish(bool force)
     }
     if (awaitContinue) {
         OnThreadOf(m_pWindow, [this] { m_pWindow->EnableContinueButton(); });
+        // The global input state belongs to the GUI thread.
+        const bool onGuiThread = QThread::currentThread() == m_pWindow->thread();
+        ContinueInputGuard guard(m_pWindow);
         while (isRunning()) {
+            if (onGuiThread)
+                guard.Engage();
             {
                 QMutexLocker lock(&m_Mutex);
                 if (m_bWaitForContinue)
@@ -557,6 +601,7 @@ void HDRProgressThread::Finish(bool force)
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
+        guard.Release();
     }
     wait();
 }

@@ -6,9 +6,11 @@
 #include "kernelthreads.h"
 #include "testregistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -407,6 +409,44 @@ private slots:
                          (QStringList{"A", "B", "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"}));
             }
         }
+    }
+
+    void inputElsewhereIsSwallowedWhileWaitingForContinue()
+    {
+        QPushButton other(QStringLiteral("Zusammenfügen"));
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        int otherClicks = 0;
+        connect(&other, &QPushButton::clicked, this, [&] { ++otherClicks; });
+        auto clickOther = [&] {
+            const QPointF at(5, 5);
+            QMouseEvent press(QEvent::MouseButtonPress, at, other.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, other.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(&other, &press);
+            QApplication::sendEvent(&other, &release);
+        };
+
+        QTimer clicker;
+        auto progress = std::make_unique<HDRProgressThread>(1, kNoShow);
+        HDRProgressThread::OpenCategory(5, false);
+        HDRProgressThread::AddMessage(5, QStringLiteral("B"), 2);
+        HDRProgressWindow* w = progress->GetWindow();
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        connect(&clicker, &QTimer::timeout, w, [&] {
+            if (!w->ContinueButton()->isVisible() && sinceStart.elapsed() < 3000)
+                return;
+            clickOther();
+            QTest::mouseClick(w->ContinueButton(), Qt::LeftButton);
+            clicker.stop();
+        });
+        clicker.start(20);
+        progress.reset();
+        QCOMPARE(otherClicks, 0);
+        clickOther();
+        QCOMPARE(otherClicks, 1);
     }
 
     void windowLogColoursAndLevels()
