@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -471,6 +472,49 @@ private slots:
         w.receiveMessage(SMessage{0, QString(), 9, 0.1f}, 0.1f);
         QCOMPARE(w.GetMaxLevel(), 9u);
         QCOMPARE(LogLines(w.Log()).size(), 5);
+    }
+
+    // The window as the user sees it at the end of an operation with errors:
+    // the bar and the log with a line of each level in its colour. With
+    // ZO_SCREENSHOT set, the screen is also saved there.
+    void renderedWindowShowsLevelColours()
+    {
+        QTimer clicker;
+        auto progress = std::make_unique<HDRProgressThread>(1, QStringLiteral("Fortschritt"), 0);
+        HDRProgressWindow* w = progress->GetWindow();
+        HDRProgressThread::OpenCategory(6, false);
+        HDRProgressThread::SetTitle(QStringLiteral("Bildausrichtung"));
+        HDRProgressThread::AddMessage(6, QStringLiteral("Bild 1 von 3 ausgerichtet"), 0, 0.33f);
+        HDRProgressThread::AddMessage(6, QStringLiteral("Bild 2: wenig Struktur, Ausrichtung ungenau"), 1, 0.66f);
+        HDRProgressThread::AddMessage(6, QStringLiteral("Bild 3 konnte nicht gelesen werden"), 2, 0.9f);
+        QImage shot;
+        connect(&clicker, &QTimer::timeout, w, [&] {
+            if (!w->ContinueButton()->isVisible())
+                return;
+            clicker.stop();
+            QTest::qWait(200);
+            shot = w->grab().toImage();
+            const QByteArray path = qgetenv("ZO_SCREENSHOT");
+            if (!path.isEmpty() && w->screen())
+                w->screen()->grabWindow(0).save(QString::fromLocal8Bit(path));
+            w->ContinueButton()->click();
+        });
+        clicker.start(20);
+        progress.reset();
+        QVERIFY(!shot.isNull());
+
+        auto countNear = [&](QColor c) {
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) {
+                    const QColor p = shot.pixelColor(x, y);
+                    n += qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) + qAbs(p.blue() - c.blue()) < 40;
+                }
+            return n;
+        };
+        QVERIFY(countNear(QColor(128, 255, 128)) > 10);
+        QVERIFY(countNear(QColor(255, 255, 128)) > 10);
+        QVERIFY(countNear(QColor(255, 128, 128)) > 10);
     }
 
     void windowBarTruncates()
