@@ -231,8 +231,8 @@ void HDRProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress)
             cursor.insertBlock();
         cursor.insertText(sMessage.text, format);
         m_pLog->setTextColor(colour);
-        m_pLog->ensureCursorVisible();
         m_pLog->moveCursor(QTextCursor::End);
+        m_pLog->ensureCursorVisible();
     }
     if (fOverallProgress > 0.0f) {
         const float percent = fOverallProgress * 100.0f;
