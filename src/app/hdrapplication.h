@@ -14,6 +14,7 @@ public:
     HDRApplication(int& argc, char** argv, QString identifier);
 
     bool notify(QObject* receiver, QEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Single-instance interface; no second instance is ever detected.
@@ -36,9 +37,6 @@ public slots:
 
 signals:
     void messageAvailable(QString message);
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     void HandleFailure(bool memoryExhausted, const QString& errorLine);

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -139,10 +140,36 @@ private slots:
         QCOMPARE(s.value("Version_Minor").toInt(), 24);
     }
 
+    void firstStartPageOpensOnTheFirstTwoStarts()
+    {
+        const QString linkIni =
+            QFileInfo(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM)).absolutePath() + "/../settings/link_brova.ini";
+        QVERIFY(!QFileInfo::exists(linkIni));
+        const auto removeLink = qScopeGuard([&] { QFile::remove(linkIni); });
+        QTemporaryDir home;
+        const QString oemIni = home.filePath(kUser + "oem.ini");
+
+        // Without a page configured, nothing is opened or counted.
+        Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("urls;quit=100"));
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(!r.err.contains(QStringLiteral("OPENED:")));
+        QVERIFY(!QFileInfo::exists(oemIni));
+
+        QSettings(linkIni, QSettings::IniFormat).setValue("openbrowserpage", "https://example.org/welcome");
+        const QList<std::pair<bool, int>> starts{{true, 1}, {true, 2}, {false, 3}, {false, 4}};
+        for (const auto& [opens, loaded] : starts) {
+            r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("urls;quit=100"));
+            QCOMPARE(r.exitCode, 0);
+            QCOMPARE(r.err.contains(QStringLiteral("OPENED:https://example.org/welcome")), opens);
+            QCOMPARE(QSettings(oemIni, QSettings::IniFormat).value("loaded").toInt(), loaded);
+        }
+    }
+
     void normalStartLogsShowsWindowLateAndEnds()
     {
         QTemporaryDir home;
-        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"}, QStringLiteral("close=3500"));
+        const Run r =
+            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"}, QStringLiteral("teardown;close=3500"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
 
         QFile logFile(home.filePath(kUser + "startup.log"));
@@ -184,8 +211,27 @@ private slots:
         const int shownAt = valueAfter(r.err, QStringLiteral("SHOWN_AT:"));
         QVERIFY2(shownAt >= startupMs + 2000 && shownAt < startupMs + 6000, qPrintable(r.err + r.out));
         QVERIFY(r.err.contains(QStringLiteral("VISIBLE:1")));
+        // The options with the translator (English here) and the global state go before the window.
+        QVERIFY2(r.err.contains(QStringLiteral("TEARDOWN translated=0 globalstate=0")), qPrintable(r.err));
 
         QCOMPARE(filesUnder(home.path()), (QStringList{kSibling, kUser + "language.ini", kUser + "startup.log"}));
+    }
+
+    void projectsArriveAsStartMessageOrFileOpenEvent()
+    {
+        QTemporaryDir home;
+        const QString project = home.filePath(QStringLiteral("scene.zarnProject"));
+        QSettings(project, QSettings::IniFormat).setValue("Driver/saved", 7);
+        // A start message takes precedence over the recovery offer.
+        QDir(home.path()).mkpath(kUser);
+        QSettings(home.filePath(kRecover), QSettings::IniFormat).setValue("Driver/saved", 1);
+
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"scene.zarnProject"},
+                                 QStringLiteral("saveable;fileopen=%1@300;close=3000").arg(project));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(boxes(r.err).isEmpty());
+        QCOMPARE(r.err.count(QStringLiteral("LOADED:7")), 2);
+        QVERIFY(QFileInfo::exists(home.filePath(kRecover)));
     }
 
     void inputIsBlockedWhileTheEngineWorks()
@@ -252,12 +298,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(home.filePath(kRecover)));
     }
 
-    void failureMessageCanBeAnsweredWhileEngineBlocksInput()
+    // Situations in which the failure message must still reach the user and end the program.
+    void failureIsReportedFromAnyState_data()
     {
+        QTest::addColumn<QString>("drive");
+        QTest::newRow("engine blocks input") << "busy;throw=other@500";
+        QTest::newRow("worker thread") << "saveable;worker;throw=badalloc@500";
+    }
+    void failureIsReportedFromAnyState()
+    {
+        QFETCH(QString, drive);
         QTemporaryDir home;
-        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("busy;throw=other@500"));
-        QVERIFY2(r.exitCode != 0 && r.exitCode != -1, qPrintable(r.err));
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, drive);
+        QVERIFY2(r.exitCode == 1, qPrintable(r.err));
         QCOMPARE(boxes(r.err).size(), 1);
+        QCOMPARE(QFileInfo::exists(home.filePath(kRecover)), drive.contains(QStringLiteral("saveable")));
     }
 };
 

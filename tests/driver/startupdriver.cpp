@@ -6,20 +6,31 @@
 //   throw=<badalloc|other>@<ms>  throw from an event handler
 //   saveable                  a project participant; the window can save when it throws
 //   busy                      the throw comes while the engine blocks input
+//   worker                    the throw comes from an object of a worker thread
 //   filter=<ms>               report which events pass the application while the engine blocks
+//   fileopen=<path>@<ms>      the window system asks to open a file
+//   teardown                  report what is still alive when the main window is destroyed
+//   shot=<file.png>@<ms>      save a picture of the whole screen
+//   quit=<ms>                 end the event loop
+//   urls                      report web pages the program opens instead of opening them
 // Everything it observes goes to standard error, one line per finding.
 #include "VX_settings.h"
+#include "globalstate.h"
 #include "hdrmainwindow.h"
 #include "project.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -42,6 +53,32 @@ struct DriverParticipant : IProject {
     {
         report(QStringLiteral("LOADED:") + s.value(QStringLiteral("Driver/saved")).toString());
     }
+};
+
+struct IdleReceiver : IGlobalStateReceiver {
+    bool eventFilter(QObject*, QEvent*) override { return true; }
+};
+
+void watchTeardown()
+{
+    static IdleReceiver receiver;
+    CGlobalState::Activate(&receiver);
+    QObject::connect(g_pHDRMainWindow, &QObject::destroyed, [] {
+        // The options (with the translator) and the global state go before the window.
+        const bool translated =
+            QCoreApplication::translate("HDRApplication", "Betriebssystem") != QLatin1String("Betriebssystem");
+        report(QStringLiteral("TEARDOWN translated=%1 globalstate=%2")
+                   .arg(translated)
+                   .arg(CGlobalState::s_pInstance != nullptr));
+    });
+}
+
+// Stands in for the desktop's browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { report(QStringLiteral("OPENED:") + url.toString()); }
 };
 
 class Thrower : public QObject
@@ -138,12 +175,14 @@ void setUp()
     QString answer;
     bool saveable = false;
     bool busy = false;
+    bool worker = false;
     for (const QString& c : commands) {
         const QString key = c.section(QLatin1Char('='), 0, 0);
         if (key == QLatin1String("answer"))
             answer = c.section(QLatin1Char('='), 1);
         saveable = saveable || key == QLatin1String("saveable");
         busy = busy || key == QLatin1String("busy");
+        worker = worker || key == QLatin1String("worker");
     }
     if (saveable) {
         static DriverParticipant participant;
@@ -185,10 +224,22 @@ void setUp()
             });
         } else if (key == QLatin1String("throw")) {
             const bool memory = value.startsWith(QLatin1String("badalloc"));
-            QTimer::singleShot(msOf(value), qApp, [memory, saveable, busy] {
+            QTimer::singleShot(msOf(value), qApp, [memory, saveable, busy, worker] {
                 if (saveable && g_pHDRMainWindow)
                     g_pHDRMainWindow->GetSaveProjectAsAction()->setEnabled(true);
                 auto* thrower = new Thrower(memory);
+                if (worker) {
+                    auto* thread = new QThread(qApp);
+                    thrower->moveToThread(thread);
+                    QObject::connect(thread, &QThread::finished, thrower, &QObject::deleteLater);
+                    QObject::connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] {
+                        thread->quit();
+                        thread->wait();
+                    });
+                    thread->start();
+                    QCoreApplication::postEvent(thrower, new QEvent(QEvent::User));
+                    return;
+                }
                 thrower->setParent(qApp);
                 if (!busy) {
                     QCoreApplication::postEvent(thrower, new QEvent(QEvent::User));
@@ -199,6 +250,20 @@ void setUp()
                 QResizeEvent resize(QSize(1, 1), QSize(1, 1));
                 QCoreApplication::sendEvent(thrower, &resize);
             });
+        } else if (key == QLatin1String("fileopen")) {
+            const QString path = value.section(QLatin1Char('@'), 0, -2);
+            QTimer::singleShot(msOf(value), qApp,
+                               [path] { QCoreApplication::postEvent(qApp, new QFileOpenEvent(path)); });
+        } else if (key == QLatin1String("shot")) {
+            const QString file = value.section(QLatin1Char('@'), 0, -2);
+            QTimer::singleShot(msOf(value), qApp, [file] {
+                if (QScreen* screen = QGuiApplication::primaryScreen())
+                    report(QStringLiteral("SHOT:%1").arg(screen->grabWindow(0).save(file)));
+            });
+        } else if (key == QLatin1String("quit")) {
+            QTimer::singleShot(value.toInt(), qApp, &QCoreApplication::quit);
+        } else if (key == QLatin1String("teardown")) {
+            QTimer::singleShot(100, qApp, watchTeardown);
         } else if (key == QLatin1String("filter")) {
             QTimer::singleShot(value.toInt(), qApp, probeFilter);
         }
@@ -208,9 +273,17 @@ void setUp()
 void install()
 {
     g_clock.start();
+    if (qgetenv("ZO_DRIVE").contains("urls")) {
+        // The page opens before the first event processing.
+        auto* catcher = new UrlCatcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), catcher, "open");
+    }
     // Runs inside the application object's construction; the rest waits for the first event processing.
     QTimer::singleShot(0, setUp);
 }
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(install)
+
+#include "startupdriver.moc"
