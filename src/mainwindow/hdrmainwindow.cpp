@@ -1,6 +1,7 @@
 #include "hdrmainwindow.h"
 
 #include "bundleinfo.h"
+#include "hdrinfodockwidget.h"
 #include "project.h"
 
 #include <QAction>
@@ -39,6 +40,13 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString startMessage, QString 
     m_pSaveProjectAsAct = new QAction(tr("Projekt speichern unter..."), this);
     m_pSaveProjectAsAct->setEnabled(false);
     addAction(m_pSaveProjectAsAct);
+
+    auto* dock = new HDRInfoDockWidget(this);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    m_pShowInfoAct = new QAction(this);
+    m_pShowInfoAct->setCheckable(true);
+    m_pShowInfoAct->setChecked(true);
+    connect(m_pShowInfoAct, &QAction::toggled, this, [this] { SetShowInfoActChecked(m_pShowInfoAct->isChecked()); });
 
     OfferRecoveryProject(startMessage);
 }
@@ -105,3 +113,15 @@ void HDRMainWindow::LoadProject(const QString& path)
     IProject::Load(project, dataFolderOf(path));
     m_sProjectPath = path;
 }
+
+void HDRMainWindow::SetShowInfoActChecked(bool checked)
+{
+    {
+        const QSignalBlocker block(m_pShowInfoAct);
+        m_pShowInfoAct->setChecked(checked);
+    }
+    if (g_pInfoDockWidget)
+        g_pInfoDockWidget->setVisible(m_pShowInfoAct->isEnabled() && m_pShowInfoAct->isChecked());
+}
+
+void HDRMainWindow::showInfoClickedExternal(bool checked) { m_pShowInfoAct->setChecked(checked); }

@@ -28,6 +28,20 @@ public:
     QString GetProjectPath() const { return m_sProjectPath; }
     QAction* GetSaveProjectAsAction() const { return m_pSaveProjectAsAct; }
 
+    // Turns a style-sheet template into the style sheet of the current colour scheme.
+    QString ReplaceStyleSheetCodes(QString text, int groups);
+
+    // Sets the show-information action without its signals and shows the
+    // information dock exactly when the action is enabled and checked.
+    void SetShowInfoActChecked(bool checked);
+    QAction* ShowInfoAction() const { return m_pShowInfoAct; }
+
+    // Show delay that the main window's operations pass to their progress.
+    unsigned int getProgressThreadDelay() const { return 0; }
+
+public slots:
+    void showInfoClickedExternal(bool checked);
+
 private:
     void OfferRecoveryProject(QString& startMessage);
     void LoadProject(const QString& path);
@@ -36,6 +50,7 @@ private:
     QString m_sOperatingSystem;
     QString m_sProjectPath;
     QAction* m_pSaveProjectAsAct = nullptr;
+    QAction* m_pShowInfoAct = nullptr;
 };
 
 // The one main window; null until its construction has begun.

@@ -1,0 +1,182 @@
+#include "hdrdialogs.h"
+
+#include "hdrinfodockwidget.h"
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <iostream>
+
+// ---------------------------------------------------------------- HDRMessageBox
+
+HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, QString const& title, QString const& text,
+                             QString const& yesText, QString const& noText)
+    : QMessageBox(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setIcon(icon);
+    setWindowTitle(title);
+    setText(text);
+    setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    if (!yesText.isEmpty())
+        m_pYesButton = addButton(yesText, QMessageBox::YesRole);
+    m_pNoButton = addButton(noText, QMessageBox::NoRole);
+    setDefaultButton(m_pNoButton);
+}
+
+bool HDRMessageBox::YesClicked() const
+{
+    return m_pYesButton != nullptr && clickedButton() == static_cast<QAbstractButton*>(m_pYesButton);
+}
+
+void HDRMessageBox::SetYesIsStandardButton()
+{
+    if (m_pYesButton)
+        setDefaultButton(m_pYesButton);
+}
+
+// ---------------------------------------------------------------- HDRInputDialog
+
+HDRInputDialog::HDRInputDialog(QWidget* parent, QString const& title, QString const& label, QString const& text,
+                               QString const& okText, QString const& cancelText)
+    : QInputDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setInputMode(QInputDialog::TextInput);
+    // The trailing blanks widen the dialog so longer names fit.
+    setLabelText(label + QString(50, QLatin1Char(' ')));
+    setWindowTitle(title);
+    setTextValue(text);
+    setOkButtonText(okText);
+    setCancelButtonText(cancelText);
+}
+
+// ---------------------------------------------------------------- HDRInfoDialog
+
+HDRInfoDialog::HDRInfoDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    setWindowOpacity(1.0);
+    m_pContentRow = new QHBoxLayout(this);
+    m_pContentRow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pContentRow->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void HDRInfoDialog::CreateInfoArea()
+{
+    if (m_pInfoBrowser)
+        return;
+    auto* separator = new QWidget(this);
+    separator->setFixedWidth(2);
+    separator->setStyleSheet(QStringLiteral("border: 2px solid black;"));
+    m_pContentRow->addWidget(separator);
+
+    m_pInfoColumn = new QVBoxLayout();
+    m_pInfoColumn->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pContentRow->addLayout(m_pInfoColumn);
+
+    m_pInfoButton = new QPushButton(this);
+    m_pInfoButton->setIcon(QIcon::fromTheme(QStringLiteral("help")));
+    m_pInfoButton->setFixedSize(34, 34);
+    m_pInfoButton->setCheckable(true);
+    m_pInfoButton->setToolTip(QStringLiteral("<H3><p>") + tr("Informationen") + QStringLiteral("</p></H3><p></p>"));
+    connect(m_pInfoButton, &QPushButton::clicked, this, &HDRInfoDialog::infoButtonClicked);
+    m_pInfoButton->hide();
+    m_pInfoColumn->addWidget(m_pInfoButton);
+
+    m_pInfoBrowser = new _QTextBrowser(this);
+    m_pInfoBrowser->setFixedWidth(300);
+    m_pInfoBrowser->setOpenExternalLinks(true);
+    m_pInfoBrowser->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    m_pInfoColumn->addWidget(m_pInfoBrowser);
+
+    if (auto* mainWindow = qobject_cast<HDRMainWindow*>(parentWidget()))
+        connect(this, &HDRInfoDialog::showInfo, mainWindow, &HDRMainWindow::showInfoClickedExternal);
+}
+
+static bool ShowInfoChecked()
+{
+    return g_pHDRMainWindow && g_pHDRMainWindow->ShowInfoAction() && g_pHDRMainWindow->ShowInfoAction()->isChecked();
+}
+
+void HDRInfoDialog::showEvent(QShowEvent* event)
+{
+    if (m_pInfoButton) {
+        const bool checked = ShowInfoChecked();
+        m_pInfoButton->setChecked(checked);
+        if (g_pInfoDockWidget && g_pInfoDockWidget->TextView())
+            m_pInfoBrowser->setHtml(g_pInfoDockWidget->TextView()->document()->toHtml());
+        m_pInfoBrowser->setVisible(checked);
+        if (g_pInfoDockWidget)
+            g_pInfoDockWidget->setVisible(false);
+        Resize(true);
+    }
+    QDialog::showEvent(event);
+}
+
+void HDRInfoDialog::infoButtonClicked()
+{
+    if (!m_pInfoButton)
+        return;
+    const bool checked = m_pInfoButton->isChecked();
+    m_pInfoBrowser->setVisible(checked);
+    emit showInfo(checked);
+    Resize(false);
+}
+
+void HDRInfoDialog::done(int r)
+{
+    if (m_pInfoButton && g_pHDRMainWindow)
+        g_pHDRMainWindow->SetShowInfoActChecked(m_pInfoButton->isChecked());
+    QDialog::done(r);
+}
+
+void HDRInfoDialog::Resize(bool center)
+{
+    adjustSize();
+    if (!center)
+        return;
+    adjustSize();
+    QRect frame = frameGeometry();
+    if (g_pHDRMainWindow) {
+        const QRect main = g_pHDRMainWindow->geometry();
+        const QPoint mid((main.left() + main.right()) / 2, (main.top() + main.bottom()) / 2);
+        frame.moveTopLeft(QPoint(mid.x() - frame.width() / 2, mid.y() - frame.height() / 2));
+    }
+    move(frame.topLeft());
+}
+
+// ---------------------------------------------------------------- HDRFileDialog
+
+HDRFileDialog::HDRFileDialog(QWidget* parent, QString const&, QString const&, QString const&, QFileDialog::FileMode,
+                             QFileDialog::Option)
+    : QFileDialog(parent, Qt::Dialog)
+{
+}
+
+// ---------------------------------------------------------------- GUI::SecurityQuery
+
+bool GUI::SecurityQuery(QWidget* parent, QString const& title, QString const& text, QString const& yesText,
+                        QString const& noText, bool enabled, bool suppressible)
+{
+    if (!enabled)
+        return true;
+    const bool alwaysAsk = !g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
+                           g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+    if (suppressible && !alwaysAsk) {
+        std::cout << "GUI::SecurityQuery() -> Security query suppressed." << std::endl;
+        return true;
+    }
+    HDRMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
+    box.exec();
+    return box.YesClicked();
+}

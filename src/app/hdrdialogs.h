@@ -1,0 +1,99 @@
+// The program's common dialogs: message box, one-line input, the base of the
+// tool windows with their information area, and the yes/no security query.
+#pragma once
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTextBrowser>
+
+class QHBoxLayout;
+class QVBoxLayout;
+class QPushButton;
+
+class HDRMessageBox : public QMessageBox
+{
+    Q_OBJECT
+public:
+    HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, QString const& title, QString const& text,
+                  QString const& yesText, QString const& noText);
+
+    bool YesClicked() const;
+    void SetYesIsStandardButton();
+
+    QPushButton* YesButton() const { return m_pYesButton; }
+    QPushButton* NoButton() const { return m_pNoButton; }
+
+private:
+    QPushButton* m_pYesButton = nullptr;
+    QPushButton* m_pNoButton = nullptr;
+};
+
+class HDRInputDialog : public QInputDialog
+{
+    Q_OBJECT
+public:
+    HDRInputDialog(QWidget* parent, QString const& title, QString const& label, QString const& text,
+                   QString const& okText, QString const& cancelText);
+};
+
+// Text browser of the information area; it offers no context menu.
+class _QTextBrowser : public QTextBrowser
+{
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent*) override {}
+};
+
+// Base of the tool windows: a fixed-size, window-modal dialog whose content
+// row derived windows fill; CreateInfoArea adds a mirror of the information dock.
+class HDRInfoDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HDRInfoDialog(QWidget* parent);
+
+    void CreateInfoArea();
+    void Resize(bool center);
+
+    QHBoxLayout* ContentRow() const { return m_pContentRow; }
+    QPushButton* InfoButton() const { return m_pInfoButton; }
+    _QTextBrowser* InfoBrowser() const { return m_pInfoBrowser; }
+
+signals:
+    void showInfo(bool bShow);
+
+public slots:
+    void done(int r) override;
+    void infoButtonClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QHBoxLayout* m_pContentRow = nullptr;
+    QVBoxLayout* m_pInfoColumn = nullptr;
+    QPushButton* m_pInfoButton = nullptr;
+    _QTextBrowser* m_pInfoBrowser = nullptr;
+};
+
+// Declared for file dialogs; the program uses the toolkit's file dialogs directly.
+class HDRFileDialog : public QFileDialog
+{
+    Q_OBJECT
+public:
+    HDRFileDialog(QWidget* parent, QString const& caption, QString const& directory, QString const& filter,
+                  QFileDialog::FileMode mode, QFileDialog::Option option);
+};
+
+namespace GUI
+{
+// Asks a yes/no question unless it is disabled or the options suppress it;
+// answers true without asking in those cases.
+bool SecurityQuery(QWidget* parent, QString const& title, QString const& text, QString const& yesText,
+                   QString const& noText, bool enabled, bool suppressible);
+} // namespace GUI

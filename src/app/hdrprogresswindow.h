@@ -1,0 +1,136 @@
+// Progress of long operations: the progress object that an operation keeps
+// while it runs, and the delayed window that shows the progress and the log.
+#pragma once
+
+#include <QMetaType>
+#include <QMutex>
+#include <QRect>
+#include <QString>
+#include <QThread>
+#include <QVector>
+#include <QWaitCondition>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+
+typedef float f32;
+
+// One progress report.
+struct SMessage {
+    quint32 category = 0;
+    QString text;           // log line; empty for a bare progress report
+    quint32 level = 0;      // 0 information, 1 warning, 2 error
+    float fraction = -1.0f; // completed part of the category; negative: no progress
+};
+Q_DECLARE_METATYPE(SMessage)
+
+class HDRProgressWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    HDRProgressWindow();
+
+    void SetWindowTitle(QString const& title);
+    void EnableContinueButton();
+    QPushButton* EnableCancelButton(bool showLog);
+    void MoveToScreenPosition();
+    QLabel* CreateLabel(QString const& iconName);
+
+    quint32 GetMaxLevel() const { return m_uiMaxLevel; }
+    QTextEdit* Log() const { return m_pLog; }
+    QProgressBar* ProgressBar() const { return m_pProgressBar; }
+    QLabel* WaitLabel() const { return m_pWaitLabel; }
+    QPushButton* ContinueButton() const { return m_pContinueButton; }
+    QPushButton* CancelButton() const { return m_pCancelButton; }
+
+    // Where the first progress window of this run appeared, and where the user
+    // last moved one to; width and height -1 while unset.
+    static QRect ProgressInitialPosition;
+    static QRect ProgressScreenPosition;
+
+public slots:
+    void receiveMessage(SMessage sMessage, f32 fOverallProgress);
+    void updateWindowTitle(QString WindowTitle);
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent*) override {}
+
+private:
+    QTextEdit* m_pLog;
+    QProgressBar* m_pProgressBar;
+    QLabel* m_pWaitLabel;
+    QPushButton* m_pContinueButton;
+    QPushButton* m_pCancelButton;
+    quint32 m_uiMaxLevel = 0;
+    QString m_BaseTitle;
+};
+
+class HDRProgressThread : public QThread
+{
+    Q_OBJECT
+public:
+    struct SCategory {
+        quint32 id;
+        float fraction;
+    };
+
+    HDRProgressThread(unsigned int categories, unsigned int delayMs);
+    HDRProgressThread(unsigned int categories, QString const& title, unsigned int delayMs);
+    ~HDRProgressThread() override;
+
+    void Init(unsigned int categories, QString const& title, unsigned int delayMs);
+
+    static void OpenCategory(unsigned int id, bool lock);
+    static void AddMessage(unsigned int category, QString const& text, unsigned int level, float fraction);
+    static void AddMessage(unsigned int category, QString const& text, unsigned int level);
+    static void AddMessage(unsigned int category, float fraction);
+    static void AddMessage(SMessage const& message);
+    static void SetTitle(QString const& text);
+    static void ForcedQuit();
+    static float GetCategoryWeight(unsigned int id);
+
+    // True when the options switch progress display off ("ProgressBar Nie").
+    static bool IsProgressDisplayOff();
+
+    SCategory* GetCategory(unsigned int id);
+    void AddCategory(unsigned int id);
+    void Quit();
+
+    HDRProgressWindow* GetWindow() const { return m_pWindow; }
+    unsigned int GetDelay() const { return m_uiDelay; }
+    // Overall fraction of the opened and expected categories.
+    float OverallFraction() const;
+
+    static HDRProgressThread* s_pInstance;
+
+signals:
+    void showWindow();
+    void repaintWindow();
+    void sendMessage(SMessage, f32);
+    void updateWindowTitle(QString Title);
+
+public slots:
+    void continueClicked();
+
+protected:
+    void run() override;
+
+private:
+    void Finish(bool force);
+
+    QVector<SCategory> m_Categories;
+    unsigned int m_uiExpectedCategories = 0;
+    bool m_bLock = false;
+    QMutex m_Mutex;
+    bool m_bFinished = false;
+    bool m_bWaitForContinue = false;
+    unsigned int m_uiDelay = 0;
+    QWaitCondition m_WaitCondition;
+    HDRProgressWindow* m_pWindow = nullptr;
+};

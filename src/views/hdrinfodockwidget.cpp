@@ -1,0 +1,18 @@
+#include "hdrinfodockwidget.h"
+
+#include <QTextBrowser>
+
+HDRInfoDockWidget* g_pInfoDockWidget = nullptr;
+
+HDRInfoDockWidget::HDRInfoDockWidget(QWidget* parent) : QDockWidget(parent), m_pTextView(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("m_pInfoDockWidget"));
+    setWidget(m_pTextView);
+    g_pInfoDockWidget = this;
+}
+
+HDRInfoDockWidget::~HDRInfoDockWidget()
+{
+    if (g_pInfoDockWidget == this)
+        g_pInfoDockWidget = nullptr;
+}

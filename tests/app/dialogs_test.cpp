@@ -1,0 +1,228 @@
+#include "hdrdialogs.h"
+#include "hdrinfodockwidget.h"
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "testregistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace
+{
+// Runs `act` on the next modal dialog once it is open; notes whether one came.
+void OnModal(std::function<void(QWidget*)> act, bool* seen = nullptr)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act, seen] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (!w->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (seen)
+                *seen = true;
+            act(w);
+        }
+    });
+    poll->start(10);
+}
+
+QPushButton* ButtonWithText(QWidget* w, const QString& text)
+{
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+} // namespace
+
+class DialogsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<HDRMainWindow> m_main;
+
+private slots:
+    void initTestCase()
+    {
+        m_main = std::make_unique<HDRMainWindow>();
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    }
+    void cleanupTestCase() { m_main.reset(); }
+
+    void messageBoxAnswers()
+    {
+        enum Action { ClickYes, ClickNo, PressReturn, PressEscape };
+        struct Case {
+            const char* name;
+            const char* yesText;
+            bool yesIsDefault;
+            Action action;
+            bool yes;
+        };
+        const Case cases[] = {
+            {"notice, Return", "", false, PressReturn, false},
+            {"notice, Escape", "", false, PressEscape, false},
+            {"question, Return takes the no button", "Ja", false, PressReturn, false},
+            {"question with yes as default, Return", "Ja", true, PressReturn, true},
+            {"question, yes clicked", "Ja", false, ClickYes, true},
+            {"question with yes as default, no clicked", "Ja", true, ClickNo, false},
+            {"question, Escape", "Ja", true, PressEscape, false},
+        };
+        for (const Case& c : cases) {
+            HDRMessageBox box(m_main.get(), QMessageBox::Question, QStringLiteral("Titel"), QStringLiteral("Frage?"),
+                              QString::fromUtf8(c.yesText), QStringLiteral("Nein"));
+            QCOMPARE(box.windowTitle(), QStringLiteral("Titel"));
+            QCOMPARE(box.text(), QStringLiteral("Frage?"));
+            QCOMPARE(box.styleSheet(), QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+            QCOMPARE(box.buttons().size(), *c.yesText ? 2 : 1);
+            if (c.yesIsDefault)
+                box.SetYesIsStandardButton();
+            QCOMPARE(box.defaultButton(), c.yesIsDefault ? box.YesButton() : box.NoButton());
+            OnModal([&](QWidget* w) {
+                switch (c.action) {
+                case ClickYes:
+                    box.YesButton()->click();
+                    break;
+                case ClickNo:
+                    box.NoButton()->click();
+                    break;
+                case PressReturn:
+                    QTest::keyClick(w, Qt::Key_Return);
+                    break;
+                case PressEscape:
+                    QTest::keyClick(w, Qt::Key_Escape);
+                    break;
+                }
+            });
+            box.exec();
+            QVERIFY2(box.YesClicked() == c.yes, c.name);
+        }
+    }
+
+    void inputDialogTexts()
+    {
+        HDRInputDialog dialog(m_main.get(), QStringLiteral("Speichern"), QStringLiteral("Name:"),
+                              QStringLiteral("Preset 1"), QStringLiteral("Ok"), QStringLiteral("Abbrechen"));
+        QCOMPARE(dialog.labelText(), QStringLiteral("Name:") + QString(50, QLatin1Char(' ')));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Speichern"));
+        QCOMPARE(dialog.textValue(), QStringLiteral("Preset 1"));
+        QCOMPARE(dialog.okButtonText(), QStringLiteral("Ok"));
+        QCOMPARE(dialog.cancelButtonText(), QStringLiteral("Abbrechen"));
+        QCOMPARE(dialog.inputMode(), QInputDialog::TextInput);
+        OnModal([](QWidget* w) {
+            QLineEdit* edit = w->findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("Abend"));
+            ButtonWithText(w, QStringLiteral("Ok"))->click();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(dialog.textValue(), QStringLiteral("Abend"));
+    }
+
+    void infoDialogMirrorsTheDock()
+    {
+        g_pInfoDockWidget->TextView()->setHtml(QStringLiteral("<p>Hilfe zum <b>Regler</b></p>"));
+        for (bool checked : {true, false}) {
+            m_main->SetShowInfoActChecked(checked);
+            QCOMPARE(g_pInfoDockWidget->isHidden(), !checked);
+
+            HDRInfoDialog dialog(m_main.get());
+            auto* content = new QLabel(QStringLiteral("Inhalt"), &dialog);
+            content->setFixedSize(120, 80);
+            dialog.ContentRow()->addWidget(content);
+            dialog.CreateInfoArea();
+            QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+            QCOMPARE(dialog.InfoBrowser()->width(), 300);
+            QVERIFY(dialog.InfoButton()->isCheckable());
+
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(g_pInfoDockWidget->isHidden());
+            QCOMPARE(dialog.InfoButton()->isChecked(), checked);
+            QCOMPARE(dialog.InfoBrowser()->isVisible(), checked);
+            QVERIFY(dialog.InfoButton()->isHidden());
+            QVERIFY(dialog.InfoBrowser()->toPlainText().contains(QStringLiteral("Hilfe zum Regler")));
+            // Without the browser the dialog shrinks to its content row.
+            if (checked)
+                QVERIFY(dialog.width() > 300 + 120);
+            else
+                QVERIFY(dialog.width() < 300);
+            // The dialog is centred on the main window.
+            const QPoint mid = m_main->geometry().center();
+            QVERIFY(qAbs(dialog.frameGeometry().center().x() - mid.x()) <= 1);
+            QVERIFY(qAbs(dialog.frameGeometry().center().y() - mid.y()) <= 1);
+
+            dialog.done(QDialog::Accepted);
+            QCOMPARE(g_pInfoDockWidget->isHidden(), !checked);
+            QCOMPARE(m_main->ShowInfoAction()->isChecked(), checked);
+        }
+    }
+
+    void infoButtonHandsItsStateToTheMainWindow()
+    {
+        m_main->SetShowInfoActChecked(false);
+        HDRInfoDialog dialog(m_main.get());
+        dialog.CreateInfoArea();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.InfoBrowser()->isVisible());
+        dialog.InfoButton()->click();
+        QVERIFY(dialog.InfoBrowser()->isVisible());
+        QVERIFY(m_main->ShowInfoAction()->isChecked());
+        dialog.done(QDialog::Rejected);
+        QVERIFY(!g_pInfoDockWidget->isHidden());
+    }
+
+    void securityQuery()
+    {
+        HDROptionsWindow options(m_main.get());
+        struct Case {
+            const char* name;
+            bool enabled;
+            bool suppressible;
+            bool alwaysAsk;
+            bool clickYes; // answer when asked
+            bool asked;
+            bool result;
+        };
+        const Case cases[] = {
+            {"disabled: yes without asking", false, true, true, false, false, true},
+            {"suppressed by the options", true, true, false, false, false, true},
+            {"not suppressible: asks, no", true, false, false, false, true, false},
+            {"options ask: yes", true, true, true, true, true, true},
+            {"options ask: no", true, true, true, false, true, false},
+        };
+        for (const Case& c : cases) {
+            options.m_pAutoSafeBoxCheckBox->setChecked(c.alwaysAsk);
+            bool asked = false;
+            QWidget* seenBox = nullptr;
+            if (c.asked)
+                OnModal(
+                    [&](QWidget* w) {
+                        seenBox = w;
+                        ButtonWithText(w, c.clickYes ? QStringLiteral("Ja") : QStringLiteral("Nein"))->click();
+                    },
+                    &asked);
+            const bool result =
+                GUI::SecurityQuery(m_main.get(), QStringLiteral("Alle Geometrien löschen"),
+                                   QStringLiteral("Sollen alle Geometrien wirklich gelöscht werden?"),
+                                   QStringLiteral("Ja"), QStringLiteral("Nein"), c.enabled, c.suppressible);
+            QVERIFY2(asked == c.asked, c.name);
+            QVERIFY2(result == c.result, c.name);
+        }
+    }
+};
+
+ZO_REGISTER_TEST(DialogsTest)
+#include "dialogs_test.moc"
