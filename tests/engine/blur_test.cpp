@@ -446,6 +446,16 @@ TEST_F(BlurTest, InPlaceSingleDirectionUsesTheOriginalSource)
     }
 }
 
+TEST_F(BlurTest, WindowSumsBeyondThirtyOneBitsStayExact)
+{
+    // 32801 rows of 65535 exceed a 32-bit sum; with e = 1 the result is S >> 16. The
+    // sanitizer build shows that the sum does not overflow on the way.
+    const int w = 16401, h = 2;
+    std::vector<uint16_t> pic(size_t(w) * h * 3, 65535), out(pic.size());
+    ASSERT_EQ(VX_MT_VerBlurUnsignedShort3BufferKernelSize(20000, w, h, pic.data(), out.data()), 0);
+    EXPECT_EQ(out, std::vector<uint16_t>(out.size(), uint16_t((int64_t(32801) * 65535) >> 16)));
+}
+
 TEST_F(BlurTest, PendingCancelPostsNoPassButStillSucceeds)
 {
     const int w = 16, h = 9;
