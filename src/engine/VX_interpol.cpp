@@ -49,23 +49,31 @@ inline Axis unsignedLinear(float x, int n)
     return {a, std::min(a + 1, n - 1), linearWeight(x - float(ix))};
 }
 
-// Tiles the axis. Coordinates far below 0 are brought near the picture first:
-// adding n in single precision would stop changing them before they reach 0.
+// Brings a coordinate outside [0, 2^31) into the picture: negative ones by adding n,
+// far negative ones (where adding n in single precision would stop changing them)
+// and huge positive ones by a remainder; not-a-number and infinities go to 0.
+float wrapFar(float x, float fn)
+{
+    if (!std::isfinite(x))
+        return 0.0f;
+    if (x >= 0.0f)
+        return std::fmod(x, fn);
+    if (x < -4096.0f * fn)
+        x = std::fmod(x, fn);
+    while (x < 0.0f)
+        x += fn;
+    return x;
+}
+
+// Tiles the axis; the fraction comes from the wrapped coordinate.
 inline Axis wrapLinear(float x, int n)
 {
-    if (x < 0.0f) {
-        const float fn = float(n);
-        if (x < -4096.0f * fn)
-            x = std::fmod(x, fn);
-        while (x < 0.0f)
-            x += fn;
-    }
+    if (!(x >= 0.0f && x < 2147483520.0f))
+        x = wrapFar(x, float(n));
     int ix = int(x);
     const int32_t wt = linearWeight(x - float(ix));
     if (ix >= n)
         ix %= n;
-    if (ix < 0) // not a number
-        ix = 0;
     return {ix, ix + 1 == n ? 0 : ix + 1, wt};
 }
 

@@ -93,7 +93,9 @@ template <bool Seamless> void rotateRows(int y0, int y1)
             const float dy = float(y) - v.cy;
             const float r = sqrtf(dx * dx + dy * dy) * scale;
             const float phi = v.twist * r + (atan2f(dy, dx) + v.angle);
-            const int index = int(phi * 10430.378f) & (kSineSize - 1);
+            // A radius divided by a zoom divisor of 0 is not a number; it reads entry 0.
+            const float a = phi * 10430.378f;
+            const int index = (a > -2147483520.0f && a < 2147483520.0f ? int(a) : 0) & (kSineSize - 1);
             const float sx = v.cx - VX_temp_table[index] * r;
             const float sy = VX_temp_table[(index + 16384) & (kSineSize - 1)] * r + v.cy;
             VX_float3 c;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -195,7 +197,8 @@ TEST(Interpol, WrapRuleTilesThePicture)
     EXPECT_EQ(rb.b, 0.0f);
 
     // Coordinates far outside still give a value of the picture, and the loops end.
-    for (float x : {-1e9f, -3.0e7f, 2.0e9f, -0.0000001f}) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float x : {-1e9f, -3.0e7f, 2.0e9f, 3.0e9f, -0.0000001f, inf, -inf, std::nanf("")}) {
         const Rgb v = at(x, -4.0e8f);
         EXPECT_GE(v.r, 0) << x;
         EXPECT_LE(v.r, 9000) << x;

@@ -224,6 +224,11 @@ TEST_F(RotateTest, BadArgumentsLeaveTheDestination)
     EXPECT_EQ(VX_UI_RotateBuffer(2, -2, pic.data(), pic.data(), 0, 0.5f, 0.5f, 0, 0.5f, 0.5f), VX_NORESOLUTION);
     EXPECT_EQ(VX_UI_RotateBuffer(2, 2, nullptr, pic.data(), 0, 0.5f, 0.5f, 0, 0.5f, 0.5f), VX_ZEROPOINTER);
     EXPECT_EQ(pic, std::vector<uint16_t>(12, 5));
+
+    // A zoom of -1 divides the radius by zero: still a whole, defined picture.
+    const std::vector<uint16_t> src(12, 40000);
+    for (int seamless : {0, 1})
+        EXPECT_EQ(VX_UI_RotateBuffer(2, 2, src.data(), pic.data(), seamless, 0.5f, 0.5f, -1.0f, 0.5f, 0.5f), 0);
 }
 
 } // namespace
