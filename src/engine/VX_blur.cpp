@@ -436,6 +436,8 @@ struct MtOptions {
 template <typename T, int C, int M>
 int mtBlur(const MtOptions& o, int k, int n, int w, int h, T* src, T* dst, int dstBpp, T* callerWork)
 {
+    // This file's task records describe one pass at a time.
+    const VX_EngineLock lock(VX_EngineMutex());
     if (w <= 0 || h <= 0)
         return VX_NORESOLUTION;
     if (!src || !dst)
@@ -610,6 +612,8 @@ int VX_MT_BlurUnsignedShortBufferKernelSizeVXBuffer(int k, int n, int w, int h, 
 int VX_MT_BlurUnsignedShortBufferKernelSizeVXBuffer_linear(int k, int n, int w, int h, uint16_t* src, uint16_t* dst,
                                                            int, int dstBpp)
 {
+    // This file's task records describe one pass at a time.
+    const VX_EngineLock lock(VX_EngineMutex());
     if (w <= 0 || h <= 0)
         return VX_NORESOLUTION;
     if (!src || !dst)
@@ -689,6 +693,8 @@ namespace
 // works on a copy of the source.
 int singleDirection(VX_TaskFunc task, bool vertical, int k, int w, int h, uint16_t* src, uint16_t* dst)
 {
+    // This file's task records describe one pass at a time.
+    const VX_EngineLock lock(VX_EngineMutex());
     if (w <= 0 || h <= 0)
         return VX_NORESOLUTION;
     if (!src || !dst)

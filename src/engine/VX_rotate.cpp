@@ -178,6 +178,7 @@ void turnInPlace(VX_TaskFunc task, void (*body)(int, int), void* buf, int w, int
 {
     if (!buf || w <= 0 || h <= 0)
         return;
+    const VX_EngineLock lock(VX_EngineMutex()); // one user of this file's task records at a time
     TaskParamsV = SRotateTaskParams{};
     TaskParamsV.width = w;
     TaskParamsV.height = h;
@@ -231,6 +232,8 @@ int VX_UI_RotateBuffer(int w, int h, const uint16_t* src, uint16_t* dst, int sea
     auto* work = static_cast<uint16_t*>(malloc(bytes));
     if (!work)
         return VX_OUTOFMEMORY;
+    // One user of this file's task records and of the shared sine table at a time.
+    const VX_EngineLock lock(VX_EngineMutex());
 
     TaskParamsV = SRotateTaskParams{};
     runRows(VX_TaskPre1_RotateBuffer, fillSine, kSineSize, Split::AllBands);

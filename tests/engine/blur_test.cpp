@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -454,6 +456,29 @@ TEST_F(BlurTest, WindowSumsBeyondThirtyOneBitsStayExact)
     std::vector<uint16_t> pic(size_t(w) * h * 3, 65535), out(pic.size());
     ASSERT_EQ(VX_MT_VerBlurUnsignedShort3BufferKernelSize(20000, w, h, pic.data(), out.data()), 0);
     EXPECT_EQ(out, std::vector<uint16_t>(out.size(), uint16_t((int64_t(32801) * 65535) >> 16)));
+}
+
+TEST_F(BlurTest, DispatchersCalledFromTwoThreadsDoNotMixTheirPasses)
+{
+    const int w = 57, h = 31;
+    const auto a = randomPicture<uint16_t>(w, h, 3, 0, 65535, 91);
+    const auto b = randomPicture<uint16_t>(w + 3, h + 5, 3, 0, 65535, 92);
+    const auto wantA = refBlur(a, w, h, 3, 7, {3, 3});
+    const auto wantB = refBlur(b, w + 3, h + 5, 3, 7, {1, 1});
+    std::atomic<int> wrong{0};
+    auto run = [&](const std::vector<uint16_t>& src, const std::vector<uint16_t>& want, int pw, int ph, int k) {
+        for (int i = 0; i < 30; ++i) {
+            auto pic = src;
+            VX_MT_BlurUnsignedShort3BufferKernelSize(k, 2, pw, ph, pic.data(), pic.data(), 6, 6);
+            if (pic != want)
+                ++wrong;
+        }
+    };
+    std::thread t1(run, std::cref(a), std::cref(wantA), w, h, 6);
+    std::thread t2(run, std::cref(b), std::cref(wantB), w + 3, h + 5, 2);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(BlurTest, PendingCancelPostsNoPassButStillSucceeds)
