@@ -1,7 +1,8 @@
 // Box blurs. Every pass keeps running sums, so its cost per element does not
 // depend on the radius. Integer elements are normalised in fixed point with
-// the factor 65536 / (2r + 1) and an 8-bit pre-shift; the sums themselves are
-// kept in 64 bits so that very wide windows on very wide pictures cannot overflow.
+// the factor 65536 / (2r + 1) and an 8-bit pre-shift. Row sums are 64-bit and
+// column sums switch to 64 bits beyond radius 16383, so that very wide windows on
+// very wide pictures cannot overflow.
 #include "VX_blur.h"
 
 #include "VX_buffers.h"
@@ -66,8 +67,6 @@ template <typename T> using IntNormOf = std::conditional_t<std::is_same_v<T, uin
 
 constexpr bool inMask(int mask, int c) { return ((mask >> c) & 1) != 0; }
 
-// One row, horizontal window of 2r + 1 elements; r <= w - 1. Edge elements
-// repeat, or with Wrap the row continues at its other end.
 // One channel of one row (elements C apart), horizontal window of 2r + 1 elements,
 // r <= w - 1. Edge elements repeat, or with Wrap the row continues at its other end.
 // The running sum stays in a register, so channels are done one after the other.
