@@ -310,6 +310,8 @@ TEST_F(BlurTest, PassSchedulesSplitTheKernelSize)
         {"ST", 2, 3, {}},
         {"ST params", 10, 3, {3, 3, 3}},
         {"ST params", 5, 2, {2, 2}},
+        {"MT linear", 6, 1, {6}},
+        {"MT linear", 2, 3, {}},
         {"MT", 5, 0, {}},
         {"MT VXBuffer", 5, 0, {}},
         {"ST", 5, 0, {}},
