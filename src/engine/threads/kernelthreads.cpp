@@ -80,10 +80,12 @@ void VX_DispatchBands(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, VX_Ban
 {
     if (N < 1)
         N = 1;
+    tp.bands = N;
     for (int i = 1; i <= N; ++i) {
         tp.y1 = std::min(H, int(float(i) * float(H) / float(N)));
         if (mode == VX_BANDS_SKIP_EMPTY && tp.y1 <= tp.y0)
             continue;
+        tp.band = i - 1; // drivers with one partial result per band index by it
         C_AddTask(task, tp);
         tp.y0 = tp.y1;
     }
@@ -97,8 +99,6 @@ static void VX_dispatchBlockedOn(VX_TaskFunc task, TaskFuncParams& tp, int32_t T
 {
     if (N < 1)
         N = 1;
-    if (reportEvery < 1)
-        reportEvery = 1;
     int blocks = int(float(size) / float(VX_idealThreadCount * 64));
     if (blocks < 1)
         blocks = 1;
@@ -112,7 +112,7 @@ static void VX_dispatchBlockedOn(VX_TaskFunc task, TaskFuncParams& tp, int32_t T
             }
         }
         C_WaitTasks();
-        if (b % reportEvery == 0 && size > 0)
+        if (reportEvery > 0 && b % reportEvery == 0 && size > 0)
             C_AddMessage(category,
                          progressstart + progressdelta * (passStart + passShare * float(tp.*hi) / float(size)));
     }

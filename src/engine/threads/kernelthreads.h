@@ -52,12 +52,13 @@ void C_WaitTasks_tidx(int list);
 
 enum VX_BandMode { VX_BANDS_ALL = 0, VX_BANDS_SKIP_EMPTY = 1 };
 
-// Form A: N plain bands over rows [tp.y0, H).
+// Form A: N plain bands over rows [tp.y0, H); each task gets its band number
+// (0..N-1) in `band` and N in `bands`.
 void VX_DispatchBands(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, VX_BandMode mode);
 
 // Form B: blocks of T x 64 rows with N tasks each; progress after every block
 // whose number is a multiple of `reportEvery`, as passStart + passShare * y1 / H
-// of the current operator's progress range.
+// of the current operator's progress range; 0 reports nothing.
 void VX_DispatchBlocked(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, int reportEvery = 1, float passStart = 0.0f,
                         float passShare = 1.0f);
 
