@@ -137,18 +137,11 @@ void runRows(VX_TaskFunc task, void (*body)(int, int), int rows, Split split)
         case Split::AllBands:
             VX_DispatchBands(task, TaskParams, rows, threads, VX_BANDS_ALL);
             break;
-        case Split::Blocks: {
-            // Blocks of about threads x 64 rows, all threads on one block at a time. Not
-            // the progress-reporting form: the rotation runs inside other operators' progress.
-            const int bands = threads * std::max(1, VX_idealThreadMultiplier);
-            const int blocks = std::max(1, int(float(rows) / float(threads * 64)));
-            for (int b = 0; b < blocks; ++b) {
-                const int ys = int(float(rows) * (float(b) / float(blocks)));
-                const int ye = b + 1 == blocks ? rows : int(float(rows) * (float(b + 1) / float(blocks)));
-                VX_DispatchRect(task, TaskParams, ys, ye, bands);
-            }
+        case Split::Blocks:
+            // Blocks of about threads x 64 rows, all threads on one block at a time; no
+            // progress of its own, since the rotation runs inside other operators.
+            VX_DispatchBlocked(task, TaskParams, rows, threads * std::max(1, VX_idealThreadMultiplier), 0);
             break;
-        }
         }
     }
     for (int y = 0; y < rows;) {

@@ -217,6 +217,22 @@ TEST_F(RotateTest, InPlaceTinyAndTwistedPicturesAndCancel)
     }
 }
 
+std::atomic<int> s_reports{0};
+void countReport(int, float) { ++s_reports; }
+
+TEST_F(RotateTest, RotationReportsNoProgressOfItsOwn)
+{
+    // It runs inside texture and light operators, whose progress it must not move.
+    const int w = 50, h = 700; // several blocks of rows
+    const auto src = gradient(w, h);
+    std::vector<uint16_t> dst(src.size());
+    s_reports = 0;
+    VX_SetMessageHook(countReport);
+    EXPECT_EQ(VX_UI_RotateBuffer(w, h, src.data(), dst.data(), 1, 0.6f, 0.5f, 0.0f, 0.5f, 0.5f), 0);
+    VX_SetMessageHook(nullptr);
+    EXPECT_EQ(s_reports, 0);
+}
+
 TEST_F(RotateTest, BadArgumentsLeaveTheDestination)
 {
     std::vector<uint16_t> pic(12, 5);
