@@ -140,6 +140,17 @@ template <typename T, int C, int M, typename S> void addRow(S* acc, const T* p, 
             acc[e] += times * S(p[e]);
 }
 
+// One output row of the vertical window, then the window moves down a row. The
+// output never shares memory with the rows read, which lets the loop vectorise.
+template <typename T, typename S, typename N>
+void vStep(T* __restrict o, S* __restrict acc, const T* __restrict pa, const T* __restrict ps, size_t ne, const N& n)
+{
+    for (size_t e = 0; e < ne; ++e) {
+        o[e] = n.template out<T>(acc[e]);
+        acc[e] += S(pa[e]) - S(ps[e]);
+    }
+}
+
 // Vertical window over columns [c0, c1), walking the picture row by row with a
 // row of accumulators `acc` of (c1 - c0) * C entries of type S.
 template <typename T, int C, int M, bool Wrap, typename S, typename N>
@@ -177,10 +188,7 @@ void vColsWith(const T* s, T* d, int w, int h, int r, int c0, int c1, S* acc, co
         const T* pa = Wrap ? row(wrapIndex(y + r + 1, h)) : row(std::min(y + r + 1, h - 1));
         const T* ps = Wrap ? row(wrapIndex(y - r, h)) : row(std::max(y - r, 0));
         if constexpr (M == (1 << C) - 1) {
-            for (size_t e = 0; e < ne; ++e) {
-                o[e] = n.template out<T>(acc[e]);
-                acc[e] += S(pa[e]) - S(ps[e]);
-            }
+            vStep<T>(o, acc, pa, ps, ne, n);
         } else {
             for (size_t px = 0; px < ne; px += C)
                 for (int c = 0; c < C; ++c) {
