@@ -1,5 +1,6 @@
-// Box blur cost on a 6000 x 4000 RGB48 picture. The time per pass must not grow
-// with the radius; a plain copy of the same buffer gives the memory-bandwidth scale.
+// Box blur and free rotation of a 6000 x 4000 RGB48 picture. The time per blur pass
+// must not grow with the radius; a plain copy of the same buffer gives the
+// memory-bandwidth scale.
 #include "VX_calc.h"
 
 #include <benchmark/benchmark.h>
@@ -83,5 +84,20 @@ void BM_BlurMaskSingleThreaded(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(mask.size() * 2));
 }
 BENCHMARK(BM_BlurMaskSingleThreaded)->Arg(2)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// Free rotation; argument 0 black outside, 1 seamless.
+void BM_RotateBuffer(benchmark::State& state)
+{
+    useAllThreads();
+    auto& pic = picture();
+    std::vector<uint16_t> dst(pic.size());
+    const int seamless = int(state.range(0));
+    for (auto _ : state) {
+        VX_UI_RotateBuffer(kW, kH, pic.data(), dst.data(), seamless, 0.6f, 0.45f, 0.1f, 0.5f, 0.5f);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pic.size() * 2));
+}
+BENCHMARK(BM_RotateBuffer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

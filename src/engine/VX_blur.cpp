@@ -1,7 +1,8 @@
 // Box blurs. Every pass keeps running sums, so its cost per element does not
 // depend on the radius. Integer elements are normalised in fixed point with
-// the factor 65536 / (2r + 1) and an 8-bit pre-shift; the sums themselves are
-// kept in 64 bits so that very wide windows on very wide pictures cannot overflow.
+// the factor 65536 / (2r + 1) and an 8-bit pre-shift. Row sums are 64-bit and
+// column sums switch to 64 bits beyond radius 16383, so that very wide windows on
+// very wide pictures cannot overflow.
 #include "VX_blur.h"
 
 #include "VX_buffers.h"
@@ -39,23 +40,23 @@ template <typename T> using SumOf = std::conditional_t<std::is_floating_point_v<
 
 // 16-bit elements: ((S >> 8) * e) >> 8, which never exceeds the true mean.
 struct IntNorm {
-    int64_t e;
+    int32_t e;
     explicit IntNorm(int r) : e(65536 / (2 * r + 1)) {}
-    template <typename T> T out(int64_t s) const { return T(((s >> 8) * e) >> 8); }
+    template <typename T, typename S> T out(S s) const { return T(((s >> 8) * S(e)) >> 8); }
 };
 
 // 8-bit elements: the pre-shift would quantise the mean to steps of 256 / (2r + 1),
 // so the full sum is scaled and rounded instead.
 struct ByteNorm {
-    int64_t e;
+    int32_t e;
     explicit ByteNorm(int r) : e(65536 / (2 * r + 1)) {}
-    template <typename T> T out(int64_t s) const { return T((s * e + 32768) >> 16); }
+    template <typename T, typename S> T out(S s) const { return T((s * S(e) + 32768) >> 16); }
 };
 
 struct FloatNorm {
     float q;
     bool clampLow;
-    template <typename T> T out(float s) const
+    template <typename T, typename S> T out(S s) const
     {
         const float v = s * q;
         return (clampLow && v < 0.0f) ? 0.0f : v;
@@ -66,33 +67,27 @@ template <typename T> using IntNormOf = std::conditional_t<std::is_same_v<T, uin
 
 constexpr bool inMask(int mask, int c) { return ((mask >> c) & 1) != 0; }
 
-// One row, horizontal window of 2r + 1 elements; r <= w - 1. Edge elements
-// repeat, or with Wrap the row continues at its other end.
-template <typename T, int C, int M, bool Wrap, typename N> void hRow(const T* s, T* d, int w, int r, const N& n)
+// One channel of one row (elements C apart), horizontal window of 2r + 1 elements,
+// r <= w - 1. Edge elements repeat, or with Wrap the row continues at its other end.
+// The running sum stays in a register, so channels are done one after the other.
+template <typename T, int C, bool Wrap, typename N> void hChannel(const T* s, T* d, int w, int r, const N& n)
 {
     using S = SumOf<T>;
-    S sum[C] = {};
+    auto at = [s](int i) { return S(s[size_t(i) * C]); };
     auto wrap = [w](int i) { return i < 0 ? i + w : (i >= w ? i - w : i); };
-    for (int c = 0; c < C; ++c) {
-        if (!inMask(M, c))
-            continue;
-        if constexpr (Wrap) {
-            for (int i = -r; i < r; ++i)
-                sum[c] += S(s[size_t(wrap(i)) * C + c]);
-        } else {
-            sum[c] = S(r) * S(s[c]);
-            for (int i = 0; i < r; ++i)
-                sum[c] += S(s[size_t(std::min(i, w - 1)) * C + c]);
-        }
+    S sum = 0;
+    if constexpr (Wrap) {
+        for (int i = -r; i < r; ++i)
+            sum += at(wrap(i));
+    } else {
+        sum = S(r) * at(0);
+        for (int i = 0; i < r; ++i)
+            sum += at(std::min(i, w - 1));
     }
     auto step = [&](int x, int add, int sub) {
-        for (int c = 0; c < C; ++c) {
-            if (!inMask(M, c))
-                continue;
-            sum[c] += S(s[size_t(add) * C + c]);
-            d[size_t(x) * C + c] = n.template out<T>(sum[c]);
-            sum[c] -= S(s[size_t(sub) * C + c]);
-        }
+        sum += at(add);
+        d[size_t(x) * C] = n.template out<T>(sum);
+        sum -= at(sub);
     };
     if constexpr (Wrap) {
         for (int x = 0; x < w; ++x)
@@ -100,14 +95,27 @@ template <typename T, int C, int M, bool Wrap, typename N> void hRow(const T* s,
     } else if (w > 2 * r) {
         for (int x = 0; x < r; ++x)
             step(x, x + r, 0);
-        for (int x = r; x < w - r; ++x)
-            step(x, x + r, x - r);
+        const T* add = s + size_t(2 * r) * C;
+        const T* sub = s;
+        T* out = d + size_t(r) * C;
+        for (int x = r; x < w - r; ++x, add += C, sub += C, out += C) {
+            sum += S(*add);
+            *out = n.template out<T>(sum);
+            sum -= S(*sub);
+        }
         for (int x = w - r; x < w; ++x)
             step(x, w - 1, x - r);
     } else {
         for (int x = 0; x < w; ++x)
             step(x, std::min(x + r, w - 1), std::max(x - r, 0));
     }
+}
+
+template <typename T, int C, int M, bool Wrap, typename N> void hRow(const T* s, T* d, int w, int r, const N& n)
+{
+    for (int c = 0; c < C; ++c)
+        if (inMask(M, c))
+            hChannel<T, C, Wrap>(s + c, d + c, w, r, n);
 }
 
 template <typename T, int C, int M, bool Wrap, typename N>
@@ -124,53 +132,91 @@ inline int wrapIndex(int i, int n)
     return i < 0 ? i + n : i;
 }
 
-// Vertical window over columns [c0, c1), walking the picture row by row with a
-// row of accumulators `acc` of (c1 - c0) * C entries.
-template <typename T, int C, int M, bool Wrap, typename N>
-void vCols(const T* s, T* d, int w, int h, int r, int c0, int c1, SumOf<T>* acc, const N& n)
+// acc[e] += times * p[e] for the elements of the channels in M.
+template <typename T, int C, int M, typename S> void addRow(S* acc, const T* p, size_t ne, S times)
 {
-    using S = SumOf<T>;
-    if (c1 <= c0)
-        return;
+    for (size_t e = 0; e < ne; ++e)
+        if (inMask(M, int(e % C)))
+            acc[e] += times * S(p[e]);
+}
+
+// One output row of the vertical window, then the window moves down a row. The
+// output never shares memory with the rows read, which lets the loop vectorise.
+template <typename T, typename S, typename N>
+void vStep(T* __restrict o, S* __restrict acc, const T* __restrict pa, const T* __restrict ps, size_t ne, const N& n)
+{
+    for (size_t e = 0; e < ne; ++e) {
+        o[e] = n.template out<T>(acc[e]);
+        acc[e] += S(pa[e]) - S(ps[e]);
+    }
+}
+
+// Vertical window over columns [c0, c1), walking the picture row by row with a
+// row of accumulators `acc` of (c1 - c0) * C entries of type S.
+template <typename T, int C, int M, bool Wrap, typename S, typename N>
+void vColsWith(const T* s, T* d, int w, int h, int r, int c0, int c1, S* acc, const N& n)
+{
     const size_t stride = size_t(w) * C;
     const size_t e0 = size_t(c0) * C;
     const size_t ne = size_t(c1 - c0) * C;
     auto row = [&](int y) { return s + size_t(y) * stride + e0; };
-    for (size_t e = 0; e < ne; ++e)
-        acc[e] = 0;
+    std::fill(acc, acc + ne, S(0));
+    constexpr bool exact = !std::is_floating_point_v<S>;
+    // Integer windows taller than the picture count whole rows several times at once,
+    // so the set-up does not grow with the radius; float sums keep their order.
     if constexpr (Wrap) {
-        for (int j = -r; j <= r; ++j) {
-            const T* p = row(wrapIndex(j, h));
-            for (size_t e = 0; e < ne; ++e)
-                if (inMask(M, int(e % C)))
-                    acc[e] += S(p[e]);
+        const int64_t span = 2 * int64_t(r) + 1;
+        if (exact && span >= h) {
+            for (int y = 0; y < h; ++y)
+                addRow<T, C, M>(acc, row(y), ne, S(span / h));
+            for (int64_t t = 0; t < span % h; ++t)
+                addRow<T, C, M>(acc, row(wrapIndex(int(-r + t), h)), ne, S(1));
+        } else {
+            for (int j = -r; j <= r; ++j)
+                addRow<T, C, M>(acc, row(wrapIndex(j, h)), ne, S(1));
         }
     } else {
-        const T* p0 = row(0);
-        for (size_t e = 0; e < ne; ++e)
-            if (inMask(M, int(e % C)))
-                acc[e] = S(r) * S(p0[e]);
-        for (int j = 0; j <= r; ++j) {
-            const T* p = row(std::min(j, h - 1));
-            for (size_t e = 0; e < ne; ++e)
-                if (inMask(M, int(e % C)))
-                    acc[e] += S(p[e]);
-        }
+        addRow<T, C, M>(acc, row(0), ne, S(r));
+        const int last = exact ? std::min(r, h - 1) : r;
+        for (int j = 0; j <= last; ++j)
+            addRow<T, C, M>(acc, row(std::min(j, h - 1)), ne, S(1));
+        if (r > last)
+            addRow<T, C, M>(acc, row(h - 1), ne, S(r - last));
     }
     for (int y = 0; y < h; ++y) {
         T* o = d + size_t(y) * stride + e0;
         const T* pa = Wrap ? row(wrapIndex(y + r + 1, h)) : row(std::min(y + r + 1, h - 1));
         const T* ps = Wrap ? row(wrapIndex(y - r, h)) : row(std::max(y - r, 0));
-        for (size_t px = 0; px < ne; px += C) {
-            for (int c = 0; c < C; ++c) {
-                if (!inMask(M, c))
-                    continue;
-                const size_t e = px + size_t(c);
-                o[e] = n.template out<T>(acc[e]);
-                acc[e] += S(pa[e]) - S(ps[e]);
-            }
+        if constexpr (M == (1 << C) - 1) {
+            vStep<T>(o, acc, pa, ps, ne, n);
+        } else {
+            for (size_t px = 0; px < ne; px += C)
+                for (int c = 0; c < C; ++c) {
+                    if (!inMask(M, c))
+                        continue;
+                    const size_t e = px + size_t(c);
+                    o[e] = n.template out<T>(acc[e]);
+                    acc[e] += S(pa[e]) - S(ps[e]);
+                }
         }
     }
+}
+
+// Accumulator room for `elements` entries of any accumulator type.
+void* allocAccumulators(size_t elements) { return malloc(elements * sizeof(int64_t)); }
+
+// 32-bit integer accumulators while a window sum of 16-bit elements fits them, 64-bit beyond.
+template <typename T, int C, int M, bool Wrap, typename N>
+void vCols(const T* s, T* d, int w, int h, int r, int c0, int c1, void* acc, const N& n)
+{
+    if (c1 <= c0)
+        return;
+    if constexpr (std::is_floating_point_v<T>)
+        vColsWith<T, C, M, Wrap>(s, d, w, h, r, c0, c1, static_cast<float*>(acc), n);
+    else if (r <= 16383)
+        vColsWith<T, C, M, Wrap>(s, d, w, h, r, c0, c1, static_cast<int32_t*>(acc), n);
+    else
+        vColsWith<T, C, M, Wrap>(s, d, w, h, r, c0, c1, static_cast<int64_t*>(acc), n);
 }
 
 // ---------------------------------------------------------------- pass schedules
@@ -336,7 +382,7 @@ template <typename T, int C, int M> void vertTask(TaskFuncParams p)
     columnBand(p, v.width, c0, c1);
     if (c1 <= c0)
         return;
-    auto* acc = static_cast<SumOf<T>*>(malloc(size_t(c1 - c0) * C * sizeof(SumOf<T>)));
+    void* acc = allocAccumulators(size_t(c1 - c0) * C);
     if (!acc)
         return; // these columns keep the destination's previous content
     vCols<T, C, M, false>(taskIn<T>(v), taskOut<T>(v), v.width, v.height, v.radius, c0, c1, acc,
@@ -397,6 +443,8 @@ struct MtOptions {
 template <typename T, int C, int M>
 int mtBlur(const MtOptions& o, int k, int n, int w, int h, T* src, T* dst, int dstBpp, T* callerWork)
 {
+    // This file's task records describe one pass at a time.
+    const VX_EngineLock lock(VX_EngineMutex());
     if (w <= 0 || h <= 0)
         return VX_NORESOLUTION;
     if (!src || !dst)
@@ -452,7 +500,7 @@ void vertCyclesTask(TaskFuncParams p)
     columnBand(p, v.width, c0, c1);
     if (c1 <= c0)
         return;
-    auto* acc = static_cast<int64_t*>(malloc(size_t(c1 - c0) * sizeof(int64_t)));
+    void* acc = allocAccumulators(size_t(c1 - c0));
     if (!acc)
         return;
     auto* a = static_cast<uint16_t*>(v.src);
@@ -485,7 +533,7 @@ template <typename T, int C, bool Wrap> int stBlur(Schedule s, int w, int h, T* 
         return VX_NORESOLUTION;
     if (!src || !dst)
         return VX_ZEROPOINTER;
-    auto* acc = static_cast<SumOf<T>*>(malloc(size_t(w) * C * sizeof(SumOf<T>)));
+    void* acc = allocAccumulators(size_t(w) * C);
     auto* tmp = static_cast<T*>(malloc(pictureBytes(w, h, pixelBytes<T, C>(dstBpp))));
     if (!acc || !tmp) {
         free(acc);
@@ -571,6 +619,8 @@ int VX_MT_BlurUnsignedShortBufferKernelSizeVXBuffer(int k, int n, int w, int h, 
 int VX_MT_BlurUnsignedShortBufferKernelSizeVXBuffer_linear(int k, int n, int w, int h, uint16_t* src, uint16_t* dst,
                                                            int, int dstBpp)
 {
+    // This file's task records describe one pass at a time.
+    const VX_EngineLock lock(VX_EngineMutex());
     if (w <= 0 || h <= 0)
         return VX_NORESOLUTION;
     if (!src || !dst)
@@ -650,6 +700,8 @@ namespace
 // works on a copy of the source.
 int singleDirection(VX_TaskFunc task, bool vertical, int k, int w, int h, uint16_t* src, uint16_t* dst)
 {
+    // This file's task records describe one pass at a time.
+    const VX_EngineLock lock(VX_EngineMutex());
     if (w <= 0 || h <= 0)
         return VX_NORESOLUTION;
     if (!src || !dst)

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -83,6 +85,10 @@ protected:
         VX_UI_SetIsCalculatingCancelRequest(0);
     }
     int m_threads = 1;
+};
+
+struct Size2 {
+    int w, h;
 };
 
 using U16Blur = std::function<int(int k, int n, int w, int h, uint16_t* src, uint16_t* dst)>;
@@ -221,6 +227,71 @@ TEST_F(BlurTest, MatchesDirectWindowSumsOnAwkwardSizes)
     }
 }
 
+TEST_F(BlurTest, EveryMemberKeepsAUniformDegeneratePictureUniform)
+{
+    // Windows far larger than the picture in one or both directions; the sanitizer
+    // build checks that nothing outside the buffers is read or written.
+    const Size2 sizes[] = {{1, 1}, {1, 6}, {6, 1}, {2, 3}};
+    VX_Params p{};
+    p.p[0][0] = 50;
+    p.p[1][0] = 2;
+    for (const Size2 s : sizes) {
+        SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
+        const size_t n = size_t(s.w) * s.h;
+        auto uniform = [](const auto& v) {
+            return std::adjacent_find(v.begin(), v.end(), std::not_equal_to<>()) == v.end();
+        };
+        auto u = [&] { return std::vector<uint16_t>(n, 40000); };
+        auto a = u(), b = u(), c = u(), d = u(), e = u(), f = u(), g = u(), wk = u();
+        EXPECT_EQ(VX_MT_BlurUnsignedShortBufferKernelSize(50, 2, s.w, s.h, a.data(), a.data(), 2, 2), 0);
+        EXPECT_EQ(VX_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(50, 2, s.w, s.h, b.data(), b.data(), 2, 2, wk.data()),
+                  0);
+        EXPECT_EQ(VX_MT_BlurUnsignedShortBufferKernelSizeVXBuffer(50, 2, s.w, s.h, c.data(), c.data(), 2, 2), 0);
+        EXPECT_EQ(VX_MT_BlurUnsignedShortBufferKernelSizeVXBuffer_linear(50, 2, s.w, s.h, d.data(), d.data(), 2, 2), 0);
+        EXPECT_EQ(VX_BlurUnsignedShortBufferKernelSize(50, 2, s.w, s.h, e.data(), e.data(), 2, 2), 0);
+        EXPECT_EQ(VX_BlurUnsignedShortBuffer(s.w, s.h, f.data(), f.data(), 2, 2, &p), 0);
+        EXPECT_EQ(VX_BlurUnsignedShortBufferNoClip(s.w, s.h, g.data(), g.data(), 2, 2, &p), 0);
+        for (const auto* v : {&a, &b, &c, &d, &e, &f, &g})
+            EXPECT_TRUE(uniform(*v));
+
+        std::vector<int16_t> s1(n, -3000), s2(n, -3000), s3(n, -3000), s4(n, -3000), swk(n);
+        EXPECT_EQ(VX_MT_BlurSignedShortBufferKernelSize(50, 2, s.w, s.h, s1.data(), s1.data(), 2, 2), 0);
+        EXPECT_EQ(VX_MT_BlurSignedShortBufferKernelSizeNoAlloc(50, 2, s.w, s.h, s2.data(), s2.data(), 2, 2, swk.data()),
+                  0);
+        EXPECT_EQ(VX_BlurSignedShortBuffer(s.w, s.h, s3.data(), s3.data(), 2, 2, &p), 0);
+        EXPECT_EQ(VX_BlurSignedShortBufferNoClip(s.w, s.h, s4.data(), s4.data(), 2, 2, &p), 0);
+        for (const auto* v : {&s1, &s2, &s3, &s4})
+            EXPECT_TRUE(uniform(*v));
+
+        std::vector<uint8_t> b1(n, 77), b2(n, 77), bwk(n);
+        EXPECT_EQ(VX_MT_BlurUnsignedCharBufferKernelSize(50, 2, s.w, s.h, b1.data(), b1.data(), 1, 1), 0);
+        EXPECT_EQ(
+            VX_MT_BlurUnsignedCharBufferKernelSizeNoAlloc(50, 2, s.w, s.h, b2.data(), b2.data(), 1, 1, bwk.data()), 0);
+        EXPECT_EQ(b1, std::vector<uint8_t>(n, 77));
+        EXPECT_EQ(b2, b1);
+
+        std::vector<uint16_t> rgb(n * 3, 30000), rgbWork(n * 3), rb(n * 3, 30000), single(n * 3);
+        EXPECT_EQ(VX_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(50, 2, s.w, s.h, rgb.data(), rgb.data(), 6, 6,
+                                                                  rgbWork.data()),
+                  0);
+        EXPECT_EQ(VX_MT_BlurUnsignedShort3RBBufferKernelSize(50, 2, s.w, s.h, rb.data(), rb.data(), 6, 6), 0);
+        EXPECT_EQ(VX_MT_HorBlurUnsignedShort3BufferKernelSize(50, s.w, s.h, rgb.data(), single.data()), 0);
+        EXPECT_EQ(VX_MT_VerBlurUnsignedShort3BufferKernelSize(50, s.w, s.h, rgb.data(), rgb.data()), 0);
+        EXPECT_TRUE(uniform(rgb));
+
+        std::vector<float> f3(n * 3, 0.25f), f1(n, 0.25f), f3st(n * 3, 0.25f);
+        EXPECT_EQ(VX_MT_BlurFloat3BufferKernelSize(50, 2, s.w, s.h, f3.data(), f3.data(), 12, 12), 0);
+        EXPECT_EQ(VX_BlurFloat3BufferKernelSize(50, 2, s.w, s.h, f3st.data(), f3st.data(), 12, 12), 0);
+        EXPECT_EQ(VX_BlurFloatBufferKernelSize(50, 2, s.w, s.h, f1.data(), f1.data(), 4, 4), 0);
+        for (float v : f3)
+            EXPECT_NEAR(v, 0.25f, 1e-6f);
+        for (float v : f1)
+            EXPECT_NEAR(v, 0.25f, 1e-6f);
+        for (float v : f3st)
+            EXPECT_NEAR(v, 0.25f, 1e-6f);
+    }
+}
+
 TEST_F(BlurTest, PassSchedulesSplitTheKernelSize)
 {
     struct Case {
@@ -239,6 +310,8 @@ TEST_F(BlurTest, PassSchedulesSplitTheKernelSize)
         {"ST", 2, 3, {}},
         {"ST params", 10, 3, {3, 3, 3}},
         {"ST params", 5, 2, {2, 2}},
+        {"MT linear", 6, 1, {6}},
+        {"MT linear", 2, 3, {}},
         {"MT", 5, 0, {}},
         {"MT VXBuffer", 5, 0, {}},
         {"ST", 5, 0, {}},
@@ -444,6 +517,39 @@ TEST_F(BlurTest, InPlaceSingleDirectionUsesTheOriginalSource)
         EXPECT_EQ(sep, refPass(src, w, h, 3, 7, 3, vertical, false));
         EXPECT_EQ(pic, sep);
     }
+}
+
+TEST_F(BlurTest, WindowSumsBeyondThirtyOneBitsStayExact)
+{
+    // 32801 rows of 65535 exceed a 32-bit sum; with e = 1 the result is S >> 16. The
+    // sanitizer build shows that the sum does not overflow on the way.
+    const int w = 16401, h = 2;
+    std::vector<uint16_t> pic(size_t(w) * h * 3, 65535), out(pic.size());
+    ASSERT_EQ(VX_MT_VerBlurUnsignedShort3BufferKernelSize(20000, w, h, pic.data(), out.data()), 0);
+    EXPECT_EQ(out, std::vector<uint16_t>(out.size(), uint16_t((int64_t(32801) * 65535) >> 16)));
+}
+
+TEST_F(BlurTest, DispatchersCalledFromTwoThreadsDoNotMixTheirPasses)
+{
+    const int w = 57, h = 31;
+    const auto a = randomPicture<uint16_t>(w, h, 3, 0, 65535, 91);
+    const auto b = randomPicture<uint16_t>(w + 3, h + 5, 3, 0, 65535, 92);
+    const auto wantA = refBlur(a, w, h, 3, 7, {3, 3});
+    const auto wantB = refBlur(b, w + 3, h + 5, 3, 7, {1, 1});
+    std::atomic<int> wrong{0};
+    auto run = [&](const std::vector<uint16_t>& src, const std::vector<uint16_t>& want, int pw, int ph, int k) {
+        for (int i = 0; i < 30; ++i) {
+            auto pic = src;
+            VX_MT_BlurUnsignedShort3BufferKernelSize(k, 2, pw, ph, pic.data(), pic.data(), 6, 6);
+            if (pic != want)
+                ++wrong;
+        }
+    };
+    std::thread t1(run, std::cref(a), std::cref(wantA), w, h, 6);
+    std::thread t2(run, std::cref(b), std::cref(wantB), w + 3, h + 5, 2);
+    t1.join();
+    t2.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(BlurTest, PendingCancelPostsNoPassButStillSucceeds)
