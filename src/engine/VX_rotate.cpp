@@ -5,15 +5,13 @@
 
 #include "VX_interpol.h"
 #include "VX_settings.h"
+#include "VX_tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-// The engine-wide float lookup table; the rotation keeps its sine table in the
-// first 65536 entries. Weak, so that the engine's table module may own the storage.
-__attribute__((weak)) float VX_temp_table[131200];
 
 namespace
 {
