@@ -20,14 +20,14 @@ inline Picture uniform(int w, int h, uint16_t v) { return Picture(size_t(w) * h 
 
 // A scene of overlapping bright and dark rectangles: structure at many scales,
 // as the bitmaps need.
-inline Picture scene(int w, int h, unsigned seed = 7)
+inline Picture scene(int w, int h, unsigned seed = 7, int minSize = 4, int spread = 40)
 {
     Picture p(size_t(w) * h * 3);
     std::mt19937 rng(seed);
     for (size_t i = 0; i < p.size(); i += 3)
         p[i] = p[i + 1] = p[i + 2] = 20000;
     for (int r = 0; r < 300; ++r) {
-        const int rw = 4 + int(rng() % 40), rh = 4 + int(rng() % 40);
+        const int rw = minSize + int(rng() % unsigned(spread)), rh = minSize + int(rng() % unsigned(spread));
         const int x0 = int(rng() % unsigned(w)), y0 = int(rng() % unsigned(h));
         const uint16_t v = uint16_t(rng() % 60000 + 2000);
         for (int y = y0; y < std::min(h, y0 + rh); ++y)
