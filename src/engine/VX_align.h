@@ -108,3 +108,6 @@ int VX_UI_buildAlignmentDetail(int tidx, uint8_t* workbuffer, const uint16_t* ma
 int VX_UI_buildAlignmentMicroDetail(int tidx, uint8_t* workbuffer, const uint16_t* master, uint16_t* pic, int width,
                                     int height, int interpolation, float* before, float* after,
                                     const uint8_t* mastermtb);
+
+// Makes the passes above the worker jobs' alignment functions.
+void VX_RegisterAlignmentJobs();
