@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Loaded {
     int w = 0, h = 0;
@@ -133,14 +134,13 @@ TEST(AlignRealBracket, StudioShiftedAlignsAtEveryLevel)
             // across it, which hides the gain of a turn of half a degree.
             int x0 = 0, y0 = 0, x1 = w, y1 = h;
             float before = 0, after = 0;
-            const int turned = VX_UI_buildAlignmentRotate(1, i + 1, nullptr, ref.rgb.data(), pic.data(), w, 0, 0, 0,
-                                                          h, 0, &before, &after, &x0, &y0, &x1, &y1,
-                                                          refBitmap.data());
+            const int turned = VX_UI_buildAlignmentRotate(1, i + 1, nullptr, ref.rgb.data(), pic.data(), w, 0, 0, 0, h,
+                                                          0, &before, &after, &x0, &y0, &x1, &y1, refBitmap.data());
             const float aligned = innerCongruence(refBitmap, bitmapOf(pic, w, h), w, h, 24);
             const float angle = residualAngle(refBitmap, pic, w, h);
             printf("level %u exposure %d: shift (%d, %d) [%s], turn %s, residual %.4f -> %.4f, residual angle %.2f\n",
-                   level, i + 1, dx, dy, first == 0 ? "found" : "none", turned == 0 ? "found" : "none",
-                   1 - unaligned, 1 - aligned, angle);
+                   level, i + 1, dx, dy, first == 0 ? "found" : "none", turned == 0 ? "found" : "none", 1 - unaligned,
+                   1 - aligned, angle);
             EXPECT_EQ(first, 0) << "level " << level << " exposure " << i + 1;
             EXPECT_GT(aligned, unaligned) << "level " << level << " exposure " << i + 1;
             if (level == 4) {

@@ -128,4 +128,41 @@ TEST_F(Align, DetailPassFollowsLocalOffsets)
               VX_ALIGN_NOTNEEDED);
 }
 
+TEST_F(Align, DegeneratePicturesGiveResultCodes)
+{
+    struct Size {
+        int w, h;
+    } sizes[] = {{1, 1}, {7, 1}, {1, 7}, {3, 3}, {5, 5}, {20, 20}};
+    for (const Size& sz : sizes) {
+        for (bool black : {true, false}) {
+            const int w = sz.w, h = sz.h;
+            Picture master = black ? uniform(w, h, 0) : scene(w, h, 3, 1, 3);
+            Picture pic = black ? uniform(w, h, 0) : shifted(master, w, h, 1, 0);
+            Bitmap ref(master, w, h);
+            float before = -1, after = -1;
+            int x0, y0, x1, y1;
+            const int codes[] = {
+                VX_UI_buildAlignmentScroll(0, nullptr, master.data(), pic.data(), w, h, 0, 1, &before, &after, &x0, &y0,
+                                           &x1, &y1, ref.mtb.data()),
+                VX_UI_buildAlignmentRotate(1, 1, nullptr, master.data(), pic.data(), w, 0, 0, 0, h, 1, &before, &after,
+                                           &x0, &y0, &x1, &y1, ref.mtb.data()),
+                VX_UI_buildAlignmentZoom(1, -1, nullptr, master.data(), pic.data(), w, 0, 0, 0, h, 1, &before, &after,
+                                         &x0, &y0, &x1, &y1, ref.mtb.data()),
+                VX_UI_buildAlignmentDetail(2, nullptr, master.data(), pic.data(), w, h, 1, 1, 0.9f, 1, 64, &before,
+                                           &after, ref.mtb.data()),
+                VX_UI_buildAlignmentMicroDetail(-1, nullptr, master.data(), pic.data(), w, h, 0, &before, &after,
+                                                ref.mtb.data()),
+            };
+            for (int code : codes) {
+                EXPECT_TRUE(code == 0 || code == VX_ALIGN_NOINFORMATION || code == VX_ALIGN_NOTNEEDED ||
+                            code == VX_ALIGN_NOIMPROVEMENT)
+                    << w << "x" << h << (black ? " black" : "") << " code " << code;
+                if (black) {
+                    EXPECT_EQ(code, VX_ALIGN_NOINFORMATION) << w << "x" << h;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

@@ -2,7 +2,8 @@
 #include "VX_align.h"
 #include "alignmentthreads.h"
 
-namespace {
+namespace
+{
 
 int scrollJob(int idx, void* work, unsigned short* a, unsigned short* b, int w, int h, float u, float radius,
               float* before, float* after, int* x0, int* y0, int* x1, int* y1, void* reference)

@@ -203,17 +203,43 @@ void VX_task_copyAlignment(TaskFuncParams p)
 
 // Separable 2n-tap box (window x-n+1 .. x+n, edges replicated) with the
 // fixed-point normalisation (sum * floor(2^20 / 2n)) >> 20.
-void boxPass(const uint8_t* src, uint8_t* dst, int count, ptrdiff_t stride, int n)
+void boxRow(const uint8_t* src, uint8_t* dst, int count, int n)
 {
     const int64_t mul = (int64_t(1) << 20) / (2 * n);
-    auto at = [&](int i) { return int(src[ptrdiff_t(std::clamp(i, 0, count - 1)) * stride]); };
+    auto at = [&](int i) { return int(src[std::clamp(i, 0, count - 1)]); };
     int sum = 0;
     for (int i = -n + 1; i <= n; ++i)
         sum += at(i);
     for (int x = 0; x < count; ++x) {
-        dst[ptrdiff_t(x) * stride] = uint8_t((int64_t(sum) * mul) >> 20);
+        dst[x] = uint8_t((int64_t(sum) * mul) >> 20);
         sum += at(x + n + 1) - at(x - n + 1);
     }
+}
+
+// The same box over rows, carried down the picture with one sum per column.
+bool boxColumns(const uint8_t* src, uint8_t* dst, int width, int height, int n)
+{
+    int* sums = static_cast<int*>(calloc(size_t(width), sizeof(int)));
+    if (!sums)
+        return false;
+    const int64_t mul = (int64_t(1) << 20) / (2 * n);
+    auto row = [&](int y) { return src + size_t(std::clamp(y, 0, height - 1)) * size_t(width); };
+    for (int y = -n + 1; y <= n; ++y) {
+        const uint8_t* r = row(y);
+        for (int x = 0; x < width; ++x)
+            sums[x] += r[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        uint8_t* d = dst + size_t(y) * size_t(width);
+        const uint8_t* enter = row(y + n + 1);
+        const uint8_t* leave = row(y - n + 1);
+        for (int x = 0; x < width; ++x) {
+            d[x] = uint8_t((int64_t(sums[x]) * mul) >> 20);
+            sums[x] += enter[x] - leave[x];
+        }
+    }
+    free(sums);
+    return true;
 }
 
 void VX_task_calcMTBcongruenceFull(TaskFuncParams p)
@@ -347,7 +373,7 @@ void VX_smoothMTB(int tidx, int levels, int width, int height, uint8_t* mtb, uin
 void VX_hor_smoothMTB4x4(int width, int /*height*/, int y0, int y1, const uint8_t* source, uint8_t* target)
 {
     for (int y = y0; y < y1; ++y)
-        boxPass(source + size_t(y) * size_t(width), target + size_t(y) * size_t(width), width, 1, 2);
+        boxRow(source + size_t(y) * size_t(width), target + size_t(y) * size_t(width), width, 2);
 }
 
 void VX_smoothMTB4x4(int tidx, int width, int height, uint8_t* mtb, uint8_t* scratch)
@@ -360,8 +386,8 @@ void VX_smoothMTB4x4(int tidx, int width, int height, uint8_t* mtb, uint8_t* scr
     d.rec().source = mtb;
     d.rec().target = scratch;
     d.run(VX_task_hor_smoothMTB4x4, height, VX_idealThreadCount);
-    for (int x = 0; x < width; ++x)
-        boxPass(scratch + x, mtb + x, height, width, 2);
+    // Without memory for the column sums the bitmap stays as it is.
+    boxColumns(scratch, mtb, width, height, 2);
 }
 
 void VX_smoothMTBNxN(void*, int n, int width, int height, uint8_t* mtb, uint8_t* scratch)
@@ -371,9 +397,8 @@ void VX_smoothMTBNxN(void*, int n, int width, int height, uint8_t* mtb, uint8_t*
     if (n <= 0 || !mtb || !scratch || height <= 0)
         return;
     for (int y = 0; y < height; ++y)
-        boxPass(mtb + size_t(y) * size_t(width), scratch + size_t(y) * size_t(width), width, 1, n);
-    for (int x = 0; x < width; ++x)
-        boxPass(scratch + x, mtb + x, height, width, n);
+        boxRow(mtb + size_t(y) * size_t(width), scratch + size_t(y) * size_t(width), width, n);
+    boxColumns(scratch, mtb, width, height, n);
 }
 
 void VX_smoothmedianMTB3x3(void*, int width, int height, uint8_t* mtb, uint8_t* scratch)
