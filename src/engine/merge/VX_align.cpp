@@ -1,0 +1,300 @@
+// Alignment quality settings and the shift pass.
+#include "VX_align.h"
+#include "VX_align_pass.h"
+#include "VX_settings.h"
+#include "kernelthreads.h"
+
+#include <algorithm>
+#include <cstdio>
+
+int VX_align_mtb_size = 4;
+int VX_align_skip_on_no_change = 1;
+int VX_align_use_self_congruence = 0;
+int VX_align_pass_reduce = 0;
+float VX_def_pic_min_equality = 0.5f;
+float VX_align_minimum_improvement = 0.001f;
+float VX_def_pic_percentil_for_equal = 0.99f;
+float VX_align_multipass_minimumimprove = 0.002f;
+int VX_align_mulitpass_maxpasses = 5;
+float VX_align_scroll_radius = 0.10f;
+int VX_align_scroll_equallinesx_stop = 2147483647;
+int VX_align_scroll_equallinesy_stop = 30;
+int VX_align_scroll_abtastrate = 37;
+int VX_align_detail_equallines_stop = 30;
+float VX_align_zoom_percent = 0.10f;
+int VX_align_zoom_steps = 20;
+int VX_align_zoom_centersteps = 3;
+int VX_align_zoom_abtastrate = 100;
+int VX_align_zoom_abtastrateC = 100;
+float VX_align_zoom_centerspan = 1.0f;
+int VX_align_zoom_predict_direction = 0;
+float VX_align_rotate_maxangle = 5.0f;
+int VX_align_rotate_anglesteps = 10;
+int VX_align_rotate_centersteps = 2;
+int VX_align_rotate_abtastrate = 100;
+int VX_align_rotate_abtastrateC = 100;
+float VX_align_rotate_centerspan = 1.0f;
+int VX_align_rotate_singleskip = 1;
+
+namespace
+{
+
+struct AlignQualityLevel {
+    int maxCycles;
+    float shiftRadius;
+    int verticalStall;
+    int detailStall;
+    float zoomPercent;
+    int zoomSteps;
+    int zoomCenterSteps;
+    int zoomSamples;
+    float maxAngle;
+    int angleSteps;
+    int rotateCenterSteps;
+    int rotateSamples;
+};
+
+constexpr AlignQualityLevel kLevels[5] = {
+    {4, 0.06f, 20, 20, 0.08f, 10, 2, 80, 4, 8, 1, 80},     {5, 0.10f, 30, 30, 0.10f, 20, 3, 100, 5, 10, 2, 100},
+    {6, 0.16f, 40, 60, 0.12f, 30, 4, 100, 6, 12, 3, 100},  {7, 0.24f, 50, 90, 0.15f, 40, 5, 100, 7, 14, 4, 100},
+    {7, 0.30f, 70, 120, 0.20f, 60, 7, 200, 8, 25, 7, 200},
+};
+
+void printSetting(const char* name, int value) { printf("%-31s: %d\r\n", name, value); }
+void printSetting(const char* name, float value) { printf("%-31s: %f\r\n", name, value); }
+#define VX_PRINT_SETTING(var) printSetting(#var, var)
+
+void printAlignQuality(unsigned int level)
+{
+    const char* separator = "--------------------------------------------------\r\n";
+    printf("%s", separator);
+    printf("Align Quality: %d\r\n", int(level));
+    VX_PRINT_SETTING(VX_align_mtb_size);
+    VX_PRINT_SETTING(VX_align_skip_on_no_change);
+    VX_PRINT_SETTING(VX_align_use_self_congruence);
+    VX_PRINT_SETTING(VX_align_pass_reduce);
+    printf("\r\n");
+    VX_PRINT_SETTING(VX_def_pic_min_equality);
+    VX_PRINT_SETTING(VX_align_minimum_improvement);
+    VX_PRINT_SETTING(VX_def_pic_percentil_for_equal);
+    printf("\r\n");
+    VX_PRINT_SETTING(VX_align_zoom_predict_direction);
+    printf("\r\n");
+    VX_PRINT_SETTING(VX_align_scroll_radius);
+    VX_PRINT_SETTING(VX_align_scroll_abtastrate);
+    printf("\r\n");
+    VX_PRINT_SETTING(VX_align_zoom_percent);
+    VX_PRINT_SETTING(VX_align_zoom_steps);
+    VX_PRINT_SETTING(VX_align_zoom_centersteps);
+    VX_PRINT_SETTING(VX_align_zoom_abtastrate);
+    VX_PRINT_SETTING(VX_align_zoom_centerspan);
+    printf("\r\n");
+    VX_PRINT_SETTING(VX_align_rotate_maxangle);
+    VX_PRINT_SETTING(VX_align_rotate_anglesteps);
+    VX_PRINT_SETTING(VX_align_rotate_centersteps);
+    VX_PRINT_SETTING(VX_align_rotate_abtastrate);
+    VX_PRINT_SETTING(VX_align_rotate_centerspan);
+    VX_PRINT_SETTING(VX_align_rotate_singleskip);
+    printf("%s", separator);
+}
+
+// Shift task record, one per numbered list.
+struct ScrollRecord {
+    int dx, dy, width, height;
+    uint16_t* target;
+    const uint16_t* source;
+};
+TaskFuncParams TaskParams_tidx[VX_MAX_TASKLISTS];
+ScrollRecord TaskParamsV_tidx[VX_MAX_TASKLISTS];
+
+void VX_task_remapAlignmentScroll(TaskFuncParams p)
+{
+    const auto* r = static_cast<const ScrollRecord*>(p.paramsv);
+    VX_UI_remapAlignmentScroll(r->dx, r->dy, r->width, r->height, p.y0, p.y1, r->target, r->source);
+}
+
+// Candidate offsets of one phase: 0; then -1..-S; then 1..S.
+template <class F> bool forEachOffset(int phase, int S, F f)
+{
+    if (phase == 0)
+        return f(0);
+    const int sign = phase == 1 ? -1 : 1;
+    for (int k = 1; k <= S; ++k)
+        if (!f(sign * k))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void VX_UI_SetAlignQualityValues(unsigned int level)
+{
+    if (level > 4)
+        level = 1;
+    const AlignQualityLevel& q = kLevels[level];
+    VX_align_skip_on_no_change = 1;
+    VX_align_use_self_congruence = 0;
+    VX_align_pass_reduce = 0;
+    VX_def_pic_min_equality = 0.5f;
+    VX_align_minimum_improvement = 0.001f;
+    VX_def_pic_percentil_for_equal = 0.99f;
+    VX_align_multipass_minimumimprove = 0.002f;
+    VX_align_scroll_equallinesx_stop = 2147483647;
+    VX_align_scroll_abtastrate = 37;
+    VX_align_rotate_centerspan = 1.0f;
+    VX_align_rotate_singleskip = 1;
+    VX_align_zoom_predict_direction = 0;
+    VX_align_zoom_centerspan = 1.0f;
+
+    VX_align_mulitpass_maxpasses = q.maxCycles;
+    VX_align_scroll_radius = q.shiftRadius;
+    VX_align_scroll_equallinesy_stop = q.verticalStall;
+    VX_align_detail_equallines_stop = q.detailStall;
+    VX_align_zoom_percent = q.zoomPercent;
+    VX_align_zoom_steps = q.zoomSteps;
+    VX_align_zoom_centersteps = q.zoomCenterSteps;
+    VX_align_zoom_abtastrate = q.zoomSamples;
+    VX_align_zoom_abtastrateC = q.zoomSamples;
+    VX_align_rotate_maxangle = q.maxAngle;
+    VX_align_rotate_anglesteps = q.angleSteps;
+    VX_align_rotate_centersteps = q.rotateCenterSteps;
+    VX_align_rotate_abtastrate = q.rotateSamples;
+    VX_align_rotate_abtastrateC = q.rotateSamples;
+
+    if (VX_UI_GetShowExecuteKernelOutput())
+        printAlignQuality(level);
+}
+
+void VX_UI_remapAlignmentScroll(int dx, int dy, int width, int height, int y0, int y1, uint16_t* target,
+                                const uint16_t* source)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const size_t rowValues = size_t(width) * 3;
+    for (int y = y0; y < y1; ++y) {
+        const uint16_t* src = source + size_t(std::clamp(y + dy, 0, height - 1)) * rowValues;
+        uint16_t* dst = target + size_t(y) * rowValues;
+        for (int x = 0; x < width; ++x) {
+            const uint16_t* s = src + size_t(std::clamp(x + dx, 0, width - 1)) * 3;
+            dst[3 * size_t(x)] = s[0];
+            dst[3 * size_t(x) + 1] = s[1];
+            dst[3 * size_t(x) + 2] = s[2];
+        }
+    }
+}
+
+int VX_UI_buildAlignmentScroll(int tidx, uint8_t* workbuffer, const uint16_t* master, uint16_t* pic, int width,
+                               int height, float /*unused*/, float radiusfactor, float* before, float* after, int* x0,
+                               int* y0, int* x1, int* y1, const uint8_t* mastermtb)
+{
+    if (x0)
+        *x0 = 0;
+    if (y0)
+        *y0 = 0;
+    if (x1)
+        *x1 = width;
+    if (y1)
+        *y1 = height;
+    VX_AlignPass pass;
+    int rc = pass.prepare(tidx, workbuffer, master, pic, width, height, mastermtb);
+    if (rc != VX_SUCCESS)
+        return rc;
+    float b0 = 0;
+    rc = pass.start(pic, &b0, true);
+    if (before && rc != VX_ALIGN_NOINFORMATION)
+        *before = b0;
+    if (rc != VX_SUCCESS)
+        return rc;
+
+    const int S = int(0.5f * float(width + height) * VX_align_scroll_radius * radiusfactor);
+    const int sx = std::max(1, width / std::max(1, VX_align_scroll_abtastrate));
+    const int sy = std::max(1, height / std::max(1, VX_align_scroll_abtastrate));
+    const int Lx = VX_align_scroll_equallinesx_stop >> 1;
+    const int Ly = VX_align_scroll_equallinesy_stop >> 1;
+    const float stop = VX_def_pic_percentil_for_equal;
+    const uint8_t* m = mastermtb;
+    const uint8_t* e = pass.mtb;
+    float best = 0.0f;
+    int bestDx = 0, bestDy = 0;
+
+    auto measure = [&](int dx, int dy) {
+        const int cy0 = std::max(0, -dy), cy1 = height - std::max(0, dy);
+        const int cx0 = std::max(0, -dx), cx1 = width - std::max(0, dx);
+        if (cy1 <= cy0 || cx1 <= cx0)
+            return;
+        const int64_t rows = (cy1 - cy0 + sy - 1) / sy;
+        const int64_t perRow = (cx1 - cx0 + sx - 1) / sx;
+        const int64_t n = rows * perRow;
+        const int64_t need = int64_t(float(n) * best);
+        int64_t matches = 0, remaining = n;
+        for (int y = cy0; y < cy1; y += sy) {
+            const uint8_t* mr = m + size_t(y) * size_t(width);
+            const uint8_t* er = e + size_t(y + dy) * size_t(width) + dx;
+            for (int x = cx0; x < cx1; x += sx)
+                matches += mr[x] == er[x];
+            remaining -= perRow;
+            if (matches + remaining < need)
+                return;
+        }
+        if (float(matches) > float(n) * best) {
+            best = float(matches) / float(n);
+            bestDx = dx;
+            bestDy = dy;
+        }
+    };
+
+    for (int phaseY = 0; phaseY < 3 && best < stop; ++phaseY) {
+        int stallY = 0;
+        float lastY = -1.0f;
+        forEachOffset(phaseY, S, [&](int dy) {
+            if (best >= stop)
+                return false;
+            for (int phaseX = 0; phaseX < 3 && best < stop; ++phaseX) {
+                int stallX = 0;
+                float lastX = -1.0f;
+                forEachOffset(phaseX, S, [&](int dx) {
+                    if (best >= stop)
+                        return false;
+                    measure(dx, dy);
+                    stallX = best == lastX ? stallX + 1 : 0;
+                    lastX = best;
+                    return stallX < Lx;
+                });
+            }
+            stallY = best == lastY ? stallY + 1 : 0;
+            lastY = best;
+            return stallY < Ly;
+        });
+    }
+
+    float a = b0;
+    rc = VX_ALIGN_NOIMPROVEMENT;
+    if (bestDx != 0 || bestDy != 0) {
+        if (tidx >= 0 && tidx < VX_MAX_TASKLISTS) {
+            TaskParamsV_tidx[tidx] = {bestDx, bestDy, width, height, pass.work, pic};
+            TaskFuncParams& tp = TaskParams_tidx[tidx];
+            tp.paramsv = &TaskParamsV_tidx[tidx];
+            tp.y0 = 0;
+            VX_DispatchList(VX_task_remapAlignmentScroll, tp, height, VX_idealThreadCount, tidx);
+        } else {
+            VX_UI_remapAlignmentScroll(bestDx, bestDy, width, height, 0, height, pass.work, pic);
+        }
+        a = pass.bitmapCongruence(pass.work);
+        if (after)
+            *after = a;
+        if (VX_AlignPass::accepted(b0, a)) {
+            pass.commit(pic);
+            if (x0)
+                *x0 -= bestDx;
+            if (x1)
+                *x1 -= bestDx;
+            if (y0)
+                *y0 -= bestDy;
+            if (y1)
+                *y1 -= bestDy;
+            rc = VX_SUCCESS;
+        }
+    }
+    pass.log("AlignScroll", b0, a);
+    return rc;
+}

@@ -1,0 +1,156 @@
+// Alignment of a real hand-held bracket: exposure i is shifted by (6i, -3i)
+// pixels and turned by 0.4i degrees against exposure 0, at another EV.
+#include "VX_align.h"
+#include "VX_calc.h"
+#include "alignmentthreads.h"
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct Loaded {
+    int w = 0, h = 0;
+    std::vector<uint16_t> rgb;
+};
+
+Loaded loadPicture(const std::string& path)
+{
+    Loaded out;
+    FIBITMAP* dib = FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str());
+    if (!dib)
+        return out;
+    out.w = int(FreeImage_GetWidth(dib));
+    out.h = int(FreeImage_GetHeight(dib));
+    out.rgb.resize(size_t(out.w) * out.h * 3);
+    VX_own_FreeImage_frombitmap(out.w, out.h, dib, int(FreeImage_GetPitch(dib)), out.rgb.data());
+    FreeImage_Unload(dib);
+    return out;
+}
+
+// The picture turned by `degrees` around its centre (nearest pixel).
+std::vector<uint16_t> turnedBy(const std::vector<uint16_t>& pic, int w, int h, float degrees)
+{
+    std::vector<uint16_t> out(pic.size());
+    const float a = degrees * float(M_PI) / 180.0f, cx = w / 2.0f, cy = h / 2.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = x - cx, dy = y - cy;
+            const int sx = std::clamp(int(std::lround(cx + std::cos(a) * dx + std::sin(a) * dy)), 0, w - 1);
+            const int sy = std::clamp(int(std::lround(cy - std::sin(a) * dx + std::cos(a) * dy)), 0, h - 1);
+            for (int c = 0; c < 3; ++c)
+                out[(size_t(y) * w + x) * 3 + c] = pic[(size_t(sy) * w + sx) * 3 + c];
+        }
+    return out;
+}
+
+// Congruence of the bitmaps inside a border, where all exposures hold picture content.
+float innerCongruence(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w, int h, int border)
+{
+    int64_t equal = 0, n = 0;
+    for (int y = border; y < h - border; ++y)
+        for (int x = border; x < w - border; ++x) {
+            equal += a[size_t(y) * w + x] == b[size_t(y) * w + x];
+            ++n;
+        }
+    return float(equal) / float(n);
+}
+
+std::vector<uint8_t> bitmapOf(const std::vector<uint16_t>& pic, int w, int h)
+{
+    std::vector<uint8_t> mtb(size_t(w) * h), scratch(mtb.size());
+    VX_convertToMTB(-1, pic.data(), mtb.data(), w, h, nullptr, nullptr, nullptr);
+    VX_smoothMTB(-1, 2, w, h, mtb.data(), scratch.data());
+    return mtb;
+}
+
+// The residual turn of an aligned exposure: the angle (in 0.05 degree steps)
+// that brings it closest to the reference.
+float residualAngle(const std::vector<uint8_t>& ref, const std::vector<uint16_t>& pic, int w, int h)
+{
+    float best = -1, bestAngle = 0;
+    for (int k = -12; k <= 12; ++k) {
+        const float a = k * 0.05f;
+        const float c = innerCongruence(ref, bitmapOf(turnedBy(pic, w, h, a), w, h), w, h, 24);
+        if (c > best) {
+            best = c;
+            bestAngle = a;
+        }
+    }
+    return bestAngle;
+}
+
+TEST(AlignRealBracket, StudioShiftedAlignsAtEveryLevel)
+{
+    const std::string dir = std::string(ZO_TESTDATA_DIR) + "/brackets/studio-shifted/";
+    Loaded ref = loadPicture(dir + "exp_0.jpg");
+    if (ref.rgb.empty())
+        GTEST_SKIP() << "test pictures not found in " << dir;
+    Loaded exposures[2] = {loadPicture(dir + "exp_1.jpg"), loadPicture(dir + "exp_2.jpg")};
+    const int w = ref.w, h = ref.h;
+    VX_UI_SetShowExecuteKernelOutput(0);
+    VX_UI_SetIdealThreadCount(4);
+    VX_UI_CalcZoomTable(1);
+    VX_align_mtb_size = 4;
+    VX_RegisterAlignmentJobs();
+    const std::vector<uint8_t> refBitmap = bitmapOf(ref.rgb, w, h);
+
+    for (unsigned level = 0; level <= 4; ++level) {
+        VX_UI_SetAlignQualityValues(level);
+        for (int i = 0; i < 2; ++i) {
+            std::vector<uint16_t> pic = exposures[i].rgb;
+            const float unaligned = innerCongruence(refBitmap, bitmapOf(pic, w, h), w, h, 24);
+
+            // Shift twice (the second unless the first found nothing), then turn: one worker job.
+            CAlignmentScheduler scheduler(2);
+            CAlignmentThread* job = scheduler.Enqueue(AT_AlignScroll);
+            job->m_iExposureIndex = i + 1;
+            job->m_iWidth = w;
+            job->m_iHeight = h;
+            job->m_pSource = ref.rgb.data();
+            job->m_pTarget = pic.data();
+            job->m_fAlignB = 1.0f;
+            job->m_pReferenceBitmap = const_cast<uint8_t*>(refBitmap.data());
+            scheduler.Process();
+            int dx = -job->m_iLeft, dy = -job->m_iTop;
+            const int first = job->m_iResult;
+            if (first == 0) {
+                int x0, y0, x1, y1;
+                float before, after;
+                if (VX_UI_buildAlignmentScroll(i + 1, nullptr, ref.rgb.data(), pic.data(), w, h, 0, 1.0f, &before,
+                                               &after, &x0, &y0, &x1, &y1, refBitmap.data()) == 0) {
+                    dx -= x0;
+                    dy -= y0;
+                }
+            }
+            // Nearest-pixel warp: the studio's clipped highlights sit on a bitmap
+            // boundary, and the slight smoothing of the bilinear warp moves them
+            // across it, which hides the gain of a turn of half a degree.
+            int x0 = 0, y0 = 0, x1 = w, y1 = h;
+            float before = 0, after = 0;
+            const int turned = VX_UI_buildAlignmentRotate(1, i + 1, nullptr, ref.rgb.data(), pic.data(), w, 0, 0, 0, h,
+                                                          0, &before, &after, &x0, &y0, &x1, &y1, refBitmap.data());
+            const float aligned = innerCongruence(refBitmap, bitmapOf(pic, w, h), w, h, 24);
+            const float angle = residualAngle(refBitmap, pic, w, h);
+            printf("level %u exposure %d: shift (%d, %d) [%s], turn %s, residual %.4f -> %.4f, residual angle %.2f\n",
+                   level, i + 1, dx, dy, first == 0 ? "found" : "none", turned == 0 ? "found" : "none", 1 - unaligned,
+                   1 - aligned, angle);
+            EXPECT_EQ(first, 0) << "level " << level << " exposure " << i + 1;
+            EXPECT_GT(aligned, unaligned) << "level " << level << " exposure " << i + 1;
+            if (level == 4) {
+                EXPECT_NEAR(dx, 6 * (i + 1), 1) << "exposure " << i + 1;
+                EXPECT_NEAR(dy, -3 * (i + 1), 1) << "exposure " << i + 1;
+                // Angle steps of the best level near 0.4 to 0.8 degrees are about 0.14 degrees wide.
+                EXPECT_LE(std::fabs(angle), 0.15f) << "exposure " << i + 1;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "align_fixture.h"
+
+namespace
+{
+using namespace aligntest;
+
+// exposure(c + (q - c) * f) = master(q): what a zoom by f around the centre gives.
+Picture zoomed(const Picture& master, int w, int h, float f)
+{
+    Picture p(master.size());
+    const float cx = w / 2.0f, cy = h / 2.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = std::clamp(int(cx + (x - cx) / f), 0, w - 1);
+            const int sy = std::clamp(int(cy + (y - cy) / f), 0, h - 1);
+            for (int c = 0; c < 3; ++c)
+                p[(size_t(y) * w + x) * 3 + c] = master[(size_t(sy) * w + sx) * 3 + c];
+        }
+    return p;
+}
+
+// The master turned by `degrees` around the picture centre.
+Picture turned(const Picture& master, int w, int h, float degrees)
+{
+    Picture p(master.size());
+    const float a = degrees * float(M_PI) / 180.0f, cx = w / 2.0f, cy = h / 2.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = x - cx, dy = y - cy;
+            const int sx = std::clamp(int(std::lround(cx + std::cos(a) * dx + std::sin(a) * dy)), 0, w - 1);
+            const int sy = std::clamp(int(std::lround(cy - std::sin(a) * dx + std::cos(a) * dy)), 0, h - 1);
+            for (int c = 0; c < 3; ++c)
+                p[(size_t(y) * w + x) * 3 + c] = master[(size_t(sy) * w + sx) * 3 + c];
+        }
+    return p;
+}
+
+TEST_F(Align, RotationPassCorrectsATurn)
+{
+    const int w = 320, h = 240;
+    const Picture master = scene(w, h, 11);
+    Bitmap ref(master, w, h);
+    VX_UI_CalcZoomTable(1);
+    for (int tidx : {-1, 4}) {
+        Picture exposure = turned(master, w, h, 1.8f);
+        float before = -1, after = -1;
+        int x0 = 0, y0 = 0, x1 = w, y1 = h;
+        const int rc = VX_UI_buildAlignmentRotate(1, tidx, nullptr, master.data(), exposure.data(), w, 0, 0, 0, h, 1,
+                                                  &before, &after, &x0, &y0, &x1, &y1, ref.mtb.data());
+        ASSERT_EQ(rc, 0) << tidx;
+        EXPECT_GT(after, before + 0.05f);
+        EXPECT_GT(x0, 0);
+        EXPECT_GT(y0, 0);
+        EXPECT_LT(x1, w);
+        EXPECT_LT(y1, h);
+        EXPECT_GT(x1 - x0, w / 2);
+        EXPECT_GT(VX_UI_CalcImageCongruence(master.data(), exposure.data(), w, h), 0.9f);
+    }
+    Picture same = master;
+    float before = -1, after = -1;
+    int x0 = 0, y0 = 0, x1 = w, y1 = h;
+    EXPECT_EQ(VX_UI_buildAlignmentRotate(1, -1, nullptr, master.data(), same.data(), w, 0, 0, 0, h, 1, &before, &after,
+                                         &x0, &y0, &x1, &y1, ref.mtb.data()),
+              VX_ALIGN_NOTNEEDED);
+}
+
+TEST_F(Align, ZoomPassCorrectsAScaleAndCropsItsFrame)
+{
+    const int w = 320, h = 240;
+    const Picture master = scene(w, h, 5);
+    Bitmap ref(master, w, h);
+    VX_UI_CalcZoomTable(1);
+    for (int interpolation : {0, 1}) {
+        Picture exposure = zoomed(master, w, h, 1.05f);
+        float before = -1, after = -1;
+        int x0 = 0, y0 = 0, x1 = w, y1 = h;
+        const int rc = VX_UI_buildAlignmentZoom(1, 2, nullptr, master.data(), exposure.data(), w, 0, 0, 0, h,
+                                                interpolation, &before, &after, &x0, &y0, &x1, &y1, ref.mtb.data());
+        ASSERT_EQ(rc, 0) << interpolation;
+        EXPECT_GT(after, before + 0.05f);
+        // A factor above 1 leaves an unwarped frame (about 8 x 6 pixels for
+        // 1.05 around the centre); the crop rectangle excludes it.
+        EXPECT_GE(x0, 2);
+        EXPECT_GE(y0, 2);
+        EXPECT_LE(x1, w - 2);
+        EXPECT_LE(y1, h - 2);
+        EXPECT_LT(x0, 16);
+        EXPECT_GT(x1, w - 16);
+        EXPECT_GT(VX_UI_CalcImageCongruence(master.data(), exposure.data(), w, h), 0.85f);
+    }
+}
+
+TEST_F(Align, ZoomMeasureWithoutOverlapIsZero)
+{
+    std::vector<uint8_t> a(40 * 30, 1), b(40 * 30, 1), table(64);
+    std::vector<int> columns(64);
+    EXPECT_FLOAT_EQ(VX_buildAlignmentZoomSingle(columns.data(), a.data(), b.data(), 40, 30, 1.0f, 20, 15, 0), 1.0f);
+    // A huge shrink maps every master column outside the picture.
+    EXPECT_EQ(VX_buildAlignmentZoomSingle(columns.data(), a.data(), b.data(), 40, 30, 100.0f, -5000, -5000, 0), 0.0f);
+}
+
+TEST_F(Align, DetailPassFollowsLocalOffsets)
+{
+    const int w = 320, h = 240;
+    const Picture master = scene(w, h, 21);
+    Bitmap ref(master, w, h);
+    Picture exposure = shifted(master, w, h, 3, 2);
+    float before = -1, after = -1;
+    const int rc = VX_UI_buildAlignmentDetail(1, nullptr, master.data(), exposure.data(), w, h, 1.0f, 1.0f, 0.9f, 1, 64,
+                                              &before, &after, ref.mtb.data());
+    ASSERT_EQ(rc, 0);
+    EXPECT_GT(after, before + 0.05f);
+
+    // Smaller than one node spacing: only the four fixed corners, no gain.
+    const int sw = 50, sh = 40;
+    const Picture small = scene(sw, sh, 2);
+    Bitmap smallRef(small, sw, sh);
+    Picture moved = shifted(small, sw, sh, 2, 1);
+    const Picture untouched = moved;
+    EXPECT_EQ(VX_UI_buildAlignmentDetail(-1, nullptr, small.data(), moved.data(), sw, sh, 1.0f, 1.0f, 0.9f, 1, 64,
+                                         &before, &after, smallRef.mtb.data()),
+              VX_ALIGN_NOIMPROVEMENT);
+    EXPECT_EQ(moved, untouched);
+
+    Picture same = master;
+    EXPECT_EQ(VX_UI_buildAlignmentMicroDetail(-1, nullptr, master.data(), same.data(), w, h, 1, &before, &after,
+                                              ref.mtb.data()),
+              VX_ALIGN_NOTNEEDED);
+}
+
+TEST_F(Align, DegeneratePicturesGiveResultCodes)
+{
+    struct Size {
+        int w, h;
+    } sizes[] = {{1, 1}, {7, 1}, {1, 7}, {3, 3}, {5, 5}, {20, 20}};
+    for (const Size& sz : sizes) {
+        for (bool black : {true, false}) {
+            const int w = sz.w, h = sz.h;
+            Picture master = black ? uniform(w, h, 0) : scene(w, h, 3, 1, 3);
+            Picture pic = black ? uniform(w, h, 0) : shifted(master, w, h, 1, 0);
+            Bitmap ref(master, w, h);
+            float before = -1, after = -1;
+            int x0, y0, x1, y1;
+            const int codes[] = {
+                VX_UI_buildAlignmentScroll(0, nullptr, master.data(), pic.data(), w, h, 0, 1, &before, &after, &x0, &y0,
+                                           &x1, &y1, ref.mtb.data()),
+                VX_UI_buildAlignmentRotate(1, 1, nullptr, master.data(), pic.data(), w, 0, 0, 0, h, 1, &before, &after,
+                                           &x0, &y0, &x1, &y1, ref.mtb.data()),
+                VX_UI_buildAlignmentZoom(1, -1, nullptr, master.data(), pic.data(), w, 0, 0, 0, h, 1, &before, &after,
+                                         &x0, &y0, &x1, &y1, ref.mtb.data()),
+                VX_UI_buildAlignmentDetail(2, nullptr, master.data(), pic.data(), w, h, 1, 1, 0.9f, 1, 64, &before,
+                                           &after, ref.mtb.data()),
+                VX_UI_buildAlignmentMicroDetail(-1, nullptr, master.data(), pic.data(), w, h, 0, &before, &after,
+                                                ref.mtb.data()),
+            };
+            for (int code : codes) {
+                EXPECT_TRUE(code == 0 || code == VX_ALIGN_NOINFORMATION || code == VX_ALIGN_NOTNEEDED ||
+                            code == VX_ALIGN_NOIMPROVEMENT)
+                    << w << "x" << h << (black ? " black" : "") << " code " << code;
+                if (black) {
+                    EXPECT_EQ(code, VX_ALIGN_NOINFORMATION) << w << "x" << h;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
