@@ -147,6 +147,8 @@ void VX_UI_Init(const char* texturePath, int threads)
     VX_UI_SetTime();
     setStartupSettings();
     VX_UI_SetAlignQualityValues(1);
+    // The worker jobs reach the alignment passes through their hook table.
+    VX_RegisterAlignmentJobs();
     VX_geometryFreeBuffers();
     VX_UI_InitTexturesData();
     buildLookupTables();

@@ -108,7 +108,7 @@ void VX_TaskPreDetShow_calcPixelMask(TaskFuncParams t)
             const int64_t m = (weight * v.detail[i]) >> 14;
             const int64_t b = s * m;
             const float3 n = {float((c[0] * keep + b) >> 14) * k16, float((c[1] * keep + b) >> 14) * k16,
-                               float((c[2] * keep + b) >> 14) * k16};
+                              float((c[2] * keep + b) >> 14) * k16};
             const float3 r = VX_calcGeometryMethodBlend(orig, n, o);
             c[0] = to16(r.x * 65535.0f);
             c[1] = to16(r.y * 65535.0f);
