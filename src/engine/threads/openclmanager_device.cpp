@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 // The kernel source is a resource of the static engine library; it has to be
@@ -598,6 +599,70 @@ void OpenCLManager::generateKernelLocalSize(unsigned width, unsigned height, siz
 
 // ---------------------------------------------------------------- device runs
 
+namespace
+{
+
+// One device run: every call is reported, and the first failure decides
+// the run's status (-1 out of device memory, -6 anything else).
+struct DeviceRun {
+    OpenCLManager& manager;
+    int& lastError;
+    cl_context context;
+    int status = 0;
+
+    bool ok(cl_int e, const char* label)
+    {
+        lastError = e;
+        if (!manager.checkErr(e, label) && status == 0)
+            status = kDeviceFailed;
+        return status == 0;
+    }
+    cl_mem buffer(cl_mem_flags flags, size_t size)
+    {
+        if (status != 0)
+            return nullptr;
+        cl_int e = CL_SUCCESS;
+        cl_mem m = clCreateBuffer(context, flags, size, nullptr, &e);
+        if (!ok(e, "clCreateBuffer") && e == CL_MEM_OBJECT_ALLOCATION_FAILURE)
+            status = kDeviceOutOfMemory;
+        return m;
+    }
+    cl_kernel kernel(cl_program program, const char* name)
+    {
+        if (status != 0)
+            return nullptr;
+        cl_int e = CL_SUCCESS;
+        cl_kernel k = clCreateKernel(program, name, &e);
+        ok(e, "clCreateKernel");
+        return k;
+    }
+    // The five arguments every kernel takes.
+    bool arguments(cl_kernel k, cl_uint width, cl_uint rows, cl_mem in, cl_mem out, cl_mem params)
+    {
+        return status == 0 && ok(clSetKernelArg(k, 0, sizeof(width), &width), "clSetKernelArg") &&
+               ok(clSetKernelArg(k, 1, sizeof(rows), &rows), "clSetKernelArg") &&
+               ok(clSetKernelArg(k, 2, sizeof(cl_mem), &in), "clSetKernelArg") &&
+               ok(clSetKernelArg(k, 3, sizeof(cl_mem), &out), "clSetKernelArg") &&
+               ok(clSetKernelArg(k, 4, sizeof(cl_mem), &params), "clSetKernelArg");
+    }
+    bool write(cl_command_queue q, cl_mem m, size_t offset, size_t size, const void* from)
+    {
+        return status == 0 &&
+               ok(clEnqueueWriteBuffer(q, m, CL_TRUE, offset, size, from, 0, nullptr, nullptr), "clEnqueueWriteBuffer");
+    }
+    bool read(cl_command_queue q, cl_mem m, size_t offset, size_t size, void* to)
+    {
+        return status == 0 &&
+               ok(clEnqueueReadBuffer(q, m, CL_TRUE, offset, size, to, 0, nullptr, nullptr), "clEnqueueReadBuffer");
+    }
+    bool flushAndFinish(cl_command_queue q)
+    {
+        return status == 0 && ok(clFlush(q), "clFlush") && ok(clFinish(q), "clFinish");
+    }
+};
+
+} // namespace
+
 int OpenCLManager::runStripedOnDevice(const char* name, unsigned width, unsigned height, float* source,
                                       float* destination, unsigned srcBpp, unsigned dstBpp, VX_Params* params,
                                       int radius, float progressStart, float progressDelta)
@@ -613,82 +678,49 @@ int OpenCLManager::runStripedOnDevice(const char* name, unsigned width, unsigned
     cl_program program;
     modeObjects(VX_UI_GetCalcMode(), &context, &queue, &program);
 
-    int status = 0;
-    cl_mem bufIn = nullptr, bufOut = nullptr, bufParams = nullptr;
-    auto create = [&](cl_mem_flags flags, size_t size) -> cl_mem {
-        if (status != 0)
-            return nullptr;
-        cl_mem m = clCreateBuffer(context, flags, size, nullptr, &m_iError);
-        if (!checkErr(m_iError, "clCreateBuffer"))
-            status = m_iError == CL_MEM_OBJECT_ALLOCATION_FAILURE ? kDeviceOutOfMemory : kDeviceFailed;
-        return m;
-    };
-    bufIn = create(CL_MEM_READ_ONLY, w * windowRows * srcBpp);
-    bufOut = create(CL_MEM_WRITE_ONLY, w * windowRows * dstBpp);
-    bufParams = create(CL_MEM_READ_ONLY, kParamsBytes);
-
-    cl_kernel kernel = nullptr;
-    if (status == 0) {
-        kernel = clCreateKernel(program, name, &m_iError);
-        if (!checkErr(m_iError, "clCreateKernel"))
-            status = kDeviceFailed;
-    }
+    DeviceRun run{*this, m_iError, context};
+    cl_mem bufIn = run.buffer(CL_MEM_READ_ONLY, w * windowRows * srcBpp);
+    cl_mem bufOut = run.buffer(CL_MEM_WRITE_ONLY, w * windowRows * dstBpp);
+    cl_mem bufParams = run.buffer(CL_MEM_READ_ONLY, kParamsBytes);
+    cl_kernel kernel = run.kernel(program, name);
 
     const auto* src = reinterpret_cast<const unsigned char*>(source);
-    const unsigned maxPixels = status == 0 ? unsigned(std::max(VX_UI_getMaxPixelPerKernel(name, params), 1)) : 0;
-    for (size_t end = VX_KERNELSTRIPE_HEIGHT; status == 0 && end - VX_KERNELSTRIPE_HEIGHT < h;
+    const unsigned maxPixels = unsigned(std::max(VX_UI_getMaxPixelPerKernel(name, params), 1));
+    for (size_t end = VX_KERNELSTRIPE_HEIGHT; run.status == 0 && end - VX_KERNELSTRIPE_HEIGHT < h;
          end += VX_KERNELSTRIPE_HEIGHT) {
         const size_t top = end - VX_KERNELSTRIPE_HEIGHT; // first output row of the stripe
         const bool first = top < r;
         const size_t yoff = first ? 0 : top - r;
-        size_t inRows = first ? r + VX_KERNELSTRIPE_HEIGHT : windowRows;
-        if (h < end + r)
-            inRows = h - yoff;
-        inRows = std::min(inRows, h - yoff);
+        // The input window: r rows above the stripe (none for the first) and
+        // r below, cut at the last picture row.
+        const size_t inRows = std::min(first ? r + VX_KERNELSTRIPE_HEIGHT : windowRows, h - yoff);
         const size_t skip = first ? 0 : r;
         const size_t outRows = h < end ? h - top : VX_KERNELSTRIPE_HEIGHT;
 
         params->y_offset = int(yoff);
-        const cl_uint argWidth = cl_uint(w), argRows = cl_uint(inRows);
-        auto ok = [&](cl_int e, const char* label) {
-            m_iError = e;
-            if (!checkErr(e, label))
-                status = kDeviceFailed;
-            return status == 0;
-        };
-        ok(clEnqueueWriteBuffer(queue, bufIn, CL_TRUE, 0, w * inRows * srcBpp, src + yoff * w * srcBpp, 0, nullptr,
-                                nullptr),
-           "clEnqueueWriteBuffer") &&
-            ok(clEnqueueWriteBuffer(queue, bufParams, CL_TRUE, 0, kParamsBytes, params, 0, nullptr, nullptr),
-               "clEnqueueWriteBuffer") &&
-            ok(clSetKernelArg(kernel, 0, sizeof(argWidth), &argWidth), "clSetKernelArg") &&
-            ok(clSetKernelArg(kernel, 1, sizeof(argRows), &argRows), "clSetKernelArg") &&
-            ok(clSetKernelArg(kernel, 2, sizeof(cl_mem), &bufIn), "clSetKernelArg") &&
-            ok(clSetKernelArg(kernel, 3, sizeof(cl_mem), &bufOut), "clSetKernelArg") &&
-            ok(clSetKernelArg(kernel, 4, sizeof(cl_mem), &bufParams), "clSetKernelArg");
-        if (status == 0 && partitionLineKernel(kernel, unsigned(skip), width, unsigned(outRows), maxPixels, queue, -1,
-                                               0.0f, 0.0f) != 0)
-            status = kDeviceFailed;
-        if (status == 0 && VX_UI_GetIsCalculatingCancelRequest() != 1)
-            ok(clEnqueueReadBuffer(queue, bufOut, CL_TRUE, skip * w * dstBpp, w * outRows * dstBpp,
-                                   staging + top * w * dstBpp, 0, nullptr, nullptr),
-               "clEnqueueReadBuffer");
-        if (status == 0)
-            ok(clFlush(queue), "clFlush") && ok(clFinish(queue), "clFinish");
-        if (status == 0)
+        run.write(queue, bufIn, 0, w * inRows * srcBpp, src + yoff * w * srcBpp);
+        run.write(queue, bufParams, 0, kParamsBytes, params);
+        run.arguments(kernel, cl_uint(w), cl_uint(inRows), bufIn, bufOut, bufParams);
+        if (run.status == 0 && partitionLineKernel(kernel, unsigned(skip), width, unsigned(outRows), maxPixels, queue,
+                                                   -1, 0.0f, 0.0f) != 0)
+            run.status = kDeviceFailed;
+        if (VX_UI_GetIsCalculatingCancelRequest() != 1)
+            run.read(queue, bufOut, skip * w * dstBpp, w * outRows * dstBpp, staging + top * w * dstBpp);
+        run.flushAndFinish(queue);
+        if (run.status == 0)
             reportProgress(category, float(double(end) * progressDelta / double(h) + progressStart));
     }
 
     // A cancelled run leaves the destination as it was: the staging rows of
     // the stripes that were skipped hold nothing of this picture.
-    if (status == 0 && VX_UI_GetIsCalculatingCancelRequest() != 1)
+    if (run.status == 0 && VX_UI_GetIsCalculatingCancelRequest() != 1)
         std::memcpy(destination, staging, h * w * dstBpp);
     if (kernel)
         clReleaseKernel(kernel);
     for (cl_mem m : {bufIn, bufOut, bufParams})
         if (m)
             clReleaseMemObject(m);
-    return status;
+    return run.status;
 }
 
 int OpenCLManager::runFullOnDevice(const char* name, unsigned width, unsigned height, float* source, float* destination,
@@ -701,22 +733,8 @@ int OpenCLManager::runFullOnDevice(const char* name, unsigned width, unsigned he
     cl_command_queue queue;
     cl_program program;
     modeObjects(VX_UI_GetCalcMode(), &context, &queue, &program);
+    DeviceRun run{*this, m_iError, context};
 
-    int status = 0;
-    auto ok = [&](cl_int e, const char* label) {
-        m_iError = e;
-        if (!checkErr(e, label))
-            status = kDeviceFailed;
-        return status == 0;
-    };
-    auto create = [&](cl_mem_flags flags, size_t size) -> cl_mem {
-        if (status != 0)
-            return nullptr;
-        cl_mem m = clCreateBuffer(context, flags, size, nullptr, &m_iError);
-        if (!checkErr(m_iError, "clCreateBuffer"))
-            status = m_iError == CL_MEM_OBJECT_ALLOCATION_FAILURE ? kDeviceOutOfMemory : kDeviceFailed;
-        return m;
-    };
     // A kept chain buffer smaller than this run needs is replaced: the kernel
     // would otherwise read and write past its end.
     auto fits = [](cl_mem m, size_t size) {
@@ -725,56 +743,37 @@ int OpenCLManager::runFullOnDevice(const char* name, unsigned width, unsigned he
     };
     cl_mem& in = m_pChainBuffer[m_iChainInput];
     cl_mem& out = m_pChainBuffer[m_iChainOutput];
-    bool freshInput = false;
-    if (in && !fits(in, inSize)) {
-        clReleaseMemObject(in);
-        in = nullptr;
-    }
-    if (out && !fits(out, outSize)) {
-        clReleaseMemObject(out);
-        out = nullptr;
-    }
-    if (!in) {
-        in = create(CL_MEM_READ_WRITE, inSize);
-        freshInput = in != nullptr;
-    }
+    for (auto [m, size] : {std::pair<cl_mem*, size_t>{&in, inSize}, {&out, outSize}})
+        if (*m && !fits(*m, size)) {
+            clReleaseMemObject(*m);
+            *m = nullptr;
+        }
+    const bool freshInput = !in;
+    if (!in)
+        in = run.buffer(CL_MEM_READ_WRITE, inSize);
     if (!out)
-        out = create(CL_MEM_READ_WRITE, outSize);
-    cl_mem bufParams = create(CL_MEM_READ_ONLY, kParamsBytes);
+        out = run.buffer(CL_MEM_READ_WRITE, outSize);
+    cl_mem bufParams = run.buffer(CL_MEM_READ_ONLY, kParamsBytes);
 
     // A new input buffer holds nothing yet: it always takes the source.
-    if (status == 0 && (upload || freshInput))
-        ok(clEnqueueWriteBuffer(queue, in, CL_TRUE, 0, inSize, source, 0, nullptr, nullptr), "clEnqueueWriteBuffer");
-    if (status == 0)
-        ok(clEnqueueWriteBuffer(queue, bufParams, CL_TRUE, 0, kParamsBytes, params, 0, nullptr, nullptr),
-           "clEnqueueWriteBuffer");
-    cl_kernel kernel = nullptr;
-    if (status == 0) {
-        kernel = clCreateKernel(program, name, &m_iError);
-        ok(m_iError, "clCreateKernel");
-    }
-    const cl_uint argWidth = width, argHeight = height;
-    if (status == 0)
-        ok(clSetKernelArg(kernel, 0, sizeof(argWidth), &argWidth), "clSetKernelArg") &&
-            ok(clSetKernelArg(kernel, 1, sizeof(argHeight), &argHeight), "clSetKernelArg") &&
-            ok(clSetKernelArg(kernel, 2, sizeof(cl_mem), &in), "clSetKernelArg") &&
-            ok(clSetKernelArg(kernel, 3, sizeof(cl_mem), &out), "clSetKernelArg") &&
-            ok(clSetKernelArg(kernel, 4, sizeof(cl_mem), &bufParams), "clSetKernelArg");
-    if (status == 0 &&
+    if (upload || freshInput)
+        run.write(queue, in, 0, inSize, source);
+    run.write(queue, bufParams, 0, kParamsBytes, params);
+    cl_kernel kernel = run.kernel(program, name);
+    run.arguments(kernel, width, height, in, out, bufParams);
+    if (run.status == 0 &&
         partitionLineKernel(kernel, 0, width, height, unsigned(std::max(VX_UI_getMaxPixelPerKernel(name, params), 1)),
                             queue, category, progressStart, progressDelta) != 0)
-        status = kDeviceFailed;
-    if (status == 0 && VX_UI_GetIsCalculatingCancelRequest() != 1 && download)
-        ok(clEnqueueReadBuffer(queue, out, CL_TRUE, 0, outSize, destination, 0, nullptr, nullptr),
-           "clEnqueueReadBuffer");
-    if (status == 0)
-        ok(clFlush(queue), "clFlush") && ok(clFinish(queue), "clFinish");
+        run.status = kDeviceFailed;
+    if (VX_UI_GetIsCalculatingCancelRequest() != 1 && download)
+        run.read(queue, out, 0, outSize, destination);
+    run.flushAndFinish(queue);
 
     if (kernel)
         clReleaseKernel(kernel);
     if (bufParams)
         clReleaseMemObject(bufParams);
-    if (download || status != 0) {
+    if (download || run.status != 0) {
         // A failed run leaves nothing on the device worth chaining.
         for (cl_mem& m : m_pChainBuffer)
             if (m) {
@@ -785,5 +784,5 @@ int OpenCLManager::runFullOnDevice(const char* name, unsigned width, unsigned he
         m_iChainInput = (m_iChainInput + 1) % 2;
         m_iChainOutput = (m_iChainOutput + 1) % 2;
     }
-    return status;
+    return run.status;
 }
