@@ -2,6 +2,8 @@
 // soft colour-range weight.
 #include "VX_math.h"
 
+#include "VX_statistics.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -219,6 +221,22 @@ void VX_UI_GetRGBFromTemperatur(float* r, float* g, float* b, float kelvin)
         *g = squaredWhite(kelvin > 6500.0f ? q * 35200000.0f + 184.0f : L * 100.04f - 623.6f);
     if (b)
         *b = squaredWhite(L * 194.18f - 1448.6f);
+}
+
+void VX_UI_GetWhiteValue(const uint16_t* picture, float* r, float* g, float* b, float kelvin, float w, float h)
+{
+    if (kelvin >= 0.0f) {
+        VX_UI_GetRGBFromTemperatur(r, g, b, kelvin);
+        return;
+    }
+    float ar = 0.0f, ag = 0.0f, ab = 0.0f;
+    VX_GetWhiteValueFromPicture(picture, &ar, &ag, &ab, w, h);
+    if (r)
+        *r = ar * ar;
+    if (g)
+        *g = ag * ag;
+    if (b)
+        *b = ab * ab;
 }
 
 // ---------------------------------------------------------------- colour range

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -83,10 +84,9 @@ TEST_F(RegionShapes, AdditiveShapeFallsFromCentreToRim)
         EXPECT_NEAR(o, profileAt(d, e, 2.0f, 1.0f), 2e-3) << dx;
         previous = o;
     }
-    EXPECT_EQ(at(141, 50), 0.0f);        // beyond the radius
-    EXPECT_EQ(at(0, 0), 0.0f);           // with additive shapes, outside is off
-    EXPECT_EQ(at(100, 50), at(100, 50)); // symmetric about the centre
-    EXPECT_EQ(at(90, 50), at(110, 50));
+    EXPECT_EQ(at(141, 50), 0.0f);       // beyond the radius
+    EXPECT_EQ(at(0, 0), 0.0f);          // with additive shapes, outside is off
+    EXPECT_EQ(at(90, 50), at(110, 50)); // symmetric about the centre
 }
 
 TEST_F(RegionShapes, SubtractiveShapeCutsOutOfAFullyOnPicture)
@@ -143,6 +143,24 @@ TEST_F(RegionShapes, PanoramaShapeReachesAcrossTheBorder)
     VX_UI_SetPanoramaMode(panorama);
 }
 
+TEST_F(RegionShapes, PreparedCompletelyEvenUnderACancelRequest)
+{
+    set(0, kBlob);
+    auto reference = std::make_unique<VX_Params>(*p);
+    VX_calcPrepareGeometry(W, H, G, reference.get());
+    std::vector<float> expected;
+    for (int x = 0; x < W; x += 7)
+        expected.push_back(VX_calcGeometryMethodOpacity(x, 50, W, H, G, reference.get()));
+
+    VX_geometryFreeBuffers(); // fresh, unfilled memory
+    VX_UI_SetIsCalculatingCancelRequest(1);
+    prepare();
+    VX_UI_SetIsCalculatingCancelRequest(0);
+    size_t i = 0;
+    for (int x = 0; x < W; x += 7)
+        EXPECT_EQ(at(x, 50), expected[i++]) << x;
+}
+
 TEST_F(RegionShapes, UnknownKindCountsButDoesNotMask)
 {
     Shape odd = kBlob;
@@ -173,11 +191,11 @@ TEST_F(RegionShapes, ProfileIsRebuiltOnlyWhenItsValuesChange)
 
 TEST_F(RegionShapes, BlendAndBuffers)
 {
-    const VX_RGBf s{0.2f, 0.4f, 1.0f}, f{1.0f, 0.0f, 0.5f};
-    const VX_RGBf m = VX_calcGeometryMethodBlend(s, f, 0.25f);
-    EXPECT_FLOAT_EQ(m.r, 0.4f);
-    EXPECT_FLOAT_EQ(m.g, 0.3f);
-    EXPECT_FLOAT_EQ(m.b, 0.875f);
+    const float3 s{0.2f, 0.4f, 1.0f}, f{1.0f, 0.0f, 0.5f};
+    const float3 m = VX_calcGeometryMethodBlend(s, f, 0.25f);
+    EXPECT_FLOAT_EQ(m.x, 0.4f);
+    EXPECT_FLOAT_EQ(m.y, 0.3f);
+    EXPECT_FLOAT_EQ(m.z, 0.875f);
 
     ASSERT_EQ(VX_geometryAllocBuffers(300, 20), 0);
     EXPECT_GE(VX_geo_size[31], 300);

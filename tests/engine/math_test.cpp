@@ -198,6 +198,31 @@ TEST(MathColour, TemperatureWhite)
     EXPECT_NEAR(g, cases[0].g, 2e-4);
 }
 
+TEST(MathColour, WhiteValueFromTemperatureOrPicture)
+{
+    float r, g, b, tr, tg, tb;
+    VX_UI_GetWhiteValue(nullptr, &r, &g, &b, 4500.0f, 0.0f, 0.0f);
+    VX_UI_GetRGBFromTemperatur(&tr, &tg, &tb, 4500.0f);
+    EXPECT_EQ(r, tr);
+    EXPECT_EQ(g, tg);
+    EXPECT_EQ(b, tb);
+
+    // 10 x 9 picture: only the sampled pixels (every fourth of every fourth row) carry colour.
+    const int w = 10, h = 9;
+    std::vector<uint16_t> pic(size_t(w) * h * 3, 0);
+    for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4) {
+            uint16_t* p = &pic[(size_t(y) * w + x) * 3];
+            p[0] = 65535;
+            p[1] = 32768;
+            p[2] = 13107;
+        }
+    VX_UI_GetWhiteValue(pic.data(), &r, &g, &b, -1.0f, float(w), float(h));
+    EXPECT_NEAR(r, 1.0f, 1e-6);
+    EXPECT_NEAR(g, (32768 / 65535.0) * (32768 / 65535.0), 1e-6);
+    EXPECT_NEAR(b, 0.04f, 1e-6);
+}
+
 TEST(MathColour, ColourRangeWeight)
 {
     // Colours by hue at full saturation and value.
