@@ -93,10 +93,12 @@ std::vector<unsigned short> texture(unsigned w, unsigned h)
 struct MandelbrotCase {
     const char* label;
     float iterations, zoom, cycle, cx, cy;
+    float layerMode = 0.0f, opacity = 100.0f;
 };
 const MandelbrotCase kMandelbrotCases[] = {
     {"start-up picture", 0.0241f, 0.0f, 0.25f, 0.5f, 0.5f},
     {"zoomed border", 0.05f, 0.3f, 0.1f, 0.45f, 0.62f},
+    {"over the picture", 0.05f, 0.3f, 0.1f, 0.45f, 0.62f, 12.0f, 70.0f},
 };
 
 void setMandelbrot(VX_Params& p, const MandelbrotCase& c)
@@ -111,7 +113,8 @@ void setMandelbrot(VX_Params& p, const MandelbrotCase& c)
     p.p[4][2] = 0.5f;
     p.p[4][3] = 0.7f;
     p.p[4][4] = 0.7f;
-    p.p[5][1] = 100.0f;
+    p.p[5][0] = c.layerMode;
+    p.p[5][1] = c.opacity;
 }
 
 // Device and CPU agree up to float rounding: the device may round the
@@ -229,6 +232,21 @@ TEST_F(OpenCLDevice, WholePictureOnTheDeviceMatchesTheCpuDriver)
         expectSamePicture(cpu, dev, c.label);
     }
 
+    // Every layer blend mode over a textured picture, at part opacity.
+    for (int mode = 0; mode < VX_LAYERMETHOD_COUNT; ++mode) {
+        const unsigned lw = 67, lh = 23;
+        MandelbrotCase c = kMandelbrotCases[1];
+        c.layerMode = float(mode);
+        c.opacity = 60.0f;
+        std::vector<unsigned short> src = texture(lw, lh), cpu(src.size(), 0), dev(src.size(), 0);
+        std::string log;
+        setMandelbrot(*params, c);
+        ASSERT_EQ(run(kMandelbrot, VX_CALCMODE_CPU, lw, lh, src, cpu, *params, log), 0) << log;
+        setMandelbrot(*params, c);
+        ASSERT_EQ(runFull(kMandelbrot, lw, lh, src, dev, *params, log), 0) << log;
+        expectSamePicture(cpu, dev, (std::string("layer mode ") + std::to_string(mode)).c_str());
+    }
+
     // The operator itself is kept on the CPU whatever the force mode.
     std::vector<unsigned short> src = texture(w, h), dst(src.size(), 0);
     std::string log;
@@ -250,12 +268,12 @@ TEST_F(OpenCLDevice, StripedRunsMatchTheCpuDriver)
         SCOPED_TRACE(testing::Message() << "height " << c.height << ", radius " << c.radius);
         std::vector<unsigned short> src = texture(w, c.height), cpu(src.size(), 0);
         std::string log;
-        setMandelbrot(*params, kMandelbrotCases[1]);
+        setMandelbrot(*params, kMandelbrotCases[2]);
         ASSERT_EQ(run(kMandelbrot, VX_CALCMODE_CPU, w, c.height, src, cpu, *params, log), 0);
 
         // In place: the destination is written only after the last stripe.
         std::vector<unsigned short> dev = src;
-        setMandelbrot(*params, kMandelbrotCases[1]);
+        setMandelbrot(*params, kMandelbrotCases[2]);
         params->width = int(w);
         params->height = int(c.height);
         VX_UI_SetCalcMode(VX_CALCMODE_OCL_CPU);
