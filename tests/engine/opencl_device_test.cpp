@@ -94,11 +94,12 @@ struct MandelbrotCase {
     const char* label;
     float iterations, zoom, cycle, cx, cy;
     float layerMode = 0.0f, opacity = 100.0f;
+    bool shapes = false; // an additive ellipse with a subtractive hole
 };
 const MandelbrotCase kMandelbrotCases[] = {
     {"start-up picture", 0.0241f, 0.0f, 0.25f, 0.5f, 0.5f},
     {"zoomed border", 0.05f, 0.3f, 0.1f, 0.45f, 0.62f},
-    {"over the picture", 0.05f, 0.3f, 0.1f, 0.45f, 0.62f, 12.0f, 70.0f},
+    {"over the picture in shapes", 0.05f, 0.3f, 0.1f, 0.45f, 0.62f, 12.0f, 70.0f, true},
 };
 
 void setMandelbrot(VX_Params& p, const MandelbrotCase& c)
@@ -115,6 +116,14 @@ void setMandelbrot(VX_Params& p, const MandelbrotCase& c)
     p.p[4][4] = 0.7f;
     p.p[5][0] = c.layerMode;
     p.p[5][1] = c.opacity;
+    if (c.shapes) {
+        // kind, radius x, radius y, sharpness, exponent, intensity, centre x, centre y
+        const float add[8] = {1.0f, 0.35f, 0.3f, 0.4f, 0.3f, 0.9f, 0.45f, 0.55f};
+        const float hole[8] = {2.0f, 0.1f, 0.08f, 0.7f, 0.8f, 0.8f, 0.5f, 0.5f};
+        std::memcpy(&p.p[6][0], add, sizeof(add));
+        std::memcpy(&p.p[6][8], hole, sizeof(hole));
+        p.geometry_needed = 2; // as a kernel run sets it
+    }
 }
 
 // Device and CPU agree up to float rounding: the device may round the

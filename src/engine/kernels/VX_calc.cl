@@ -188,11 +188,68 @@ float3 VX_calcLayerMethodOpacity(int mode, float3 c0, float3 ce, float opacity)
     return (float3)(VX_unit(ce.x), VX_unit(ce.y), VX_unit(ce.z));
 }
 
+// ---------------------------------------------------------------- region shapes
+
+#define VX_GEO_OUTSIDE 0x20000000
+#define VX_GEO_INSIDE_MAX 0x0FFFFFFF
+
+// Distance term of one axis in 28-bit fixed point; beyond the radius: outside.
+inline int VX_geoTerm(float d, float e)
+{
+    if (d > 1.0f)
+        return VX_GEO_OUTSIDE;
+    return (int)(pow(d, e) * 268435456.0f);
+}
+
+// Opacity of the region shapes of parameter group g at picture pixel (x, y),
+// from the shapes' values as the caller set them: the strongest additive
+// shape minus the strongest subtractive one, 1 where no additive shape exists.
+float VX_calcGeometryMethodOpacity(int x, int y, int w, int h, int g, __global const struct Params* params)
+{
+    float add = -1.0f, sub = -1.0f;
+    int adds = 0;
+    for (int i = 0; i < VX_MAX_GEOMETRYSETS; ++i) {
+        __global const float* v = &params->p[g][8 * i];
+        const float kind = v[0];
+        if (kind != 1.0f && kind != 2.0f)
+            continue;
+        if (kind == 1.0f)
+            ++adds;
+        const float rx = 1.0f / ((0.999f * v[1] + 0.001f) * (float)w);
+        const float ry = 1.0f / ((0.999f * v[2] + 0.001f) * (float)h);
+        const float s = (1.0f - v[3]) * 1.999f + 0.001f;
+        const float e0 = 0.999f * v[4] + 0.001f;
+        const float e = e0 < 0.5f ? 2.0f * e0 + 1.0f : ((e0 - 0.5f) * 8.0f) * ((e0 - 0.5f) * 8.0f) + 2.0f;
+        const float cx = v[6] * (float)w;
+        const float cy = v[7] * (float)h;
+        const float fx = (float)x;
+        float dist = fabs(fx - cx);
+        if (params->panoramamode != 0) // a shape near one border also reaches in from the other
+            dist = VX_min(VX_min(fabs(fx - (float)w - cx), dist), fabs(fx + (float)w - cx));
+        const int tx = VX_geoTerm(dist * rx, e);
+        const int ty = VX_geoTerm(fabs((float)y - cy) * ry, e);
+        if (tx > VX_GEO_INSIDE_MAX || ty > VX_GEO_INSIDE_MAX || tx + ty > VX_GEO_INSIDE_MAX)
+            continue;
+        const float inv = 1.0f / (VX_GEOMETRY_SHARPNESS_EXP * e + 0.92f);
+        const float profile = pow(1.0f - pow((float)((tx + ty) >> 14) * (1.0f / 16383.0f), inv), s) * v[5];
+        if (kind == 1.0f)
+            add = VX_max(add, profile);
+        else
+            sub = VX_max(sub, profile);
+    }
+    float a = add < 0.0f ? (adds > 0 ? 0.0f : 1.0f) : add;
+    if (sub > 0.0f)
+        a -= sub;
+    if (a < VX_GEOMETRY_LOW_CLIPPING)
+        return 0.0f;
+    return VX_min(a, 1.0f);
+}
+
 // ---------------------------------------------------------------- painting and graphic effects
 
 // Mandelbrot picture in one colour over black, blended over the source by
-// layer mode and opacity; rows are picture rows y_offset + y, so stripes and
-// whole pictures draw the same. Region shapes are applied on the CPU only.
+// layer mode, opacity and region shapes; rows are picture rows y_offset + y,
+// so stripes and whole pictures draw the same.
 __kernel void VX_calcPixelMandelbrot(const uint width, const uint rows, __global const ushort* src,
                                      __global ushort* dst, __global const struct Params* params)
 {
@@ -246,10 +303,20 @@ __kernel void VX_calcPixelMandelbrot(const uint width, const uint rows, __global
     const size_t at = ((size_t)y * width + x) * 3;
     const int layertype = (int)params->p[5][0];
     const float layeropa = params->p[5][1] * 0.01f;
-    if (layertype > 0 || layeropa < 1.0f) {
+    if (layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0) {
         const float k = 1.0f / 65535.0f;
         const float3 c0 = (float3)((float)src[at] * k, (float)src[at + 1] * k, (float)src[at + 2] * k);
-        colour = VX_calcLayerMethodOpacity(layertype, c0, colour, layeropa);
+        float o = 1.0f;
+        if (params->geometry_needed != 0)
+            o = VX_calcGeometryMethodOpacity((int)x, (int)(y + params->y_offset), params->width, params->height, 6,
+                                             params);
+        float3 c = c0;
+        if (o > 0.0f) {
+            c = VX_calcLayerMethodOpacity(layertype, c0, colour, layeropa);
+            if (o < 1.0f)
+                c = c * o + c0 * (1.0f - o);
+        }
+        colour = c;
     }
     __global ushort* out = dst + at;
     out[0] = VX_to16(colour.x);
