@@ -8,6 +8,7 @@
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "kernelthreads.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -223,6 +224,8 @@ int OpenCLManager::buildProgram(unsigned mode, cl_device_id device, cl_context c
 
 int OpenCLManager::init(unsigned mode)
 {
+    // Replaces device objects that a run on another thread may be using.
+    VX_EngineLock lock(VX_EngineMutex());
     const double t0 = VX_UI_GetActualTime();
     line(kUnderscores);
     line("OpenCLManager::init");
