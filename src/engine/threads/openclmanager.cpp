@@ -229,21 +229,3 @@ int OpenCLManager::executeKernelFull(const char* name, unsigned width, unsigned 
     return runOnCPU(name, width, height, source, destination, srcBpp, dstBpp, params, category, progressStart,
                     progressDelta);
 }
-
-// ---------------------------------------------------------------- device branches
-
-int OpenCLManager::runStripedOnDevice(const char* /*name*/, unsigned /*width*/, unsigned /*height*/, float* /*source*/,
-                                      float* /*destination*/, unsigned /*srcBpp*/, unsigned /*dstBpp*/,
-                                      VX_Params* /*params*/, int /*radius*/, float /*progressStart*/,
-                                      float /*progressDelta*/)
-{
-    return -6; // no device set up: fall back to the CPU
-}
-
-int OpenCLManager::runFullOnDevice(const char* /*name*/, unsigned /*width*/, unsigned /*height*/, float* /*source*/,
-                                   float* /*destination*/, unsigned /*srcBpp*/, unsigned /*dstBpp*/,
-                                   VX_Params* /*params*/, int /*category*/, float /*progressStart*/,
-                                   float /*progressDelta*/, bool /*upload*/, bool /*download*/)
-{
-    return -6; // no device set up: fall back to the CPU
-}

@@ -4,7 +4,12 @@
 
 #include "VX_defs.h"
 
+#include <CL/cl.h>
+
 struct VX_Params;
+
+// Load counter of the kernel settings file (see kernelSpeedFromSettings).
+extern int forceCPU_VX_loaded;
 
 #define VX_KERNELNAME_SIZE 256
 
@@ -34,9 +39,37 @@ public:
     void SetGeometryToParams(VX_Params* params, int group, int shape, float kind, float v1, float v2, float v3,
                              float v4, float v5, float v6, float v7);
 
+    // ---- OpenCL device (mode 2: CPU device, mode 3: GPU device)
+    int init(unsigned mode);
+    int setMaxMemAllocSize(unsigned mode);
+    int partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows, unsigned maxPixels,
+                            cl_command_queue queue, int category, float progressStart, float progressDelta);
+    void partitionNoneKernel(cl_kernel kernel, unsigned firstRow, unsigned width, unsigned rows,
+                             cl_command_queue queue);
+    void partitionTileKernel(cl_kernel kernel, unsigned width, unsigned height, unsigned maxPixels,
+                             cl_command_queue queue);
+    void generateKernelLocalSize(unsigned width, unsigned height, size_t* localX, size_t* localY);
+    bool checkErr(int status, const char* what);
+    bool checkBuildErr(int status, const char* what, cl_device_id device, cl_program program);
+    bool checkFuncPtr(void* pointer, const char* name);
+    int LoadOpenCL_DLL() { return 1; }
+    cl_event* getWriteEventList() { return nullptr; }
+    int getWriteEventListSize() { return 0; }
+    cl_event* getKernelEventList() { return nullptr; }
+    int getKernelEventListSize() { return 0; }
+    void calcPixelPerKernelPack();
+
+    // ---- Kernel speed comparison and the kernel settings file
+    bool checkKernelSpeed(const char* name, int width, int height, float* source, float* destination, int srcBpp,
+                          int dstBpp, VX_Params* params, bool upload, bool download, double copyTime);
+    void compareKernelSpeeds();
+    void kernelSpeedToSettings();
+    bool kernelSpeedFromSettings();
+
 private:
+    friend class OpenCLManagerDeviceAccess; // device tests reach the striped run directly
     OpenCLManager() = default;
-    ~OpenCLManager() = default;
+    ~OpenCLManager(); // releases the device objects
     OpenCLManager(const OpenCLManager&) = delete;
     OpenCLManager& operator=(const OpenCLManager&) = delete;
 
@@ -56,6 +89,25 @@ private:
                         float progressDelta, bool upload, bool download);
 
     static OpenCLManager* m_pInstance;
+
+    // Creates and builds the program of a device mode from kernel source text,
+    // replacing the mode's program; -1 when a GPU build failed, else 0.
+    int buildProgram(unsigned mode, cl_device_id device, cl_context context, const char* text, size_t length,
+                     double startTime);
+    // The context, queue and program of a device mode (nulls for any other mode).
+    void modeObjects(int mode, cl_context* context, cl_command_queue* queue, cl_program* program) const;
+    // Pack geometry of partitionLineKernel: the first device's work-item and
+    // work-group sizes; false when a query failed.
+    bool queryDeviceSizes(bool report, size_t itemSizes[3], size_t* groupSize);
+
+    int m_iError = 0;
+    cl_context m_pContextCPU = nullptr;
+    cl_command_queue m_pQueueCPU = nullptr;
+    cl_program m_pProgramCPU = nullptr;
+    cl_context m_pContextGPU = nullptr;
+    cl_command_queue m_pQueueGPU = nullptr;
+    cl_program m_pProgramGPU = nullptr;
+    cl_mem m_pChainBuffer[2] = {nullptr, nullptr};
 
     char m_szKernelName[VX_KERNELNAME_SIZE] = {};
     char m_szFullKernelName[VX_KERNELNAME_SIZE] = {};

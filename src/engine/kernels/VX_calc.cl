@@ -1,0 +1,325 @@
+// Device kernels of the engine's operators. Each kernel bears the name of the
+// CPU driver whose work it does and takes five arguments: the width in pixels,
+// the rows of its input window, the source and destination pictures (16-bit
+// channels) and the parameter block. Work item (x, y) computes output pixel x
+// of row y of the window; y_offset is the window's first picture row.
+// An operator without a kernel here runs on the CPU.
+
+#define VX_MAX_PARAMETER 11
+#define VX_MAX_PARAMETERSETS 256
+#define VX_MAX_GEOMETRYSETS 32
+#define VX_MAX_KERNEL_HEIGHT 500
+#define VX_KERNELSTRIPE_HEIGHT 500
+#define VX_GEOMETRY_SHARPNESS_EXP 0.08f
+#define VX_GEOMETRY_LOW_CLIPPING 0.0025f
+#define VX_EPSILON 0.001f
+
+#define VX_MAX_HDR_KERNELSIZE 50
+#define VX_MAX_TM_KERNELSIZE 500
+#define VX_MAX_EH_KERNELSIZE 500
+#define VX_MAX_BL_KERNELSIZE 500
+#define VX_MAX_WH_KERNELSIZE 500
+#define VX_MAX_LT_KERNELSIZE 50
+#define VX_MAX_PA_KERNELSIZE 50
+#define VX_MAX_CA_KERNELSIZE 30
+#define VX_MAX_DN_KERNELSIZE 50
+#define VX_MAX_RB_KERNELSIZE 200
+#define VX_MAX_WARP_KERNELSIZE 500
+#define VX_HDR_MUL 65534.0f
+#define VX_HDR_ADD 1.0f
+#define VX_TM_MAKRO_MUL 1.3f
+#define VX_TM_MIKRO_MUL 5.0f
+#define VX_TM_DAMPBRIGHTNESS 0.7f
+#define VX_WB_EXPONENT 2.0f
+#define VX_PI 3.14159265358979f
+
+// Fused multiply-adds would shift the escape iteration of border pixels
+// away from the CPU drivers.
+#pragma OPENCL FP_CONTRACT OFF
+
+// Double precision where the device has it, so that iterating operators
+// follow the CPU drivers' arithmetic.
+#ifdef cl_khr_fp64
+#pragma OPENCL EXTENSION cl_khr_fp64 : enable
+typedef double vx_real;
+#else
+typedef float vx_real;
+#endif
+
+// The parameter block, byte for byte the host's record up to depthmapwidth.
+struct Params {
+    int loopstep;
+    float lumr;
+    float lumg;
+    float lumb;
+    float lummin;
+    float lummax;
+    float previewscalingfactor;
+    float kernel_exponent;
+    float anim_count;
+    float gpu_loopstep_mulitplier;
+    float cpu_loopstep_mulitplier;
+    float unit_kernel_multiplier;
+    float tmedgeprotectexp;
+    float tmedgeprotectmul;
+    int panoramamode;
+    int geometry_needed;
+    int geometry_addidx[VX_MAX_GEOMETRYSETS];
+    int geometry_addam;
+    int geometry_subidx[VX_MAX_GEOMETRYSETS];
+    int geometry_subam;
+    int width;
+    int height;
+    int y_offset;
+    float a[7];
+    float b[7];
+    float c[7];
+    float d[7];
+    float xp[7];
+    float p[VX_MAX_PARAMETER][VX_MAX_PARAMETERSETS];
+    short lx[2 * VX_MAX_KERNEL_HEIGHT + 1];
+    short lx_max;
+    int depthmapwidth;
+    int depthmapheight;
+    char depthmap[8];
+};
+
+// A channel value 0..1 as a 16-bit channel, truncated like the CPU drivers.
+inline ushort VX_to16(float v) { return (ushort)(clamp(v, 0.0f, 1.0f) * 65535.0f); }
+
+// ---------------------------------------------------------------- layer blend modes
+
+inline float VX_min(float a, float b) { return a <= b ? a : b; }
+inline float VX_max(float a, float b) { return b <= a ? a : b; }
+inline float VX_rootOf(float v) { return sqrt(v > 0.0f ? v : 0.0f); }
+inline float VX_unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+inline float3 VX_mixBy(float3 c0, float3 ce, float v) { return ce * v + c0 * (1.0f - v); }
+inline float VX_vividLight(float a, float e)
+{
+    return a <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * a + VX_EPSILON) : e / (2.0f * (1.0f - a) + VX_EPSILON);
+}
+
+// Modes that combine each channel on its own; qe is the filtered colour's mean.
+float VX_layerChannel(int mode, float a, float e, float q0, float qe)
+{
+    switch (mode) {
+    case 1: return VX_max(a, e);
+    case 2: return VX_min(a, e);
+    case 3: return a * e;
+    case 4: return (a + e) * 0.5f;
+    case 5: return VX_rootOf(a * e * (a + e) * 0.5f);
+    case 6: return (e - a) * 2.0f + a;
+    case 7: return fabs(e - a);
+    case 8: return 1.0f - fabs(1.0f - e - a);
+    case 9: return 1.0f - (1.0f - a) * (1.0f - e);
+    case 10: return a + e - 2.0f * a * e;
+    case 11: return a < e ? a * a / (e + VX_EPSILON) : e * e / (a + VX_EPSILON);
+    case 12: {
+        const float s = e > 0.0f ? e : 0.0f;
+        return a <= 0.5f ? s + (2.0f * a - 1.0f) * (s - s * s) : s + (2.0f * a - 1.0f) * (sqrt(s) - s);
+    }
+    case 13: return a <= 0.5f ? 2.0f * a * e : 1.0f - 2.0f * (1.0f - a) * (1.0f - e);
+    case 14: return e / (1.0f - a + VX_EPSILON);
+    case 15: return 1.0f - (1.0f - e) / (a + VX_EPSILON);
+    case 16: return a + e;
+    case 17: return a + e - 1.0f;
+    case 18: return e + 2.0f * a - 1.0f;
+    case 19: return VX_vividLight(a, e);
+    case 20: return e < 2.0f * a - 1.0f ? 2.0f * a - 1.0f : VX_min(2.0f * a, e);
+    case 21: return VX_vividLight(a, e) < 0.5f ? 0.0f : 1.0f;
+    case 22: return e * e / (1.0f - a + VX_EPSILON);
+    case 23: return a * a / ((1.0f - e > 0.0f ? 1.0f - e : 0.0f) + VX_EPSILON);
+    case 24: return VX_min(a, e) - VX_max(a, e) + 1.0f;
+    case 25: return e / (a + VX_EPSILON);
+    case 26: return VX_rootOf(a * a * a + e * e * e);
+    case 27: return sqrt((a * a + e * e) * 0.5f);
+    case 28: return e - 0.5f * (qe - a);
+    case 29: return e + 0.5f * (qe - a);
+    case 31: return e * (1.0f - e) + a;
+    case 45: return VX_min(1.0f, a + e);
+    case 46: return VX_min(1.0f, a + e * (1.0f - q0));
+    case 47: return VX_min(1.0f, e + fabs(e - a));
+    default: return e;
+    }
+}
+
+// Filtered colour ce over source c0 by layer blend mode (0: the filtered colour).
+float3 VX_calcLayerMethod(int mode, float3 c0, float3 ce)
+{
+    const float q0 = (c0.x + c0.y + c0.z) * 0.333f;
+    const float qe = (ce.x + ce.y + ce.z) * 0.333f;
+    const float colourful = 0.333f * (fabs(q0 - c0.x) + fabs(q0 - c0.y) + fabs(q0 - c0.z));
+    switch (mode) {
+    case 30: {
+        // One decision for the whole pixel, by the filtered colour's mean.
+        const float3 one = (float3)(1.0f, 1.0f, 1.0f);
+        return (ce.x + ce.y + ce.z) * 0.33333f < 0.5f ? 2.0f * c0 * ce : one - 2.0f * (one - c0) * (one - ce);
+    }
+    case 32: return VX_mixBy(c0, ce, 1.0f - q0);
+    case 33: return VX_mixBy(c0, ce, 1.0f - fabs(0.5f - q0) * 2.0f);
+    case 34: return VX_mixBy(c0, ce, q0);
+    case 35: {
+        const float g = 1.0f - colourful;
+        const float g2 = g * g;
+        return VX_mixBy(c0, ce, g2 * g2);
+    }
+    case 36: return VX_mixBy(c0, ce, sqrt(sqrt(colourful)));
+    case 37: return (float3)(ce.x, c0.y, c0.z);
+    case 38: return (float3)(c0.x, ce.y, c0.z);
+    case 39: return (float3)(c0.x, c0.y, ce.z);
+    case 40: return (float3)(c0.x, ce.y, ce.z);
+    case 41: return (float3)(ce.x, c0.y, ce.z);
+    case 42: return (float3)(ce.x, ce.y, c0.z);
+    case 43: return VX_mixBy(c0, ce, (1.0f - q0) * (1.0f - q0));
+    case 44: return VX_mixBy(c0, ce, q0 * q0);
+    default:
+        return (float3)(VX_layerChannel(mode, c0.x, ce.x, q0, qe), VX_layerChannel(mode, c0.y, ce.y, q0, qe),
+                        VX_layerChannel(mode, c0.z, ce.z, q0, qe));
+    }
+}
+
+// The layer step of the operators: blend mode, then opacity, clamped to 0..1.
+float3 VX_calcLayerMethodOpacity(int mode, float3 c0, float3 ce, float opacity)
+{
+    if (mode > 0)
+        ce = VX_calcLayerMethod(mode, c0, ce);
+    if (opacity < 1.0f)
+        ce = VX_mixBy(c0, ce, opacity);
+    return (float3)(VX_unit(ce.x), VX_unit(ce.y), VX_unit(ce.z));
+}
+
+// ---------------------------------------------------------------- region shapes
+
+#define VX_GEO_OUTSIDE 0x20000000
+#define VX_GEO_INSIDE_MAX 0x0FFFFFFF
+
+// Distance term of one axis in 28-bit fixed point; beyond the radius: outside.
+inline int VX_geoTerm(float d, float e)
+{
+    if (d > 1.0f)
+        return VX_GEO_OUTSIDE;
+    return (int)(pow(d, e) * 268435456.0f);
+}
+
+// Opacity of the region shapes of parameter group g at picture pixel (x, y),
+// from the shapes' values as the caller set them: the strongest additive
+// shape minus the strongest subtractive one, 1 where no additive shape exists.
+float VX_calcGeometryMethodOpacity(int x, int y, int w, int h, int g, __global const struct Params* params)
+{
+    float add = -1.0f, sub = -1.0f;
+    int adds = 0;
+    for (int i = 0; i < VX_MAX_GEOMETRYSETS; ++i) {
+        __global const float* v = &params->p[g][8 * i];
+        const float kind = v[0];
+        if (kind != 1.0f && kind != 2.0f)
+            continue;
+        if (kind == 1.0f)
+            ++adds;
+        const float rx = 1.0f / ((0.999f * v[1] + 0.001f) * (float)w);
+        const float ry = 1.0f / ((0.999f * v[2] + 0.001f) * (float)h);
+        const float s = (1.0f - v[3]) * 1.999f + 0.001f;
+        const float e0 = 0.999f * v[4] + 0.001f;
+        const float e = e0 < 0.5f ? 2.0f * e0 + 1.0f : ((e0 - 0.5f) * 8.0f) * ((e0 - 0.5f) * 8.0f) + 2.0f;
+        const float cx = v[6] * (float)w;
+        const float cy = v[7] * (float)h;
+        const float fx = (float)x;
+        float dist = fabs(fx - cx);
+        if (params->panoramamode != 0) // a shape near one border also reaches in from the other
+            dist = VX_min(VX_min(fabs(fx - (float)w - cx), dist), fabs(fx + (float)w - cx));
+        const int tx = VX_geoTerm(dist * rx, e);
+        const int ty = VX_geoTerm(fabs((float)y - cy) * ry, e);
+        if (tx > VX_GEO_INSIDE_MAX || ty > VX_GEO_INSIDE_MAX || tx + ty > VX_GEO_INSIDE_MAX)
+            continue;
+        const float inv = 1.0f / (VX_GEOMETRY_SHARPNESS_EXP * e + 0.92f);
+        const float profile = pow(1.0f - pow((float)((tx + ty) >> 14) * (1.0f / 16383.0f), inv), s) * v[5];
+        if (kind == 1.0f)
+            add = VX_max(add, profile);
+        else
+            sub = VX_max(sub, profile);
+    }
+    float a = add < 0.0f ? (adds > 0 ? 0.0f : 1.0f) : add;
+    if (sub > 0.0f)
+        a -= sub;
+    if (a < VX_GEOMETRY_LOW_CLIPPING)
+        return 0.0f;
+    return VX_min(a, 1.0f);
+}
+
+// ---------------------------------------------------------------- painting and graphic effects
+
+// Mandelbrot picture in one colour over black, blended over the source by
+// layer mode, opacity and region shapes; rows are picture rows y_offset + y,
+// so stripes and whole pictures draw the same.
+__kernel void VX_calcPixelMandelbrot(const uint width, const uint rows, __global const ushort* src,
+                                     __global ushort* dst, __global const struct Params* params)
+{
+    const uint x = get_global_id(0);
+    const uint y = get_global_id(1);
+    if (x >= width || y >= rows)
+        return;
+
+    const int iterations = (int)clamp(9984.0f * params->p[0][0] + 16.0f, 1.0f, 10000.0f);
+    const vx_real zoom = ((vx_real)9900.0 * (vx_real)params->p[1][0] + (vx_real)100.0) / (vx_real)100.0;
+    const float cycle = params->p[2][0];
+    const vx_real cx = (vx_real)3.3 * (vx_real)params->p[3][0] - (vx_real)2.3;
+    const vx_real cy = (vx_real)2.6 * (vx_real)params->p[3][1] - (vx_real)1.3;
+    const float red = params->p[4][2] + 0.001f;
+    const float green = params->p[4][3] + 0.001f;
+    const float blue = params->p[4][4] + 0.001f;
+
+    const vx_real rowStep = ((vx_real)2.6 / zoom) / (vx_real)params->height;
+    vx_real ci = cy - (vx_real)1.3 / zoom + (vx_real)(y + params->y_offset) * rowStep;
+    if (fabs(ci) < (vx_real)0.5 * rowStep)
+        ci = 0;
+    const vx_real cr = cx - (vx_real)1.65 / zoom + (vx_real)x * ((vx_real)3.3 / zoom) / (vx_real)params->width;
+
+    vx_real zr = 0, zi = 0;
+    vx_real sr = 1, si = 1; // saved point of the cycle check
+    int interval = 1, nextSave = 1;
+    float3 colour = (float3)(0.0f, 0.0f, 0.0f);
+    for (int k = 1;; ++k) {
+        const vx_real t = zr * zr - zi * zi + cr;
+        zi = (vx_real)2.0 * zr * zi + ci;
+        zr = t;
+        if (fabs(zr - sr) < (vx_real)1e-8 && fabs(zi - si) < (vx_real)1e-8)
+            break; // periodic orbit: inside
+        if (k == nextSave) {
+            sr = zr;
+            si = zi;
+            ++interval;
+            nextSave = k + interval;
+        }
+        if (k >= iterations)
+            break;
+        if (zr * zr + zi * zi >= (vx_real)4.0) {
+            const float u = fmod((float)k / 256.0f + 2.0f * cycle, 2.0f);
+            const float w = u <= 1.0f ? u : 2.0f - u;
+            const float m = fmax(red, fmax(green, blue));
+            const float f = (1.0f - w) / m;
+            colour = (float3)(red * f, green * f, blue * f);
+            break;
+        }
+    }
+    const size_t at = ((size_t)y * width + x) * 3;
+    const int layertype = (int)params->p[5][0];
+    const float layeropa = params->p[5][1] * 0.01f;
+    if (layertype > 0 || layeropa < 1.0f || params->geometry_needed != 0) {
+        const float k = 1.0f / 65535.0f;
+        const float3 c0 = (float3)((float)src[at] * k, (float)src[at + 1] * k, (float)src[at + 2] * k);
+        float o = 1.0f;
+        if (params->geometry_needed != 0)
+            o = VX_calcGeometryMethodOpacity((int)x, (int)(y + params->y_offset), params->width, params->height, 6,
+                                             params);
+        float3 c = c0;
+        if (o > 0.0f) {
+            c = VX_calcLayerMethodOpacity(layertype, c0, colour, layeropa);
+            if (o < 1.0f)
+                c = c * o + c0 * (1.0f - o);
+        }
+        colour = c;
+    }
+    __global ushort* out = dst + at;
+    out[0] = VX_to16(colour.x);
+    out[1] = VX_to16(colour.y);
+    out[2] = VX_to16(colour.z);
+}
