@@ -187,14 +187,7 @@ int VX_UI_buildAlignmentScroll(int tidx, uint8_t* workbuffer, const uint16_t* ma
                                int height, float /*unused*/, float radiusfactor, float* before, float* after, int* x0,
                                int* y0, int* x1, int* y1, const uint8_t* mastermtb)
 {
-    if (x0)
-        *x0 = 0;
-    if (y0)
-        *y0 = 0;
-    if (x1)
-        *x1 = width;
-    if (y1)
-        *y1 = height;
+    VX_AlignPass::storeCrop(x0, y0, x1, y1, 0, 0, width, height);
     VX_AlignPass pass;
     int rc = pass.prepare(tidx, workbuffer, master, pic, width, height, mastermtb);
     if (rc != VX_SUCCESS)
@@ -284,14 +277,7 @@ int VX_UI_buildAlignmentScroll(int tidx, uint8_t* workbuffer, const uint16_t* ma
             *after = a;
         if (VX_AlignPass::accepted(b0, a)) {
             pass.commit(pic);
-            if (x0)
-                *x0 -= bestDx;
-            if (x1)
-                *x1 -= bestDx;
-            if (y0)
-                *y0 -= bestDy;
-            if (y1)
-                *y1 -= bestDy;
+            VX_AlignPass::storeCrop(x0, y0, x1, y1, -bestDx, -bestDy, width - bestDx, height - bestDy);
             rc = VX_SUCCESS;
         }
     }

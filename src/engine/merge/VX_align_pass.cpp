@@ -60,6 +60,18 @@ bool VX_AlignPass::accepted(float before, float after)
     return after > before + VX_align_minimum_improvement && after >= VX_def_pic_min_equality;
 }
 
+void VX_AlignPass::storeCrop(int* x0, int* y0, int* x1, int* y1, int a, int b, int c, int d)
+{
+    if (x0)
+        *x0 = a;
+    if (y0)
+        *y0 = b;
+    if (x1)
+        *x1 = c;
+    if (y1)
+        *y1 = d;
+}
+
 void VX_AlignPass::commit(uint16_t* pic) const
 {
     VX_UI_CopyBufferForAlignment(VX_idealThreadCount, tidx, width, height, work, pic);

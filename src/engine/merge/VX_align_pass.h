@@ -30,6 +30,8 @@ struct VX_AlignPass {
     // `strictFlat` adds the shift pass's test of three nearly equal figures.
     int start(const uint16_t* pic, float* before, bool strictFlat);
     static bool accepted(float before, float after);
+    // Writes a crop rectangle to the outputs that are not null.
+    static void storeCrop(int* x0, int* y0, int* x1, int* y1, int a, int b, int c, int d);
     // Copies the work picture over the exposure with the job's bands.
     void commit(uint16_t* pic) const;
     void log(const char* name, float before, float after) const;

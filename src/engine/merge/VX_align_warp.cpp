@@ -99,6 +99,16 @@ template <class F> void forEachSymmetric(int m, bool withZero, F f)
     }
 }
 
+// The (2M + 1)^2 candidate centres around the picture centre, rows outer.
+template <class F> void forEachCentre(int M, float span, float W, float H, F f)
+{
+    forEachSymmetric(M, true, [&](int v) {
+        forEachSymmetric(M, true, [&](int u) {
+            f(W / 2 + (float(u) / float(M + 1)) * W * 0.5f * span, H / 2 + 0.5f * span * H * (float(v) / float(M + 1)));
+        });
+    });
+}
+
 int reducedCenterSteps(int steps, int cycle)
 {
     return VX_align_pass_reduce == 1 ? std::max(steps - cycle + 1, 0) : steps;
@@ -244,43 +254,35 @@ int VX_UI_buildAlignmentRotate(int cycle, int tidx, uint8_t* workbuffer, const u
         return float(sign) * q * q * maxRad;
     };
 
-    forEachSymmetric(M, true, [&](int v) {
-        forEachSymmetric(M, true, [&](int u) {
-            const float cx = W / 2 + (float(u) / float(M + 1)) * W * 0.5f * span;
-            const float cy = H / 2 + 0.5f * span * H * (float(v) / float(M + 1));
-            for (int sign : {-1, 1}) {
-                float localBest = B, previous = B;
-                int E = 0, declines = 0;
-                for (int k = S; k <= N; k += S) {
-                    const float value = measure(angleOf(sign, k), cx, cy, best);
-                    if (value > best) {
-                        best = value;
-                        bestAngle = angleOf(sign, k);
-                        bestCx = cx;
-                        bestCy = cy;
-                    }
-                    if (value > localBest) {
-                        localBest = best;
-                        E = k;
-                    }
-                    declines = value < previous ? declines + 1 : 0;
-                    previous = value;
-                    if (declines >= 3 && value < 0.95f * B)
-                        break;
+    auto consider = [&](int sign, int k, float cx, float cy) {
+        const float value = measure(angleOf(sign, k), cx, cy, best);
+        if (value > best) {
+            best = value;
+            bestAngle = angleOf(sign, k);
+            bestCx = cx;
+            bestCy = cy;
+        }
+        return value;
+    };
+    forEachCentre(M, span, W, H, [&](float cx, float cy) {
+        for (int sign : {-1, 1}) {
+            float localBest = B, previous = B;
+            int E = 0, declines = 0;
+            for (int k = S; k <= N; k += S) {
+                const float value = consider(sign, k, cx, cy);
+                if (value > localBest) {
+                    localBest = best;
+                    E = k;
                 }
-                for (int k = std::max(1, E - (S - 1)); k <= std::min(N, E + (S - 1)); ++k) {
-                    if (k % S == 0)
-                        continue;
-                    const float value = measure(angleOf(sign, k), cx, cy, best);
-                    if (value > best) {
-                        best = value;
-                        bestAngle = angleOf(sign, k);
-                        bestCx = cx;
-                        bestCy = cy;
-                    }
-                }
+                declines = value < previous ? declines + 1 : 0;
+                previous = value;
+                if (declines >= 3 && value < 0.95f * B)
+                    break;
             }
-        });
+            for (int k = std::max(1, E - (S - 1)); k <= std::min(N, E + (S - 1)); ++k)
+                if (k % S != 0)
+                    consider(sign, k, cx, cy);
+        }
     });
 
     float a = b0;
@@ -296,14 +298,9 @@ int VX_UI_buildAlignmentRotate(int cycle, int tidx, uint8_t* workbuffer, const u
         if (VX_AlignPass::accepted(b0, a)) {
             pass.commit(pic);
             const float* c = rec.corners;
-            if (x0)
-                *x0 = std::max(0, int(std::max(c[0], c[4])));
-            if (x1)
-                *x1 = std::min(width, int(std::min(c[2], c[6])));
-            if (y0)
-                *y0 = std::max(0, int(std::max(c[1], c[3])));
-            if (y1)
-                *y1 = std::min(height, int(std::min(c[5], c[7])));
+            VX_AlignPass::storeCrop(x0, y0, x1, y1, std::max(0, int(std::max(c[0], c[4]))),
+                                    std::max(0, int(std::max(c[1], c[3]))), std::min(width, int(std::min(c[2], c[6]))),
+                                    std::min(height, int(std::min(c[5], c[7]))));
             rc = VX_SUCCESS;
         }
     }
@@ -470,12 +467,8 @@ int VX_UI_buildAlignmentZoom(int cycle, int tidx, uint8_t* workbuffer, const uin
             bestCy = cy;
         }
     };
-    forEachSymmetric(M, true, [&](int v) {
-        forEachSymmetric(M, true, [&](int u) {
-            const float cx = W / 2 + (float(u) / float(M + 1)) * W * 0.5f * span;
-            const float cy = H / 2 + 0.5f * span * H * (float(v) / float(M + 1));
-            forEachSymmetric(Z, false, [&](int e) { consider(1 - float(e) * P / float(Z), cx, cy); });
-        });
+    forEachCentre(M, span, W, H, [&](float cx, float cy) {
+        forEachSymmetric(Z, false, [&](int e) { consider(1 - float(e) * P / float(Z), cx, cy); });
     });
     const float coarse = bestF;
     forEachSymmetric(Z - 1, false, [&](int e) { consider(coarse - float(e) * P / float(Z * Z), bestCx, bestCy); });
@@ -503,14 +496,8 @@ int VX_UI_buildAlignmentZoom(int cycle, int tidx, uint8_t* workbuffer, const uin
             pass.commit(pic);
             if (bestF > 1) {
                 const float* c = rec.corners;
-                if (x0)
-                    *x0 = int(-c[0]);
-                if (x1)
-                    *x1 = width - int(c[2] - W);
-                if (y0)
-                    *y0 = int(-c[1]);
-                if (y1)
-                    *y1 = height - int(c[3] - H);
+                VX_AlignPass::storeCrop(x0, y0, x1, y1, int(-c[0]), int(-c[1]), width - int(c[2] - W),
+                                        height - int(c[3] - H));
             }
             rc = VX_SUCCESS;
         }
