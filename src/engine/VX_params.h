@@ -72,7 +72,10 @@ struct VX_Params {
 
 static_assert(offsetof(VX_Params, loopstep) == 0);
 static_assert(offsetof(VX_Params, lumr) == 4);
+static_assert(offsetof(VX_Params, lumg) == 8);
+static_assert(offsetof(VX_Params, lumb) == 12);
 static_assert(offsetof(VX_Params, lummin) == 16);
+static_assert(offsetof(VX_Params, lummax) == 20);
 static_assert(offsetof(VX_Params, previewscalingfactor) == 24);
 static_assert(offsetof(VX_Params, kernel_exponent) == 28);
 static_assert(offsetof(VX_Params, anim_count) == 32);
@@ -102,3 +105,9 @@ static_assert(offsetof(VX_Params, depthmapwidth) == 13748);
 static_assert(offsetof(VX_Params, depthmapheight) == 13752);
 static_assert(offsetof(VX_Params, depthmap) == 13760);
 static_assert(sizeof(VX_Params) == 13768);
+
+// Fills lx and lx_max for a superquadric footprint of the given radius with the
+// block's kernel_exponent. Radii above VX_MAX_KERNEL_HEIGHT leave lx at 0 and set lx_max to 501.
+void VX_setKernelSuperquadricTable(int radius, VX_Params* params);
+// loopstep + kernelsize / trunc(cpu_loopstep_mulitplier): larger kernels sample more sparsely.
+int VX_calcLoopstep(int loopstep, int kernelsize, const VX_Params* params);
