@@ -156,6 +156,12 @@ TEST(TaskPool, BlockedFormReportsAfterEveryBlock)
     VX_DispatchBlocked(coverRows, tp, 4000, 8, 4);
     EXPECT_EQ(ProgressLog::fractions.size(), 2u);
 
+    // Operators that report their own progress dispatch silently.
+    ProgressLog::fractions.clear();
+    tp.y0 = 0;
+    VX_DispatchBlocked(coverRows, tp, 4000, 8, 0);
+    EXPECT_TRUE(ProgressLog::fractions.empty());
+
     VX_SetMessageHook(nullptr);
     category = 0;
     progressstart = 0.0f;

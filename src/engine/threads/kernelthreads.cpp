@@ -99,8 +99,6 @@ static void VX_dispatchBlockedOn(VX_TaskFunc task, TaskFuncParams& tp, int32_t T
 {
     if (N < 1)
         N = 1;
-    if (reportEvery < 1)
-        reportEvery = 1;
     int blocks = int(float(size) / float(VX_idealThreadCount * 64));
     if (blocks < 1)
         blocks = 1;
@@ -114,7 +112,7 @@ static void VX_dispatchBlockedOn(VX_TaskFunc task, TaskFuncParams& tp, int32_t T
             }
         }
         C_WaitTasks();
-        if (b % reportEvery == 0 && size > 0)
+        if (reportEvery > 0 && b % reportEvery == 0 && size > 0)
             C_AddMessage(category,
                          progressstart + progressdelta * (passStart + passShare * float(tp.*hi) / float(size)));
     }

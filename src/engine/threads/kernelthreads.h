@@ -58,7 +58,7 @@ void VX_DispatchBands(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, VX_Ban
 
 // Form B: blocks of T x 64 rows with N tasks each; progress after every block
 // whose number is a multiple of `reportEvery`, as passStart + passShare * y1 / H
-// of the current operator's progress range.
+// of the current operator's progress range; 0 reports nothing.
 void VX_DispatchBlocked(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, int reportEvery = 1, float passStart = 0.0f,
                         float passShare = 1.0f);
 
