@@ -1,0 +1,75 @@
+// The engine's one table of kernel names: every name the dispatcher or a
+// property table knows, with all its properties, found through one hash map
+// built on first use.
+#pragma once
+
+#include "VX_calccl.h"
+
+#include <cstdint>
+#include <string>
+
+#define VX_KERNEL_PREFIX "VX_calcPixel"
+
+// How a kernel's neighbourhood radius is computed.
+enum VX_SizeRule : uint8_t {
+    VX_SIZE_CONST,         // value
+    VX_SIZE_P00,           // trunc(p[0][0])
+    VX_SIZE_P00_PSF,       // trunc(value * p[0][0] * previewscalingfactor)
+    VX_SIZE_P00_THIRD_PSF, // trunc(value * p[0][0] / 3 * previewscalingfactor)
+    VX_SIZE_PSF,           // trunc(value * previewscalingfactor)
+};
+
+// Whether a kernel must run on the CPU.
+enum VX_CpuRule : uint8_t {
+    VX_CPU_NEVER,       // names outside the dispatch table, and the listed exceptions
+    VX_CPU_ALWAYS,      // every other operator of the dispatch table
+    VX_CPU_FLAG,        // its own CPU-force flag
+    VX_CPU_ADAPTIVELUM, // while the adaptive luminance mode is above 0
+};
+
+// The pixel-count override of the slow high-definition device kernels.
+enum VX_SlowGpuRule : uint8_t { VX_SLOW_NONE, VX_SLOW_HD, VX_SLOW_UHD, VX_SLOW_U2HD };
+
+enum VX_KernelClass : uint8_t {
+    VX_CLASS_DETAILREMOVE = 1 << 0,
+    VX_CLASS_FOCUSSTACK = 1 << 1,
+    VX_CLASS_ORIGINALBLEND = 1 << 2,
+    VX_CLASS_TONEMAP = 1 << 3,
+    VX_CLASS_MASK = 1 << 4,
+    VX_CLASS_NOSCALING = 1 << 5,
+    VX_CLASS_FULLSIZE = 1 << 6,
+};
+
+struct VX_KernelInfo {
+    std::string name; // full name, with the prefix
+    bool dispatch = false;
+    VX_KernelDriver driver = nullptr; // guarded by the engine lock
+    int importance = 3;
+    float multiplier = 1.0f;
+    int geometry = -1;
+    int spline = -1;
+    VX_SizeRule sizeRule = VX_SIZE_CONST;
+    float sizeValue = 500.0f;
+    uint8_t classes = 0;
+    VX_CpuRule cpu = VX_CPU_NEVER;
+    int* cpuFlag = nullptr;
+    VX_SlowGpuRule slow = VX_SLOW_NONE;
+    int needRule = -1; // index into the execution-needed rules, -1 none
+};
+
+// The entry of a whole, case-sensitive name; nullptr for any other (or null) name.
+VX_KernelInfo* VX_findKernel(const char* name);
+
+// The operator names of the dispatch table (without the prefix), one
+// ", "-separated list per operator family; defined next to the dispatcher.
+const char* const* VX_dispatchNameLists(int* count);
+
+// One built-in CPU driver: operator name (without the prefix) and function.
+struct VX_DriverRow {
+    const char* name;
+    VX_KernelDriver driver;
+};
+const VX_DriverRow* VX_builtinDrivers(int* count);
+
+// Float to int by truncation toward zero, limited to the int range (NaN gives 0).
+int VX_truncToInt(float v);
