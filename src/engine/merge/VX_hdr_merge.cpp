@@ -1,7 +1,7 @@
 // The merge record's slot rules, weight-map normalisation and the exposure fusion.
 #include "VX_calc_hdr.h"
-#include "VX_settings.h"
 #include "VX_calc_tm.h"
+#include "VX_settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,7 +135,8 @@ float EVmin = 1e10f;
 float EVmin2 = 1e10f;
 float EVmax = 1e-8f;
 
-namespace {
+namespace
+{
 
 std::mutex s_extremesMutex;
 
@@ -253,8 +254,14 @@ void VX_UI_ResetHDRExtremes()
 }
 
 void VX_UI_calcHDRfusion(VX_HDR_DATA* d, int firstRow, int endRow) { VX_UI_64_calcHDRfusion(d, firstRow, endRow); }
-void VX_UI_64_calcHDRfusion(VX_HDR_DATA* d, int firstRow, int endRow) { fuse(d, firstRow, endRow, FusionWidth::Bits64); }
-void VX_UI_32_calcHDRfusion(VX_HDR_DATA* d, int firstRow, int endRow) { fuse(d, firstRow, endRow, FusionWidth::Bits32); }
+void VX_UI_64_calcHDRfusion(VX_HDR_DATA* d, int firstRow, int endRow)
+{
+    fuse(d, firstRow, endRow, FusionWidth::Bits64);
+}
+void VX_UI_32_calcHDRfusion(VX_HDR_DATA* d, int firstRow, int endRow)
+{
+    fuse(d, firstRow, endRow, FusionWidth::Bits32);
+}
 
 double VX_UI_calcHDRDynamik(VX_HDR_DATA*, float* low, float* high)
 {

@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Task-parameter record of the merge operators.
 struct MergeTaskRecord {
@@ -52,8 +53,7 @@ void readRows(const VX_Params* params, bool withBilateral)
     TaskParamsV.bilateralpower = withBilateral ? (1.0f - params->p[1][0]) * 1.99f + VX_EPSILON : 0.0f;
 }
 
-void setupRecord(unsigned int width, unsigned int height, const uint16_t* src, uint16_t* dst, VX_Params* params,
-                 int K)
+void setupRecord(unsigned int width, unsigned int height, const uint16_t* src, uint16_t* dst, VX_Params* params, int K)
 {
     TaskParamsV.width = int(width);
     TaskParamsV.height = int(height);
@@ -127,8 +127,7 @@ template <Index I> void lookupTask(TaskFuncParams p)
         const uint16_t* s = r.src + size_t(y) * size_t(r.width) * 3;
         uint16_t* w = r.weightmap + size_t(y) * size_t(r.width);
         for (int x = 0; x < r.width; ++x, s += 3) {
-            const int idx =
-                I == Index::Luminance ? (luminanceY(s, r) & 0xFFFF) : std::max(s[0], std::max(s[1], s[2]));
+            const int idx = I == Index::Luminance ? (luminanceY(s, r) & 0xFFFF) : std::max(s[0], std::max(s[1], s[2]));
             w[x] = r.table[idx];
         }
     }
@@ -205,8 +204,8 @@ int VX_calcPixelFastHDRentropy(unsigned int width, unsigned int height, uint16_t
                         VX_SUCCESS);
 }
 
-int VX_calcPixelFastHDRmaxentropy(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
-                                  unsigned int, unsigned int, VX_Params* params)
+int VX_calcPixelFastHDRmaxentropy(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int,
+                                  unsigned int, VX_Params* params)
 {
     return runFastTable(width, height, src, dst, params, false, tableTask<maxentropyWeight>,
                         lookupTask<Index::Brightest>, VX_OUTOFMEMORY);
@@ -219,8 +218,8 @@ int VX_calcPixelFastHDRabsdist(unsigned int width, unsigned int height, uint16_t
                         VX_OUTOFMEMORY);
 }
 
-int VX_calcPixelFastHDRrgbabsdist(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
-                                  unsigned int, unsigned int, VX_Params* params)
+int VX_calcPixelFastHDRrgbabsdist(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int,
+                                  unsigned int, VX_Params* params)
 {
     return runFastTable(width, height, src, dst, params, false, tableTask<absdistWeight>, lookupTask<Index::Brightest>,
                         VX_OUTOFMEMORY);
