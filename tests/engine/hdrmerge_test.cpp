@@ -1,5 +1,6 @@
 #include "VX_calc.h"
 #include "VX_calc_hdr.h"
+#include "VX_calccl.h"
 #include "VX_calc_tm.h"
 
 #include <gtest/gtest.h>
@@ -352,6 +353,28 @@ TEST_F(HDRMerge, FastTableOperators)
     EXPECT_EQ(VX_calcPixelFastHDRentropy(w, h, pic.data(), keep.data(), 6, 2, &params), 0);
     VX_UI_SetIsCalculatingCancelRequest(0);
     EXPECT_EQ(keep[0], 9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(HDRMergeDispatch, WeightOperatorsRunByName)
+{
+    VX_UI_SetShowExecuteKernelOutput(0);
+    const char* names[] = {"VX_calcPixelHDRaverage",       "VX_calcPixelFastHDRentropy",
+                           "VX_calcPixelFastHDRmaxentropy", "VX_calcPixelFastHDRabsdist",
+                           "VX_calcPixelFastHDRrgbabsdist", "VX_calcPixelFastHDRdistance",
+                           "VX_calcPixelFastHDRrgrbgb",     "VX_calcPixelHDRlinBlurHorVer"};
+    for (const char* name : names)
+        EXPECT_NE(VX_UI_GetKernelDriver(name), nullptr) << name;
+    VX_Params params{};
+    params.p[2][0] = 0.25f;
+    std::vector<uint16_t> pic(4 * 4 * 3, 100), map(16, 0);
+    EXPECT_EQ(VX_UI_executeKernel("VX_calcPixelHDRaverage", 4, 4, pic.data(), map.data(), 6, 0.0f, 1.0f, 2, &params,
+                                  3),
+              0);
+    EXPECT_EQ(map[15], 16384);
 }
 
 } // namespace
