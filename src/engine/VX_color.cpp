@@ -2,10 +2,40 @@
 // soft colour-range weight.
 #include "VX_math.h"
 
+#include "VX_statistics.h"
+
 #include <cmath>
 #include <cstdio>
 
 // ---------------------------------------------------------------- HSV and HSL
+
+// Standard HSV to RGB within sector i (0..5) at fraction f of it.
+static void hsvSector(int i, float f, float s, float v, float* r, float* g, float* b)
+{
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+    case 0:
+        *r = v, *g = t, *b = p;
+        break;
+    case 1:
+        *r = q, *g = v, *b = p;
+        break;
+    case 2:
+        *r = p, *g = v, *b = t;
+        break;
+    case 3:
+        *r = p, *g = q, *b = v;
+        break;
+    case 4:
+        *r = t, *g = p, *b = v;
+        break;
+    default:
+        *r = v, *g = p, *b = q;
+        break;
+    }
+}
 
 void VX_UI_RGBtoHSV(float* h, float* s, float* v, float r, float g, float b)
 {
@@ -45,31 +75,7 @@ void VX_UI_HSVtoRGB(float* r, float* g, float* b, float h, float s, float v)
     // A hue of 1 or outside [0, 1) has no sector: the outputs stay as they were.
     if (!(fi >= 0.0f && fi <= 5.0f))
         return;
-    const int i = int(fi);
-    const float f = h * 6.0f - fi;
-    const float p = v * (1.0f - s);
-    const float q = v * (1.0f - s * f);
-    const float t = v * (1.0f - s * (1.0f - f));
-    switch (i) {
-    case 0:
-        *r = v, *g = t, *b = p;
-        break;
-    case 1:
-        *r = q, *g = v, *b = p;
-        break;
-    case 2:
-        *r = p, *g = v, *b = t;
-        break;
-    case 3:
-        *r = p, *g = q, *b = v;
-        break;
-    case 4:
-        *r = t, *g = p, *b = v;
-        break;
-    default:
-        *r = v, *g = p, *b = q;
-        break;
-    }
+    hsvSector(int(fi), h * 6.0f - fi, s, v, r, g, b);
 }
 
 void VX_UI_RGBtoHSL(float* h, float* s, float* l, float r, float g, float b)
@@ -145,36 +151,11 @@ void VX_UI_PostoRGB(float* r, float* g, float* b, float x, float y)
         hue += 360.0f;
     if (hue >= 360.0f)
         hue -= 360.0f;
-    const float sat = d;
-    const float val = 1.0f - d;
     float fi = std::floor(hue / 60.0f);
     if (fi > 5.0f)
         fi = 5.0f;
-    const int i = int(fi);
-    const float f = hue / 60.0f - fi;
-    const float p = val * (1.0f - sat);
-    const float q = val * (1.0f - sat * f);
-    const float t = val * (1.0f - sat * (1.0f - f));
-    switch (i) {
-    case 0:
-        *r = val, *g = t, *b = p;
-        break;
-    case 1:
-        *r = q, *g = val, *b = p;
-        break;
-    case 2:
-        *r = p, *g = val, *b = t;
-        break;
-    case 3:
-        *r = p, *g = q, *b = val;
-        break;
-    case 4:
-        *r = t, *g = p, *b = val;
-        break;
-    default:
-        *r = val, *g = p, *b = q;
-        break;
-    }
+    // Saturation grows and value falls towards the rim.
+    hsvSector(int(fi), hue / 60.0f - fi, d, 1.0f - d, r, g, b);
 }
 
 namespace
@@ -240,6 +221,22 @@ void VX_UI_GetRGBFromTemperatur(float* r, float* g, float* b, float kelvin)
         *g = squaredWhite(kelvin > 6500.0f ? q * 35200000.0f + 184.0f : L * 100.04f - 623.6f);
     if (b)
         *b = squaredWhite(L * 194.18f - 1448.6f);
+}
+
+void VX_UI_GetWhiteValue(const uint16_t* picture, float* r, float* g, float* b, float kelvin, float w, float h)
+{
+    if (kelvin >= 0.0f) {
+        VX_UI_GetRGBFromTemperatur(r, g, b, kelvin);
+        return;
+    }
+    float ar = 0.0f, ag = 0.0f, ab = 0.0f;
+    VX_GetWhiteValueFromPicture(picture, &ar, &ag, &ab, w, h);
+    if (r)
+        *r = ar * ar;
+    if (g)
+        *g = ag * ag;
+    if (b)
+        *b = ab * ab;
 }
 
 // ---------------------------------------------------------------- colour range

@@ -12,7 +12,8 @@
 
 float VX_fabs(float x) { return std::fabs(x); }
 
-int VX_f2int(float x) { return x >= 0.0f ? int(x + 0.5f) : int(x - 0.5f); }
+// The sum is formed in double precision: in float, 0.49999997 + 0.5 would already round up to 1.
+int VX_f2int(float x) { return x >= 0.0f ? int(double(x) + 0.5) : int(double(x) - 0.5); }
 
 void VX_swapf(float* a, float* b)
 {

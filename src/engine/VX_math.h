@@ -69,6 +69,9 @@ void VX_UI_HSLtoRGB(float* r, float* g, float* b, float h, float s, float l);
 float VX_hue2rgb(float p, float q, float t);
 // Squared 0..1 white values of a colour temperature; each output may be null.
 void VX_UI_GetRGBFromTemperatur(float* r, float* g, float* b, float kelvin);
+// White-balance factors: those of the temperature, or for a negative temperature the
+// squared channel averages measured on the w x h 16-bit RGB picture.
+void VX_UI_GetWhiteValue(const uint16_t* picture, float* r, float* g, float* b, float kelvin, float w, float h);
 // Weight 0..1 of a colour against a hue and saturation range with a soft margin.
 float VX_CM_GetColorIntensityFromRGB(int invert, int debug, float r, float g, float b, float hueLow, float hueHigh,
                                      float satLow, float satHigh, float reserved, float softness);
@@ -88,7 +91,8 @@ void VX_UI_insertionSort_ushort_single(unsigned short* values, int first, int en
 void VX_UI_quickSort_ushort_single(unsigned short* values, int lo, int hi);
 int VX_partition_ushort_single(unsigned short* values, int lo, int hi);
 
-// ---- Curves through N points (xs ascending), never below 0
+// ---- Curves through N points (xs ascending), never below 0; the cubic curve uses at most
+// the first VX_NPTSPLINE_MAXPOINTS points (its working arrays are on the stack).
 #define VX_NPTSPLINE_MAXPOINTS 503
 float VX_CubicNPtSpline(int n, const float* xs, const float* ys, float x);
 void VX_CubicNPtSplineTable(int count, float* out, int n, const float* xs, const float* ys, float from, float to);

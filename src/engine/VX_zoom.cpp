@@ -1,6 +1,8 @@
 #include "VX_zoom.h"
 
+#include "VX_math.h"
 #include "VX_settings.h"
+#include "VX_tables.h"
 #include "kernelthreads.h"
 
 #include <algorithm>
@@ -489,4 +491,23 @@ void VX_MT_ConvertRGB16toARGB8888_HiLo(int w, int h, int x0, int y0, int x1, int
         return;
     VX_EngineLock lock(VX_EngineMutex());
     convertThroughPalette(VX_task_ConvertRGB16toARGB8888_HiLo, palette, w, h, x0, y0, x1, y1, dw, src, dst);
+}
+
+void VX_MT_ConvertGrey16toARGB8888(int w, int h, int x0, int y0, int x1, int y1, float exponent, int dw, int dh,
+                                   const uint16_t* src, uint32_t* dst, int alpha, int tintR, int tintG, int tintB)
+{
+    if (!paletteArgsValid(w, h, dw, dh, src, dst))
+        return;
+    VX_EngineLock lock(VX_EngineMutex());
+    float e = VX_clamp(exponent, 0.001f, 1000000000.0f);
+    if (std::isnan(e))
+        e = 1.0f; // a NaN exponent would make every level undefined: show the plain grey
+    // Tints above 256 or below 0 would spill into the neighbouring byte.
+    const auto tint = [](int v, int t) { return std::clamp((v * t) >> 8, 0, 255); };
+    uint32_t* palette = reinterpret_cast<uint32_t*>(VX_itemp_table);
+    for (int k = 0; k < 256; ++k) {
+        const int v = int(powf(k == 0 ? 0.0f : float(k) / 255.0f, e) * 255.0f);
+        palette[k] = argb(alpha ? v : 255, tint(v, tintR), tint(v, tintG), tint(v, tintB));
+    }
+    convertThroughPalette(VX_task_ConvertGrey16toARGB8888, palette, w, h, x0, y0, x1, y1, dw, src, dst);
 }

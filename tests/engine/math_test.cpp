@@ -18,7 +18,8 @@ TEST(MathScalars, RoundingSignClampAndNormalize)
     struct F2Int {
         float x;
         int expected;
-    } f2int[] = {{2.5f, 3}, {-2.5f, -3}, {-0.4f, 0}, {0.49f, 0}, {1.5f, 2}, {-1.6f, -2}};
+    } f2int[] = {{2.5f, 3},   {-2.5f, -3},      {-0.4f, 0},        {0.49f, 0},           {1.5f, 2},
+                 {-1.6f, -2}, {0.49999997f, 0}, {-0.49999997f, 0}, {8388609.0f, 8388609}};
     for (const auto& c : f2int)
         EXPECT_EQ(VX_f2int(c.x), c.expected) << c.x;
 
@@ -197,6 +198,31 @@ TEST(MathColour, TemperatureWhite)
     EXPECT_NEAR(g, cases[0].g, 2e-4);
 }
 
+TEST(MathColour, WhiteValueFromTemperatureOrPicture)
+{
+    float r, g, b, tr, tg, tb;
+    VX_UI_GetWhiteValue(nullptr, &r, &g, &b, 4500.0f, 0.0f, 0.0f);
+    VX_UI_GetRGBFromTemperatur(&tr, &tg, &tb, 4500.0f);
+    EXPECT_EQ(r, tr);
+    EXPECT_EQ(g, tg);
+    EXPECT_EQ(b, tb);
+
+    // 10 x 9 picture: only the sampled pixels (every fourth of every fourth row) carry colour.
+    const int w = 10, h = 9;
+    std::vector<uint16_t> pic(size_t(w) * h * 3, 0);
+    for (int y = 0; y < h; y += 4)
+        for (int x = 0; x < w; x += 4) {
+            uint16_t* p = &pic[(size_t(y) * w + x) * 3];
+            p[0] = 65535;
+            p[1] = 32768;
+            p[2] = 13107;
+        }
+    VX_UI_GetWhiteValue(pic.data(), &r, &g, &b, -1.0f, float(w), float(h));
+    EXPECT_NEAR(r, 1.0f, 1e-6);
+    EXPECT_NEAR(g, (32768 / 65535.0) * (32768 / 65535.0), 1e-6);
+    EXPECT_NEAR(b, 0.04f, 1e-6);
+}
+
 TEST(MathColour, ColourRangeWeight)
 {
     // Colours by hue at full saturation and value.
@@ -220,6 +246,7 @@ TEST(MathColour, ColourRangeWeight)
         // r = 0.5 * 0.5 = 0.25: saturation 0.4 is 0.1 below the range.
         {"saturation margin", 0.3f, 0.4f, 0.2f, 0.4f, 0.5f, 1.0f, 0.5f, 0, 0.6f},
         {"both margins take the minimum", 0.45f, 0.4f, 0.2f, 0.4f, 0.5f, 1.0f, 1.0f, 0, 0.5f},
+        {"both margins, saturation smaller", 0.42f, 0.3f, 0.2f, 0.4f, 0.5f, 1.0f, 1.0f, 0, 0.6f},
         // A range across red: 0.9 .. 0.1.
         {"across red, above", 0.95f, 0.8f, 0.9f, 0.1f, 0.5f, 1.0f, 0.0f, 0, 1.0f},
         {"across red, below", 0.05f, 0.8f, 0.9f, 0.1f, 0.5f, 1.0f, 0.0f, 0, 1.0f},

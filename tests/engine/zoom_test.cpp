@@ -1,4 +1,5 @@
 #include "VX_calc.h"
+#include "VX_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -261,10 +262,15 @@ TEST(DisplayConversion, ColourRampPalettes)
     }
 
     const Entry hilo[] = {
-        {0, 0xFF0000FFu, 0xFF0000FFu},   {63, 0xFF7E0082u, 0x817E0082u}, // blue 255 - 127*63/64 = 130, alpha 65*255 >>
-                                                                         // 7
-        {64, 0xFF800080u, 0x7F800080u},  {127, 0xFF020002u, 0x01020002u}, {128, 0xFF000000u, 0x00000000u},
-        {191, 0xFF7E7E00u, 0x7D7E7E00u}, {192, 0xFF808000u, 0x7F808000u}, {255, 0xFFFD0200u, 0xFDFD0200u},
+        {0, 0xFF0000FFu, 0xFF0000FFu},
+        {63, 0xFF7E0082u, 0x817E0082u}, // blue 255 - 127*63/64 = 130, alpha 65*255 >>
+                                        // 7
+        {64, 0xFF800080u, 0x7F800080u},
+        {127, 0xFF020002u, 0x01020002u},
+        {128, 0xFF000000u, 0x00000000u},
+        {191, 0xFF7E7E00u, 0x7D7E7E00u},
+        {192, 0xFF808000u, 0x7F808000u},
+        {255, 0xFFFD0200u, 0xFDFD0200u},
     };
     const auto loOpaque = palette(VX_MT_ConvertRGB16toARGB8888_HiLo, 0);
     const auto loAlpha = palette(VX_MT_ConvertRGB16toARGB8888_HiLo, 1);
@@ -302,6 +308,43 @@ TEST(DisplayConversion, RectangleIsClampedAndPlacedAtTheCorner)
     VX_MT_ConvertRGB16toARGB8888_Hi(w, h, 0, 0, w, h, 0, 1, src.data(), none.data(), 0);
     VX_MT_ConvertRGB16toARGB8888_HiLo(w, h, 0, 0, w, h, 2, 2, nullptr, none.data(), 0);
     EXPECT_EQ(none, (std::vector<uint32_t>(4, 1u)));
+}
+
+TEST(DisplayConversion, GreyPowerCurveWithTint)
+{
+    struct Case {
+        const char* name;
+        uint16_t value;
+        float exponent;
+        int alpha, tr, tg, tb;
+        uint32_t expect;
+    } cases[] = {
+        {"plain grey", 0xAB12, 1.0f, 0, 256, 256, 256, 0xFFABABABu},
+        {"alpha follows the level", 0x8000, 1.0f, 1, 256, 256, 256, 0x80808080u},
+        {"squared", 0x8000, 2.0f, 0, 256, 256, 256, 0xFF404040u},
+        {"exponent 0 is taken as 0.001: black stays black", 0x00FF, 0.0f, 0, 256, 256, 256, 0xFF000000u},
+        {"exponent 0 is taken as 0.001", 0x0100, 0.0f, 0, 256, 256, 256, 0xFFFDFDFDu},
+        {"tint per channel, 255 darkens by one part in 256", 0xAB00, 1.0f, 0, 255, 128, 0, 0xFFAA5500u},
+        {"tint leaves alpha", 0xFF00, 1.0f, 1, 128, 128, 128, 0xFF7F7F7Fu},
+        {"tints past the byte stay in it", 0xFF00, 1.0f, 0, 512, -256, 256, 0xFFFF00FFu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint16_t src[4] = {0, c.value, 0, 0};
+        uint32_t dst[1] = {0};
+        VX_MT_ConvertGrey16toARGB8888(2, 2, 1, 0, 2, 1, c.exponent, 1, 1, src, dst, c.alpha, c.tr, c.tg, c.tb);
+        EXPECT_EQ(dst[0], c.expect);
+        EXPECT_EQ(uint32_t(VX_itemp_table[c.value >> 8]), c.expect) << "the palette stays in the shared table";
+    }
+
+    // Checks come before the palette: a refused call leaves the table alone.
+    VX_itemp_table[5] = 12345;
+    uint32_t dst[4] = {1, 1, 1, 1};
+    const uint16_t src[4] = {};
+    VX_MT_ConvertGrey16toARGB8888(2, 2, 0, 0, 2, 2, 1.0f, 2, 2, nullptr, dst, 0, 256, 256, 256);
+    VX_MT_ConvertGrey16toARGB8888(2, 2, 0, 0, 2, 2, 1.0f, 2, 0, src, dst, 0, 256, 256, 256);
+    EXPECT_EQ(VX_itemp_table[5], 12345);
+    EXPECT_EQ(dst[0], 1u);
 }
 
 } // namespace

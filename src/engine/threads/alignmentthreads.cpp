@@ -1,0 +1,485 @@
+#include "alignmentthreads.h"
+
+#include "VX_blur.h"
+#include "VX_compress.h"
+#include "VX_settings.h"
+#include "VX_system.h"
+#include "VX_zoom.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+namespace
+{
+
+SAlignmentJobHooks s_hooks;
+
+// Jobs at the same time: the task pool has 32 numbered lists, one per running alignment job.
+constexpr int kMaxJobs = 32;
+// zlib cannot expand data by more than this factor; a larger length header is forged.
+constexpr uint64_t kZlibMaxRatio = 1032;
+// The uncompressed size in front of a qCompress stream.
+constexpr qsizetype kLengthHeader = 4;
+
+int projectSaveMode() { return s_hooks.projectSaveMode ? s_hooks.projectSaveMode() : 8; }
+
+// Byte count of w x h elements of `bpp` bytes; 0 for a negative or empty size.
+size_t byteCount(int w, int h, int bpp)
+{
+    if (w <= 0 || h <= 0 || bpp <= 0)
+        return 0;
+    return size_t(w) * size_t(h) * size_t(bpp);
+}
+
+} // namespace
+
+int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path)
+{
+    if (!data && length > 0)
+        return VX_ZEROPOINTER;
+    if (length > size_t(UINT_MAX))
+        return VX_NORESOLUTION;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    qint64 written;
+    if (VX_UI_GetBufferCompressionMode()) {
+        const QByteArray packed =
+            qCompress(reinterpret_cast<const uchar*>(data), qsizetype(length), VX_UI_GetCompressionLevel());
+        written = file.write(packed) == packed.size() ? qint64(length) : -1;
+    } else {
+        written = file.write(data, qint64(length));
+    }
+    if (written != qint64(length) || !file.commit())
+        return 1;
+    return 0;
+}
+
+int VX_LoadDataBufferFile(char* data, size_t length, const QString& path)
+{
+    if (!data && length > 0)
+        return VX_ZEROPOINTER;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const uint64_t fileSize = uint64_t(file.size());
+    if (!VX_UI_GetBufferCompressionMode()) {
+        if (fileSize < length)
+            return VX_BADFILE;
+        return file.read(data, qint64(length)) == qint64(length) ? 0 : VX_BADFILE;
+    }
+    // A compressed side file is never much larger than its data; refuse to read
+    // an oversized one whole, and check the stored length before uncompressing.
+    if (fileSize < uint64_t(kLengthHeader) || fileSize > uint64_t(length) + length / 1000 + 1024)
+        return VX_BADFILE;
+    const QByteArray packed = file.readAll();
+    if (uint64_t(packed.size()) != fileSize)
+        return VX_BADFILE;
+    const auto* head = reinterpret_cast<const uchar*>(packed.constData());
+    const uint64_t stored = (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
+    if (stored < length || stored > (fileSize - kLengthHeader) * kZlibMaxRatio + 64)
+        return VX_BADFILE;
+    const QByteArray plain = qUncompress(packed);
+    if (uint64_t(plain.size()) < length)
+        return VX_BADFILE;
+    std::memcpy(data, plain.constData(), length);
+    return 0;
+}
+
+void VX_SetAlignmentJobHooks(const SAlignmentJobHooks& hooks) { s_hooks = hooks; }
+
+const SAlignmentJobHooks& VX_GetAlignmentJobHooks() { return s_hooks; }
+
+// ---------------------------------------------------------------- scheduler
+
+CAlignmentScheduler::CAlignmentScheduler(int maxRunning)
+{
+    if (!VX_UI_GetUseMultithreadingMode())
+        m_iMaxRunning = 1;
+    else
+        m_iMaxRunning = (maxRunning <= 0 || maxRunning > kMaxJobs) ? kMaxJobs : maxRunning;
+}
+
+CAlignmentScheduler::~CAlignmentScheduler() { DestroyThreads(); }
+
+CAlignmentThread* CAlignmentScheduler::Enqueue(EAlignmentType type)
+{
+    auto* job = new CAlignmentThread(type);
+    m_Jobs.push_back(job);
+    return job;
+}
+
+bool CAlignmentScheduler::AllFinished() const
+{
+    for (const CAlignmentThread* job : m_Jobs)
+        if (!job->isFinished() && !job->m_bRanHere)
+            return false;
+    return true;
+}
+
+void CAlignmentScheduler::Process()
+{
+    while (!AllFinished()) {
+        int started = 0;
+        for (CAlignmentThread* job : m_Jobs) {
+            if (m_iMaxRunning > 0 && started >= m_iMaxRunning)
+                break;
+            if (job->isRunning() || job->isFinished() || job->m_bRanHere)
+                continue;
+            job->start(QThread::InheritPriority);
+            ++started;
+            if (!job->isRunning() && !job->isFinished()) {
+                // The system refused a thread: do the work here rather than wait forever.
+                printf("CAlignmentScheduler: no thread for job kind %d, running it on the caller's thread\n",
+                       int(job->m_eType));
+                job->run();
+                job->m_bRanHere = true;
+            }
+        }
+        for (CAlignmentThread* job : m_Jobs)
+            if (job->isRunning())
+                job->wait();
+    }
+}
+
+void CAlignmentScheduler::DestroyThreads()
+{
+    for (CAlignmentThread* job : m_Jobs) {
+        job->wait();
+        delete job;
+    }
+    m_Jobs.clear();
+}
+
+int CAlignmentScheduler::ThreadsFromMemory(unsigned int w, unsigned int h, unsigned int bytesPerPixel)
+{
+    const int threads = VX_UI_getPossibleThreadsFromMemorySize(w, h, bytesPerPixel);
+    printf("Using up to %d threads at 32BIT\n", threads);
+    return threads;
+}
+
+// ---------------------------------------------------------------- jobs
+
+CAlignmentThread::CAlignmentThread(EAlignmentType type) : m_eType(type) {}
+
+CAlignmentThread::~CAlignmentThread() { wait(); }
+
+int CAlignmentThread::missing(const char* function)
+{
+    printf("CAlignmentThread: job kind %d cannot run, %s is not available\n", int(m_eType), function);
+    return VX_NOFUNCTION;
+}
+
+// Calls a subsystem's entry point, or reports that it is not there. Entry
+// points without a result count as success.
+template <typename R, typename... P, typename... A>
+int CAlignmentThread::invoke(R (*fn)(P...), const char* name, A... args)
+{
+    if (!fn)
+        return missing(name);
+    if constexpr (std::is_void_v<R>) {
+        fn(args...);
+        return VX_SUCCESS;
+    } else {
+        return int(fn(args...));
+    }
+}
+
+int CAlignmentThread::exposureBuffers(const SAlignmentJobHooks& h, SExposureBuffers& e)
+{
+    if (!h.exposureBuffers)
+        return missing("CExposure buffers");
+    return m_pExposure && h.exposureBuffers(m_pExposure, &e) ? VX_SUCCESS : VX_ZEROPOINTER;
+}
+
+int CAlignmentThread::alignScroll(const SAlignmentJobHooks& h)
+{
+    if (!h.buildAlignmentScroll)
+        return missing("VX_UI_buildAlignmentScroll");
+    return h.buildAlignmentScroll(m_iExposureIndex, m_pWorkBuffer, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fAlignA,
+                                  m_fAlignB, &m_fMatchBefore, &m_fMatchAfter, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
+                                  m_pReferenceBitmap);
+}
+
+int CAlignmentThread::alignRotateOrZoom(const SAlignmentJobHooks& h, bool zoom, int step)
+{
+    return invoke(zoom ? h.buildAlignmentZoom : h.buildAlignmentRotate,
+                  zoom ? "VX_UI_buildAlignmentZoom" : "VX_UI_buildAlignmentRotate", step, m_iExposureIndex,
+                  m_pWorkBuffer, m_pSource, m_pTarget, m_iWidth, m_fAlignA, 0.1f, m_fAlignC, m_iHeight, m_iAlignLevel,
+                  &m_fMatchBefore, &m_fMatchAfter, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom, m_pReferenceBitmap);
+}
+
+// The live picture is never transformed: saving runs the buffer transform on a
+// copy, so the picture in memory stays exactly what the user is editing.
+int CAlignmentThread::saveExposureBuffers(const SAlignmentJobHooks& h)
+{
+    SExposureBuffers e;
+    if (const int found = exposureBuffers(h, e); found != VX_SUCCESS)
+        return found;
+    int status = 0;
+    if (!e.synthetic) {
+        const size_t bytes = byteCount(e.width, e.height, 6);
+        if (!e.picture)
+            status |= VX_ZEROPOINTER;
+        else if (VX_UI_GetBufferCompressionMode()) {
+            auto* copy = static_cast<unsigned short*>(std::malloc(bytes ? bytes : 1));
+            if (!copy) {
+                status |= VX_OUTOFMEMORY;
+            } else {
+                std::memcpy(copy, e.picture, bytes);
+                const int converted = VX_UI_ConvertToCompress(copy, e.width, e.height, projectSaveMode());
+                status |= converted != VX_SUCCESS
+                              ? converted
+                              : h.saveDataBuffer(reinterpret_cast<const char*>(copy), bytes, m_sImagePath);
+                std::free(copy);
+            }
+        } else {
+            status |= h.saveDataBuffer(reinterpret_cast<const char*>(e.picture), bytes, m_sImagePath);
+        }
+    }
+    if (!e.weightmap)
+        return status | VX_ZEROPOINTER;
+    status |=
+        h.saveDataBuffer(reinterpret_cast<const char*>(e.weightmap), byteCount(e.width, e.height, 2), m_sWeightPath);
+    return status;
+}
+
+// A side file that cannot be read leaves the buffer as it was and reports the failure.
+int CAlignmentThread::loadExposureBuffers(const SAlignmentJobHooks& h)
+{
+    SExposureBuffers e;
+    if (const int found = exposureBuffers(h, e); found != VX_SUCCESS)
+        return found;
+    int status = 0;
+    if (!e.synthetic) {
+        if (!e.picture) {
+            status |= VX_ZEROPOINTER;
+        } else {
+            const int loaded =
+                h.loadDataBuffer(reinterpret_cast<char*>(e.picture), byteCount(e.width, e.height, 6), m_sImagePath);
+            if (loaded != 0) {
+                printf("CAlignmentThread: cannot read \"%s\" (%d)\n", qPrintable(m_sImagePath), loaded);
+                status |= loaded;
+            } else if (VX_UI_GetBufferCompressionMode()) {
+                status |= VX_UI_ConvertFromCompress(e.picture, e.width, e.height, projectSaveMode());
+            }
+        }
+    }
+    if (!e.weightmap)
+        return status | VX_ZEROPOINTER;
+    const int loaded =
+        h.loadDataBuffer(reinterpret_cast<char*>(e.weightmap), byteCount(e.width, e.height, 2), m_sWeightPath);
+    if (loaded != 0)
+        printf("CAlignmentThread: cannot read \"%s\" (%d)\n", qPrintable(m_sWeightPath), loaded);
+    return status | loaded;
+}
+
+// Previews scaled from the whole full-size buffers: the picture (when asked) and the weight map.
+int CAlignmentThread::zoomPreviews(const SAlignmentJobHooks& h, bool picture)
+{
+    SExposureBuffers e;
+    if (const int found = exposureBuffers(h, e); found != VX_SUCCESS)
+        return found;
+    const float pw = float(e.previewWidth), ph = float(e.previewHeight), w = float(e.width), hh = float(e.height);
+    if (picture) {
+        if (!e.picture || !e.preview)
+            return VX_ZEROPOINTER;
+        VX_UI_zoomPreviewPicture(e.picture, e.preview, pw, ph, pw, w, hh, 0.0f, 0.0f, w, hh);
+    }
+    if (!h.zoomPreviewWeightmapInterpolateLowQuantize)
+        return missing("VX_UI_zoomPreviewWeightmapInterpolateLowQuantize");
+    if (!e.weightmap || !e.previewWeightmap)
+        return VX_ZEROPOINTER;
+    h.zoomPreviewWeightmapInterpolateLowQuantize(e.weightmap, e.previewWeightmap, pw, ph, pw, w, hh, 0.0f, 0.0f, w, hh);
+    return VX_SUCCESS;
+}
+
+int CAlignmentThread::exposureOperation(void (*op)(CExposure*), const char* name)
+{
+    if (op && !m_pExposure)
+        return VX_ZEROPOINTER;
+    return invoke(op, name, m_pExposure);
+}
+
+// A brush stroke; on a panorama it also reaches across the left and right edges.
+int CAlignmentThread::brush(const SAlignmentJobHooks& h, bool paint)
+{
+    if (paint ? !h.brushPaint : !h.brushSmooth)
+        return missing(paint ? "VX_UI_BrushPaint" : "VX_UI_BrushSmooth");
+    if (!m_pBuffer)
+        return VX_ZEROPOINTER;
+    const bool panorama = VX_UI_GetPainterPanoramaMode() == 1;
+    const float xs[3] = {m_fBrushX, m_fBrushX - float(m_iWidth), m_fBrushX + float(m_iWidth)};
+    for (int i = 0; i < (panorama ? 3 : 1); ++i) {
+        if (paint)
+            h.brushPaint(m_iWidth, m_iHeight, m_pBuffer, xs[i], m_fBrushY, m_fBrushRadius, m_fBrushValue);
+        else
+            h.brushSmooth(m_iWidth, m_iHeight, m_pBuffer, xs[i], m_fBrushY, m_fBrushRadius);
+    }
+    return VX_SUCCESS;
+}
+
+void CAlignmentThread::run()
+{
+    const SAlignmentJobHooks& h = s_hooks;
+    // Kinds without a status of their own only store a failure to run at all.
+    auto failureOnly = [this](int status) {
+        if (status != VX_SUCCESS)
+            m_iResult = status;
+    };
+    auto wholeRectangle = [this] { m_iLeft = 0, m_iTop = 0, m_iRight = m_iWidth, m_iBottom = m_iHeight; };
+    switch (m_eType) {
+    case AT_AlignScroll:
+        wholeRectangle();
+        m_iResult = alignScroll(h);
+        break;
+    case AT_AlignDetail:
+        m_iResult = invoke(h.buildAlignmentDetail, "VX_UI_buildAlignmentDetail", m_iExposureIndex, m_pWorkBuffer,
+                           m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fAlignA, m_fAlignB, m_fAlignC, m_iAlignLevel,
+                           m_iAlignBlock, &m_fMatchBefore, &m_fMatchAfter, m_pReferenceBitmap);
+        break;
+    case AT_AlignMicroDetail:
+        m_iResult = invoke(h.buildAlignmentMicroDetail, "VX_UI_buildAlignmentMicroDetail", m_iExposureIndex,
+                           m_pWorkBuffer, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iAlignLevel, &m_fMatchBefore,
+                           &m_fMatchAfter, m_pReferenceBitmap);
+        break;
+    case AT_Resize:
+    case AT_ResizeAndPreview:
+        if (h.exposureResize && !m_pExposure)
+            failureOnly(VX_ZEROPOINTER);
+        else
+            failureOnly(invoke(h.exposureResize, "CExposure::Resize", m_pExposure, m_iLeft, m_iTop, m_iRight, m_iBottom,
+                               m_eType == AT_ResizeAndPreview));
+        break;
+    case AT_ZoomPreview:
+    case AT_ZoomPreviewOnLoad:
+        failureOnly(zoomPreviews(h, true));
+        break;
+    case AT_ZoomWeightmapPreview:
+        failureOnly(zoomPreviews(h, false));
+        break;
+    case AT_BlurWeightmap:
+        m_iResult = invoke(h.calcPixelHDRlinBlurHorVer, "VX_calcPixelHDRlinBlurHorVer", m_iWidth, m_iHeight, m_pSource,
+                           m_pTarget, 2, 2, m_pParams);
+        break;
+    case AT_Fusion:
+        failureOnly(invoke(h.calcHDRfusion, "VX_UI_calcHDRfusion", m_pHDRData, m_iRowStart, m_iRowEnd));
+        break;
+    case AT_NormalizeWeightmaps:
+        failureOnly(invoke(h.normalizeWeightmaps, "VX_UI_normalizeWeightmaps", m_pHDRData, m_iRowStart, m_iRowEnd,
+                           m_iMergeOption));
+        break;
+    case AT_MotionMap:
+        failureOnly(invoke(h.calcMotionMap, "VX_UI_calcMotionMap", m_pHDRData, m_iRowStart, m_iRowEnd));
+        break;
+    case AT_DepthMapFusion:
+        failureOnly(invoke(h.calcDepthMapFusion, "VX_UI_calcDepthMapFusion", m_pHDRData, m_iRowStart, m_iRowEnd,
+                           m_iMergeOption));
+        break;
+    case AT_BlurManualWeights: {
+        // Weights painted across a panorama's seam blur around it.
+        auto* buffer = reinterpret_cast<int16_t*>(m_pBuffer);
+        if (!buffer || !m_pParams)
+            failureOnly(VX_ZEROPOINTER);
+        else if (VX_UI_GetPainterPanoramaMode() == 1)
+            failureOnly(VX_BlurSignedShortBufferNoClip(m_iWidth, m_iHeight, buffer, buffer, 2, 2, m_pParams));
+        else
+            failureOnly(VX_BlurSignedShortBuffer(m_iWidth, m_iHeight, buffer, buffer, 2, 2, m_pParams));
+        break;
+    }
+    case AT_DeGhost:
+        m_iResult = invoke(h.calcDeGhost, "VX_CalcDeGhost", m_iWidth2, m_iHeight2, m_iWidth, m_iHeight, m_pTarget,
+                           m_pReferenceBitmap, m_fDeGhost, m_pBuffer2, static_cast<void*>(m_pBuffer));
+        break;
+    case AT_OptimizeByGamma:
+    case AT_OptimizeByExposureValue: {
+        const bool gamma = m_eType == AT_OptimizeByGamma;
+        m_iResult = invoke(gamma ? h.optimizeByGammaCorrection : h.optimizeByExposureValue,
+                           gamma ? "VX_UI_OptimizeSingleExpose_ByGammaCorrection"
+                                 : "VX_UI_OptimizeSingleExpose_ByExposureValue",
+                           m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_pSource, m_pTarget, m_fOptimizeA, m_fOptimizeB,
+                           m_pSource2, m_pTarget2);
+        break;
+    }
+    case AT_BrushSmooth:
+        failureOnly(brush(h, false));
+        break;
+    case AT_BrushPaint:
+        failureOnly(brush(h, true));
+        break;
+    case AT_SaveExposureBuffers:
+        m_iResult |= saveExposureBuffers(h);
+        break;
+    case AT_LoadExposureBuffers:
+        failureOnly(loadExposureBuffers(h));
+        break;
+    case AT_RotateLeft:
+        failureOnly(exposureOperation(h.exposureRotateLeft, "CExposure::RotateLeft"));
+        break;
+    case AT_RotateRight:
+        failureOnly(exposureOperation(h.exposureRotateRight, "CExposure::RotateRight"));
+        break;
+    case AT_Mirror:
+        failureOnly(exposureOperation(h.exposureMirror, "CExposure::Mirror"));
+        break;
+    case AT_Flip:
+        failureOnly(exposureOperation(h.exposureFlip, "CExposure::Flip"));
+        break;
+    case AT_AlignRotate:
+    case AT_AlignZoom:
+        wholeRectangle();
+        m_iResult = alignRotateOrZoom(h, m_eType == AT_AlignZoom, m_iAlignStep);
+        break;
+    case AT_LoadImage:
+        if (h.loadImageToFiBitmap)
+            m_pBitmap = h.loadImageToFiBitmap(m_sFilePath, &m_fLuminance);
+        else
+            failureOnly(missing("HDRMainWindow::LoadImageToFiBitmap"));
+        break;
+    case AT_AlignRotateScroll:
+        // Every pass stores its status, so the zoom pass has the last word.
+        wholeRectangle();
+        m_iResult = alignRotateOrZoom(h, false, m_iAlignStep);
+        if (m_iResult == VX_NOFUNCTION)
+            break;
+        if (m_iResult != VX_NOIMPROVEMENT)
+            m_iResult = alignRotateOrZoom(h, false, m_iAlignStep + 1);
+        m_iResult = alignScroll(h);
+        m_iResult = alignRotateOrZoom(h, true, m_iAlignStep);
+        break;
+    case AT_AlignScrollRotate:
+        wholeRectangle();
+        m_iResult = alignScroll(h);
+        if (m_iResult == VX_NOFUNCTION)
+            break;
+        if (m_iResult != VX_NOIMPROVEMENT)
+            m_iResult = alignScroll(h);
+        m_iResult = alignRotateOrZoom(h, false, m_iAlignStep);
+        m_iResult = alignRotateOrZoom(h, true, m_iAlignStep);
+        break;
+    case AT_SaveDataBuffer:
+        m_iResult |= m_pWorkBuffer ? h.saveDataBuffer(static_cast<const char*>(m_pWorkBuffer),
+                                                      byteCount(m_iWidth, m_iHeight, m_iBytesPerPixel), m_sFilePath)
+                                   : VX_ZEROPOINTER;
+        break;
+    case AT_LoadDataBuffer:
+        failureOnly(m_pWorkBuffer ? h.loadDataBuffer(static_cast<char*>(m_pWorkBuffer),
+                                                     byteCount(m_iWidth, m_iHeight, m_iBytesPerPixel), m_sFilePath)
+                                  : VX_ZEROPOINTER);
+        break;
+    case AT_SaveJpg:
+        failureOnly(invoke(h.saveJpgImageFileSimple, "HDRMainWindow::SaveJpgImageFileSimple", m_sImagePath, m_pSource,
+                           90, m_iWidth, m_iHeight));
+        break;
+    case AT_None:
+    default:
+        break;
+    }
+}
