@@ -3,14 +3,10 @@
 #pragma once
 
 #include "VX_defs.h"
+#include "VX_math.h"
 #include "kernelthreads.h"
 
 struct VX_Params;
-
-// A colour as three floats, nominally 0..1.
-struct VX_RGBf {
-    float r, g, b;
-};
 
 #define VX_GEO_SHAPES 32
 #define VX_GEO_PROFILE 16384
@@ -34,9 +30,9 @@ extern int32_t VX_geo_lineaddsize;
 void VX_calcPrepareGeometry(int width, int height, int group, VX_Params* params);
 // Opacity 0 or 0.0025..1 at pixel (x, y) after a preparation for this picture size.
 float VX_calcGeometryMethodOpacity(int x, int y, int width, int height, int group, const VX_Params* params);
-VX_RGBf VX_calcGeometryMethodBlend(VX_RGBf source, VX_RGBf filtered, float opacity);
-VX_RGBf VX_calcGeometryMethod(VX_RGBf source, VX_RGBf filtered, int x, int y, int width, int height, int group,
-                              const VX_Params* params);
+float3 VX_calcGeometryMethodBlend(float3 source, float3 filtered, float opacity);
+float3 VX_calcGeometryMethod(float3 source, float3 filtered, int x, int y, int width, int height, int group,
+                             const VX_Params* params);
 
 // Grow-only buffers of the terms and row lists; 0 on success, -1 when they
 // cannot be had (everything is then freed).

@@ -59,12 +59,19 @@ void freeRows()
     VX_geo_lineaddsize = 0;
 }
 
-// One pre-pass over indices [0, n) in plain bands, one per thread.
+// One pre-pass over indices [0, n) in plain bands, one per thread. While a
+// cancel request keeps the pool from posting, the pass runs on the calling
+// thread instead: the opacity must never read tables that were not filled.
 void prePass(VX_TaskFunc task, int n)
 {
     TaskParams.y0 = 0;
     TaskParams.params = TaskParamsV.params;
     TaskParams.paramsv = &TaskParamsV;
+    if (VX_UI_GetIsCalculatingCancelRequest()) {
+        TaskParams.y1 = n;
+        task(TaskParams);
+        return;
+    }
     VX_DispatchBands(task, TaskParams, n, VX_idealThreadCount, VX_BANDS_ALL);
 }
 
@@ -255,14 +262,14 @@ float VX_calcGeometryMethodOpacity(int x, int y, int /*width*/, int /*height*/, 
     return std::min(a, 1.0f);
 }
 
-VX_RGBf VX_calcGeometryMethodBlend(VX_RGBf source, VX_RGBf filtered, float o)
+float3 VX_calcGeometryMethodBlend(float3 source, float3 filtered, float o)
 {
-    return {filtered.r * o + source.r * (1.0f - o), filtered.g * o + source.g * (1.0f - o),
-            filtered.b * o + source.b * (1.0f - o)};
+    return {filtered.x * o + source.x * (1.0f - o), filtered.y * o + source.y * (1.0f - o),
+            filtered.z * o + source.z * (1.0f - o)};
 }
 
-VX_RGBf VX_calcGeometryMethod(VX_RGBf source, VX_RGBf filtered, int x, int y, int width, int height, int group,
-                              const VX_Params* params)
+float3 VX_calcGeometryMethod(float3 source, float3 filtered, int x, int y, int width, int height, int group,
+                             const VX_Params* params)
 {
     return VX_calcGeometryMethodBlend(source, filtered,
                                       VX_calcGeometryMethodOpacity(x, y, width, height, group, params));

@@ -2,6 +2,7 @@
 #include "VX_calc_paint.h"
 
 #include "VX_geometry.h"
+#include "VX_layer.h"
 #include "VX_message.h"
 #include "VX_params.h"
 #include "VX_settings.h"
@@ -30,8 +31,11 @@ struct FractalTaskRecord {
 TaskFuncParams TaskParams;
 FractalTaskRecord TaskParamsV;
 
+constexpr int kLayerRow = 5;
+constexpr int kRegionRow = 6;
+
 // The colour of pixel (x, y), each channel 0..1: black inside the set.
-VX_RGBf mandelbrotColor(const FractalTaskRecord& r, int x, int y)
+float3 mandelbrotColor(const FractalTaskRecord& r, int x, int y)
 {
     const double rowStep = (2.6 / r.zoom) / double(r.height);
     double ci = r.cy - 1.3 / r.zoom + double(y) * rowStep;
@@ -74,10 +78,39 @@ void VX_Task_calcPixelMandelbrotReduced(TaskFuncParams tp)
     for (int y = tp.y0; y < tp.y1; ++y) {
         unsigned short* out = r.destination + size_t(y) * size_t(r.width) * 3;
         for (int x = 0; x < r.width; ++x, out += 3) {
-            const VX_RGBf c = mandelbrotColor(r, x, y);
-            out[0] = to16(c.r);
-            out[1] = to16(c.g);
-            out[2] = to16(c.b);
+            const float3 c = mandelbrotColor(r, x, y);
+            out[0] = to16(c.x);
+            out[1] = to16(c.y);
+            out[2] = to16(c.z);
+        }
+    }
+}
+
+// Full task: the colour blended over the source through layer mode, opacity
+// and region shapes.
+void VX_Task_calcPixelMandelbrot(TaskFuncParams tp)
+{
+    const auto& r = *static_cast<const FractalTaskRecord*>(tp.paramsv);
+    const VX_Params* params = tp.params;
+    const float k = 1.0f / 65535.0f;
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const size_t row = size_t(y) * size_t(r.width) * 3;
+        const unsigned short* in = r.source + row;
+        unsigned short* out = r.destination + row;
+        for (int x = 0; x < r.width; ++x, in += 3, out += 3) {
+            const float3 src{float(in[0]) * k, float(in[1]) * k, float(in[2]) * k};
+            float o = 1.0f;
+            if (params->geometry_needed)
+                o = VX_calcGeometryMethodOpacity(x, y, r.width, r.height, kRegionRow, params);
+            float3 c = src;
+            if (o > 0.0f) {
+                c = VX_calcLayerMethodOpacity(r.layertype, src, mandelbrotColor(r, x, y), r.layeropa);
+                if (o < 1.0f)
+                    c = VX_calcGeometryMethodBlend(src, c, o);
+            }
+            out[0] = to16(c.x);
+            out[1] = to16(c.y);
+            out[2] = to16(c.z);
         }
     }
 }
@@ -106,13 +139,16 @@ int VX_calcPixelMandelbrot(unsigned width, unsigned height, unsigned short* sour
     r.red = params->p[4][2] + 0.001f;
     r.green = params->p[4][3] + 0.001f;
     r.blue = params->p[4][4] + 0.001f;
-    r.layertype = int(params->p[5][0]);
-    r.layeropa = params->p[5][1] * 0.01f;
+    r.layertype = int(params->p[kLayerRow][0]);
+    r.layeropa = params->p[kLayerRow][1] * 0.01f;
+
+    VX_calcPrepareGeometry(r.width, r.height, kRegionRow, params);
+    const bool full = r.layertype > 0 || r.layeropa < 1.0f || params->geometry_needed != 0;
 
     TaskParams = TaskFuncParams{};
     TaskParams.params = params;
     TaskParams.paramsv = &TaskParamsV;
-    VX_DispatchBlocked(VX_Task_calcPixelMandelbrotReduced, TaskParams, r.height,
+    VX_DispatchBlocked(full ? VX_Task_calcPixelMandelbrot : VX_Task_calcPixelMandelbrotReduced, TaskParams, r.height,
                        VX_idealThreadCount * VX_idealThreadMultiplier);
     return VX_SUCCESS;
 }
