@@ -73,8 +73,7 @@ uint16_t* VX_HDR_ChooseReference(const VX_HDR_DATA* data, int masterSlot);
 // ---- Normalisation, blur and fusion
 void VX_UI_normalizeWeightmaps(VX_HDR_DATA* data, int firstRow, int endRow, int invert);
 int VX_calcPixelHDRlinBlurHorVer(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
-                                 unsigned int srcBpp, unsigned int dstBpp,
-                                 VX_Params* params);
+                                 unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
 
 extern float EVmin;
 extern float EVmin2;
@@ -106,3 +105,16 @@ int VX_calcPixelFastHDRrgrbgb(unsigned int width, unsigned int height, uint16_t*
 // Weight encoding of the merge operators: w limited to 0..1, stored as
 // trunc(w * 65534 + 1), so a stored weight is never 0.
 uint16_t VX_HDR_EncodeWeight(float w);
+
+// ---- The merge road of an exposure series
+// Registers the normalisation, the weight-map blur and the fusion as jobs of
+// the alignment worker, keeping every other registered job function.
+void VX_HDR_RegisterMergeJobs();
+// Merges the exposures of a filled record into its result: each exposure's
+// weight map by the named operator (the average operator for one exposure),
+// normalisation in 32 row bands, weight-map blur, fusion in 64 row bands, then
+// the dynamic figure (stored through `dynamic` when it is not null).
+// `masterLuminance` is the master exposure's average luminance (1.0 without
+// master); `invert` is the depth-map inversion of the focus normalisation.
+// Returns 0, -2 without result or exposures, -99 for an empty picture size.
+int VX_UI_mergeSeries(VX_HDR_DATA* data, const char* kernelName, float masterLuminance, int invert, float* dynamic);

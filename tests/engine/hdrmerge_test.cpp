@@ -1,7 +1,7 @@
 #include "VX_calc.h"
 #include "VX_calc_hdr.h"
-#include "VX_calccl.h"
 #include "VX_calc_tm.h"
+#include "VX_calccl.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +42,14 @@ struct Series {
 class HDRMerge : public ::testing::Test
 {
 protected:
+    int output = VX_UI_GetShowExecuteKernelOutput();
+    int threads = VX_UI_GetIdealThreadCount();
+    // Later tests rely on the engine's defaults.
+    void TearDown() override
+    {
+        VX_UI_SetShowExecuteKernelOutput(output);
+        VX_UI_SetIdealThreadCount(threads);
+    }
     void SetUp() override
     {
         VX_UI_SetShowExecuteKernelOutput(0);
@@ -355,14 +363,9 @@ TEST_F(HDRMerge, FastTableOperators)
     EXPECT_EQ(keep[0], 9);
 }
 
-} // namespace
-
-namespace {
-
-TEST(HDRMergeDispatch, WeightOperatorsRunByName)
+TEST_F(HDRMerge, WeightOperatorsRunByName)
 {
-    VX_UI_SetShowExecuteKernelOutput(0);
-    const char* names[] = {"VX_calcPixelHDRaverage",       "VX_calcPixelFastHDRentropy",
+    const char* names[] = {"VX_calcPixelHDRaverage",        "VX_calcPixelFastHDRentropy",
                            "VX_calcPixelFastHDRmaxentropy", "VX_calcPixelFastHDRabsdist",
                            "VX_calcPixelFastHDRrgbabsdist", "VX_calcPixelFastHDRdistance",
                            "VX_calcPixelFastHDRrgrbgb",     "VX_calcPixelHDRlinBlurHorVer"};
@@ -371,8 +374,7 @@ TEST(HDRMergeDispatch, WeightOperatorsRunByName)
     VX_Params params{};
     params.p[2][0] = 0.25f;
     std::vector<uint16_t> pic(4 * 4 * 3, 100), map(16, 0);
-    EXPECT_EQ(VX_UI_executeKernel("VX_calcPixelHDRaverage", 4, 4, pic.data(), map.data(), 6, 0.0f, 1.0f, 2, &params,
-                                  3),
+    EXPECT_EQ(VX_UI_executeKernel("VX_calcPixelHDRaverage", 4, 4, pic.data(), map.data(), 6, 0.0f, 1.0f, 2, &params, 3),
               0);
     EXPECT_EQ(map[15], 16384);
 }

@@ -93,26 +93,26 @@ void VX_TaskPreDetShow_calcPixelMask(TaskFuncParams t)
         for (int x = 0; x < v.width; ++x) {
             const size_t i = size_t(y) * size_t(v.width) + size_t(x);
             uint16_t* c = v.picture + 3 * i;
-            const VX_RGBf orig = {float(c[0]) * k16, float(c[1]) * k16, float(c[2]) * k16};
+            const float3 orig = {float(c[0]) * k16, float(c[1]) * k16, float(c[2]) * k16};
             float o = 1.0f;
             if (params->geometry_needed != 0)
                 o = VX_calcGeometryMethodOpacity(x, y, v.width, v.height, v.group, params);
             if (!(o > 0.0f)) {
-                c[0] = to16(orig.r * 65535.0f);
-                c[1] = to16(orig.g * 65535.0f);
-                c[2] = to16(orig.b * 65535.0f);
+                c[0] = to16(orig.x * 65535.0f);
+                c[1] = to16(orig.y * 65535.0f);
+                c[2] = to16(orig.z * 65535.0f);
                 continue;
             }
             const float tv = v.table[v.lum[i]];
             const int64_t weight = std::fabs(tv) < 1.0e6f ? int64_t(16383.0f * tv) : 0;
             const int64_t m = (weight * v.detail[i]) >> 14;
             const int64_t b = s * m;
-            const VX_RGBf n = {float((c[0] * keep + b) >> 14) * k16, float((c[1] * keep + b) >> 14) * k16,
-                               float((c[2] * keep + b) >> 14) * k16};
-            const VX_RGBf r = VX_calcGeometryMethodBlend(orig, n, o);
-            c[0] = to16(r.r * 65535.0f);
-            c[1] = to16(r.g * 65535.0f);
-            c[2] = to16(r.b * 65535.0f);
+            const float3 n = {float((c[0] * keep + b) >> 14) * k16, float((c[1] * keep + b) >> 14) * k16,
+                              float((c[2] * keep + b) >> 14) * k16};
+            const float3 r = VX_calcGeometryMethodBlend(orig, n, o);
+            c[0] = to16(r.x * 65535.0f);
+            c[1] = to16(r.y * 65535.0f);
+            c[2] = to16(r.z * 65535.0f);
         }
     }
 }

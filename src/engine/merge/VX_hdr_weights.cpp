@@ -8,6 +8,7 @@
 #include "VX_settings.h"
 #include "VX_tables.h"
 #include "kernelthreads.h"
+#include "merge/VX_hdr_frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,42 +16,21 @@
 namespace
 {
 
-// Task-parameter record of the merge operators.
-struct MergeTaskRecord {
-    int width;
-    int height;
-    int radius;
-    int step;
-    uint16_t constant; // the average operator's weight
-    float daynight;
-    float weightfactor;
-    float bilateralpower;
-    float globalev;
-    const uint16_t* src;
-    uint16_t* weightmap;
-    uint16_t* table;
-    int kr, kg, kb; // integer luminance coefficients
-};
-
 TaskFuncParams TaskParams;
-MergeTaskRecord TaskParamsV;
+VX_HDR_OperatorV TaskParamsV;
 
 constexpr float kInv65535 = 1.52590219e-05f;
 
 enum class Index { Luminance, Brightest };
 
-inline int luminanceY(const uint16_t* p, const MergeTaskRecord& r)
+inline int luminanceY(const uint16_t* p, const VX_HDR_OperatorV& r)
 {
     return (r.kr * int(p[0]) + r.kg * int(p[1]) + r.kb * int(p[2])) >> 14;
 }
 
-// Frame: the derived values every operator reads from its parameter rows.
 void readRows(const VX_Params* params, bool withBilateral)
 {
-    TaskParamsV.daynight = params->p[3][0];
-    TaskParamsV.globalev = params->p[5][0];
-    TaskParamsV.weightfactor = VX_pow(2.0f * params->p[2][0], 3.0f);
-    TaskParamsV.bilateralpower = withBilateral ? (1.0f - params->p[1][0]) * 1.99f + VX_EPSILON : 0.0f;
+    VX_HDR_ReadRows(params, withBilateral ? 1.99f : 0.0f, TaskParamsV);
 }
 
 void setupRecord(unsigned int width, unsigned int height, const uint16_t* src, uint16_t* dst, VX_Params* params, int K)
@@ -59,9 +39,7 @@ void setupRecord(unsigned int width, unsigned int height, const uint16_t* src, u
     TaskParamsV.height = int(height);
     TaskParamsV.src = src;
     TaskParamsV.weightmap = dst;
-    TaskParamsV.kr = int(float(K) * params->lumr);
-    TaskParamsV.kg = int(float(K) * params->lumg);
-    TaskParamsV.kb = int(float(K) * params->lumb);
+    VX_HDR_SetLuminanceCoefficients(params, K, TaskParamsV);
     TaskParams.paramsv = &TaskParamsV;
     TaskParams.params = params;
 }
@@ -69,51 +47,48 @@ void setupRecord(unsigned int width, unsigned int height, const uint16_t* src, u
 // Table pass over 0..65535 (every task posted), then the main pass in blocks of rows.
 void runTableAndMain(VX_TaskFunc tableTask, VX_TaskFunc mainTask, int height)
 {
-    if (tableTask) {
-        TaskParams.y0 = 0;
-        VX_DispatchBands(tableTask, TaskParams, 65536, VX_idealThreadCount, VX_BANDS_ALL);
-    }
-    TaskParams.y0 = 0;
-    VX_DispatchBlocked(mainTask, TaskParams, height, VX_idealThreadCount * VX_idealThreadMultiplier, 0);
+    if (tableTask)
+        VX_HDR_RunTablePass(tableTask, TaskParams, 65536);
+    VX_HDR_RunMainPass(mainTask, TaskParams, height);
 }
 
 // ---- average
 
 void VX_Task_calcPixelHDRaverage(TaskFuncParams p)
 {
-    const auto& r = *static_cast<const MergeTaskRecord*>(p.paramsv);
+    const auto& r = *static_cast<const VX_HDR_OperatorV*>(p.paramsv);
     std::fill(r.weightmap + size_t(p.y0) * size_t(r.width), r.weightmap + size_t(p.y1) * size_t(r.width), r.constant);
 }
 
 // ---- fast table operators
 
-template <float (*Weight)(float x, int v, const MergeTaskRecord&)> void tableTask(TaskFuncParams p)
+template <float (*Weight)(float x, int v, const VX_HDR_OperatorV&)> void tableTask(TaskFuncParams p)
 {
-    const auto& r = *static_cast<const MergeTaskRecord*>(p.paramsv);
+    const auto& r = *static_cast<const VX_HDR_OperatorV*>(p.paramsv);
     for (int v = p.y0; v < p.y1; ++v)
         r.table[v] = VX_HDR_EncodeWeight(Weight(float(v) * kInv65535, v, r));
 }
 
-float entropyWeight(float x, int, const MergeTaskRecord& r)
+float entropyWeight(float x, int, const VX_HDR_OperatorV& r)
 {
     const float e = VX_pow(x, r.globalev);
     return (1.0f - std::fabs(r.daynight - e)) * (r.globalev * r.weightfactor * std::fabs(1.0f - e));
 }
 
-float maxentropyWeight(float, int v, const MergeTaskRecord& r)
+float maxentropyWeight(float, int v, const VX_HDR_OperatorV& r)
 {
     const float q = VX_pow((0.999f * float(v) + 0.001f) * kInv65535, r.globalev);
     const float h = -q * VX_log2(q);
     return (1.0f - std::fabs(r.daynight - h)) * h * r.weightfactor;
 }
 
-float absdistWeight(float x, int, const MergeTaskRecord& r)
+float absdistWeight(float x, int, const VX_HDR_OperatorV& r)
 {
     const float a = 1.0f + r.daynight * 0.5f;
     return (1.0f - std::fabs(r.daynight - x)) * r.weightfactor * (std::fabs(a - x) * r.globalev / a);
 }
 
-float distanceWeight(float x, int, const MergeTaskRecord& r)
+float distanceWeight(float x, int, const VX_HDR_OperatorV& r)
 {
     const float q = VX_pow(x, r.globalev);
     const float h = VX_pow(VX_log2(2.0f - 2.0f * std::fabs(0.5f - q)), r.bilateralpower);
@@ -122,7 +97,7 @@ float distanceWeight(float x, int, const MergeTaskRecord& r)
 
 template <Index I> void lookupTask(TaskFuncParams p)
 {
-    const auto& r = *static_cast<const MergeTaskRecord*>(p.paramsv);
+    const auto& r = *static_cast<const VX_HDR_OperatorV*>(p.paramsv);
     for (int y = p.y0; y < p.y1; ++y) {
         const uint16_t* s = r.src + size_t(y) * size_t(r.width) * 3;
         uint16_t* w = r.weightmap + size_t(y) * size_t(r.width);
@@ -135,7 +110,7 @@ template <Index I> void lookupTask(TaskFuncParams p)
 
 void VX_TaskPre1_calcPixelFastHDRrgrbgb(TaskFuncParams p)
 {
-    const auto& r = *static_cast<const MergeTaskRecord*>(p.paramsv);
+    const auto& r = *static_cast<const VX_HDR_OperatorV*>(p.paramsv);
     for (int v = p.y0; v < p.y1; ++v) {
         const float x = float(v) * kInv65535;
         VX_temp_table[v] = VX_pow(x, r.bilateralpower);
@@ -145,7 +120,7 @@ void VX_TaskPre1_calcPixelFastHDRrgrbgb(TaskFuncParams p)
 
 void VX_Task_calcPixelFastHDRrgrbgb(TaskFuncParams p)
 {
-    const auto& r = *static_cast<const MergeTaskRecord*>(p.paramsv);
+    const auto& r = *static_cast<const VX_HDR_OperatorV*>(p.paramsv);
     for (int y = p.y0; y < p.y1; ++y) {
         const uint16_t* s = r.src + size_t(y) * size_t(r.width) * 3;
         uint16_t* w = r.weightmap + size_t(y) * size_t(r.width);
