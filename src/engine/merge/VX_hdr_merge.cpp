@@ -77,7 +77,8 @@ void VX_UI_normalizeWeightmaps(VX_HDR_DATA* d, int firstRow, int endRow, int inv
             for (int j = 0; j < n; ++j) {
                 uint16_t* w = d->weightmap[slots[j]] + row;
                 for (size_t x = 0; x < width; ++x)
-                    w[x] = uint16_t(std::min<int64_t>(65535, (int64_t(w[x]) * first[x]) >> 8));
+                    // w <= S, so w * F <= 2^24 never overflows.
+                    w[x] = uint16_t(std::min(65535u, (uint32_t(w[x]) * uint32_t(first[x])) >> 8));
             }
             continue;
         }
@@ -210,19 +211,23 @@ void fuse(VX_HDR_DATA* d, int firstRow, int endRow, FusionWidth kind)
                 sums[x] += wj[x];
             }
         }
+        // One reciprocal per pixel, shared by every exposure (S < 2^31 for at most 30 exposures).
+        for (size_t x = 0; x < width; ++x)
+            sums[x] = kind == FusionWidth::Bits64 ? int(uint32_t(0x80000000u) / uint32_t(sums[x]))
+                                                  : int(uint32_t(0x40000000u) / uint32_t(sums[x]));
         std::fill(acc, acc + 3 * width, 0);
         for (int j = 0; j < n; ++j) {
             const uint16_t* v = d->image[slots[j]] + 3 * row;
             const int* wj = weights + size_t(j + 1) * width;
-            for (size_t x = 0; x < width; ++x) {
-                if (kind == FusionWidth::Bits64) {
-                    const uint32_t R = uint32_t((uint64_t(1) << 31) / uint64_t(sums[x]));
-                    const uint64_t f = uint32_t(R * uint32_t(wj[x]));
+            if (kind == FusionWidth::Bits64) {
+                for (size_t x = 0; x < width; ++x) {
+                    const uint64_t f = uint32_t(uint32_t(sums[x]) * uint32_t(wj[x]));
                     for (int c = 0; c < 3; ++c)
                         acc[3 * x + c] += f * v[3 * x + c];
-                } else {
-                    const int32_t R = int32_t((int64_t(1) << 30) / sums[x]);
-                    const int32_t f = int32_t((int64_t(R >> 1) * (wj[x] >> 1)) >> 15);
+                }
+            } else {
+                for (size_t x = 0; x < width; ++x) {
+                    const int32_t f = int32_t((int64_t(sums[x] >> 1) * (wj[x] >> 1)) >> 15);
                     for (int c = 0; c < 3; ++c)
                         acc[3 * x + c] = uint64_t(int32_t(uint32_t(acc[3 * x + c]) + uint32_t(f * v[3 * x + c])));
                 }
