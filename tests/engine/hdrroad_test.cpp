@@ -236,6 +236,30 @@ TEST_F(HDRRoad, SameResultForEveryThreadCount)
     }
 }
 
+TEST_F(HDRRoad, PanoramaBlurWrapsAroundTheSeam)
+{
+    // Exposures that differ at the left and right edges: only a wrapping blur
+    // carries the right edge's weights into the left edge.
+    std::vector<uint16_t> merged[2];
+    for (int panorama : {0, 1}) {
+        VX_UI_SetPanoramaMode(panorama);
+        Bracket b;
+        ASSERT_TRUE(b.load());
+        ASSERT_EQ(VX_UI_mergeSeries(&b.data, "VX_calcPixelFastHDRrgbabsdist", 1.0f, 0, nullptr), 0);
+        merged[panorama] = b.result.rgb;
+    }
+    VX_UI_SetPanoramaMode(0);
+    const int w = 512, h = 256;
+    int leftDiffers = 0, middleDiffers = 0;
+    for (int y = 0; y < h; ++y) {
+        const size_t left = (size_t(y) * w) * 3 + 1, middle = (size_t(y) * w + w / 2) * 3 + 1;
+        leftDiffers += merged[0][left] != merged[1][left];
+        middleDiffers += merged[0][middle] != merged[1][middle];
+    }
+    EXPECT_GT(leftDiffers, h / 4);
+    EXPECT_LT(middleDiffers, leftDiffers);
+}
+
 TEST_F(HDRRoad, OneExposureAndBadRecords)
 {
     Bracket b;
@@ -247,6 +271,14 @@ TEST_F(HDRRoad, OneExposureAndBadRecords)
     const auto [lo, hi] = std::minmax_element(b.weights[0].begin(), b.weights[0].end());
     EXPECT_EQ(*lo, *hi);
     EXPECT_GT(*lo, 1);
+    // Without smoothing the map shows the weight row: 0.75 x global weight + 0.25.
+    b.data.p[4][0] = 0.0f;
+    for (const auto& [global, stored] : {std::pair{0.0f, 16384}, std::pair{1.0f, 65535}}) {
+        b.data.globalweight[0] = global;
+        ASSERT_EQ(VX_UI_mergeSeries(&b.data, "VX_calcPixelHDRaverage", 1.0f, 0, nullptr), 0);
+        EXPECT_EQ(b.weights[0].front(), stored);
+        EXPECT_EQ(b.weights[0].back(), stored);
+    }
 
     VX_HDR_DATA empty{};
     EXPECT_EQ(VX_UI_mergeSeries(nullptr, "VX_calcPixelHDRaverage", 1.0f, 0, nullptr), VX_ZEROPOINTER);
