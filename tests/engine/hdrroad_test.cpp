@@ -2,6 +2,7 @@
 #include "VX_calc_hdr.h"
 #include "VX_calc_tm.h"
 #include "VX_calccl.h"
+#include "VX_message.h"
 #include "alignmentthreads.h"
 
 #include <FreeImage.h>
@@ -258,6 +259,29 @@ TEST_F(HDRRoad, PanoramaBlurWrapsAroundTheSeam)
     }
     EXPECT_GT(leftDiffers, h / 4);
     EXPECT_LT(middleDiffers, leftDiffers);
+}
+
+std::vector<std::pair<int, float>> s_reports;
+void recordReport(int category, float fraction) { s_reports.emplace_back(category, fraction); }
+
+TEST_F(HDRRoad, ReportsProgressStepByStep)
+{
+    Bracket b;
+    ASSERT_TRUE(b.load());
+    s_reports.clear();
+    const VX_MessageHook previous = VX_GetMessageHook();
+    VX_SetMessageHook(recordReport);
+    ASSERT_EQ(VX_UI_mergeSeries(&b.data, "VX_calcPixelHDRaverage", 1.0f, 0, nullptr), 0);
+    VX_SetMessageHook(previous);
+    std::vector<float> fractions;
+    for (const auto& [category, fraction] : s_reports) {
+        EXPECT_EQ(category, 3);
+        fractions.push_back(fraction);
+    }
+    const std::vector<float> expected = {0.01f + 0.5f / 3, 0.01f + 1.0f / 3, 0.51f, 0.51f, 0.55f, 0.7f, 0.7f, 0.775f};
+    ASSERT_EQ(fractions.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(fractions[i], expected[i], 1e-5f) << "report " << i;
 }
 
 TEST_F(HDRRoad, OneExposureAndBadRecords)

@@ -5,6 +5,7 @@
 #include "VX_calc_hdr.h"
 #include "VX_calc_tm.h"
 #include "VX_calccl.h"
+#include "VX_message.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -23,6 +24,7 @@ namespace
 
 constexpr int kBandJobs = 32;
 constexpr int kBlurJobs = 3;
+constexpr int kProgressCategory = 3;
 
 int blurWeightmapJob(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                      VX_Params* params)
@@ -133,26 +135,32 @@ int VX_UI_mergeSeries(VX_HDR_DATA* data, const char* kernelName, float masterLum
         params->p[5][0] = std::max(0.1f, masterLuminance / ((1.0f + data->avgluminance[i]) * 0.5f));
         OpenCLManager::getInstance()->executeKernel(kernel, unsigned(data->width), unsigned(data->height),
                                                     reinterpret_cast<float*>(data->image[i]),
-                                                    reinterpret_cast<float*>(data->weightmap[i]), 6, 2, params.get(), 3,
-                                                    0.01f + float(i) * share, share, true, true);
+                                                    reinterpret_cast<float*>(data->weightmap[i]), 6, 2, params.get(),
+                                                    kProgressCategory, 0.01f + float(i) * share, share, true, true);
+        C_AddMessage(kProgressCategory, 0.01f + float(i + 1) * share);
     }
 
+    C_AddMessage(kProgressCategory, 0.51f);
     VX_UI_SetHDRNormalizeMode(focus ? 1 : 0);
     VX_UI_SetTime();
     int row = 0;
     runBandJobs(AT_NormalizeWeightmaps, data, row, 0.0f, 0.03125f, invert);
     logTime("normalize weightmaps");
 
+    C_AddMessage(kProgressCategory, 0.55f);
     VX_UI_SetTime();
     blurWeightmaps(data, n, focus);
     logTime("HDR Glättung");
 
+    C_AddMessage(kProgressCategory, 0.7f);
     VX_UI_SetTime();
     VX_UI_SetIsHDRLuminanceBalanceNeeded(0);
     VX_UI_ResetHDRExtremes();
     row = 0;
-    for (int batch = 0; batch < 2; ++batch)
+    for (int batch = 0; batch < 2; ++batch) {
         runBandJobs(AT_Fusion, data, row, 0.5f * float(batch) * float(data->height), 0.015625f, 0);
+        C_AddMessage(kProgressCategory, 0.7f + 0.075f * float(batch));
+    }
     float low = 1.0f, high = 1.0f;
     const float figure = float(VX_UI_calcHDRDynamik(data, &low, &high));
     if (dynamic)
