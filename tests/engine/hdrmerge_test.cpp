@@ -202,6 +202,20 @@ TEST_F(HDRMerge, FusionIgnoresMissingResultAndUnusableSlots)
     t.result.assign(t.result.size(), 7);
     VX_UI_calcHDRfusion(&t.data, 0, 2);
     EXPECT_EQ(t.result[0], 7);
+
+    // Row ranges reaching past the picture are cut to it (no access outside the buffers).
+    Series u(2, 2, 2);
+    u.result.assign(u.result.size(), 7);
+    u.weights[0].assign(4, 100);
+    u.weights[1].assign(4, 300);
+    VX_UI_calcHDRfusion(&u.data, -5, 9);
+    VX_UI_normalizeWeightmaps(&u.data, -5, 9, 0);
+    EXPECT_NE(u.result.back(), 7);
+    EXPECT_EQ(u.weights[0].back(), 16383);
+    VX_Params params{};
+    EXPECT_EQ(VX_calcPixelHDRaverage(2, 2, nullptr, nullptr, 6, 2, &params), VX_ZEROPOINTER);
+    EXPECT_EQ(VX_calcPixelFastHDRdistance(2, 2, nullptr, u.weights[0].data(), 6, 2, &params), VX_ZEROPOINTER);
+    EXPECT_EQ(VX_calcPixelFastHDRrgrbgb(2, 2, u.pics[0].data(), nullptr, 6, 2, &params), VX_ZEROPOINTER);
 }
 
 TEST_F(HDRMerge, ParallelBandsKeepEveryExtreme)

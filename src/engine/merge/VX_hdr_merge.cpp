@@ -43,9 +43,22 @@ uint16_t* VX_HDR_ChooseReference(const VX_HDR_DATA* d, int masterSlot)
 
 // ---------------------------------------------------------------- normalisation
 
+namespace
+{
+// Keeps a job's row range inside the record's picture; false when nothing is left.
+bool clampRows(const VX_HDR_DATA* d, int& firstRow, int& endRow)
+{
+    if (d->width <= 0)
+        return false;
+    firstRow = std::max(firstRow, 0);
+    endRow = std::min(endRow, d->height);
+    return firstRow < endRow;
+}
+} // namespace
+
 void VX_UI_normalizeWeightmaps(VX_HDR_DATA* d, int firstRow, int endRow, int invert)
 {
-    if (!d || firstRow >= endRow)
+    if (!d || !clampRows(d, firstRow, endRow))
         return;
     int slots[VX_MAX_EXPOSURES];
     const int n = VX_HDR_WeightmapSlots(d, slots);
@@ -177,7 +190,7 @@ enum class FusionWidth { Bits64, Bits32 };
 
 void fuse(VX_HDR_DATA* d, int firstRow, int endRow, FusionWidth kind)
 {
-    if (!d || !d->result || firstRow >= endRow)
+    if (!d || !d->result || !clampRows(d, firstRow, endRow))
         return;
     int slots[VX_MAX_EXPOSURES];
     const int n = VX_HDR_UsableSlots(d, slots);

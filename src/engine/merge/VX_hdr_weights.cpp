@@ -139,6 +139,8 @@ void VX_Task_calcPixelFastHDRrgrbgb(TaskFuncParams p)
 int runFastTable(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, VX_Params* params,
                  bool withBilateral, VX_TaskFunc table, VX_TaskFunc lookup, int failResult)
 {
+    if (!src || !dst || !params)
+        return VX_ZEROPOINTER;
     readRows(params, withBilateral);
     uint16_t* t = static_cast<uint16_t*>(VX_UpdateBuffer(65536 * sizeof(uint16_t)));
     if (!t)
@@ -163,6 +165,8 @@ uint16_t VX_HDR_EncodeWeight(float w)
 int VX_calcPixelHDRaverage(unsigned int width, unsigned int height, uint16_t* /*src*/, uint16_t* dst,
                            unsigned int /*srcBpp*/, unsigned int /*dstBpp*/, VX_Params* params)
 {
+    if (!dst || !params)
+        return VX_ZEROPOINTER;
     TaskParamsV.width = int(width);
     TaskParamsV.weightmap = dst;
     TaskParamsV.constant = uint16_t(int(VX_clamp(params->p[2][0], 0.0f, 1.0f) * 65534.0f + 1.0f));
@@ -210,6 +214,8 @@ int VX_calcPixelFastHDRdistance(unsigned int width, unsigned int height, uint16_
 int VX_calcPixelFastHDRrgrbgb(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int,
                               unsigned int, VX_Params* params)
 {
+    if (!src || !dst || !params)
+        return VX_ZEROPOINTER;
     readRows(params, true);
     setupRecord(width, height, src, dst, params, 16384);
     runTableAndMain(VX_TaskPre1_calcPixelFastHDRrgrbgb, VX_Task_calcPixelFastHDRrgrbgb, int(height));
