@@ -35,6 +35,8 @@ TEST(HDRFrame, RadiusAndStep)
         {0.1f, 1.0f, 1.0f, 6, 8.0f, 5, 6, 1, true},           // radius below the step becomes 1
         {0.0f, 1.0f, 1.0f, 0, 8.0f, 0, 1, 1, true},           // a zero loop step walks densely
         {1.0f, 1.0f, 20.0f, 1, 1000.0f, 1000, 2, 500, false}, // never beyond the kernel table
+        {-1.0f, 1.0f, 1.0f, 1, 8.0f, 0, 1, 1, true},          // a negative size is no size
+        {NAN, 1.0f, 1.0f, 1, 8.0f, 0, 1, 1, true},
     };
     for (const Case& c : cases) {
         VX_Params p{};

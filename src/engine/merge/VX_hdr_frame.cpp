@@ -25,8 +25,10 @@ void VX_HDR_SetLuminanceCoefficients(const VX_Params* params, int K, VX_HDR_Oper
 VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params)
 {
     VX_HDR_Neighbourhood n{};
-    n.radius0 = int(params->p[0][0] * float(VX_MAX_HDR_KERNELSIZE) * params->previewscalingfactor *
-                    params->unit_kernel_multiplier);
+    const float r0 =
+        params->p[0][0] * float(VX_MAX_HDR_KERNELSIZE) * params->previewscalingfactor * params->unit_kernel_multiplier;
+    // NaN, negative or huge sizes must not reach the integer conversion.
+    n.radius0 = r0 > 0.0f ? int(std::min(r0, 1.0e6f)) : 0;
     // A zero or negative loop step would divide by zero below; the densest walk is step 1.
     n.step = std::max(1, VX_calcLoopstep(params->loopstep, n.radius0, params));
     n.radius = n.radius0 - n.radius0 % n.step;
