@@ -20,21 +20,22 @@ int VX_calcPixelHDRlinBlurHorVer(unsigned int width, unsigned int height, uint16
         return VX_SUCCESS;
     const int W = int(width), H = int(height);
     const size_t n = size_t(W) * size_t(H);
+    const int rr = std::max(1, std::min(r, W - 1));
+    const int k = 65536 / (2 * rr);
     uint16_t* mid = static_cast<uint16_t*>(malloc(n * sizeof(uint16_t)));
     int* sums = static_cast<int*>(malloc(size_t(W) * sizeof(int)));
-    if (!mid || !sums) {
+    // Source column of every window position -rr .. W + rr, clamped or wrapped once per call.
+    int* columns = static_cast<int*>(malloc((size_t(W) + 2 * size_t(rr) + 1) * sizeof(int)));
+    if (!mid || !sums || !columns) {
         free(mid);
         free(sums);
+        free(columns);
         return VX_OUTOFMEMORY;
     }
     const bool wrap = VX_UI_GetPanoramaMode() != 0;
-    const int rr = std::max(1, std::min(r, W - 1));
-    const int k = 65536 / (2 * rr);
-    auto column = [&](int c) {
-        if (wrap)
-            return ((c % W) + W) % W;
-        return std::clamp(c, 0, W - 1);
-    };
+    for (int c = -rr; c <= W + rr; ++c)
+        columns[c + rr] = wrap ? ((c % W) + W) % W : std::clamp(c, 0, W - 1);
+    auto column = [&](int c) { return columns[c + rr]; };
     for (int pass = 0; pass < passes; ++pass) {
         // Horizontal: window x - r' + 1 .. x + r'.
         for (int y = 0; y < H; ++y) {
@@ -67,5 +68,6 @@ int VX_calcPixelHDRlinBlurHorVer(unsigned int width, unsigned int height, uint16
     }
     free(mid);
     free(sums);
+    free(columns);
     return VX_SUCCESS;
 }
