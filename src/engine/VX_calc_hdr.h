@@ -5,3 +5,84 @@
 
 // Alignment: bitmaps, congruence, quality levels and the five passes.
 #include "VX_align.h"
+
+struct VX_Params;
+
+#define VX_MAX_EXPOSURES 30
+
+// One merge of an exposure series. Owns no buffer; zero-filled by its builder.
+struct VX_HDR_DATA {
+    int32_t width;
+    int32_t height;
+    uint16_t* image[VX_MAX_EXPOSURES];
+    uint16_t* weightmap[VX_MAX_EXPOSURES];
+    int16_t* manualweightmap[VX_MAX_EXPOSURES];
+    int32_t synthetic[VX_MAX_EXPOSURES];
+    float globalweight[VX_MAX_EXPOSURES];
+    float avgluminance[VX_MAX_EXPOSURES];
+    uint16_t* reference;
+    uint16_t* result;
+    uint16_t* depthmap;
+    float p[11][256];
+    float previewscalingfactor;
+    float sigmoid;
+    void* fibitmap;
+};
+
+// Slots usable by the fusion, depth map and integral fusion (picture, weight
+// map and manual weight map all present), in slot order; returns their count.
+int VX_HDR_UsableSlots(const VX_HDR_DATA* data, int slots[VX_MAX_EXPOSURES]);
+// Slots with a weight map (those the normalisation works on).
+int VX_HDR_WeightmapSlots(const VX_HDR_DATA* data, int slots[VX_MAX_EXPOSURES]);
+// The reference picture of a series: the master's picture (masterSlot >= 0),
+// else the last exposure darker than 0.5 average luminance, else slot n/2.
+uint16_t* VX_HDR_ChooseReference(const VX_HDR_DATA* data, int masterSlot);
+
+// ---- Normalisation, blur and fusion
+void VX_UI_normalizeWeightmaps(VX_HDR_DATA* data, int firstRow, int endRow, int invert);
+int VX_calcPixelHDRlinBlurHorVer(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
+                                 unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
+
+extern float EVmin;
+extern float EVmin2;
+extern float EVmax;
+void VX_UI_ResetHDRExtremes();
+void VX_UI_calcHDRfusion(VX_HDR_DATA* data, int firstRow, int endRow);
+void VX_UI_64_calcHDRfusion(VX_HDR_DATA* data, int firstRow, int endRow);
+void VX_UI_32_calcHDRfusion(VX_HDR_DATA* data, int firstRow, int endRow);
+void VX_calcHDRSigmoidCoefficients(float* steepness, float* offset, float* low, float* high, float s);
+int VX_UI_argb_paintHDRsigmoidCurve(uint32_t* argb, int width, int height, int stride, float s);
+double VX_UI_calcHDRDynamik(VX_HDR_DATA* data, float* low, float* high);
+
+// ---- Merge weight operators (one weight map per exposure)
+int VX_calcPixelHDRaverage(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                           unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelFastHDRentropy(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
+                               unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelFastHDRmaxentropy(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
+                                  unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelFastHDRabsdist(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
+                               unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelFastHDRrgbabsdist(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
+                                  unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelFastHDRdistance(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
+                                unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelFastHDRrgrbgb(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
+                              unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
+
+// Weight encoding of the merge operators: w limited to 0..1, stored as
+// trunc(w * 65534 + 1), so a stored weight is never 0.
+uint16_t VX_HDR_EncodeWeight(float w);
+
+// ---- The merge road of an exposure series
+// Registers the normalisation, the weight-map blur and the fusion as jobs of
+// the alignment worker, keeping every other registered job function.
+void VX_HDR_RegisterMergeJobs();
+// Merges the exposures of a filled record into its result: each exposure's
+// weight map by the named operator (the average operator for one exposure),
+// normalisation in 32 row bands, weight-map blur, fusion in 64 row bands, then
+// the dynamic figure (stored through `dynamic` when it is not null).
+// `masterLuminance` is the master exposure's average luminance (1.0 without
+// master); `invert` is the depth-map inversion of the focus normalisation.
+// Returns 0, -2 without result or exposures, -99 for an empty picture size.
+int VX_UI_mergeSeries(VX_HDR_DATA* data, const char* kernelName, float masterLuminance, int invert, float* dynamic);

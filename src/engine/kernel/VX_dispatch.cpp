@@ -2,6 +2,7 @@
 // by its whole kernel name and handed to its driver.
 #include "VX_kerneltable.h"
 
+#include "VX_calc_hdr.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "kernelthreads.h"
@@ -71,6 +72,14 @@ const char* const kDispatchNames[] = {
 // The CPU drivers built into the engine. A new operator adds its row here.
 const VX_DriverRow kDrivers[] = {
     {"Mandelbrot", VX_calcPixelMandelbrot},
+    {"HDRaverage", VX_calcPixelHDRaverage},
+    {"FastHDRentropy", VX_calcPixelFastHDRentropy},
+    {"FastHDRmaxentropy", VX_calcPixelFastHDRmaxentropy},
+    {"FastHDRabsdist", VX_calcPixelFastHDRabsdist},
+    {"FastHDRrgbabsdist", VX_calcPixelFastHDRrgbabsdist},
+    {"FastHDRdistance", VX_calcPixelFastHDRdistance},
+    {"FastHDRrgrbgb", VX_calcPixelFastHDRrgrbgb},
+    {"HDRlinBlurHorVer", VX_calcPixelHDRlinBlurHorVer},
 };
 
 // Drivers registered at run time under names that are not in the table

@@ -1,0 +1,73 @@
+// Shared pieces of the merge weight operators.
+#include "VX_hdr_frame.h"
+
+#include "VX_math.h"
+#include "VX_settings.h"
+#include "VX_tables.h"
+
+#include <cmath>
+
+void VX_HDR_ReadRows(const VX_Params* params, float bilateralMul, VX_HDR_OperatorV& rec)
+{
+    rec.daynight = params->p[3][0];
+    rec.globalev = params->p[5][0];
+    rec.weightfactor = VX_pow(2.0f * params->p[2][0], HDR_WEIGHT_POWER);
+    rec.bilateralpower = bilateralMul > 0.0f ? (1.0f - params->p[1][0]) * bilateralMul + VX_EPSILON : 0.0f;
+}
+
+void VX_HDR_SetLuminanceCoefficients(const VX_Params* params, int K, VX_HDR_OperatorV& rec)
+{
+    rec.kr = int(float(K) * params->lumr);
+    rec.kg = int(float(K) * params->lumg);
+    rec.kb = int(float(K) * params->lumb);
+}
+
+VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params)
+{
+    VX_HDR_Neighbourhood n{};
+    const float r0 =
+        params->p[0][0] * float(VX_MAX_HDR_KERNELSIZE) * params->previewscalingfactor * params->unit_kernel_multiplier;
+    // NaN, negative or huge sizes must not reach the integer conversion.
+    n.radius0 = r0 > 0.0f ? int(std::min(r0, 1.0e6f)) : 0;
+    // A zero or negative loop step would divide by zero below; the densest walk is step 1.
+    n.step = std::max(1, VX_calcLoopstep(params->loopstep, n.radius0, params));
+    n.radius = n.radius0 - n.radius0 % n.step;
+    // The walk and the spatial table reach only VX_MAX_KERNEL_HEIGHT offsets.
+    n.radius = std::clamp(n.radius, 1, VX_MAX_KERNEL_HEIGHT);
+    n.size1 = n.radius == 1;
+    return n;
+}
+
+void VX_HDR_FillLocalexp(int radius)
+{
+    radius = std::clamp(radius, 1, VX_MAX_KERNEL_HEIGHT);
+    const float r2 = float(radius) * float(radius);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        float* row = localexp + size_t(dy + VX_MAX_KERNEL_HEIGHT) * VX_LOCALEXP_SIDE + VX_MAX_KERNEL_HEIGHT;
+        for (int dx = -radius; dx <= radius; ++dx)
+            row[dx] = std::exp(-float(dx * dx + dy * dy) / r2);
+    }
+}
+
+float VX_HDR_Localexp(int dy, int dx)
+{
+    return localexp[size_t(dy + VX_MAX_KERNEL_HEIGHT) * VX_LOCALEXP_SIDE + size_t(dx + VX_MAX_KERNEL_HEIGHT)];
+}
+
+void VX_HDR_RunTablePass(VX_TaskFunc task, TaskFuncParams& tp, int count)
+{
+    tp.y0 = 0;
+    VX_DispatchBands(task, tp, count, VX_idealThreadCount, VX_BANDS_ALL);
+}
+
+void VX_HDR_RunPreparationPass(VX_TaskFunc task, TaskFuncParams& tp, int height)
+{
+    tp.y0 = 0;
+    VX_DispatchBands(task, tp, height, VX_idealThreadCount * VX_idealThreadMultiplier, VX_BANDS_SKIP_EMPTY);
+}
+
+void VX_HDR_RunMainPass(VX_TaskFunc task, TaskFuncParams& tp, int height)
+{
+    tp.y0 = 0;
+    VX_DispatchBlocked(task, tp, height, VX_idealThreadCount * VX_idealThreadMultiplier, 0);
+}
