@@ -189,13 +189,8 @@ int VX_UI_buildAlignmentScroll(int tidx, uint8_t* workbuffer, const uint16_t* ma
 {
     VX_AlignPass::storeCrop(x0, y0, x1, y1, 0, 0, width, height);
     VX_AlignPass pass;
-    int rc = pass.prepare(tidx, workbuffer, master, pic, width, height, mastermtb);
-    if (rc != VX_SUCCESS)
-        return rc;
     float b0 = 0;
-    rc = pass.start(pic, &b0, true);
-    if (before && rc != VX_ALIGN_NOINFORMATION)
-        *before = b0;
+    int rc = pass.open(tidx, workbuffer, master, pic, width, height, mastermtb, before, b0, true);
     if (rc != VX_SUCCESS)
         return rc;
 

@@ -89,13 +89,8 @@ int VX_UI_buildAlignmentDetail(int tidx, uint8_t* workbuffer, const uint16_t* ma
     const int M = std::min(64, int(quality * 54.0f) + 10);
 
     VX_AlignPass pass;
-    int rc = pass.prepare(tidx, workbuffer, master, pic, width, height, mastermtb);
-    if (rc != VX_SUCCESS)
-        return rc;
     float b0 = 0;
-    rc = pass.start(pic, &b0, false);
-    if (before && rc != VX_ALIGN_NOINFORMATION)
-        *before = b0;
+    int rc = pass.open(tidx, workbuffer, master, pic, width, height, mastermtb, before, b0, false);
     if (rc != VX_SUCCESS)
         return rc;
 

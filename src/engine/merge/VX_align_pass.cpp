@@ -55,6 +55,21 @@ int VX_AlignPass::start(const uint16_t* pic, float* before, bool strictFlat)
     return VX_SUCCESS;
 }
 
+int VX_AlignPass::open(int taskIndex, uint8_t* workbuffer, const uint16_t* master, const uint16_t* pic, int w, int h,
+                       const uint8_t* masterBitmap, float* before, float& b0, bool strictFlat,
+                       const std::function<float()>& neutral)
+{
+    int rc = prepare(taskIndex, workbuffer, master, pic, w, h, masterBitmap);
+    if (rc != VX_SUCCESS)
+        return rc;
+    rc = start(pic, &b0, strictFlat);
+    if (rc == VX_SUCCESS && neutral && VX_align_use_self_congruence == 1)
+        b0 = neutral();
+    if (before && rc != VX_ALIGN_NOINFORMATION)
+        *before = b0;
+    return rc;
+}
+
 bool VX_AlignPass::accepted(float before, float after)
 {
     return after > before + VX_align_minimum_improvement && after >= VX_def_pic_min_equality;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 struct VX_AlignPass {
     int tidx = -1;
@@ -29,6 +30,12 @@ struct VX_AlignPass {
     // The common start after prepare(): -3 for too little information, -4 when no alignment is needed, else 0.
     // `strictFlat` adds the shift pass's test of three nearly equal figures.
     int start(const uint16_t* pic, float* before, bool strictFlat);
+    // prepare() and start() together, writing the before congruence once it is
+    // measured. With self congruence on, `neutral` (the pass's own measure of the
+    // unchanged exposure) gives the before value instead.
+    int open(int taskIndex, uint8_t* workbuffer, const uint16_t* master, const uint16_t* pic, int w, int h,
+             const uint8_t* masterBitmap, float* before, float& b0, bool strictFlat,
+             const std::function<float()>& neutral = {});
     static bool accepted(float before, float after);
     // Writes a crop rectangle to the outputs that are not null.
     static void storeCrop(int* x0, int* y0, int* x1, int* y1, int a, int b, int c, int d);

@@ -226,19 +226,13 @@ int VX_UI_buildAlignmentRotate(int cycle, int tidx, uint8_t* workbuffer, const u
                                float* after, int* x0, int* y0, int* x1, int* y1, const uint8_t* mastermtb)
 {
     VX_AlignPass pass;
-    int rc = pass.prepare(tidx, workbuffer, master, pic, width, height, mastermtb);
-    if (rc != VX_SUCCESS)
-        return rc;
-    float b0 = 0;
-    rc = pass.start(pic, &b0, false);
     const float W = float(width), H = float(height);
     auto measure = [&](float angle, float cx, float cy, float threshold) {
         return VX_buildAlignmentRotateSingle(nullptr, mastermtb, pass.mtb, width, height, angle, cx, cy, threshold);
     };
-    if (rc == VX_SUCCESS && VX_align_use_self_congruence == 1)
-        b0 = measure(0, W / 2, H / 2, 0);
-    if (before && rc != VX_ALIGN_NOINFORMATION)
-        *before = b0;
+    float b0 = 0;
+    int rc = pass.open(tidx, workbuffer, master, pic, width, height, mastermtb, before, b0, false,
+                       [&] { return measure(0, W / 2, H / 2, 0); });
     if (rc != VX_SUCCESS)
         return rc;
 
@@ -423,20 +417,14 @@ int VX_UI_buildAlignmentZoom(int cycle, int tidx, uint8_t* workbuffer, const uin
                              int* y0, int* x1, int* y1, const uint8_t* mastermtb)
 {
     VX_AlignPass pass;
-    int rc = pass.prepare(tidx, workbuffer, master, pic, width, height, mastermtb);
-    if (rc != VX_SUCCESS)
-        return rc;
-    std::vector<int> columns(size_t(std::min(width, 30000)) + 1);
+    std::vector<int> columns(size_t(std::clamp(width, 0, 30000)) + 1);
     auto measure = [&](float f, float cx, float cy, float threshold) {
         return VX_buildAlignmentZoomSingle(columns.data(), mastermtb, pass.mtb, width, height, f, cx, cy, threshold);
     };
     const float W = float(width), H = float(height);
     float b0 = 0;
-    rc = pass.start(pic, &b0, false);
-    if (rc == VX_SUCCESS && VX_align_use_self_congruence == 1)
-        b0 = measure(1, W / 2, H / 2, 0);
-    if (before && rc != VX_ALIGN_NOINFORMATION)
-        *before = b0;
+    int rc = pass.open(tidx, workbuffer, master, pic, width, height, mastermtb, before, b0, false,
+                       [&] { return measure(1, W / 2, H / 2, 0); });
     if (rc != VX_SUCCESS)
         return rc;
 
