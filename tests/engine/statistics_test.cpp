@@ -12,7 +12,7 @@ namespace
 
 using Pic = std::vector<uint16_t>;
 
-using testpics::uniform;
+inline Pic uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b) { return solidPicture(w, h, r, g, b); }
 Pic pattern(int w, int h) { return testpics::pattern(w, h, 99); }
 
 // Runs each test with the Rec. 709 weights (0.2125, 0.7154, 0.0721) and puts

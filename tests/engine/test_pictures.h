@@ -60,13 +60,4 @@ inline std::vector<uint16_t> pattern(int w, int h, uint32_t seed = 12345)
     return p;
 }
 
-inline std::vector<uint16_t> uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b)
-{
-    std::vector<uint16_t> p;
-    p.reserve(size_t(w) * size_t(h) * 3);
-    for (int k = 0; k < w * h; ++k)
-        p.insert(p.end(), {r, g, b});
-    return p;
-}
-
 } // namespace testpics
