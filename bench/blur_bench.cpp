@@ -3,6 +3,8 @@
 // memory-bandwidth scale.
 #include "VX_calc.h"
 
+#include "bench_common.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QThread>
@@ -17,19 +19,9 @@ constexpr int kH = 4000;
 
 std::vector<uint16_t>& picture()
 {
-    static std::vector<uint16_t> pic = [] {
-        std::vector<uint16_t> p(size_t(kW) * kH * 3);
-        uint32_t s = 12345;
-        for (auto& v : p) {
-            s = s * 1664525u + 1013904223u;
-            v = uint16_t(s >> 16);
-        }
-        return p;
-    }();
+    static std::vector<uint16_t> pic = benchNoisePicture(kW, kH, 12345u);
     return pic;
 }
-
-void useAllThreads() { VX_UI_SetIdealThreadCount(QThread::idealThreadCount()); }
 
 void BM_CopySameBuffer(benchmark::State& state)
 {

@@ -4,6 +4,8 @@
 #include "VX_calc.h"
 #include "VX_calc_tm.h"
 
+#include "bench_common.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QThread>
@@ -18,15 +20,7 @@ constexpr int kH = 4000;
 
 const std::vector<uint16_t>& picture()
 {
-    static const std::vector<uint16_t> pic = [] {
-        std::vector<uint16_t> p(size_t(kW) * kH * 3);
-        uint32_t s = 4711;
-        for (auto& v : p) {
-            s = s * 1664525u + 1013904223u;
-            v = uint16_t(s >> 16);
-        }
-        return p;
-    }();
+    static const std::vector<uint16_t> pic = benchNoisePicture(kW, kH, 4711u);
     return pic;
 }
 

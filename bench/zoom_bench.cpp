@@ -2,6 +2,8 @@
 // conversion to ARGB, next to a plain copy of the source memory.
 #include "VX_calc.h"
 
+#include "bench_common.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QThread>
@@ -18,19 +20,9 @@ constexpr int kPH = 816;
 
 const std::vector<uint16_t>& source()
 {
-    static const std::vector<uint16_t> pic = [] {
-        std::vector<uint16_t> p(size_t(kW) * kH * 3);
-        uint32_t s = 1;
-        for (auto& v : p) {
-            s = s * 1664525u + 1013904223u;
-            v = uint16_t(s >> 16);
-        }
-        return p;
-    }();
+    static const std::vector<uint16_t> pic = benchNoisePicture(kW, kH, 1u);
     return pic;
 }
-
-void useAllThreads() { VX_UI_SetIdealThreadCount(QThread::idealThreadCount()); }
 
 void BM_PlainCopyOfSource(benchmark::State& state)
 {
