@@ -1,5 +1,6 @@
 // Alignment of a real hand-held bracket: exposure i is shifted by (6i, -3i)
 // pixels and turned by 0.4i degrees against exposure 0, at another EV.
+#include "test_pictures.h"
 #include "VX_align.h"
 #include "VX_calc.h"
 #include "alignmentthreads.h"
@@ -88,11 +89,11 @@ float residualAngle(const std::vector<uint8_t>& ref, const std::vector<uint16_t>
 
 TEST(AlignRealBracket, StudioShiftedAlignsAtEveryLevel)
 {
-    const std::string dir = std::string(ZO_TESTDATA_DIR) + "/brackets/studio-shifted/";
-    Loaded ref = loadPicture(dir + "exp_0.jpg");
-    if (ref.rgb.empty())
-        GTEST_SKIP() << "test pictures not found in " << dir;
-    Loaded exposures[2] = {loadPicture(dir + "exp_1.jpg"), loadPicture(dir + "exp_2.jpg")};
+    const std::string dir = "brackets/studio-shifted/";
+    Loaded ref = loadPicture(testDataPath(dir + "exp_0.jpg"));
+    Loaded exposures[2] = {loadPicture(testDataPath(dir + "exp_1.jpg")), loadPicture(testDataPath(dir + "exp_2.jpg"))};
+    ASSERT_FALSE(ref.rgb.empty() || exposures[0].rgb.empty() || exposures[1].rgb.empty())
+        << "cannot read the bracket in " << testDataPath(dir + "exp_0.jpg");
     const int w = ref.w, h = ref.h;
     VX_UI_SetShowExecuteKernelOutput(0);
     VX_UI_SetIdealThreadCount(4);

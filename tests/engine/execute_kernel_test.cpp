@@ -1,3 +1,4 @@
+#include "test_pictures.h"
 #include "VX_calc.h"
 #include "VX_calccl.h"
 #include "openclmanager.h"
@@ -65,7 +66,7 @@ struct Picture {
 Picture loadTiff16(const char* file)
 {
     Picture pic;
-    const std::string path = std::string(ZO_TESTDATA_DIR) + "/brackets/venice-aligned/" + file;
+    const std::string path = testDataPath(std::string("brackets/venice-aligned/") + file);
     FIBITMAP* bmp = FreeImage_Load(FIF_TIFF, path.c_str(), 0);
     if (!bmp)
         return pic;

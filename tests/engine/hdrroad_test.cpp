@@ -1,3 +1,4 @@
+#include "test_pictures.h"
 #include "VX_calc.h"
 #include "VX_calc_hdr.h"
 #include "VX_calc_tm.h"
@@ -23,8 +24,6 @@ struct BitmapDeleter {
 };
 using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
 
-std::string testdata(const std::string& rel) { return std::string(ZO_TESTDATA_DIR) + "/" + rel; }
-
 struct Picture {
     int w = 0, h = 0;
     std::vector<uint16_t> rgb;
@@ -32,7 +31,7 @@ struct Picture {
 
 Picture loadRGB48(const std::string& rel)
 {
-    const std::string path = testdata(rel);
+    const std::string path = testDataPath(rel);
     Bitmap b(FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str()));
     Picture p;
     if (!b)
@@ -47,7 +46,7 @@ Picture loadRGB48(const std::string& rel)
 // Scene luminance of the radiance map, rows from the top like the engine's buffers.
 std::vector<float> loadRadianceLuminance(const std::string& rel, int& w, int& h)
 {
-    const std::string path = testdata(rel);
+    const std::string path = testDataPath(rel);
     Bitmap b(FreeImage_Load(FIF_EXR, path.c_str()));
     std::vector<float> lum;
     if (!b)

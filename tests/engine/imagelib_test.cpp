@@ -1,3 +1,4 @@
+#include "test_pictures.h"
 #include "VX_calc.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,9 @@ struct BitmapDeleter {
 };
 using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
 
-std::string testdata(const char* rel) { return std::string(ZO_TESTDATA_DIR) + "/" + rel; }
-
 Bitmap load(const char* rel)
 {
-    const std::string path = testdata(rel);
+    const std::string path = testDataPath(rel);
     return Bitmap(FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str()));
 }
 

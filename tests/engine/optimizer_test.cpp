@@ -193,7 +193,7 @@ struct BitmapDeleter {
 
 std::vector<uint16_t> loadBracket(const char* rel, int* w, int* h)
 {
-    const std::string path = std::string(ZO_TESTDATA_DIR) + "/" + rel;
+    const std::string path = testDataPath(rel);
     std::unique_ptr<FIBITMAP, BitmapDeleter> bmp(FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str()));
     if (!bmp)
         return {};

@@ -3,8 +3,22 @@
 
 #include "VX_settings.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
+
+// Path of a picture under tests/data. A missing picture fails the calling
+// test by name: a skipped test would look green while proving nothing.
+inline std::string testDataPath(const std::string& rel)
+{
+    const std::string path = std::string(ZO_TESTDATA_DIR) + "/" + rel;
+    if (!std::filesystem::is_regular_file(path))
+        ADD_FAILURE() << "test picture missing: " << path;
+    return path;
+}
 
 // An RGB48 picture of one colour.
 inline std::vector<uint16_t> solidPicture(int w, int h, uint16_t r, uint16_t g, uint16_t b)
