@@ -1,5 +1,7 @@
 // Message boxes of the toolkit: the security query and its suppression, the
 // information box and the box for an unexpected error.
+#include "../capturelog.h"
+#include "GUI_Buffer.h"
 #include "GUI_Functions.h"
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
@@ -9,26 +11,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QTest>
-#include <iostream>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
-
-namespace
-{
-// Collects what the code under test logs to std::cout.
-class CaptureLog
-{
-public:
-    CaptureLog() : m_old(std::cout.rdbuf(m_text.rdbuf())) {}
-    ~CaptureLog() { std::cout.rdbuf(m_old); }
-    std::string Text() const { return m_text.str(); }
-
-private:
-    std::ostringstream m_text;
-    std::streambuf* m_old;
-};
-} // namespace
 
 class GuiFunctionsTest : public QObject
 {
@@ -153,7 +136,7 @@ private slots:
                 box->button(QMessageBox::Ok)->click();
             },
             &asked);
-        GUI::ExceptionError(std::runtime_error("Failure during IO process detected"));
+        GUI::ExceptionError(Helper::CExceptionIOFailure());
         QVERIFY(asked);
         QCOMPARE(title, QStringLiteral("Critical Error"));
         QCOMPARE(text, QStringLiteral("A system error has occurred: Failure during IO process detected."));
