@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+namespace
+{
+// Painted mask pixels travel in queued signals under this name.
+[[maybe_unused]] const int s_iMono16PixelMetaType =
+    qRegisterMetaType<Helper::CMono16Buffer::SPixel>("Helper::CMono16Buffer::SPixel");
+} // namespace
+
 namespace Helper
 {
 const char* CExceptionIOFailure::what() const noexcept { return "Failure during IO process detected"; }

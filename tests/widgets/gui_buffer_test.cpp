@@ -77,6 +77,10 @@ TEST(HelperBuffer, GrowsOnlyAndKeepsContentsWhileLargeEnough)
     CARGB32Buffer a;
     a.tCreate(CSize(3, 2));
     EXPECT_EQ(a.GetBytes(), 24u);
+
+    const CRGB48Buffer::SPixel black;
+    EXPECT_EQ(black.data[0] + black.data[1] + black.data[2], 0);
+    EXPECT_EQ(QMetaType::fromName("Helper::CMono16Buffer::SPixel"), QMetaType::fromType<CMono16Buffer::SPixel>());
 }
 
 TEST(HelperBuffer, RefusesUnusableSizesBeforeChangingAnything)
