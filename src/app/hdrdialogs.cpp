@@ -2,16 +2,13 @@
 
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
-#include "hdroptionswindow.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <iostream>
 
 // ---------------------------------------------------------------- HDRMessageBox
 
@@ -161,22 +158,4 @@ HDRFileDialog::HDRFileDialog(QWidget* parent, QString const&, QString const&, QS
                              QFileDialog::Option)
     : QFileDialog(parent, Qt::Dialog)
 {
-}
-
-// ---------------------------------------------------------------- GUI::SecurityQuery
-
-bool GUI::SecurityQuery(QWidget* parent, QString const& title, QString const& text, QString const& yesText,
-                        QString const& noText, bool enabled, bool suppressible)
-{
-    if (!enabled)
-        return true;
-    const bool alwaysAsk = !g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
-                           g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
-    if (suppressible && !alwaysAsk) {
-        std::cout << "GUI::SecurityQuery() -> Security query suppressed." << std::endl;
-        return true;
-    }
-    HDRMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);
-    box.exec();
-    return box.YesClicked();
 }

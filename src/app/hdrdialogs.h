@@ -1,5 +1,5 @@
-// The program's common dialogs: message box, one-line input, the base of the
-// tool windows with their information area, and the yes/no security query.
+// The program's common dialogs: message box, one-line input and the base of
+// the tool windows with their information area.
 #pragma once
 
 #include <QDialog>
@@ -89,11 +89,3 @@ public:
     HDRFileDialog(QWidget* parent, QString const& caption, QString const& directory, QString const& filter,
                   QFileDialog::FileMode mode, QFileDialog::Option option);
 };
-
-namespace GUI
-{
-// Asks a yes/no question unless it is disabled or the options suppress it;
-// answers true without asking in those cases.
-bool SecurityQuery(QWidget* parent, QString const& title, QString const& text, QString const& yesText,
-                   QString const& noText, bool enabled, bool suppressible);
-} // namespace GUI

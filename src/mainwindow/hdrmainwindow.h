@@ -28,6 +28,15 @@ public:
     QString GetProjectPath() const { return m_sProjectPath; }
     QAction* GetSaveProjectAsAction() const { return m_pSaveProjectAsAct; }
 
+    // Write or read one raw buffer file per entry of the parallel lists (file
+    // names, buffers, widths, heights, bytes per pixel) on worker jobs; entries
+    // without a buffer are skipped. -2 for a missing list, else 0 when every
+    // file was written or read, or the failure code of a job.
+    static int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                                 int* pixelSizes);
+    static int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
+                                 int* pixelSizes);
+
     // Turns a style-sheet template into the style sheet of the current colour scheme.
     QString ReplaceStyleSheetCodes(QString text, int groups);
 

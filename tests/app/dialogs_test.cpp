@@ -1,12 +1,11 @@
 #include "hdrdialogs.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
-#include "hdroptionswindow.h"
+#include "modalhelpers.h"
 #include "testregistry.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,35 +14,6 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
-
-namespace
-{
-// Runs `act` on the next modal dialog once it is open; notes whether one came.
-void OnModal(std::function<void(QWidget*)> act, bool* seen = nullptr)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act, seen] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            if (!w->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            if (seen)
-                *seen = true;
-            act(w);
-        }
-    });
-    poll->start(10);
-}
-
-QPushButton* ButtonWithText(QWidget* w, const QString& text)
-{
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        if (b->text() == text)
-            return b;
-    return nullptr;
-}
-} // namespace
 
 class DialogsTest : public QObject
 {
@@ -182,45 +152,6 @@ private slots:
         QVERIFY(m_main->ShowInfoAction()->isChecked());
         dialog.done(QDialog::Rejected);
         QVERIFY(!g_pInfoDockWidget->isHidden());
-    }
-
-    void securityQuery()
-    {
-        HDROptionsWindow options(m_main.get());
-        struct Case {
-            const char* name;
-            bool enabled;
-            bool suppressible;
-            bool alwaysAsk;
-            bool clickYes; // answer when asked
-            bool asked;
-            bool result;
-        };
-        const Case cases[] = {
-            {"disabled: yes without asking", false, true, true, false, false, true},
-            {"suppressed by the options", true, true, false, false, false, true},
-            {"not suppressible: asks, no", true, false, false, false, true, false},
-            {"options ask: yes", true, true, true, true, true, true},
-            {"options ask: no", true, true, true, false, true, false},
-        };
-        for (const Case& c : cases) {
-            options.m_pAutoSafeBoxCheckBox->setChecked(c.alwaysAsk);
-            bool asked = false;
-            QWidget* seenBox = nullptr;
-            if (c.asked)
-                OnModal(
-                    [&](QWidget* w) {
-                        seenBox = w;
-                        ButtonWithText(w, c.clickYes ? QStringLiteral("Ja") : QStringLiteral("Nein"))->click();
-                    },
-                    &asked);
-            const bool result =
-                GUI::SecurityQuery(m_main.get(), QStringLiteral("Alle Geometrien löschen"),
-                                   QStringLiteral("Sollen alle Geometrien wirklich gelöscht werden?"),
-                                   QStringLiteral("Ja"), QStringLiteral("Nein"), c.enabled, c.suppressible);
-            QVERIFY2(asked == c.asked, c.name);
-            QVERIFY2(result == c.result, c.name);
-        }
     }
 };
 

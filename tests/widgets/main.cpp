@@ -1,0 +1,13 @@
+// GoogleTest main on a QApplication, so that fonts, painters and message
+// boxes of the toolkit work in its tests (offscreen unless told otherwise).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
