@@ -1,9 +1,9 @@
 // Alignment of a real hand-held bracket: exposure i is shifted by (6i, -3i)
 // pixels and turned by 0.4i degrees against exposure 0, at another EV.
-#include "test_pictures.h"
 #include "VX_align.h"
 #include "VX_calc.h"
 #include "alignmentthreads.h"
+#include "test_pictures.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
@@ -152,6 +152,66 @@ TEST(AlignRealBracket, StudioShiftedAlignsAtEveryLevel)
             }
         }
     }
+}
+
+// The luminance weights for one scope.
+class ScopedLuminanceWeights
+{
+public:
+    explicit ScopedLuminanceWeights(int type)
+    {
+        VX_UI_GetLuminanzConvRGB(&saved_[0], &saved_[1], &saved_[2]);
+        VX_UI_SetLuminanzConv(type);
+    }
+    ~ScopedLuminanceWeights() { VX_UI_SetLuminanzConvRGB(saved_[0], saved_[1], saved_[2]); }
+    ScopedLuminanceWeights(const ScopedLuminanceWeights&) = delete;
+    ScopedLuminanceWeights& operator=(const ScopedLuminanceWeights&) = delete;
+
+private:
+    float saved_[3] = {};
+};
+
+// The shift found does not depend on which luminance weights build the
+// bitmaps: the program starts with equal weights (type 1), and with them the
+// coarse shift search alone landed 2 pixels off vertically. The 0.8 degree
+// turn of the second exposure spreads its vertical offset over +-3.6 pixels
+// across the picture, so only a shift near (12, -6) passes. A second shift
+// pass finds nothing left to correct.
+TEST(AlignRealBracket, ShiftFoundWithEveryLuminancePreset)
+{
+    const std::string dir = "brackets/studio-shifted/";
+    Loaded ref = loadPicture(testDataPath(dir + "exp_0.jpg"));
+    Loaded exposures[2] = {loadPicture(testDataPath(dir + "exp_1.jpg")), loadPicture(testDataPath(dir + "exp_2.jpg"))};
+    ASSERT_FALSE(ref.rgb.empty() || exposures[0].rgb.empty() || exposures[1].rgb.empty());
+    const int w = ref.w, h = ref.h;
+    const int savedMtbSize = VX_align_mtb_size;
+    VX_UI_SetShowExecuteKernelOutput(0);
+    VX_UI_SetIdealThreadCount(4);
+    VX_align_mtb_size = 4;
+
+    for (int type : {1, 2, 3}) {
+        const ScopedLuminanceWeights weights(type);
+        const std::vector<uint8_t> refBitmap = bitmapOf(ref.rgb, w, h);
+        for (unsigned level = 0; level <= 4; ++level) {
+            VX_UI_SetAlignQualityValues(level);
+            for (int i = 0; i < 2; ++i) {
+                std::vector<uint16_t> pic = exposures[i].rgb;
+                int x0, y0, x1, y1;
+                float before, after;
+                const int first = VX_UI_buildAlignmentScroll(i + 1, nullptr, ref.rgb.data(), pic.data(), w, h, 0, 1.0f,
+                                                             &before, &after, &x0, &y0, &x1, &y1, refBitmap.data());
+                ASSERT_EQ(first, 0) << "weights " << type << " level " << level << " exposure " << i + 1;
+                EXPECT_NEAR(-x0, 6 * (i + 1), 1) << "weights " << type << " level " << level << " exposure " << i + 1;
+                EXPECT_NEAR(-y0, -3 * (i + 1), 1) << "weights " << type << " level " << level << " exposure " << i + 1;
+                EXPECT_EQ(VX_UI_buildAlignmentScroll(i + 1, nullptr, ref.rgb.data(), pic.data(), w, h, 0, 1.0f, &before,
+                                                     &after, &x0, &y0, &x1, &y1, refBitmap.data()),
+                          VX_ALIGN_NOIMPROVEMENT)
+                    << "weights " << type << " level " << level << " exposure " << i + 1;
+            }
+        }
+    }
+    VX_UI_SetAlignQualityValues(1);
+    VX_align_mtb_size = savedMtbSize;
 }
 
 } // namespace

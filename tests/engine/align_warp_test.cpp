@@ -64,6 +64,33 @@ TEST_F(Align, RotationPassCorrectsATurn)
               VX_ALIGN_NOTNEEDED);
 }
 
+// Samples that a turn carries outside the exposure do not count as misses:
+// on equal uniform bitmaps every turn scores 1, however much of the frame it
+// moves out, in both measure forms.
+TEST_F(Align, RotationMeasureLeavesOutSamplesTurnedOutside)
+{
+    const int w = 320, h = 240;
+    const std::vector<uint8_t> ones(size_t(w) * h, 1), twos(size_t(w) * h, 2);
+    const float degree = float(M_PI) / 180.0f;
+    struct Case {
+        float angle, cx, cy;
+    };
+    const Case cases[] = {
+        {0, w / 2.0f, h / 2.0f}, {3 * degree, w / 2.0f, h / 2.0f}, {-5 * degree, 40, 200}, {8 * degree, 300, 10}};
+    for (const Case& c : cases) {
+        for (float threshold : {0.0f, 0.99f})
+            EXPECT_FLOAT_EQ(
+                VX_buildAlignmentRotateSingle_allowSkip(ones.data(), ones.data(), w, h, c.angle, c.cx, c.cy, threshold),
+                1.0f)
+                << c.angle << " around " << c.cx << "," << c.cy << " threshold " << threshold;
+        EXPECT_FLOAT_EQ(VX_buildAlignmentRotateSingle_noSkip(ones.data(), ones.data(), w, h, c.angle, c.cx, c.cy),
+                        1.0f);
+        // A threshold out of reach stops the measure early, below the threshold.
+        EXPECT_LT(VX_buildAlignmentRotateSingle_allowSkip(ones.data(), twos.data(), w, h, c.angle, c.cx, c.cy, 0.5f),
+                  0.5f);
+    }
+}
+
 TEST_F(Align, ZoomPassCorrectsAScaleAndCropsItsFrame)
 {
     const int w = 320, h = 240;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 int VX_align_mtb_size = 4;
 int VX_align_skip_on_no_change = 1;
@@ -125,6 +126,90 @@ template <class F> bool forEachOffset(int phase, int S, F f)
     return true;
 }
 
+// Fraction of equal bitmap samples when the exposure is moved by (dx, dy): a
+// grid of steps (sx, sy) over the overlap. Gives up and returns -1 as soon as
+// the fraction can no longer exceed `floor`.
+float overlapCongruence(const uint8_t* m, const uint8_t* e, int width, int height, int dx, int dy, int sx, int sy,
+                        float floor)
+{
+    const int cy0 = std::max(0, -dy), cy1 = height - std::max(0, dy);
+    const int cx0 = std::max(0, -dx), cx1 = width - std::max(0, dx);
+    if (cy1 <= cy0 || cx1 <= cx0)
+        return -1.0f;
+    const int64_t rows = (cy1 - cy0 + sy - 1) / sy;
+    const int64_t perRow = (cx1 - cx0 + sx - 1) / sx;
+    const int64_t n = rows * perRow;
+    const int64_t need = int64_t(float(n) * floor);
+    int64_t matches = 0, remaining = n;
+    for (int y = cy0; y < cy1; y += sy) {
+        const uint8_t* mr = m + size_t(y) * size_t(width);
+        const uint8_t* er = e + size_t(y + dy) * size_t(width);
+        for (int x = cx0; x < cx1; x += sx)
+            matches += mr[x] == er[x + dx];
+        remaining -= perRow;
+        if (matches + remaining < need)
+            return -1.0f;
+    }
+    return float(matches) > float(n) * floor ? float(matches) / float(n) : -1.0f;
+}
+
+// Fraction of equal pixels when the exposure is moved by (dx, dy), over whole
+// rows of the overlap. `rowStep` thins the rows of large pictures; the rows
+// are multiples of it, the same for every offset, so that neighbouring
+// offsets are compared on the same master pixels.
+float denseCongruence(const uint8_t* m, const uint8_t* e, int width, int height, int dx, int dy, int rowStep)
+{
+    const int cy0 = std::max(0, -dy), cy1 = height - std::max(0, dy);
+    const int cx0 = std::max(0, -dx), cx1 = width - std::max(0, dx);
+    int64_t matches = 0, n = 0;
+    for (int y = (cy0 + rowStep - 1) / rowStep * rowStep; y < cy1; y += rowStep) {
+        const uint8_t* mr = m + size_t(y) * size_t(width);
+        const uint8_t* er = e + size_t(y + dy) * size_t(width);
+        int row = 0;
+        for (int x = cx0; x < cx1; ++x)
+            row += mr[x] == er[x + dx];
+        matches += row;
+        n += cx1 - cx0;
+    }
+    return n > 0 ? float(matches) / float(n) : -1.0f;
+}
+
+// The coarse search sees only about 37 x 37 samples. Where the measure has a
+// flat ridge (a slight turn spreads the vertical offset across the picture)
+// that sampling noise outweighs the differences between neighbouring offsets:
+// the winner can lie pixels off the best offset, and a second pass can move
+// the picture again for nothing. So climb from the winner to the best
+// neighbour, compared on whole rows (every row up to about a megapixel), until
+// no neighbour is better, walking at most `steps` pixels; keep the result only
+// when it beats the unmoved exposure by the minimum improvement, otherwise the
+// offset becomes (0, 0).
+void refineOffset(const uint8_t* m, const uint8_t* e, int width, int height, int S, int steps, int& dx, int& dy)
+{
+    const int rowStep = std::max(1, int((int64_t(width) * int64_t(height)) >> 20));
+    float best = denseCongruence(m, e, width, height, dx, dy, rowStep);
+    for (int walked = 0; walked < steps; ++walked) {
+        int nextDx = dx, nextDy = dy;
+        for (int oy = -1; oy <= 1; ++oy)
+            for (int ox = -1; ox <= 1; ++ox) {
+                const int cx = dx + ox, cy = dy + oy;
+                if ((ox == 0 && oy == 0) || std::abs(cx) > S || std::abs(cy) > S)
+                    continue;
+                const float c = denseCongruence(m, e, width, height, cx, cy, rowStep);
+                if (c > best) {
+                    best = c;
+                    nextDx = cx;
+                    nextDy = cy;
+                }
+            }
+        if (nextDx == dx && nextDy == dy)
+            break;
+        dx = nextDx;
+        dy = nextDy;
+    }
+    if (!(best > denseCongruence(m, e, width, height, 0, 0, rowStep) + VX_align_minimum_improvement))
+        dx = dy = 0;
+}
+
 } // namespace
 
 void VX_UI_SetAlignQualityValues(unsigned int level)
@@ -206,26 +291,9 @@ int VX_UI_buildAlignmentScroll(int tidx, uint8_t* workbuffer, const uint16_t* ma
     int bestDx = 0, bestDy = 0;
 
     auto measure = [&](int dx, int dy) {
-        const int cy0 = std::max(0, -dy), cy1 = height - std::max(0, dy);
-        const int cx0 = std::max(0, -dx), cx1 = width - std::max(0, dx);
-        if (cy1 <= cy0 || cx1 <= cx0)
-            return;
-        const int64_t rows = (cy1 - cy0 + sy - 1) / sy;
-        const int64_t perRow = (cx1 - cx0 + sx - 1) / sx;
-        const int64_t n = rows * perRow;
-        const int64_t need = int64_t(float(n) * best);
-        int64_t matches = 0, remaining = n;
-        for (int y = cy0; y < cy1; y += sy) {
-            const uint8_t* mr = m + size_t(y) * size_t(width);
-            const uint8_t* er = e + size_t(y + dy) * size_t(width) + dx;
-            for (int x = cx0; x < cx1; x += sx)
-                matches += mr[x] == er[x];
-            remaining -= perRow;
-            if (matches + remaining < need)
-                return;
-        }
-        if (float(matches) > float(n) * best) {
-            best = float(matches) / float(n);
+        const float c = overlapCongruence(m, e, width, height, dx, dy, sx, sy, best);
+        if (c >= 0.0f) {
+            best = c;
             bestDx = dx;
             bestDy = dy;
         }
@@ -254,6 +322,9 @@ int VX_UI_buildAlignmentScroll(int tidx, uint8_t* workbuffer, const uint16_t* ma
             return stallY < Ly;
         });
     }
+
+    if (bestDx != 0 || bestDy != 0)
+        refineOffset(m, e, width, height, S, std::max(sx, sy), bestDx, bestDy);
 
     float a = b0;
     rc = VX_ALIGN_NOIMPROVEMENT;
