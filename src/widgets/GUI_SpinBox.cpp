@@ -11,12 +11,12 @@ const char* const kButtonlessStyle =
 const char* const kModifiedStyle = "QSpinBox { color: COLOR_TAG; }";
 } // namespace
 
-CSpinBoxExt::CSpinBoxExt(QWidget* pParent, int iMin, int iMax)
-    : QSpinBox(pParent), m_sStyleSheet(QLatin1String(kButtonlessStyle))
+CSpinBoxExt::CSpinBoxExt(QWidget* pParent, int iMin, int iMax) : QSpinBox(pParent)
 {
+    m_Model.styleSheet = QLatin1String(kButtonlessStyle);
     setRange(iMin, iMax);
     const int mean = Helper::MathMean(minimum(), maximum());
-    m_iResetValue = m_iNeutralValue = m_iLastValue = mean;
+    m_iResetValue = m_Model.neutral = m_Model.last = mean;
     setValue(mean);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -30,12 +30,8 @@ int CSpinBoxExt::GetValue() const { return value(); }
 
 bool CSpinBoxExt::SetValue(int iValue, bool bSilent)
 {
-    iValue = Helper::MathClamp(iValue, minimum(), maximum());
-    if (value() == iValue)
+    if (!SetValueQuietly(this, iValue))
         return false;
-    blockSignals(true);
-    setValue(iValue);
-    blockSignals(false);
     EmitSigValueChanged(bSilent);
     if (isVisible())
         UpdateStyleSheet();
@@ -52,37 +48,26 @@ bool CSpinBoxExt::HasResetValue() const { return value() == m_iResetValue; }
 
 void CSpinBoxExt::SetResetValue(int iValue) { m_iResetValue = Helper::MathClamp(iValue, minimum(), maximum()); }
 
-void CSpinBoxExt::SetNeutralValue(int iValue) { m_iNeutralValue = Helper::MathClamp(iValue, minimum(), maximum()); }
+void CSpinBoxExt::SetNeutralValue(int iValue) { m_Model.neutral = Helper::MathClamp(iValue, minimum(), maximum()); }
 
-void CSpinBoxExt::SetNeutralValueEnabled(bool bEnabled) { m_bNeutralValueEnabled = bEnabled; }
+void CSpinBoxExt::SetNeutralValueEnabled(bool bEnabled) { m_Model.neutralEnabled = bEnabled; }
 
-void CSpinBoxExt::SetModifiedColor(QColor const& color) { m_ModifiedColor = color; }
+void CSpinBoxExt::SetModifiedColor(QColor const& color) { m_Model.modifiedColor = color; }
 
-bool CSpinBoxExt::HasNeutralValue() const { return m_bNeutralValueEnabled && value() == m_iNeutralValue; }
+bool CSpinBoxExt::HasNeutralValue() const { return m_Model.HasNeutral(value()); }
 
-void CSpinBoxExt::SetStyleSheet(QString const& style) { m_sStyleSheet = style; }
+void CSpinBoxExt::SetStyleSheet(QString const& style) { m_Model.styleSheet = style; }
 
 QString CSpinBoxExt::GetModifiedStyle() const
 {
-    return ReplaceColorTag(QLatin1String(kModifiedStyle), QStringLiteral("COLOR_TAG"), m_ModifiedColor);
+    return ReplaceColorTag(QLatin1String(kModifiedStyle), QStringLiteral("COLOR_TAG"), m_Model.modifiedColor);
 }
 
-bool CSpinBoxExt::IsModified() const { return m_bNeutralValueEnabled && value() != m_iNeutralValue; }
-
-void CSpinBoxExt::UpdateStyleSheet()
-{
-    SetStyleSheetIfChanged(this, IsModified() ? m_sStyleSheet + GetModifiedStyle() : m_sStyleSheet);
-}
+void CSpinBoxExt::UpdateStyleSheet() { SetStyleSheetIfChanged(this, m_Model.WantedStyle(value(), GetModifiedStyle())); }
 
 void CSpinBoxExt::EmitSigValueChanged(bool bSilent)
 {
-    const int current = value();
-    if (current == m_iLastValue)
-        return;
-    // Stored before the signal: a receiver that sets the value again must not
-    // have its newer value overwritten afterwards.
-    m_iLastValue = current;
-    if (!bSilent)
+    if (m_Model.TakeChange(value()) && !bSilent)
         emit SigValueChanged();
 }
 

@@ -4,7 +4,7 @@
 // CDoubleSpinBox are Qt's plain spin boxes with the same focus and wheel rules.
 #pragma once
 
-#include "GUI_ControlStyle.h"
+#include "GUI_ValueModel.h"
 
 #include <QColor>
 #include <QDoubleSpinBox>
@@ -49,14 +49,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    bool IsModified() const;
-
     int m_iResetValue;
-    int m_iNeutralValue;
-    int m_iLastValue;
-    bool m_bNeutralValueEnabled = false;
-    QColor m_ModifiedColor = QColor(Qt::red);
-    QString m_sStyleSheet;
+    SValueModel<int> m_Model;
 };
 
 template <typename T> class CSpinBoxBase : public T

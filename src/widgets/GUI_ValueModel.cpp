@@ -1,8 +1,7 @@
-#include "GUI_ControlStyle.h"
+#include "GUI_ValueModel.h"
 
 #include "hdrmainwindow.h"
 
-#include <QColor>
 #include <QWheelEvent>
 #include <QWidget>
 
