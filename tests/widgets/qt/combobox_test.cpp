@@ -6,12 +6,10 @@
 
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QTest>
-#include <QVBoxLayout>
 
 using namespace ControlTest;
 
@@ -123,20 +121,12 @@ private slots:
 
     void wheelOnlyWithFocus()
     {
-        QWidget window;
-        window.resize(240, 200);
-        auto* layout = new QVBoxLayout(&window);
-        auto* area = new QScrollArea(&window);
-        layout->addWidget(area);
-        auto* contents = new QWidget;
-        contents->setMinimumSize(200, 1000);
-        auto* box = new GUI::CComboBox(contents, false);
-        box->move(10, 10);
+        ScrollPanel panel;
+        auto* box = panel.Place(new GUI::CComboBox(nullptr, false));
         Fill(box);
         box->SetCurrentIndex(2, true);
-        area->setWidget(contents);
-        QVERIFY(ShowActive(&window));
-        QScrollBar* bar = area->verticalScrollBar();
+        QVERIFY(ShowActive(panel.window.get()));
+        QScrollBar* bar = panel.Bar();
 
         CaptureCout log;
         Wheel(box, -120);

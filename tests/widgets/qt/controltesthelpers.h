@@ -4,12 +4,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -41,6 +45,33 @@ inline bool Focus(QWidget* w)
     w->setFocus(Qt::OtherFocusReason);
     return w->hasFocus();
 }
+
+// A window with a scroll area whose contents are taller than the view; the
+// control under test sits near the top of the contents.
+struct ScrollPanel {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QScrollArea* area = nullptr;
+    QWidget* contents = nullptr;
+
+    ScrollPanel()
+    {
+        window->resize(440, 200);
+        auto* layout = new QVBoxLayout(window.get());
+        area = new QScrollArea(window.get());
+        layout->addWidget(area);
+        contents = new QWidget;
+        contents->setMinimumSize(400, 1000);
+        area->setWidget(contents);
+    }
+    template <typename W> W* Place(W* w)
+    {
+        w->setParent(contents);
+        w->move(10, 10);
+        w->show();
+        return w;
+    }
+    QScrollBar* Bar() const { return area->verticalScrollBar(); }
+};
 
 // Collects what the code under test writes to std::cout.
 class CaptureCout

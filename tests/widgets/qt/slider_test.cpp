@@ -275,20 +275,14 @@ private slots:
 
     void wheelOnlyWithFocus()
     {
-        QWidget window;
-        window.resize(440, 200);
-        auto* layout = new QVBoxLayout(&window);
-        auto* area = new QScrollArea(&window);
-        layout->addWidget(area);
-        auto* contents = new QWidget;
-        contents->setMinimumSize(400, 1000);
-        auto* slider = new GUI::CSlider(contents, QStringLiteral("n"), QStringLiteral("l"), QStringLiteral("r"));
-        slider->setGeometry(10, 10, 380, 50);
-        area->setWidget(contents);
-        QVERIFY(ShowActive(&window));
+        ScrollPanel panel;
+        auto* slider =
+            panel.Place(new GUI::CSlider(nullptr, QStringLiteral("n"), QStringLiteral("l"), QStringLiteral("r")));
+        slider->resize(380, 50);
+        QVERIFY(ShowActive(panel.window.get()));
         Reports reports(slider);
         GUI::COpacitySlider* s = slider->findChild<GUI::COpacitySlider*>();
-        QScrollBar* bar = area->verticalScrollBar();
+        QScrollBar* bar = panel.Bar();
 
         Wheel(s, -120);
         QVERIFY(bar->value() > 0);

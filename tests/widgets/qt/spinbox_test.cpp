@@ -6,11 +6,9 @@
 #include "testregistry.h"
 
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
 #include <memory>
 
 using namespace ControlTest;
@@ -20,31 +18,6 @@ namespace
 const QString kBase = QStringLiteral(
     "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }");
 
-// A window with a scroll area whose contents are taller than the view, the
-// field in the middle of the contents.
-struct ScrollPanel {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QScrollArea* area = nullptr;
-    QWidget* contents = nullptr;
-
-    ScrollPanel()
-    {
-        window->resize(240, 200);
-        auto* layout = new QVBoxLayout(window.get());
-        area = new QScrollArea(window.get());
-        layout->addWidget(area);
-        contents = new QWidget;
-        contents->setMinimumSize(200, 1000);
-        area->setWidget(contents);
-    }
-    template <typename W> W* Place(W* w)
-    {
-        w->setParent(contents);
-        w->move(20, 20);
-        w->show();
-        return w;
-    }
-};
 } // namespace
 
 class SpinBoxTest : public QObject
@@ -206,7 +179,7 @@ private slots:
         dbl->setValue(5.0);
         QVERIFY(ShowActive(panel.window.get()));
         QSignalSpy report(ext, &GUI::CSpinBoxExt::SigValueChanged);
-        QScrollBar* bar = panel.area->verticalScrollBar();
+        QScrollBar* bar = panel.Bar();
 
         // Unfocused: the value stays, the area scrolls, no field takes the focus.
         for (QAbstractSpinBox* box : {static_cast<QAbstractSpinBox*>(ext), static_cast<QAbstractSpinBox*>(plain),
