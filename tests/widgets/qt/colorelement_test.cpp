@@ -4,13 +4,10 @@
 #include "GUI_ColorElement.h"
 #include "GUI_SpinBox.h"
 #include "controltesthelpers.h"
-#include "hdrmainwindow.h"
 #include "testregistry.h"
 
 #include <QLabel>
-#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ControlTest;
@@ -56,11 +53,7 @@ private slots:
 
     void editedComponentsReportAndPaintTheField()
     {
-        QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
-        const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
-        HDRMainWindow main;
+        MainWindowInTempHome main;
 
         QWidget window;
         auto* element = new GUI::CColorElement(GUI::CColorElement::eRGB, true, &window);

@@ -13,7 +13,6 @@
 #include "GUI_SpinBox.h"
 #include "GUI_ValueModel.h"
 #include "controltesthelpers.h"
-#include "hdrmainwindow.h"
 #include "testregistry.h"
 
 #include <QGridLayout>
@@ -21,7 +20,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ControlTest;
@@ -57,16 +55,10 @@ class ControlDemoTest : public QObject
 private slots:
     void panelOfAllControls()
     {
-        QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
         const QString oldTheme = QIcon::themeName();
         QIcon::setThemeName(QStringLiteral("silk"));
-        const auto restore = qScopeGuard([&] {
-            qputenv("HOME", oldHome);
-            QIcon::setThemeName(oldTheme);
-        });
-        HDRMainWindow main; // colour scheme and colour fields
+        const auto restore = qScopeGuard([&] { QIcon::setThemeName(oldTheme); });
+        MainWindowInTempHome main; // colour scheme and colour fields
 
         QWidget panel;
         panel.setWindowTitle(QStringLiteral("Controls"));

@@ -3,9 +3,12 @@
 // keyboard focus, and a capture of what the controls log.
 #pragma once
 
+#include "hdrmainwindow.h"
+
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -71,6 +74,28 @@ struct ScrollPanel {
         return w;
     }
     QScrollBar* Bar() const { return area->verticalScrollBar(); }
+};
+
+// The main window (style tokens, colour fields) with its user folder in a
+// temporary home, so no project of the user is offered or touched.
+class MainWindowInTempHome
+{
+public:
+    MainWindowInTempHome() : m_oldHome(qgetenv("HOME"))
+    {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        m_window = std::make_unique<HDRMainWindow>();
+    }
+    ~MainWindowInTempHome()
+    {
+        m_window.reset();
+        qputenv("HOME", m_oldHome);
+    }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    std::unique_ptr<HDRMainWindow> m_window;
 };
 
 // Collects what the code under test writes to std::cout.
