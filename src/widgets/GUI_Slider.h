@@ -112,6 +112,11 @@ public:
     void SetOpacity(float fOpacity);
     void TriggerAction(QAbstractSlider::SliderAction action);
 
+    // The internal steps of a change: commit to all three holders of the value, then the reports.
+    bool CommitValue(int iValue);
+    void EmitSigValueChanged(bool bSilent);
+    void EmitSigControlFinished(bool bSilent);
+
 signals:
     void SigValueChanged();
     void SigControlFinished();
@@ -127,9 +132,6 @@ protected:
 
     void Construct(QString const& name, QString const& left, QString const& right, QString const& unit, int iMin,
                    int iMax, bool bSpinBox, int iSpinBoxWidth);
-    bool CommitValue(int iValue);
-    void EmitSigValueChanged(bool bSilent);
-    void EmitSigControlFinished(bool bSilent);
 
 private:
     int m_iMin = 0;

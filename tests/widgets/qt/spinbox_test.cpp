@@ -74,6 +74,22 @@ private slots:
         QCOMPARE(qtChange.count(), 0); // Qt's own signal never leaks out of a programmatic set
     }
 
+    void receiverThatSetsTheValueAgain()
+    {
+        // A receiver that replaces 50 by 60: the later return to 50 is a change of the shown 60.
+        GUI::CSpinBoxExt box(nullptr, 0, 255);
+        QList<int> reported;
+        connect(&box, &GUI::CSpinBoxExt::SigValueChanged, this, [&] {
+            reported << box.GetValue();
+            if (box.GetValue() == 50)
+                box.SetValue(60, false);
+        });
+        box.SetValue(50, false);
+        QCOMPARE(box.GetValue(), 60);
+        box.SetValue(50, false);
+        QCOMPARE(reported, (QList<int>{50, 60, 50, 60}));
+    }
+
     void typedTextCountsOnlyWhenCommitted()
     {
         QWidget window;
