@@ -1,6 +1,6 @@
 #include "GUI_SectionFrame.h"
 
-#include "GUI_StyleCodes.h"
+#include "GUI_ControlStyle.h"
 
 #include <QStyle>
 
@@ -23,8 +23,8 @@ CLocalSectionFrame::CLocalSectionFrame(QWidget* parent) : QFrame(parent)
 void CLocalSectionFrame::showEvent(QShowEvent* event)
 {
     // Checked on every show, so a changed colour scheme reaches the frame without restyling it each time.
-    SetStyleSheetIfChanged(this, ReplaceStyleSheetCodes(QStringLiteral(
-                                     "#LocalFrame { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }")));
+    SetStyleSheetIfChanged(this,
+                           QStringLiteral("#LocalFrame { border: 1px solid; border-color: #STYLE_BORDERCOLOR; }"));
     QFrame::showEvent(event);
 }
 } // namespace GUI

@@ -1,6 +1,6 @@
 #include "hdrcollapsible.h"
 
-#include "GUI_StyleCodes.h"
+#include "GUI_ControlStyle.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -82,7 +82,7 @@ void HDRCollapsible::AddVSpacer(int height, bool addToLayout, bool hideWithGroup
 {
     auto* spacer = new QWidget(this);
     spacer->setFixedHeight(height);
-    spacer->setStyleSheet(GUI::ReplaceStyleSheetCodes(QStringLiteral("background: transparent;")));
+    spacer->setStyleSheet(GUI::ReplaceStyleCodes(QStringLiteral("background: transparent;")));
     AddWidget(spacer, addToLayout, hideWithGroup);
 }
 
@@ -153,5 +153,5 @@ void HDRCollapsible::UpdateMargins() { m_pContentLayout->setContentsMargins(11, 
 void HDRCollapsible::UpdateTitleStyle()
 {
     m_pTitle->setStyleSheet(
-        GUI::ReplaceStyleSheetCodes(QLatin1String(m_bCollapseEnabled ? kTitleStyle : kFrozenTitleStyle)));
+        GUI::ReplaceStyleCodes(QLatin1String(m_bCollapseEnabled ? kTitleStyle : kFrozenTitleStyle)));
 }

@@ -3,7 +3,7 @@
 #include "GUI_Dialog.h"
 #include "GUI_ScrollArea.h"
 #include "GUI_SectionFrame.h"
-#include "capturelog.h"
+#include "controltesthelpers.h"
 #include "hdrdockwidget.h"
 #include "hdrinfodockwidget.h"
 #include "modalhelpers.h"
@@ -74,7 +74,7 @@ private slots:
         };
         for (const Case& c : cases) {
             CountingDialog dialog;
-            CaptureCout log;
+            ControlTest::CaptureCout log;
             bool seen = false;
             const QPointer<QTimer> poll = OnModal([&](QWidget*) { c.end(dialog); }, &seen);
             const GUI::CDialog::EShowResult result = dialog.Show();
@@ -87,7 +87,7 @@ private slots:
             const std::string closeLine = "GUI::CDialog::CloseControlled() -> Window closed.\n";
             // Only the program's own close runs reject() and still ends controlled.
             const bool controlled = result == R::eCONTROLLED_CLOSED && c.rejects == 1;
-            QVERIFY2(log.Text() == (controlled ? closeLine + showLine : showLine), c.name);
+            QVERIFY2(log.Text().toStdString() == (controlled ? closeLine + showLine : showLine), c.name);
         }
         QCOMPARE(int(GUI::CDialog::eACCEPTED), 0);
         QCOMPARE(int(GUI::CDialog::eREJECTED), 1);
@@ -98,14 +98,14 @@ private slots:
     {
         CountingDialog dialog;
         {
-            CaptureCout log;
+            ControlTest::CaptureCout log;
             dialog.CloseControlled();
             QCOMPARE(dialog.rejects, 0);
-            QVERIFY(log.Text().empty());
+            QVERIFY(log.Text().isEmpty());
         }
         // The next run is judged afresh, also after a controlled close of an earlier run.
         for (auto expected : {GUI::CDialog::eCONTROLLED_CLOSED, GUI::CDialog::eREJECTED, GUI::CDialog::eACCEPTED}) {
-            CaptureCout log;
+            ControlTest::CaptureCout log;
             const QPointer<QTimer> poll = OnModal([&](QWidget*) {
                 if (expected == GUI::CDialog::eCONTROLLED_CLOSED)
                     dialog.CloseControlled();
