@@ -152,6 +152,5 @@ void HDRCollapsible::UpdateMargins() { m_pContentLayout->setContentsMargins(11, 
 
 void HDRCollapsible::UpdateTitleStyle()
 {
-    m_pTitle->setStyleSheet(
-        GUI::ReplaceStyleCodes(QLatin1String(m_bCollapseEnabled ? kTitleStyle : kFrozenTitleStyle)));
+    GUI::SetStyleSheetIfChanged(m_pTitle, QLatin1String(m_bCollapseEnabled ? kTitleStyle : kFrozenTitleStyle));
 }

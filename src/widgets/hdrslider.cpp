@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSpacerItem>
@@ -348,8 +349,9 @@ void HDRSlider::SetValueVisible(bool visible)
         const int w = visible ? 4 : 0;
         m_pSpacerLeft->changeSize(w, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_pSpacerRight->changeSize(w, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
-        if (layout())
-            layout()->invalidate();
+        // Spacers do not tell their layout about a new size.
+        for (QLayout* l : findChildren<QLayout*>())
+            l->invalidate();
     }
 }
 
@@ -363,7 +365,8 @@ void HDRSlider::SetMidAreaVisible(bool visible)
 void HDRSlider::SetEnabled(bool enabled)
 {
     {
-        const QSignalBlocker block(m_pSlider);
+        const QSignalBlocker blockThis(this);
+        const QSignalBlocker blockSlider(m_pSlider);
         setEnabled(enabled);
     }
     SetValueFontStyle();

@@ -8,9 +8,11 @@
 #include "testregistry.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -116,6 +118,22 @@ private slots:
         for (QLabel* l : named.findChildren<QLabel*>())
             hasUnit |= l->text() == QStringLiteral("%");
         QVERIFY(hasUnit);
+        // The centred form's spacers beside the number close when the number hides.
+        auto spacerWidths = [](HDRSlider& s) {
+            QList<int> widths;
+            for (QLayout* l : s.findChildren<QLayout*>())
+                for (int i = 0; i < l->count(); ++i)
+                    if (QSpacerItem* sp = l->itemAt(i)->spacerItem();
+                        sp && sp->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
+                        widths.append(sp->sizeHint().width());
+            return widths;
+        };
+        QCOMPARE(spacerWidths(named), (QList<int>{4, 4}));
+        named.SetValueVisible(false);
+        QCOMPARE(spacerWidths(named), (QList<int>{0, 0}));
+        QVERIFY(SpinBox(named)->isHidden());
+        named.SetValueVisible(true);
+        QCOMPARE(spacerWidths(named), (QList<int>{4, 4}));
 
         // Gradient stops go into the groove's style; a single space means none.
         HDRSlider gradient(nullptr, QStringLiteral("Farbe"), QStringLiteral("kalt"), QStringLiteral("warm"),
