@@ -59,8 +59,11 @@ float Fraction(int v, int minimum, int maximum)
     return float((double(v) - double(minimum)) / span);
 }
 
-int ToInt(double v) { return int(Helper::MathClamp(std::trunc(v), double(INT_MIN), double(INT_MAX))); }
-
+// Truncated toward zero and saturated at the int limits; NaN gives 0.
+int ToInt(double v)
+{
+    return std::isnan(v) ? 0 : int(Helper::MathClamp(std::trunc(v), double(INT_MIN), double(INT_MAX)));
+}
 } // namespace
 
 // ---------------------------------------------------------------- _QSlider
