@@ -1,12 +1,14 @@
 #include "hdrmainwindow.h"
 
 #include "bundleinfo.h"
+#include "hdrcursor.h"
 #include "hdrinfodockwidget.h"
 #include "project.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -33,6 +35,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString startMessage, QString 
 {
     Q_UNUSED(openCLErrorFlag);
     g_pHDRMainWindow = this;
+    // Theme icon names of the toolkit resolve to the built-in "icons/silk" folder.
+    QIcon::setThemeName(QStringLiteral("silk"));
+    HDRCursor::Init();
     setWindowTitle(QStringLiteral("Zarn Orvella 2"));
     resize(1280, 800);
 

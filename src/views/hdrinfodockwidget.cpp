@@ -16,3 +16,9 @@ HDRInfoDockWidget::~HDRInfoDockWidget()
     if (g_pInfoDockWidget == this)
         g_pInfoDockWidget = nullptr;
 }
+
+void HDRInfoDockWidget::UpdateText(const QString& text)
+{
+    m_sText = text;
+    m_pTextView->setHtml(text);
+}

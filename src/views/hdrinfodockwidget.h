@@ -13,9 +13,13 @@ public:
     ~HDRInfoDockWidget() override;
 
     QTextBrowser* TextView() const { return m_pTextView; }
+    // Stores the text and shows it as HTML.
+    void UpdateText(const QString& text);
+    QString GetText() const { return m_sText; }
 
 private:
     QTextBrowser* m_pTextView;
+    QString m_sText;
 };
 
 extern HDRInfoDockWidget* g_pInfoDockWidget;
