@@ -1,6 +1,6 @@
 #include "GUI_ScrollArea.h"
 
-#include "GUI_ControlStyle.h"
+#include "GUI_ValueModel.h"
 
 namespace GUI
 {

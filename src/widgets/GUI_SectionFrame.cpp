@@ -1,6 +1,6 @@
 #include "GUI_SectionFrame.h"
 
-#include "GUI_ControlStyle.h"
+#include "GUI_ValueModel.h"
 
 #include <QStyle>
 

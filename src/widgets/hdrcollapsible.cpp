@@ -1,6 +1,6 @@
 #include "hdrcollapsible.h"
 
-#include "GUI_ControlStyle.h"
+#include "GUI_ValueModel.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

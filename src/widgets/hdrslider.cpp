@@ -1,6 +1,6 @@
 #include "hdrslider.h"
 
-#include "GUI_ControlStyle.h"
+#include "GUI_ValueModel.h"
 #include "GUI_SpinBox.h"
 #include "VX_settings.h"
 #include "VX_system.h"
