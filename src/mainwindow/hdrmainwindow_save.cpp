@@ -9,6 +9,7 @@
 #include "VX_system.h"
 #include "hdrprogresswindow.h"
 #include "safefile.h"
+#include "tiffexif.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -204,6 +205,8 @@ bool HDRMainWindow::VX_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap
     FreeImageIO io{ioRead, ioWrite, ioSeek, ioTell};
     if (!FreeImage_SaveToHandle(format, bitmap, &io, static_cast<fi_handle>(&file), flags))
         file.setFailed(QStringLiteral("the image library could not write the picture"));
+    else if (format == FIF_TIFF && !AppendExifToTiff(file, bitmap))
+        file.setFailed(QStringLiteral("the EXIF data could not be added"));
     if (!file.commit()) {
         std::cout << "Saving failed: " << path.toLocal8Bit().constData() << " ("
                   << file.errorString().toLocal8Bit().constData() << ")" << std::endl;
