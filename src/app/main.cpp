@@ -6,7 +6,7 @@
 #include "hdrmainwindow.h"
 #include "openclmanager.h"
 #include "options.h"
-#include "safefile.h"
+#include "VX_safefile.h"
 
 #include <QDesktopServices>
 #include <QDir>

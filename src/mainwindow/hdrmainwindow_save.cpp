@@ -8,7 +8,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "hdrprogresswindow.h"
-#include "safefile.h"
+#include "VX_safefile.h"
 #include "tiffexif.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "tiffexif.h"
 
-#include "safefile.h"
+#include "VX_safefile.h"
 
 #include <QByteArray>
 

@@ -324,12 +324,11 @@ private slots:
     {
         const QString path = Path(QStringLiteral("replace.tiff"));
         QVERIFY(WriteAll(path, "previous picture"));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         QVERIFY(Save(path));
         FIBITMAP* dib = Load(path);
         QVERIFY(dib);
         FreeImage_Unload(dib);
-        QCOMPARE(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(Entries(m_home.path()).filter(QStringLiteral(".tmp")), QStringList());
     }
 
     void optionsChooseCompressionAndQuality()

@@ -1,4 +1,4 @@
-#include "safefile.h"
+#include "VX_safefile.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
