@@ -79,8 +79,8 @@ public:
     void add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* text);
     bool SaveImageFileFromFiBitmap(QString path, int width, int height, FIBITMAP* bitmap);
     bool SaveJpgImageFileSimple(QString path, unsigned short* buffer, int quality, int width, int height);
-    bool SaveJpgImageFileToMemorySimple(FIMEMORY* stream, QString name, unsigned short* buffer, int quality,
-                                        int width, int height);
+    bool SaveJpgImageFileToMemorySimple(FIMEMORY* stream, QString name, unsigned short* buffer, int quality, int width,
+                                        int height);
 
     // ---- The one writer of finished pictures
     bool SaveImageFile(const QString& path, unsigned short* picture, int jpegQuality, bool hdrStage,

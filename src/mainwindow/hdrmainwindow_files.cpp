@@ -48,47 +48,58 @@ QString copyFolder()
 std::atomic<unsigned> s_copyCounter{0};
 
 // A bitmap of any type into RGB48, with the engine's transfers; used until
-// the exposure model supplies its conversion.
+// the exposure model supplies its conversion. Other types go through the
+// nearest one the engine reads.
 void convertToRGB48(FIBITMAP* bitmap, unsigned short* rgb48)
 {
     if (!bitmap || !rgb48 || !FreeImage_HasPixels(bitmap))
         return;
-    const int w = int(FreeImage_GetWidth(bitmap));
-    const int h = int(FreeImage_GetHeight(bitmap));
+    using Transfer = void (*)(int, int, FIBITMAP*, int, uint16_t*);
+    FIBITMAP* converted = nullptr;
+    bool convert = false;
+    Transfer transfer = nullptr;
     switch (FreeImage_GetImageType(bitmap)) {
-    case FIT_BITMAP: {
-        const unsigned bpp = FreeImage_GetBPP(bitmap);
-        if (bpp == 24 || bpp == 32) {
-            VX_own_FreeImage_frombitmap(w, h, bitmap, -1, rgb48);
-        } else if (FIBITMAP* rgb = FreeImage_ConvertTo24Bits(bitmap)) {
-            VX_own_FreeImage_frombitmap(w, h, rgb, -1, rgb48);
-            FreeImage_Unload(rgb);
-        }
-        break;
-    }
-    case FIT_RGB16:
-        VX_own_FreeImage_fromrgb16(w, h, bitmap, int(FreeImage_GetPitch(bitmap)), rgb48);
+    case FIT_BITMAP:
+        convert = FreeImage_GetBPP(bitmap) != 24 && FreeImage_GetBPP(bitmap) != 32;
+        if (convert)
+            converted = FreeImage_ConvertTo24Bits(bitmap);
+        transfer = VX_own_FreeImage_frombitmap;
         break;
     case FIT_UINT16:
     case FIT_RGBA16:
-        if (FIBITMAP* rgb = FreeImage_ConvertToRGB16(bitmap)) {
-            VX_own_FreeImage_fromrgb16(w, h, rgb, int(FreeImage_GetPitch(rgb)), rgb48);
-            FreeImage_Unload(rgb);
-        }
-        break;
-    case FIT_RGBF:
-        VX_own_FreeImage_fromrgbf(w, h, bitmap, int(FreeImage_GetPitch(bitmap)), rgb48);
+        convert = true;
+        converted = FreeImage_ConvertToRGB16(bitmap);
+        [[fallthrough]];
+    case FIT_RGB16:
+        transfer = VX_own_FreeImage_fromrgb16;
         break;
     case FIT_FLOAT:
     case FIT_RGBAF:
-        if (FIBITMAP* rgb = FreeImage_ConvertToRGBF(bitmap)) {
-            VX_own_FreeImage_fromrgbf(w, h, rgb, int(FreeImage_GetPitch(rgb)), rgb48);
-            FreeImage_Unload(rgb);
-        }
+        convert = true;
+        converted = FreeImage_ConvertToRGBF(bitmap);
+        [[fallthrough]];
+    case FIT_RGBF:
+        transfer = VX_own_FreeImage_fromrgbf;
         break;
     default:
-        break;
+        return;
     }
+    if (convert && !converted)
+        return;
+    FIBITMAP* source = converted ? converted : bitmap;
+    transfer(int(FreeImage_GetWidth(source)), int(FreeImage_GetHeight(source)), source, int(FreeImage_GetPitch(source)),
+             rgb48);
+    if (converted)
+        FreeImage_Unload(converted);
+}
+
+// The series' conversion when it is there, else the one above.
+void toRGB48(const SImageFileServices& services, FIBITMAP* bitmap, unsigned short* rgb48)
+{
+    if (services.convertToRGB16)
+        services.convertToRGB16(bitmap, rgb48, false);
+    else
+        convertToRGB48(bitmap, rgb48);
 }
 
 // The load's progress display: category 1, opened only when asked for.
@@ -109,7 +120,7 @@ public:
         if (m_pThread)
             m_pThread->Quit();
     }
-    void report(float fraction)
+    void report(float fraction) const
     {
         if (m_pThread)
             HDRProgressThread::AddMessage(1, fraction);
@@ -183,7 +194,8 @@ SImageSaveSettings HDRMainWindow::TakeImageSaveSettings()
 {
     QMutexLocker lock(&m_SaveSettingsMutex);
     if (QThread::currentThread() == thread()) {
-        m_LastSaveSettings = m_ImageFileServices.saveSettings ? m_ImageFileServices.saveSettings() : SImageSaveSettings();
+        m_LastSaveSettings =
+            m_ImageFileServices.saveSettings ? m_ImageFileServices.saveSettings() : SImageSaveSettings();
         float dpi = 0.0f;
         m_bHasMasterDPI = m_ImageFileServices.masterDestDPI && m_ImageFileServices.masterDestDPI(&dpi);
         m_fMasterDPI = dpi;
@@ -210,7 +222,8 @@ QString HDRMainWindow::VX_FreeImage_DuplicateFileIfIllegalChars(QString path, bo
         return path;
     // The copy keeps the file name (FreeImage also reads the format from its
     // ending) behind a number that keeps parallel copies apart.
-    QString name = QStringLiteral("%1_").arg(s_copyCounter.fetch_add(1)) + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    QString name =
+        QStringLiteral("%1_").arg(s_copyCounter.fetch_add(1)) + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     for (QChar& c : name)
         if (!isSafePathChar(c) || c == QLatin1Char('/'))
             c = QLatin1Char('_');
@@ -279,10 +292,7 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
                 const int h = int(FreeImage_GetHeight(preview));
                 const size_t samples = size_t(w) * size_t(h) * 3;
                 if (auto* buffer = static_cast<unsigned short*>(std::calloc(samples, sizeof(unsigned short)))) {
-                    if (m_ImageFileServices.convertToRGB16)
-                        m_ImageFileServices.convertToRGB16(preview, buffer, false);
-                    else
-                        convertToRGB48(preview, buffer);
+                    toRGB48(m_ImageFileServices, preview, buffer);
                     *luminance = VX_UI_GetAverageLuminance(buffer, float(w), float(h));
                     std::free(buffer);
                 }
@@ -322,10 +332,7 @@ int HDRMainWindow::LoadImageToRGB48Buffer(QString path, int width, int height, u
         progress.report(1.0f);
         return VX_OUTOFMEMORY;
     }
-    if (m_ImageFileServices.convertToRGB16)
-        m_ImageFileServices.convertToRGB16(scaled, buffer, false);
-    else
-        convertToRGB48(scaled, buffer);
+    toRGB48(m_ImageFileServices, scaled, buffer);
     progress.report(0.99f);
     FreeImage_Unload(scaled);
     progress.report(1.0f);
@@ -349,10 +356,7 @@ int HDRMainWindow::LoadImageToGrey16Buffer(QString path, int width, int height, 
     if (bitmap && scratch) {
         if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM)) {
             progress.report(0.9f);
-            if (m_ImageFileServices.convertToRGB16)
-                m_ImageFileServices.convertToRGB16(scaled, scratch, false);
-            else
-                convertToRGB48(scaled, scratch);
+            toRGB48(m_ImageFileServices, scaled, scratch);
             progress.report(0.97f);
             FreeImage_Unload(scaled);
             for (size_t i = 0; i < pixels; ++i)

@@ -5,10 +5,10 @@
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
 #include "VX_imagelib.h"
+#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "hdrprogresswindow.h"
-#include "VX_safefile.h"
 #include "tiffexif.h"
 
 #include <QCoreApplication>
@@ -73,11 +73,16 @@ QString writtenName(const QString& path, const SFormat& format)
 int tiffFlags(const SImageSaveSettings& s)
 {
     switch (s.iTifCompression) {
-    case 0: return TIFF_NONE;
-    case 1: return TIFF_PACKBITS;
-    case 2: return TIFF_DEFLATE;
-    case 3: return TIFF_LZW;
-    default: return 0;
+    case 0:
+        return TIFF_NONE;
+    case 1:
+        return TIFF_PACKBITS;
+    case 2:
+        return TIFF_DEFLATE;
+    case 3:
+        return TIFF_LZW;
+    default:
+        return 0;
     }
 }
 
@@ -85,11 +90,20 @@ int pngFlags(const SImageSaveSettings& s)
 {
     int flags = 0;
     switch (s.iPngCompression) {
-    case 0: flags = PNG_Z_NO_COMPRESSION; break;
-    case 1: flags = PNG_Z_BEST_SPEED; break;
-    case 2: flags = PNG_Z_DEFAULT_COMPRESSION; break;
-    case 3: flags = PNG_Z_BEST_COMPRESSION; break;
-    default: break;
+    case 0:
+        flags = PNG_Z_NO_COMPRESSION;
+        break;
+    case 1:
+        flags = PNG_Z_BEST_SPEED;
+        break;
+    case 2:
+        flags = PNG_Z_DEFAULT_COMPRESSION;
+        break;
+    case 3:
+        flags = PNG_Z_BEST_COMPRESSION;
+        break;
+    default:
+        break;
     }
     return s.bPngInterlace ? flags | PNG_INTERLACED : flags;
 }
@@ -246,7 +260,8 @@ void HDRMainWindow::VX_FreeImage_CopyICCProfile(FIBITMAP* source, FIBITMAP* targ
     QByteArray copy(static_cast<const char*>(data), data ? qsizetype(size) : 0);
     const WORD flags = from ? from->flags : 0;
     FreeImage_DestroyICCProfile(target);
-    if (FIICCPROFILE* to = FreeImage_CreateICCProfile(target, copy.isEmpty() ? nullptr : copy.data(), long(copy.size())))
+    if (FIICCPROFILE* to =
+            FreeImage_CreateICCProfile(target, copy.isEmpty() ? nullptr : copy.data(), long(copy.size())))
         to->flags = flags;
     if (data && VX_UI_GetShowExecuteKernelOutput())
         std::cout << "ICC Profile cloned of size: " << size << std::endl;
@@ -280,8 +295,11 @@ void HDRMainWindow::add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const ch
 
 void HDRMainWindow::add_tags(FIBITMAP* bitmap)
 {
-    const QByteArray version =
-        QStringLiteral("V%1.%2.%3").arg(ZO_VERSION_MAJOR).arg(ZO_VERSION_MINOR).arg(ZO_VERSION_PATCH, 5, 10, QLatin1Char('0')).toUtf8();
+    const QByteArray version = QStringLiteral("V%1.%2.%3")
+                                   .arg(ZO_VERSION_MAJOR)
+                                   .arg(ZO_VERSION_MINOR)
+                                   .arg(ZO_VERSION_PATCH, 5, 10, QLatin1Char('0'))
+                                   .toUtf8();
     const QByteArray program = QCoreApplication::translate("Program", "VERSION_NAME BROVA").toUtf8();
     const QByteArray programVersion = QStringLiteral("%1 %2")
                                           .arg(QCoreApplication::translate("Program", "BROVA VERSION_NORMAL"),
@@ -312,10 +330,9 @@ bool HDRMainWindow::SaveImageFileFromFiBitmap(QString path, int width, int heigh
     if (ok)
         HDRProgressThread::AddMessage(kSaveCategory, tr("Speichern erfolgreich"), 0, 1.0f);
     else
-        HDRProgressThread::AddMessage(kSaveCategory,
-                                      tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                                          tr("konnte nicht erstellt werden"),
-                                      2);
+        HDRProgressThread::AddMessage(
+            kSaveCategory,
+            tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') + tr("konnte nicht erstellt werden"), 2);
     return ok;
 }
 
@@ -332,8 +349,8 @@ bool HDRMainWindow::SaveJpgImageFileSimple(QString path, unsigned short* buffer,
     return ok;
 }
 
-bool HDRMainWindow::SaveJpgImageFileToMemorySimple(FIMEMORY* stream, QString name, unsigned short* buffer,
-                                                   int quality, int width, int height)
+bool HDRMainWindow::SaveJpgImageFileToMemorySimple(FIMEMORY* stream, QString name, unsigned short* buffer, int quality,
+                                                   int width, int height)
 {
     if (!stream)
         return false;
@@ -619,15 +636,23 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
         addThumbnail(dib);
 
     switch (format->format) {
-    case FIF_TIFF: flags = tiffFlags(settings); break;
-    case FIF_JPEG: flags = jpegFlags(jpegQuality, settings); break;
+    case FIF_TIFF:
+        flags = tiffFlags(settings);
+        break;
+    case FIF_JPEG:
+        flags = jpegFlags(jpegQuality, settings);
+        break;
     case FIF_PNG:
         flags = pngFlags(settings);
         if (format->depth == 8 && VX_UI_GetShowPreviewGenerationMode() != 0)
             flags = PNG_Z_NO_COMPRESSION;
         break;
-    case FIF_EXR: flags = EXR_NONE; break;
-    default: flags = 0; break;
+    case FIF_EXR:
+        flags = EXR_NONE;
+        break;
+    default:
+        flags = 0;
+        break;
     }
 
     const bool ok = VX_FreeImage_Save(format->format, dib, writtenName(path, *format), flags);

@@ -29,11 +29,24 @@ struct SEntry {
 unsigned typeSize(uint16_t type)
 {
     switch (type) {
-    case 1: case 2: case 6: case 7: return 1;
-    case 3: case 8: return 2;
-    case 4: case 9: case 11: return 4;
-    case 5: case 10: case 12: return 8;
-    default: return 0;
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+        return 1;
+    case 3:
+    case 8:
+        return 2;
+    case 4:
+    case 9:
+    case 11:
+        return 4;
+    case 5:
+    case 10:
+    case 12:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -42,13 +55,59 @@ unsigned typeSize(uint16_t type)
 bool isStructural(uint16_t tag)
 {
     switch (tag) {
-    case 0x00FE: case 0x00FF: case 0x0100: case 0x0101: case 0x0102: case 0x0103: case 0x0106: case 0x0107:
-    case 0x0108: case 0x0109: case 0x010A: case 0x0111: case 0x0112: case 0x0115: case 0x0116: case 0x0117:
-    case 0x0118: case 0x0119: case 0x011A: case 0x011B: case 0x011C: case 0x0122: case 0x0123: case 0x0124:
-    case 0x0125: case 0x0128: case 0x012D: case 0x013D: case 0x0140: case 0x0141: case 0x0142: case 0x0143:
-    case 0x0144: case 0x0145: case 0x014A: case 0x0152: case 0x0153: case 0x0154: case 0x0155: case 0x0156:
-    case 0x0200: case 0x0201: case 0x0202: case 0x0211: case 0x0212: case 0x0213: case 0x0214: case 0x8773:
-    case 0x83BB: case kExifIFDTag: case kGPSIFDTag: case 0xA005: case 0x927C:
+    case 0x00FE:
+    case 0x00FF:
+    case 0x0100:
+    case 0x0101:
+    case 0x0102:
+    case 0x0103:
+    case 0x0106:
+    case 0x0107:
+    case 0x0108:
+    case 0x0109:
+    case 0x010A:
+    case 0x0111:
+    case 0x0112:
+    case 0x0115:
+    case 0x0116:
+    case 0x0117:
+    case 0x0118:
+    case 0x0119:
+    case 0x011A:
+    case 0x011B:
+    case 0x011C:
+    case 0x0122:
+    case 0x0123:
+    case 0x0124:
+    case 0x0125:
+    case 0x0128:
+    case 0x012D:
+    case 0x013D:
+    case 0x0140:
+    case 0x0141:
+    case 0x0142:
+    case 0x0143:
+    case 0x0144:
+    case 0x0145:
+    case 0x014A:
+    case 0x0152:
+    case 0x0153:
+    case 0x0154:
+    case 0x0155:
+    case 0x0156:
+    case 0x0200:
+    case 0x0201:
+    case 0x0202:
+    case 0x0211:
+    case 0x0212:
+    case 0x0213:
+    case 0x0214:
+    case 0x8773:
+    case 0x83BB:
+    case kExifIFDTag:
+    case kGPSIFDTag:
+    case 0xA005:
+    case 0x927C:
         return true;
     default:
         return false;
@@ -80,8 +139,7 @@ std::vector<SEntry> tagsOf(FREE_IMAGE_MDMODEL model, FIBITMAP* dib)
         const unsigned size = typeSize(e.type);
         const DWORD length = FreeImage_GetTagLength(tag);
         const void* value = FreeImage_GetTagValue(tag);
-        if (size == 0 || e.count == 0 || !value || isStructural(e.tag) || length != size * e.count ||
-            length > 1u << 20)
+        if (size == 0 || e.count == 0 || !value || isStructural(e.tag) || length != size * e.count || length > 1u << 20)
             continue;
         e.value = QByteArray(static_cast<const char*>(value), qsizetype(length));
         entries.push_back(std::move(e));

@@ -1,16 +1,45 @@
 // Pictures and file checks shared by the image-file tests.
 #pragma once
 
+#include "hdrmainwindow.h"
+
 #include <FreeImage.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ImageFileTest
 {
+// A main window whose user folder lies in a temporary home, for one test class.
+class WindowInTemporaryHome
+{
+public:
+    void Start()
+    {
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        m_window = std::make_unique<HDRMainWindow>();
+    }
+    void Stop()
+    {
+        m_window.reset();
+        qputenv("HOME", m_oldHome);
+    }
+    HDRMainWindow* operator->() const { return m_window.get(); }
+    HDRMainWindow* Window() const { return m_window.get(); }
+    const QTemporaryDir& Home() const { return m_home; }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    std::unique_ptr<HDRMainWindow> m_window;
+};
+
 // A smooth RGB48 picture whose low bytes still vary from pixel to pixel.
 inline std::vector<uint16_t> Gradient(int w, int h)
 {

@@ -66,25 +66,14 @@ class MainWindowFilesTest : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
-    std::unique_ptr<HDRMainWindow> m_window;
+    WindowInTemporaryHome m_window;
 
-    QString Path(const QString& name) const { return m_home.filePath(name); }
+    QString Path(const QString& name) const { return m_window.Home().filePath(name); }
     QString UserFile(const QString& name) const { return m_window->GetUserFolder() + name; }
 
 private slots:
-    void initTestCase()
-    {
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        m_window = std::make_unique<HDRMainWindow>();
-    }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        qputenv("HOME", m_oldHome);
-    }
+    void initTestCase() { m_window.Start(); }
+    void cleanupTestCase() { m_window.Stop(); }
 
     void folderMemory()
     {
@@ -134,7 +123,8 @@ private slots:
         QString backslashed = path;
         backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
         std::fill(buffer.begin(), buffer.end(), 0);
-        QCOMPARE(m_window->LoadImageToRGB48Buffer(backslashed, w, h, buffer.data(), nullptr, nullptr, false), VX_SUCCESS);
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(backslashed, w, h, buffer.data(), nullptr, nullptr, false),
+                 VX_SUCCESS);
         QVERIFY(buffer == rgb);
     }
 
@@ -143,9 +133,11 @@ private slots:
         std::vector<uint16_t> buffer(12, 7);
         const QString missing = Path(QStringLiteral("missing.tiff"));
         QCOMPARE(m_window->LoadImageToRGB48Buffer(missing, 0, 2, nullptr, nullptr, nullptr, false), VX_ZEROPOINTER);
-        QCOMPARE(m_window->LoadImageToRGB48Buffer(QString(), 0, 2, buffer.data(), nullptr, nullptr, false), VX_NORESOLUTION);
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(QString(), 0, 2, buffer.data(), nullptr, nullptr, false),
+                 VX_NORESOLUTION);
         QCOMPARE(m_window->LoadImageToRGB48Buffer(QString(), 2, 2, buffer.data(), nullptr, nullptr, false), VX_NOPATH);
-        QCOMPARE(m_window->LoadImageToRGB48Buffer(missing, 2, 2, buffer.data(), nullptr, nullptr, false), VX_OUTOFMEMORY);
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(missing, 2, 2, buffer.data(), nullptr, nullptr, false),
+                 VX_OUTOFMEMORY);
         QCOMPARE(m_window->LoadImageToGrey16Buffer(missing, 2, 2, nullptr), VX_ZEROPOINTER);
         QCOMPARE(m_window->LoadImageToGrey16Buffer(missing, 2, 0, buffer.data()), VX_NORESOLUTION);
         QCOMPARE(m_window->LoadImageToGrey16Buffer(QString(), 2, 2, buffer.data()), VX_NOPATH);
@@ -153,7 +145,8 @@ private slots:
         const QString broken = Path(QStringLiteral("broken.tiff"));
         QVERIFY(WriteTiff16(broken, Gradient(8, 8), 8, 8));
         QVERIFY(WriteAll(broken, ReadAll(broken).left(20)));
-        QCOMPARE(m_window->LoadImageToRGB48Buffer(broken, 2, 2, buffer.data(), nullptr, nullptr, false), VX_OUTOFMEMORY);
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(broken, 2, 2, buffer.data(), nullptr, nullptr, false),
+                 VX_OUTOFMEMORY);
         QCOMPARE(m_window->LoadImageToGrey16Buffer(broken, 2, 2, buffer.data()), VX_OUTOFMEMORY);
         QVERIFY(std::all_of(buffer.begin(), buffer.end(), [](uint16_t v) { return v == 7; }));
     }
@@ -184,7 +177,7 @@ private slots:
     // a private copy that is gone afterwards; parallel loads keep theirs apart.
     void unsafePathsReadThroughPrivateCopy()
     {
-        QTemporaryDir folder(m_home.filePath(QStringLiteral("Bilder #1 für Ä's-XXXXXX")));
+        QTemporaryDir folder(m_window.Home().filePath(QStringLiteral("Bilder #1 für Ä's-XXXXXX")));
         QVERIFY(folder.isValid());
         const int w = 16, h = 8;
         const std::vector<uint16_t> a = Gradient(w, h);
@@ -215,8 +208,10 @@ private slots:
         for (int round = 0; round < 5; ++round) {
             std::vector<uint16_t> outA(a.size()), outB(a.size());
             int rA = -9, rB = -9;
-            std::thread ta([&] { rA = m_window->LoadImageToRGB48Buffer(pathA, w, h, outA.data(), nullptr, nullptr, false); });
-            std::thread tb([&] { rB = m_window->LoadImageToRGB48Buffer(pathB, w, h, outB.data(), nullptr, nullptr, false); });
+            std::thread ta(
+                [&] { rA = m_window->LoadImageToRGB48Buffer(pathA, w, h, outA.data(), nullptr, nullptr, false); });
+            std::thread tb(
+                [&] { rB = m_window->LoadImageToRGB48Buffer(pathB, w, h, outB.data(), nullptr, nullptr, false); });
             ta.join();
             tb.join();
             QCOMPARE(rA, VX_SUCCESS);
@@ -254,7 +249,7 @@ private slots:
         QVERIFY(WriteTiff16(path, Gradient(4, 4), 4, 4));
         FIBITMAP* result = nullptr;
         float* noLuminance = nullptr;
-        QVERIFY(QMetaObject::invokeMethod(m_window.get(), "LoadImageToFiBitmap", Qt::DirectConnection,
+        QVERIFY(QMetaObject::invokeMethod(m_window.Window(), "LoadImageToFiBitmap", Qt::DirectConnection,
                                           Q_RETURN_ARG(FIBITMAP*, result), Q_ARG(QString, path),
                                           Q_ARG(float*, noLuminance)));
         QVERIFY(result);

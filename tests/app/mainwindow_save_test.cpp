@@ -1,4 +1,5 @@
 #include "HDRCropWindow.h"
+#include "VX_calc_hdr.h"
 #include "VX_settings.h"
 #include "hdrmainwindow.h"
 #include "imagefile_helpers.h"
@@ -99,12 +100,10 @@ class MainWindowSaveTest : public QObject
 {
     Q_OBJECT
 private:
-    QTemporaryDir m_home;
-    QByteArray m_oldHome;
-    std::unique_ptr<HDRMainWindow> m_window;
+    WindowInTemporaryHome m_window;
     std::vector<uint16_t> m_picture = Gradient(kW, kH);
 
-    QString Path(const QString& name) const { return m_home.filePath(name); }
+    QString Path(const QString& name) const { return m_window.Home().filePath(name); }
     bool Save(const QString& path, SCropData* crop = nullptr, const QString& metadata = QString(), int quality = 100)
     {
         return m_window->SaveImageFile(path, m_picture.data(), quality, false, nullptr, kW, kH, metadata, crop);
@@ -129,17 +128,8 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_oldHome = qgetenv("HOME");
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        m_window = std::make_unique<HDRMainWindow>();
-    }
-    void cleanupTestCase()
-    {
-        m_window.reset();
-        qputenv("HOME", m_oldHome);
-    }
+    void initTestCase() { m_window.Start(); }
+    void cleanupTestCase() { m_window.Stop(); }
 
     void roundTrip_data()
     {
@@ -148,17 +138,28 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("tolerance");
         // Lossless formats keep every value; the others within their precision.
-        QTest::newRow("tif") << ".tif" << ".tif" << int(e8Bit) << 0.0;
-        QTest::newRow("pn8") << ".PN8" << ".png" << int(e8Bit) << 0.0;
-        QTest::newRow("jpg") << ".jpg" << ".jpg" << int(e8Bit) << 4.0;
-        QTest::newRow("tiff") << ".tiff" << ".tiff" << int(e16Bit) << 0.0;
-        QTest::newRow("png") << ".png" << ".png" << int(e16Bit) << 0.0;
-        QTest::newRow("ppm") << ".ppm" << ".ppm" << int(e16Bit) << 0.0;
-        QTest::newRow("jp2") << ".jp2" << ".jp2" << int(e16Bit) << 1200.0;
-        QTest::newRow("hdr") << ".hdr" << ".hdr" << int(eFloat) << 0.01;
-        QTest::newRow("exr") << ".exr" << ".exr" << int(eFloat) << 0.001;
-        QTest::newRow("tif32") << ".tif32" << ".tif" << int(eFloat) << 1e-6;
-        QTest::newRow("pfm") << ".pfm" << ".pfm" << int(eFloat) << 1e-6;
+        QTest::newRow("tif") << ".tif"
+                             << ".tif" << int(e8Bit) << 0.0;
+        QTest::newRow("pn8") << ".PN8"
+                             << ".png" << int(e8Bit) << 0.0;
+        QTest::newRow("jpg") << ".jpg"
+                             << ".jpg" << int(e8Bit) << 4.0;
+        QTest::newRow("tiff") << ".tiff"
+                              << ".tiff" << int(e16Bit) << 0.0;
+        QTest::newRow("png") << ".png"
+                             << ".png" << int(e16Bit) << 0.0;
+        QTest::newRow("ppm") << ".ppm"
+                             << ".ppm" << int(e16Bit) << 0.0;
+        QTest::newRow("jp2") << ".jp2"
+                             << ".jp2" << int(e16Bit) << 1200.0;
+        QTest::newRow("hdr") << ".hdr"
+                             << ".hdr" << int(eFloat) << 0.01;
+        QTest::newRow("exr") << ".exr"
+                             << ".exr" << int(eFloat) << 0.001;
+        QTest::newRow("tif32") << ".tif32"
+                               << ".tif" << int(eFloat) << 1e-6;
+        QTest::newRow("pfm") << ".pfm"
+                             << ".pfm" << int(eFloat) << 1e-6;
     }
     void roundTrip()
     {
@@ -315,7 +316,8 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("old.png"));
         QVERIFY(WriteAll(path, "previous"));
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const auto restore = qScopeGuard([&] { QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        const auto restore = qScopeGuard(
+            [&] { QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
         QVERIFY(!Save(path));
         QCOMPARE(ReadAll(path), QByteArray("previous"));
     }
@@ -328,7 +330,7 @@ private slots:
         FIBITMAP* dib = Load(path);
         QVERIFY(dib);
         FreeImage_Unload(dib);
-        QCOMPARE(Entries(m_home.path()).filter(QStringLiteral(".tmp")), QStringList());
+        QCOMPARE(Entries(m_window.Home().path()).filter(QStringLiteral(".tmp")), QStringList());
     }
 
     void optionsChooseCompressionAndQuality()
@@ -343,7 +345,8 @@ private slots:
         QVERIFY(Save(Path(QStringLiteral("plain.png"))));
         settings.iPngCompression = 3;
         QVERIFY(Save(Path(QStringLiteral("packed.png"))));
-        QVERIFY(QFileInfo(Path(QStringLiteral("plain.png"))).size() > QFileInfo(Path(QStringLiteral("packed.png"))).size());
+        QVERIFY(QFileInfo(Path(QStringLiteral("plain.png"))).size() >
+                QFileInfo(Path(QStringLiteral("packed.png"))).size());
 
         // A quality argument of 1..99 wins over the slider; 100 takes the slider.
         settings.fJpgQuality = 0.0f;
@@ -418,6 +421,82 @@ private slots:
         FreeImage_Unload(dib);
         const float expected = std::pow(0.25f, VX_UI_GetHDRGammaValue());
         QVERIFY(std::all_of(values.begin(), values.end(), [&](float v) { return std::fabs(v - expected) < 1e-6f; }));
+    }
+
+    // The merged series goes to a 32-bit file through the float fusion, with
+    // the master's picture as reference; a crop record makes it the 16-bit picture.
+    void hdrStageFusesTheSeries()
+    {
+        static VX_HDR_DATA seen;
+        std::vector<uint16_t> images[3] = {m_picture, m_picture, m_picture};
+        std::vector<uint16_t> weights(size_t(kW) * kH, 1);
+        std::vector<int16_t> manual(size_t(kW) * kH, 0);
+        SImageFileServices services;
+        services.fusionSource = [&](SFusionSource* source) {
+            source->iWidth = kW;
+            source->iHeight = kH;
+            source->fHDRDynamics = 0.3f;
+            for (int i = 0; i < 3; ++i)
+                source->exposures.push_back({images[i].data(), weights.data(), manual.data(), 0.2f * float(i), i == 2});
+            return true;
+        };
+        services.fuseToBitmap = [](VX_HDR_DATA* data, int first, int end, int category) {
+            seen = *data;
+            QCOMPARE(first, 0);
+            QCOMPARE(end, kH);
+            QCOMPARE(category, 4);
+            auto* dib = static_cast<FIBITMAP*>(data->fibitmap);
+            for (int y = 0; y < data->height; ++y) {
+                auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(dib, y));
+                std::fill(line, line + size_t(data->width) * 3, 2.5f);
+            }
+        };
+        m_window->SetImageFileServices(services);
+        const auto reset = qScopeGuard([&] { m_window->SetImageFileServices(SImageFileServices()); });
+
+        const QString path = Path(QStringLiteral("fused.pfm"));
+        QVERIFY(m_window->SaveImageFile(path, nullptr, 100, true, nullptr, kW, kH, QString(), nullptr));
+        QCOMPARE(seen.width, kW);
+        QCOMPARE(seen.image[1], images[1].data());
+        QCOMPARE(seen.image[3], static_cast<uint16_t*>(nullptr));
+        QCOMPARE(seen.avgluminance[2], 0.4f);
+        QCOMPARE(seen.reference, images[2].data());
+        QCOMPARE(seen.sigmoid, 0.3f);
+        FIBITMAP* dib = Load(path);
+        QVERIFY(dib);
+        std::vector<float> values;
+        Samples(dib, &values);
+        FreeImage_Unload(dib);
+        QVERIFY(std::all_of(values.begin(), values.end(), [](float v) { return v == 2.5f; }));
+
+        seen = VX_HDR_DATA{};
+        SCropData crop;
+        QVERIFY(m_window->SaveImageFile(Path(QStringLiteral("cropped.pfm")), m_picture.data(), 100, true, nullptr, kW,
+                                        kH, QString(), &crop));
+        QCOMPARE(seen.width, 0);
+    }
+
+    void previewGenerationWritesPlainPng8()
+    {
+        SImageFileServices services;
+        services.saveSettings = [] {
+            SImageSaveSettings s;
+            s.iPngCompression = 3;
+            return s;
+        };
+        m_window->SetImageFileServices(services);
+        const auto reset = qScopeGuard([&] {
+            m_window->SetImageFileServices(SImageFileServices());
+            VX_UI_SetShowPreviewGenerationMode(0);
+        });
+        QVERIFY(Save(Path(QStringLiteral("packed.pn8"))));
+        VX_UI_SetShowPreviewGenerationMode(1);
+        QVERIFY(Save(Path(QStringLiteral("plain.pn8"))));
+        QVERIFY(Save(Path(QStringLiteral("still16.png"))));
+        QVERIFY(QFileInfo(Path(QStringLiteral("plain.png"))).size() >
+                QFileInfo(Path(QStringLiteral("packed.png"))).size());
+        // The 16-bit PNG keeps the options' compression.
+        QVERIFY(QFileInfo(Path(QStringLiteral("still16.png"))).size() < size_t(kW) * kH * 6);
     }
 
     void floatBitmapWriterChoosesByEnding()
