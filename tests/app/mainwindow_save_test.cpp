@@ -496,7 +496,7 @@ private slots:
         QVERIFY(QFileInfo(Path(QStringLiteral("plain.png"))).size() >
                 QFileInfo(Path(QStringLiteral("packed.png"))).size());
         // The 16-bit PNG keeps the options' compression.
-        QVERIFY(QFileInfo(Path(QStringLiteral("still16.png"))).size() < size_t(kW) * kH * 6);
+        QVERIFY(QFileInfo(Path(QStringLiteral("still16.png"))).size() < qint64(kW) * kH * 6);
     }
 
     void floatBitmapWriterChoosesByEnding()
