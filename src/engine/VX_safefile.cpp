@@ -29,6 +29,9 @@ bool CSafeFile::open()
 {
     if (m_File.isOpen())
         return !m_bFailed;
+    // A link is followed: the file it names is replaced, and the link stays.
+    if (QFileInfo(m_sTarget).isSymLink())
+        m_sTarget = QFileInfo(m_sTarget).symLinkTarget();
     const QFileInfo info(m_sTarget);
     if (m_sTarget.isEmpty() || info.fileName().isEmpty()) {
         setFailed(QStringLiteral("no file name"));

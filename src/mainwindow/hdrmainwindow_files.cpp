@@ -192,15 +192,20 @@ SImageLoadSettings HDRMainWindow::GetImageLoadSettings() const
 
 SImageSaveSettings HDRMainWindow::TakeImageSaveSettings()
 {
-    QMutexLocker lock(&m_SaveSettingsMutex);
-    if (QThread::currentThread() == thread()) {
-        m_LastSaveSettings =
-            m_ImageFileServices.saveSettings ? m_ImageFileServices.saveSettings() : SImageSaveSettings();
-        float dpi = 0.0f;
-        m_bHasMasterDPI = m_ImageFileServices.masterDestDPI && m_ImageFileServices.masterDestDPI(&dpi);
-        m_fMasterDPI = dpi;
+    if (QThread::currentThread() != thread()) {
+        QMutexLocker lock(&m_SaveSettingsMutex);
+        return m_LastSaveSettings;
     }
-    return m_LastSaveSettings;
+    // The suppliers read widgets: only here, on the GUI thread, and without the lock held.
+    const SImageSaveSettings settings =
+        m_ImageFileServices.saveSettings ? m_ImageFileServices.saveSettings() : SImageSaveSettings();
+    float dpi = 0.0f;
+    const bool hasMaster = m_ImageFileServices.masterDestDPI && m_ImageFileServices.masterDestDPI(&dpi);
+    QMutexLocker lock(&m_SaveSettingsMutex);
+    m_LastSaveSettings = settings;
+    m_bHasMasterDPI = hasMaster;
+    m_fMasterDPI = dpi;
+    return settings;
 }
 
 // ---------------------------------------------------------------- reading

@@ -126,3 +126,15 @@ TEST(SafeFile, KeepsPermissionsOfReplacedFile)
     ASSERT_TRUE(CSafeFile::WriteWhole(path, "new"));
     EXPECT_EQ(QFile::permissions(path) & 0x7077, wanted);
 }
+
+TEST(SafeFile, WritesThroughALink)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    const QString link = dir.filePath(QStringLiteral("link.ini"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(real, "old"));
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(CSafeFile::WriteWhole(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentOf(real), QByteArray("new"));
+}
