@@ -421,10 +421,11 @@ void CCroppedPicture::DrawCaptionMask(const SCropData& crop, int cw, int ch)
     const float sx = float(rw) / float(cw);
     const float sy = float(rh) / float(ch);
     for (int y = 0; y < ch; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(raster.constScanLine(k == 1 ? y : int(float(y) * sy)));
+        const auto* line =
+            reinterpret_cast<const QRgb*>(raster.constScanLine(k == 1 ? y : std::min(int(float(y) * sy), rh - 1)));
         unsigned short* out = m_pCrop + size_t(y) * size_t(cw) * 3;
         for (int x = 0; x < cw; ++x) {
-            if ((line[k == 1 ? x : int(float(x) * sx)] & 0x00FFFFFFu) != 0)
+            if ((line[k == 1 ? x : std::min(int(float(x) * sx), rw - 1)] & 0x00FFFFFFu) != 0)
                 out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = 65535;
         }
     }
