@@ -1,5 +1,6 @@
 #include "FreeImage.h"
 #include "VX_calc.h"
+#include "VX_safefile.h"
 #include "bundleinfo.h"
 #include "globalstate.h"
 #include "hdrapplication.h"
@@ -19,8 +20,9 @@
 #include <QUrl>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <memory>
+#include <streambuf>
 #include <string>
 
 namespace
@@ -33,13 +35,51 @@ const int kVersionBuild = 2872;
 
 const char* const kUnderscores = "_____________________________________________________________";
 
-// The log is written under a temporary name and renamed when it is complete.
-std::string g_logPath;
-std::string g_logTempPath;
+// Passes the log to a file that replaces "startup.log" only when every line of
+// it reached the disk: a full disk keeps the previous log instead of an empty one.
+class CLogBuffer : public std::streambuf
+{
+public:
+    explicit CLogBuffer(const QString& path) : m_File(path) { setp(m_Buffer, m_Buffer + sizeof(m_Buffer)); }
+    bool open() { return m_File.open(); }
+    bool finish()
+    {
+        drain();
+        return m_File.commit();
+    }
+
+protected:
+    int overflow(int c) override
+    {
+        drain();
+        if (c != traits_type::eof()) {
+            *pptr() = char(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override
+    {
+        drain();
+        return 0;
+    }
+
+private:
+    // A failed write marks the file failed; the program goes on without its log.
+    void drain()
+    {
+        m_File.write(pbase(), pptr() - pbase());
+        setp(m_Buffer, m_Buffer + sizeof(m_Buffer));
+    }
+
+    CSafeFile m_File;
+    char m_Buffer[4096];
+};
+
+std::unique_ptr<CLogBuffer> g_logBuffer;
 } // namespace
 
 std::streambuf* consolebuffer = nullptr;
-std::ofstream filestr;
 
 // Everything written to std::cout from here to StopLogging() goes into
 // "startup.log" in the user folder.
@@ -48,22 +88,22 @@ void StartLogging()
     const QString userFolder = BundleInfo::UserFolder();
     // A first start without a set-up run has no user folder yet; it must not lose its log.
     QDir().mkpath(userFolder);
-    g_logPath = QFile::encodeName(userFolder + QStringLiteral("startup.log")).toStdString();
-    g_logTempPath = g_logPath + ".tmp";
+    g_logBuffer = std::make_unique<CLogBuffer>(userFolder + QStringLiteral("startup.log"));
     consolebuffer = std::cout.rdbuf();
-    filestr.open(g_logTempPath, std::ios::out | std::ios::trunc);
     // Also when the file could not be opened: the output is then discarded.
-    std::cout.rdbuf(filestr.rdbuf());
+    g_logBuffer->open();
+    std::cout.rdbuf(g_logBuffer.get());
 }
 
 void StopLogging()
 {
+    std::cout.flush();
     std::cout.rdbuf(consolebuffer);
     std::cout.clear();
-    if (filestr.is_open()) {
-        filestr.close();
-        if (std::rename(g_logTempPath.c_str(), g_logPath.c_str()) != 0)
-            std::remove(g_logTempPath.c_str());
+    if (g_logBuffer) {
+        if (!g_logBuffer->finish())
+            std::cout << "startup.log could not be written" << std::endl;
+        g_logBuffer.reset();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "hdrmainwindow.h"
 
+#include "HDRCropWindow.h"
 #include "bundleinfo.h"
 #include "hdrcursor.h"
 #include "hdrinfodockwidget.h"
@@ -12,6 +13,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
 
@@ -130,3 +135,79 @@ void HDRMainWindow::SetShowInfoActChecked(bool checked)
 }
 
 void HDRMainWindow::showInfoClickedExternal(bool checked) { m_pShowInfoAct->setChecked(checked); }
+
+namespace
+{
+// lo when v < lo, else the smaller of v and hi.
+int clampBound(int v, int lo, int hi) { return v < lo ? lo : std::min(v, hi); }
+} // namespace
+
+void HDRMainWindow::CreateCropLRTBvaluesFromData(SCropData* crop, int width, int height, int* pLeft, int* pRight,
+                                                 int* pTop, int* pBottom, int* pWidth, int* pHeight)
+{
+    int left = 0, right = width, top = 0, bottom = height;
+    if (crop) {
+        const float w = float(width), h = float(height);
+        left = clampBound(int(crop->rRectCropRel.Left() * w), 0, width - 1);
+        right = clampBound(int(crop->rRectCropRel.Right() * w), 1, width);
+        top = clampBound(int(crop->rRectCropRel.Top() * h), 0, height - 1);
+        bottom = clampBound(int(crop->rRectCropRel.Bottom() * h), 1, height);
+        const float a = crop->fAspectRatio;
+        if (a > 0.0f) {
+            const float dw = float(right - left), dh = float(bottom - top);
+            const float cx = 0.5f * float(right + left), cy = 0.5f * float(bottom + top);
+            std::cout << "Initial Ratio: " << dw / dh << std::endl;
+            if (std::fabs(a - 1.0f) < 0.001f) {
+                if (dw > dh) {
+                    left = int(cx - 0.5f * dh);
+                    right = int(cx + 0.5f * dh);
+                } else if (dh > dw) {
+                    top = int(cy - 0.5f * dw);
+                    bottom = int(cy + 0.5f * dw);
+                }
+            } else {
+                const float q = dw / dh;
+                if (q > a) {
+                    left = int(cx - 0.5f * dh * a);
+                    right = int(cx + 0.5f * dh * a);
+                } else if (a > q) {
+                    top = int(cy - 0.5f * dw / a);
+                    bottom = int(cy + 0.5f * dw / a);
+                }
+            }
+            if (left < 0) {
+                right -= left;
+                left = 0;
+            }
+            if (right > width) {
+                left -= right - width;
+                right = width;
+            }
+            if (top < 0) {
+                bottom -= top;
+                top = 0;
+            }
+            if (bottom > height) {
+                top -= bottom - height;
+                bottom = height;
+            }
+            left = std::clamp(left, 0, width);
+            right = std::clamp(right, 0, width);
+            top = std::clamp(top, 0, height);
+            bottom = std::clamp(bottom, 0, height);
+            std::cout << "Final Ratio: " << float(right - left) / float(bottom - top) << std::endl;
+        }
+    }
+    if (pLeft)
+        *pLeft = left;
+    if (pRight)
+        *pRight = right;
+    if (pTop)
+        *pTop = top;
+    if (pBottom)
+        *pBottom = bottom;
+    if (pWidth)
+        *pWidth = right - left;
+    if (pHeight)
+        *pHeight = bottom - top;
+}

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace
 {
 struct Run {
@@ -244,6 +247,43 @@ private slots:
         QVERIFY2(r.err.contains(QStringLiteral("TEARDOWN translated=0 opencl=0 globalstate=0")), qPrintable(r.err));
 
         QCOMPARE(filesUnder(home.path()), (QStringList{kSibling, kUser + "language.ini", kUser + "startup.log"}));
+    }
+
+    // On a full disk (writes beyond a few bytes fail) the previous log stays
+    // whole instead of being replaced by a cut-off one.
+    void unwritableLogKeepsThePreviousOne()
+    {
+        QTemporaryDir home;
+        QDir(home.path()).mkpath(kUser);
+        const QByteArray previous("Programm-ID: previous run\n");
+        {
+            QFile old(home.filePath(kUser + "startup.log"));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(previous);
+        }
+        setLanguage(home, QStringLiteral("en_GB"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ZO_DRIVE"), QStringLiteral("quit=0"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(home.path());
+        p.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 16;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        p.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), {});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QFile log(home.filePath(kUser + "startup.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), previous);
+        const QStringList left = QDir(home.filePath(kUser)).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(left.filter(QStringLiteral(".tmp")).isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
 
     void projectsArriveAsStartMessageOrFileOpenEvent()

@@ -2,13 +2,13 @@
 
 #include "VX_blur.h"
 #include "VX_compress.h"
+#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_zoom.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 
 #include <climits>
 #include <cstdio>
@@ -46,18 +46,18 @@ int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path)
         return VX_ZEROPOINTER;
     if (length > size_t(UINT_MAX))
         return VX_NORESOLUTION;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    CSafeFile file(path);
+    if (!file.open())
         return 1;
-    qint64 written;
+    bool written;
     if (VX_UI_GetBufferCompressionMode()) {
         const QByteArray packed =
             qCompress(reinterpret_cast<const uchar*>(data), qsizetype(length), VX_UI_GetCompressionLevel());
-        written = file.write(packed) == packed.size() ? qint64(length) : -1;
+        written = file.write(packed);
     } else {
         written = file.write(data, qint64(length));
     }
-    if (written != qint64(length) || !file.commit())
+    if (!written || !file.commit())
         return 1;
     return 0;
 }

@@ -4,13 +4,13 @@
 
 #include "VX_calccl.h"
 #include "VX_params.h"
+#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QString>
 
@@ -189,8 +189,8 @@ void OpenCLManager::kernelSpeedToSettings()
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Written whole under a temporary name and renamed, so a crash never
     // leaves half a file; keys stay in table order.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    CSafeFile file(path);
+    if (!file.open()) {
         std::printf("kernelSpeedToSettings: cannot write %s\n", qPrintable(path));
         std::fflush(stdout);
         return;

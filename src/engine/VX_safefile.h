@@ -1,0 +1,56 @@
+// Writing a file so that it is either complete or not there at all: the data
+// goes to a new file beside the target, every write is checked, and only
+// when all of them succeeded is the file flushed to the disk and renamed over
+// the target. A failed or interrupted write leaves an existing file as it was.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+class CSafeFile
+{
+public:
+    explicit CSafeFile(QString target);
+    // Removes the temporary file unless it was committed.
+    ~CSafeFile();
+    CSafeFile(const CSafeFile&) = delete;
+    CSafeFile& operator=(const CSafeFile&) = delete;
+
+    // Creates the temporary file in the target's folder (readable and
+    // writable, so that writers that read back what they wrote work too).
+    bool open();
+
+    // Each returns false and marks the file failed when not everything was
+    // written; later writes are refused, and commit() then fails.
+    bool write(const char* data, qint64 size);
+    bool write(const QByteArray& data) { return write(data.constData(), data.size()); }
+    qint64 read(char* data, qint64 size);
+    bool seek(qint64 position);
+    qint64 pos() const;
+    qint64 size() const;
+
+    // Marks the file failed, for writers that report their own errors.
+    void setFailed(const QString& reason);
+    bool failed() const { return m_bFailed; }
+
+    // Flushes, syncs and closes the temporary file and renames it over the
+    // target. False (and the target untouched) when any step failed.
+    bool commit();
+    // Removes the temporary file; the target is not touched.
+    void discard();
+
+    const QString& target() const { return m_sTarget; }
+    QString temporaryPath() const { return m_File.fileName(); }
+    const QString& errorString() const { return m_sError; }
+
+    // The whole of `data` into `path`, as above.
+    static bool WriteWhole(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+private:
+    QString m_sTarget;
+    QFile m_File;
+    bool m_bFailed = false;
+    bool m_bCommitted = false;
+    QString m_sError;
+};

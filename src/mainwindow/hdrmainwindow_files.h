@@ -1,0 +1,71 @@
+// Values that the main window's image-file code takes from its neighbours
+// (options window, load options, exposure series, merge panel, engine). Each
+// is read on the GUI thread and handed on as a plain value, so that loader
+// and saver threads never touch a widget.
+#pragma once
+
+#include <FreeImage.h>
+#include <QVector>
+
+#include <cstdint>
+#include <functional>
+
+struct VX_HDR_DATA;
+
+// The options window's "fileformat" controls at the moment of a save.
+struct SImageSaveSettings {
+    // "nicht komprimiert", "Packbits", "Deflate", "LZW"
+    int iTifCompression = 3;
+    // "nicht komprimiert", "png compress schnell", "png compress normal", "png compress maximal"
+    int iPngCompression = 2;
+    bool bPngInterlace = false;
+    // Position of the JPEG quality slider (10..100) as a fraction 0..1.
+    float fJpgQuality = (95.0f - 10.0f) / 90.0f;
+    bool bJpgOptimize = false;
+    bool bJpgProgressive = false;
+};
+
+// The two load-options check boxes that every loader reads.
+struct SImageLoadSettings {
+    // "Kameradislay Anpassung": measure a RAW file's embedded preview.
+    bool bRawPreviewLuminance = true;
+    // "automatische Drehung": turn loaded pictures by their EXIF orientation.
+    bool bRotateByExif = false;
+};
+
+// One active exposure of the current series, at the size the merge uses.
+struct SFusionExposure {
+    uint16_t* pImage = nullptr;
+    uint16_t* pWeights = nullptr;
+    int16_t* pManualWeights = nullptr;
+    float fAvgLuminance = 0.0f;
+    bool bMaster = false;
+};
+
+// What a 32-bit save of the merged series needs of the series and the merge panel.
+struct SFusionSource {
+    int iWidth = 0;
+    int iHeight = 0;
+    // Active exposures in series order.
+    QVector<SFusionExposure> exposures;
+    // The HDR-dynamics slider as a fraction 0..1.
+    float fHDRDynamics = 0.5f;
+};
+
+// Suppliers that the series, the options window and the engine register; an
+// unset one means "not available" and the image files use their defaults.
+struct SImageFileServices {
+    std::function<SImageSaveSettings()> saveSettings;
+    // True and the master exposure's destination resolution while a series with a master is loaded.
+    std::function<bool(float* dpi)> masterDestDPI;
+    // True and the source filled while a series is loaded.
+    std::function<bool(SFusionSource* source)> fusionSource;
+    // Float fusion of a merge record into its bitmap (record, first row, end row, progress category).
+    void (*fuseToBitmap)(VX_HDR_DATA* data, int firstRow, int endRow, int category) = nullptr;
+    // Caption shadow: (picture, caption mask, picture width, crop width, crop height,
+    // minX, maxX, minY, maxY, crop left, right, top, bottom).
+    void (*captionShadow)(uint16_t* picture, uint16_t* mask, int width, int cropWidth, int cropHeight, int minX,
+                          int maxX, int minY, int maxY, int left, int right, int top, int bottom) = nullptr;
+    // A decoded bitmap into RGB48; an exposure's conversion when the series supplies it.
+    void (*convertToRGB16)(FIBITMAP* bitmap, unsigned short* rgb48, bool flag) = nullptr;
+};

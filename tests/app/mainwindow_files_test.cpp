@@ -1,0 +1,298 @@
+#include "VX_defs.h"
+#include "hdrmainwindow.h"
+#include "imagefile_helpers.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <thread>
+#include <vector>
+
+using namespace ImageFileTest;
+
+namespace
+{
+// A 16-bit TIFF of the given RGB48 samples.
+bool WriteTiff16(const QString& path, const std::vector<uint16_t>& rgb, int w, int h)
+{
+    FIBITMAP* dib = FreeImage_AllocateT(FIT_RGB16, w, h);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(FreeImage_GetScanLine(dib, h - 1 - y), rgb.data() + size_t(y) * w * 3, size_t(w) * 6);
+    const bool ok = FreeImage_Save(FIF_TIFF, dib, QFile::encodeName(path).constData(), 0);
+    FreeImage_Unload(dib);
+    return ok;
+}
+
+// A 3 x 2 bitmap whose top-left pixel is red, with an EXIF orientation (0: none).
+FIBITMAP* OrientedBitmap(int orientation)
+{
+    FIBITMAP* dib = FreeImage_Allocate(3, 2, 24);
+    BYTE* topLeft = FreeImage_GetScanLine(dib, 1);
+    topLeft[FI_RGBA_RED] = 255;
+    if (orientation > 0) {
+        FITAG* tag = FreeImage_CreateTag();
+        const WORD value = WORD(orientation);
+        FreeImage_SetTagID(tag, 0x0112);
+        FreeImage_SetTagKey(tag, "Orientation");
+        FreeImage_SetTagType(tag, FIDT_SHORT);
+        FreeImage_SetTagCount(tag, 1);
+        FreeImage_SetTagLength(tag, 2);
+        FreeImage_SetTagValue(tag, &value);
+        FreeImage_SetMetadata(FIMD_EXIF_MAIN, dib, "Orientation", tag);
+        FreeImage_DeleteTag(tag);
+    }
+    return dib;
+}
+
+// Where the red pixel ended up, as (x, y) from the top left.
+QPoint RedPixel(FIBITMAP* dib)
+{
+    const int w = int(FreeImage_GetWidth(dib)), h = int(FreeImage_GetHeight(dib));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (FreeImage_GetScanLine(dib, h - 1 - y)[x * 3 + FI_RGBA_RED] > 128)
+                return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+} // namespace
+
+class MainWindowFilesTest : public QObject
+{
+    Q_OBJECT
+private:
+    WindowInTemporaryHome m_window;
+
+    QString Path(const QString& name) const { return m_window.Home().filePath(name); }
+    QString UserFile(const QString& name) const { return m_window->GetUserFolder() + name; }
+
+private slots:
+    void initTestCase() { m_window.Start(); }
+    void cleanupTestCase() { m_window.Stop(); }
+
+    void folderMemory()
+    {
+        QFile::remove(UserFile(QStringLiteral("lastsaveformat.ini")));
+        QCOMPARE(m_window->pathfromFolderSettings(QStringLiteral("lastDialogPath")), QString());
+        QVERIFY(!QFileInfo::exists(UserFile(QStringLiteral("lastsaveformat.ini"))));
+
+        m_window->pathToFolderSettings(QStringLiteral("C:\\a\\b.jpg"), QStringLiteral("lastDialogPath"), true);
+        QCOMPARE(m_window->pathfromFolderSettings(QStringLiteral("lastDialogPath")), QStringLiteral("C:/a"));
+        m_window->pathToFolderSettings(QStringLiteral("/x/y"), QStringLiteral("lastDialogPath"), false);
+        QCOMPARE(m_window->pathfromFolderSettings(QStringLiteral("lastDialogPath")), QStringLiteral("/x/y"));
+        m_window->pathToFolderSettings(QStringLiteral("name.jpg"), QStringLiteral("lastDialogPath"), true);
+        QCOMPARE(m_window->pathfromFolderSettings(QStringLiteral("lastDialogPath")), QStringLiteral("name.jpg"));
+        // Other keys of the file are left alone.
+        m_window->pathToFolderSettings(QStringLiteral("TIFF"), QStringLiteral("lastSavedFormat"), false);
+        QCOMPARE(m_window->pathfromFolderSettings(QStringLiteral("lastDialogPath")), QStringLiteral("name.jpg"));
+        QCOMPARE(QSettings(UserFile(QStringLiteral("lastsaveformat.ini")), QSettings::IniFormat)
+                     .value(QStringLiteral("lastSavedFormat"))
+                     .toString(),
+                 QStringLiteral("TIFF"));
+    }
+
+    void filterMemory()
+    {
+        QFile::remove(UserFile(QStringLiteral("lastfilefilter.ini")));
+        QCOMPARE(m_window->fileFilterFromSettings(), QString());
+        m_window->fileFilterToSettings(QStringLiteral("PNG (*.png)"));
+        QCOMPARE(m_window->fileFilterFromSettings(), QStringLiteral("PNG (*.png)"));
+        m_window->fileFilterToSettings(QString());
+        QVERIFY(QFileInfo::exists(UserFile(QStringLiteral("lastfilefilter.ini"))));
+        QCOMPARE(m_window->fileFilterFromSettings(), QString());
+    }
+
+    void sixteenBitValuesComeBack()
+    {
+        const int w = 40, h = 30;
+        const std::vector<uint16_t> rgb = Gradient(w, h);
+        const QString path = Path(QStringLiteral("exact.tiff"));
+        QVERIFY(WriteTiff16(path, rgb, w, h));
+        std::vector<uint16_t> buffer(rgb.size(), 1);
+        int fw = 0, fh = 0;
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(path, w, h, buffer.data(), &fw, &fh, false), VX_SUCCESS);
+        QCOMPARE(fw, w);
+        QCOMPARE(fh, h);
+        QVERIFY(buffer == rgb);
+        // Backslashes read as "/".
+        QString backslashed = path;
+        backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        std::fill(buffer.begin(), buffer.end(), 0);
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(backslashed, w, h, buffer.data(), nullptr, nullptr, false),
+                 VX_SUCCESS);
+        QVERIFY(buffer == rgb);
+    }
+
+    void bufferLoadErrors()
+    {
+        std::vector<uint16_t> buffer(12, 7);
+        const QString missing = Path(QStringLiteral("missing.tiff"));
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(missing, 0, 2, nullptr, nullptr, nullptr, false), VX_ZEROPOINTER);
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(QString(), 0, 2, buffer.data(), nullptr, nullptr, false),
+                 VX_NORESOLUTION);
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(QString(), 2, 2, buffer.data(), nullptr, nullptr, false), VX_NOPATH);
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(missing, 2, 2, buffer.data(), nullptr, nullptr, false),
+                 VX_OUTOFMEMORY);
+        QCOMPARE(m_window->LoadImageToGrey16Buffer(missing, 2, 2, nullptr), VX_ZEROPOINTER);
+        QCOMPARE(m_window->LoadImageToGrey16Buffer(missing, 2, 0, buffer.data()), VX_NORESOLUTION);
+        QCOMPARE(m_window->LoadImageToGrey16Buffer(QString(), 2, 2, buffer.data()), VX_NOPATH);
+        // A truncated file reads as unreadable, and the buffer stays as it was.
+        const QString broken = Path(QStringLiteral("broken.tiff"));
+        QVERIFY(WriteTiff16(broken, Gradient(8, 8), 8, 8));
+        QVERIFY(WriteAll(broken, ReadAll(broken).left(20)));
+        QCOMPARE(m_window->LoadImageToRGB48Buffer(broken, 2, 2, buffer.data(), nullptr, nullptr, false),
+                 VX_OUTOFMEMORY);
+        QCOMPARE(m_window->LoadImageToGrey16Buffer(broken, 2, 2, buffer.data()), VX_OUTOFMEMORY);
+        QVERIFY(std::all_of(buffer.begin(), buffer.end(), [](uint16_t v) { return v == 7; }));
+    }
+
+    void greyIsTheTruncatedMean()
+    {
+        const QString path = Path(QStringLiteral("grey.tiff"));
+        QVERIFY(WriteTiff16(path, {65535, 65535, 65534}, 1, 1));
+        uint16_t grey = 0;
+        QCOMPARE(m_window->LoadImageToGrey16Buffer(path, 1, 1, &grey), VX_SUCCESS);
+        QCOMPARE(grey, uint16_t(65534));
+    }
+
+    void resolutionWithoutLoadingPixelsTwice()
+    {
+        const QString path = Path(QStringLiteral("size.tiff"));
+        QVERIFY(WriteTiff16(path, Gradient(12, 5), 12, 5));
+        int w = -1, h = -1;
+        m_window->GetImageResolution(path, &w, &h);
+        QCOMPARE(w, 12);
+        QCOMPARE(h, 5);
+        m_window->GetImageResolution(Path(QStringLiteral("none.tiff")), &w, &h);
+        QCOMPARE(w, 12);
+        m_window->GetImageResolution(path, nullptr, nullptr);
+    }
+
+    // Paths with characters the image library must not see are read through
+    // a private copy that is gone afterwards; parallel loads keep theirs apart.
+    void unsafePathsReadThroughPrivateCopy()
+    {
+        QTemporaryDir folder(m_window.Home().filePath(QStringLiteral("Bilder #1 für Ä's-XXXXXX")));
+        QVERIFY(folder.isValid());
+        const int w = 16, h = 8;
+        const std::vector<uint16_t> a = Gradient(w, h);
+        std::vector<uint16_t> b(a.size(), 4242);
+        const QString pathA = folder.filePath(QStringLiteral("bild.tiff"));
+        QDir(folder.path()).mkdir(QStringLiteral("ü"));
+        const QString pathB = folder.filePath(QStringLiteral("ü/bild.tiff"));
+        QVERIFY(WriteTiff16(pathA, a, w, h));
+        QVERIFY(WriteTiff16(pathB, b, w, h));
+
+        bool copied = false;
+        const QString copy = m_window->VX_FreeImage_DuplicateFileIfIllegalChars(pathA, &copied);
+        QVERIFY(copied);
+        QVERIFY(!copy.startsWith(QDir::tempPath() + QStringLiteral("/bild")));
+        QVERIFY(copy.endsWith(QStringLiteral("bild.tiff")));
+        for (QChar c : copy.mid(copy.lastIndexOf(QLatin1Char('/')) + 1))
+            QVERIFY(c.unicode() < 128 && c != QLatin1Char('#'));
+        QCOMPARE(ReadAll(copy), ReadAll(pathA));
+        QVERIFY(!(QFileInfo(copy).dir().path() == QDir::tempPath()));
+        m_window->VX_FreeImage_RemoveFileIfIllegalChars(copy, copied);
+        QVERIFY(!QFileInfo::exists(copy));
+
+        QString safe = m_window->VX_FreeImage_DuplicateFileIfIllegalChars(Path(QStringLiteral("plain.tiff")), &copied);
+        QVERIFY(!copied);
+        QCOMPARE(safe, Path(QStringLiteral("plain.tiff")));
+
+        const QStringList before = QFileInfo(copy).dir().entryList(QDir::Files);
+        for (int round = 0; round < 5; ++round) {
+            std::vector<uint16_t> outA(a.size()), outB(a.size());
+            int rA = -9, rB = -9;
+            std::thread ta(
+                [&] { rA = m_window->LoadImageToRGB48Buffer(pathA, w, h, outA.data(), nullptr, nullptr, false); });
+            std::thread tb(
+                [&] { rB = m_window->LoadImageToRGB48Buffer(pathB, w, h, outB.data(), nullptr, nullptr, false); });
+            ta.join();
+            tb.join();
+            QCOMPARE(rA, VX_SUCCESS);
+            QCOMPARE(rB, VX_SUCCESS);
+            QVERIFY(outA == a);
+            QVERIFY(outB == b);
+        }
+        QCOMPARE(QFileInfo(copy).dir().entryList(QDir::Files), before);
+    }
+
+    void contentDecidesBeforeName()
+    {
+        // A PNG named .jpg is read as PNG; an unknown file is refused.
+        const QString path = Path(QStringLiteral("really.jpg"));
+        FIBITMAP* dib = FreeImage_Allocate(4, 4, 24);
+        QVERIFY(FreeImage_Save(FIF_PNG, dib, QFile::encodeName(path).constData(), 0));
+        FreeImage_Unload(dib);
+        QCOMPARE(m_window->VX_FreeImage_GetFileType(path, 0), FIF_PNG);
+        QCOMPARE(m_window->VX_FreeImage_GetFIFFromFilename(path), FIF_JPEG);
+        float luminance = 0.0f;
+        FIBITMAP* loaded = m_window->LoadImageToFiBitmap(path, &luminance);
+        QVERIFY(loaded);
+        QCOMPARE(luminance, -1.0f);
+        FreeImage_Unload(loaded);
+
+        QVERIFY(WriteAll(Path(QStringLiteral("text.xyz")), "no picture here"));
+        luminance = 0.0f;
+        QVERIFY(!m_window->LoadImageToFiBitmap(Path(QStringLiteral("text.xyz")), &luminance));
+        QCOMPARE(luminance, -1.0f);
+    }
+
+    void slotIsInvocable()
+    {
+        const QString path = Path(QStringLiteral("slot.tiff"));
+        QVERIFY(WriteTiff16(path, Gradient(4, 4), 4, 4));
+        FIBITMAP* result = nullptr;
+        float* noLuminance = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(m_window.Window(), "LoadImageToFiBitmap", Qt::DirectConnection,
+                                          Q_RETURN_ARG(FIBITMAP*, result), Q_ARG(QString, path),
+                                          Q_ARG(float*, noLuminance)));
+        QVERIFY(result);
+        FreeImage_Unload(result);
+    }
+
+    void rotationByExifOrientation_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("red");
+        QTest::newRow("none") << 0 << QSize(3, 2) << QPoint(0, 0);
+        QTest::newRow("1") << 1 << QSize(3, 2) << QPoint(0, 0);
+        QTest::newRow("2 mirrored: left alone") << 2 << QSize(3, 2) << QPoint(0, 0);
+        QTest::newRow("3") << 3 << QSize(3, 2) << QPoint(2, 1);
+        QTest::newRow("4 mirrored: left alone") << 4 << QSize(3, 2) << QPoint(0, 0);
+        QTest::newRow("5 mirrored: left alone") << 5 << QSize(3, 2) << QPoint(0, 0);
+        QTest::newRow("6") << 6 << QSize(2, 3) << QPoint(0, 2);
+        QTest::newRow("7 mirrored: left alone") << 7 << QSize(3, 2) << QPoint(0, 0);
+        QTest::newRow("8") << 8 << QSize(2, 3) << QPoint(1, 0);
+    }
+    void rotationByExifOrientation()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, red);
+        SImageLoadSettings settings;
+        settings.bRotateByExif = false;
+        m_window->SetImageLoadSettings(settings);
+        FIBITMAP* dib = OrientedBitmap(orientation);
+        QCOMPARE(m_window->RotateFreeImageByExifOrientation(dib), dib);
+
+        settings.bRotateByExif = true;
+        m_window->SetImageLoadSettings(settings);
+        const auto off = qScopeGuard([&] { m_window->SetImageLoadSettings(SImageLoadSettings()); });
+        dib = m_window->RotateFreeImageByExifOrientation(dib);
+        QVERIFY(dib);
+        QCOMPARE(QSize(int(FreeImage_GetWidth(dib)), int(FreeImage_GetHeight(dib))), size);
+        QCOMPARE(RedPixel(dib), red);
+        FreeImage_Unload(dib);
+        QVERIFY(!m_window->RotateFreeImageByExifOrientation(nullptr));
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowFilesTest)
+#include "mainwindow_files_test.moc"
