@@ -1,16 +1,17 @@
-#include "test_pictures.h"
 #include "VX_calc.h"
 #include "VX_calc_hdr.h"
 #include "VX_calc_tm.h"
 #include "VX_calccl.h"
 #include "VX_message.h"
 #include "alignmentthreads.h"
+#include "test_pictures.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -258,6 +259,41 @@ TEST_F(HDRRoad, PanoramaBlurWrapsAroundTheSeam)
     }
     EXPECT_GT(leftDiffers, h / 4);
     EXPECT_LT(middleDiffers, leftDiffers);
+}
+
+// Every merge driver on the started engine gives the picture it gave when the
+// checksums were stored; a restructuring of the engine must not change them.
+TEST_F(HDRRoad, EveryDriverGivesItsStoredPicture)
+{
+    testing::internal::CaptureStdout();
+    VX_UI_Init("", 4);
+    testing::internal::GetCapturedStdout();
+    VX_UI_SetShowExecuteKernelOutput(0);
+    const struct {
+        const char* kernel;
+        uint64_t picture;
+    } kStored[] = {
+        {"VX_calcPixelHDRaverage", 0x3d1486365002a9a6ull},
+        {"VX_calcPixelFastHDRentropy", 0x645c228dade3058full},
+        {"VX_calcPixelFastHDRmaxentropy", 0x1fe6c934e9afee4bull},
+        {"VX_calcPixelFastHDRabsdist", 0x14104951699e9844ull},
+        {"VX_calcPixelFastHDRrgbabsdist", 0x17d98e0c73f0978cull},
+        {"VX_calcPixelFastHDRdistance", 0x6f1b306fd615c838ull},
+        {"VX_calcPixelFastHDRrgrbgb", 0x3beda8887d81f195ull},
+        {"VX_calcPixelHDRlinBlurHorVer", 0x8203b816a1e32060ull},
+    };
+    for (const auto& s : kStored) {
+        Bracket b;
+        ASSERT_TRUE(b.load());
+        float dynamic = 0.0f;
+        const int rc = VX_UI_mergeSeries(&b.data, s.kernel, b.data.avgluminance[1], 0, &dynamic);
+        uint64_t sum = testpics::checksum(b.result.rgb.data(), b.result.rgb.size() * 2);
+        for (const auto& w : b.weights)
+            sum ^= testpics::checksum(w.data(), w.size() * 2);
+        std::printf("%s rc %d dynamic %.6f checksum 0x%016llx\n", s.kernel, rc, double(dynamic),
+                    (unsigned long long)sum);
+        EXPECT_EQ(sum, s.picture) << s.kernel;
+    }
 }
 
 std::vector<std::pair<int, float>> s_reports;

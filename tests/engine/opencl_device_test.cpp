@@ -4,6 +4,7 @@
 #include "VX_calccl.h"
 #include "VX_message.h"
 #include "openclmanager.h"
+#include "test_pictures.h"
 
 #include <CL/cl.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -294,6 +296,44 @@ TEST_F(OpenCLDevice, StripedRunsMatchTheCpuDriver)
         EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
         expectSamePicture(cpu, dev, "striped");
         EXPECT_NEAR(VX_UI_GetGlobalCalculationProgress(), 1.0f, 1e-6);
+    }
+}
+
+// The CPU driver, the whole-picture and the striped device runs give the
+// pictures they gave when the checksums were stored.
+TEST_F(OpenCLDevice, RunsGiveTheirStoredPictures)
+{
+    const unsigned w = 331, h = 257;
+    // CPU driver, whole device run, striped device run.
+    const uint64_t kStored[3][3] = {
+        {0xfa887c78d4b3df5aull, 0xfa887c78d4b3df5aull, 0xfa887c78d4b3df5aull},
+        {0x7de694095a9228f2ull, 0x7de694095a9228f2ull, 0x7de694095a9228f2ull},
+        {0x65bc5a6e1d7ad06dull, 0x6564587832d4abebull, 0x6564587832d4abebull},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        const MandelbrotCase& c = kMandelbrotCases[i];
+        std::vector<unsigned short> src = texture(w, h), cpu(src.size(), 0), dev(src.size(), 0);
+        std::string log;
+        setMandelbrot(*params, c);
+        ASSERT_EQ(run(kMandelbrot, VX_CALCMODE_CPU, w, h, src, cpu, *params, log), 0) << log;
+        setMandelbrot(*params, c);
+        ASSERT_EQ(runFull(kMandelbrot, w, h, src, dev, *params, log), 0) << log;
+        std::vector<unsigned short> striped = src;
+        setMandelbrot(*params, c);
+        params->width = int(w);
+        params->height = int(h);
+        testing::internal::CaptureStdout();
+        const int rc =
+            OpenCLManagerDeviceAccess::striped(mgr, kMandelbrot, w, h, striped.data(), striped.data(), params.get(), 7);
+        log = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(rc, 0) << log;
+        const uint64_t sums[3] = {testpics::checksum(cpu.data(), cpu.size() * 2),
+                                  testpics::checksum(dev.data(), dev.size() * 2),
+                                  testpics::checksum(striped.data(), striped.size() * 2)};
+        for (int k = 0; k < 3; ++k) {
+            std::printf("%s run %d checksum 0x%016llx\n", c.label, k, (unsigned long long)sums[k]);
+            EXPECT_EQ(sums[k], kStored[i][k]) << c.label << " run " << k;
+        }
     }
 }
 

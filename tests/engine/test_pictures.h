@@ -63,6 +63,16 @@ using PanoramaMode = ScopedSetting<VX_UI_GetPanoramaMode, VX_UI_SetPanoramaMode>
 namespace testpics
 {
 
+// FNV-1a over a buffer: pictures compared with ones stored before a change.
+inline uint64_t checksum(const void* data, size_t bytes)
+{
+    const auto* b = static_cast<const unsigned char*>(data);
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < bytes; ++i)
+        h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
 // Pseudo-random channels: neighbouring pixels and channels all differ.
 inline std::vector<uint16_t> pattern(int w, int h, uint32_t seed = 12345)
 {
