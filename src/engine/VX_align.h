@@ -70,13 +70,9 @@ float VX_UI_CalcImageCongruenceConstantSrc(const uint8_t* reference, uint8_t* sc
                                            const uint16_t* pic, int width, int height);
 bool VX_UI_CalcImageCongruencePossible(const uint16_t* pic, int width, int height);
 
-// ---- Alignment passes. Result codes: 0 aligned, -1 no memory or no master
-// bitmap, -2 null picture, -3 too little information, -4 no alignment
-// needed, -5 no improvement.
-#define VX_ALIGN_NOINFORMATION (-3)
-#define VX_ALIGN_NOTNEEDED (-4)
-#define VX_ALIGN_NOIMPROVEMENT (-5)
-
+// ---- Alignment passes. Results (VX_defs.h): VX_SUCCESS aligned, VX_OUTOFMEMORY
+// no memory or no master bitmap, VX_ZEROPOINTER null picture,
+// VX_ALIGN_NOINFORMATION, VX_ALIGN_NOTNEEDED, VX_ALIGN_NOIMPROVEMENT.
 int VX_UI_buildAlignmentScroll(int tidx, uint8_t* workbuffer, const uint16_t* master, uint16_t* pic, int width,
                                int height, float unused, float radiusfactor, float* before, float* after, int* x0,
                                int* y0, int* x1, int* y1, const uint8_t* mastermtb);

@@ -6,10 +6,6 @@
 
 struct VX_Params;
 
-// Result of a run whose kernel name has no CPU driver (unknown name, or a
-// kernel whose operator is not built in): never reported as success.
-#define VX_NOKERNEL (-10)
-
 // Common signature of every operator driver VX_calcPixel<Name>.
 typedef int (*VX_KernelDriver)(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                                unsigned srcBpp, unsigned dstBpp, VX_Params* params);

@@ -20,16 +20,22 @@ extern "C" void C_AddMessage(int category, float fraction)
 const char* VX_StatusName(int status)
 {
     switch (status) {
-    case VX_SUCCESS:
-        return "VX_SUCCESS";
-    case VX_OUTOFMEMORY:
-        return "VX_OUTOFMEMORY";
-    case VX_ZEROPOINTER:
-        return "VX_ZEROPOINTER";
-    case VX_NOPATH:
-        return "VX_NOPATH";
-    case VX_NORESOLUTION:
-        return "VX_NORESOLUTION";
+#define VX_STATUS_NAME(code)                                                                                           \
+    case code:                                                                                                         \
+        return #code;
+        VX_STATUS_NAME(VX_SUCCESS)
+        VX_STATUS_NAME(VX_OUTOFMEMORY)
+        VX_STATUS_NAME(VX_ZEROPOINTER)
+        VX_STATUS_NAME(VX_ALIGN_NOINFORMATION)
+        VX_STATUS_NAME(VX_ALIGN_NOTNEEDED)
+        VX_STATUS_NAME(VX_ALIGN_NOIMPROVEMENT)
+        VX_STATUS_NAME(VX_DEVICEFAILED)
+        VX_STATUS_NAME(VX_NOPATH)
+        VX_STATUS_NAME(VX_NOFUNCTION)
+        VX_STATUS_NAME(VX_BADFILE)
+        VX_STATUS_NAME(VX_NOKERNEL)
+        VX_STATUS_NAME(VX_NORESOLUTION)
+#undef VX_STATUS_NAME
     default:
         return "VX_UNKNOWN";
     }

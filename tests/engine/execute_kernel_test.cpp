@@ -235,7 +235,7 @@ TEST_F(ExecuteKernel, MissingDriversAreErrorsThatSayWhich)
         EXPECT_EQ(run(c.name, src, dst, 4, 4), VX_NOKERNEL) << c.name;
         const std::string log = testing::internal::GetCapturedStdout();
         EXPECT_NE(log.find(c.says), std::string::npos) << log;
-        EXPECT_NE(log.find("Err:-10"), std::string::npos) << log;
+        EXPECT_NE(log.find("Err:" + std::to_string(VX_NOKERNEL)), std::string::npos) << log;
         EXPECT_EQ(dst[0], 7); // nothing ran
     }
     VX_UI_RegisterKernelDriver("VX_calcPixelOilpaint", oil);

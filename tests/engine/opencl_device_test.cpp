@@ -388,7 +388,7 @@ TEST_F(OpenCLDevice, BrokenOrMissingKernelSourceFallsBackToTheCpu)
     auto expectNoKernel = [&](const char* what) {
         std::vector<unsigned short> dst(src.size(), 5);
         setMandelbrot(*params, kMandelbrotCases[0]);
-        EXPECT_EQ(runFull(kMandelbrot, w, h, src, dst, *params, log), -6) << what;
+        EXPECT_EQ(runFull(kMandelbrot, w, h, src, dst, *params, log), VX_DEVICEFAILED) << what;
         EXPECT_NE(log.find("ERROR checkErr: clCreateKernel ("), std::string::npos) << what << "\n" << log;
         EXPECT_EQ(dst, std::vector<unsigned short>(src.size(), 5)) << what;
     };

@@ -93,7 +93,7 @@ constexpr size_t kParamsBytes = sizeof(VX_Params);
 
 // Device runs fail with these before the CPU takes over.
 constexpr int kDeviceOutOfMemory = -1;
-constexpr int kDeviceFailed = -6;
+constexpr int kDeviceFailed = VX_DEVICEFAILED;
 
 cl_device_type deviceTypeOf(int mode) { return mode == VX_CALCMODE_OCL_GPU ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU; }
 
