@@ -19,8 +19,8 @@ int VX_useMultithreadingMode = 1;
 int VX_pixelperkernelpack = 8192;
 int VX_show_executeKernel_output = 1;
 int VX_isCalculatingMode = 0;
-int VX_isCalculatingCancelRequest = 0;
-float VX_GlobalCalculationProgress = 0.0f;
+std::atomic<int> VX_isCalculatingCancelRequest{0};
+std::atomic<float> VX_GlobalCalculationProgress{0.0f};
 int VX_testmode = 0;
 
 void VX_UI_SetCalcMode(int m)
@@ -52,14 +52,16 @@ VX_PLAIN_SETTING(int, ShowExecuteKernelOutput, VX_show_executeKernel_output)
 VX_PLAIN_SETTING(int, IsCalculatingMode, VX_isCalculatingMode)
 VX_PLAIN_SETTING(int, IsCalculatingCancelRequest, VX_isCalculatingCancelRequest)
 
+// Bands of several threads report at once: the value only ever grows.
 void VX_UI_SetGlobalCalculationProgress(float p)
 {
     p = std::clamp(p, 0.0f, 1.0f);
-    if (p > VX_GlobalCalculationProgress)
-        VX_GlobalCalculationProgress = p;
+    float seen = VX_GlobalCalculationProgress.load();
+    while (p > seen && !VX_GlobalCalculationProgress.compare_exchange_weak(seen, p)) {
+    }
 }
-float VX_UI_GetGlobalCalculationProgress() { return std::clamp(VX_GlobalCalculationProgress, 0.0f, 1.0f); }
-void VX_UI_ResetGlobalCalculationProgress() { VX_GlobalCalculationProgress = 0.0f; }
+float VX_UI_GetGlobalCalculationProgress() { return std::clamp(VX_GlobalCalculationProgress.load(), 0.0f, 1.0f); }
+void VX_UI_ResetGlobalCalculationProgress() { VX_GlobalCalculationProgress.store(0.0f); }
 
 void VX_UI_SetTestMode(int bit)
 {
@@ -100,7 +102,7 @@ float VX_IntegralHDRMultiplier = 1.0f;
 int VX_IntegralHDRFusionMetric = 0;
 int VX_hdrnormalizemode = 0;
 int VX_focusnormalizemode = 1;
-int VX_isHDRLuminanceBalanceNeeded = 0;
+std::atomic<int> VX_isHDRLuminanceBalanceNeeded{0};
 int VX_deghostlocalmode = 1;
 int VX_deghostlocalmethod = 0;
 int VX_alignmeshsmooth = 1;

@@ -1,8 +1,13 @@
 // Process-wide engine settings, each behind a VX_UI_Set/VX_UI_Get pair.
 // Plain variables without locks: written by the GUI thread, read everywhere.
+// Values that engine threads write as well are atomic: the calculation
+// progress (every reporting band), the cancel request (the progress thread)
+// and the luminance-balance flag (the fusion jobs).
 #pragma once
 
 #include "VX_defs.h"
+
+#include <atomic>
 
 // ---- Calculation routing, threads and run state
 extern int VX_calcmode;
@@ -14,8 +19,8 @@ extern int VX_useMultithreadingMode;
 extern int VX_pixelperkernelpack;
 extern int VX_show_executeKernel_output;
 extern int VX_isCalculatingMode;
-extern int VX_isCalculatingCancelRequest;
-extern float VX_GlobalCalculationProgress;
+extern std::atomic<int> VX_isCalculatingCancelRequest;
+extern std::atomic<float> VX_GlobalCalculationProgress;
 extern int VX_testmode;
 
 void VX_UI_SetCalcMode(int mode);
@@ -75,7 +80,7 @@ extern float VX_IntegralHDRMultiplier;
 extern int VX_IntegralHDRFusionMetric;
 extern int VX_hdrnormalizemode;
 extern int VX_focusnormalizemode;
-extern int VX_isHDRLuminanceBalanceNeeded;
+extern std::atomic<int> VX_isHDRLuminanceBalanceNeeded;
 extern int VX_deghostlocalmode;
 extern int VX_deghostlocalmethod;
 extern int VX_alignmeshsmooth;

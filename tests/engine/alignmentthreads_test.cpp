@@ -1,6 +1,8 @@
 #include "VX_calc.h"
 #include "VX_settings.h"
+#include "VX_optimizer.h"
 #include "alignmentthreads.h"
+#include "kernelthreads.h"
 
 #include <gtest/gtest.h>
 
@@ -620,3 +622,58 @@ TEST_F(JobTest, PreviewRebuildScalesTheWholePicture)
             EXPECT_FLOAT_EQ(g_zoomCall.args[i], expected[i]) << "argument " << i;
     }
 }
+
+namespace
+{
+
+// ---- the engine lock and worker jobs
+
+std::atomic<int> g_optimised{0};
+
+// A job that reaches a locking entry point of the engine, as the optimiser's jobs do.
+int optimiseThroughLockingEntry(int width, int height, int, int, unsigned short* a, unsigned short*, float, float,
+                                unsigned short*, unsigned short*)
+{
+    VX_UI_CalcOptimizeGammaValue(width, height, a);
+    ++g_optimised;
+    return VX_SUCCESS;
+}
+
+TEST_F(JobTest, JobsOfARunHoldingTheEngineLockReachLockingEntries)
+{
+    SAlignmentJobHooks h = saved;
+    h.optimizeByGammaCorrection = optimiseThroughLockingEntry;
+    VX_SetAlignmentJobHooks(h);
+    std::vector<unsigned short> picture(64 * 48 * 3, 20000);
+    g_optimised = 0;
+    {
+        VX_EngineLock lock(VX_EngineMutex()); // as VX_UI_mergeSeries holds it around its jobs
+        CAlignmentScheduler scheduler(4);
+        for (int i = 0; i < 4; ++i) {
+            CAlignmentThread* job = scheduler.Enqueue(AT_OptimizeByGamma);
+            job->m_iWidth = 64;
+            job->m_iHeight = 48;
+            job->m_pSource = picture.data();
+        }
+        scheduler.Process();
+    }
+    EXPECT_EQ(g_optimised.load(), 4);
+    EXPECT_FALSE(VX_EngineMutexType::heldByThisThread());
+}
+
+TEST(EngineThreads, ProgressOnlyGrowsWhenManyThreadsReport)
+{
+    VX_UI_ResetGlobalCalculationProgress();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i <= 1000; ++i)
+                VX_UI_SetGlobalCalculationProgress(float(i) / 1000.0f * float(t + 1) / 8.0f);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_FLOAT_EQ(VX_UI_GetGlobalCalculationProgress(), 1.0f);
+    VX_UI_ResetGlobalCalculationProgress();
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_zoom.h"
+#include "kernelthreads.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -126,6 +127,10 @@ bool CAlignmentScheduler::AllFinished() const
 
 void CAlignmentScheduler::Process()
 {
+    // A run that holds the engine lock waits here for its jobs: they borrow it.
+    const bool lent = VX_EngineMutexType::heldByThisThread();
+    for (CAlignmentThread* job : m_Jobs)
+        job->m_bLentEngineLock = lent;
     while (!AllFinished()) {
         int started = 0;
         for (CAlignmentThread* job : m_Jobs) {
@@ -330,6 +335,7 @@ int CAlignmentThread::brush(const SAlignmentJobHooks& h, bool paint)
 
 void CAlignmentThread::run()
 {
+    const VX_EngineJobScope scope(m_bLentEngineLock);
     const SAlignmentJobHooks& h = s_hooks;
     // Kinds without a status of their own only store a failure to run at all.
     auto failureOnly = [this](int status) {

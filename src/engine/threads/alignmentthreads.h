@@ -198,7 +198,8 @@ protected:
 
 private:
     friend class CAlignmentScheduler;
-    bool m_bRanHere = false; // run on the scheduler's thread because no thread could be started
+    bool m_bRanHere = false;        // run on the scheduler's thread because no thread could be started
+    bool m_bLentEngineLock = false; // started by a thread that holds the engine lock
 
     int missing(const char* function);
     template <typename R, typename... P, typename... A> int invoke(R (*fn)(P...), const char* name, A... args);

@@ -8,6 +8,8 @@
 #include <QVarLengthArray>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -78,6 +80,7 @@ extern "C" void C_WaitTasks_tidx(int list) { CKernelThreads::WaitTasks_tidx(list
 
 void VX_DispatchBands(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, VX_BandMode mode)
 {
+    VX_AssertEngineLocked("VX_DispatchBands");
     if (N < 1)
         N = 1;
     tp.bands = N;
@@ -121,17 +124,20 @@ static void VX_dispatchBlockedOn(VX_TaskFunc task, TaskFuncParams& tp, int32_t T
 void VX_DispatchBlocked(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, int reportEvery, float passStart,
                         float passShare)
 {
+    VX_AssertEngineLocked("VX_DispatchBlocked");
     VX_dispatchBlockedOn(task, tp, &TaskFuncParams::y0, &TaskFuncParams::y1, H, N, reportEvery, passStart, passShare);
 }
 
 void VX_DispatchColumnsBlocked(VX_TaskFunc task, TaskFuncParams& tp, int W, int N, int reportEvery, float passStart,
                                float passShare)
 {
+    VX_AssertEngineLocked("VX_DispatchColumnsBlocked");
     VX_dispatchBlockedOn(task, tp, &TaskFuncParams::x0, &TaskFuncParams::x1, W, N, reportEvery, passStart, passShare);
 }
 
 void VX_DispatchByNumber(VX_TaskFunc task, TaskFuncParams& tp, int N)
 {
+    VX_AssertEngineLocked("VX_DispatchByNumber");
     if (N < 1)
         N = 1;
     tp.bands = N;
@@ -144,6 +150,7 @@ void VX_DispatchByNumber(VX_TaskFunc task, TaskFuncParams& tp, int N)
 
 void VX_DispatchRect(VX_TaskFunc task, TaskFuncParams& tp, int ys, int ye, int N)
 {
+    VX_AssertEngineLocked("VX_DispatchRect");
     if (N < 1)
         N = 1;
     tp.y0 = ys;
@@ -174,8 +181,52 @@ void VX_DispatchList(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, int lis
     C_WaitTasks_tidx(list);
 }
 
-std::recursive_mutex& VX_EngineMutex()
+namespace
 {
-    static std::recursive_mutex m;
+thread_local bool t_lentRun = false; // a worker job of a run whose starter holds the lock
+thread_local int t_held = 0;         // lock depth of this thread
+} // namespace
+
+void VX_EngineMutexType::lock()
+{
+    (t_lentRun ? m_Lent : m_Engine).lock();
+    ++t_held;
+}
+
+void VX_EngineMutexType::unlock()
+{
+    --t_held;
+    (t_lentRun ? m_Lent : m_Engine).unlock();
+}
+
+bool VX_EngineMutexType::try_lock()
+{
+    if (!(t_lentRun ? m_Lent : m_Engine).try_lock())
+        return false;
+    ++t_held;
+    return true;
+}
+
+bool VX_EngineMutexType::heldByThisThread() { return t_held > 0; }
+
+VX_EngineMutexType& VX_EngineMutex()
+{
+    static VX_EngineMutexType m;
     return m;
 }
+
+VX_EngineJobScope::VX_EngineJobScope(bool lent) : m_bPrevious(t_lentRun)
+{
+    if (lent)
+        t_lentRun = true;
+}
+
+VX_EngineJobScope::~VX_EngineJobScope() { t_lentRun = m_bPrevious; }
+
+#if defined(ZO_ENGINE_CHECKS) || !defined(NDEBUG)
+void VX_EngineLockMissing(const char* where)
+{
+    std::fprintf(stderr, "VX ---> %s: engine state written without the engine lock\n", where);
+    std::abort();
+}
+#endif

@@ -76,7 +76,57 @@ void VX_DispatchList(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, int lis
 void VX_DispatchColumnsBlocked(VX_TaskFunc task, TaskFuncParams& tp, int W, int N, int reportEvery = 1,
                                float passStart = 0.0f, float passShare = 1.0f);
 
-// The engine runs one operation at a time: its task records and shared tables
-// are engine-wide. Every entry reached from more than one thread holds this.
-std::recursive_mutex& VX_EngineMutex();
-using VX_EngineLock = std::lock_guard<std::recursive_mutex>;
+// ---- The engine lock
+// The engine runs one operation at a time: its task records, progress globals
+// and shared tables are engine-wide. The rule:
+// - public entry points (the name dispatcher, OpenCLManager's runs, the VX_UI_
+//   functions and the VX_MT_/VX_own_ services the GUI calls) take the engine
+//   lock for their whole run;
+// - drivers and row-band tasks never take it: their entry point holds it;
+// - worker jobs (CAlignmentThread) run without it. A job started by a thread
+//   that holds the lock borrows it when it reaches a locking entry: such jobs
+//   take a second lock among themselves, as the holder only waits for them, so
+//   the holder's run never deadlocks on its own jobs.
+// File-level state is written only under the lock (VX_AssertEngineLocked).
+class VX_EngineMutexType
+{
+public:
+    void lock();
+    void unlock();
+    bool try_lock();
+    // Whether the calling thread holds the lock (or the lock its run lent it).
+    static bool heldByThisThread();
+
+private:
+    std::recursive_mutex m_Engine;
+    std::recursive_mutex m_Lent;
+};
+
+VX_EngineMutexType& VX_EngineMutex();
+using VX_EngineLock = std::lock_guard<VX_EngineMutexType>;
+
+// Marks the calling thread, for its lifetime, as a worker job of a run whose
+// starter holds the engine lock (lent = true); lent = false changes nothing.
+class VX_EngineJobScope
+{
+public:
+    explicit VX_EngineJobScope(bool lent);
+    ~VX_EngineJobScope();
+    VX_EngineJobScope(const VX_EngineJobScope&) = delete;
+    VX_EngineJobScope& operator=(const VX_EngineJobScope&) = delete;
+
+private:
+    bool m_bPrevious;
+};
+
+// Checked builds stop where file-level state is written without the engine lock.
+#if defined(ZO_ENGINE_CHECKS) || !defined(NDEBUG)
+void VX_EngineLockMissing(const char* where);
+#define VX_AssertEngineLocked(where)                                                                                   \
+    do {                                                                                                               \
+        if (!VX_EngineMutexType::heldByThisThread())                                                                   \
+            VX_EngineLockMissing(where);                                                                               \
+    } while (0)
+#else
+#define VX_AssertEngineLocked(where) ((void)0)
+#endif
