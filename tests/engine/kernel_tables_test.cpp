@@ -40,6 +40,141 @@ std::vector<std::string> dispatchNames()
     return names;
 }
 
+// Operators of the dispatch table whose family has not landed yet: they have
+// no CPU driver. A family that lands takes its names out of this list.
+const char* const kNotYetBuilt[] = {
+    // Masks, brushes and selective painting engine
+    "MaskRemove, MaskDetail, MaskNonDetail, MaskLuminance, MaskSaturation, MaskColor, MaskHighlights, "
+    "MaskMidtones, MaskShadows, MaskChannelR, MaskChannelG, MaskChannelB, MaskMinMax, MaskGradation",
+    // Alignment, series merging and de-ghosting
+    "HDRlumentropy, HDRlumrgb, HDRlinear, HDRloglinear, HDRquadriclinear, HDRsatlig, HDRdetail, HDRrgbdetail, "
+    "HDRfocusstacklin, HDRfocusstacklum, HDRfocusstackrgb, HDRfocusstackvar, HDRfocusstackmse, "
+    "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
+    "HDRfocusstackpyramidvar",
+    // Global tone and colour filters
+    "OriginalBlend, SyntheticExposePicture, ReExposePicture, ColorIntensity, ColorVibrance, ColorMix, "
+    "ColorTemperature, Daytime, Yeartime, Polfilter, WeighedBW, HalfWeighedBW, WeighedRGB, ColorTint, bwpoint, "
+    "manualbwpoint, automaticbwpoint, ManualRGBpoint, ExposureValue, BalanceShadowLight, BalanceRGBShadowLight, "
+    "BasicTools, HSL, AdjustHSL, HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, "
+    "RGBTransform, AutoRGBTransform, Whitebalance, GradationLagrange, LogGradationLagrange, AdjustLuminance, "
+    "ColorGradation, LogColorGradation, BleachBypass, Posterize, UnderWater, ColorSolarize, Greyscale, "
+    "ColorFilter, Negative, GammaColor, SigmoidColor, Sepia, ColorBalance, ColorExchange, ColorSpaceConversion, "
+    "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
+    "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
+    // Local tone and smoothing filters
+    "CombinedPrePass, LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
+    "ChannelSmooth, ImageSmooth, GaussSmooth, GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
+    "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ColorSmooth, SkySmooth, ImageBloom, "
+    "HighlightProtect, HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
+    "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
+    "Erode, Dilate",
+    // Detail filters
+    "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, DeNoiseMedian, DeNoiseGapfill, "
+    "DeNoiseVariance, DeNoiseMinMax, DeNoiseIterative, DeNoiseHD, DeNoiseLumHD, MaskDeNoiseLumHD, "
+    "DeNoiseLumIterHD, DeNoiseLumUHD, DeNoiseLumU2HD, DeNoiseBanding, DeNoiseColor, DeNoiseFlatten, "
+    "DeNoiseRecover, Sharpen, HDSharpen, HDLumSharpen, MaskHDLumSharpen, UHDLumSharpen, U2HDLumSharpen, "
+    "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
+    "KernelRGBSharpen, RemoveArtifacts",
+    // Tone mapping
+    "TMmeandiff, TMmeanlog, TMmeanlin, TMmeanexp, TMfattal, TMgradlum, TMconstgradlum, TMsigmoid, "
+    "TMlummeangrad, TMintense, TMitercontrast, TMiterbrillance, Retinex, LumRetinex",
+    // Geometry, lens and blur filters
+    "RAWGeometry, ChromaticAberration, Vignette, CenterLight, LensCorrection, ChromaticMove, Focus, BokehBlur, "
+    "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Rotate, ChromaticZoom, Kaleidoskop, AddFrame, Trapez, "
+    "Offset, Perspective, Horizon, HorMirror, VerMirror, Twirl, Magnet, Warp, DirBlur, HorBlur, VerBlur, "
+    "RadialBlur, WaveDistort, Border, Reflection",
+    // Painting and graphic-effect filters
+    "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, WaxPaint, SoftRelief, Oelbild, Paintbrush, "
+    "AquaPaintbrush, ChalkPaint, Plastics, AddReflector, ColorPalette, ColorSpectrum, C64, Halftone, Painting, "
+    "Pointilize, Dissolve, GlasStruct, Cubify, Hatching, Popart, Psycho, DitherFS, Polygonize, Doppler, "
+    "FotoMosaik, ThemeMosaik",
+    // Light, weather, texture and grain overlays
+    "LightPaint, NeonLight, AddGrain, FractalGrain, AnalogGrain, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
+    "FluidKirlian, Stars, Ornament, Moon, LightBorder, FaultExposure, StructureTone, StructureDust, "
+    "StructureLight, StructureGlow, StructureSpot, StructureFirework, StructureDouble, StructureFilmframe, "
+    "StructureProjection, StructureVignette, StructureCloth, StructureLinen, StructureCrack, StructureStone, "
+    "StructurePaper, StructureMetal, StructureWave, StructurePuzzle, Flags, Motiv, HWMotiv, LensFlare, "
+    "LensGlow, Rain, Snow, AirBubbles, SoapBubbles, Regenbogen, PolarLight",
+};
+
+std::vector<std::string> split(const char* list)
+{
+    std::vector<std::string> words;
+    std::string s(list);
+    size_t pos = 0;
+    while (pos < s.size()) {
+        size_t comma = s.find(',', pos);
+        if (comma == std::string::npos)
+            comma = s.size();
+        std::string w = s.substr(pos, comma - pos);
+        while (!w.empty() && w.front() == ' ')
+            w.erase(0, 1);
+        if (!w.empty())
+            words.push_back(w);
+        pos = comma + 1;
+    }
+    return words;
+}
+
+// A listed operator without a driver fails here, not when a user runs it.
+TEST(KernelTables, EveryListedOperatorHasItsDriver)
+{
+    std::map<std::string, std::string> drivers; // name -> family
+    int families = 0;
+    const VX_DriverTable* const* tables = VX_familyDriverTables(&families);
+    ASSERT_GT(families, 0);
+    for (int f = 0; f < families; ++f) {
+        ASSERT_GT(tables[f]->count, 0u) << tables[f]->family;
+        for (size_t r = 0; r < tables[f]->count; ++r) {
+            const VX_DriverRow& row = tables[f]->rows[r];
+            EXPECT_NE(row.driver, nullptr) << row.name;
+            EXPECT_TRUE(drivers.emplace(row.name, tables[f]->family).second) << row.name << " has a row in two tables";
+            EXPECT_EQ(VX_UI_isDispatchKernel(K(row.name).c_str()), 1)
+                << row.name << " has a driver but no entry in the dispatch table";
+        }
+    }
+    std::map<std::string, int> pending;
+    for (const char* list : kNotYetBuilt)
+        for (const std::string& w : split(list)) {
+            ++pending[w];
+            EXPECT_EQ(drivers.count(w), 0u) << w << " has landed: take it out of the not-yet-built list";
+        }
+    for (const std::string& name : dispatchNames()) {
+        const std::string word = name.substr(std::strlen("VX_calcPixel"));
+        EXPECT_TRUE(drivers.count(word) || pending.count(word)) << name << " is listed without a driver";
+    }
+    EXPECT_EQ(drivers.size() + pending.size(), dispatchNames().size());
+}
+
+// The CPU-force list is the one source of the flags' rules and of the kernel settings file.
+TEST(KernelTables, CpuForceListDrivesTheCpuRule)
+{
+    int count = 0;
+    const VX_CpuForceFlag* flags = VX_cpuForceFlags(&count);
+    ASSERT_EQ(count, 14);
+    EXPECT_STREQ(flags[0].key, "forceCPU_VX_calcPixelReExposePicture");
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(flags[i].kernel);
+        EXPECT_EQ(std::string(flags[i].key), "forceCPU_VX_calc" + std::string("Pixel") + flags[i].kernel);
+        const int saved = *flags[i].flag;
+        *flags[i].flag = 1;
+        EXPECT_EQ(VX_UI_checkKernelForcesCPU(K(flags[i].kernel).c_str()), 1);
+        *flags[i].flag = 0;
+        // A flag that does not decide leaves its operator on the CPU.
+        EXPECT_EQ(VX_UI_checkKernelForcesCPU(K(flags[i].kernel).c_str()), flags[i].decides ? 0 : 1);
+        *flags[i].flag = saved;
+    }
+}
+
+TEST(KernelTables, DeviceProgramDefinesLeaveOutTheListedKernels)
+{
+    const std::vector<std::string>& d = VX_deviceProgramDefines();
+    ASSERT_EQ(d.size(), 47u);
+    EXPECT_EQ(d.front(), "FEATURE_FILTERLIST_LAYEREFFECT");
+    EXPECT_EQ(d[4], "CL_DISABLE_PixelTMfattal");
+    EXPECT_EQ(d.back(), "CL_DISABLE_PixelEnhance");
+}
+
 TEST(KernelTables, DispatchTableHolds297DistinctKernels)
 {
     const auto names = dispatchNames();

@@ -2,11 +2,9 @@
 // by its whole kernel name and handed to its driver.
 #include "VX_kerneltable.h"
 
-#include "VX_calc_hdr.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "kernelthreads.h"
-#include "painting/VX_calc_paint.h"
 
 #include <cstdio>
 #include <string>
@@ -69,17 +67,11 @@ const char* const kDispatchNames[] = {
     "AirBubbles, SoapBubbles, Regenbogen, PolarLight",
 };
 
-// The CPU drivers built into the engine. A new operator adds its row here.
-const VX_DriverRow kDrivers[] = {
-    {"Mandelbrot", VX_calcPixelMandelbrot},
-    {"HDRaverage", VX_calcPixelHDRaverage},
-    {"FastHDRentropy", VX_calcPixelFastHDRentropy},
-    {"FastHDRmaxentropy", VX_calcPixelFastHDRmaxentropy},
-    {"FastHDRabsdist", VX_calcPixelFastHDRabsdist},
-    {"FastHDRrgbabsdist", VX_calcPixelFastHDRrgbabsdist},
-    {"FastHDRdistance", VX_calcPixelFastHDRdistance},
-    {"FastHDRrgrbgb", VX_calcPixelFastHDRrgrbgb},
-    {"HDRlinBlurHorVer", VX_calcPixelHDRlinBlurHorVer},
+// The operator families' driver tables. A new family adds its table here;
+// a new operator adds its row to its family's table.
+const VX_DriverTable* const kFamilies[] = {
+    &VX_mergeDrivers,
+    &VX_paintingDrivers,
 };
 
 // Drivers registered at run time under names that are not in the table
@@ -98,10 +90,10 @@ const char* const* VX_dispatchNameLists(int* count)
     return kDispatchNames;
 }
 
-const VX_DriverRow* VX_builtinDrivers(int* count)
+const VX_DriverTable* const* VX_familyDriverTables(int* count)
 {
-    *count = int(sizeof(kDrivers) / sizeof(kDrivers[0]));
-    return kDrivers;
+    *count = int(sizeof(kFamilies) / sizeof(kFamilies[0]));
+    return kFamilies;
 }
 
 VX_KernelDriver VX_UI_RegisterKernelDriver(const char* name, VX_KernelDriver driver)

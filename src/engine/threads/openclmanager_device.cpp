@@ -8,6 +8,7 @@
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "kernel/VX_kerneltable.h"
 #include "kernelthreads.h"
 
 #include <QByteArray>
@@ -34,57 +35,6 @@ namespace
 {
 
 const char* const kUnderscores = "_____________________________________________________________";
-
-// Put ahead of the kernel source one by one, so the text begins with the last.
-const char* const kKernelDefines[47] = {
-    "FEATURE_FILTERLIST_LAYEREFFECT",
-    "FEATURE_FILTERLIST_LAYEREFFECT_EXT",
-    "FEATURE_FILTERLIST_LAYEREFFECT_EXT2",
-    "FEATURE_FILTERLIST_GEOMETRY",
-    "CL_DISABLE_PixelTMfattal",
-    "CL_DISABLE_PixelTMmeanlog",
-    "CL_DISABLE_PixelTMmeanexp",
-    "CL_DISABLE_PixelTMsigmoid",
-    "CL_DISABLE_PixelTMmeandiff",
-    "CL_DISABLE_PixelTMmeanlin",
-    "CL_DISABLE_PixelTMgradlum",
-    "CL_DISABLE_PixelTMconstgradlum",
-    "CL_DISABLE_PixelTMlummeangrad",
-    "CL_DISABLE_PixelRadialBlur",
-    "CL_DISABLE_PixelDirSharpen",
-    "CL_DISABLE_PixelDirBlur",
-    "CL_DISABLE_PixelRotate",
-    "CL_DISABLE_PixelAddReflector",
-    "CL_DISABLE_PixelPlastics",
-    "CL_DISABLE_PixelWaxPaint",
-    "CL_DISABLE_PixelTiltShift",
-    "CL_DISABLE_PixelFocus",
-    "CL_DISABLE_PixelUHDLumSharpen",
-    "CL_DISABLE_PixelHDSharpen",
-    "CL_DISABLE_PixelSharpen",
-    "CL_DISABLE_PixelImageBloom",
-    "CL_DISABLE_PixelSkySmooth",
-    "CL_DISABLE_PixelColorSmooth",
-    "CL_DISABLE_PixelDeNoiseFlatten",
-    "CL_DISABLE_PixelDeNoiseColor",
-    "CL_DISABLE_PixelLocalContour",
-    "CL_DISABLE_PixelBalanceChroma",
-    "CL_DISABLE_PixelLocalContrast",
-    "CL_DISABLE_PixelVeilingGlare",
-    "CL_DISABLE_PixelImageSmooth",
-    "CL_DISABLE_PixelChannelSmooth",
-    "CL_DISABLE_PixelColorPencilPaint",
-    "CL_DISABLE_PixelComicPaint",
-    "CL_DISABLE_PixelColorIntensity",
-    "CL_DISABLE_PixelLocalWhitebalance",
-    "CL_DISABLE_PixelDeNoiseVariance",
-    "CL_DISABLE_PixelDeNoiseLumIterHD",
-    "CL_DISABLE_PixelDeNoiseHD",
-    "CL_DISABLE_PixelOilpaint",
-    "CL_DISABLE_PixelArtworkEnhance",
-    "CL_DISABLE_PixelColorEnhance",
-    "CL_DISABLE_PixelEnhance",
-};
 
 const char* const kBuildOptions = "-cl-mad-enable";
 
@@ -357,8 +307,9 @@ int OpenCLManager::init(unsigned mode)
         const bool open = file.open(QIODevice::ReadOnly);
         checkErr(open ? 0 : -1, "VX_calc.cl");
         QString text = open ? QString::fromUtf8(file.readAll()) : QString();
-        for (const char* name : kKernelDefines)
-            text.prepend(QStringLiteral("#define ") + QLatin1String(name) + QStringLiteral(" \r\n"));
+        // Put ahead one by one, so the text begins with the last.
+        for (const std::string& name : VX_deviceProgramDefines())
+            text.prepend(QStringLiteral("#define ") + QString::fromStdString(name) + QStringLiteral(" \r\n"));
         file.close();
 
         const QByteArray source = text.toLatin1();
