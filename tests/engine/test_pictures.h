@@ -2,6 +2,7 @@
 #pragma once
 
 #include "VX_settings.h"
+#include "kernelthreads.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,13 @@ inline std::vector<uint16_t> noisePicture(int w, int h, uint32_t seed, int base 
     }
     return p;
 }
+
+// A test that calls a driver or an engine-internal function directly stands in
+// for the entry point, which would hold the engine lock for the whole run.
+class AsEntryPoint
+{
+    VX_EngineLock m_lock{VX_EngineMutex()};
+};
 
 // Sets an int engine setting for one scope.
 template <int (*Get)(), void (*Set)(int)> class ScopedSetting

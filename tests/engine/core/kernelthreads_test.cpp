@@ -1,4 +1,5 @@
 #include "VX_calc.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,7 @@ int runForm(Form form, int size, int threads, CoverageRecord& rec)
 
 TEST(TaskPool, EveryRowExactlyOnceInEveryForm)
 {
+    const AsEntryPoint entry;
     const int heights[] = {0, 1, 2, 7, 64, 191, 600, 4000};
     const int threadCounts[] = {1, 3, 8};
     const Form forms[] = {Form::A_All, Form::A_Skip, Form::B, Form::D, Form::E_List, Form::E_Calling, Form::F};
@@ -109,6 +111,7 @@ TEST(TaskPool, EveryRowExactlyOnceInEveryForm)
 
 TEST(TaskPool, ByNumberGivesEachTaskItsBand)
 {
+    const AsEntryPoint entry;
     for (int N : {1, 3, 8, 40}) {
         std::vector<std::atomic<int>> hits(static_cast<size_t>(N));
         CoverageRecord rec;
@@ -129,6 +132,7 @@ std::vector<float> ProgressLog::fractions;
 
 TEST(TaskPool, BlockedFormReportsAfterEveryBlock)
 {
+    const AsEntryPoint entry;
     VX_UI_SetIdealThreadCount(8);
     category = 3;
     progressstart = 0.2f;
@@ -170,6 +174,7 @@ TEST(TaskPool, BlockedFormReportsAfterEveryBlock)
 
 TEST(TaskPool, CancelRequestPostsNothingButStillReports)
 {
+    const AsEntryPoint entry;
     ProgressLog::fractions.clear();
     VX_SetMessageHook(ProgressLog::hook);
     VX_UI_SetIsCalculatingCancelRequest(1);

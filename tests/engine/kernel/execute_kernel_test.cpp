@@ -1,7 +1,7 @@
-#include "test_pictures.h"
 #include "VX_calc.h"
 #include "VX_calccl.h"
 #include "openclmanager.h"
+#include "test_pictures.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "VX_calc.h"
 #include "VX_geometry.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@ void setShape(VX_Params* p, int i, const Shape& s)
 
 class RegionShapes : public ::testing::Test
 {
+    const AsEntryPoint entry;
+
 protected:
     std::unique_ptr<VX_Params> p = std::make_unique<VX_Params>(VX_Params{});
     void set(int i, const Shape& s) { setShape(p.get(), i, s); }

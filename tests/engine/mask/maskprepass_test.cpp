@@ -220,6 +220,7 @@ void runTask(VX_TaskFunc task, VX_MaskPrePassV& v, VX_Params* p, int h, int band
 
 TEST(MaskPrePass, LuminancePicture)
 {
+    const AsEntryPoint entry;
     const int w = 4, h = 9;
     std::vector<uint16_t> white(size_t(w) * h * 3, 65535), colmap(white.size(), 10922), lum(size_t(w) * h);
     VX_Params p = lumBlock(0.3333f, 0.3333f, 0.3333f);
@@ -244,6 +245,7 @@ TEST(MaskPrePass, LuminancePicture)
 
 TEST(MaskPrePass, DetailMinMaxNormInvert)
 {
+    const AsEntryPoint entry;
     const int w = 3, h = 4;
     std::vector<uint16_t> det = {0, 0, 0, 0, 0, 0, 0, 5, 900, 0, 1000, 0};
     int mins[4] = {-1, -1, -1, -1}, maxs[4] = {-1, -1, -1, -1};
@@ -277,6 +279,7 @@ TEST(MaskPrePass, DetailMinMaxNormInvert)
 
 TEST(MaskPrePass, DetailOverlay)
 {
+    const AsEntryPoint entry;
     const int w = 3, h = 2;
     const std::vector<uint16_t> pic = {1000,  2000,  3000,  65535, 0, 32768, 7,     8,     9,
                                        40000, 40000, 40000, 0,     0, 0,     12345, 23456, 34567};

@@ -1,9 +1,9 @@
 // Alignment of a real hand-held bracket: exposure i is shifted by (6i, -3i)
 // pixels and turned by 0.4i degrees against exposure 0, at another EV.
-#include "test_pictures.h"
 #include "VX_align.h"
 #include "VX_calc.h"
 #include "alignmentthreads.h"
+#include "test_pictures.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "VX_align.h"
 #include "VX_calc.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,7 @@ TEST_F(Align, SmoothingPaths)
 
 TEST_F(Align, CongruenceForms)
 {
+    const AsEntryPoint entry;
     const int w = 5, h = 5;
     std::vector<uint8_t> a(25, 1), b(25, 1);
     EXPECT_FLOAT_EQ(VX_calcMTBcongruence(a.data(), b.data(), w, h), 1.0f);

@@ -4,6 +4,7 @@
 #include "VX_tables.h"
 #include "kernelthreads.h"
 #include "merge/VX_hdr_frame.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,7 @@ void expectCover(int end)
 
 TEST(HDRFrame, PassSchedules)
 {
+    const AsEntryPoint entry;
     const int threads = VX_UI_GetIdealThreadCount();
     VX_UI_SetIdealThreadCount(4);
     TaskFuncParams tp{};

@@ -2,6 +2,7 @@
 #include "VX_calc_hdr.h"
 #include "VX_calc_tm.h"
 #include "VX_calccl.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +317,7 @@ TEST_F(HDRMerge, WeightMapBlur)
 
 TEST_F(HDRMerge, WeightEncodingAndAverageOperator)
 {
+    const AsEntryPoint entry;
     EXPECT_EQ(VX_HDR_EncodeWeight(0.0f), 1);
     EXPECT_EQ(VX_HDR_EncodeWeight(-3.0f), 1);
     EXPECT_EQ(VX_HDR_EncodeWeight(1.5f), 65535);
@@ -338,6 +340,7 @@ TEST_F(HDRMerge, WeightEncodingAndAverageOperator)
 
 TEST_F(HDRMerge, FastTableOperators)
 {
+    const AsEntryPoint entry;
     VX_Params params{};
     params.lumr = 0.3333f;
     params.lumg = 0.3334f;

@@ -1,5 +1,6 @@
 #include "VX_calc.h"
 #include "painting/VX_calc_paint.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ constexpr int kOutX = 0, kOutY = 0; // (-2.3, -1.3): escapes at once
 
 TEST(Mandelbrot, ReducedRunDrawsTheSetInOneColour)
 {
+    const AsEntryPoint entry;
     auto p = block(100.0f);
     const auto pic = draw(p.get(), 20000);
     EXPECT_EQ(px(pic, kInX, kInY)[0], 0);
@@ -56,6 +58,7 @@ TEST(Mandelbrot, ReducedRunDrawsTheSetInOneColour)
 
 TEST(Mandelbrot, OpacityAndRegionShapesBlendWithTheSource)
 {
+    const AsEntryPoint entry;
     const auto plain = draw(block(100.0f).get(), 20000);
 
     auto half = block(50.0f);

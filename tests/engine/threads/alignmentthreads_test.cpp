@@ -1,6 +1,6 @@
 #include "VX_calc.h"
-#include "VX_settings.h"
 #include "VX_optimizer.h"
+#include "VX_settings.h"
 #include "alignmentthreads.h"
 #include "kernelthreads.h"
 
