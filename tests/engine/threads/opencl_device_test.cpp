@@ -3,7 +3,7 @@
 #include "VX_calc.h"
 #include "VX_calccl.h"
 #include "VX_message.h"
-#include "openclmanager.h"
+#include "openclmanager_device.h"
 #include "test_pictures.h"
 
 #include <CL/cl.h>
@@ -47,9 +47,13 @@ public:
         cl_device_id device = nullptr;
         clGetPlatformIDs(1, &platform, nullptr);
         clGetDeviceIDs(platform, CL_DEVICE_TYPE_CPU, 1, &device, nullptr);
-        return m->buildProgram(VX_CALCMODE_OCL_CPU, device, m->m_pContextCPU, text, std::strlen(text) + 1, 0.0);
+        return m->buildProgram(VX_CALCMODE_OCL_CPU, device, m->m_pDevice->m_pContextCPU, text, std::strlen(text) + 1,
+                               0.0);
     }
-    static bool chainHeld(OpenCLManager* m) { return m->m_pChainBuffer[0] || m->m_pChainBuffer[1]; }
+    static bool chainHeld(OpenCLManager* m)
+    {
+        return m->m_pDevice->m_pChainBuffer[0] || m->m_pDevice->m_pChainBuffer[1];
+    }
 };
 
 // The engine's kernel source resource, taken away and put back.
