@@ -158,6 +158,17 @@ void VX_UI_Init(const char* texturePath, int threads)
     drawMandelbrot();
 }
 
+void VX_UI_StartEngine(const char* texturePath, int threads)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    VX_UI_Init(texturePath, threads);
+    VX_UI_SetCalcMode(VX_CALCMODE_CPU);
+    VX_UI_SetMaxMemAllocSize(VX_CALCMODE_CPU, 1073741824.0);
+    VX_UI_SetMaxMemAllocSize(VX_CALCMODE_OCL_CPU, 0);
+    VX_UI_SetMaxMemAllocSize(VX_CALCMODE_OCL_GPU, 0);
+    VX_UI_SetCalcForceMode(VX_CALCMODE_CPU);
+}
+
 void VX_UI_Release()
 {
     VX_EngineLock lock(VX_EngineMutex());

@@ -26,4 +26,8 @@ extern unsigned short VX_pic_mandelbrot[VX_MANDELBROT_SIZE * VX_MANDELBROT_SIZE 
 extern char VX_texturePath[VX_TEXTUREPATH_SIZE];
 
 void VX_UI_Init(const char* texturePath, int threads);
+// The program's start of the engine: VX_UI_Init, then every calculation on
+// the CPU (memory limit 1 GiB) with no OpenCL device. The program and the
+// engine tests start the engine through this one function.
+void VX_UI_StartEngine(const char* texturePath, int threads);
 void VX_UI_Release();

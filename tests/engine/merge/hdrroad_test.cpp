@@ -265,10 +265,6 @@ TEST_F(HDRRoad, PanoramaBlurWrapsAroundTheSeam)
 // checksums were stored; a restructuring of the engine must not change them.
 TEST_F(HDRRoad, EveryDriverGivesItsStoredPicture)
 {
-    testing::internal::CaptureStdout();
-    VX_UI_Init("", 4);
-    testing::internal::GetCapturedStdout();
-    VX_UI_SetShowExecuteKernelOutput(0);
     const struct {
         const char* kernel;
         uint64_t picture;
