@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -94,6 +95,18 @@ const VX_DriverTable* const* VX_familyDriverTables(int* count)
 {
     *count = int(sizeof(kFamilies) / sizeof(kFamilies[0]));
     return kFamilies;
+}
+
+const VX_DriverRow* VX_builtinDrivers(int* count)
+{
+    static const std::vector<VX_DriverRow> rows = [] {
+        std::vector<VX_DriverRow> joined;
+        for (const VX_DriverTable* t : kFamilies)
+            joined.insert(joined.end(), t->rows, t->rows + t->count);
+        return joined;
+    }();
+    *count = int(rows.size());
+    return rows.data();
 }
 
 VX_KernelDriver VX_UI_RegisterKernelDriver(const char* name, VX_KernelDriver driver)

@@ -92,6 +92,8 @@ extern const VX_DriverTable VX_paintingDrivers;
 
 // Every family table, in the dispatcher's order.
 const VX_DriverTable* const* VX_familyDriverTables(int* count);
+// The rows of all family tables joined, in the same order.
+const VX_DriverRow* VX_builtinDrivers(int* count);
 
 // The define lines put ahead of the device program: its feature switches and a
 // "CL_DISABLE_Pixel<Name>" for every kernel left out of it, in table order.

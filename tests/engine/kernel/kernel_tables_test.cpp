@@ -144,6 +144,9 @@ TEST(KernelTables, EveryListedOperatorHasItsDriver)
         EXPECT_TRUE(drivers.count(word) || pending.count(word)) << name << " is listed without a driver";
     }
     EXPECT_EQ(drivers.size() + pending.size(), dispatchNames().size());
+    int joined = 0;
+    VX_builtinDrivers(&joined);
+    EXPECT_EQ(size_t(joined), drivers.size());
 }
 
 // The CPU-force list is the one source of the flags' rules and of the kernel settings file.
