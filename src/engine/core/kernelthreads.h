@@ -79,10 +79,13 @@ void VX_DispatchColumnsBlocked(VX_TaskFunc task, TaskFuncParams& tp, int W, int 
 // ---- The engine lock
 // The engine runs one operation at a time: its task records, progress globals
 // and shared tables are engine-wide. The rule:
-// - public entry points (the name dispatcher, OpenCLManager's runs, the VX_UI_
-//   functions and the VX_MT_/VX_own_ services the GUI calls) take the engine
-//   lock for their whole run;
-// - drivers and row-band tasks never take it: their entry point holds it;
+// - public entry points take the engine lock for their whole run: the name
+//   dispatcher, OpenCLManager's runs, the VX_UI_ functions and the services
+//   of the public headers the GUI may call (VX_MT_, VX_own_, tone-map and
+//   mask services);
+// - drivers (VX_calcPixel...) and row-band tasks never take it: their entry
+//   point holds it (a service a driver calls takes it once more, which the
+//   recursive lock allows);
 // - worker jobs (CAlignmentThread) run without it. A job started by a thread
 //   that holds the lock borrows it when it reaches a locking entry: such jobs
 //   take a second lock among themselves, as the holder only waits for them, so
