@@ -29,8 +29,9 @@ namespace
     X(VX_calcforcemode)                                                                                                                       \
     X(VX_maxmemallocsize)                                                                                                                     \
     X(VX_idealThreadCount)                                                                                                                    \
-    X(VX_idealThreadMultiplier) X(VX_useMultithreadingMode) X(VX_pixelperkernelpack) X(VX_show_executeKernel_output) X(                       \
-        VX_isCalculatingMode) X(VX_isCalculatingCancelRequest) X(VX_GlobalCalculationProgress) X(VX_testmode) X(VX_loopstep)                  \
+    X(VX_idealThreadMultiplier)                                                                                                               \
+    X(VX_useMultithreadingMode) X(VX_pixelperkernelpack) X(VX_show_executeKernel_output) X(VX_isCalculatingMode) X(                           \
+        VX_isCalculatingCancelRequest) X(VX_GlobalCalculationProgress) X(VX_testmode) X(VX_loopstep)                                          \
         X(VX_kernel_exponent) X(VX_kernelsamplerate) X(VX_calculationquality) X(VX_latitude_optimize_exponent) X(                             \
             VX_blurmode) X(VX_panoramamode) X(VX_animcount) X(VX_AdaptiveLumPerPixelMode) X(VX_TMEdgeProtectExponent)                         \
             X(VX_TMEdgeProtectExponentSlider) X(VX_tm3diterations) X(VX_TonemappingMultipleMode) X(                                           \
