@@ -263,3 +263,34 @@ TEST(TaskPool, NumberedListsWaitIndependently)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(EngineLock, HeldOnlyByTheLockingThread)
+{
+    EXPECT_FALSE(VX_EngineMutexType::heldByThisThread());
+    {
+        VX_EngineLock lock(VX_EngineMutex());
+        VX_EngineLock again(VX_EngineMutex()); // recursive
+        EXPECT_TRUE(VX_EngineMutexType::heldByThisThread());
+        bool elsewhere = true;
+        std::thread other([&] { elsewhere = VX_EngineMutexType::heldByThisThread(); });
+        other.join();
+        EXPECT_FALSE(elsewhere);
+    }
+    EXPECT_FALSE(VX_EngineMutexType::heldByThisThread());
+}
+
+#if defined(ZO_ENGINE_CHECKS) || !defined(NDEBUG)
+void noBand(TaskFuncParams) {}
+
+TEST(EngineLockDeathTest, BandsWithoutTheLockStopTheCheckedBuild)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TaskFuncParams tp{};
+    EXPECT_DEATH(VX_DispatchBands(noBand, tp, 8, 2, VX_BANDS_ALL), "without the engine lock");
+}
+#endif
+
+} // namespace
