@@ -7,7 +7,6 @@
 #include "hdroptionswindow.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -323,8 +322,8 @@ void EngineProgressHook(int category, float fraction)
 
 bool HDRProgressThread::IsProgressDisplayOff()
 {
-    return g_pOptionsWindow && g_pOptionsWindow->m_pProgressBarComboBox &&
-           g_pOptionsWindow->m_pProgressBarComboBox->currentIndex() == 0;
+    // Engine threads ask as well: the mode comes from the atomic, never from the widget.
+    return HDROptionsWindow::ProgressDisplayMode() == 0;
 }
 
 float HDRProgressThread::GetCategoryWeight(unsigned int id)
@@ -375,13 +374,11 @@ void HDRProgressThread::Init(unsigned int categories, QString const& title, unsi
         m_bWaitForContinue = false;
     }
     m_uiDelay = delayMs;
-    if (g_pOptionsWindow) {
-        const QComboBox* combo = g_pOptionsWindow->m_pProgressBarComboBox;
-        if (!combo || combo->currentIndex() == 1)
-            m_uiDelay = 500;
-        else if (combo->currentIndex() == 2)
-            m_uiDelay = 1000;
-    }
+    const int mode = HDROptionsWindow::ProgressDisplayMode();
+    if (mode == 1)
+        m_uiDelay = 500;
+    else if (mode == 2)
+        m_uiDelay = 1000;
     // Engine operators report through C_AddMessage; hand those reports to us.
     VX_SetMessageHook(&EngineProgressHook);
 

@@ -226,13 +226,11 @@ int main(int argc, char* argv[])
     std::cout << "QSysInfo::MacintoshVersion: " << 0 << std::endl;
 
     const QByteArray textures = (bundle + QStringLiteral("/textures/")).toLocal8Bit();
-    VX_UI_Init(textures.constData(), QThread::idealThreadCount());
+    VX_UI_StartEngine(textures.constData(), QThread::idealThreadCount());
     std::cout << "Setting IdealThreadCount: " << VX_UI_GetIdealThreadCount() << std::endl;
 
     std::cout << kUnderscores << std::endl;
     std::cout << "Checking availability of calculation methods" << std::endl;
-    VX_UI_SetCalcMode(VX_CALCMODE_CPU);
-    VX_UI_SetMaxMemAllocSize(1, 1073741824.0);
     std::cout << "CPU -> possible maximum picture size: " << VX_UI_GetMegapixelMaxMemAllocSize(1) << " Megapixel"
               << std::endl;
 
@@ -241,10 +239,7 @@ int main(int argc, char* argv[])
     std::cout << "OpenCLCheck.exe = " << 0 << std::endl;
     std::cout << "siErrorFlag: " << openCLErrorFlag << std::endl;
     std::cout << "OpenCL init failed" << std::endl;
-    VX_UI_SetMaxMemAllocSize(2, 0);
-    VX_UI_SetMaxMemAllocSize(3, 0);
     std::cout << "call VX_UI_SetCalcForceMode(VX_CALCMODE_CPU)" << std::endl;
-    VX_UI_SetCalcForceMode(VX_CALCMODE_CPU);
     std::cout << kUnderscores << std::endl;
     std::cout << "OpenCL initialisation finished" << std::endl;
 

@@ -6,10 +6,6 @@
 
 struct VX_Params;
 
-// Result of a run whose kernel name has no CPU driver (unknown name, or a
-// kernel whose operator is not built in): never reported as success.
-#define VX_NOKERNEL (-10)
-
 // Common signature of every operator driver VX_calcPixel<Name>.
 typedef int (*VX_KernelDriver)(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                                unsigned srcBpp, unsigned dstBpp, VX_Params* params);
@@ -57,22 +53,31 @@ int VX_UI_checkKernelForcesCPU(const char* name);
 int VX_UI_checkKernelNeedFullSize(const char* name);
 int VX_UI_checkKernelForcesSlowGPUExecution(const char* name, const VX_Params* params);
 
-// Per-kernel CPU-force flags (0 at start; the kernel speed comparison and the
-// kernel settings file change them).
-extern int forceCPU_VX_calcPixelDeNoiseMedian;
-extern int forceCPU_VX_calcPixelDeNoiseLumHD;
-extern int forceCPU_VX_calcPixelSyntheticExposePicture;
-extern int forceCPU_VX_calcPixelReExposePicture;
-extern int forceCPU_VX_calcPixelHDLumSharpen;
-extern int forceCPU_VX_calcPixelColorSpaceConversion;
-extern int forceCPU_VX_calcPixelHDRlumentropy;
-extern int forceCPU_VX_calcPixelHDRlumrgb;
-extern int forceCPU_VX_calcPixelHDRlinear;
-extern int forceCPU_VX_calcPixelHDRloglinear;
-extern int forceCPU_VX_calcPixelHDRquadriclinear;
-extern int forceCPU_VX_calcPixelHDRsatlig;
-extern int forceCPU_VX_calcPixelColorIntensity;
-extern int forceCPU_VX_calcPixelSharpen;
+// The per-kernel CPU-force flags, one row each in the kernel settings file's
+// order: the kernel (after "VX_calcPixel"), whether the flag decides where
+// the kernel runs (otherwise the kernel always runs on the CPU), and whether
+// the kernel settings file reads it back. Each row declares
+// forceCPU_VX_calcPixel<Name> (0 at start; the kernel speed comparison and
+// the kernel settings file change them).
+#define VX_CPU_FORCE_FLAGS(X)                                                                                          \
+    X(ReExposePicture, true, true)                                                                                     \
+    X(SyntheticExposePicture, true, true)                                                                              \
+    X(ColorIntensity, false, true)                                                                                     \
+    X(DeNoiseMedian, true, true)                                                                                       \
+    X(Sharpen, false, true)                                                                                            \
+    X(ColorSpaceConversion, true, true)                                                                                \
+    X(DeNoiseLumHD, true, true)                                                                                        \
+    X(HDLumSharpen, true, true)                                                                                        \
+    X(HDRlumentropy, true, false)                                                                                      \
+    X(HDRlumrgb, true, false)                                                                                          \
+    X(HDRlinear, true, false)                                                                                          \
+    X(HDRloglinear, true, false)                                                                                       \
+    X(HDRquadriclinear, true, false)                                                                                   \
+    X(HDRsatlig, true, false)
+
+#define VX_DECLARE_CPU_FORCE_FLAG(Name, decides, read) extern int forceCPU_VX_calcPixel##Name;
+VX_CPU_FORCE_FLAGS(VX_DECLARE_CPU_FORCE_FLAG)
+#undef VX_DECLARE_CPU_FORCE_FLAG
 
 // ---- Execution-needed rules
 

@@ -6,6 +6,9 @@
 #include <QHBoxLayout>
 
 HDROptionsWindow* g_pOptionsWindow = nullptr;
+std::atomic<int> HDROptionsWindow::s_iProgressDisplayMode{-1};
+
+int HDROptionsWindow::ProgressDisplayMode() { return s_iProgressDisplayMode.load(); }
 
 HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
 {
@@ -16,6 +19,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pProgressBarComboBox->addItem(tr("ProgressBar nach 1 Sekunden"));
     m_pProgressBarComboBox->addItem(tr("ProgressBar Immer"));
     m_pProgressBarComboBox->setCurrentIndex(3);
+    s_iProgressDisplayMode.store(3);
+    connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this,
+            [](int index) { s_iProgressDisplayMode.store(index); });
     form->addRow(tr("Fortschrittsbalken:"), m_pProgressBarComboBox);
 
     m_pAutoSafeBoxCheckBox = new QCheckBox(tr("Sicherheitsabfragen immer anzeigen"), this);
@@ -29,6 +35,8 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
 
 HDROptionsWindow::~HDROptionsWindow()
 {
-    if (g_pOptionsWindow == this)
+    if (g_pOptionsWindow == this) {
         g_pOptionsWindow = nullptr;
+        s_iProgressDisplayMode.store(-1);
+    }
 }

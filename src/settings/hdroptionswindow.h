@@ -2,6 +2,8 @@
 
 #include "hdrdialogs.h"
 
+#include <atomic>
+
 class QCheckBox;
 class QComboBox;
 
@@ -17,6 +19,13 @@ public:
     QComboBox* m_pProgressBarComboBox = nullptr;
     // "Sicherheitsabfragen immer anzeigen"
     QCheckBox* m_pAutoSafeBoxCheckBox = nullptr;
+
+    // The progress display mode (the combo box's index) for any thread, engine
+    // threads included; -1 while no options window exists.
+    static int ProgressDisplayMode();
+
+private:
+    static std::atomic<int> s_iProgressDisplayMode;
 };
 
 extern HDROptionsWindow* g_pOptionsWindow;

@@ -117,6 +117,23 @@ private slots:
         m_main.reset();
     }
 
+    // Engine threads learn the display mode from an atomic, never from the widget.
+    void displayModeReachesOtherThreads()
+    {
+        for (int mode : {0, 1, 2, 3}) {
+            SetDisplay(mode);
+            bool off = !HDRProgressThread::IsProgressDisplayOff();
+            int seen = -2;
+            std::thread engine([&] {
+                off = HDRProgressThread::IsProgressDisplayOff();
+                seen = HDROptionsWindow::ProgressDisplayMode();
+            });
+            engine.join();
+            QCOMPARE(off, mode == 0);
+            QCOMPARE(seen, mode);
+        }
+    }
+
     void categoryWeights()
     {
         for (unsigned id = 0; id <= 40; ++id) {

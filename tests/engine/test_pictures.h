@@ -2,6 +2,7 @@
 #pragma once
 
 #include "VX_settings.h"
+#include "kernelthreads.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,13 @@ inline std::vector<uint16_t> noisePicture(int w, int h, uint32_t seed, int base 
     return p;
 }
 
+// A test that calls a driver or an engine-internal function directly stands in
+// for the entry point, which would hold the engine lock for the whole run.
+class AsEntryPoint
+{
+    VX_EngineLock m_lock{VX_EngineMutex()};
+};
+
 // Sets an int engine setting for one scope.
 template <int (*Get)(), void (*Set)(int)> class ScopedSetting
 {
@@ -62,6 +70,16 @@ using PanoramaMode = ScopedSetting<VX_UI_GetPanoramaMode, VX_UI_SetPanoramaMode>
 
 namespace testpics
 {
+
+// FNV-1a over a buffer: pictures compared with ones stored before a change.
+inline uint64_t checksum(const void* data, size_t bytes)
+{
+    const auto* b = static_cast<const unsigned char*>(data);
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < bytes; ++i)
+        h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
 
 // Pseudo-random channels: neighbouring pixels and channels all differ.
 inline std::vector<uint16_t> pattern(int w, int h, uint32_t seed = 12345)

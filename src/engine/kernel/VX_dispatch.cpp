@@ -2,15 +2,14 @@
 // by its whole kernel name and handed to its driver.
 #include "VX_kerneltable.h"
 
-#include "VX_calc_hdr.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "kernelthreads.h"
-#include "painting/VX_calc_paint.h"
 
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -69,17 +68,11 @@ const char* const kDispatchNames[] = {
     "AirBubbles, SoapBubbles, Regenbogen, PolarLight",
 };
 
-// The CPU drivers built into the engine. A new operator adds its row here.
-const VX_DriverRow kDrivers[] = {
-    {"Mandelbrot", VX_calcPixelMandelbrot},
-    {"HDRaverage", VX_calcPixelHDRaverage},
-    {"FastHDRentropy", VX_calcPixelFastHDRentropy},
-    {"FastHDRmaxentropy", VX_calcPixelFastHDRmaxentropy},
-    {"FastHDRabsdist", VX_calcPixelFastHDRabsdist},
-    {"FastHDRrgbabsdist", VX_calcPixelFastHDRrgbabsdist},
-    {"FastHDRdistance", VX_calcPixelFastHDRdistance},
-    {"FastHDRrgrbgb", VX_calcPixelFastHDRrgrbgb},
-    {"HDRlinBlurHorVer", VX_calcPixelHDRlinBlurHorVer},
+// The operator families' driver tables. A new family adds its table here;
+// a new operator adds its row to its family's table.
+const VX_DriverTable* const kFamilies[] = {
+    &VX_mergeDrivers,
+    &VX_paintingDrivers,
 };
 
 // Drivers registered at run time under names that are not in the table
@@ -98,10 +91,22 @@ const char* const* VX_dispatchNameLists(int* count)
     return kDispatchNames;
 }
 
+const VX_DriverTable* const* VX_familyDriverTables(int* count)
+{
+    *count = int(sizeof(kFamilies) / sizeof(kFamilies[0]));
+    return kFamilies;
+}
+
 const VX_DriverRow* VX_builtinDrivers(int* count)
 {
-    *count = int(sizeof(kDrivers) / sizeof(kDrivers[0]));
-    return kDrivers;
+    static const std::vector<VX_DriverRow> rows = [] {
+        std::vector<VX_DriverRow> joined;
+        for (const VX_DriverTable* t : kFamilies)
+            joined.insert(joined.end(), t->rows, t->rows + t->count);
+        return joined;
+    }();
+    *count = int(rows.size());
+    return rows.data();
 }
 
 VX_KernelDriver VX_UI_RegisterKernelDriver(const char* name, VX_KernelDriver driver)

@@ -12,20 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-int forceCPU_VX_calcPixelDeNoiseMedian = 0;
-int forceCPU_VX_calcPixelDeNoiseLumHD = 0;
-int forceCPU_VX_calcPixelSyntheticExposePicture = 0;
-int forceCPU_VX_calcPixelReExposePicture = 0;
-int forceCPU_VX_calcPixelHDLumSharpen = 0;
-int forceCPU_VX_calcPixelColorSpaceConversion = 0;
-int forceCPU_VX_calcPixelHDRlumentropy = 0;
-int forceCPU_VX_calcPixelHDRlumrgb = 0;
-int forceCPU_VX_calcPixelHDRlinear = 0;
-int forceCPU_VX_calcPixelHDRloglinear = 0;
-int forceCPU_VX_calcPixelHDRquadriclinear = 0;
-int forceCPU_VX_calcPixelHDRsatlig = 0;
-int forceCPU_VX_calcPixelColorIntensity = 0;
-int forceCPU_VX_calcPixelSharpen = 0;
+#define VX_DEFINE_CPU_FORCE_FLAG(Name, decides, read) int forceCPU_VX_calcPixel##Name = 0;
+VX_CPU_FORCE_FLAGS(VX_DEFINE_CPU_FORCE_FLAG)
+#undef VX_DEFINE_CPU_FORCE_FLAG
 
 namespace
 {
@@ -225,29 +214,26 @@ const ClassGroup kClasses[] = {
 
 // ---------------------------------------------------------------- CPU rule
 // Every operator of the dispatch table runs on the CPU unless listed here.
-struct CpuFlagRow {
-    const char* name;
-    int* flag;
-};
-const CpuFlagRow kCpuFlags[] = {
-    {"DeNoiseMedian", &forceCPU_VX_calcPixelDeNoiseMedian},
-    {"DeNoiseLumHD", &forceCPU_VX_calcPixelDeNoiseLumHD},
-    {"SyntheticExposePicture", &forceCPU_VX_calcPixelSyntheticExposePicture},
-    {"ReExposePicture", &forceCPU_VX_calcPixelReExposePicture},
-    {"HDLumSharpen", &forceCPU_VX_calcPixelHDLumSharpen},
-    {"ColorSpaceConversion", &forceCPU_VX_calcPixelColorSpaceConversion},
-    {"HDRlumentropy", &forceCPU_VX_calcPixelHDRlumentropy},
-    {"HDRlumrgb", &forceCPU_VX_calcPixelHDRlumrgb},
-    {"HDRlinear", &forceCPU_VX_calcPixelHDRlinear},
-    {"HDRloglinear", &forceCPU_VX_calcPixelHDRloglinear},
-    {"HDRquadriclinear", &forceCPU_VX_calcPixelHDRquadriclinear},
-    {"HDRsatlig", &forceCPU_VX_calcPixelHDRsatlig},
-};
+// The flags that decide come from the one list VX_CPU_FORCE_FLAGS.
+#define VX_CPU_FORCE_ROW(Name, decides, read)                                                                          \
+    {#Name, "forceCPU_VX_calcPixel" #Name, &forceCPU_VX_calcPixel##Name, decides, read},
+const VX_CpuForceFlag kCpuForceFlags[] = {VX_CPU_FORCE_FLAGS(VX_CPU_FORCE_ROW)};
+#undef VX_CPU_FORCE_ROW
 const char* const kCpuNever = "DeNoiseLumUHD, DeNoiseLumU2HD, ChromaticAberration, PencilPaint, ColorContrast, "
                               "ColorClouds, DeNoiseBanding, U2HDLumSharpen, LightTuner, Warp, HDRfocusstacklin, "
                               "HDRfocusstacklum, HDRfocusstackrgb, HDRfocusstackvar, HDRfocusstackmse, "
                               "HDRfocusstackmce";
 const char* const kCpuAdaptiveLum = "TMintense";
+
+// ---------------------------------------------------------------- device kernels left out
+// Their device kernels stay out of the device program, in define order.
+const char* const kDeviceDisabled =
+    "TMfattal, TMmeanlog, TMmeanexp, TMsigmoid, TMmeandiff, TMmeanlin, TMgradlum, TMconstgradlum, TMlummeangrad, "
+    "RadialBlur, DirSharpen, DirBlur, Rotate, AddReflector, Plastics, WaxPaint, TiltShift, Focus, UHDLumSharpen, "
+    "HDSharpen, Sharpen, ImageBloom, SkySmooth, ColorSmooth, DeNoiseFlatten, DeNoiseColor, LocalContour, "
+    "BalanceChroma, LocalContrast, VeilingGlare, ImageSmooth, ChannelSmooth, ColorPencilPaint, ComicPaint, "
+    "ColorIntensity, LocalWhitebalance, DeNoiseVariance, DeNoiseLumIterHD, DeNoiseHD, Oilpaint, ArtworkEnhance, "
+    "ColorEnhance, Enhance";
 
 // ---------------------------------------------------------------- slow device kernels
 const IntGroup kSlowGpu[] = {
@@ -394,10 +380,11 @@ KernelTable buildTable()
             entries[at(w)].dispatch = true;
             entries[at(w)].cpu = VX_CPU_ALWAYS;
         });
-    int drivers = 0;
-    const VX_DriverRow* builtin = VX_builtinDrivers(&drivers);
-    for (int d = 0; d < drivers; ++d)
-        entries[at(builtin[d].name)].driver = builtin[d].driver;
+    int families = 0;
+    const VX_DriverTable* const* tables = VX_familyDriverTables(&families);
+    for (int f = 0; f < families; ++f)
+        for (size_t d = 0; d < tables[f]->count; ++d)
+            entries[at(tables[f]->rows[d].name)].driver = tables[f]->rows[d].driver;
     for (const IntGroup& g : kImportance)
         forEachName(g.names, [&](std::string_view w) { entries[at(w)].importance = g.value; });
     forEachName(kMultiplier09, [&](std::string_view w) { entries[at(w)].multiplier = 0.9f; });
@@ -412,8 +399,10 @@ KernelTable buildTable()
         });
     for (const ClassGroup& g : kClasses)
         forEachName(g.names, [&](std::string_view w) { entries[at(w)].classes |= g.cls; });
-    for (const CpuFlagRow& r : kCpuFlags) {
-        VX_KernelInfo& k = entries[at(r.name)];
+    for (const VX_CpuForceFlag& r : kCpuForceFlags) {
+        if (!r.decides)
+            continue;
+        VX_KernelInfo& k = entries[at(r.kernel)];
         k.cpu = VX_CPU_FLAG;
         k.cpuFlag = r.flag;
     }
@@ -440,6 +429,23 @@ KernelTable& table()
 }
 
 } // namespace
+
+const std::vector<std::string>& VX_deviceProgramDefines()
+{
+    static const std::vector<std::string> defines = [] {
+        std::vector<std::string> d = {"FEATURE_FILTERLIST_LAYEREFFECT", "FEATURE_FILTERLIST_LAYEREFFECT_EXT",
+                                      "FEATURE_FILTERLIST_LAYEREFFECT_EXT2", "FEATURE_FILTERLIST_GEOMETRY"};
+        forEachName(kDeviceDisabled, [&](std::string_view w) { d.push_back("CL_DISABLE_Pixel" + std::string(w)); });
+        return d;
+    }();
+    return defines;
+}
+
+const VX_CpuForceFlag* VX_cpuForceFlags(int* count)
+{
+    *count = int(sizeof(kCpuForceFlags) / sizeof(kCpuForceFlags[0]));
+    return kCpuForceFlags;
+}
 
 // Values beyond the int range (or NaN) would be undefined to convert.
 int VX_truncToInt(float v)

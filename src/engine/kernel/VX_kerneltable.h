@@ -5,8 +5,10 @@
 
 #include "VX_calccl.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #define VX_KERNEL_PREFIX "VX_calcPixel"
 
@@ -64,12 +66,48 @@ VX_KernelInfo* VX_findKernel(const char* name);
 // ", "-separated list per operator family; defined next to the dispatcher.
 const char* const* VX_dispatchNameLists(int* count);
 
-// One built-in CPU driver: operator name (without the prefix) and function.
+// One row of a family's driver table: the operator's name (without the
+// prefix) and its CPU driver. Written with VX_DRIVER, which states the name once.
 struct VX_DriverRow {
     const char* name;
     VX_KernelDriver driver;
 };
+#define VX_DRIVER(Name)                                                                                                \
+    VX_DriverRow { #Name, VX_calcPixel##Name }
+
+// The driver table of one operator family, defined in the family's folder.
+struct VX_DriverTable {
+    const char* family;
+    const VX_DriverRow* rows;
+    size_t count;
+};
+template <size_t N> constexpr VX_DriverTable VX_MakeDriverTable(const char* family, const VX_DriverRow (&rows)[N])
+{
+    return {family, rows, N};
+}
+
+// The family tables; the dispatcher joins them (VX_dispatch.cpp).
+extern const VX_DriverTable VX_mergeDrivers;
+extern const VX_DriverTable VX_paintingDrivers;
+
+// Every family table, in the dispatcher's order.
+const VX_DriverTable* const* VX_familyDriverTables(int* count);
+// The rows of all family tables joined, in the same order.
 const VX_DriverRow* VX_builtinDrivers(int* count);
+
+// The define lines put ahead of the device program: its feature switches and a
+// "CL_DISABLE_Pixel<Name>" for every kernel left out of it, in table order.
+const std::vector<std::string>& VX_deviceProgramDefines();
+
+// One per-kernel CPU-force flag of VX_CPU_FORCE_FLAGS, with its settings key.
+struct VX_CpuForceFlag {
+    const char* kernel; // without the prefix
+    const char* key;    // "forceCPU_VX_calcPixel<Name>"
+    int* flag;
+    bool decides; // the flag decides where its kernel runs
+    bool read;    // the kernel settings file reads it back
+};
+const VX_CpuForceFlag* VX_cpuForceFlags(int* count);
 
 // Float to int by truncation toward zero, limited to the int range (NaN gives 0).
 int VX_truncToInt(float v);

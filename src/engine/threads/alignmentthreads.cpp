@@ -6,6 +6,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_zoom.h"
+#include "kernelthreads.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -126,6 +127,10 @@ bool CAlignmentScheduler::AllFinished() const
 
 void CAlignmentScheduler::Process()
 {
+    // A run that holds the engine lock waits here for its jobs: they borrow it.
+    const bool lent = VX_EngineMutexType::heldByThisThread();
+    for (CAlignmentThread* job : m_Jobs)
+        job->m_bLentEngineLock = lent;
     while (!AllFinished()) {
         int started = 0;
         for (CAlignmentThread* job : m_Jobs) {
@@ -227,28 +232,29 @@ int CAlignmentThread::saveExposureBuffers(const SAlignmentJobHooks& h)
     if (!e.synthetic) {
         const size_t bytes = byteCount(e.width, e.height, 6);
         if (!e.picture)
-            status |= VX_ZEROPOINTER;
+            status = VX_CombineFileStatus(status, VX_ZEROPOINTER);
         else if (VX_UI_GetBufferCompressionMode()) {
             auto* copy = static_cast<unsigned short*>(std::malloc(bytes ? bytes : 1));
             if (!copy) {
-                status |= VX_OUTOFMEMORY;
+                status = VX_CombineFileStatus(status, VX_OUTOFMEMORY);
             } else {
                 std::memcpy(copy, e.picture, bytes);
                 const int converted = VX_UI_ConvertToCompress(copy, e.width, e.height, projectSaveMode());
-                status |= converted != VX_SUCCESS
-                              ? converted
-                              : h.saveDataBuffer(reinterpret_cast<const char*>(copy), bytes, m_sImagePath);
+                status = VX_CombineFileStatus(
+                    status, converted != VX_SUCCESS
+                                ? converted
+                                : h.saveDataBuffer(reinterpret_cast<const char*>(copy), bytes, m_sImagePath));
                 std::free(copy);
             }
         } else {
-            status |= h.saveDataBuffer(reinterpret_cast<const char*>(e.picture), bytes, m_sImagePath);
+            status = VX_CombineFileStatus(
+                status, h.saveDataBuffer(reinterpret_cast<const char*>(e.picture), bytes, m_sImagePath));
         }
     }
     if (!e.weightmap)
-        return status | VX_ZEROPOINTER;
-    status |=
-        h.saveDataBuffer(reinterpret_cast<const char*>(e.weightmap), byteCount(e.width, e.height, 2), m_sWeightPath);
-    return status;
+        return VX_CombineFileStatus(status, VX_ZEROPOINTER);
+    return VX_CombineFileStatus(status, h.saveDataBuffer(reinterpret_cast<const char*>(e.weightmap),
+                                                         byteCount(e.width, e.height, 2), m_sWeightPath));
 }
 
 // A side file that cannot be read leaves the buffer as it was and reports the failure.
@@ -260,25 +266,26 @@ int CAlignmentThread::loadExposureBuffers(const SAlignmentJobHooks& h)
     int status = 0;
     if (!e.synthetic) {
         if (!e.picture) {
-            status |= VX_ZEROPOINTER;
+            status = VX_CombineFileStatus(status, VX_ZEROPOINTER);
         } else {
             const int loaded =
                 h.loadDataBuffer(reinterpret_cast<char*>(e.picture), byteCount(e.width, e.height, 6), m_sImagePath);
             if (loaded != 0) {
                 printf("CAlignmentThread: cannot read \"%s\" (%d)\n", qPrintable(m_sImagePath), loaded);
-                status |= loaded;
+                status = VX_CombineFileStatus(status, loaded);
             } else if (VX_UI_GetBufferCompressionMode()) {
-                status |= VX_UI_ConvertFromCompress(e.picture, e.width, e.height, projectSaveMode());
+                status = VX_CombineFileStatus(
+                    status, VX_UI_ConvertFromCompress(e.picture, e.width, e.height, projectSaveMode()));
             }
         }
     }
     if (!e.weightmap)
-        return status | VX_ZEROPOINTER;
+        return VX_CombineFileStatus(status, VX_ZEROPOINTER);
     const int loaded =
         h.loadDataBuffer(reinterpret_cast<char*>(e.weightmap), byteCount(e.width, e.height, 2), m_sWeightPath);
     if (loaded != 0)
         printf("CAlignmentThread: cannot read \"%s\" (%d)\n", qPrintable(m_sWeightPath), loaded);
-    return status | loaded;
+    return VX_CombineFileStatus(status, loaded);
 }
 
 // Previews scaled from the whole full-size buffers: the picture (when asked) and the weight map.
@@ -328,6 +335,7 @@ int CAlignmentThread::brush(const SAlignmentJobHooks& h, bool paint)
 
 void CAlignmentThread::run()
 {
+    const VX_EngineJobScope scope(m_bLentEngineLock);
     const SAlignmentJobHooks& h = s_hooks;
     // Kinds without a status of their own only store a failure to run at all.
     auto failureOnly = [this](int status) {
@@ -415,7 +423,7 @@ void CAlignmentThread::run()
         failureOnly(brush(h, true));
         break;
     case AT_SaveExposureBuffers:
-        m_iResult |= saveExposureBuffers(h);
+        m_iResult = VX_CombineFileStatus(m_iResult, saveExposureBuffers(h));
         break;
     case AT_LoadExposureBuffers:
         failureOnly(loadExposureBuffers(h));
@@ -465,9 +473,10 @@ void CAlignmentThread::run()
         m_iResult = alignRotateOrZoom(h, true, m_iAlignStep);
         break;
     case AT_SaveDataBuffer:
-        m_iResult |= m_pWorkBuffer ? h.saveDataBuffer(static_cast<const char*>(m_pWorkBuffer),
-                                                      byteCount(m_iWidth, m_iHeight, m_iBytesPerPixel), m_sFilePath)
-                                   : VX_ZEROPOINTER;
+        m_iResult = VX_CombineFileStatus(
+            m_iResult, m_pWorkBuffer ? h.saveDataBuffer(static_cast<const char*>(m_pWorkBuffer),
+                                                        byteCount(m_iWidth, m_iHeight, m_iBytesPerPixel), m_sFilePath)
+                                     : VX_ZEROPOINTER);
         break;
     case AT_LoadDataBuffer:
         failureOnly(m_pWorkBuffer ? h.loadDataBuffer(static_cast<char*>(m_pWorkBuffer),

@@ -15,13 +15,6 @@ struct VX_HDR_DATA;
 struct FIBITMAP;
 class CExposure;
 
-// A job whose subsystem function has not been registered (see SAlignmentJobHooks).
-#define VX_NOFUNCTION (-6)
-// A side file that is missing data or does not uncompress.
-#define VX_BADFILE (-7)
-// An alignment pass that found no improvement.
-#define VX_NOIMPROVEMENT (-5)
-
 enum EAlignmentType : int {
     AT_None = 0,
     AT_AlignScroll = 1,
@@ -205,7 +198,8 @@ protected:
 
 private:
     friend class CAlignmentScheduler;
-    bool m_bRanHere = false; // run on the scheduler's thread because no thread could be started
+    bool m_bRanHere = false;        // run on the scheduler's thread because no thread could be started
+    bool m_bLentEngineLock = false; // started by a thread that holds the engine lock
 
     int missing(const char* function);
     template <typename R, typename... P, typename... A> int invoke(R (*fn)(P...), const char* name, A... args);

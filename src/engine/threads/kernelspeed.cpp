@@ -7,6 +7,7 @@
 #include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "kernel/VX_kerneltable.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,30 +26,8 @@ int forceCPU_VX_loaded = 0;
 namespace
 {
 
-// Flags and keys in the file's order; `loaded` marks the flags read back.
-struct KernelFlag {
-    const char* key;
-    int* flag;
-    bool loaded;
-};
-
-const KernelFlag kKernelFlags[] = {
-    {"forceCPU_VX_loaded", &forceCPU_VX_loaded, false},
-    {"forceCPU_VX_calcPixelReExposePicture", &forceCPU_VX_calcPixelReExposePicture, true},
-    {"forceCPU_VX_calcPixelSyntheticExposePicture", &forceCPU_VX_calcPixelSyntheticExposePicture, true},
-    {"forceCPU_VX_calcPixelColorIntensity", &forceCPU_VX_calcPixelColorIntensity, true},
-    {"forceCPU_VX_calcPixelDeNoiseMedian", &forceCPU_VX_calcPixelDeNoiseMedian, true},
-    {"forceCPU_VX_calcPixelSharpen", &forceCPU_VX_calcPixelSharpen, true},
-    {"forceCPU_VX_calcPixelColorSpaceConversion", &forceCPU_VX_calcPixelColorSpaceConversion, true},
-    {"forceCPU_VX_calcPixelDeNoiseLumHD", &forceCPU_VX_calcPixelDeNoiseLumHD, true},
-    {"forceCPU_VX_calcPixelHDLumSharpen", &forceCPU_VX_calcPixelHDLumSharpen, true},
-    {"forceCPU_VX_calcPixelHDRlumentropy", &forceCPU_VX_calcPixelHDRlumentropy, false},
-    {"forceCPU_VX_calcPixelHDRlumrgb", &forceCPU_VX_calcPixelHDRlumrgb, false},
-    {"forceCPU_VX_calcPixelHDRlinear", &forceCPU_VX_calcPixelHDRlinear, false},
-    {"forceCPU_VX_calcPixelHDRloglinear", &forceCPU_VX_calcPixelHDRloglinear, false},
-    {"forceCPU_VX_calcPixelHDRquadriclinear", &forceCPU_VX_calcPixelHDRquadriclinear, false},
-    {"forceCPU_VX_calcPixelHDRsatlig", &forceCPU_VX_calcPixelHDRsatlig, false},
-};
+// The file holds the load counter and then the per-kernel flags in their list's order.
+constexpr const char* kLoadedKey = "forceCPU_VX_loaded";
 
 // Loads past this many refuse the stored results.
 constexpr unsigned kMaxSettingsLoads = 19;
@@ -196,8 +175,11 @@ void OpenCLManager::kernelSpeedToSettings()
         return;
     }
     QByteArray text("[General]\n");
-    for (const KernelFlag& f : kKernelFlags)
-        text += QByteArray(f.key) + '=' + QByteArray::number(*f.flag) + '\n';
+    text += QByteArray(kLoadedKey) + '=' + QByteArray::number(forceCPU_VX_loaded) + '\n';
+    int count = 0;
+    const VX_CpuForceFlag* flags = VX_cpuForceFlags(&count);
+    for (int i = 0; i < count; ++i)
+        text += QByteArray(flags[i].key) + '=' + QByteArray::number(*flags[i].flag) + '\n';
     file.write(text);
     if (!file.commit()) {
         std::printf("kernelSpeedToSettings: cannot write %s\n", qPrintable(path));
@@ -211,16 +193,18 @@ bool OpenCLManager::kernelSpeedFromSettings()
     if (!QFile::exists(path))
         return false;
     QSettings settings(path, QSettings::IniFormat);
-    const unsigned counter = settings.value(QStringLiteral("forceCPU_VX_loaded"), 0u).toUInt() + 1;
+    const unsigned counter = settings.value(QLatin1String(kLoadedKey), 0u).toUInt() + 1;
     forceCPU_VX_loaded = int(counter);
     if (counter > kMaxSettingsLoads) {
         forceCPU_VX_loaded = 0;
         return false;
     }
-    settings.setValue(QStringLiteral("forceCPU_VX_loaded"), counter);
-    for (const KernelFlag& f : kKernelFlags)
-        if (f.loaded)
-            *f.flag = settings.value(QLatin1String(f.key), 0).toInt();
+    settings.setValue(QLatin1String(kLoadedKey), counter);
+    int count = 0;
+    const VX_CpuForceFlag* flags = VX_cpuForceFlags(&count);
+    for (int i = 0; i < count; ++i)
+        if (flags[i].read)
+            *flags[i].flag = settings.value(QLatin1String(flags[i].key), 0).toInt();
     settings.sync();
     return true;
 }

@@ -4,9 +4,19 @@
 
 #include "VX_defs.h"
 
-#include <CL/cl.h>
+#include <cstddef>
+#include <memory>
 
 struct VX_Params;
+
+// The OpenCL handle types by their declarations in <CL/cl.h>: callers of the
+// manager never include the OpenCL headers.
+typedef struct _cl_kernel* cl_kernel;
+typedef struct _cl_command_queue* cl_command_queue;
+typedef struct _cl_device_id* cl_device_id;
+typedef struct _cl_context* cl_context;
+typedef struct _cl_program* cl_program;
+typedef struct _cl_event* cl_event;
 
 // Load counter of the kernel settings file (see kernelSpeedFromSettings).
 extern int forceCPU_VX_loaded;
@@ -68,7 +78,7 @@ public:
 
 private:
     friend class OpenCLManagerDeviceAccess; // device tests reach the striped run directly
-    OpenCLManager() = default;
+    OpenCLManager();
     ~OpenCLManager(); // releases the device objects
     OpenCLManager(const OpenCLManager&) = delete;
     OpenCLManager& operator=(const OpenCLManager&) = delete;
@@ -100,17 +110,11 @@ private:
     // work-group sizes; false when a query failed.
     bool queryDeviceSizes(bool report, size_t itemSizes[3], size_t* groupSize);
 
-    int m_iError = 0;
-    cl_context m_pContextCPU = nullptr;
-    cl_command_queue m_pQueueCPU = nullptr;
-    cl_program m_pProgramCPU = nullptr;
-    cl_context m_pContextGPU = nullptr;
-    cl_command_queue m_pQueueGPU = nullptr;
-    cl_program m_pProgramGPU = nullptr;
-    cl_mem m_pChainBuffer[2] = {nullptr, nullptr};
+    // The device objects (contexts, queues, programs, chain buffers), known
+    // only to the manager's own files.
+    struct DeviceObjects;
+    std::unique_ptr<DeviceObjects> m_pDevice;
 
     char m_szKernelName[VX_KERNELNAME_SIZE] = {};
     char m_szFullKernelName[VX_KERNELNAME_SIZE] = {};
-    int m_iChainInput = 0;
-    int m_iChainOutput = 1;
 };

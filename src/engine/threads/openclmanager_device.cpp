@@ -1,6 +1,6 @@
 // The OpenCL side of OpenCLManager: device set-up, memory limits, device
 // runs of whole pictures and of 500-row stripes, and the enqueue partitions.
-#include "openclmanager.h"
+#include "openclmanager_device.h"
 
 #include "VX_buffers.h"
 #include "VX_calccl.h"
@@ -8,6 +8,7 @@
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "kernel/VX_kerneltable.h"
 #include "kernelthreads.h"
 
 #include <QByteArray>
@@ -35,57 +36,6 @@ namespace
 
 const char* const kUnderscores = "_____________________________________________________________";
 
-// Put ahead of the kernel source one by one, so the text begins with the last.
-const char* const kKernelDefines[47] = {
-    "FEATURE_FILTERLIST_LAYEREFFECT",
-    "FEATURE_FILTERLIST_LAYEREFFECT_EXT",
-    "FEATURE_FILTERLIST_LAYEREFFECT_EXT2",
-    "FEATURE_FILTERLIST_GEOMETRY",
-    "CL_DISABLE_PixelTMfattal",
-    "CL_DISABLE_PixelTMmeanlog",
-    "CL_DISABLE_PixelTMmeanexp",
-    "CL_DISABLE_PixelTMsigmoid",
-    "CL_DISABLE_PixelTMmeandiff",
-    "CL_DISABLE_PixelTMmeanlin",
-    "CL_DISABLE_PixelTMgradlum",
-    "CL_DISABLE_PixelTMconstgradlum",
-    "CL_DISABLE_PixelTMlummeangrad",
-    "CL_DISABLE_PixelRadialBlur",
-    "CL_DISABLE_PixelDirSharpen",
-    "CL_DISABLE_PixelDirBlur",
-    "CL_DISABLE_PixelRotate",
-    "CL_DISABLE_PixelAddReflector",
-    "CL_DISABLE_PixelPlastics",
-    "CL_DISABLE_PixelWaxPaint",
-    "CL_DISABLE_PixelTiltShift",
-    "CL_DISABLE_PixelFocus",
-    "CL_DISABLE_PixelUHDLumSharpen",
-    "CL_DISABLE_PixelHDSharpen",
-    "CL_DISABLE_PixelSharpen",
-    "CL_DISABLE_PixelImageBloom",
-    "CL_DISABLE_PixelSkySmooth",
-    "CL_DISABLE_PixelColorSmooth",
-    "CL_DISABLE_PixelDeNoiseFlatten",
-    "CL_DISABLE_PixelDeNoiseColor",
-    "CL_DISABLE_PixelLocalContour",
-    "CL_DISABLE_PixelBalanceChroma",
-    "CL_DISABLE_PixelLocalContrast",
-    "CL_DISABLE_PixelVeilingGlare",
-    "CL_DISABLE_PixelImageSmooth",
-    "CL_DISABLE_PixelChannelSmooth",
-    "CL_DISABLE_PixelColorPencilPaint",
-    "CL_DISABLE_PixelComicPaint",
-    "CL_DISABLE_PixelColorIntensity",
-    "CL_DISABLE_PixelLocalWhitebalance",
-    "CL_DISABLE_PixelDeNoiseVariance",
-    "CL_DISABLE_PixelDeNoiseLumIterHD",
-    "CL_DISABLE_PixelDeNoiseHD",
-    "CL_DISABLE_PixelOilpaint",
-    "CL_DISABLE_PixelArtworkEnhance",
-    "CL_DISABLE_PixelColorEnhance",
-    "CL_DISABLE_PixelEnhance",
-};
-
 const char* const kBuildOptions = "-cl-mad-enable";
 
 // Bytes of the parameter block on the device: always the host size.
@@ -93,7 +43,7 @@ constexpr size_t kParamsBytes = sizeof(VX_Params);
 
 // Device runs fail with these before the CPU takes over.
 constexpr int kDeviceOutOfMemory = -1;
-constexpr int kDeviceFailed = -6;
+constexpr int kDeviceFailed = VX_DEVICEFAILED;
 
 cl_device_type deviceTypeOf(int mode) { return mode == VX_CALCMODE_OCL_GPU ? CL_DEVICE_TYPE_GPU : CL_DEVICE_TYPE_CPU; }
 
@@ -170,33 +120,41 @@ void OpenCLManager::calcPixelPerKernelPack()
 
 // ---------------------------------------------------------------- set-up
 
+OpenCLManager::OpenCLManager() : m_pDevice(std::make_unique<DeviceObjects>()) {}
+
 OpenCLManager::~OpenCLManager()
 {
     // Kept chain buffers belong to a context: they go first.
-    for (cl_mem& m : m_pChainBuffer)
+    for (cl_mem& m : m_pDevice->m_pChainBuffer)
         if (m) {
             clReleaseMemObject(m);
             m = nullptr;
         }
-    if (m_pProgramCPU)
-        checkErr(clReleaseProgram(m_pProgramCPU), "clReleaseProgram");
-    if (m_pQueueCPU)
-        checkErr(clReleaseCommandQueue(m_pQueueCPU), "clReleaseCommandQueue");
-    if (m_pContextCPU)
-        checkErr(clReleaseContext(m_pContextCPU), "clReleaseContext");
-    if (m_pProgramGPU)
-        checkErr(clReleaseProgram(m_pProgramGPU), "clReleaseProgram");
-    if (m_pQueueGPU)
-        checkErr(clReleaseCommandQueue(m_pQueueGPU), "clReleaseCommandQueue");
-    if (m_pContextGPU)
-        checkErr(clReleaseContext(m_pContextGPU), "clReleaseContext2");
+    if (m_pDevice->m_pProgramCPU)
+        checkErr(clReleaseProgram(m_pDevice->m_pProgramCPU), "clReleaseProgram");
+    if (m_pDevice->m_pQueueCPU)
+        checkErr(clReleaseCommandQueue(m_pDevice->m_pQueueCPU), "clReleaseCommandQueue");
+    if (m_pDevice->m_pContextCPU)
+        checkErr(clReleaseContext(m_pDevice->m_pContextCPU), "clReleaseContext");
+    if (m_pDevice->m_pProgramGPU)
+        checkErr(clReleaseProgram(m_pDevice->m_pProgramGPU), "clReleaseProgram");
+    if (m_pDevice->m_pQueueGPU)
+        checkErr(clReleaseCommandQueue(m_pDevice->m_pQueueGPU), "clReleaseCommandQueue");
+    if (m_pDevice->m_pContextGPU)
+        checkErr(clReleaseContext(m_pDevice->m_pContextGPU), "clReleaseContext2");
 }
 
 void OpenCLManager::modeObjects(int mode, cl_context* context, cl_command_queue* queue, cl_program* program) const
 {
-    *context = mode == VX_CALCMODE_OCL_CPU ? m_pContextCPU : mode == VX_CALCMODE_OCL_GPU ? m_pContextGPU : nullptr;
-    *queue = mode == VX_CALCMODE_OCL_CPU ? m_pQueueCPU : mode == VX_CALCMODE_OCL_GPU ? m_pQueueGPU : nullptr;
-    *program = mode == VX_CALCMODE_OCL_CPU ? m_pProgramCPU : mode == VX_CALCMODE_OCL_GPU ? m_pProgramGPU : nullptr;
+    *context = mode == VX_CALCMODE_OCL_CPU   ? m_pDevice->m_pContextCPU
+               : mode == VX_CALCMODE_OCL_GPU ? m_pDevice->m_pContextGPU
+                                             : nullptr;
+    *queue = mode == VX_CALCMODE_OCL_CPU   ? m_pDevice->m_pQueueCPU
+             : mode == VX_CALCMODE_OCL_GPU ? m_pDevice->m_pQueueGPU
+                                           : nullptr;
+    *program = mode == VX_CALCMODE_OCL_CPU   ? m_pDevice->m_pProgramCPU
+               : mode == VX_CALCMODE_OCL_GPU ? m_pDevice->m_pProgramGPU
+                                             : nullptr;
 }
 
 int OpenCLManager::buildProgram(unsigned mode, cl_device_id device, cl_context context, const char* text, size_t length,
@@ -204,19 +162,19 @@ int OpenCLManager::buildProgram(unsigned mode, cl_device_id device, cl_context c
 {
     if (mode != VX_CALCMODE_OCL_CPU && mode != VX_CALCMODE_OCL_GPU)
         return 0;
-    cl_program& program = mode == VX_CALCMODE_OCL_CPU ? m_pProgramCPU : m_pProgramGPU;
+    cl_program& program = mode == VX_CALCMODE_OCL_CPU ? m_pDevice->m_pProgramCPU : m_pDevice->m_pProgramGPU;
     if (program) {
         clReleaseProgram(program);
         program = nullptr;
     }
-    program = clCreateProgramWithSource(context, 1, &text, &length, &m_iError);
-    checkErr(m_iError, "clCreateProgramWithSource");
+    program = clCreateProgramWithSource(context, 1, &text, &length, &m_pDevice->m_iError);
+    checkErr(m_pDevice->m_iError, "clCreateProgramWithSource");
     std::printf("%lld ms - clCreateProgramWithSource\n", (long long)VX_UI_CalcTimeDifference(startTime));
     if (mode == VX_CALCMODE_OCL_GPU)
         std::printf("call clBuildProgram(gpu_program, 1, devices, %s, NULL, NULL )\n", kBuildOptions);
     std::fflush(stdout);
-    m_iError = clBuildProgram(program, 1, &device, kBuildOptions, nullptr, nullptr);
-    const bool built = checkBuildErr(m_iError, "clBuildProgram", device, program);
+    m_pDevice->m_iError = clBuildProgram(program, 1, &device, kBuildOptions, nullptr, nullptr);
+    const bool built = checkBuildErr(m_pDevice->m_iError, "clBuildProgram", device, program);
     // A failed CPU-device build keeps its program: every kernel creation from
     // it fails and the runs go to the CPU.
     return (mode == VX_CALCMODE_OCL_GPU && !built) ? -1 : 0;
@@ -239,50 +197,52 @@ int OpenCLManager::init(unsigned mode)
     cl_platform_id platforms[2] = {nullptr, nullptr};
     cl_uint numPlatforms = 0;
     line("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
-    m_iError = clGetPlatformIDs(2, platforms, &numPlatforms);
-    const bool havePlatform = checkErr(m_iError, "clGetPlatformIDs") && numPlatforms > 0;
+    m_pDevice->m_iError = clGetPlatformIDs(2, platforms, &numPlatforms);
+    const bool havePlatform = checkErr(m_pDevice->m_iError, "clGetPlatformIDs") && numPlatforms > 0;
 
     char info[512];
     for (int i = 0; i < 5; ++i) {
         line("call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
              "&param_value_size_ret)");
         size_t ret = 0;
-        m_iError = havePlatform
-                       ? clGetPlatformInfo(platforms[0], cl_platform_info(0x0900 + i), sizeof(info), info, &ret)
-                       : CL_INVALID_PLATFORM;
-        checkErr(m_iError, "clGetPlatformInfo");
+        m_pDevice->m_iError =
+            havePlatform ? clGetPlatformInfo(platforms[0], cl_platform_info(0x0900 + i), sizeof(info), info, &ret)
+                         : CL_INVALID_PLATFORM;
+        checkErr(m_pDevice->m_iError, "clGetPlatformInfo");
     }
 
     cl_device_id devices[2] = {nullptr, nullptr};
     cl_uint numDevices = 0;
     line("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
     // Without a platform there is nothing to ask: the query counts as failed.
-    m_iError = havePlatform ? clGetDeviceIDs(platforms[0], type, 2, devices, &numDevices) : CL_DEVICE_NOT_FOUND;
-    if (m_iError != CL_SUCCESS || numDevices == 0 || VX_UI_GetMaxMemAllocSize(int(mode)) <= 0) {
+    m_pDevice->m_iError =
+        havePlatform ? clGetDeviceIDs(platforms[0], type, 2, devices, &numDevices) : CL_DEVICE_NOT_FOUND;
+    if (m_pDevice->m_iError != CL_SUCCESS || numDevices == 0 || VX_UI_GetMaxMemAllocSize(int(mode)) <= 0) {
         result = -1;
     } else {
-        checkErr(m_iError, "clGetDeviceIDs");
+        checkErr(m_pDevice->m_iError, "clGetDeviceIDs");
         const cl_device_id dev = devices[0];
 
         cl_uint computeUnits = 0, dims = 0;
         line("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(max_compute_units), "
              "&max_compute_units, NULL)");
-        m_iError = clGetDeviceInfo(dev, CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(computeUnits), &computeUnits, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
+        m_pDevice->m_iError =
+            clGetDeviceInfo(dev, CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(computeUnits), &computeUnits, nullptr);
+        checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
         std::printf("Compute units: %u\n", computeUnits);
 
         line("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(max_work_item_dimensions), "
              "&max_work_item_dimensions, NULL)");
-        m_iError = clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
+        m_pDevice->m_iError = clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims, nullptr);
+        checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
         std::printf("Max. workitem dimensions: %u\n", dims);
 
         std::vector<size_t> sizes(std::max<cl_uint>(dims, 1), 0);
         line("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, max_work_item_dimensions*sizeof(size_t), "
              "max_work_item_sizes, NULL)");
-        m_iError =
+        m_pDevice->m_iError =
             clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_ITEM_SIZES, sizes.size() * sizeof(size_t), sizes.data(), nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
+        checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_SIZES");
         std::printf("Max. workitem sizes: ");
         for (size_t i = 0; i < dims && i < sizes.size(); ++i)
             std::printf(i ? "/%zu" : "%zu", sizes[i]);
@@ -291,34 +251,36 @@ int OpenCLManager::init(unsigned mode)
         size_t groupSize = 0;
         line("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(max_work_group_size), "
              "&max_work_group_size, NULL)");
-        m_iError = clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize), &groupSize, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
+        m_pDevice->m_iError =
+            clGetDeviceInfo(dev, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize), &groupSize, nullptr);
+        checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
         std::printf("Max. workgroup size: %zu\n", groupSize);
 
         cl_ulong maxAlloc = 0, globalMem = 0, constMem = 0, localMem = 0;
         line("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
              "&max_mem_alloc_size, NULL)");
-        m_iError = clGetDeviceInfo(dev, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
+        m_pDevice->m_iError = clGetDeviceInfo(dev, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
+        checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
         std::printf("Max. memory allocsize: %g MB\n", double(float(maxAlloc) / 1048576.0f));
         line("call clGetDeviceInfo(devices[0], CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(global_mem_size), &global_mem_size, "
              "NULL)");
-        m_iError = clGetDeviceInfo(dev, CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(globalMem), &globalMem, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
+        m_pDevice->m_iError = clGetDeviceInfo(dev, CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(globalMem), &globalMem, nullptr);
+        checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
         line("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(max_constant_buffer_size), "
              "&max_constant_buffer_size, NULL)");
-        m_iError = clGetDeviceInfo(dev, CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(constMem), &constMem, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
+        m_pDevice->m_iError =
+            clGetDeviceInfo(dev, CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(constMem), &constMem, nullptr);
+        checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE");
         line("call clGetDeviceInfo(devices[0], CL_DEVICE_LOCAL_MEM_SIZE, sizeof(local_mem_size), &local_mem_size, "
              "NULL)");
-        m_iError = clGetDeviceInfo(dev, CL_DEVICE_LOCAL_MEM_SIZE, sizeof(localMem), &localMem, nullptr);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
+        m_pDevice->m_iError = clGetDeviceInfo(dev, CL_DEVICE_LOCAL_MEM_SIZE, sizeof(localMem), &localMem, nullptr);
+        checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
         char deviceName[512] = {};
         size_t nameLength = 0;
         line("call clGetDeviceInfo(devices[0], CL_DEVICE_NAME, sizeof(device_name), device_name, "
              "&device_name_size_ret)");
-        m_iError = clGetDeviceInfo(dev, CL_DEVICE_NAME, sizeof(deviceName) - 1, deviceName, &nameLength);
-        checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_NAME");
+        m_pDevice->m_iError = clGetDeviceInfo(dev, CL_DEVICE_NAME, sizeof(deviceName) - 1, deviceName, &nameLength);
+        checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_NAME");
         std::printf("Device: %s\n", deviceName);
 
         // Context and queue; a second init of a mode replaces its objects.
@@ -327,10 +289,10 @@ int OpenCLManager::init(unsigned mode)
         cl_context context = nullptr;
         if (mode == VX_CALCMODE_OCL_CPU || mode == VX_CALCMODE_OCL_GPU) {
             const bool cpu = mode == VX_CALCMODE_OCL_CPU;
-            cl_context& ctx = cpu ? m_pContextCPU : m_pContextGPU;
-            cl_command_queue& queue = cpu ? m_pQueueCPU : m_pQueueGPU;
-            cl_program& program = cpu ? m_pProgramCPU : m_pProgramGPU;
-            for (cl_mem& m : m_pChainBuffer)
+            cl_context& ctx = cpu ? m_pDevice->m_pContextCPU : m_pDevice->m_pContextGPU;
+            cl_command_queue& queue = cpu ? m_pDevice->m_pQueueCPU : m_pDevice->m_pQueueGPU;
+            cl_program& program = cpu ? m_pDevice->m_pProgramCPU : m_pDevice->m_pProgramGPU;
+            for (cl_mem& m : m_pDevice->m_pChainBuffer)
                 if (m) {
                     clReleaseMemObject(m);
                     m = nullptr;
@@ -341,24 +303,25 @@ int OpenCLManager::init(unsigned mode)
                 clReleaseCommandQueue(queue), queue = nullptr;
             if (ctx)
                 clReleaseContext(ctx), ctx = nullptr;
-            ctx = clCreateContext(props, 1, &dev, nullptr, nullptr, &m_iError);
-            checkErr(m_iError, "clCreateContext");
+            ctx = clCreateContext(props, 1, &dev, nullptr, nullptr, &m_pDevice->m_iError);
+            checkErr(m_pDevice->m_iError, "clCreateContext");
             line(cpu ? "call clCreateCommandQueue(cpu_context, devices[0], command_queue_properties, &err)"
                      : "call clCreateCommandQueue(gpu_context, devices[0], command_queue_properties, &err)");
-            queue = clCreateCommandQueue(ctx, dev, 0, &m_iError);
+            queue = clCreateCommandQueue(ctx, dev, 0, &m_pDevice->m_iError);
             context = ctx;
         } else {
-            checkErr(m_iError, "clCreateContext");
+            checkErr(m_pDevice->m_iError, "clCreateContext");
         }
-        checkErr(m_iError, "clCreateCommandQueue");
+        checkErr(m_pDevice->m_iError, "clCreateCommandQueue");
 
         registerKernelResource();
         QFile file(QStringLiteral(":/kernels/VX_calc.cl"));
         const bool open = file.open(QIODevice::ReadOnly);
         checkErr(open ? 0 : -1, "VX_calc.cl");
         QString text = open ? QString::fromUtf8(file.readAll()) : QString();
-        for (const char* name : kKernelDefines)
-            text.prepend(QStringLiteral("#define ") + QLatin1String(name) + QStringLiteral(" \r\n"));
+        // Put ahead one by one, so the text begins with the last.
+        for (const std::string& name : VX_deviceProgramDefines())
+            text.prepend(QStringLiteral("#define ") + QString::fromStdString(name) + QStringLiteral(" \r\n"));
         file.close();
 
         const QByteArray source = text.toLatin1();
@@ -385,38 +348,38 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
 
     cl_uint numPlatforms = 0;
     line("call clGetPlatformIDs(0, NULL, &num_platforms)");
-    m_iError = clGetPlatformIDs(0, nullptr, &numPlatforms);
-    std::printf("%d - num_platforms:%u\n", m_iError, numPlatforms);
-    if (!checkErr(m_iError, "clGetPlatformIDs"))
+    m_pDevice->m_iError = clGetPlatformIDs(0, nullptr, &numPlatforms);
+    std::printf("%d - num_platforms:%u\n", m_pDevice->m_iError, numPlatforms);
+    if (!checkErr(m_pDevice->m_iError, "clGetPlatformIDs"))
         return -1;
 
     cl_platform_id platforms[2] = {nullptr, nullptr};
     line("call clGetPlatformIDs(num_entries, platforms, &num_platforms)");
-    m_iError = clGetPlatformIDs(2, platforms, &numPlatforms);
-    std::printf("%d\n", m_iError);
-    if (!checkErr(m_iError, "clGetPlatformIDs") || numPlatforms == 0)
+    m_pDevice->m_iError = clGetPlatformIDs(2, platforms, &numPlatforms);
+    std::printf("%d\n", m_pDevice->m_iError);
+    if (!checkErr(m_pDevice->m_iError, "clGetPlatformIDs") || numPlatforms == 0)
         return -1;
 
     cl_device_id devices[2] = {nullptr, nullptr};
     cl_uint numDevices = 0;
     line("call clGetDeviceIDs(platforms[0], device_type, num_entries, devices, &num_devices)");
-    m_iError = clGetDeviceIDs(platforms[0], type, 2, devices, &numDevices);
-    std::printf("%d\n", m_iError);
-    if (m_iError != CL_SUCCESS || numDevices == 0)
+    m_pDevice->m_iError = clGetDeviceIDs(platforms[0], type, 2, devices, &numDevices);
+    std::printf("%d\n", m_pDevice->m_iError);
+    if (m_pDevice->m_iError != CL_SUCCESS || numDevices == 0)
         return -1;
 
     cl_bool available = CL_FALSE, compilerAvailable = CL_FALSE;
     line("call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)");
-    m_iError = clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
-    std::printf("%d\n", m_iError);
-    if (!checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_AVAILABLE"))
+    m_pDevice->m_iError = clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
+    std::printf("%d\n", m_pDevice->m_iError);
+    if (!checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_AVAILABLE"))
         return -1;
     line("call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE  , sizeof(compileravailable), "
          "&compileravailable, NULL)");
-    m_iError = clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE, sizeof(compilerAvailable), &compilerAvailable,
-                               nullptr);
-    std::printf("%d\n", m_iError);
-    if (!checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
+    m_pDevice->m_iError = clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE, sizeof(compilerAvailable),
+                                          &compilerAvailable, nullptr);
+    std::printf("%d\n", m_pDevice->m_iError);
+    if (!checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE "))
         return -1;
     if (!available || !compilerAvailable)
         return 0;
@@ -424,19 +387,20 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
     cl_ulong maxAlloc = 0;
     line("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(max_mem_alloc_size), "
          "&max_mem_alloc_size, NULL)");
-    m_iError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
-    std::printf("%d\n", m_iError);
-    if (!checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
+    m_pDevice->m_iError =
+        clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
+    std::printf("%d\n", m_pDevice->m_iError);
+    if (!checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
         return -1;
 
     char version[512] = {};
     size_t versionLength = 0;
     line("call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
          "&device_version_size_ret)");
-    m_iError = clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(version) - 1, version, &versionLength);
-    std::printf("%d\n", m_iError);
+    m_pDevice->m_iError = clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(version) - 1, version, &versionLength);
+    std::printf("%d\n", m_pDevice->m_iError);
     std::fflush(stdout);
-    if (!checkErr(m_iError, "clGetDeviceInfo:CL_DEVICE_VERSION"))
+    if (!checkErr(m_pDevice->m_iError, "clGetDeviceInfo:CL_DEVICE_VERSION"))
         return -1;
     if (std::strncmp(version, "OpenCL 1.0", 10) == 0) {
         VX_UI_SetMaxMemAllocSize(int(mode), 0);
@@ -451,26 +415,30 @@ int OpenCLManager::setMaxMemAllocSize(unsigned mode)
 bool OpenCLManager::queryDeviceSizes(bool report, size_t itemSizes[3], size_t* groupSize)
 {
     const cl_device_type type = deviceTypeOf(VX_UI_GetCalcMode());
-    auto ok = [&](const char* label) { return report ? checkErr(m_iError, label) : m_iError == CL_SUCCESS; };
+    auto ok = [&](const char* label) {
+        return report ? checkErr(m_pDevice->m_iError, label) : m_pDevice->m_iError == CL_SUCCESS;
+    };
 
     cl_platform_id platform = nullptr;
-    m_iError = clGetPlatformIDs(1, &platform, nullptr);
+    m_pDevice->m_iError = clGetPlatformIDs(1, &platform, nullptr);
     if (!ok("clGetPlatformIDs, num_entries"))
         return false;
     cl_device_id device = nullptr;
-    m_iError = clGetDeviceIDs(platform, type, 1, &device, nullptr);
+    m_pDevice->m_iError = clGetDeviceIDs(platform, type, 1, &device, nullptr);
     if (!ok("clGetDeviceIDs, platforms"))
         return false;
     cl_uint dims = 0;
-    m_iError = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims, nullptr);
+    m_pDevice->m_iError = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims, nullptr);
     if (!ok("max_work_item_dimensions"))
         return false;
     std::vector<size_t> sizes(std::max<cl_uint>(dims, 3), 0);
-    m_iError = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, dims * sizeof(size_t), sizes.data(), nullptr);
+    m_pDevice->m_iError =
+        clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, dims * sizeof(size_t), sizes.data(), nullptr);
     if (!ok("max_work_item_sizes"))
         return false;
     std::copy_n(sizes.begin(), 3, itemSizes);
-    m_iError = clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(*groupSize), groupSize, nullptr);
+    m_pDevice->m_iError =
+        clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(*groupSize), groupSize, nullptr);
     if (!ok("max_work_group_size"))
         return false;
     return true;
@@ -506,8 +474,8 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsi
         const size_t offset[2] = {x0, y0};
         const size_t global[2] = {w, h};
         const size_t local[2] = {localW, 1};
-        m_iError = clEnqueueNDRangeKernel(queue, kernel, 2, offset, global, local, 0, nullptr, nullptr);
-        if (!checkErr(m_iError, "clEnqueueNDRangeKernel")) {
+        m_pDevice->m_iError = clEnqueueNDRangeKernel(queue, kernel, 2, offset, global, local, 0, nullptr, nullptr);
+        if (!checkErr(m_pDevice->m_iError, "clEnqueueNDRangeKernel")) {
             failed = true;
             return;
         }
@@ -518,8 +486,8 @@ int OpenCLManager::partitionLineKernel(cl_kernel kernel, unsigned firstRow, unsi
             lastReport = VX_UI_GetActualTime();
         }
         VX_UI_SetGlobalCalculationProgress(p);
-        m_iError = clFinish(queue);
-        if (!checkErr(m_iError, "clFinish"))
+        m_pDevice->m_iError = clFinish(queue);
+        if (!checkErr(m_pDevice->m_iError, "clFinish"))
             failed = true;
     };
     // Rows of a block of columns in packs of at most maxPixels work items; a
@@ -550,8 +518,8 @@ void OpenCLManager::partitionNoneKernel(cl_kernel kernel, unsigned firstRow, uns
     generateKernelLocalSize(width, rows, &local[0], &local[1]);
     const size_t offset[2] = {0, firstRow};
     const size_t global[2] = {width, rows};
-    m_iError = clEnqueueNDRangeKernel(queue, kernel, 2, offset, global, local, 0, nullptr, nullptr);
-    checkErr(m_iError, "clEnqueueNDRangeKernel");
+    m_pDevice->m_iError = clEnqueueNDRangeKernel(queue, kernel, 2, offset, global, local, 0, nullptr, nullptr);
+    checkErr(m_pDevice->m_iError, "clEnqueueNDRangeKernel");
 }
 
 void OpenCLManager::partitionTileKernel(cl_kernel kernel, unsigned width, unsigned height, unsigned maxPixels,
@@ -570,8 +538,8 @@ void OpenCLManager::partitionTileKernel(cl_kernel kernel, unsigned width, unsign
     for (size_t y = 0; y < height; y += tile) {
         const size_t offset[2] = {0, y};
         const size_t global[2] = {width, tile};
-        m_iError = clEnqueueNDRangeKernel(queue, kernel, 2, offset, global, local, 0, nullptr, nullptr);
-        checkErr(m_iError, "clEnqueueNDRangeKernel");
+        m_pDevice->m_iError = clEnqueueNDRangeKernel(queue, kernel, 2, offset, global, local, 0, nullptr, nullptr);
+        checkErr(m_pDevice->m_iError, "clEnqueueNDRangeKernel");
     }
 }
 
@@ -681,7 +649,7 @@ int OpenCLManager::runStripedOnDevice(const char* name, unsigned width, unsigned
     cl_program program;
     modeObjects(VX_UI_GetCalcMode(), &context, &queue, &program);
 
-    DeviceRun run{*this, m_iError, context};
+    DeviceRun run{*this, m_pDevice->m_iError, context};
     cl_mem bufIn = run.buffer(CL_MEM_READ_ONLY, w * windowRows * srcBpp);
     cl_mem bufOut = run.buffer(CL_MEM_WRITE_ONLY, w * windowRows * dstBpp);
     cl_mem bufParams = run.buffer(CL_MEM_READ_ONLY, kParamsBytes);
@@ -736,7 +704,7 @@ int OpenCLManager::runFullOnDevice(const char* name, unsigned width, unsigned he
     cl_command_queue queue;
     cl_program program;
     modeObjects(VX_UI_GetCalcMode(), &context, &queue, &program);
-    DeviceRun run{*this, m_iError, context};
+    DeviceRun run{*this, m_pDevice->m_iError, context};
 
     // A kept chain buffer smaller than this run needs is replaced: the kernel
     // would otherwise read and write past its end.
@@ -744,8 +712,8 @@ int OpenCLManager::runFullOnDevice(const char* name, unsigned width, unsigned he
         size_t have = 0;
         return clGetMemObjectInfo(m, CL_MEM_SIZE, sizeof(have), &have, nullptr) == CL_SUCCESS && have >= size;
     };
-    cl_mem& in = m_pChainBuffer[m_iChainInput];
-    cl_mem& out = m_pChainBuffer[m_iChainOutput];
+    cl_mem& in = m_pDevice->m_pChainBuffer[m_pDevice->m_iChainInput];
+    cl_mem& out = m_pDevice->m_pChainBuffer[m_pDevice->m_iChainOutput];
     for (auto [m, size] : {std::pair<cl_mem*, size_t>{&in, inSize}, {&out, outSize}})
         if (*m && !fits(*m, size)) {
             clReleaseMemObject(*m);
@@ -778,14 +746,14 @@ int OpenCLManager::runFullOnDevice(const char* name, unsigned width, unsigned he
         clReleaseMemObject(bufParams);
     if (download || run.status != 0) {
         // A failed run leaves nothing on the device worth chaining.
-        for (cl_mem& m : m_pChainBuffer)
+        for (cl_mem& m : m_pDevice->m_pChainBuffer)
             if (m) {
                 clReleaseMemObject(m);
                 m = nullptr;
             }
     } else {
-        m_iChainInput = (m_iChainInput + 1) % 2;
-        m_iChainOutput = (m_iChainOutput + 1) % 2;
+        m_pDevice->m_iChainInput = (m_pDevice->m_iChainInput + 1) % 2;
+        m_pDevice->m_iChainOutput = (m_pDevice->m_iChainOutput + 1) % 2;
     }
     return run.status;
 }

@@ -1,0 +1,14 @@
+// The merge family's drivers: the weight operators of an exposure series and
+// the weight-map blur.
+#include "VX_calc_hdr.h"
+#include "kernel/VX_kerneltable.h"
+
+namespace
+{
+const VX_DriverRow kRows[] = {
+    VX_DRIVER(HDRaverage),        VX_DRIVER(FastHDRentropy),  VX_DRIVER(FastHDRmaxentropy), VX_DRIVER(FastHDRabsdist),
+    VX_DRIVER(FastHDRrgbabsdist), VX_DRIVER(FastHDRdistance), VX_DRIVER(FastHDRrgrbgb),     VX_DRIVER(HDRlinBlurHorVer),
+};
+} // namespace
+
+extern const VX_DriverTable VX_mergeDrivers = VX_MakeDriverTable("merge", kRows);

@@ -1,0 +1,12 @@
+// The painting family's drivers.
+#include "kernel/VX_kerneltable.h"
+#include "painting/VX_calc_paint.h"
+
+namespace
+{
+const VX_DriverRow kRows[] = {
+    VX_DRIVER(Mandelbrot),
+};
+} // namespace
+
+extern const VX_DriverTable VX_paintingDrivers = VX_MakeDriverTable("painting", kRows);
