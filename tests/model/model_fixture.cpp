@@ -1,0 +1,163 @@
+#include "model_fixture.h"
+
+#include "options.h"
+
+#include "VX_calccl.h"
+#include "VX_init.h"
+#include "VX_settings.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+
+const char* const kRecorded[] = {"VX_calcPixelReExposePicture", "VX_calcPixelBalanceShadowLight",
+                                 "VX_calcPixelWeighedBW", "VX_calcPixelbwpoint", "VX_calcPixelLightShadow"};
+constexpr int kRecordedCount = int(sizeof(kRecorded) / sizeof(kRecorded[0]));
+VX_KernelDriver s_saved[kRecordedCount] = {};
+
+template <int K>
+int recordingDriver(unsigned w, unsigned h, unsigned short* src, unsigned short* dst, unsigned, unsigned,
+                    VX_Params* p)
+{
+    SKernelRun run;
+    run.name = kRecorded[K];
+    run.width = w;
+    run.height = h;
+    run.source = src;
+    run.destination = dst;
+    std::memcpy(&run.params, p, sizeof(VX_Params));
+    run.forceMode = VX_UI_GetCalcForceMode();
+    run.console = VX_UI_GetShowExecuteKernelOutput();
+    KernelRecorder::Runs().push_back(std::move(run));
+    if constexpr (K == 0) {
+        const double e = std::pow((1.5 - p->p[1][0]) / (1.5 - p->p[0][0]), 1.3);
+        for (size_t i = 0; i < size_t(w) * h * 3; ++i)
+            dst[i] = uint16_t(std::lround(65535.0 * std::pow(src[i] / 65535.0, e)));
+    }
+    return 0;
+}
+
+constexpr VX_KernelDriver kDrivers[] = {recordingDriver<0>, recordingDriver<1>, recordingDriver<2>,
+                                        recordingDriver<3>, recordingDriver<4>};
+
+// A started engine and a home folder of our own: the model writes "language.ini" there.
+class ModelEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(m_home->isValid());
+        qputenv("HOME", m_home->path().toLocal8Bit());
+        testing::internal::CaptureStdout();
+        VX_UI_Init("", 2);
+        testing::internal::GetCapturedStdout();
+        VX_UI_SetCalcMode(1);
+        VX_UI_SetCalcForceMode(1);
+        VX_UI_SetShowExecuteKernelOutput(0);
+    }
+    void TearDown() override
+    {
+        COptions::destroy();
+        VX_UI_Release();
+        m_home.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+const auto* s_environment = ::testing::AddGlobalTestEnvironment(new ModelEnvironment);
+
+} // namespace
+
+KernelRecorder::KernelRecorder()
+{
+    Runs().clear();
+    for (int k = 0; k < kRecordedCount; ++k)
+        s_saved[k] = VX_UI_RegisterKernelDriver(kRecorded[k], kDrivers[k]);
+}
+
+KernelRecorder::~KernelRecorder()
+{
+    for (int k = 0; k < kRecordedCount; ++k)
+        VX_UI_RegisterKernelDriver(kRecorded[k], s_saved[k]);
+    Runs().clear();
+}
+
+std::vector<SKernelRun>& KernelRecorder::Runs()
+{
+    static std::vector<SKernelRun> runs;
+    return runs;
+}
+
+std::vector<SKernelRun> KernelRecorder::Named(const std::string& name) const
+{
+    std::vector<SKernelRun> out;
+    for (const SKernelRun& r : Runs())
+        if (r.name == name)
+            out.push_back(r);
+    return out;
+}
+
+std::vector<uint16_t> noise(size_t values, uint32_t seed)
+{
+    std::vector<uint16_t> v(values);
+    for (auto& x : v) {
+        seed = seed * 1664525u + 1013904223u;
+        x = uint16_t(seed >> 16);
+    }
+    return v;
+}
+
+CExposure* makeExposure(int w, int h, int pw, int ph, uint32_t seed)
+{
+    auto* e = new CExposure;
+    e->m_iWidth = w;
+    e->m_iHeight = h;
+    e->m_iWidthPrev = pw;
+    e->m_iHeightPrev = ph;
+    if (!e->CreateBuffer()) {
+        ADD_FAILURE() << "buffers of " << w << " x " << h << " not created";
+        return e;
+    }
+    const auto full = noise(size_t(w) * h * 3, seed);
+    const auto prev = noise(size_t(pw) * ph * 3, seed + 1000);
+    std::memcpy(e->m_pBuffer, full.data(), full.size() * 2);
+    std::memcpy(e->m_pBufferPrev, prev.data(), prev.size() * 2);
+    for (size_t i = 0; i < size_t(w) * h; ++i) {
+        e->m_pManualWeightmap[i] = short(i % 30000);
+        e->m_pWeightmap[i] = 7;
+    }
+    for (size_t i = 0; i < size_t(pw) * ph; ++i) {
+        e->m_pManualWeightmapPrev[i] = short(i % 30000 + 1);
+        e->m_pWeightmapPrev[i] = 7;
+    }
+    return e;
+}
+
+FIBITMAP* makeBitmap(int w, int h)
+{
+    FIBITMAP* b = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE* line = FreeImage_GetScanLine(b, y);
+        for (int x = 0; x < w; ++x) {
+            line[x * 3 + FI_RGBA_RED] = BYTE(x * 255 / w);
+            line[x * 3 + FI_RGBA_GREEN] = BYTE(y * 255 / h);
+            line[x * 3 + FI_RGBA_BLUE] = 128;
+        }
+    }
+    return b;
+}
+
+FIBITMAP* loadBitmap(const std::string& rel)
+{
+    const std::string path = testDataPath(rel);
+    return FreeImage_Load(FreeImage_GetFileType(path.c_str(), 0), path.c_str(), 0);
+}

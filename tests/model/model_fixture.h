@@ -1,0 +1,65 @@
+// Shared pieces of the model tests: a recording stand-in for the kernels the
+// model runs, picture builders and test-picture paths.
+#pragma once
+
+#include "exposure.h"
+
+#include "VX_params.h"
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Path of a picture under tests/data; a missing one fails the calling test by name.
+inline std::string testDataPath(const std::string& rel)
+{
+    const std::string path = std::string(ZO_TESTDATA_DIR) + "/" + rel;
+    if (!std::filesystem::is_regular_file(path))
+        ADD_FAILURE() << "test picture missing: " << path;
+    return path;
+}
+
+// One kernel run as the engine's name dispatcher handed it to the driver.
+struct SKernelRun {
+    std::string name;
+    unsigned width = 0;
+    unsigned height = 0;
+    const unsigned short* source = nullptr;
+    unsigned short* destination = nullptr;
+    VX_Params params{};
+    int forceMode = 0; // the engine's forced calculation mode during the run
+    int console = 0;   // its console switch during the run
+};
+
+// Replaces the drivers of the kernels the model runs by recorders for its
+// lifetime. The re-expose recorder also does the re-exposure (from p[0][0] to
+// p[1][0]), so pictures it produces can be checked; the others leave pixels alone.
+class KernelRecorder
+{
+public:
+    KernelRecorder();
+    ~KernelRecorder();
+    KernelRecorder(const KernelRecorder&) = delete;
+    KernelRecorder& operator=(const KernelRecorder&) = delete;
+
+    static std::vector<SKernelRun>& Runs();
+    std::vector<SKernelRun> Named(const std::string& name) const;
+    void Clear() { Runs().clear(); }
+};
+
+// Repeatable RGB48 noise.
+std::vector<uint16_t> noise(size_t values, uint32_t seed);
+
+// An exposure of w x h (preview pw x ph) with created buffers: picture and
+// preview filled with noise, manual maps with a ramp, automatic maps with 7.
+CExposure* makeExposure(int w, int h, int pw, int ph, uint32_t seed = 1);
+
+// An 8-bit RGB bitmap of w x h with a colour gradient; the caller unloads it.
+FIBITMAP* makeBitmap(int w, int h);
+
+// Decodes a test picture; the caller unloads it.
+FIBITMAP* loadBitmap(const std::string& rel);
