@@ -417,11 +417,10 @@ bool CExposure::Reload()
         return false;
     }
     if (int(FreeImage_GetWidth(bitmap)) != m_iWidth || int(FreeImage_GetHeight(bitmap)) != m_iHeight) {
-        HDRProgressThread::AddMessage(
-            1,
-            m_strFileName + QStringLiteral(": ") +
-                exposureText("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
-            2);
+        HDRProgressThread::AddMessage(1,
+                                      m_strFileName + QStringLiteral(": ") +
+                                          exposureText("Die neu geladene Bilddatei hat nicht die passene Auflösung"),
+                                      2);
         FreeImage_Unload(bitmap);
         return false;
     }
@@ -641,10 +640,10 @@ bool CExposure::Synthetic(CExposure const* source, float exposureValue)
     VX_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
     params->p[0][0] = 0.5f;
     params->p[1][0] = m_fExposureValue;
-    OpenCLManager::getInstance()->executeKernel(
-        "VX_calcPixelReExposePicture", unsigned(w), unsigned(h),
-        reinterpret_cast<float*>(const_cast<unsigned short*>(from)), reinterpret_cast<float*>(to), kPixelBytes,
-        kPixelBytes, params.get(), -1, 0.0f, 0.0f, true, true);
+    OpenCLManager::getInstance()->executeKernel("VX_calcPixelReExposePicture", unsigned(w), unsigned(h),
+                                                reinterpret_cast<float*>(const_cast<unsigned short*>(from)),
+                                                reinterpret_cast<float*>(to), kPixelBytes, kPixelBytes, params.get(),
+                                                -1, 0.0f, 0.0f, true, true);
     m_fAvgLuminance = VX_UI_GetAverageLuminance(to, float(w), float(h));
     return true;
 }

@@ -165,11 +165,10 @@ bool CExposureSeries::Add(SExposure const& record)
     }
     if (m_vecExposures.empty()) {
         if (exposure->m_iWidth < 500 || exposure->m_iHeight < 500) {
-            HDRProgressThread::AddMessage(
-                1,
-                exposure->m_strFileName + QStringLiteral(": ") +
-                    seriesText("Die geladene Bilddatei hat eine zu geringe Auflösung."),
-                2);
+            HDRProgressThread::AddMessage(1,
+                                          exposure->m_strFileName + QStringLiteral(": ") +
+                                              seriesText("Die geladene Bilddatei hat eine zu geringe Auflösung."),
+                                          2);
             delete exposure;
             return IsFull();
         }
@@ -182,11 +181,10 @@ bool CExposureSeries::Add(SExposure const& record)
             std::printf("  Size Match (Series - New Image): %d,%d - %d,%d\n", m_iWidth, m_iHeight, exposure->m_iWidth,
                         exposure->m_iHeight);
         if (exposure->m_iWidth != m_iWidth || exposure->m_iHeight != m_iHeight) {
-            HDRProgressThread::AddMessage(
-                1,
-                exposure->m_strFileName + QStringLiteral(": ") +
-                    seriesText("Die geladene Bilddatei hat nicht die passene Auflösung."),
-                2);
+            HDRProgressThread::AddMessage(1,
+                                          exposure->m_strFileName + QStringLiteral(": ") +
+                                              seriesText("Die geladene Bilddatei hat nicht die passene Auflösung."),
+                                          2);
             delete exposure;
             return IsFull();
         }
@@ -260,8 +258,8 @@ void CExposureSeries::ExchangeExposures(int i, int j)
 
 int CExposureSeries::GetNumActive() const
 {
-    return int(std::count_if(m_vecExposures.begin(), m_vecExposures.end(),
-                             [](const CExposure* e) { return e->m_bActive; }));
+    return int(
+        std::count_if(m_vecExposures.begin(), m_vecExposures.end(), [](const CExposure* e) { return e->m_bActive; }));
 }
 
 // ---------------------------------------------------------------- master and synthetics

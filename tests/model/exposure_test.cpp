@@ -28,7 +28,10 @@ private:
     bool m_saved;
 };
 
-std::vector<uint16_t> picture(const CExposure& e) { return {e.m_pBuffer, e.m_pBuffer + size_t(e.m_iWidth) * e.m_iHeight * 3}; }
+std::vector<uint16_t> picture(const CExposure& e)
+{
+    return {e.m_pBuffer, e.m_pBuffer + size_t(e.m_iWidth) * e.m_iHeight * 3};
+}
 std::vector<uint16_t> preview(const CExposure& e)
 {
     return {e.m_pBufferPrev, e.m_pBufferPrev + size_t(e.m_iWidthPrev) * e.m_iHeightPrev * 3};
@@ -121,10 +124,10 @@ TEST(Exposure, GetScaledSize)
         bool result;
         int outW, outH;
     } cases[] = {
-        {0, 0, 4000, 2000, false, 4000, 2000},     // nothing requested
-        {0, 100, 4000, 2000, true, 4000, 2000},    // a height alone yields the picture
-        {800, 800, 4000, 2000, true, 800, 400},    // wider picture: height follows
-        {800, 800, 2000, 4000, true, 400, 800},    // taller picture: width follows
+        {0, 0, 4000, 2000, false, 4000, 2000},      // nothing requested
+        {0, 100, 4000, 2000, true, 4000, 2000},     // a height alone yields the picture
+        {800, 800, 4000, 2000, true, 800, 400},     // wider picture: height follows
+        {800, 800, 2000, 4000, true, 400, 800},     // taller picture: width follows
         {5000, 3000, 4000, 2000, true, 4000, 2000}, // never enlarged
         {800, 0, 4000, 2000, true, 4000, 2000},
     };
@@ -314,7 +317,8 @@ TEST(ExposureTone, SyntheticCopiesTheSourceAtTheCurrentMode)
         VX_UI_GetLuminanzConvRGB(&r, &g, &b);
         EXPECT_FLOAT_EQ(run.params.lumr, r);
         EXPECT_FLOAT_EQ(run.params.lumb, b);
-        EXPECT_EQ(previewMode ? preview(synthetic) : picture(synthetic), previewMode ? preview(*master) : picture(*master))
+        EXPECT_EQ(previewMode ? preview(synthetic) : picture(synthetic),
+                  previewMode ? preview(*master) : picture(*master))
             << "0.5 is the unchanged picture";
     }
 }
@@ -439,8 +443,7 @@ TEST(ExposureTone, OptimizeLightsStretchesAndBalances)
     EXPECT_FLOAT_EQ(first.params.previewscalingfactor, 1.0f);
     const SKernelRun& shadow = KernelRecorder::Runs()[1];
     EXPECT_FLOAT_EQ(shadow.params.p[0][0], 1.0f);
-    EXPECT_FLOAT_EQ(shadow.params.p[2][0],
-                    0.5f - 0.5f * VX_UI_GetAverageLuminanceFull(e->m_pBuffer, 40.0f, 30.0f));
+    EXPECT_FLOAT_EQ(shadow.params.p[2][0], 0.5f - 0.5f * VX_UI_GetAverageLuminanceFull(e->m_pBuffer, 40.0f, 30.0f));
     EXPECT_FLOAT_EQ(shadow.params.p[3][0], 0.5f);
     EXPECT_FLOAT_EQ(shadow.params.p[4][1], 100.0f);
 }

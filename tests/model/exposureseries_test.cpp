@@ -472,9 +472,10 @@ TEST_F(SeriesTest, ExchangeCountAndClearWeights)
     EXPECT_EQ(order(), (std::vector<CExposure*>{e[2], e[1], e[0]}));
     series->ClearManualWeightmaps();
     for (CExposure* x : e) {
-        EXPECT_TRUE(std::all_of(x->m_pManualWeightmap, x->m_pManualWeightmap + 40 * 30, [](short v) { return v == 0; }));
         EXPECT_TRUE(
-            std::all_of(x->m_pManualWeightmapPrev, x->m_pManualWeightmapPrev + 20 * 15, [](short v) { return v == 0; }));
+            std::all_of(x->m_pManualWeightmap, x->m_pManualWeightmap + 40 * 30, [](short v) { return v == 0; }));
+        EXPECT_TRUE(std::all_of(x->m_pManualWeightmapPrev, x->m_pManualWeightmapPrev + 20 * 15,
+                                [](short v) { return v == 0; }));
         EXPECT_EQ(x->m_pWeightmap[5], 7) << "automatic maps untouched";
     }
 }
@@ -619,7 +620,8 @@ TEST_F(SeriesTest, CropsEveryExposureAndTheDisplayBuffer)
     }
     // Second exposure's pixel (0, 0) is the reference's (10, 20).
     EXPECT_EQ(0, std::memcmp(e[1]->m_pBuffer, reference->m_pBuffer + (20 * 1200 + 10) * 3, 6));
-    EXPECT_EQ(0, std::memcmp(e[1]->m_pBuffer + (799 * 1000 + 999) * 3, reference->m_pBuffer + (819 * 1200 + 1009) * 3, 6));
+    EXPECT_EQ(0,
+              std::memcmp(e[1]->m_pBuffer + (799 * 1000 + 999) * 3, reference->m_pBuffer + (819 * 1200 + 1009) * 3, 6));
 }
 
 TEST_F(SeriesTest, CropOutsideTheSeriesIsClipped)

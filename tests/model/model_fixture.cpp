@@ -22,8 +22,7 @@ constexpr int kRecordedCount = int(sizeof(kRecorded) / sizeof(kRecorded[0]));
 VX_KernelDriver s_saved[kRecordedCount] = {};
 
 template <int K>
-int recordingDriver(unsigned w, unsigned h, unsigned short* src, unsigned short* dst, unsigned, unsigned,
-                    VX_Params* p)
+int recordingDriver(unsigned w, unsigned h, unsigned short* src, unsigned short* dst, unsigned, unsigned, VX_Params* p)
 {
     SKernelRun run;
     run.name = kRecorded[K];
@@ -43,8 +42,8 @@ int recordingDriver(unsigned w, unsigned h, unsigned short* src, unsigned short*
     return 0;
 }
 
-constexpr VX_KernelDriver kDrivers[] = {recordingDriver<0>, recordingDriver<1>, recordingDriver<2>,
-                                        recordingDriver<3>, recordingDriver<4>};
+constexpr VX_KernelDriver kDrivers[] = {recordingDriver<0>, recordingDriver<1>, recordingDriver<2>, recordingDriver<3>,
+                                        recordingDriver<4>};
 
 // A started engine and a home folder of our own: the model writes "language.ini" there.
 class ModelEnvironment : public ::testing::Environment
