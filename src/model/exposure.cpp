@@ -198,6 +198,23 @@ bool IExposure::CreateBuffer()
 
 void IExposure::ClearBuffer() {}
 
+void IExposure::TakeSizes(const IExposure& other)
+{
+    m_iWidth = other.m_iWidth;
+    m_iHeight = other.m_iHeight;
+    m_iWidthPrev = other.m_iWidthPrev;
+    m_iHeightPrev = other.m_iHeightPrev;
+}
+
+bool IExposure::ClipRectangle(int& left, int& top, int& right, int& bottom, int width, int height)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width);
+    bottom = std::min(bottom, height);
+    return right > left && bottom > top;
+}
+
 bool IExposure::GetScaledSize(int& width, int& height, unsigned int pictureWidth, unsigned int pictureHeight)
 {
     if (width <= 0) {
@@ -242,7 +259,7 @@ CExposure::~CExposure()
     std::free(m_pManualWeightmapPrev);
 }
 
-void CExposure::PreviewSize(int w, int h, float megapixels, int& previewWidth, int& previewHeight)
+void IExposure::PreviewSize(int w, int h, float megapixels, int& previewWidth, int& previewHeight)
 {
     float pw = 0.0f, ph = 0.0f;
     VX_UI_calcPreviewResolution(&pw, &ph, nullptr, float(w), float(h), megapixels);
@@ -476,11 +493,7 @@ void CExposure::RotateRight() { Transform(EGeometry::RotateRight); }
 void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPreview)
 {
     // Never move rows from outside the picture: clip, and keep the picture when nothing is left.
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, m_iWidth);
-    bottom = std::min(bottom, m_iHeight);
-    if (right <= left || bottom <= top) {
+    if (!ClipRectangle(left, top, right, bottom, m_iWidth, m_iHeight)) {
         std::printf("CExposure::Resize: empty rectangle, picture kept\n");
         return;
     }
@@ -617,10 +630,7 @@ bool CExposure::Synthetic(CExposure const* source, float exposureValue)
     if (source == this)
         return false;
     if (!m_pBuffer) {
-        m_iWidth = source->m_iWidth;
-        m_iHeight = source->m_iHeight;
-        m_iWidthPrev = source->m_iWidthPrev;
-        m_iHeightPrev = source->m_iHeightPrev;
+        TakeSizes(*source);
         if (!CreateBuffer())
             return false;
     }

@@ -14,20 +14,6 @@
 namespace
 {
 
-// Sets the preview-mode option for one scope.
-class PreviewModeScope
-{
-public:
-    explicit PreviewModeScope(bool on) : m_saved(COptions::getInstance()->m_bPreviewMode)
-    {
-        COptions::getInstance()->m_bPreviewMode = on;
-    }
-    ~PreviewModeScope() { COptions::getInstance()->m_bPreviewMode = m_saved; }
-
-private:
-    bool m_saved;
-};
-
 std::vector<uint16_t> picture(const CExposure& e)
 {
     return {e.m_pBuffer, e.m_pBuffer + size_t(e.m_iWidth) * e.m_iHeight * 3};

@@ -16,19 +16,6 @@
 namespace
 {
 
-class PreviewModeScope
-{
-public:
-    explicit PreviewModeScope(bool on) : m_saved(COptions::getInstance()->m_bPreviewMode)
-    {
-        COptions::getInstance()->m_bPreviewMode = on;
-    }
-    ~PreviewModeScope() { COptions::getInstance()->m_bPreviewMode = m_saved; }
-
-private:
-    bool m_saved;
-};
-
 // A series of n built exposures of w x h (preview pw x ph), luminance rising with the index.
 class SeriesTest : public ::testing::Test
 {

@@ -105,15 +105,12 @@ std::vector<SKernelRun> KernelRecorder::Named(const std::string& name) const
     return out;
 }
 
-std::vector<uint16_t> noise(size_t values, uint32_t seed)
+PreviewModeScope::PreviewModeScope(bool on) : m_saved(COptions::getInstance()->m_bPreviewMode)
 {
-    std::vector<uint16_t> v(values);
-    for (auto& x : v) {
-        seed = seed * 1664525u + 1013904223u;
-        x = uint16_t(seed >> 16);
-    }
-    return v;
+    COptions::getInstance()->m_bPreviewMode = on;
 }
+
+PreviewModeScope::~PreviewModeScope() { COptions::getInstance()->m_bPreviewMode = m_saved; }
 
 CExposure* makeExposure(int w, int h, int pw, int ph, uint32_t seed)
 {
@@ -126,8 +123,8 @@ CExposure* makeExposure(int w, int h, int pw, int ph, uint32_t seed)
         ADD_FAILURE() << "buffers of " << w << " x " << h << " not created";
         return e;
     }
-    const auto full = noise(size_t(w) * h * 3, seed);
-    const auto prev = noise(size_t(pw) * ph * 3, seed + 1000);
+    const auto full = noisePicture(w, h, seed);
+    const auto prev = noisePicture(pw, ph, seed + 1000);
     std::memcpy(e->m_pBuffer, full.data(), full.size() * 2);
     std::memcpy(e->m_pBufferPrev, prev.data(), prev.size() * 2);
     for (size_t i = 0; i < size_t(w) * h; ++i) {

@@ -2,6 +2,7 @@
 // model runs, picture builders and test-picture paths.
 #pragma once
 
+#include "../engine/test_pictures.h"
 #include "exposure.h"
 
 #include "VX_params.h"
@@ -10,18 +11,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-// Path of a picture under tests/data; a missing one fails the calling test by name.
-inline std::string testDataPath(const std::string& rel)
+// Sets the preview-mode option for one scope.
+class PreviewModeScope
 {
-    const std::string path = std::string(ZO_TESTDATA_DIR) + "/" + rel;
-    if (!std::filesystem::is_regular_file(path))
-        ADD_FAILURE() << "test picture missing: " << path;
-    return path;
-}
+public:
+    explicit PreviewModeScope(bool on);
+    ~PreviewModeScope();
+    PreviewModeScope(const PreviewModeScope&) = delete;
+    PreviewModeScope& operator=(const PreviewModeScope&) = delete;
+
+private:
+    bool m_saved;
+};
 
 // One kernel run as the engine's name dispatcher handed it to the driver.
 struct SKernelRun {
@@ -50,9 +54,6 @@ public:
     std::vector<SKernelRun> Named(const std::string& name) const;
     void Clear() { Runs().clear(); }
 };
-
-// Repeatable RGB48 noise.
-std::vector<uint16_t> noise(size_t values, uint32_t seed);
 
 // An exposure of w x h (preview pw x ph) with created buffers: picture and
 // preview filled with noise, manual maps with a ramp, automatic maps with 7.
