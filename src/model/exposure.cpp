@@ -154,9 +154,11 @@ IExposure::~IExposure()
 
 size_t IExposure::ByteCount(int w, int h, int bytesPerPixel)
 {
-    if (w <= 0 || h <= 0 || bytesPerPixel <= 0)
+    size_t bytes = 0;
+    if (w <= 0 || h <= 0 || bytesPerPixel <= 0 || __builtin_mul_overflow(size_t(w), size_t(h), &bytes) ||
+        __builtin_mul_overflow(bytes, size_t(bytesPerPixel), &bytes))
         return 0;
-    return size_t(w) * size_t(h) * size_t(bytesPerPixel);
+    return bytes;
 }
 
 bool IExposure::ReserveRGBA(size_t bytes)

@@ -75,7 +75,7 @@ protected:
     void TakeSizes(const IExposure& other);
     // Limits [left, right) x [top, bottom) to a width x height picture; false when nothing is left.
     static bool ClipRectangle(int& left, int& top, int& right, int& bottom, int width, int height);
-    // w x h x bpp bytes; 0 for a size that is not positive.
+    // w x h x bpp bytes; 0 for a size that is not positive or not representable.
     static size_t ByteCount(int w, int h, int bytesPerPixel);
     // Frees a buffer and allocates `bytes` anew (not cleared); false when it fails.
     template <typename T> static bool Reallocate(T*& buffer, size_t bytes)

@@ -95,11 +95,22 @@ TEST(Exposure, FirstCreateBufferZeroesManualMaps)
     EXPECT_EQ(manualPrev(e), std::vector<short>(6, 0));
 }
 
-TEST(Exposure, CreateBufferRefusesAnUnsetSize)
+TEST(Exposure, CreateBufferReportsWhatItCannotHold)
 {
-    CExposure e;
-    EXPECT_FALSE(e.CreateBuffer());
-    EXPECT_EQ(e.m_pBuffer, nullptr);
+    MessageRecorder messages;
+    const MessageRecorder::SLine outOfMemory{0, "Es steht nicht genügend Arbeitsspeicher zur Verfügung.", 2};
+    CExposure unset;
+    EXPECT_FALSE(unset.CreateBuffer());
+    EXPECT_EQ(unset.m_pBuffer, nullptr);
+    for (int side : {1000000000, 2000000000}) { // beyond memory; beyond what a size holds
+        CExposure huge;
+        huge.m_iWidth = huge.m_iHeight = side;
+        huge.m_iWidthPrev = huge.m_iHeightPrev = 100;
+        messages.Clear();
+        EXPECT_FALSE(huge.CreateBuffer()) << side;
+        EXPECT_EQ(huge.m_pWeightmap, nullptr);
+        EXPECT_EQ(messages.Lines(), std::vector<MessageRecorder::SLine>{outOfMemory}) << side;
+    }
 }
 
 TEST(Exposure, GetScaledSize)
@@ -479,9 +490,12 @@ TEST(ExposureFiles, SixteenBitPictureKeepsItsValues)
 
 TEST(ExposureFiles, LoadWithoutBitmapFails)
 {
+    MessageRecorder messages;
     CExposure e;
     EXPECT_FALSE(e.Load("/nowhere/missing.jpg", nullptr));
     EXPECT_EQ(e.m_iWidth, -1);
+    EXPECT_EQ(messages.Lines(),
+              (std::vector<MessageRecorder::SLine>{{1, "missing.jpg: Datei konnte nicht geladen werden.", 2}}));
 }
 
 TEST(ExposureFiles, FileNameAfterEitherSeparator)

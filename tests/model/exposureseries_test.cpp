@@ -138,13 +138,18 @@ TEST_F(SeriesTest, FirstPictureNeedsFiveHundredPixelsEachWay)
         int w, h;
         bool kept;
     } cases[] = {{499, 800, false}, {800, 499, false}, {500, 500, true}};
+    MessageRecorder messages;
     for (const Case& c : cases) {
+        messages.Clear();
         CExposureSeries s;
         FIBITMAP* bitmap = makeBitmap(c.w, c.h);
         EXPECT_FALSE(s.Add(record(bitmap)));
         EXPECT_EQ(s.m_vecExposures.size(), c.kept ? 1u : 0u) << c.w << "x" << c.h;
         if (!c.kept)
             FreeImage_Unload(bitmap); // a refused picture stays with the caller
+        const std::vector<MessageRecorder::SLine> refused{
+            {1, "shot.jpg: Die geladene Bilddatei hat eine zu geringe Auflösung.", 2}};
+        EXPECT_EQ(messages.Lines(), c.kept ? std::vector<MessageRecorder::SLine>{} : refused);
         if (c.kept) {
             EXPECT_EQ(s.m_iWidth, c.w);
             EXPECT_EQ(s.m_iWidthPrev, s.m_vecExposures[0]->m_iWidthPrev);
@@ -155,9 +160,12 @@ TEST_F(SeriesTest, FirstPictureNeedsFiveHundredPixelsEachWay)
 
 TEST_F(SeriesTest, LaterPicturesMustMatchTheFullSize)
 {
+    MessageRecorder messages;
     ASSERT_FALSE(series->Add(record(makeBitmap(600, 500))));
     FIBITMAP* other = makeBitmap(601, 500);
-    EXPECT_FALSE(series->Add(record(other)));
+    EXPECT_FALSE(series->Add(record(other, "C:\\shots\\wide.tif")));
+    EXPECT_EQ(messages.Lines(), (std::vector<MessageRecorder::SLine>{
+                                    {1, "wide.tif: Die geladene Bilddatei hat nicht die passene Auflösung.", 2}}));
     EXPECT_EQ(series->m_vecExposures.size(), 1u);
     FreeImage_Unload(other);
     // Another preview budget, the same full size: accepted.
@@ -200,7 +208,10 @@ TEST_F(SeriesTest, HoldsAtMostThirtyExposures)
     EXPECT_TRUE(series->Add(record(makeBitmap(500, 500)))) << "the 30th fills the series";
     EXPECT_EQ(series->m_vecExposures.size(), 30u);
     FIBITMAP* extra = makeBitmap(500, 500);
+    MessageRecorder messages;
     EXPECT_TRUE(series->Add(record(extra)));
+    EXPECT_EQ(messages.Lines(),
+              (std::vector<MessageRecorder::SLine>{{0, "Die maximale Anzahl ladbarer Bilddateien ist erreicht.", 1}}));
     EXPECT_EQ(series->m_vecExposures.size(), 30u);
     FreeImage_Unload(extra); // not taken over by a full series
 
@@ -428,7 +439,10 @@ TEST_F(SeriesTest, FailedSwitchBackRemovesTheExposure)
     e[0]->m_strFileName = "gone.jpg";
     ASSERT_FALSE(series->AddSynthetic(e[0], -1.0f, true, false));
     ASSERT_TRUE(e[0]->m_bSynthetic);
+    MessageRecorder messages;
     EXPECT_FALSE(series->AddSynthetic(e[0], -1.0f, true, false));
+    EXPECT_EQ(messages.Lines(),
+              (std::vector<MessageRecorder::SLine>{{1, "gone.jpg: Die Bilddatei konnte nicht neu geladen werden", 2}}));
     EXPECT_EQ(series->m_vecExposures.size(), 2u) << "its file is gone: the exposure leaves the series";
 }
 

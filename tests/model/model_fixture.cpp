@@ -1,13 +1,16 @@
 #include "model_fixture.h"
 
+#include "hdrprogresswindow.h"
 #include "options.h"
 
 #include "VX_calccl.h"
 #include "VX_init.h"
 #include "VX_settings.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -51,6 +54,9 @@ class ModelEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
+        // The progress display that receives the model's messages is a window.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
         m_home = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(m_home->isValid());
         qputenv("HOME", m_home->path().toLocal8Bit());
@@ -66,15 +72,47 @@ public:
         COptions::destroy();
         VX_UI_Release();
         m_home.reset();
+        m_app.reset();
     }
 
 private:
+    int m_argc = 1;
+    char m_name[12] = "model_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_app;
     std::unique_ptr<QTemporaryDir> m_home;
 };
 
 const auto* s_environment = ::testing::AddGlobalTestEnvironment(new ModelEnvironment);
 
 } // namespace
+
+MessageRecorder::MessageRecorder()
+{
+    constexpr unsigned kNoShow = 100000; // never shown within a test
+    m_pThread = std::make_unique<HDRProgressThread>(3, kNoShow);
+    for (unsigned int category : {1u, 2u})
+        HDRProgressThread::OpenCategory(category, false);
+    m_connection = QObject::connect(
+        m_pThread.get(), &HDRProgressThread::sendMessage, m_pThread.get(),
+        [this](SMessage message, f32) {
+            m_lines.push_back({message.category, message.text, message.level});
+        },
+        Qt::DirectConnection);
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    // The display reports its own end; that is not the model's.
+    QObject::disconnect(m_connection);
+    // After an error report the display waits for Continue when it ends: press it.
+    QTimer press;
+    press.setInterval(10);
+    QObject::connect(&press, &QTimer::timeout, m_pThread.get(), &HDRProgressThread::continueClicked,
+                     Qt::DirectConnection);
+    press.start();
+    m_pThread.reset();
+}
 
 KernelRecorder::KernelRecorder()
 {

@@ -10,9 +10,37 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QString>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+// Collects the messages the model posts to the progress display (categories 0, 1 and 2) while it lives.
+class MessageRecorder
+{
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    struct SLine {
+        unsigned int category;
+        QString text;
+        unsigned int level;
+        bool operator==(const SLine&) const = default;
+    };
+    std::vector<SLine> Lines() const { return m_lines; }
+    void Clear() { m_lines.clear(); }
+
+private:
+    std::unique_ptr<class HDRProgressThread> m_pThread;
+    std::vector<SLine> m_lines;
+    QMetaObject::Connection m_connection;
+};
 
 // Sets the preview-mode option for one scope.
 class PreviewModeScope

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
@@ -161,7 +162,7 @@ TEST_F(OptionsTest, OneInstanceForEveryThread)
 }
 
 // Without "language.ini" the system locale decides. The system locale is read
-// once per process, so each case runs in a process of its own.
+// once per process, so each case runs in a process of its own started with it.
 TEST_F(OptionsTest, SystemLocaleFoldsRegionalVariants)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -172,12 +173,14 @@ TEST_F(OptionsTest, SystemLocaleFoldsRegionalVariants)
         const char* locale;
     } cases[] = {{"de_AT.UTF-8", "de_DE"}, {"en_US.UTF-8", "en_US"}, {"it_CH.UTF-8", "en_GB"},
                  {"fr_CA.UTF-8", "fr_FR"}, {"en_NZ.UTF-8", "en_GB"}, {"ru_RU.UTF-8", "ru_RU"}};
+    const QByteArray savedAll = qgetenv("LC_ALL"), savedLang = qgetenv("LANG");
     for (const Case& c : cases) {
         const QByteArray expected = QByteArray("chosen=") + c.locale + "\n";
+        // The child process starts with this environment.
+        qputenv("LC_ALL", c.system);
+        qputenv("LANG", c.system);
         EXPECT_EXIT(
             {
-                qputenv("LC_ALL", c.system);
-                qputenv("LANG", c.system);
                 COptions::getInstance()->init(folder);
                 std::fprintf(stderr, "chosen=%s\n", qPrintable(COptions::getInstance()->m_strLocale));
                 std::fflush(stderr);
@@ -186,4 +189,6 @@ TEST_F(OptionsTest, SystemLocaleFoldsRegionalVariants)
             ::testing::ExitedWithCode(0), expected.constData())
             << c.system;
     }
+    for (auto [name, value] : {std::pair{"LC_ALL", savedAll}, std::pair{"LANG", savedLang}})
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
 }
