@@ -469,7 +469,9 @@ void CExposure::RecalcPreview()
 
 void CExposure::Transform(EGeometry operation)
 {
-    const size_t bytes = ByteCount(m_iWidth, m_iHeight, kPixelBytes);
+    // One scratch block serves all four buffers; the preview is never larger in practice, but is never trusted to be.
+    const size_t bytes =
+        std::max(ByteCount(m_iWidth, m_iHeight, kPixelBytes), ByteCount(m_iWidthPrev, m_iHeightPrev, kPixelBytes));
     if (!bytes)
         return;
     auto* scratch = static_cast<unsigned char*>(std::malloc(bytes));

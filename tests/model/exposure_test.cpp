@@ -209,6 +209,18 @@ TEST(ExposureGeometry, TurnsCompose)
     EXPECT_EQ(manualPrev(*a), originalManual);
 }
 
+TEST(ExposureGeometry, PreviewLargerThanThePictureTurnsToo)
+{
+    std::unique_ptr<CExposure> a(makeExposure(4, 3, 8, 6, 2));
+    std::unique_ptr<CExposure> b(makeExposure(4, 3, 8, 6, 2));
+    a->RotateLeft();
+    a->RotateLeft();
+    b->Mirror();
+    b->Flip();
+    EXPECT_EQ(preview(*a), preview(*b));
+    EXPECT_EQ(manualPrev(*a), manualPrev(*b));
+}
+
 TEST(ExposureGeometry, CropKeepsTheRectangle)
 {
     std::unique_ptr<CExposure> e(makeExposure(300, 200, 150, 100, 9));
