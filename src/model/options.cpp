@@ -7,68 +7,126 @@
 #include <QLocale>
 #include <QSettings>
 
-COptions* COptions::s_pInstance = nullptr;
+#include <cstdio>
+#include <mutex>
+
+std::atomic<COptions*> COptions::m_pInstance{nullptr};
 
 namespace
 {
-const QStringList kKnownLocales = {QStringLiteral("de_DE"), QStringLiteral("en_GB"), QStringLiteral("fr_FR")};
+std::mutex s_instanceMutex;
 
-// Regional variants share one translation: de_AT -> de_DE, en_US -> en_GB, fr_CA -> fr_FR.
-QString foldLocale(const QString& name)
-{
-    for (const QString& known : kKnownLocales) {
-        if (name.left(2) == known.left(2))
-            return known;
-    }
-    return name;
-}
+// The key whose translation names the program: a translation without it is not usable.
+constexpr const char* kProbeContext = "Program";
+constexpr const char* kProbeKey = "VERSION_NAME BROVA";
+
+QString languageIni() { return BundleInfo::UserFolder() + QStringLiteral("language.ini"); }
+
+// Regional variants that share one translation, replaced in this order.
+struct SLocaleFold {
+    const char* from;
+    const char* to;
+};
+constexpr SLocaleFold kFolds[] = {
+    {"de_AT", "de_DE"}, {"de_CH", "de_DE"}, {"de_LU", "de_DE"}, {"de_LI", "de_DE"}, {"en_AU", "en_GB"},
+    {"en_BZ", "en_GB"}, {"en_CA", "en_GB"}, {"en_CB", "en_GB"}, {"en_IN", "en_GB"}, {"en_IE", "en_GB"},
+    {"en_JM", "en_GB"}, {"en_NZ", "en_GB"}, {"en_PH", "en_GB"}, {"en_ZA", "en_GB"}, {"en_TT", "en_GB"},
+    {"fr_BE", "fr_FR"}, {"fr_CA", "fr_FR"}, {"fr_LU", "fr_FR"}, {"fr_CH", "fr_FR"},
+};
 } // namespace
 
 COptions* COptions::getInstance()
 {
-    if (!s_pInstance)
-        s_pInstance = new COptions;
-    return s_pInstance;
+    COptions* instance = m_pInstance.load(std::memory_order_acquire);
+    if (instance)
+        return instance;
+    std::lock_guard<std::mutex> guard(s_instanceMutex);
+    instance = m_pInstance.load(std::memory_order_relaxed);
+    if (!instance) {
+        instance = new COptions;
+        m_pInstance.store(instance, std::memory_order_release);
+    }
+    return instance;
 }
 
 void COptions::destroy()
 {
-    delete s_pInstance;
-    s_pInstance = nullptr;
+    std::lock_guard<std::mutex> guard(s_instanceMutex);
+    delete m_pInstance.exchange(nullptr);
 }
 
-QString COptions::TranslationFileName(const QString& locale) { return QStringLiteral("zarnorvella_%1.qm").arg(locale); }
+QString COptions::TranslationFileName(const QString& locale) { return QStringLiteral("hdrorvella_") + locale; }
 
-void COptions::init() { init(BundleInfo::BundleFolder() + QStringLiteral("/translations/")); }
+QString COptions::TranslationFolder() const
+{
+    if (!m_strTranslationFolder.isEmpty())
+        return m_strTranslationFolder;
+    return BundleInfo::BundleFolder() + QStringLiteral("/translations/");
+}
+
+bool COptions::CheckValidLocale(const QString& locale)
+{
+    for (const char* code : LOCALES)
+        if (locale == QLatin1String(code))
+            return true;
+    return false;
+}
+
+bool COptions::IsLocaleAvailable(const QString& locale) const
+{
+    QTranslator probe;
+    if (!probe.load(TranslationPath(locale)) || probe.isEmpty())
+        return false;
+    return !probe.translate(kProbeContext, kProbeKey).isEmpty();
+}
+
+void COptions::SetLocale(const QString& locale)
+{
+    if (!CheckValidLocale(locale))
+        return;
+    QDir().mkpath(BundleInfo::UserFolder());
+    QSettings settings(languageIni(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("locale"), locale);
+    m_strLocale = locale;
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        std::printf("COptions: \"%s\" could not be written\n", qPrintable(languageIni()));
+}
+
+void COptions::init() { init(QString()); }
 
 void COptions::init(const QString& translationFolder)
 {
-    const QString languageIni = BundleInfo::UserFolder() + QStringLiteral("language.ini");
-    QString locale;
-    {
-        const QSettings stored(languageIni, QSettings::IniFormat);
-        locale = stored.value(QStringLiteral("locale")).toString();
-    }
-    if (locale.isEmpty())
-        locale = foldLocale(QLocale::system().name());
+    m_strTranslationFolder = translationFolder;
+    m_bPreviewMode = true;
+    m_bRealTimeMode = true;
 
-    const QDir folder(translationFolder);
-    auto hasTranslation = [&](const QString& l) { return QFileInfo::exists(folder.filePath(TranslationFileName(l))); };
-    if (!hasTranslation(locale)) {
+    QString locale;
+    if (QFileInfo::exists(languageIni())) {
+        const QSettings stored(languageIni(), QSettings::IniFormat);
+        locale = stored.value(QStringLiteral("locale")).toString();
+    } else {
+        locale = QLocale::system().name();
+        for (const SLocaleFold& fold : kFolds)
+            locale.replace(QLatin1String(fold.from), QLatin1String(fold.to), Qt::CaseInsensitive);
+    }
+    if (!CheckValidLocale(locale))
         locale = QStringLiteral("en_GB");
-        if (!hasTranslation(locale)) {
-            const QStringList files = folder.entryList({QStringLiteral("zarnorvella_*.qm")}, QDir::Files, QDir::Name);
-            if (!files.isEmpty())
-                locale = files.first().mid(12, files.first().size() - 12 - 3);
+
+    // load() drops the former translation, also when the file is missing.
+    (void)m_Translator.load(TranslationPath(locale));
+    if (m_Translator.translate(kProbeContext, kProbeKey).isEmpty()) {
+        for (const char* code : LOCALES) {
+            const QString candidate = QLatin1String(code);
+            if (IsLocaleAvailable(candidate)) {
+                locale = candidate;
+                (void)m_Translator.load(TranslationPath(locale));
+                break;
+            }
         }
     }
 
-    m_sLocale = locale;
-    if (hasTranslation(locale) && !m_Translator.load(folder.filePath(TranslationFileName(locale))))
-        qWarning().noquote() << "Translation could not be loaded:" << folder.filePath(TranslationFileName(locale));
-
-    QDir().mkpath(BundleInfo::UserFolder());
-    QSettings stored(languageIni, QSettings::IniFormat);
-    stored.setValue(QStringLiteral("locale"), m_sLocale);
-    stored.sync();
+    std::printf("Selected Locale: %s\n", qPrintable(locale));
+    std::fflush(stdout);
+    SetLocale(locale);
 }

@@ -5,31 +5,51 @@
 #include <QString>
 #include <QTranslator>
 
+#include <atomic>
+
+// The interface locales the program offers, and their names in the language list.
+inline constexpr const char* LOCALES[] = {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES", "jp_JP", "ru_RU"};
+inline constexpr const char* LOCALE_NAMES[] = {"Deutsch", "English GB", "English US", "French",
+                                               "Italian", "Espanol",    "Japanese",   "Russian"};
+inline constexpr int LOCALE_COUNT = int(sizeof(LOCALES) / sizeof(LOCALES[0]));
+
 class COptions
 {
 public:
+    // The instance, created on first use; safe to call from any thread.
     static COptions* getInstance();
     static void destroy();
 
-    // Chooses the interface locale, loads its translation from the bundle's
-    // "translations/" folder and writes the locale to "language.ini".
+    // Resets both modes, chooses the interface locale, loads its translation
+    // from the bundle's "translations/" folder and writes the locale to "language.ini".
     void init();
+    // The same with translations taken from another folder (ending in "/").
     void init(const QString& translationFolder);
 
-    QTranslator* GetTranslator() { return &m_Translator; }
-    QString GetLocale() const { return m_sLocale; }
+    static bool CheckValidLocale(const QString& locale);
+    // Whether the translation of the locale loads and names the program.
+    bool IsLocaleAvailable(const QString& locale) const;
+    // Stores a locale of LOCALES in "language.ini"; it takes effect at the next init().
+    void SetLocale(const QString& locale);
 
-    // The translation file of a locale, e.g. "zarnorvella_fr_FR.qm".
+    QTranslator* GetTranslator() { return &m_Translator; }
+    QString GetLocale() const { return m_strLocale; }
+
+    // The translation file of a locale without its suffix, e.g. "hdrorvella_fr_FR".
     static QString TranslationFileName(const QString& locale);
 
     bool m_bPreviewMode = true;
     bool m_bRealTimeMode = true;
+    QString m_strLocale;
+    QTranslator m_Translator;
 
 private:
     COptions() = default;
 
-    QString m_sLocale;
-    QTranslator m_Translator;
+    QString TranslationFolder() const;
+    QString TranslationPath(const QString& locale) const { return TranslationFolder() + TranslationFileName(locale); }
 
-    static COptions* s_pInstance;
+    QString m_strTranslationFolder; // empty: the bundle's
+
+    static std::atomic<COptions*> m_pInstance;
 };

@@ -31,11 +31,13 @@ private slots:
 
         QTest::newRow("stored French") << "fr_FR" << QStringList{"*"} << "fr_FR"
                                        << "Version du client";
-        QTest::newRow("stored without translation") << "it_IT" << QStringList{"*"} << "en_GB"
-                                                    << "Client version";
+        // The first usable locale of the table stands in for one without a translation.
+        QTest::newRow("stored without translation") << "it_IT" << QStringList{"*"} << "de_DE"
+                                                    << "Client Version";
         QTest::newRow("no English either") << "es_ES" << QStringList{"fr_FR"} << "fr_FR"
                                            << "Version du client";
-        QTest::newRow("no translations at all") << "de_DE" << QStringList{} << "en_GB"
+        // Nothing usable: the stored locale stays and the German source texts show.
+        QTest::newRow("no translations at all") << "de_DE" << QStringList{} << "de_DE"
                                                 << "";
     }
     void choosesLocaleAndLoadsItsTranslation()
@@ -56,8 +58,8 @@ private slots:
             folder = home.filePath(QStringLiteral("translations/"));
             QDir().mkpath(folder);
             for (const QString& l : available)
-                QVERIFY(QFile::copy(bundleTranslations() + COptions::TranslationFileName(l),
-                                    folder + COptions::TranslationFileName(l)));
+                QVERIFY(QFile::copy(bundleTranslations() + COptions::TranslationFileName(l) + ".qm",
+                                    folder + COptions::TranslationFileName(l) + ".qm"));
         }
 
         COptions* options = COptions::getInstance();
@@ -73,7 +75,7 @@ private slots:
         qputenv("HOME", home.path().toLocal8Bit());
         COptions::getInstance()->init(bundleTranslations());
         const QString chosen = COptions::getInstance()->GetLocale();
-        QVERIFY(QStringList({"de_DE", "en_GB", "fr_FR"}).contains(chosen));
+        QVERIFY(COptions::CheckValidLocale(chosen));
         QCOMPARE(QSettings(home.filePath(QStringLiteral("Zarn Orvella 2/language.ini")), QSettings::IniFormat)
                      .value("locale")
                      .toString(),

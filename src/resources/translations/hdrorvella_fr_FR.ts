@@ -54,4 +54,11 @@
         <translation>Enregistrer le projet sous...</translation>
     </message>
 </context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME BROVA</source>
+        <translation>Zarn Orvella 2</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,193 @@
+// The pictures of the series model: IExposure (a full-size and a preview
+// RGB48 picture plus the display buffer they all share), CExposure (one
+// exposure of a series with its weight maps, flags and metadata) and
+// CExposureBatch (the lean exposure of batch processing).
+#pragma once
+
+#include <FreeImage.h>
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+class HDRRAWDevelopmentWindow;
+// The load-options window; null until it exists.
+extern HDRRAWDevelopmentWindow* g_pRAWDevelopment;
+
+// The load options the exposures read while a picture is prepared. The
+// load-options window keeps them in step with its check boxes; without the
+// window (tests, batch tools) these defaults apply.
+struct SExposureLoadOptions {
+    bool m_bRAWjpgprvlum = false; // match the luminance of a RAW file's embedded preview
+    bool m_bRAWNormalize = false; // normalise lights and shadows after loading
+    bool m_bRAWOptimize = false;  // weighted black and white point after the luminance match
+};
+
+class IExposure
+{
+public:
+    IExposure();
+    virtual ~IExposure();
+    IExposure(const IExposure&) = delete;
+    IExposure& operator=(const IExposure&) = delete;
+
+    // Allocates the pictures for the current sizes (and the display buffer);
+    // false after an out-of-memory report.
+    virtual bool CreateBuffer();
+    virtual void ClearBuffer();
+
+    // Fits a requested display size (in/out) into a picture of w x h without
+    // enlarging it; false when no size was requested.
+    static bool GetScaledSize(int& width, int& height, unsigned int pictureWidth, unsigned int pictureHeight);
+    // The same against the picture of the current preview mode.
+    bool GetScaledSize(int& width, int& height);
+    static void SendOutOfMemMessage();
+
+    int m_iWidth = -1;
+    int m_iHeight = -1;
+    unsigned short* m_pBuffer = nullptr;
+    int m_iWidthPrev = -1;
+    int m_iHeightPrev = -1;
+    unsigned short* m_pBufferPrev = nullptr;
+
+    // Live IExposure objects of every class.
+    static unsigned int m_uiInstances;
+    // Display buffer shared by all pictures, 4 bytes per pixel. Whoever draws
+    // into it or replaces it holds sm_RGBAMutex and stays within sm_uiRGBABytes.
+    static unsigned char* sm_pbRGBA;
+    static size_t sm_uiRGBABytes;
+    static std::mutex sm_RGBAMutex;
+    // Grows the display buffer to at least `bytes` (caller holds sm_RGBAMutex); false when it cannot.
+    static bool ReserveRGBA(size_t bytes);
+    // Replaces the display buffer by one of exactly `bytes` (caller holds sm_RGBAMutex).
+    static bool ReplaceRGBA(size_t bytes);
+    // The colour the views show around a picture.
+    static unsigned char sm_pbBackgroundColor[3];
+
+protected:
+    // Preview size of w x h for a budget in megapixels.
+    static void PreviewSize(int w, int h, float megapixels, int& previewWidth, int& previewHeight);
+    // Full and preview size of another picture.
+    void TakeSizes(const IExposure& other);
+    // Limits [left, right) x [top, bottom) to a width x height picture; false when nothing is left.
+    static bool ClipRectangle(int& left, int& top, int& right, int& bottom, int width, int height);
+    // w x h x bpp bytes; 0 for a size that is not positive or not representable.
+    static size_t ByteCount(int w, int h, int bytesPerPixel);
+    // Frees a buffer and allocates `bytes` anew (not cleared); false when it fails.
+    template <typename T> static bool Reallocate(T*& buffer, size_t bytes)
+    {
+        std::free(buffer);
+        buffer = bytes ? static_cast<T*>(std::malloc(bytes)) : nullptr;
+        return buffer != nullptr;
+    }
+};
+
+class CExposure : public IExposure
+{
+public:
+    CExposure();
+    ~CExposure() override;
+
+    bool CreateBuffer() override;
+    void ClearBuffer() override;
+
+    // Decoding a picture file into the buffers.
+    virtual bool Load(const QString& path, FIBITMAP* bitmap);
+    virtual bool Prepare(FIBITMAP* bitmap, float previewLuminance);
+    virtual bool ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance);
+    bool Reload();
+
+    static QString ExtractFileName(const QString& path);
+    void SetFilePath(const QString& path);
+    // Reads the file's metadata tables on first use.
+    void GetExif();
+
+    // New preview size and preview buffers; the preview picture is not filled.
+    void RecalcPreview();
+
+    // Geometry, in place; the automatic weight maps are not transformed.
+    void Flip();
+    void Mirror();
+    void RotateLeft();
+    void RotateRight();
+    // Keeps [left, right) x [top, bottom) of the full-size picture. A rectangle
+    // reaching outside the picture is clipped to it; an empty one changes nothing.
+    void Resize(int left, int top, int right, int bottom, bool rebuildPreview);
+
+    // Tone.
+    void ReExpose(float exposureValue);
+    void ReExposeRAWPrv(float targetLuminance);
+    bool Synthetic(CExposure const* source, float exposureValue);
+    void BalanceLightShadow(float amount);
+    void PrepareOptimizeLights();
+
+    QString m_strFilePath;
+    QString m_strFileName;
+    std::map<unsigned int, QString> m_mapExifTitle;
+    std::map<unsigned int, QString> m_mapExifHtml;
+    bool m_bExifLoaded = false;
+    float m_fAvgLuminance = 0.0f;
+    float m_fGlobalWeight = 0.5f;
+    int m_iCaptureTime = -1;
+    int m_iISOSpeedRatings = -1;
+    int m_iSourceDPIValue = 0;
+    int m_iDestDPIValue = 0;
+    QString m_strCameraMaker;
+    QString m_strCameraModel;
+    QString m_strFNumber;
+    float m_fExposureTime = 0.0f;
+    QString m_strExposureTime;
+    QString m_strGPSLatitudeRef;
+    QString m_strGPSLongitudeRef;
+    QString m_strGPSLatitude;
+    QString m_strGPSLongitude;
+    QString m_strDateTime;
+    QString m_strDateTimeOriginal;
+    QString m_strFocalLength;
+    unsigned short* m_pWeightmap = nullptr;
+    short* m_pManualWeightmap = nullptr;
+    unsigned short* m_pWeightmapPrev = nullptr;
+    short* m_pManualWeightmapPrev = nullptr;
+    bool m_bManualWeightmapsCleared = false;
+    bool m_bMaster = false;
+    bool m_bDark = false;
+    bool m_bFlat = false;
+    bool m_bActive = true;
+    bool m_bSynthetic = false;
+    float m_fExposureValue = 0.5f;
+    bool m_bSyntheticPrevMode = false;
+
+    // Filled by the load-options window; read while pictures are prepared.
+    static SExposureLoadOptions sm_LoadOptions;
+
+    // Puts the exposure's worker-job entry points into the job scheduler's table.
+    static void RegisterJobHooks();
+
+protected:
+    // Allocates a manual map unless one of at least `bytes` is held; a new one is zeroed.
+    static bool ReserveManualMap(short*& map, size_t& held, size_t bytes);
+
+    // Bytes held by the manual maps, which outlive buffer re-creation.
+    size_t m_uiManualBytes = 0;
+    size_t m_uiManualBytesPrev = 0;
+
+private:
+    enum class EGeometry { Flip, Mirror, RotateLeft, RotateRight };
+    void Transform(EGeometry operation);
+};
+
+class CExposureBatch : public CExposure
+{
+public:
+    CExposureBatch() = default;
+
+    bool CreateBuffer() override;
+    void ClearBuffer() override;
+    bool Load(const QString& path, FIBITMAP* bitmap) override;
+    bool Prepare(FIBITMAP* bitmap, float previewLuminance) override;
+    bool ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance) override;
+};

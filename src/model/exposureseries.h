@@ -1,0 +1,121 @@
+// The picture model of one merge: up to 30 exposures, one of them the
+// master, the merge operator's name and parameters, the merged result
+// pictures and a snapshot of the merge inputs.
+#pragma once
+
+#include "exposure.h"
+#include "project.h"
+
+#include <QString>
+
+#include <vector>
+
+// One decoded picture file as the loader hands it to the series.
+struct SExposure {
+    QString strFilePath;
+    FIBITMAP* pBitmap = nullptr;
+    float fPreviewLuminance = -1.0f;
+};
+
+class CExposureSeries : public IExposure, public IProject
+{
+public:
+    static constexpr int MaxExposures = 30;
+
+    // Snapshot of the merge inputs.
+    class SState
+    {
+    public:
+        SState() { Clear(); }
+        void Remember(CExposureSeries* series);
+        // True when nothing that the merge reads differs from the snapshot.
+        bool Compare(CExposureSeries* series);
+        void Clear();
+
+        CExposure* m_apExposure[MaxExposures];
+        float m_afAvgLuminance[MaxExposures];
+        float m_afGlobalWeight[MaxExposures];
+        bool m_abActive[MaxExposures];
+        bool m_abMaster[MaxExposures];
+        bool m_abSynthetic[MaxExposures];
+        float m_afExposureValue[MaxExposures];
+        QString m_strKernelName;
+        float m_fParameters[11][256];
+    };
+
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    void SaveProject(QSettings& settings, QString const& dataFolder) const override;
+    void LoadProject(QSettings& settings, QString const& dataFolder) override;
+
+    // Memory reserve; pair every CreateDummyBuffer with one ClearDummyBuffer.
+    bool CreateDummyBuffer();
+    void ClearDummyBuffer();
+
+    // Membership.
+    bool Exists(CExposure* exposure);
+    // Builds an exposure from a decoded file and appends it; true when the series is full afterwards.
+    bool Add(SExposure const& record);
+    void AddExposure(CExposure* exposure);
+    void Remove(CExposure* exposure, bool deleteIt, bool allowMaster);
+    void RemoveNoCalcHDR(CExposure* exposure, bool deleteIt, bool allowMaster);
+    void ExchangeExposures(int i, int j);
+    int GetNumActive() const;
+
+    // Master and synthetic exposures.
+    void SetMaster(CExposure* exposure);
+    void UpdateMaster();
+    void UpdateSynthetics();
+    bool AddSynthetic(CExposure* exposure, float exposureValue, bool append, bool recalc);
+
+    // Buffers of exposure i (clamped to the series) in the current preview mode.
+    unsigned short* GetExposureBuffer(int i);
+    unsigned short* GetAWeightBuffer(int i);
+    short* GetMWeightBuffer(int i);
+    void ClearManualWeightmaps();
+    void RemoveFullSizeBuffer();
+    void RecalcPreview();
+
+    // Merges the active exposures; without `force` only when the inputs changed.
+    bool HDR(bool force, bool skipPreviewPass);
+
+    void RememberState();
+    bool HasStateChanged(bool clear);
+
+    // Whole-series geometry, one worker job per exposure.
+    bool RotateLeft();
+    bool RotateRight();
+    bool Flip();
+    bool Mirror();
+    // Crops to [left, right) x [top, bottom) in full-size pixels; a rectangle
+    // reaching outside the series is clipped to it, an empty one changes nothing.
+    bool Resize(int left, int top, int right, int bottom, bool rebuildPreview);
+
+    static bool caseInsensitiveLessThan(const QString& a, const QString& b);
+    static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
+
+    std::vector<CExposure*> m_vecExposures;
+    CExposure* m_pMaster = nullptr;
+    QString m_strKernelName;
+    float m_fParameters[11][256] = {};
+    unsigned char* m_pDummyBuffer = nullptr;
+    int m_iDummyBufferCount = 0;
+    float m_fHDRContrast = 1.0f;
+    int m_iDepthMapWidth = 0;
+    int m_iDepthMapHeight = 0;
+    unsigned short* m_pDepthMap = nullptr;
+    SState m_State;
+
+private:
+    int Count() const { return int(m_vecExposures.size()); }
+    bool IsFull() const { return Count() >= MaxExposures; }
+    // Runs one job of `type` per exposure and waits for them all.
+    void RunExposureJobs(int type, int threads, int left = 0, int top = 0, int right = 0, int bottom = 0);
+    bool Turn(int type, bool swapSizes, const char* name);
+    bool RemoveEntry(CExposure* exposure, bool deleteIt, bool allowMaster);
+    void UpdatePreviewResult();
+};
+
+// The current series; null when there is none.
+extern CExposureSeries* g_pExposureSeries;
