@@ -20,12 +20,23 @@ extern int VX_createmask_width;
 extern int VX_createmask_height;
 void VX_UI_ReleaseCreateMaskBuffer();
 
-// Effect-mask buffers: a 16-bit RGB picture, its 16-bit mask and a 16-bit work map.
+// Effect-mask buffer of a post-processing run: the snapshot picture (RGB48),
+// the final mask (65535 at creation) and the working mask of the running mask
+// operator. Either all three exist or none; width and height are 0 without them.
+extern unsigned short* VX_fxmask_imagebuffer;
+extern unsigned short* VX_fxmask_maskbuffer;
+extern unsigned short* VX_fxmask_calcbuffer;
+extern int VX_fxmask_width;
+extern int VX_fxmask_height;
+// Allocates the three buffers unless they exist already (then nothing
+// changes, whatever the size). 0; -99 for a size below 1x1 and -1 when an
+// allocation fails, both leaving no buffers.
 int VX_FXMaskBufferCreate(int width, int height);
 void VX_FXMaskBufferFree();
 unsigned short* VX_FXMaskBufferGetImage();
 unsigned short* VX_FXMaskBufferGetMask();
-unsigned short* VX_FXMaskBufferGetWork();
+unsigned short* VX_FXMaskBufferGetCalcBuffer();
+unsigned short* VX_FXMaskBufferGetWork(); // the older name of GetCalcBuffer
 int VX_FXMaskBufferGetWidth();
 int VX_FXMaskBufferGetHeight();
 
