@@ -112,3 +112,23 @@ float3 VX_tex2D16intClip(int x, int y, int width, int height, const uint16_t* pi
 float VX_tex2D16intClipAddVar(int x, int y, int width, int height, const uint16_t* picture, float mean);
 // Reads at a position wrapped around the picture in both directions (panoramas).
 float3 VX_tex2D16intSeemless(int width, int height, const uint16_t* picture, float x, float y);
+
+// ---- Mask refinement (mask editor): masks are width x height 16-bit values.
+// Results: 0; VX_NOMASKRESOLUTION (-7) for a width or height below 1;
+// -2 for a null mask; -1 when the scratch buffer cannot be had. A failed call
+// changes nothing.
+
+// Box blur in place, its size following the longer side L:
+// strong max(18, L / 70) in 3 passes, light max(6, L / 210) in 2. The size is checked first.
+int VX_MT_CalcSPGrey16Smooth(int strong, int width, int height, unsigned short* mask);
+// Soft dilation and erosion: each pass moves every value towards the mean of
+// its brighter (darker) 8 neighbours, weighted 16 along edges and 8 at corners.
+int VX_MT_CalcSPGrey16Dilate(int passes, int width, int height, unsigned short* mask);
+int VX_MT_CalcSPGrey16Erode(int passes, int width, int height, unsigned short* mask);
+// Erosion with every darker neighbour weighted 1.
+int VX_MT_CalcGrey16Erode(int passes, int width, int height, unsigned short* mask);
+// Soft erosion of the green channel of an RGB48 picture; red and blue stay.
+int VX_MT_CalcRGB16Erode_green(int passes, int width, int height, unsigned short* rgb48);
+// destination = source (mode 0), max (1), min (2) or |d - s| (3); other modes change nothing.
+int VX_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const unsigned short* source,
+                                   unsigned short* destination);
