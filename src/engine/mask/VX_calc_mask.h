@@ -59,8 +59,20 @@ void VX_Mask_CalcDetailMask(int rebuildTable, int bands, int width, int height, 
 // Stretches the mask onto 0..65532; a flat mask stays as it is.
 void VX_Mask_Normalize(uint16_t* mask, int width, int height, const VX_Params* params);
 
-// Box blur in place with the caller's work buffer (width x height values).
+// Box blur in place: radius below 1 (or NaN) nothing, exactly 1 one pass,
+// more two passes; wraps around the edges in panorama mode.
+void VX_Mask_Blur(uint16_t* mask, int width, int height, float radius);
+// The same with the caller's work buffer (width x height values).
 void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, float radius);
+
+// 65535 - v for every value when the flag is not 0.
+void VX_Mask_Invert(uint16_t* mask, int width, int height, int flag, const VX_Params* params);
+// finalMask = min(finalMask, mask), pixel by pixel.
+void VX_Mask_ToFinal(uint16_t* finalMask, const uint16_t* mask, int width, int height, const VX_Params* params);
+// Blends the processed RGB48 picture back towards the unprocessed one through
+// the mask (14-bit weight mask >> 2), in place; any null pointer does nothing.
+void VX_MT_BlendMaskToImage(int width, int height, const uint16_t* unprocessed, uint16_t* processed,
+                            const uint16_t* mask);
 
 // The block the engine's own mask users run these steps with: all zero but
 // loop step 1, the engine's luminance weights, preview scaling 1, kernel exponent 2.
@@ -132,3 +144,82 @@ int VX_MT_CalcRGB16Erode_green(int passes, int width, int height, unsigned short
 // destination = source (mode 0), max (1), min (2) or |d - s| (3); other modes change nothing.
 int VX_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const unsigned short* source,
                                    unsigned short* destination);
+
+// Values the pre-pass tasks of the mask operators read (`paramsv`): they
+// write `mask` from the luminance map `lum` and, for the colour kinds, the
+// RGB48 `source`. `addlum` is the add-luminance factor k (-1..1).
+struct VX_MaskKindV {
+    int width;
+    int height;
+    float sign;
+    float strength;
+    float addlum;
+    float refcolor[3];
+    float black; // MinMax window, fractions of full scale
+    float white;
+    int show;
+    int normmin;
+    int normmax;
+    int* mins;
+    int* maxs;
+    float exponent;
+    const uint16_t* source;
+    uint16_t* destination;
+    const uint16_t* lum;
+    uint16_t* mask;
+    const uint16_t* colmap;
+};
+
+// One band of rows each: min(V + T, 65535) with V the kind's criterion shaped
+// by the strength (MinMax: 65535 inside the window; Gradation: the curve in
+// VX_temp_table) and T the add-luminance term.
+void VX_Mask_TaskPre_Luminance(TaskFuncParams t);
+void VX_Mask_TaskPre_Shadows(TaskFuncParams t);
+void VX_Mask_TaskPre_Midtones(TaskFuncParams t);
+void VX_Mask_TaskPre_Highlights(TaskFuncParams t);
+void VX_Mask_TaskPre_Saturation(TaskFuncParams t);
+void VX_Mask_TaskPre_Color(TaskFuncParams t);
+void VX_Mask_TaskPre_ChannelR(TaskFuncParams t);
+void VX_Mask_TaskPre_ChannelG(TaskFuncParams t);
+void VX_Mask_TaskPre_ChannelB(TaskFuncParams t);
+void VX_Mask_TaskPre_MinMax(TaskFuncParams t);
+void VX_Mask_TaskPre_Gradation(TaskFuncParams t);
+
+// ---- Mask operators, run by name. Each computes its mask from the picture
+// into the working mask of the effect-mask buffer and narrows the final mask
+// with it; the picture changes only when the mask is shown. 0; -2 for a null
+// picture or parameter block, or when the effect-mask buffer is missing or
+// made for another size; -1 when the luminance map cannot be allocated.
+// On -1 and -2 nothing is changed.
+int VX_calcPixelMaskLuminance(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskShadows(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                            unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskMidtones(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskHighlights(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                               unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskSaturation(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                               unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskColor(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                          unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskChannelR(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskChannelG(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskChannelB(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskMinMax(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskGradation(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskDetail(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskNonDetail(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Frees the effect-mask buffer; the following operators act unmasked. Returns 0.
+int VX_calcPixelMaskRemove(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp);
+// The same with the parameter block of every driver, which it does not read.
+int VX_calcPixelMaskRemove(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);

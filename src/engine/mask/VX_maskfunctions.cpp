@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -321,7 +322,9 @@ void VX_Mask_Normalize(uint16_t* mask, int width, int height, const VX_Params* p
 
 // ---------------------------------------------------------------- blur
 
-void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, float radius)
+// Shared by both blurs: a radius below 1 (or NaN) leaves the mask alone,
+// exactly 1 takes one pass, more two; panoramas wrap around their edges.
+static void VX_maskBlur(uint16_t* mask, int width, int height, uint16_t* tmp, float radius, bool ownWork)
 {
     VX_EngineLock lock(VX_EngineMutex());
     if (!mask || width <= 0 || height <= 0 || !(radius >= 1.0f))
@@ -329,15 +332,96 @@ void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, f
     const int passes = radius > 1.0f ? 2 : 1;
     if (VX_UI_GetPanoramaMode() != 0) {
         // The wrap-around blur takes its radius and pass count from a parameter block.
-        VX_Params block;
-        memset(&block, 0, sizeof(block));
-        block.p[0][0] = radius;
-        block.p[1][0] = float(passes);
-        VX_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 2, 2, &block);
+        auto block = std::make_unique<VX_Params>();
+        memset(block.get(), 0, sizeof(VX_Params));
+        block->p[0][0] = std::min(radius, 1.0e9f);
+        block->p[1][0] = float(passes);
+        VX_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 2, 2, block.get());
         return;
     }
-    VX_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int(std::min(radius, 1.0e9f)), passes, width, height, mask, mask, 2,
-                                                   2, tmp);
+    const int k = int(std::min(radius, 1.0e9f));
+    if (ownWork)
+        VX_MT_BlurUnsignedShortBufferKernelSize(k, passes, width, height, mask, mask, 2, 2);
+    else
+        VX_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(k, passes, width, height, mask, mask, 2, 2, tmp);
+}
+
+void VX_Mask_Blur(uint16_t* mask, int width, int height, float radius)
+{
+    VX_maskBlur(mask, width, height, nullptr, radius, true);
+}
+
+void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, float radius)
+{
+    VX_maskBlur(mask, width, height, tmp, radius, false);
+}
+
+// ---------------------------------------------------------------- invert, combine, blend
+
+static void VX_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams t)
+{
+    const MaskTaskParamsV& v = rec(t);
+    const size_t w = size_t(v.width);
+    for (size_t i = size_t(t.y0) * w; i < size_t(t.y1) * w; ++i)
+        v.out[i] = uint16_t(65535 - v.out[i]);
+}
+
+void VX_Mask_Invert(uint16_t* mask, int width, int height, int flag, const VX_Params* params)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    if (flag == 0 || !mask || width <= 0 || height <= 0)
+        return;
+    TaskParamsV.width = width;
+    TaskParamsV.out = mask;
+    startDispatch(params);
+    VX_DispatchBands(VX_Mask_TaskPreInvert_calcPixelMask, TaskParams, height, threadBands(), VX_BANDS_SKIP_EMPTY);
+}
+
+static void VX_Mask_TaskPreToFinal_calcPixelMask(TaskFuncParams t)
+{
+    const MaskTaskParamsV& v = rec(t);
+    const size_t w = size_t(v.width);
+    for (size_t i = size_t(t.y0) * w; i < size_t(t.y1) * w; ++i)
+        v.out[i] = std::min(v.out[i], v.in[i]);
+}
+
+void VX_Mask_ToFinal(uint16_t* finalMask, const uint16_t* mask, int width, int height, const VX_Params* params)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    if (!finalMask || !mask || width <= 0 || height <= 0)
+        return;
+    TaskParamsV.width = width;
+    TaskParamsV.in = mask;
+    TaskParamsV.out = finalMask;
+    startDispatch(params);
+    VX_DispatchBands(VX_Mask_TaskPreToFinal_calcPixelMask, TaskParams, height, threadBands(), VX_BANDS_SKIP_EMPTY);
+}
+
+static void VX_Mask_TaskBlendMask(TaskFuncParams t)
+{
+    const MaskTaskParamsV& v = rec(t);
+    const size_t w = size_t(v.width);
+    for (size_t i = size_t(t.y0) * w; i < size_t(t.y1) * w; ++i) {
+        const int m = v.in[i] >> 2; // 0..16383
+        const uint16_t* u = v.source + 3 * i;
+        uint16_t* p = v.out + 3 * i;
+        for (int k = 0; k < 3; ++k)
+            p[k] = uint16_t((int(u[k]) * (16384 - m) + int(p[k]) * m) >> 14);
+    }
+}
+
+void VX_MT_BlendMaskToImage(int width, int height, const uint16_t* unprocessed, uint16_t* processed,
+                            const uint16_t* mask)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    if (!unprocessed || !processed || !mask || width <= 0 || height <= 0)
+        return;
+    TaskParamsV.width = width;
+    TaskParamsV.source = unprocessed;
+    TaskParamsV.in = mask;
+    TaskParamsV.out = processed;
+    startDispatch(nullptr);
+    VX_DispatchBands(VX_Mask_TaskBlendMask, TaskParams, height, threadBands(), VX_BANDS_SKIP_EMPTY);
 }
 
 // ---------------------------------------------------------------- display
