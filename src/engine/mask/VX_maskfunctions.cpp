@@ -6,6 +6,7 @@
 #include "VX_blur.h"
 #include "VX_params.h"
 #include "VX_settings.h"
+#include "VX_tables.h"
 #include "kernelthreads.h"
 
 #include <algorithm>
@@ -41,8 +42,19 @@ struct MaskTaskParamsV {
 TaskFuncParams TaskParams;
 MaskTaskParamsV TaskParamsV;
 
-// Power curve of the detail mask, indexed by the scaled local variance.
-int VX_detailTable[kDetailTableSize];
+static_assert(VX_ITEMP_TABLE_SIZE >= kDetailTableSize, "the detail curve lives in the shared integer table");
+
+// Position in the detail curve of a scaled local variance; the curve repeats
+// beyond its end, and what no variance reaches (NaN, negative) reads entry 0.
+inline int detailIndex(float scaled)
+{
+    const float f = scaled * float(kDetailTableSize);
+    if (!(f > 0.0f))
+        return 0;
+    if (!(f < 2147483520.0f))
+        return 0;
+    return int(f) % kDetailTableSize;
+}
 
 MaskTaskParamsV& rec(const TaskFuncParams& t) { return *static_cast<MaskTaskParamsV*>(t.paramsv); }
 
@@ -150,7 +162,7 @@ static void VX_MaskTable_TaskPre_Details_opt(TaskFuncParams t)
 {
     const float e = rec(t).exponent;
     for (int i = t.y0; i < t.y1; ++i)
-        VX_detailTable[i] = int(powf(float(i) * (1.0f / float(kDetailTableSize)), e) * 65535.0f);
+        VX_itemp_table[i] = int(powf(float(i) * (1.0f / float(kDetailTableSize)), e) * 65535.0f);
 }
 
 // Detail value of an edge column: only neighbours inside the picture count
@@ -197,8 +209,7 @@ static int VX_detailEdge(const MaskTaskParamsV& v, int x, int y, bool wrap)
         wsum += wts[i];
     }
     const float b = v.floor;
-    const int idx = int((s / 65535.0f / 65535.0f / wsum * (1.0f - b) + b) * float(kDetailTableSize));
-    return VX_detailTable[idx % kDetailTableSize];
+    return VX_itemp_table[detailIndex(s / 65535.0f / 65535.0f / wsum * (1.0f - b) + b)];
 }
 
 static void VX_Mask_TaskPre_Details_opt(TaskFuncParams t)
@@ -228,8 +239,7 @@ static void VX_Mask_TaskPre_Details_opt(TaskFuncParams t)
                 float s = 0.0f;
                 for (int i = 0; i < 9; ++i)
                     s += wt[i] * (mu - a[i]) * (mu - a[i]);
-                const int idx = int((s * (1.0f - b) * 1.4552359e-11f + b) * float(kDetailTableSize));
-                d = VX_detailTable[idx % kDetailTableSize];
+                d = VX_itemp_table[detailIndex(s * (1.0f - b) * 1.4552359e-11f + b)];
             }
             int o = d;
             const int l = mid[x];
@@ -251,15 +261,17 @@ void VX_Mask_CalcDetailMask(int rebuildTable, int bands, int width, int height, 
     VX_EngineLock lock(VX_EngineMutex());
     if (!lum || !detail || width <= 0 || height <= 0)
         return;
+    // Outside 0..1 the curve would leave the table's range (or be NaN).
+    strength = std::isnan(strength) ? 0.5f : std::clamp(strength, 0.0f, 1.0f);
     startDispatch(params);
     if (rebuildTable) {
         strength *= 0.99f;
-        TaskParamsV.exponent = 0.8f - 0.799f * sqrtf(std::max(0.0f, strength));
+        TaskParamsV.exponent = 0.8f - 0.799f * sqrtf(strength);
         VX_DispatchBands(VX_MaskTable_TaskPre_Details_opt, TaskParams, kDetailTableSize,
                          std::max(1, VX_idealThreadCount), VX_BANDS_ALL);
     }
     // The floor keeps flat areas just above black so the curve lifts them evenly.
-    TaskParamsV.floor = std::clamp(((1.0f - strength) * 0.99f + 0.01f) * 0.0001f, 0.0f, 1.0f);
+    TaskParamsV.floor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
     TaskParamsV.width = width;
     TaskParamsV.height = height;
     TaskParamsV.in = lum;
