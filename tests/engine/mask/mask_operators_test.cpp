@@ -144,9 +144,15 @@ TEST(MaskSteps, BlurRadiusDecidesPassesAndEdges)
         }
     }
     EXPECT_NE(mtBlur(5, 2), wrapBlur(5, 2)); // the edges do differ
-    // A huge radius is limited by the picture.
+    // A huge radius is limited by the picture, also around a panorama.
     Mask m = start;
     VX_Mask_Blur(m.data(), w, h, 1.0e30f);
+    {
+        PanoramaMode pano(1);
+        m = start;
+        VX_Mask_Blur(m.data(), w, h, 1.0e30f);
+        EXPECT_EQ(m, wrapBlur(1.0e9f, 2));
+    }
     VX_Mask_Blur(nullptr, w, h, 3.0f);
 }
 
@@ -398,7 +404,7 @@ TEST_F(MaskPipeline, ThreadCountDoesNotChangeTheMasks)
             AdaptiveMode mode(adaptive);
             std::vector<Mask> finals, works;
             std::vector<std::vector<uint16_t>> pictures;
-            for (int threads : {1, 4, 8}) {
+            for (int threads : {1, 4, 8, 40}) { // 40: more bands than the 32 minimum and maximum slots
                 VX_idealThreadCount = threads;
                 fresh(w, h);
                 auto pic = picture;
