@@ -52,7 +52,9 @@ void VX_Mask_LuminanceMap(const uint16_t* source, const uint16_t* colmap, uint16
 
 // Local-contrast mask of a luminance picture: bright where the 3 x 3
 // neighbourhood varies, dark where it is flat. `offset` adds bright (> 0) or
-// dark (< 0) areas; a negative `scale` inverts the result.
+// dark (< 0) areas; a negative `scale` inverts the result. The power curve
+// (strength 0..1, outside counts as the nearest end, NaN as 0.5) is rebuilt
+// into VX_itemp_table on request, otherwise the last one built serves.
 void VX_Mask_CalcDetailMask(int rebuildTable, int bands, int width, int height, const uint16_t* lum, uint16_t* detail,
                             float strength, float offset, float scale, const VX_Params* params);
 
