@@ -16,6 +16,7 @@ enum VX_Status : int {
     VX_ALIGN_NOTNEEDED = -4,     // an alignment pass has nothing to do
     VX_ALIGN_NOIMPROVEMENT = -5, // an alignment pass finds no improvement
     VX_DEVICEFAILED = -6,        // an OpenCL call of a device run failed
+    VX_NOMASKRESOLUTION = -7,    // a mask operation's width or height is not positive
     VX_NOPATH = -8,              // an empty file name
     VX_NOFUNCTION = -20,         // a worker job whose function is not registered
     VX_BADFILE = -21,            // a side file missing data or not uncompressing

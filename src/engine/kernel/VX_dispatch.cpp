@@ -71,6 +71,7 @@ const char* const kDispatchNames[] = {
 // The operator families' driver tables. A new family adds its table here;
 // a new operator adds its row to its family's table.
 const VX_DriverTable* const kFamilies[] = {
+    &VX_maskDrivers,
     &VX_mergeDrivers,
     &VX_paintingDrivers,
 };

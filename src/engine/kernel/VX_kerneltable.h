@@ -87,6 +87,7 @@ template <size_t N> constexpr VX_DriverTable VX_MakeDriverTable(const char* fami
 }
 
 // The family tables; the dispatcher joins them (VX_dispatch.cpp).
+extern const VX_DriverTable VX_maskDrivers;
 extern const VX_DriverTable VX_mergeDrivers;
 extern const VX_DriverTable VX_paintingDrivers;
 

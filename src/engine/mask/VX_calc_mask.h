@@ -20,12 +20,23 @@ extern int VX_createmask_width;
 extern int VX_createmask_height;
 void VX_UI_ReleaseCreateMaskBuffer();
 
-// Effect-mask buffers: a 16-bit RGB picture, its 16-bit mask and a 16-bit work map.
+// Effect-mask buffer of a post-processing run: the snapshot picture (RGB48),
+// the final mask (65535 at creation) and the working mask of the running mask
+// operator. Either all three exist or none; width and height are 0 without them.
+extern unsigned short* VX_fxmask_imagebuffer;
+extern unsigned short* VX_fxmask_maskbuffer;
+extern unsigned short* VX_fxmask_calcbuffer;
+extern int VX_fxmask_width;
+extern int VX_fxmask_height;
+// Allocates the three buffers unless they exist already (then nothing
+// changes, whatever the size). 0; -99 for a size below 1x1 and -1 when an
+// allocation fails, both leaving no buffers.
 int VX_FXMaskBufferCreate(int width, int height);
 void VX_FXMaskBufferFree();
 unsigned short* VX_FXMaskBufferGetImage();
 unsigned short* VX_FXMaskBufferGetMask();
-unsigned short* VX_FXMaskBufferGetWork();
+unsigned short* VX_FXMaskBufferGetCalcBuffer();
+unsigned short* VX_FXMaskBufferGetWork(); // the older name of GetCalcBuffer
 int VX_FXMaskBufferGetWidth();
 int VX_FXMaskBufferGetHeight();
 
@@ -41,15 +52,29 @@ void VX_Mask_LuminanceMap(const uint16_t* source, const uint16_t* colmap, uint16
 
 // Local-contrast mask of a luminance picture: bright where the 3 x 3
 // neighbourhood varies, dark where it is flat. `offset` adds bright (> 0) or
-// dark (< 0) areas; a negative `scale` inverts the result.
+// dark (< 0) areas; a negative `scale` inverts the result. The power curve
+// (strength 0..1, outside counts as the nearest end, NaN as 0.5) is rebuilt
+// into VX_itemp_table on request, otherwise the last one built serves.
 void VX_Mask_CalcDetailMask(int rebuildTable, int bands, int width, int height, const uint16_t* lum, uint16_t* detail,
                             float strength, float offset, float scale, const VX_Params* params);
 
 // Stretches the mask onto 0..65532; a flat mask stays as it is.
 void VX_Mask_Normalize(uint16_t* mask, int width, int height, const VX_Params* params);
 
-// Box blur in place with the caller's work buffer (width x height values).
+// Box blur in place: radius below 1 (or NaN) nothing, exactly 1 one pass,
+// more two passes; wraps around the edges in panorama mode.
+void VX_Mask_Blur(uint16_t* mask, int width, int height, float radius);
+// The same with the caller's work buffer (width x height values).
 void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, float radius);
+
+// 65535 - v for every value when the flag is not 0.
+void VX_Mask_Invert(uint16_t* mask, int width, int height, int flag, const VX_Params* params);
+// finalMask = min(finalMask, mask), pixel by pixel.
+void VX_Mask_ToFinal(uint16_t* finalMask, const uint16_t* mask, int width, int height, const VX_Params* params);
+// Blends the processed RGB48 picture back towards the unprocessed one through
+// the mask (14-bit weight mask >> 2), in place; any null pointer does nothing.
+void VX_MT_BlendMaskToImage(int width, int height, const uint16_t* unprocessed, uint16_t* processed,
+                            const uint16_t* mask);
 
 // The block the engine's own mask users run these steps with: all zero but
 // loop step 1, the engine's luminance weights, preview scaling 1, kernel exponent 2.
@@ -101,3 +126,102 @@ float3 VX_tex2D16intClip(int x, int y, int width, int height, const uint16_t* pi
 float VX_tex2D16intClipAddVar(int x, int y, int width, int height, const uint16_t* picture, float mean);
 // Reads at a position wrapped around the picture in both directions (panoramas).
 float3 VX_tex2D16intSeemless(int width, int height, const uint16_t* picture, float x, float y);
+
+// ---- Mask refinement (mask editor): masks are width x height 16-bit values.
+// Results: 0; VX_NOMASKRESOLUTION (-7) for a width or height below 1;
+// -2 for a null mask; -1 when the scratch buffer cannot be had. A failed call
+// changes nothing.
+
+// Box blur in place, its size following the longer side L:
+// strong max(18, L / 70) in 3 passes, light max(6, L / 210) in 2. The size is checked first.
+int VX_MT_CalcSPGrey16Smooth(int strong, int width, int height, unsigned short* mask);
+// Soft dilation and erosion: each pass moves every value towards the mean of
+// its brighter (darker) 8 neighbours, weighted 16 along edges and 8 at corners.
+int VX_MT_CalcSPGrey16Dilate(int passes, int width, int height, unsigned short* mask);
+int VX_MT_CalcSPGrey16Erode(int passes, int width, int height, unsigned short* mask);
+// Erosion with every darker neighbour weighted 1.
+int VX_MT_CalcGrey16Erode(int passes, int width, int height, unsigned short* mask);
+// Soft erosion of the green channel of an RGB48 picture; red and blue stay.
+int VX_MT_CalcRGB16Erode_green(int passes, int width, int height, unsigned short* rgb48);
+// destination = source (mode 0), max (1), min (2) or |d - s| (3); other modes change nothing.
+int VX_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const unsigned short* source,
+                                   unsigned short* destination);
+
+// Values the pre-pass tasks of the mask operators read (`paramsv`): they
+// write `mask` from the luminance map `lum` and, for the colour kinds, the
+// RGB48 `source`. `addlum` is the add-luminance factor k (-1..1).
+struct VX_MaskKindV {
+    int width;
+    int height;
+    float sign;
+    float strength;
+    float addlum;
+    float refcolor[3];
+    float black; // MinMax window, fractions of full scale
+    float white;
+    int show;
+    int normmin;
+    int normmax;
+    int* mins;
+    int* maxs;
+    float exponent;
+    const uint16_t* source;
+    uint16_t* destination;
+    const uint16_t* lum;
+    uint16_t* mask;
+    const uint16_t* colmap;
+};
+
+// One band of rows each: min(V + T, 65535) with V the kind's criterion shaped
+// by the strength (MinMax: 65535 inside the window; Gradation: the curve in
+// VX_temp_table) and T the add-luminance term.
+void VX_Mask_TaskPre_Luminance(TaskFuncParams t);
+void VX_Mask_TaskPre_Shadows(TaskFuncParams t);
+void VX_Mask_TaskPre_Midtones(TaskFuncParams t);
+void VX_Mask_TaskPre_Highlights(TaskFuncParams t);
+void VX_Mask_TaskPre_Saturation(TaskFuncParams t);
+void VX_Mask_TaskPre_Color(TaskFuncParams t);
+void VX_Mask_TaskPre_ChannelR(TaskFuncParams t);
+void VX_Mask_TaskPre_ChannelG(TaskFuncParams t);
+void VX_Mask_TaskPre_ChannelB(TaskFuncParams t);
+void VX_Mask_TaskPre_MinMax(TaskFuncParams t);
+void VX_Mask_TaskPre_Gradation(TaskFuncParams t);
+
+// ---- Mask operators, run by name. Each computes its mask from the picture
+// into the working mask of the effect-mask buffer and narrows the final mask
+// with it; the picture changes only when the mask is shown. 0; -2 for a null
+// picture or parameter block, or when the effect-mask buffer is missing or
+// made for another size; -1 when the luminance map cannot be allocated.
+// On -1 and -2 nothing is changed.
+int VX_calcPixelMaskLuminance(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskShadows(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                            unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskMidtones(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskHighlights(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                               unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskSaturation(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                               unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskColor(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                          unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskChannelR(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskChannelG(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskChannelB(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskMinMax(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskGradation(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskDetail(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelMaskNonDetail(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Frees the effect-mask buffer; the following operators act unmasked. Returns 0.
+int VX_calcPixelMaskRemove(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp);
+// The same with the parameter block of every driver, which it does not read.
+int VX_calcPixelMaskRemove(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);

@@ -4,7 +4,9 @@
 
 #include "VX_settings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,14 +16,11 @@ unsigned short* VX_createmask_buffer = nullptr;
 int VX_createmask_width = 0;
 int VX_createmask_height = -1;
 
-namespace
-{
-unsigned short* s_fxImage = nullptr;
-unsigned short* s_fxMask = nullptr;
-unsigned short* s_fxWork = nullptr;
-int s_fxWidth = 0;
-int s_fxHeight = 0;
-} // namespace
+unsigned short* VX_fxmask_imagebuffer = nullptr;
+unsigned short* VX_fxmask_maskbuffer = nullptr;
+unsigned short* VX_fxmask_calcbuffer = nullptr;
+int VX_fxmask_width = 0;
+int VX_fxmask_height = 0;
 
 void VX_StencilSetupTables()
 {
@@ -48,38 +47,42 @@ void VX_UI_ReleaseCreateMaskBuffer()
 
 int VX_FXMaskBufferCreate(int width, int height)
 {
-    if (width < 1 || height < 1)
-        return VX_NORESOLUTION;
-    if (s_fxImage && s_fxWidth == width && s_fxHeight == height)
+    // A run keeps its buffers until it frees them, whatever size is asked for
+    // later: the pipeline compares the recorded size before it uses them.
+    if (VX_fxmask_imagebuffer && VX_fxmask_maskbuffer && VX_fxmask_calcbuffer)
         return VX_SUCCESS;
     VX_FXMaskBufferFree();
+    if (width < 1 || height < 1)
+        return VX_NORESOLUTION;
     const size_t n = size_t(width) * size_t(height);
-    s_fxImage = static_cast<unsigned short*>(std::malloc(n * 3 * sizeof(unsigned short)));
-    s_fxMask = static_cast<unsigned short*>(std::malloc(n * sizeof(unsigned short)));
-    s_fxWork = static_cast<unsigned short*>(std::malloc(n * sizeof(unsigned short)));
-    if (!s_fxImage || !s_fxMask || !s_fxWork) {
+    if (n > SIZE_MAX / (3 * sizeof(unsigned short)))
+        return VX_OUTOFMEMORY;
+    VX_fxmask_imagebuffer = static_cast<unsigned short*>(std::malloc(n * 3 * sizeof(unsigned short)));
+    VX_fxmask_maskbuffer = static_cast<unsigned short*>(std::malloc(n * sizeof(unsigned short)));
+    VX_fxmask_calcbuffer = static_cast<unsigned short*>(std::malloc(n * sizeof(unsigned short)));
+    if (!VX_fxmask_imagebuffer || !VX_fxmask_maskbuffer || !VX_fxmask_calcbuffer) {
         VX_FXMaskBufferFree();
         return VX_OUTOFMEMORY;
     }
-    for (size_t i = 0; i < n; ++i)
-        s_fxMask[i] = 65535;
-    s_fxWidth = width;
-    s_fxHeight = height;
+    std::fill(VX_fxmask_maskbuffer, VX_fxmask_maskbuffer + n, uint16_t(65535));
+    VX_fxmask_width = width;
+    VX_fxmask_height = height;
     return VX_SUCCESS;
 }
 
 void VX_FXMaskBufferFree()
 {
-    std::free(s_fxImage);
-    std::free(s_fxMask);
-    std::free(s_fxWork);
-    s_fxImage = s_fxMask = s_fxWork = nullptr;
-    s_fxWidth = 0;
-    s_fxHeight = 0;
+    std::free(VX_fxmask_imagebuffer);
+    std::free(VX_fxmask_maskbuffer);
+    std::free(VX_fxmask_calcbuffer);
+    VX_fxmask_imagebuffer = VX_fxmask_maskbuffer = VX_fxmask_calcbuffer = nullptr;
+    VX_fxmask_width = 0;
+    VX_fxmask_height = 0;
 }
 
-unsigned short* VX_FXMaskBufferGetImage() { return s_fxImage; }
-unsigned short* VX_FXMaskBufferGetMask() { return s_fxMask; }
-unsigned short* VX_FXMaskBufferGetWork() { return s_fxWork; }
-int VX_FXMaskBufferGetWidth() { return s_fxWidth; }
-int VX_FXMaskBufferGetHeight() { return s_fxHeight; }
+unsigned short* VX_FXMaskBufferGetImage() { return VX_fxmask_imagebuffer; }
+unsigned short* VX_FXMaskBufferGetMask() { return VX_fxmask_maskbuffer; }
+unsigned short* VX_FXMaskBufferGetCalcBuffer() { return VX_fxmask_calcbuffer; }
+unsigned short* VX_FXMaskBufferGetWork() { return VX_FXMaskBufferGetCalcBuffer(); }
+int VX_FXMaskBufferGetWidth() { return VX_fxmask_width; }
+int VX_FXMaskBufferGetHeight() { return VX_fxmask_height; }

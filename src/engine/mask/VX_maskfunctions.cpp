@@ -6,12 +6,14 @@
 #include "VX_blur.h"
 #include "VX_params.h"
 #include "VX_settings.h"
+#include "VX_tables.h"
 #include "kernelthreads.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -40,8 +42,19 @@ struct MaskTaskParamsV {
 TaskFuncParams TaskParams;
 MaskTaskParamsV TaskParamsV;
 
-// Power curve of the detail mask, indexed by the scaled local variance.
-int VX_detailTable[kDetailTableSize];
+static_assert(VX_ITEMP_TABLE_SIZE >= kDetailTableSize, "the detail curve lives in the shared integer table");
+
+// Position in the detail curve of a scaled local variance; the curve repeats
+// beyond its end, and what no variance reaches (NaN, negative) reads entry 0.
+inline int detailIndex(float scaled)
+{
+    const float f = scaled * float(kDetailTableSize);
+    if (!(f > 0.0f))
+        return 0;
+    if (!(f < 2147483520.0f))
+        return 0;
+    return int(f) % kDetailTableSize;
+}
 
 MaskTaskParamsV& rec(const TaskFuncParams& t) { return *static_cast<MaskTaskParamsV*>(t.paramsv); }
 
@@ -149,7 +162,7 @@ static void VX_MaskTable_TaskPre_Details_opt(TaskFuncParams t)
 {
     const float e = rec(t).exponent;
     for (int i = t.y0; i < t.y1; ++i)
-        VX_detailTable[i] = int(powf(float(i) * (1.0f / float(kDetailTableSize)), e) * 65535.0f);
+        VX_itemp_table[i] = int(powf(float(i) * (1.0f / float(kDetailTableSize)), e) * 65535.0f);
 }
 
 // Detail value of an edge column: only neighbours inside the picture count
@@ -196,8 +209,7 @@ static int VX_detailEdge(const MaskTaskParamsV& v, int x, int y, bool wrap)
         wsum += wts[i];
     }
     const float b = v.floor;
-    const int idx = int((s / 65535.0f / 65535.0f / wsum * (1.0f - b) + b) * float(kDetailTableSize));
-    return VX_detailTable[idx % kDetailTableSize];
+    return VX_itemp_table[detailIndex(s / 65535.0f / 65535.0f / wsum * (1.0f - b) + b)];
 }
 
 static void VX_Mask_TaskPre_Details_opt(TaskFuncParams t)
@@ -227,8 +239,7 @@ static void VX_Mask_TaskPre_Details_opt(TaskFuncParams t)
                 float s = 0.0f;
                 for (int i = 0; i < 9; ++i)
                     s += wt[i] * (mu - a[i]) * (mu - a[i]);
-                const int idx = int((s * (1.0f - b) * 1.4552359e-11f + b) * float(kDetailTableSize));
-                d = VX_detailTable[idx % kDetailTableSize];
+                d = VX_itemp_table[detailIndex(s * (1.0f - b) * 1.4552359e-11f + b)];
             }
             int o = d;
             const int l = mid[x];
@@ -250,15 +261,17 @@ void VX_Mask_CalcDetailMask(int rebuildTable, int bands, int width, int height, 
     VX_EngineLock lock(VX_EngineMutex());
     if (!lum || !detail || width <= 0 || height <= 0)
         return;
+    // Outside 0..1 the curve would leave the table's range (or be NaN).
+    strength = std::isnan(strength) ? 0.5f : std::clamp(strength, 0.0f, 1.0f);
     startDispatch(params);
     if (rebuildTable) {
         strength *= 0.99f;
-        TaskParamsV.exponent = 0.8f - 0.799f * sqrtf(std::max(0.0f, strength));
+        TaskParamsV.exponent = 0.8f - 0.799f * sqrtf(strength);
         VX_DispatchBands(VX_MaskTable_TaskPre_Details_opt, TaskParams, kDetailTableSize,
                          std::max(1, VX_idealThreadCount), VX_BANDS_ALL);
     }
     // The floor keeps flat areas just above black so the curve lifts them evenly.
-    TaskParamsV.floor = std::clamp(((1.0f - strength) * 0.99f + 0.01f) * 0.0001f, 0.0f, 1.0f);
+    TaskParamsV.floor = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
     TaskParamsV.width = width;
     TaskParamsV.height = height;
     TaskParamsV.in = lum;
@@ -321,7 +334,9 @@ void VX_Mask_Normalize(uint16_t* mask, int width, int height, const VX_Params* p
 
 // ---------------------------------------------------------------- blur
 
-void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, float radius)
+// Shared by both blurs: a radius below 1 (or NaN) leaves the mask alone,
+// exactly 1 takes one pass, more two; panoramas wrap around their edges.
+static void VX_maskBlur(uint16_t* mask, int width, int height, uint16_t* tmp, float radius, bool ownWork)
 {
     VX_EngineLock lock(VX_EngineMutex());
     if (!mask || width <= 0 || height <= 0 || !(radius >= 1.0f))
@@ -329,15 +344,96 @@ void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, f
     const int passes = radius > 1.0f ? 2 : 1;
     if (VX_UI_GetPanoramaMode() != 0) {
         // The wrap-around blur takes its radius and pass count from a parameter block.
-        VX_Params block;
-        memset(&block, 0, sizeof(block));
-        block.p[0][0] = radius;
-        block.p[1][0] = float(passes);
-        VX_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 2, 2, &block);
+        auto block = std::make_unique<VX_Params>();
+        memset(block.get(), 0, sizeof(VX_Params));
+        block->p[0][0] = std::min(radius, 1.0e9f);
+        block->p[1][0] = float(passes);
+        VX_BlurUnsignedShortBufferNoClip(width, height, mask, mask, 2, 2, block.get());
         return;
     }
-    VX_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(int(std::min(radius, 1.0e9f)), passes, width, height, mask, mask, 2,
-                                                   2, tmp);
+    const int k = int(std::min(radius, 1.0e9f));
+    if (ownWork)
+        VX_MT_BlurUnsignedShortBufferKernelSize(k, passes, width, height, mask, mask, 2, 2);
+    else
+        VX_MT_BlurUnsignedShortBufferKernelSizeNoAlloc(k, passes, width, height, mask, mask, 2, 2, tmp);
+}
+
+void VX_Mask_Blur(uint16_t* mask, int width, int height, float radius)
+{
+    VX_maskBlur(mask, width, height, nullptr, radius, true);
+}
+
+void VX_Mask_BlurNoAlloc(uint16_t* mask, int width, int height, uint16_t* tmp, float radius)
+{
+    VX_maskBlur(mask, width, height, tmp, radius, false);
+}
+
+// ---------------------------------------------------------------- invert, combine, blend
+
+static void VX_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams t)
+{
+    const MaskTaskParamsV& v = rec(t);
+    const size_t w = size_t(v.width);
+    for (size_t i = size_t(t.y0) * w; i < size_t(t.y1) * w; ++i)
+        v.out[i] = uint16_t(65535 - v.out[i]);
+}
+
+void VX_Mask_Invert(uint16_t* mask, int width, int height, int flag, const VX_Params* params)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    if (flag == 0 || !mask || width <= 0 || height <= 0)
+        return;
+    TaskParamsV.width = width;
+    TaskParamsV.out = mask;
+    startDispatch(params);
+    VX_DispatchBands(VX_Mask_TaskPreInvert_calcPixelMask, TaskParams, height, threadBands(), VX_BANDS_SKIP_EMPTY);
+}
+
+static void VX_Mask_TaskPreToFinal_calcPixelMask(TaskFuncParams t)
+{
+    const MaskTaskParamsV& v = rec(t);
+    const size_t w = size_t(v.width);
+    for (size_t i = size_t(t.y0) * w; i < size_t(t.y1) * w; ++i)
+        v.out[i] = std::min(v.out[i], v.in[i]);
+}
+
+void VX_Mask_ToFinal(uint16_t* finalMask, const uint16_t* mask, int width, int height, const VX_Params* params)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    if (!finalMask || !mask || width <= 0 || height <= 0)
+        return;
+    TaskParamsV.width = width;
+    TaskParamsV.in = mask;
+    TaskParamsV.out = finalMask;
+    startDispatch(params);
+    VX_DispatchBands(VX_Mask_TaskPreToFinal_calcPixelMask, TaskParams, height, threadBands(), VX_BANDS_SKIP_EMPTY);
+}
+
+static void VX_Mask_TaskBlendMask(TaskFuncParams t)
+{
+    const MaskTaskParamsV& v = rec(t);
+    const size_t w = size_t(v.width);
+    for (size_t i = size_t(t.y0) * w; i < size_t(t.y1) * w; ++i) {
+        const int m = v.in[i] >> 2; // 0..16383
+        const uint16_t* u = v.source + 3 * i;
+        uint16_t* p = v.out + 3 * i;
+        for (int k = 0; k < 3; ++k)
+            p[k] = uint16_t((int(u[k]) * (16384 - m) + int(p[k]) * m) >> 14);
+    }
+}
+
+void VX_MT_BlendMaskToImage(int width, int height, const uint16_t* unprocessed, uint16_t* processed,
+                            const uint16_t* mask)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    if (!unprocessed || !processed || !mask || width <= 0 || height <= 0)
+        return;
+    TaskParamsV.width = width;
+    TaskParamsV.source = unprocessed;
+    TaskParamsV.in = mask;
+    TaskParamsV.out = processed;
+    startDispatch(nullptr);
+    VX_DispatchBands(VX_Mask_TaskBlendMask, TaskParams, height, threadBands(), VX_BANDS_SKIP_EMPTY);
 }
 
 // ---------------------------------------------------------------- display

@@ -15,7 +15,8 @@ TEST(StatusCodes, EveryCodeHasItsOwnValueAndName)
                          VX_ALIGN_NOTNEEDED, VX_ALIGN_NOIMPROVEMENT,
                          VX_DEVICEFAILED,    VX_NOPATH,
                          VX_NOFUNCTION,      VX_BADFILE,
-                         VX_NOKERNEL,        VX_NORESOLUTION};
+                         VX_NOKERNEL,        VX_NORESOLUTION,
+                         VX_NOMASKRESOLUTION};
     std::set<int> values;
     std::set<std::string> names;
     for (int c : codes) {

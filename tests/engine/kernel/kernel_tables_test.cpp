@@ -43,9 +43,6 @@ std::vector<std::string> dispatchNames()
 // Operators of the dispatch table whose family has not landed yet: they have
 // no CPU driver. A family that lands takes its names out of this list.
 const char* const kNotYetBuilt[] = {
-    // Masks, brushes and selective painting engine
-    "MaskRemove, MaskDetail, MaskNonDetail, MaskLuminance, MaskSaturation, MaskColor, MaskHighlights, "
-    "MaskMidtones, MaskShadows, MaskChannelR, MaskChannelG, MaskChannelB, MaskMinMax, MaskGradation",
     // Alignment, series merging and de-ghosting
     "HDRlumentropy, HDRlumrgb, HDRlinear, HDRloglinear, HDRquadriclinear, HDRsatlig, HDRdetail, HDRrgbdetail, "
     "HDRfocusstacklin, HDRfocusstacklum, HDRfocusstackrgb, HDRfocusstackvar, HDRfocusstackmse, "
