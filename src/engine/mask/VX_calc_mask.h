@@ -101,3 +101,13 @@ float3 VX_tex2D16intClip(int x, int y, int width, int height, const uint16_t* pi
 float VX_tex2D16intClipAddVar(int x, int y, int width, int height, const uint16_t* picture, float mean);
 // Reads at a position wrapped around the picture in both directions (panoramas).
 float3 VX_tex2D16intSeemless(int width, int height, const uint16_t* picture, float x, float y);
+
+// ---- Brushes on hand-painted weight maps (signed 16-bit)
+
+// One stroke of brush `type` (0 = circle: strength x 32767 x (r^2 - d^2) / r^2
+// added within distance r of (x, y), saturating); strength limited to -1..1.
+// Jobs running side by side pass their type here instead of changing the
+// process-wide brush setting.
+void VX_BrushPaintType(int type, int width, int height, int16_t* map, float x, float y, float r, float s);
+// The same stroke with the user's brush type (VX_UI_GetBrushTypeMode).
+void VX_UI_BrushPaint(int width, int height, int16_t* map, float x, float y, float r, float s);

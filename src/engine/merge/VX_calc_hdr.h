@@ -74,6 +74,24 @@ int VX_calcPixelFastHDRrgrbgb(unsigned int width, unsigned int height, uint16_t*
 // trunc(w * 65534 + 1), so a stored weight is never 0.
 uint16_t VX_HDR_EncodeWeight(float w);
 
+// ---- De-ghosting
+// Three-level bitmaps of a 16-bit RGB picture: 0 dark, 1 bright, 2 undecided.
+// Global: relative to the picture's median band (about 45 % dark, 45 % bright),
+// band limits (0..1) through `lower`/`upper` when not null.
+void VX_convertToDeGhostMTB(const uint16_t* picture, uint8_t* bitmap, int width, int height, float* lower,
+                            float* upper);
+// Local: relative to a small diamond window, levels by the de-ghost local method;
+// `lower`/`upper` receive 0.45 and 0.55.
+void VX_convertToDeGhostMTBlocal(const uint16_t* picture, uint8_t* bitmap, int width, int height, float* lower,
+                                 float* upper);
+// Compares the exposure's bitmap (from its preview picture) with the reference
+// bitmap block by block and paints negative circular strokes where it moved,
+// into the preview-size and full-size hand-painted weight maps. Returns 1 when
+// a block was painted, 0 when none was or the exposure was skipped, -1 when
+// the working bitmap cannot be allocated. Runs in a worker job: posts no tasks.
+int VX_CalcDeGhost(int pw, int ph, int fw, int fh, const uint16_t* preview, const uint8_t* reference, float strength,
+                   int16_t* previewMap, int16_t* fullMap);
+
 // ---- The merge road of an exposure series
 // Registers the normalisation, the weight-map blur and the fusion as jobs of
 // the alignment worker, keeping every other registered job function.

@@ -96,6 +96,11 @@ void VX_HDR_RegisterMergeJobs()
     hooks.calcPixelHDRlinBlurHorVer = blurWeightmapJob;
     hooks.calcHDRfusion = VX_UI_calcHDRfusion;
     hooks.normalizeWeightmaps = VX_UI_normalizeWeightmaps;
+    hooks.calcDeGhost = [](int pw, int ph, int fw, int fh, unsigned short* preview, void* reference, float strength,
+                           void* previewMap, void* fullMap) {
+        return VX_CalcDeGhost(pw, ph, fw, fh, preview, static_cast<const uint8_t*>(reference), strength,
+                              static_cast<int16_t*>(previewMap), static_cast<int16_t*>(fullMap));
+    };
     VX_SetAlignmentJobHooks(hooks);
 }
 
