@@ -91,6 +91,12 @@ void VX_convertToDeGhostMTBlocal(const uint16_t* picture, uint8_t* bitmap, int w
 // the working bitmap cannot be allocated. Runs in a worker job: posts no tasks.
 int VX_CalcDeGhost(int pw, int ph, int fw, int fh, const uint16_t* preview, const uint8_t* reference, float strength,
                    int16_t* previewMap, int16_t* fullMap);
+// Pulls the fused result's brightness towards the reference picture where
+// hand-painted weights took exposures out. 0 done, -1 without reference or memory.
+int VX_CalcDeGhostLuminanceBalance(VX_HDR_DATA* data, int width, int height);
+struct TaskFuncParams;
+void VX_task_CalcDeGhostSumManualWeights(TaskFuncParams t);
+void VX_task_CalcDeGhostLuminanceBalance(TaskFuncParams t);
 
 // ---- The merge road of an exposure series
 // Registers the normalisation, the weight-map blur and the fusion as jobs of
@@ -99,7 +105,9 @@ void VX_HDR_RegisterMergeJobs();
 // Merges the exposures of a filled record into its result: each exposure's
 // weight map by the named operator (the average operator for one exposure),
 // normalisation in 32 row bands, weight-map blur, fusion in 64 row bands, then
-// the dynamic figure (stored through `dynamic` when it is not null).
+// the dynamic figure (stored through `dynamic` when it is not null); then the
+// luminance balance when a hand-painted weight contributed and the record has
+// a reference picture.
 // `masterLuminance` is the master exposure's average luminance (1.0 without
 // master); `invert` is the depth-map inversion of the focus normalisation.
 // Returns 0, -2 without result or exposures, -99 for an empty picture size.

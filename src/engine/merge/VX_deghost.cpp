@@ -1,5 +1,5 @@
-// De-ghosting: three-level bitmaps of an exposure and motion blocks painted as
-// negative hand-painted weight.
+// De-ghosting: three-level bitmaps of an exposure, motion blocks painted as
+// negative hand-painted weight, and the luminance balance after the fusion.
 #include "VX_blur.h"
 #include "VX_calc_hdr.h"
 #include "VX_calc_mask.h"
@@ -234,4 +234,99 @@ int VX_CalcDeGhost(int pw, int ph, int fw, int fh, const uint16_t* preview, cons
     }
     free(e);
     return result;
+}
+
+// ---------------------------------------------------------------- luminance balance
+
+namespace
+{
+
+struct BalanceV {
+    int width;
+    int height;
+    int16_t* balance;
+    const VX_HDR_DATA* data;
+    uint16_t* result;
+    const uint16_t* reference;
+};
+
+TaskFuncParams TaskParams;
+BalanceV TaskParamsV;
+
+} // namespace
+
+void VX_task_CalcDeGhostSumManualWeights(TaskFuncParams t)
+{
+    const BalanceV& v = *static_cast<const BalanceV*>(t.paramsv);
+    const size_t width = size_t(v.width);
+    for (int y = t.y0; y < t.y1; ++y) {
+        const size_t row = size_t(y) * width;
+        for (size_t x = 0; x < width; ++x) {
+            int P = 0, N = 0;
+            for (int s = 0; s < VX_MAX_EXPOSURES; ++s) {
+                const int16_t* m = v.data->manualweightmap[s];
+                if (!m)
+                    continue;
+                const int w = VX_mwtemp_table[int(m[row + x]) + 32768];
+                if (w >= 0)
+                    P = std::max(P, w);
+                else
+                    N += (-w) >> 1;
+            }
+            v.balance[row + x] = int16_t(std::max(0, std::min(N, 32767) - P));
+        }
+    }
+}
+
+void VX_task_CalcDeGhostLuminanceBalance(TaskFuncParams t)
+{
+    const BalanceV& v = *static_cast<const BalanceV*>(t.paramsv);
+    const size_t width = size_t(v.width);
+    for (int y = t.y0; y < t.y1; ++y) {
+        const size_t row = size_t(y) * width;
+        for (size_t x = 0; x < width; ++x) {
+            uint16_t* c = v.result + 3 * (row + x);
+            const int S = int(c[0]) + int(c[1]) + int(c[2]);
+            if (S <= 0)
+                continue;
+            const float m = std::min(float(v.balance[row + x]) / 16383.0f, 1.0f);
+            if (!(m > 0.0f))
+                continue;
+            const uint16_t* r = v.reference + 3 * (row + x);
+            const float ratio = float(int(r[0]) + int(r[1]) + int(r[2])) / float(S);
+            const float k = ratio * m + (1.0f - m);
+            for (int ch = 0; ch < 3; ++ch) {
+                const float scaled = float(c[ch]) * k;
+                c[ch] = scaled > 65535.0f ? 65535 : uint16_t(int(scaled));
+            }
+        }
+    }
+}
+
+int VX_CalcDeGhostLuminanceBalance(VX_HDR_DATA* data, int width, int height)
+{
+    if (!data || !data->reference || !data->result || width <= 0 || height <= 0)
+        return VX_OUTOFMEMORY;
+    VX_EngineLock lock(VX_EngineMutex());
+    const size_t pixels = size_t(width) * size_t(height);
+    int16_t* balance = static_cast<int16_t*>(malloc(pixels * sizeof(int16_t)));
+    if (!balance)
+        return VX_OUTOFMEMORY;
+    TaskParamsV = {width, height, balance, data, data->result, data->reference};
+    TaskParams.paramsv = &TaskParamsV;
+    VX_HDR_RunMainPass(VX_task_CalcDeGhostSumManualWeights, TaskParams, height);
+
+    const float d = float(std::max(width, height)) / 10.0f;
+    if (VX_UI_GetPainterPanoramaMode() == 1) {
+        VX_Params blur{};
+        blur.p[0][0] = d;
+        blur.p[1][0] = 1.0f;
+        VX_BlurSignedShortBufferNoClip(width, height, balance, balance, 2, 2, &blur);
+    } else {
+        VX_MT_BlurSignedShortBufferKernelSize(int(d), 1, width, height, balance, balance, 2, 2);
+    }
+
+    VX_HDR_RunMainPass(VX_task_CalcDeGhostLuminanceBalance, TaskParams, height);
+    free(balance);
+    return VX_SUCCESS;
 }

@@ -171,5 +171,9 @@ int VX_UI_mergeSeries(VX_HDR_DATA* data, const char* kernelName, float masterLum
     if (dynamic)
         *dynamic = figure;
     logTime("HDR fusion");
+
+    // Hand-painted weights took exposures out somewhere: balance the brightness there.
+    if (VX_UI_GetIsHDRLuminanceBalanceNeeded() == 1 && data->reference)
+        VX_CalcDeGhostLuminanceBalance(data, data->width, data->height);
     return VX_SUCCESS;
 }

@@ -358,3 +358,222 @@ TEST(DeGhost, ParallelJobsKeepTheirOwnBrush)
         EXPECT_EQ(fixtures[size_t(i)]->at(16 * i + 8, 24), kFullStroke) << "job " << i << " painted a circle";
     EXPECT_EQ(VX_UI_GetBrushTypeMode(), 5);
 }
+
+// ---------------------------------------------------------------- luminance balance
+
+namespace
+{
+
+struct BalanceFixture {
+    int w = 32, h = 24;
+    std::vector<uint16_t> result, reference;
+    std::vector<std::vector<int16_t>> manual;
+    VX_HDR_DATA d{};
+    BalanceFixture(uint16_t r, uint16_t g, uint16_t b, uint16_t ref)
+    {
+        VX_Pre_calcPixelMWtable(1.0f);
+        result = solidPicture(w, h, r, g, b);
+        reference = solidPicture(w, h, ref, ref, ref);
+        d.width = w;
+        d.height = h;
+        d.result = result.data();
+        d.reference = reference.data();
+    }
+    void addManual(int slot, int16_t value)
+    {
+        manual.emplace_back(size_t(w) * h, value);
+        d.manualweightmap[slot] = manual.back().data();
+    }
+    const uint16_t* px(int x, int y) const { return result.data() + (size_t(y) * w + size_t(x)) * 3; }
+};
+
+} // namespace
+
+TEST(DeGhostBalance, PullsTowardsTheReference)
+{
+    struct Case {
+        const char* name;
+        std::vector<int16_t> manual; // one uniform map per slot
+        uint16_t in[3], ref, out[3];
+        int tolerance; // the engine's box blur loses a little of a uniform map
+    };
+    const Case cases[] = {
+        {"no manual weights", {}, {1000, 2000, 3000}, 3000, {1000, 2000, 3000}, 0},
+        {"only positive weights", {16384, 8000}, {1000, 2000, 3000}, 3000, {1000, 2000, 3000}, 0},
+        // T(-16384) = -32767, twice (32767 >> 1): far above 16383, full effect:
+        // the reference's channel sum with the result's colour ratios.
+        {"taken out", {-16384, -16384}, {1000, 2000, 3000}, 3000, {1500, 3000, 4500}, 0},
+        // T(-8192) = -16383, (16383 >> 1) = 8191: about half way.
+        {"half", {-8192}, {1000, 2000, 3000}, 3000, {1249, 2499, 3749}, 8},
+        // A positive weight elsewhere cancels what is taken out.
+        {"added back", {-16384, 16384}, {1000, 2000, 3000}, 3000, {1000, 2000, 3000}, 0},
+        // Scaling above the 16-bit top clips that channel only.
+        {"clipped", {-16384, -16384}, {60000, 100, 100}, 65535, {65535, 326, 326}, 0},
+        {"black stays", {-16384, -16384}, {0, 0, 0}, 30000, {0, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        BalanceFixture f(c.in[0], c.in[1], c.in[2], c.ref);
+        for (size_t i = 0; i < c.manual.size(); ++i)
+            f.addManual(int(i) * 2, c.manual[i]); // slots need not be contiguous
+        ASSERT_EQ(VX_CalcDeGhostLuminanceBalance(&f.d, f.w, f.h), 0) << c.name;
+        for (int y : {0, f.h / 2, f.h - 1})
+            for (int x : {0, f.w / 2, f.w - 1})
+                for (int ch = 0; ch < 3; ++ch)
+                    EXPECT_NEAR(f.px(x, y)[ch], c.out[ch], c.tolerance) << c.name << " at " << x << "," << y;
+    }
+}
+
+TEST(DeGhostBalance, NeedsAReference)
+{
+    BalanceFixture f(1000, 2000, 3000, 3000);
+    f.addManual(0, -16384);
+    f.d.reference = nullptr;
+    EXPECT_EQ(VX_CalcDeGhostLuminanceBalance(&f.d, f.w, f.h), -1);
+    EXPECT_EQ(f.px(5, 5)[0], 1000);
+    EXPECT_EQ(VX_CalcDeGhostLuminanceBalance(nullptr, f.w, f.h), -1);
+}
+
+TEST(DeGhostBalance, SmoothsAroundTheTakenOutPlace)
+{
+    // A small taken-out square: the balance spreads around it and fades out.
+    for (int panorama : {0, 1}) {
+        BalanceFixture f(1000, 1000, 1000, 3000);
+        VX_UI_SetPainterPanoramaMode(panorama);
+        f.w = 64, f.h = 64;
+        f.result = solidPicture(f.w, f.h, 1000, 1000, 1000);
+        f.reference = solidPicture(f.w, f.h, 3000, 3000, 3000);
+        f.d.width = f.w, f.d.height = f.h;
+        f.d.result = f.result.data();
+        f.d.reference = f.reference.data();
+        f.addManual(0, 0);
+        for (int y = 28; y < 36; ++y)
+            for (int x = 28; x < 36; ++x)
+                f.manual[0][size_t(y) * 64 + size_t(x)] = -16384;
+        ASSERT_EQ(VX_CalcDeGhostLuminanceBalance(&f.d, f.w, f.h), 0);
+        const uint16_t centre = f.px(32, 32)[0], near = f.px(32, 38)[0], far = f.px(2, 2)[0];
+        EXPECT_GT(centre, 1000) << "panorama " << panorama;
+        EXPECT_LT(centre, 3000);
+        EXPECT_GE(centre, near);
+        EXPECT_GT(near, 1000);
+        EXPECT_EQ(far, 1000);
+    }
+}
+
+// ---------------------------------------------------------------- the park bracket
+
+namespace
+{
+
+// Mean luminance inside a rectangle minus the mean in a ring of 8 pixels around it.
+double stepAt(const std::vector<uint16_t>& pic, int w, int h, const Rect& r)
+{
+    double in = 0, ring = 0;
+    int nIn = 0, nRing = 0;
+    for (int y = std::max(0, r.y0 - 8); y <= std::min(h - 1, r.y1 + 8); ++y)
+        for (int x = std::max(0, r.x0 - 8); x <= std::min(w - 1, r.x1 + 8); ++x) {
+            const uint16_t* p = pic.data() + (size_t(y) * size_t(w) + size_t(x)) * 3;
+            const double l = (int(p[0]) + 2 * int(p[1]) + int(p[2])) / 4.0;
+            if (r.contains(x, y))
+                in += l, ++nIn;
+            else
+                ring += l, ++nRing;
+        }
+    return in / nIn - ring / nRing;
+}
+
+// Merges the bracket with the given hand-painted weights, reference exposure 2.
+std::vector<uint16_t> mergePark(ParkGhost& g, std::vector<std::vector<int16_t>>& manual)
+{
+    const int w = g.pics[0].w, h = g.pics[0].h;
+    std::vector<std::vector<uint16_t>> weights(5, std::vector<uint16_t>(size_t(w) * h));
+    std::vector<uint16_t> result(size_t(w) * h * 3);
+    VX_HDR_DATA d{};
+    d.width = w;
+    d.height = h;
+    for (int i = 0; i < 5; ++i) {
+        d.image[i] = g.pics[size_t(i)].rgb.data();
+        d.weightmap[i] = weights[size_t(i)].data();
+        d.manualweightmap[i] = manual[size_t(i)].data();
+        d.globalweight[i] = 0.5f;
+        d.avgluminance[i] = VX_UI_GetAverageLuminanceFull(d.image[i], float(w), float(h));
+    }
+    d.reference = d.image[2];
+    d.result = result.data();
+    d.previewscalingfactor = 1.0f;
+    d.sigmoid = 0.5f;
+    for (int r = 0; r < 5; ++r)
+        d.p[r][0] = 0.5f;
+    EXPECT_EQ(VX_UI_mergeSeries(&d, "VX_calcPixelFastHDRrgbabsdist", d.avgluminance[2], 0, nullptr), 0);
+    return result;
+}
+
+} // namespace
+
+TEST(DeGhostPark, RemovesTheGhostsOfTheBlock)
+{
+    ParkGhost g;
+    ASSERT_TRUE(g.load());
+    const int w = g.pics[0].w, h = g.pics[0].h;
+    const size_t px = size_t(w) * size_t(h);
+    VX_UI_SetShowExecuteKernelOutput(0);
+    VX_UI_SetPreviewScalingFactor(1.0f);
+    VX_UI_SetDeGhostLocalMethod(0);
+
+    std::vector<std::vector<int16_t>> none(5, std::vector<int16_t>(px, 0));
+    const std::vector<uint16_t> plain = mergePark(g, none);
+
+    // As the exposure series runs it: the reference bitmap of exposure 2,
+    // one de-ghost job per other exposure, then the painted maps blurred.
+    std::vector<uint8_t> reference(px);
+    if (VX_UI_GetDeGhostLocalMode())
+        VX_convertToDeGhostMTBlocal(g.pics[2].rgb.data(), reference.data(), w, h, nullptr, nullptr);
+    else
+        VX_convertToDeGhostMTB(g.pics[2].rgb.data(), reference.data(), w, h, nullptr, nullptr);
+    const float strength = 0.7f;
+    std::vector<std::vector<int16_t>> manual(5, std::vector<int16_t>(px, 0)), preview = manual;
+    VX_HDR_RegisterMergeJobs();
+    {
+        CAlignmentScheduler scheduler(32);
+        for (int i : {0, 1, 3, 4}) {
+            CAlignmentThread* job = scheduler.Enqueue(AT_DeGhost);
+            job->m_iWidth2 = job->m_iWidth = w;
+            job->m_iHeight2 = job->m_iHeight = h;
+            job->m_pTarget = g.pics[size_t(i)].rgb.data();
+            job->m_pReferenceBitmap = reference.data();
+            job->m_fDeGhost = strength;
+            job->m_pBuffer2 = preview[size_t(i)].data();
+            job->m_pBuffer = reinterpret_cast<unsigned short*>(manual[size_t(i)].data());
+        }
+        scheduler.Process();
+        for (CAlignmentThread* job : scheduler.m_Jobs)
+            EXPECT_EQ(job->m_iResult, 1) << "every moved exposure is painted";
+    }
+    VX_Params blur{};
+    blur.p[0][0] = float(std::max(w, h)) * (0.5f - 0.48f * strength) * 0.48f - 1.0f;
+    blur.p[1][0] = 2.0f;
+    for (int i : {0, 1, 3, 4})
+        VX_BlurSignedShortBuffer(w, h, manual[size_t(i)].data(), manual[size_t(i)].data(), 2, 2, &blur);
+    EXPECT_EQ(std::count(manual[2].begin(), manual[2].end(), 0), long(px)) << "the reference is never painted";
+
+    // Each moved exposure is taken out where its block sits.
+    for (int i : {0, 1, 3, 4}) {
+        const Rect& r = g.blocks[size_t(i)];
+        double sum = 0;
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x)
+                sum += manual[size_t(i)][size_t(y) * w + size_t(x)];
+        EXPECT_LT(sum / ((r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1)), -16384.0) << "exposure " << i;
+    }
+
+    // A ghost is a step at the block's edges that the reference does not have.
+    const std::vector<uint16_t> cleaned = mergePark(g, manual);
+    for (int i : {0, 1, 3, 4}) {
+        const Rect& r = g.blocks[size_t(i)];
+        const double truth = stepAt(g.pics[2].rgb, w, h, r);
+        const double before = std::abs(stepAt(plain, w, h, r) - truth);
+        const double after = std::abs(stepAt(cleaned, w, h, r) - truth);
+        std::printf("ghost of exposure %d: %.0f before, %.0f after de-ghosting\n", i, before, after);
+        EXPECT_GT(before, 500.0) << "exposure " << i << " leaves a ghost in the plain merge";
+        EXPECT_LT(after, 0.1 * before) << "exposure " << i;
+    }
+}
