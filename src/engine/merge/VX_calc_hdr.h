@@ -32,6 +32,8 @@ struct VX_HDR_DATA {
 // Slots usable by the fusion, depth map and integral fusion (picture, weight
 // map and manual weight map all present), in slot order; returns their count.
 int VX_HDR_UsableSlots(const VX_HDR_DATA* data, int slots[VX_MAX_EXPOSURES]);
+// Keeps a job's row range inside the record's picture; false when nothing is left.
+bool VX_HDR_ClampRows(const VX_HDR_DATA* data, int& firstRow, int& endRow);
 // Slots with a weight map (those the normalisation works on).
 int VX_HDR_WeightmapSlots(const VX_HDR_DATA* data, int slots[VX_MAX_EXPOSURES]);
 // The reference picture of a series: the master's picture (masterSlot >= 0),
@@ -98,6 +100,13 @@ struct TaskFuncParams;
 void VX_task_CalcDeGhostSumManualWeights(TaskFuncParams t);
 void VX_task_CalcDeGhostLuminanceBalance(TaskFuncParams t);
 
+// ---- Motion map, depth map and luminance map (rows first .. end-1 of the record)
+// The heat-map palette: 256 colours from mauve through blue, cyan, green and yellow to red.
+void VX_HDR_MotionMapPalette(uint16_t palette[256][3]);
+void VX_UI_calcMotionMap(VX_HDR_DATA* data, int firstRow, int endRow);
+void VX_UI_calcDepthMapFusion(VX_HDR_DATA* data, int firstRow, int endRow, int invert);
+void VX_UI_calcHDRLuminanceMap(VX_HDR_DATA* data, int firstRow, int endRow);
+
 // ---- The merge road of an exposure series
 // Registers the normalisation, the weight-map blur and the fusion as jobs of
 // the alignment worker, keeping every other registered job function.
@@ -107,7 +116,7 @@ void VX_HDR_RegisterMergeJobs();
 // normalisation in 32 row bands, weight-map blur, fusion in 64 row bands, then
 // the dynamic figure (stored through `dynamic` when it is not null); then the
 // luminance balance when a hand-painted weight contributed and the record has
-// a reference picture.
+// a reference picture, and in heat-map mode the motion map in place of the result.
 // `masterLuminance` is the master exposure's average luminance (1.0 without
 // master); `invert` is the depth-map inversion of the focus normalisation.
 // Returns 0, -2 without result or exposures, -99 for an empty picture size.

@@ -43,10 +43,7 @@ uint16_t* VX_HDR_ChooseReference(const VX_HDR_DATA* d, int masterSlot)
 
 // ---------------------------------------------------------------- normalisation
 
-namespace
-{
-// Keeps a job's row range inside the record's picture; false when nothing is left.
-bool clampRows(const VX_HDR_DATA* d, int& firstRow, int& endRow)
+bool VX_HDR_ClampRows(const VX_HDR_DATA* d, int& firstRow, int& endRow)
 {
     if (d->width <= 0)
         return false;
@@ -54,11 +51,10 @@ bool clampRows(const VX_HDR_DATA* d, int& firstRow, int& endRow)
     endRow = std::min(endRow, d->height);
     return firstRow < endRow;
 }
-} // namespace
 
 void VX_UI_normalizeWeightmaps(VX_HDR_DATA* d, int firstRow, int endRow, int invert)
 {
-    if (!d || !clampRows(d, firstRow, endRow))
+    if (!d || !VX_HDR_ClampRows(d, firstRow, endRow))
         return;
     int slots[VX_MAX_EXPOSURES];
     const int n = VX_HDR_WeightmapSlots(d, slots);
@@ -200,7 +196,7 @@ enum class FusionWidth { Bits64, Bits32 };
 
 void fuse(VX_HDR_DATA* d, int firstRow, int endRow, FusionWidth kind)
 {
-    if (!d || !d->result || !clampRows(d, firstRow, endRow))
+    if (!d || !d->result || !VX_HDR_ClampRows(d, firstRow, endRow))
         return;
     int slots[VX_MAX_EXPOSURES];
     const int n = VX_HDR_UsableSlots(d, slots);
