@@ -107,6 +107,26 @@ void VX_UI_calcMotionMap(VX_HDR_DATA* data, int firstRow, int endRow);
 void VX_UI_calcDepthMapFusion(VX_HDR_DATA* data, int firstRow, int endRow, int invert);
 void VX_UI_calcHDRLuminanceMap(VX_HDR_DATA* data, int firstRow, int endRow);
 
+// ---- Weight-map pictures and resizes. Source rectangle (x0, y0)-(x1, y1) in
+// source pixels into dw x dh destination pixels whose rows are `stride` apart.
+// Grey ARGB picture of weight + hand-painted weight.
+void VX_UI_previewWeightmap(const uint16_t* weightmap, const int16_t* manual, uint32_t* argb, float dw, float dh,
+                            float stride, float srcw, float srch, float x0, float y0, float x1, float y1);
+// The picture with the weights of up to three exposures as red, green and blue at `opacity`.
+void VX_UI_previewWeightmapFusion(int dw, int dh, int stride, int srcw, int srch, const uint16_t* picture, float x0,
+                                  float y0, float x1, float y1, float opacity, const uint16_t* weight1,
+                                  const uint16_t* weight2, const uint16_t* weight3, const int16_t* manual1,
+                                  const int16_t* manual2, const int16_t* manual3, uint32_t* argb, int gamma);
+// Box-average reduction of a signed 16-bit map.
+void VX_UI_zoomPreviewWeightmapInterpolateLowQuantize(const int16_t* src, int16_t* dst, float dw, float dh,
+                                                      float stride, float srcw, float srch, float x0, float y0,
+                                                      float x1, float y1);
+// Bilinear resize of a 16-bit map on the task pool.
+void VX_MT_zoomWeightBufferInterpolate(const uint16_t* src, uint16_t* dst, float dw, float dh, float stride, float srcw,
+                                       float srch, float x0, float y0, float x1, float y1);
+void VX_task_previewWeightmapFusion(TaskFuncParams t);
+void VX_task_zoomWeightBufferInterpolate(TaskFuncParams t);
+
 // ---- The merge road of an exposure series
 // Registers the normalisation, the weight-map blur and the fusion as jobs of
 // the alignment worker, keeping every other registered job function.

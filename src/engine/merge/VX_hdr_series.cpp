@@ -103,6 +103,14 @@ void VX_HDR_RegisterMergeJobs()
         return VX_CalcDeGhost(pw, ph, fw, fh, preview, static_cast<const uint8_t*>(reference), strength,
                               static_cast<int16_t*>(previewMap), static_cast<int16_t*>(fullMap));
     };
+    // The maps these jobs reduce are hand-painted (signed) weights.
+    hooks.zoomPreviewWeightmapInterpolateLowQuantize = [](unsigned short* src, unsigned short* dst, float dw, float dh,
+                                                          float stride, float sw, float sh, float x0, float y0,
+                                                          float x1, float y1) {
+        VX_UI_zoomPreviewWeightmapInterpolateLowQuantize(reinterpret_cast<const int16_t*>(src),
+                                                         reinterpret_cast<int16_t*>(dst), dw, dh, stride, sw, sh, x0,
+                                                         y0, x1, y1);
+    };
     VX_SetAlignmentJobHooks(hooks);
 }
 
