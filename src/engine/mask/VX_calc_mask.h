@@ -225,3 +225,13 @@ int VX_calcPixelMaskRemove(unsigned width, unsigned height, unsigned short* sour
 // The same with the parameter block of every driver, which it does not read.
 int VX_calcPixelMaskRemove(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                            unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+
+// ---- Brushes on hand-painted weight maps (signed 16-bit)
+
+// One stroke of brush `type` (0 = circle: strength x 32767 x (r^2 - d^2) / r^2
+// added within distance r of (x, y), saturating); strength limited to -1..1.
+// Jobs running side by side pass their type here instead of changing the
+// process-wide brush setting.
+void VX_BrushPaintType(int type, int width, int height, int16_t* map, float x, float y, float r, float s);
+// The same stroke with the user's brush type (VX_UI_GetBrushTypeMode).
+void VX_UI_BrushPaint(int width, int height, int16_t* map, float x, float y, float r, float s);

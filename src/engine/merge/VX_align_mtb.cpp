@@ -468,6 +468,8 @@ float VX_MT_calcMTBcongruenceFull(const uint8_t* a, const uint8_t* b, int width,
 {
     if (!a || !b || width <= 0 || height <= 0)
         return 0.0f;
+    // Public entry: the band dispatch fills this file's task records.
+    VX_EngineLock lock(VX_EngineMutex());
     std::vector<int64_t> totals;
     if (!countBands(VX_task_calcMTBcongruenceFull, a, b, width, height, 1, totals))
         return 0.0f;
@@ -479,6 +481,7 @@ void VX_MT_calcMTBcongruenceFull_plusRotate180(const uint8_t* a, const uint8_t* 
 {
     if (!a || !b || width <= 0 || height <= 0)
         return;
+    VX_EngineLock lock(VX_EngineMutex());
     std::vector<int64_t> totals;
     if (!countBands(VX_task_calcMTBcongruenceFull_plusRotate180, a, b, width, height, 2, totals))
         return;

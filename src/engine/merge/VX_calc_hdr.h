@@ -32,6 +32,8 @@ struct VX_HDR_DATA {
 // Slots usable by the fusion, depth map and integral fusion (picture, weight
 // map and manual weight map all present), in slot order; returns their count.
 int VX_HDR_UsableSlots(const VX_HDR_DATA* data, int slots[VX_MAX_EXPOSURES]);
+// Keeps a job's row range inside the record's picture; false when nothing is left.
+bool VX_HDR_ClampRows(const VX_HDR_DATA* data, int& firstRow, int& endRow);
 // Slots with a weight map (those the normalisation works on).
 int VX_HDR_WeightmapSlots(const VX_HDR_DATA* data, int slots[VX_MAX_EXPOSURES]);
 // The reference picture of a series: the master's picture (masterSlot >= 0),
@@ -74,6 +76,57 @@ int VX_calcPixelFastHDRrgrbgb(unsigned int width, unsigned int height, uint16_t*
 // trunc(w * 65534 + 1), so a stored weight is never 0.
 uint16_t VX_HDR_EncodeWeight(float w);
 
+// ---- De-ghosting
+// Three-level bitmaps of a 16-bit RGB picture: 0 dark, 1 bright, 2 undecided.
+// Global: relative to the picture's median band (about 45 % dark, 45 % bright),
+// band limits (0..1) through `lower`/`upper` when not null.
+void VX_convertToDeGhostMTB(const uint16_t* picture, uint8_t* bitmap, int width, int height, float* lower,
+                            float* upper);
+// Local: relative to a small diamond window, levels by the de-ghost local method;
+// `lower`/`upper` receive 0.45 and 0.55.
+void VX_convertToDeGhostMTBlocal(const uint16_t* picture, uint8_t* bitmap, int width, int height, float* lower,
+                                 float* upper);
+// Compares the exposure's bitmap (from its preview picture) with the reference
+// bitmap block by block and paints negative circular strokes where it moved,
+// into the preview-size and full-size hand-painted weight maps. Returns 1 when
+// a block was painted, 0 when none was or the exposure was skipped, -1 when
+// the working bitmap cannot be allocated. Runs in a worker job: posts no tasks.
+int VX_CalcDeGhost(int pw, int ph, int fw, int fh, const uint16_t* preview, const uint8_t* reference, float strength,
+                   int16_t* previewMap, int16_t* fullMap);
+// Pulls the fused result's brightness towards the reference picture where
+// hand-painted weights took exposures out. 0 done, -1 without reference or memory.
+int VX_CalcDeGhostLuminanceBalance(VX_HDR_DATA* data, int width, int height);
+struct TaskFuncParams;
+void VX_task_CalcDeGhostSumManualWeights(TaskFuncParams t);
+void VX_task_CalcDeGhostLuminanceBalance(TaskFuncParams t);
+
+// ---- Motion map, depth map and luminance map (rows first .. end-1 of the record)
+// The heat-map palette: 256 colours from mauve through blue, cyan, green and yellow to red.
+void VX_HDR_MotionMapPalette(uint16_t palette[256][3]);
+void VX_UI_calcMotionMap(VX_HDR_DATA* data, int firstRow, int endRow);
+void VX_UI_calcDepthMapFusion(VX_HDR_DATA* data, int firstRow, int endRow, int invert);
+void VX_UI_calcHDRLuminanceMap(VX_HDR_DATA* data, int firstRow, int endRow);
+
+// ---- Weight-map pictures and resizes. Source rectangle (x0, y0)-(x1, y1) in
+// source pixels into dw x dh destination pixels whose rows are `stride` apart.
+// Grey ARGB picture of weight + hand-painted weight.
+void VX_UI_previewWeightmap(const uint16_t* weightmap, const int16_t* manual, uint32_t* argb, float dw, float dh,
+                            float stride, float srcw, float srch, float x0, float y0, float x1, float y1);
+// The picture with the weights of up to three exposures as red, green and blue at `opacity`.
+void VX_UI_previewWeightmapFusion(int dw, int dh, int stride, int srcw, int srch, const uint16_t* picture, float x0,
+                                  float y0, float x1, float y1, float opacity, const uint16_t* weight1,
+                                  const uint16_t* weight2, const uint16_t* weight3, const int16_t* manual1,
+                                  const int16_t* manual2, const int16_t* manual3, uint32_t* argb, int gamma);
+// Box-average reduction of a signed 16-bit map.
+void VX_UI_zoomPreviewWeightmapInterpolateLowQuantize(const int16_t* src, int16_t* dst, float dw, float dh,
+                                                      float stride, float srcw, float srch, float x0, float y0,
+                                                      float x1, float y1);
+// Bilinear resize of a 16-bit map on the task pool.
+void VX_MT_zoomWeightBufferInterpolate(const uint16_t* src, uint16_t* dst, float dw, float dh, float stride, float srcw,
+                                       float srch, float x0, float y0, float x1, float y1);
+void VX_task_previewWeightmapFusion(TaskFuncParams t);
+void VX_task_zoomWeightBufferInterpolate(TaskFuncParams t);
+
 // ---- The merge road of an exposure series
 // Registers the normalisation, the weight-map blur and the fusion as jobs of
 // the alignment worker, keeping every other registered job function.
@@ -81,7 +134,9 @@ void VX_HDR_RegisterMergeJobs();
 // Merges the exposures of a filled record into its result: each exposure's
 // weight map by the named operator (the average operator for one exposure),
 // normalisation in 32 row bands, weight-map blur, fusion in 64 row bands, then
-// the dynamic figure (stored through `dynamic` when it is not null).
+// the dynamic figure (stored through `dynamic` when it is not null); then the
+// luminance balance when a hand-painted weight contributed and the record has
+// a reference picture, and in heat-map mode the motion map in place of the result.
 // `masterLuminance` is the master exposure's average luminance (1.0 without
 // master); `invert` is the depth-map inversion of the focus normalisation.
 // Returns 0, -2 without result or exposures, -99 for an empty picture size.

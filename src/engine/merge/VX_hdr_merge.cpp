@@ -43,10 +43,7 @@ uint16_t* VX_HDR_ChooseReference(const VX_HDR_DATA* d, int masterSlot)
 
 // ---------------------------------------------------------------- normalisation
 
-namespace
-{
-// Keeps a job's row range inside the record's picture; false when nothing is left.
-bool clampRows(const VX_HDR_DATA* d, int& firstRow, int& endRow)
+bool VX_HDR_ClampRows(const VX_HDR_DATA* d, int& firstRow, int& endRow)
 {
     if (d->width <= 0)
         return false;
@@ -54,11 +51,10 @@ bool clampRows(const VX_HDR_DATA* d, int& firstRow, int& endRow)
     endRow = std::min(endRow, d->height);
     return firstRow < endRow;
 }
-} // namespace
 
 void VX_UI_normalizeWeightmaps(VX_HDR_DATA* d, int firstRow, int endRow, int invert)
 {
-    if (!d || !clampRows(d, firstRow, endRow))
+    if (!d || !VX_HDR_ClampRows(d, firstRow, endRow))
         return;
     int slots[VX_MAX_EXPOSURES];
     const int n = VX_HDR_WeightmapSlots(d, slots);
@@ -154,19 +150,33 @@ namespace
 
 std::mutex s_extremesMutex;
 
-// The running extremes of fused values, with the update rule of the merge.
+// The extremes of fused values: the largest, the smallest positive and the
+// second-smallest distinct positive value. Keeping the two smallest distinct
+// values makes the result independent of the order in which values and jobs
+// arrive (a rule that only compares with the updated minimum misses the second
+// value of a falling sequence).
 struct Extremes {
     float min = 1e10f, min2 = 1e10f, max = 1e-8f;
     void add(float y)
     {
         if (y > max)
             max = y;
-        if (y > 0) {
-            if (y < min)
-                min = y;
-            if (y < min2 && y > min)
-                min2 = y;
+        if (!(y > 0))
+            return;
+        if (y < min) {
+            min2 = min;
+            min = y;
+        } else if (y > min && y < min2) {
+            min2 = y;
         }
+    }
+    // The two smallest distinct values of a union lie among both sides' two smallest.
+    void merge(const Extremes& other)
+    {
+        if (other.max > max)
+            max = other.max;
+        add(other.min);
+        add(other.min2);
     }
 };
 
@@ -176,11 +186,7 @@ void publish(const Extremes& local)
 {
     std::lock_guard<std::mutex> lock(s_extremesMutex);
     Extremes g{EVmin, EVmin2, EVmax};
-    g.add(local.max);
-    if (local.min < 1e10f)
-        g.add(local.min);
-    if (local.min2 < 1e10f)
-        g.add(local.min2);
+    g.merge(local);
     EVmin = g.min;
     EVmin2 = g.min2;
     EVmax = g.max;
@@ -190,7 +196,7 @@ enum class FusionWidth { Bits64, Bits32 };
 
 void fuse(VX_HDR_DATA* d, int firstRow, int endRow, FusionWidth kind)
 {
-    if (!d || !d->result || !clampRows(d, firstRow, endRow))
+    if (!d || !d->result || !VX_HDR_ClampRows(d, firstRow, endRow))
         return;
     int slots[VX_MAX_EXPOSURES];
     const int n = VX_HDR_UsableSlots(d, slots);

@@ -96,6 +96,21 @@ void VX_HDR_RegisterMergeJobs()
     hooks.calcPixelHDRlinBlurHorVer = blurWeightmapJob;
     hooks.calcHDRfusion = VX_UI_calcHDRfusion;
     hooks.normalizeWeightmaps = VX_UI_normalizeWeightmaps;
+    hooks.calcMotionMap = VX_UI_calcMotionMap;
+    hooks.calcDepthMapFusion = VX_UI_calcDepthMapFusion;
+    hooks.calcDeGhost = [](int pw, int ph, int fw, int fh, unsigned short* preview, void* reference, float strength,
+                           void* previewMap, void* fullMap) {
+        return VX_CalcDeGhost(pw, ph, fw, fh, preview, static_cast<const uint8_t*>(reference), strength,
+                              static_cast<int16_t*>(previewMap), static_cast<int16_t*>(fullMap));
+    };
+    // The maps these jobs reduce are hand-painted (signed) weights.
+    hooks.zoomPreviewWeightmapInterpolateLowQuantize = [](unsigned short* src, unsigned short* dst, float dw, float dh,
+                                                          float stride, float sw, float sh, float x0, float y0,
+                                                          float x1, float y1) {
+        VX_UI_zoomPreviewWeightmapInterpolateLowQuantize(reinterpret_cast<const int16_t*>(src),
+                                                         reinterpret_cast<int16_t*>(dst), dw, dh, stride, sw, sh, x0,
+                                                         y0, x1, y1);
+    };
     VX_SetAlignmentJobHooks(hooks);
 }
 
@@ -166,5 +181,13 @@ int VX_UI_mergeSeries(VX_HDR_DATA* data, const char* kernelName, float masterLum
     if (dynamic)
         *dynamic = figure;
     logTime("HDR fusion");
+
+    // Hand-painted weights took exposures out somewhere: balance the brightness there.
+    if (VX_UI_GetIsHDRLuminanceBalanceNeeded() == 1 && data->reference)
+        VX_CalcDeGhostLuminanceBalance(data, data->width, data->height);
+    if (VX_UI_GetHeatmapMode()) {
+        row = 0;
+        runBandJobs(AT_MotionMap, data, row, 0.0f, 0.03125f, 0);
+    }
     return VX_SUCCESS;
 }

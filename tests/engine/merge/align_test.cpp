@@ -190,7 +190,6 @@ TEST_F(Align, SmoothingPaths)
 
 TEST_F(Align, CongruenceForms)
 {
-    const AsEntryPoint entry;
     const int w = 5, h = 5;
     std::vector<uint8_t> a(25, 1), b(25, 1);
     EXPECT_FLOAT_EQ(VX_calcMTBcongruence(a.data(), b.data(), w, h), 1.0f);

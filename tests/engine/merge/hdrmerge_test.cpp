@@ -243,8 +243,62 @@ TEST_F(HDRMerge, ParallelBandsKeepEveryExtreme)
     EXPECT_EQ(s.result, serial);
     EXPECT_EQ(EVmin, min);
     EXPECT_EQ(EVmax, max);
-    EXPECT_GE(EVmin2, min);
-    EXPECT_LE(EVmin2, min2);
+    EXPECT_EQ(EVmin2, min2);
+    EXPECT_GT(EVmin2, EVmin);
+}
+
+// The second-smallest fused value does not depend on the order the values come in.
+TEST_F(HDRMerge, SecondSmallestWhateverTheOrder)
+{
+    // The fused value of a grey pixel of level v (one exposure).
+    auto fused = [](uint16_t v) {
+        Series one(1, 1, 1);
+        one.pics[0] = {v, v, v};
+        one.weights[0] = {30000};
+        VX_UI_ResetHDRExtremes();
+        VX_UI_calcHDRfusion(&one.data, 0, 1);
+        return EVmin;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> levels; // one grey pixel each, left to right
+        uint16_t smallest, second;    // second 0: no second value
+    };
+    const Case cases[] = {
+        {"falling", {50000, 40000, 30000}, 30000, 40000},
+        {"rising", {30000, 40000, 50000}, 30000, 40000},
+        {"smallest last but one", {40000, 50000, 30000, 45000}, 30000, 40000},
+        {"repeated smallest", {30000, 30000, 60000, 30000}, 30000, 60000},
+        {"one level only", {20000, 20000, 20000}, 20000, 0},
+    };
+    for (const Case& c : cases) {
+        const int w = int(c.levels.size());
+        Series s(1, w, 1);
+        for (int x = 0; x < w; ++x) {
+            for (int ch = 0; ch < 3; ++ch)
+                s.pics[0][size_t(3 * x + ch)] = c.levels[size_t(x)];
+            s.weights[0][size_t(x)] = 30000;
+        }
+        VX_UI_ResetHDRExtremes();
+        VX_UI_calcHDRfusion(&s.data, 0, 1);
+        const float min = EVmin, min2 = EVmin2;
+        EXPECT_EQ(min, fused(c.smallest)) << c.name;
+        EXPECT_EQ(min2, c.second ? fused(c.second) : 1e10f) << c.name;
+
+        // One job per pixel column is not possible, but one job per row is: the
+        // same levels as a column, each row its own band, in reverse order.
+        Series col(1, 1, w);
+        for (int y = 0; y < w; ++y) {
+            for (int ch = 0; ch < 3; ++ch)
+                col.pics[0][size_t(3 * y + ch)] = c.levels[size_t(y)];
+            col.weights[0][size_t(y)] = 30000;
+        }
+        VX_UI_ResetHDRExtremes();
+        for (int y = w - 1; y >= 0; --y)
+            VX_UI_calcHDRfusion(&col.data, y, y + 1);
+        EXPECT_EQ(EVmin, min) << c.name;
+        EXPECT_EQ(EVmin2, min2) << c.name;
+    }
 }
 
 TEST_F(HDRMerge, DynamicFigure)

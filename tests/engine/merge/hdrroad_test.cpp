@@ -4,6 +4,7 @@
 #include "VX_calccl.h"
 #include "VX_message.h"
 #include "alignmentthreads.h"
+#include "hdr_test_pictures.h"
 #include "test_pictures.h"
 
 #include <FreeImage.h>
@@ -19,30 +20,6 @@
 
 namespace
 {
-
-struct BitmapDeleter {
-    void operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
-};
-using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
-
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint16_t> rgb;
-};
-
-Picture loadRGB48(const std::string& rel)
-{
-    const std::string path = testDataPath(rel);
-    Bitmap b(FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str()));
-    Picture p;
-    if (!b)
-        return p;
-    p.w = int(FreeImage_GetWidth(b.get()));
-    p.h = int(FreeImage_GetHeight(b.get()));
-    p.rgb.assign(size_t(p.w) * size_t(p.h) * 3, 0);
-    VX_own_FreeImage_frombitmap(p.w, p.h, b.get(), int(FreeImage_GetPitch(b.get())), p.rgb.data());
-    return p;
-}
 
 // Scene luminance of the radiance map, rows from the top like the engine's buffers.
 std::vector<float> loadRadianceLuminance(const std::string& rel, int& w, int& h)
