@@ -1,0 +1,415 @@
+#include "VX_tables.h"
+#include "VX_views.h"
+#include "test_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using ThreadCount = ScopedSetting<VX_UI_GetIdealThreadCount, VX_UI_SetIdealThreadCount>;
+using LimitPixels = ScopedSetting<VX_UI_GetLimitPixelMode, VX_UI_SetLimitPixelMode>;
+
+constexpr uint32_t kGuard = 0xDEADBEEFu;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// A destination of n words with guard words on both sides.
+class Guarded
+{
+public:
+    explicit Guarded(size_t n, uint32_t fill = 0x12345678u) : m_words(n + 2 * kPad, fill)
+    {
+        for (size_t i = 0; i < kPad; ++i)
+            m_words[i] = m_words[n + kPad + i] = kGuard;
+    }
+    uint32_t* data() { return m_words.data() + kPad; }
+    uint32_t at(size_t i) const { return m_words[kPad + i]; }
+    bool guardsIntact() const
+    {
+        for (size_t i = 0; i < kPad; ++i)
+            if (m_words[i] != kGuard || m_words[m_words.size() - 1 - i] != kGuard)
+                return false;
+        return true;
+    }
+    std::vector<uint32_t> words() const { return {m_words.begin() + kPad, m_words.end() - kPad}; }
+
+private:
+    static constexpr size_t kPad = 16;
+    std::vector<uint32_t> m_words;
+};
+
+class HdrGamma
+{
+public:
+    explicit HdrGamma(float g) : m_saved(VX_UI_GetHDRGammaValue()) { VX_UI_SetHDRGammaValue(g); }
+    ~HdrGamma() { VX_UI_SetHDRGammaValue(m_saved); }
+
+private:
+    float m_saved;
+};
+
+uint32_t rgb(int r, int g, int b) { return 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+uint32_t bgWord() { return 0xFF000000u | (uint32_t(VX_UI_GetBackgroundColor()) & 0xFFFFFFu); }
+
+// Runs a drawing at 1 and at 4 threads and checks that both pictures agree.
+template <typename Draw> std::vector<uint32_t> sameAtOneAndFourThreads(size_t words, Draw draw)
+{
+    std::vector<uint32_t> result[2];
+    int k = 0;
+    for (int threads : {1, 4}) {
+        ThreadCount t(threads);
+        Guarded out(words);
+        draw(out.data());
+        EXPECT_TRUE(out.guardsIntact()) << threads << " threads";
+        result[k++] = out.words();
+    }
+    EXPECT_EQ(result[0], result[1]);
+    return result[0];
+}
+
+// ---------------------------------------------------------------- display conversion
+
+TEST(PreviewColor, LimitPixelColoursTakePrecedenceOverGamma)
+{
+    LimitPixels limit(1);
+    struct Case {
+        uint16_t v;
+        uint32_t expected;
+    } cases[] = {
+        {65535, rgb(255, 0, 0)},                    // white: red
+        {0, rgb(0, 0, 255)},                        // black: blue
+        {32768, rgb(128, 128, 128)},                // mid grey: grey
+        {60000, rgb(255, 2047 - (240000 >> 7), 0)}, // top eighth: yellow-red ramp
+        {4000, rgb(16000 >> 7, 0, 255)},            // shadows: blue-magenta ramp
+    };
+    for (const Case& c : cases) {
+        const auto pic = solidPicture(4, 2, c.v, c.v, c.v);
+        Guarded out(8);
+        VX_UI_previewColor(pic.data(), out.data(), 1, 4, 2, 4, 4, 2, 0, 0, 4, 2);
+        EXPECT_EQ(out.at(5), c.expected) << c.v;
+        EXPECT_TRUE(out.guardsIntact());
+    }
+}
+
+TEST(PreviewColor, GammaTableAndHighBytes)
+{
+    LimitPixels limit(0);
+    HdrGamma gamma(0.5f);
+    const auto pic = solidPicture(2, 1, 16384, 32768, 65535);
+    Guarded out(2);
+    VX_UI_previewColor(pic.data(), out.data(), 1, 2, 1, 2, 2, 1, 0, 0, 2, 1);
+    auto g = [](int v) { return int(65535.0f * powf(float(v) / 65535.0f, 0.5f)) >> 8; };
+    EXPECT_EQ(out.at(0), rgb(g(16384), g(32768), 255));
+    VX_UI_previewColor(pic.data(), out.data(), 0, 2, 1, 2, 2, 1, 0, 0, 2, 1);
+    EXPECT_EQ(out.at(0), rgb(64, 128, 255));
+    // The plain form ignores limit pixels and gamma.
+    LimitPixels on(1);
+    VX_UI_previewColorSimple(pic.data(), out.data(), 2, 1, 2, 2, 1, 0, 0, 2, 1);
+    EXPECT_EQ(out.at(1), rgb(64, 128, 255));
+}
+
+TEST(PreviewColor, FixedPointColumnsStrideAndSplit)
+{
+    LimitPixels limit(0);
+    // Column c of the source has red c << 8.
+    const int sw = 8, sh = 4;
+    std::vector<uint16_t> first(size_t(sw) * sh * 3, 0), second(first.size(), 0xFFFF);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x)
+            first[(size_t(y) * sw + x) * 3] = uint16_t(x << 8);
+    // Half-size output of columns 2..6 of rows 1..3, stride 5 words.
+    Guarded out(5 * 2, 0);
+    VX_UI_previewColor(first.data(), out.data(), 0, 4, 2, 5, sw, sh, 2, 1, 6, 3);
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(out.at(size_t(j)), rgb(2 + j, 0, 0)) << j;
+    EXPECT_EQ(out.at(4), 0u); // the stride's spare word stays
+    // Split: the left half from the second picture.
+    VX_UI_previewColorSplit(first.data(), second.data(), out.data(), 0, 4, 2, 5, sw, sh, 0, 0, 8, 4);
+    EXPECT_EQ(out.at(0), rgb(255, 255, 255));
+    EXPECT_EQ(out.at(1), rgb(255, 255, 255));
+    EXPECT_EQ(out.at(2), rgb(4, 0, 0));
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+TEST(PreviewColor, RectanglesPastTheSourceAndBadSizesStayInside)
+{
+    const auto pic = testpics::pattern(4, 3);
+    Guarded out(64);
+    // Past the right and bottom edges and before the left one: clamped reads.
+    VX_UI_previewColorSimple(pic.data(), out.data(), 8, 8, 8, 4, 3, -3, -2, 10, 9);
+    EXPECT_TRUE(out.guardsIntact());
+    const uint16_t* last = pic.data() + (size_t(2) * 4 + 3) * 3;
+    EXPECT_EQ(out.at(63), rgb(last[0] >> 8, last[1] >> 8, last[2] >> 8));
+    Guarded untouched(64);
+    for (float bad : {0.0f, -1.0f, kNaN}) {
+        VX_UI_previewColor(pic.data(), untouched.data(), 0, bad, 8, 8, 4, 3, 0, 0, 4, 3);
+        VX_UI_previewColor(pic.data(), untouched.data(), 0, 8, 8, 8, bad, 3, 0, 0, 4, 3);
+    }
+    VX_UI_previewColor(pic.data(), untouched.data(), 0, 8, 8, 8, 4, 3, kNaN, 0, 4, 3);
+    VX_UI_previewColor(nullptr, untouched.data(), 0, 8, 8, 8, 4, 3, 0, 0, 4, 3);
+    VX_UI_previewColorSplit(pic.data(), nullptr, untouched.data(), 0, 8, 8, 8, 4, 3, 0, 0, 4, 3);
+    EXPECT_EQ(untouched.words(), std::vector<uint32_t>(64, 0x12345678u));
+}
+
+// ---------------------------------------------------------------- placement and compare views
+
+TEST(CompareView, PlacementTable)
+{
+    struct Case {
+        int vw, vh, iw, ih;
+        float x0, y0, x1, y1;
+    } cases[] = {
+        {200, 100, 100, 100, 0.25f, 0.0f, 0.75f, 1.0f}, // pillar box
+        {100, 200, 100, 100, 0.0f, 0.25f, 1.0f, 0.75f}, // letter box
+        {101, 50, 100, 50, 0.0f, 0.0f, 100.0f / 101.0f, 1.0f},
+        {100, 100, 0, 100, 0, 0, 0, 0}, // no picture: nothing placed, no division by 0
+        {0, 100, 100, 100, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        float x0 = -9, y0 = -9, x1 = -9, y1 = -9;
+        EXPECT_EQ(VX_UI_previewCompareViewCalcValues(c.vw, c.vh, c.iw, c.ih, &x0, &y0, &x1, &y1), 1);
+        EXPECT_FLOAT_EQ(x0, c.x0);
+        EXPECT_FLOAT_EQ(y0, c.y0);
+        EXPECT_FLOAT_EQ(x1, c.x1);
+        EXPECT_FLOAT_EQ(y1, c.y1);
+    }
+    EXPECT_EQ(VX_UI_previewCompareViewCalcValues(10, 10, 5, 5, nullptr, nullptr, nullptr, nullptr), 1);
+}
+
+struct CompareFixture : ::testing::Test {
+    // 40 x 20 view, 20 x 20 pictures: placed at L = 10, R = 30.
+    static constexpr int VW = 40, VH = 20, IW = 20, IH = 20;
+    std::vector<uint16_t> first = solidPicture(IW, IH, 0x1000, 0x2000, 0x3000);
+    std::vector<uint16_t> second = solidPicture(IW, IH, 0xA000, 0xB000, 0xC000);
+    const uint32_t F = rgb(0x10, 0x20, 0x30), S = rgb(0xA0, 0xB0, 0xC0);
+
+    std::vector<uint32_t> draw(float dx0, float dy0, float dx1, float dy1, int markType = 0, int gamma = 0,
+                               float lumA = 0, float lumB = 1, int colour = 1)
+    {
+        return sameAtOneAndFourThreads(size_t(VW) * VH, [&](uint32_t* dst) {
+            EXPECT_EQ(VX_UI_previewCompareViewLumMode(VW, VH, dst, IW, IH, first.data(), dx0, dy0, dx1, dy1, lumA, lumB,
+                                                      second.data(), gamma, gamma, 0, markType, colour),
+                      1);
+        });
+    }
+    static uint32_t at(const std::vector<uint32_t>& v, int x, int y) { return v[size_t(y) * VW + x]; }
+};
+
+TEST_F(CompareFixture, HorizontalDividerKeepsTheRightmostColumnForTheSecond)
+{
+    const auto v = draw(0.0f, 0.5f, 1.0f, 0.505f);
+    const int rowStart = int(19 * 0.5f); // T + trunc(Hm * dy0)
+    for (int y = 0; y < VH; ++y) {
+        EXPECT_EQ(at(v, 9, y), bgWord());
+        EXPECT_EQ(at(v, 30, y), bgWord());
+        for (int x = 10; x < 29; ++x)
+            ASSERT_EQ(at(v, x, y), y < rowStart ? F : S) << x << "," << y;
+        EXPECT_EQ(at(v, 29, y), S) << y;
+    }
+}
+
+TEST_F(CompareFixture, DividersClampToThePlacedColumns)
+{
+    struct Case {
+        float dx0, dy0, dx1, dy1;
+        int column; // first column of the second picture in every row
+    } cases[] = {
+        {0.5f, 0.0f, 0.5f, 1.0f, 10 + int(19 * 0.5f)}, // vertical
+        {3.0f, 0.0f, 3.0f, 1.0f, 29},                  // right of the picture: last placed column
+        {-2.0f, 0.0f, -2.0f, 1.0f, 10},                // left of it: the first
+        {0.5f, 1.0f, 0.5f, 0.0f, 10 + int(19 * 0.5f)}, // points given bottom first
+    };
+    for (const Case& c : cases) {
+        const auto v = draw(c.dx0, c.dy0, c.dx1, c.dy1);
+        for (int y = 0; y < VH; ++y)
+            for (int x = 10; x < 30; ++x)
+                ASSERT_EQ(at(v, x, y), x < c.column ? F : S) << c.dx0 << ": " << x << "," << y;
+    }
+    // A slanted line: the divider moves one way down the rows.
+    const auto v = draw(0.0f, 0.0f, 1.0f, 1.0f);
+    EXPECT_EQ(at(v, 10, 0), S);
+    EXPECT_EQ(at(v, 28, VH - 1), F);
+}
+
+TEST_F(CompareFixture, HatchFollowsTheStoredLuminanceNotTheGamma)
+{
+    HdrGamma gamma(0.4f);
+    const float lum = float((0x1000 + 2 * 0x2000 + 0x3000) >> 2) / 65535.0f;
+    // Type 2 marks the first picture's luminance; type 3 marks the outside of the same range.
+    for (int g : {0, 1}) {
+        const auto v = draw(1.5f, 0.0f, 1.5f, 1.0f, 2, g, lum - 0.01f, lum + 0.01f);
+        const int r = g ? int(65535.0f * powf(float(0x1000) / 65535.0f, 0.4f)) >> 8 : 0x10;
+        for (int y = 0; y < VH; ++y)
+            for (int x = 10; x < 29; ++x) {
+                const bool hatch = ((x - y) & 3) == 0 || ((x + y) & 3) == 2;
+                ASSERT_EQ((at(v, x, y) >> 16) & 0xFF, uint32_t(hatch ? 255 - r : r)) << g << ": " << x << "," << y;
+            }
+    }
+    const auto outside = draw(1.5f, 0.0f, 1.5f, 1.0f, 3, 0, lum - 0.01f, lum + 0.01f);
+    EXPECT_EQ(at(outside, 12, 0), F);
+}
+
+TEST_F(CompareFixture, GreyBandMaskAndSwap)
+{
+    // Grey display: the channel average.
+    const auto v = draw(0.5f, 0.0f, 0.5f, 1.0f, 0, 0, 0, 1, 0);
+    EXPECT_EQ(at(v, 10, 3), rgb(0x20, 0x20, 0x20));
+    // Four bands, the third marked: only the second picture (luminance 0xB000) is hatched.
+    Guarded out(size_t(VW) * VH);
+    ASSERT_EQ(VX_UI_previewCompareView(VW, VH, out.data(), IW, IH, first.data(), 0.5f, 0, 0.5f, 1, second.data(), 0, 0,
+                                       1, 4, 0x4u, 1),
+              1);
+    // Swapped: the left part shows the second picture, hatched at (12, 2).
+    EXPECT_EQ(out.at(2 * VW + 12), rgb(255 - 0xA0, 255 - 0xB0, 255 - 0xC0));
+    EXPECT_EQ(out.at(2 * VW + 13), S);
+    EXPECT_EQ(out.at(2 * VW + 28), F);
+    for (int k = 0; k < 65536; ++k)
+        ASSERT_EQ(VX_itemp2_table[k], (k >= 32768 && k < 49152) ? 1 : 0) << k;
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+TEST_F(CompareFixture, MissingPicturesAndBadSizesDrawNothing)
+{
+    Guarded out(size_t(VW) * VH);
+    EXPECT_EQ(VX_UI_previewCompareViewLumMode(VW, VH, out.data(), IW, IH, nullptr, 0, 0, 1, 1, 0, 1, second.data(), 0,
+                                              0, 0, 0, 1),
+              0);
+    EXPECT_EQ(
+        VX_UI_previewCompareView(VW, VH, nullptr, IW, IH, first.data(), 0, 0, 1, 1, second.data(), 0, 0, 0, 1, 1, 1),
+        0);
+    for (int bad : {0, -3}) {
+        EXPECT_EQ(VX_UI_previewCompareView(VW, bad, out.data(), IW, IH, first.data(), 0, 0, 1, 1, second.data(), 0, 0,
+                                           0, 1, 1, 1),
+                  0);
+        EXPECT_EQ(VX_UI_previewCompareView(VW, VH, out.data(), bad, IH, first.data(), 0, 0, 1, 1, second.data(), 0, 0,
+                                           0, 1, 1, 1),
+                  0);
+    }
+    EXPECT_EQ(out.words(), std::vector<uint32_t>(size_t(VW) * VH, 0x12345678u));
+    // NaN and huge divider points and luminances draw without reading outside.
+    EXPECT_EQ(VX_UI_previewCompareViewLumMode(VW, VH, out.data(), IW, IH, first.data(), kNaN, kNaN, 1e30f, -1e30f, kNaN,
+                                              1e30f, second.data(), 1, 0, 0, 1, 1),
+              1);
+    EXPECT_EQ(VX_UI_previewCompareView(VW, VH, out.data(), IW, IH, first.data(), 0, 0, 1, 1, second.data(), 0, 0, 0,
+                                       1000, 0xFFFFFFFFu, 1),
+              1);
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+// ---------------------------------------------------------------- luminance bar
+
+TEST(CompareViewBar, DimmedWithoutMarksTicksAndHatch)
+{
+    const int w = 110, h = 6;
+    Guarded out(size_t(w) * h);
+    ASSERT_EQ(VX_UI_previewCompareViewBarLumMode(w, h, out.data(), 0, 2, 0.2f, 0.8f), 1);
+    for (int i = 0; i < w; ++i) {
+        const int A = i * 255 / w;
+        const bool tick = i % 10 == 0 && i > 0; // d = 10: ticks at 10 .. 100
+        const int c = tick ? (303 - A) >> 1 : (A >> 2) + 63;
+        for (int j = 0; j < h; ++j) {
+            const int f = (2 + j) % 6;
+            const bool hatchRow = f == i % 6 || f == 5 - ((i + 1) % 6);
+            // Unmarked hatch pixels show the base colour, the others the column colour.
+            const int expected = hatchRow ? (A >> 2) + 63 : c;
+            ASSERT_EQ(out.at(size_t(j) * w + i), rgb(expected, expected, expected)) << i << "," << j;
+        }
+    }
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+TEST(CompareViewBar, RangeMarksExcludeTheLowerLimit)
+{
+    const int w = 256, h = 6;
+    Guarded out(size_t(w) * h);
+    ASSERT_EQ(VX_UI_previewCompareViewBarLumMode(w, h, out.data(), 2, 2, 0.2f, 0.8f), 1);
+    const int lo = int(0.2f * 255), hi = int(0.8f * 255);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(VX_itemp2_table[i], (i > lo && i <= hi) ? 1 : 0) << i;
+    // A marked column off the ticks: the hatch mixes the column with its inverse.
+    const int i = lo + 4, A = i * 255 / w;
+    const int e = (A * 176 + (255 - A) * 80) >> 8;
+    const int j = (i % 6) - 2 >= 0 ? (i % 6) - 2 : (i % 6) + 4; // a row where f = i mod 6
+    EXPECT_EQ(out.at(size_t(j) * w + i), rgb(e, e, e));
+    EXPECT_EQ(VX_UI_previewCompareViewBarLumMode(0, h, out.data(), 2, 2, 0.2f, 0.8f), 0);
+    EXPECT_EQ(VX_UI_previewCompareViewBarLumMode(w, h, nullptr, 2, 2, 0.2f, 0.8f), 0);
+    EXPECT_EQ(VX_UI_previewCompareViewBarLumMode(w, h, out.data(), 1, -7, kNaN, 1e30f), 1);
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+// ---------------------------------------------------------------- radar
+
+TEST(Radar, ClearDrawsBackgroundAndCentreLine)
+{
+    const int w = 10, h = 4, stride = 12;
+    Guarded out(size_t(stride) * h, 0);
+    ASSERT_EQ(VX_UI_argb_clearRadarCompare(out.data(), w, h, stride), 0);
+    const uint32_t bg = bgWord(), line = uint32_t(VX_UI_GetLineColor(2));
+    uint32_t mid = 0xFF000000u;
+    for (int s = 0; s <= 16; s += 8)
+        mid |= ((((bg >> s) & 0xFE) >> 1) + (((line >> s) & 0xFE) >> 1)) << s;
+    for (int r = 0; r < h; ++r) {
+        EXPECT_EQ(out.at(size_t(r) * stride + 0), bg);
+        EXPECT_EQ(out.at(size_t(r) * stride + 5), mid);
+        EXPECT_EQ(out.at(size_t(r) * stride + 10), 0u); // the stride's spare words
+    }
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+TEST(Radar, NarrowPictureIsCentredWithTransparentSides)
+{
+    const int w = 20, h = 10;
+    const auto first = solidPicture(8, 30, 0x4000, 0x4000, 0x4000);
+    const auto second = solidPicture(8, 30, 0x8000, 0x8000, 0x8000);
+    Guarded out(size_t(w) * h);
+    ASSERT_EQ(VX_UI_argb_paintRadarCompare(out.data(), w, h, w, 8, 30, 0.5f, 0.5f, first.data(), second.data(), 0, 0),
+              0);
+    // ox = (8 - 20) / 2 = -6: picture columns at 6..13.
+    const int r = 4;
+    EXPECT_EQ(out.at(size_t(r) * w + 5), 0x3F000000u);
+    EXPECT_EQ(out.at(size_t(r) * w + 6), rgb(0x40, 0x40, 0x40));
+    EXPECT_EQ(out.at(size_t(r) * w + 13), rgb(0x80, 0x80, 0x80));
+    EXPECT_EQ(out.at(size_t(r) * w + 14), 0x3F000000u);
+    EXPECT_EQ(out.at(size_t(r) * w + 0), 0x3F000000u); // darkened black stays black
+    // Mode 1: both halves show the same region.
+    const auto pic = testpics::pattern(64, 64);
+    ASSERT_EQ(VX_UI_argb_paintRadarCompare(out.data(), w, h, w, 64, 64, 0.5f, 0.5f, pic.data(), pic.data(), 1, 0), 0);
+    for (int c = 1; c < 9; ++c)
+        EXPECT_EQ(out.at(size_t(r) * w + c), out.at(size_t(r) * w + c + 10)) << c;
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+TEST(Radar, FrameIsDrawnLastAndSmallSizesAreRefused)
+{
+    const int w = 16, h = 12;
+    const auto pic = testpics::pattern(40, 40);
+    Guarded out(size_t(w) * h);
+    ASSERT_EQ(VX_UI_argb_paintRadarCompare(out.data(), w, h, w, 40, 40, 0.0f, 1.0f, pic.data(), pic.data(), 0, 1), 0);
+    const uint32_t line = 0xFF000000u | (uint32_t(VX_UI_GetLineColor(3)) & 0xFFFFFFu);
+    EXPECT_EQ(out.at(0), line);                     // corner, (0 + 0) mod 8 < 4
+    EXPECT_EQ(out.at(size_t(w / 2)), line);         // centre column on the frame: line colour, not averaged
+    EXPECT_NE(out.at(size_t(5)), line);             // (5 + 0) mod 8 = 5: a gap
+    EXPECT_EQ(out.at(size_t(h - 1) * w), line);     // (0 + 11) mod 8 = 3
+    EXPECT_NE(out.at(size_t(h - 1) * w + 1), line); // (1 + 11) mod 8 = 4: a gap
+    EXPECT_TRUE(out.guardsIntact());
+
+    Guarded small(16);
+    for (auto [sw, sh] : {std::pair{1, 5}, std::pair{5, 1}, std::pair{0, 0}}) {
+        EXPECT_EQ(VX_UI_argb_clearRadarCompare(small.data(), sw, sh, sw), -2);
+        EXPECT_EQ(
+            VX_UI_argb_paintRadarCompare(small.data(), sw, sh, sw, 4, 4, 0.5f, 0.5f, pic.data(), pic.data(), 0, 1), -2);
+    }
+    EXPECT_EQ(VX_UI_argb_clearRadarCompare(nullptr, 4, 4, 4), -2);
+    EXPECT_EQ(small.words(), std::vector<uint32_t>(16, 0x12345678u));
+    // NaN positions and missing pictures read nothing.
+    EXPECT_EQ(VX_UI_argb_paintRadarCompare(small.data(), 4, 4, 4, 40, 40, kNaN, kNaN, nullptr, pic.data(), 1, 0), 0);
+    EXPECT_TRUE(small.guardsIntact());
+}
+
+} // namespace
