@@ -1,5 +1,9 @@
 #include "VX_views.h"
 
+#include "VX_geometry.h"
+#include "VX_interpol.h"
+#include "VX_math.h"
+#include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
 #include "kernelthreads.h"
@@ -147,8 +151,43 @@ struct CompareArgs {
     uint32_t* dst = nullptr;
 };
 
+struct CropArgs {
+    Placement pl;
+    int imgW = 0, imgH = 0, viewW = 0;
+    int cL = 0, cT = 0, cR = 0, cB = 0;
+    const uint16_t* picture = nullptr;
+    uint32_t* dst = nullptr;
+};
+
+struct ShadowArgs {
+    uint16_t* picture = nullptr;
+    const uint16_t* text = nullptr;
+    int width = 0, textW = 0, textH = 0;
+    int x0 = 0, x1 = 0, clipL = 0, clipT = 0;
+};
+
+struct GeometryArgs {
+    Placement pl;
+    int imgW = 0, imgH = 0, viewW = 0;
+    int g = 0;
+    bool shapes = false;
+    const uint16_t* picture = nullptr;
+    uint32_t* dst = nullptr;
+};
+
+struct MaskArgs {
+    int width = 0, height = 0;
+    uint16_t* mask = nullptr;
+    const uint16_t* constMask = nullptr;
+    uint16_t* picture = nullptr;
+};
+
 struct ViewTaskParams {
     CompareArgs compare;
+    CropArgs crop;
+    ShadowArgs shadow;
+    GeometryArgs geometry;
+    MaskArgs mask;
 };
 
 TaskFuncParams TaskParams;
@@ -532,4 +571,322 @@ int VX_UI_argb_paintRadarCompare(uint32_t* dst, int w, int h, int stride, int sr
                     radarAt(dst, stride, c, r) = line;
     }
     return VX_SUCCESS;
+}
+
+// ---------------------------------------------------------------- crop view
+
+namespace
+{
+
+// Crop fractions far outside 0..1 give the same limits as -2 or 3 (all inside
+// or all outside); NaN counts as 0.
+float cropFraction(float v) { return v == v ? std::clamp(v, -2.0f, 3.0f) : 0.0f; }
+
+} // namespace
+
+int VX_UI_previewCropView(int viewW, int viewH, uint32_t* dst, int imgW, int imgH, const uint16_t* picture, float left,
+                          float top, float right, float bottom, float* x0, float* y0, float* x1, float* y1)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    Placement p;
+    if (!dst || !picture || !placeInt(viewW, viewH, imgW, imgH, p)) {
+        for (float* o : {x0, y0, x1, y1})
+            if (o)
+                *o = -1.0f;
+        return 0;
+    }
+    if (!x0 || !y0 || !x1) {
+        left = cropFraction(left);
+        top = cropFraction(top);
+        right = cropFraction(right);
+        bottom = cropFraction(bottom);
+        std::fill(dst, dst + size_t(viewW) * size_t(viewH), background());
+        const float Wm = float(p.R - p.L - 1), Hm = float(p.B - p.T - 1);
+        CropArgs& a = TaskParamsV.crop;
+        a = CropArgs{};
+        a.pl = p;
+        a.imgW = imgW;
+        a.imgH = imgH;
+        a.viewW = viewW;
+        a.cL = p.L + VX_f2int(Wm * left) - (left >= 0.5f ? 1 : 0);
+        a.cR = p.L + VX_f2int(Wm * right) + (right <= 0.5f ? 1 : 0);
+        a.cT = p.T + VX_f2int(Hm * top) - (top >= 0.5f ? 1 : 0);
+        a.cB = p.T + VX_f2int(Hm * bottom) + (bottom <= 0.5f ? 1 : 0);
+        a.picture = picture;
+        a.dst = dst;
+        if (p.B > p.T && p.R > p.L)
+            dispatchRows(VX_task_previewCropView, p.T, p.B);
+    }
+    writeRelative(p, viewW, viewH, x0, y0, x1, y1);
+    return 1;
+}
+
+void VX_task_previewCropView(TaskFuncParams p)
+{
+    const CropArgs& a = static_cast<const ViewTaskParams*>(p.paramsv)->crop;
+    const Placement& pl = a.pl;
+    const float spanW = float(pl.R - pl.L), spanH = float(pl.B - pl.T);
+    for (int y = p.y0; y < p.y1; ++y) {
+        const int sy = clampTo(int(float(y - pl.T) / spanH * float(a.imgH)), a.imgH);
+        const bool rowInside = a.cT < y && y < a.cB;
+        uint32_t* out = a.dst + size_t(y) * size_t(a.viewW);
+        for (int x = pl.L; x < pl.R; ++x) {
+            const int sx = clampTo(int(float(x - pl.L) / spanW * float(a.imgW)), a.imgW);
+            const uint16_t* s = pixelAt(a.picture, a.imgW, sx, sy);
+            const int r = s[0] >> 8, g = s[1] >> 8, b = s[2] >> 8;
+            if (rowInside && a.cL < x && x < a.cR)
+                out[x] = word(r, g, b);
+            else
+                out[x] = grey((((r + 2 * g + b) >> 2) + 32) >> 1);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- caption shadow
+
+void VX_UI_calcCropViewShadowedText(uint16_t* picture, const uint16_t* text, int width, int textW, int textH,
+                                    int boxLeft, int boxRight, int boxTop, int boxBottom, int clipL, int clipR,
+                                    int clipT, int clipB)
+{
+    if (!picture || !text || width <= 0 || textW <= 0 || textH <= 0)
+        return;
+    // The work rectangle, kept on the picture's columns and on the caption
+    // layer, whose pixels are looked up at (x - clipL, y - clipT).
+    auto limit = [](int64_t v, int64_t lo, int64_t hi) { return int(std::clamp(v, lo, std::max(lo, hi))); };
+    const int64_t colEnd = std::min<int64_t>({int64_t(clipR), int64_t(width), int64_t(clipL) + textW});
+    const int64_t rowEnd = std::min<int64_t>(int64_t(clipB), int64_t(clipT) + textH);
+    const int64_t colStart = std::max<int64_t>(0, clipL), rowStart = std::max<int64_t>(0, clipT);
+    const int x0 = limit(std::max<int64_t>(int64_t(boxLeft) - 5, clipL), colStart, colEnd);
+    const int x1 = limit(std::max<int64_t>(int64_t(boxRight) + 5, clipL), colStart, colEnd);
+    const int y0 = limit(std::max<int64_t>(int64_t(boxTop) - 5, clipT), rowStart, rowEnd);
+    const int y1 = limit(std::max<int64_t>(int64_t(boxBottom) + 5, clipT), rowStart, rowEnd);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    VX_EngineLock lock(VX_EngineMutex());
+    TaskParamsV.shadow = ShadowArgs{picture, text, width, textW, textH, x0, x1, clipL, clipT};
+    dispatchRows(VX_task_calcCropViewShadowedText, y0, y1);
+}
+
+void VX_task_calcCropViewShadowedText(TaskFuncParams p)
+{
+    const ShadowArgs& a = static_cast<const ViewTaskParams*>(p.paramsv)->shadow;
+    auto letter = [&](int tx, int ty) { return pixelAt(a.text, a.textW, tx, ty)[0] != 0; };
+    for (int y = p.y0; y < p.y1; ++y) {
+        const int ty = y - a.clipT;
+        const int wy0 = std::max(ty - 5, 0), wy1 = std::min(ty + 5, a.textH - 1);
+        for (int x = a.x0; x < a.x1; ++x) {
+            const int tx = x - a.clipL;
+            if (letter(tx, ty))
+                continue;
+            const int wx0 = std::max(tx - 5, 0), wx1 = std::min(tx + 5, a.textW - 1);
+            int count = 0;
+            for (int v = wy0; v <= wy1; ++v)
+                for (int u = wx0; u <= wx1; ++u)
+                    count += letter(u, v) ? 1 : 0;
+            if (count == 0)
+                continue;
+            const int area = (wy1 - wy0 + 1) * (wx1 - wx0 + 1);
+            const int f = int(float(area - count) / float(area) * 256.0f);
+            uint16_t* s = a.picture + (size_t(y) * size_t(a.width) + size_t(x)) * 3;
+            for (int k = 0; k < 3; ++k)
+                s[k] = uint16_t((int(s[k]) * f) >> 8);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- region-shape views
+
+int VX_UI_previewGeometryViewCalcValues(int viewW, int viewH, int imgW, int imgH, float* x0, float* y0, float* x1,
+                                        float* y1)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    if (viewW > 0 && viewH > 0 && imgW > 0 && imgH > 0) {
+        const float vw = float(viewW), vh = float(viewH);
+        const float fitW = float(imgW) * vh / float(imgH);
+        if (vw >= fitW) {
+            l = std::max(0.0f, (vw - fitW) * 0.5f);
+            r = fitW + l;
+            t = 0;
+            b = vh;
+        } else {
+            const float fitH = float(imgH) * vw / float(imgW);
+            t = (vh - fitH) * 0.5f;
+            b = fitH + t;
+            l = 0;
+            r = vw;
+        }
+        l = std::clamp(l, 0.0f, vw) / vw;
+        r = std::clamp(r, 0.0f, vw) / vw;
+        t = std::clamp(t, 0.0f, vh) / vh;
+        b = std::clamp(b, 0.0f, vh) / vh;
+    }
+    if (x0)
+        *x0 = l;
+    if (y0)
+        *y0 = t;
+    if (x1)
+        *x1 = r;
+    if (y1)
+        *y1 = b;
+    return 1;
+}
+
+int VX_UI_previewGeometryViewGeometries(int viewW, int viewH, uint32_t* dst, int imgW, int imgH,
+                                        const uint16_t* picture, float strength, const float* shapes, int count)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    Placement p;
+    if (VX_UI_GetIsCalculatingMode() != 0 || !dst || !picture || !placeInt(viewW, viewH, imgW, imgH, p))
+        return 0;
+    fillOutside(dst, viewW, viewH, p);
+    // The block is read by the tasks; the caller waits for them.
+    auto block = std::make_unique<VX_Params>();
+    if (shapes) {
+        const int n = std::clamp(count, 0, VX_MAX_PARAMETERSETS);
+        std::copy(shapes, shapes + n, block->p[0]);
+    }
+    if (p.R <= p.L || p.B <= p.T)
+        return 1;
+    VX_calcPrepareGeometry(p.R - p.L, p.B - p.T, 0, block.get());
+    GeometryArgs& a = TaskParamsV.geometry;
+    a = GeometryArgs{};
+    a.pl = p;
+    a.imgW = imgW;
+    a.imgH = imgH;
+    a.viewW = viewW;
+    a.g = int(VX_clamp(strength == strength ? strength : 0.0f, 0.0f, 1.0f) * 256.0f);
+    a.shapes = shapes != nullptr;
+    a.picture = picture;
+    a.dst = dst;
+    TaskParams.paramsv = &TaskParamsV;
+    TaskParams.params = block.get();
+    VX_DispatchRect(VX_task_previewGeometryView, TaskParams, p.T, p.B, VX_idealThreadCount);
+    TaskParams.params = nullptr;
+    return 1;
+}
+
+void VX_task_previewGeometryView(TaskFuncParams p)
+{
+    const GeometryArgs& a = static_cast<const ViewTaskParams*>(p.paramsv)->geometry;
+    const VX_Params* block = p.params;
+    const Placement& pl = a.pl;
+    const int w = pl.R - pl.L, h = pl.B - pl.T;
+    const bool opacity = a.shapes && block->geometry_needed != 0;
+    for (int y = p.y0; y < p.y1; ++y) {
+        const float fy = float(y - pl.T) / float(h + 1) * float(a.imgH);
+        uint32_t* out = a.dst + size_t(y) * size_t(a.viewW);
+        for (int x = pl.L; x < pl.R; ++x) {
+            int ch[3];
+            VX_tex2D16intBilinearToInt(a.imgW, a.imgH, a.picture, &ch[0], &ch[1], &ch[2],
+                                       float(x - pl.L) * float(a.imgW) / float(w + 1), fy);
+            if (!a.shapes) {
+                out[x] = word(ch[0] >> 8, ch[1] >> 8, ch[2] >> 8);
+                continue;
+            }
+            int O = 0;
+            if (opacity)
+                O = int(VX_calcGeometryMethodOpacity(x - pl.L, y - pl.T, w, h, 0, block) * 65535.0f) * a.g;
+            for (int& c : ch)
+                c = (O + (256 - a.g) * c) >> 17;
+            out[x] = word(ch[0], ch[1], ch[2]);
+        }
+    }
+}
+
+int VX_UI_calcPixelGeomtries(int width, int height, uint16_t* mask, VX_Params* block)
+{
+    if (!mask || !block || width <= 0 || height <= 0)
+        return 0;
+    VX_EngineLock lock(VX_EngineMutex());
+    VX_calcPrepareGeometry(width, height, 0, block);
+    TaskParamsV.mask = MaskArgs{width, height, mask, nullptr, nullptr};
+    TaskParams.paramsv = &TaskParamsV;
+    TaskParams.params = block;
+    TaskParams.y0 = 0;
+    VX_DispatchBlocked(VX_Task_calcPixelGeomtries, TaskParams, height,
+                       VX_idealThreadCount * std::max(1, VX_idealThreadMultiplier), 0);
+    TaskParams.params = nullptr;
+    return 0;
+}
+
+void VX_Task_calcPixelGeomtries(TaskFuncParams p)
+{
+    const MaskArgs& a = static_cast<const ViewTaskParams*>(p.paramsv)->mask;
+    const VX_Params* block = p.params;
+    for (int y = p.y0; y < p.y1; ++y) {
+        uint16_t* out = a.mask + size_t(y) * size_t(a.width);
+        for (int x = 0; x < a.width; ++x)
+            out[x] = block->geometry_needed
+                         ? uint16_t(int(VX_calcGeometryMethodOpacity(x, y, a.width, a.height, 0, block) * 65535.0f))
+                         : uint16_t(65535);
+    }
+}
+
+int VX_UI_calcPixelGeomtriesBorder(int width, int height, uint16_t* picture, const uint16_t* mask)
+{
+    if (!picture || !mask || width <= 0 || height <= 0)
+        return 0;
+    VX_EngineLock lock(VX_EngineMutex());
+    TaskParamsV.mask = MaskArgs{width, height, nullptr, mask, picture};
+    TaskParams.paramsv = &TaskParamsV;
+    TaskParams.params = nullptr;
+    TaskParams.y0 = 0;
+    VX_DispatchBlocked(VX_Task_calcPixelGeomtriesBorder, TaskParams, height,
+                       VX_idealThreadCount * std::max(1, VX_idealThreadMultiplier), 0);
+    return 0;
+}
+
+void VX_Task_calcPixelGeomtriesBorder(TaskFuncParams p)
+{
+    const MaskArgs& a = static_cast<const ViewTaskParams*>(p.paramsv)->mask;
+    for (int y = p.y0; y < p.y1; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            bool zero = false, nonZero = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (std::abs(dx) + std::abs(dy) > 2)
+                        continue;
+                    const int mx = clampTo(x + dx, a.width), my = clampTo(y + dy, a.height);
+                    const bool z = a.constMask[size_t(my) * size_t(a.width) + size_t(mx)] == 0;
+                    zero |= z;
+                    nonZero |= !z;
+                }
+            if (zero && nonZero) {
+                uint16_t* s = a.picture + (size_t(y) * size_t(a.width) + size_t(x)) * 3;
+                for (int k = 0; k < 3; ++k)
+                    s[k] = uint16_t((int(s[k]) + 65535) >> 1);
+            }
+        }
+}
+
+// ---------------------------------------------------------------- pixel grid
+
+void VX_UI_previewPixelGrid(int outW, int outH, int cols, int rows, const uint32_t* src, uint32_t* dst)
+{
+    if (!src || !dst || cols <= 0 || rows <= 0 || outW <= 0 || outH <= 0)
+        return;
+    const int cw = outW / cols, ch = outH / rows;
+    // Cells under one pixel have no inside and no edge to draw.
+    if (cw < 1 || ch < 1)
+        return;
+    VX_EngineLock lock(VX_EngineMutex());
+    const uint32_t white = 0xFFFFFFFFu, centre = grey(255), other = grey(46);
+    for (int cy = 0; cy < rows; ++cy)
+        for (int cx = 0; cx < cols; ++cx) {
+            const uint32_t inside = kOpaque | src[size_t(cy) * size_t(cols) + size_t(cx)];
+            const uint32_t frame = (cx == cols / 2 && cy == rows / 2) ? centre : other;
+            for (int j = 0; j < ch; ++j) {
+                const int y = cy * ch + j;
+                uint32_t* out = dst + size_t(y) * size_t(outW);
+                for (int i = 0; i < cw; ++i) {
+                    const int x = cx * cw + i;
+                    if (i > 0 && i < cw - 1 && j > 0 && j < ch - 1)
+                        out[x] = inside;
+                    else if (x == 0 || y == 0 || x == outW - 1 || y == outH - 1)
+                        out[x] = white;
+                    else
+                        out[x] = frame;
+                }
+            }
+        }
 }

@@ -1,3 +1,4 @@
+#include "VX_calc.h"
 #include "VX_tables.h"
 #include "VX_views.h"
 #include "test_pictures.h"
@@ -71,6 +72,11 @@ template <typename Draw> std::vector<uint32_t> sameAtOneAndFourThreads(size_t wo
     }
     EXPECT_EQ(result[0], result[1]);
     return result[0];
+}
+
+const uint16_t* pixelAtForTest(const std::vector<uint16_t>& pic, int w, int x, int y)
+{
+    return pic.data() + (size_t(y) * size_t(w) + size_t(x)) * 3;
 }
 
 // ---------------------------------------------------------------- display conversion
@@ -410,6 +416,244 @@ TEST(Radar, FrameIsDrawnLastAndSmallSizesAreRefused)
     // NaN positions and missing pictures read nothing.
     EXPECT_EQ(VX_UI_argb_paintRadarCompare(small.data(), 4, 4, 4, 40, 40, kNaN, kNaN, nullptr, pic.data(), 1, 0), 0);
     EXPECT_TRUE(small.guardsIntact());
+}
+
+// ---------------------------------------------------------------- crop view
+
+struct CropFixture : ::testing::Test {
+    // 30 x 20 view, 20 x 20 picture: placed at L = 5, R = 25.
+    static constexpr int VW = 30, VH = 20, IW = 20, IH = 20;
+    std::vector<uint16_t> pic = solidPicture(IW, IH, 0x8000, 0x4000, 0x2000);
+    const uint32_t colour = rgb(0x80, 0x40, 0x20);
+    const uint32_t dim =
+        rgb(((((0x80 + 2 * 0x40 + 0x20) >> 2) + 32) >> 1), ((((0x80 + 2 * 0x40 + 0x20) >> 2) + 32) >> 1),
+            ((((0x80 + 2 * 0x40 + 0x20) >> 2) + 32) >> 1));
+
+    std::vector<uint32_t> draw(float l, float t, float r, float b)
+    {
+        return sameAtOneAndFourThreads(size_t(VW) * VH, [&](uint32_t* dst) {
+            float x0 = -9, y1 = -9;
+            EXPECT_EQ(VX_UI_previewCropView(VW, VH, dst, IW, IH, pic.data(), l, t, r, b, &x0, nullptr, nullptr, &y1),
+                      1);
+            EXPECT_FLOAT_EQ(x0, 5.0f / 30.0f);
+            EXPECT_FLOAT_EQ(y1, 1.0f);
+        });
+    }
+};
+
+TEST_F(CropFixture, WholeCropPutsTheLimitsOnTheOutermostPixels)
+{
+    const auto v = draw(0, 0, 1, 1);
+    for (int y = 0; y < VH; ++y)
+        for (int x = 0; x < VW; ++x) {
+            uint32_t expected = bgWord();
+            if (x >= 5 && x < 25)
+                expected = (x == 5 || x == 24 || y == 0 || y == VH - 1) ? dim : colour;
+            ASSERT_EQ(v[size_t(y) * VW + x], expected) << x << "," << y;
+        }
+}
+
+TEST_F(CropFixture, HalfCropLeavesOneColumnAndOutputsOnlyPlace)
+{
+    const auto v = draw(0.5f, 0, 0.5f, 1);
+    const int column = 5 + VX_f2int(19 * 0.5f);
+    for (int x = 5; x < 25; ++x)
+        EXPECT_EQ(v[size_t(5) * VW + x], x == column ? colour : dim) << x;
+    // All four outputs given: only the placement, nothing drawn.
+    Guarded out(size_t(VW) * VH);
+    float x0, y0, x1, y1;
+    EXPECT_EQ(VX_UI_previewCropView(VW, VH, out.data(), IW, IH, pic.data(), 0, 0, 1, 1, &x0, &y0, &x1, &y1), 1);
+    EXPECT_FLOAT_EQ(x1, 25.0f / 30.0f);
+    EXPECT_FLOAT_EQ(y0, 0.0f);
+    EXPECT_EQ(out.words(), std::vector<uint32_t>(size_t(VW) * VH, 0x12345678u));
+    // Missing picture: -1 in every output.
+    EXPECT_EQ(VX_UI_previewCropView(VW, VH, out.data(), IW, IH, nullptr, 0, 0, 1, 1, &x0, &y0, &x1, &y1), 0);
+    EXPECT_EQ(x0, -1.0f);
+    EXPECT_EQ(y1, -1.0f);
+    EXPECT_EQ(
+        VX_UI_previewCropView(VW, VH, out.data(), 0, IH, pic.data(), 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+        0);
+    // NaN and far-away crops draw inside the view.
+    EXPECT_EQ(VX_UI_previewCropView(VW, VH, out.data(), IW, IH, pic.data(), kNaN, -1e30f, 1e30f, kNaN, nullptr, nullptr,
+                                    nullptr, nullptr),
+              1);
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+// ---------------------------------------------------------------- caption shadow
+
+TEST(CaptionShadow, ShadeFollowsTheLettersAround)
+{
+    // A 30 x 20 picture; an 11 x 11 caption layer at (10, 5), all letters but its centre.
+    const int W = 30, H = 20, TW = 11, TH = 11, CL = 10, CT = 5;
+    std::vector<uint16_t> picture = solidPicture(W, H, 40000, 20000, 1000);
+    std::vector<uint16_t> text = solidPicture(TW, TH, 65535, 0, 0);
+    text[(size_t(5) * TW + 5) * 3] = 0;
+    VX_UI_calcCropViewShadowedText(picture.data(), text.data(), W, TW, TH, CL, CL + TW - 1, CT, CT + TH - 1, CL,
+                                   CL + TW, CT, CT + TH);
+    const int f = int(1.0f / 121.0f * 256.0f); // 2
+    const uint16_t* centre = pixelAtForTest(picture, W, CL + 5, CT + 5);
+    EXPECT_EQ(centre[0], (40000 * f) >> 8);
+    EXPECT_EQ(centre[2], (1000 * f) >> 8);
+    // Letter pixels and pixels outside the caption are left alone.
+    EXPECT_EQ(pixelAtForTest(picture, W, CL, CT)[0], 40000);
+    EXPECT_EQ(pixelAtForTest(picture, W, CL - 1, CT)[0], 40000);
+
+    // A single letter: a pixel 4 away counts 1 of its 121 window pixels; the
+    // work rectangle ends (exclusive) 5 right of the box.
+    picture = solidPicture(W, H, 40000, 20000, 1000);
+    std::vector<uint16_t> one(size_t(W) * H * 3, 0);
+    one[(size_t(10) * W + 15) * 3] = 1;
+    VX_UI_calcCropViewShadowedText(picture.data(), one.data(), W, W, H, 15, 15, 10, 10, 0, W, 0, H);
+    const int f1 = int(120.0f / 121.0f * 256.0f);
+    EXPECT_EQ(pixelAtForTest(picture, W, 19, 10)[0], (40000 * f1) >> 8);
+    EXPECT_EQ(pixelAtForTest(picture, W, 10, 14)[0], (40000 * f1) >> 8);
+    EXPECT_EQ(pixelAtForTest(picture, W, 20, 10)[0], 40000);
+    EXPECT_EQ(pixelAtForTest(picture, W, 9, 10)[0], 40000);
+    EXPECT_EQ(pixelAtForTest(picture, W, 15, 10)[0], 40000);
+}
+
+TEST(CaptionShadow, RectanglesPastTheLayerStayInside)
+{
+    const int W = 8, H = 6;
+    std::vector<uint16_t> picture = solidPicture(W, H, 40000, 40000, 40000);
+    const std::vector<uint16_t> text = solidPicture(3, 3, 65535, 0, 0);
+    // Clip rectangles and boxes far beyond both buffers, negative corners.
+    VX_UI_calcCropViewShadowedText(picture.data(), text.data(), W, 3, 3, -50, 500, -50, 500, -2, 900, -3, 900);
+    VX_UI_calcCropViewShadowedText(picture.data(), text.data(), W, 3, 3, 0, 2, 0, 2, 6, 40, 4, 40);
+    VX_UI_calcCropViewShadowedText(nullptr, text.data(), W, 3, 3, 0, 2, 0, 2, 0, 3, 0, 3);
+    VX_UI_calcCropViewShadowedText(picture.data(), text.data(), W, 0, 3, 0, 2, 0, 2, 0, 3, 0, 3);
+    SUCCEED();
+}
+
+// ---------------------------------------------------------------- region-shape views
+
+TEST(GeometryView, FloatPlacement)
+{
+    float x0, y0, x1, y1;
+    EXPECT_EQ(VX_UI_previewGeometryViewCalcValues(300, 100, 100, 50, &x0, &y0, &x1, &y1), 1);
+    EXPECT_FLOAT_EQ(x0, 50.0f / 300.0f);
+    EXPECT_FLOAT_EQ(x1, 250.0f / 300.0f);
+    EXPECT_FLOAT_EQ(y1, 1.0f);
+    EXPECT_EQ(VX_UI_previewGeometryViewCalcValues(100, 300, 100, 50, &x0, &y0, &x1, &y1), 1);
+    EXPECT_FLOAT_EQ(y0, 125.0f / 300.0f);
+    EXPECT_FLOAT_EQ(y1, 175.0f / 300.0f);
+    EXPECT_EQ(VX_UI_previewGeometryViewCalcValues(100, 300, 0, 50, &x0, nullptr, nullptr, &y1), 1);
+    EXPECT_EQ(x0, 0.0f);
+}
+
+struct GeometryFixture : ::testing::Test {
+    static constexpr int VW = 60, VH = 40, IW = 60, IH = 40;
+    std::vector<uint16_t> pic = solidPicture(IW, IH, 0x8000, 0x4000, 0x2000);
+    // One additive blob in the middle.
+    float shapes[8] = {1, 0.2f, 0.4f, 0.0f, 0.5f, 1.0f, 0.5f, 0.5f};
+
+    std::vector<uint32_t> draw(float strength, const float* values, int count)
+    {
+        return sameAtOneAndFourThreads(size_t(VW) * VH, [&](uint32_t* dst) {
+            EXPECT_EQ(VX_UI_previewGeometryViewGeometries(VW, VH, dst, IW, IH, pic.data(), strength, values, count), 1);
+        });
+    }
+};
+
+TEST_F(GeometryFixture, StrengthMixesPictureAndShapeOpacity)
+{
+    const auto plain = draw(0.5f, nullptr, 0);
+    EXPECT_EQ(plain[size_t(20) * VW + 30], rgb(0x80, 0x40, 0x20));
+    // Strength 0: the picture at half brightness only.
+    const auto none = draw(0.0f, shapes, 8);
+    for (size_t i : {size_t(0), size_t(20) * VW + 30})
+        EXPECT_EQ(none[i], rgb(0x8000 >> 9, 0x4000 >> 9, 0x2000 >> 9)) << i;
+    // Strength 1: only the opacity as grey, full at the centre, none far off.
+    const auto full = draw(1.0f, shapes, 8);
+    EXPECT_EQ(full[size_t(20) * VW + 30], rgb(127, 127, 127));
+    EXPECT_EQ(full[0], rgb(0, 0, 0));
+    // Shapes given but none active: half brightness mixed with nothing.
+    float inactive[8] = {};
+    const auto off = draw(1.0f, inactive, 8);
+    EXPECT_EQ(off[size_t(20) * VW + 30], rgb(0, 0, 0));
+    // NaN strength counts as 0.
+    const auto nan = draw(kNaN, shapes, 8);
+    EXPECT_EQ(nan[size_t(20) * VW + 30], none[size_t(20) * VW + 30]);
+}
+
+TEST_F(GeometryFixture, RefusesWhileCalculatingOrWithoutPictures)
+{
+    Guarded out(size_t(VW) * VH);
+    {
+        ScopedSetting<VX_UI_GetIsCalculatingMode, VX_UI_SetIsCalculatingMode> busy(1);
+        EXPECT_EQ(VX_UI_previewGeometryViewGeometries(VW, VH, out.data(), IW, IH, pic.data(), 1, shapes, 8), 0);
+    }
+    EXPECT_EQ(VX_UI_previewGeometryViewGeometries(VW, VH, out.data(), IW, IH, nullptr, 1, shapes, 8), 0);
+    EXPECT_EQ(VX_UI_previewGeometryViewGeometries(0, VH, out.data(), IW, IH, pic.data(), 1, shapes, 8), 0);
+    EXPECT_EQ(out.words(), std::vector<uint32_t>(size_t(VW) * VH, 0x12345678u));
+    // More values than a parameter row holds are cut to the row.
+    std::vector<float> many(5000, 0.0f);
+    EXPECT_EQ(VX_UI_previewGeometryViewGeometries(VW, VH, out.data(), IW, IH, pic.data(), 1, many.data(), 5000), 1);
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+TEST(GeometryMask, OpacityMaskAndOutline)
+{
+    const int W = 40, H = 30;
+    auto block = std::make_unique<VX_Params>();
+    std::vector<uint16_t> mask(size_t(W) * H, 7);
+    EXPECT_EQ(VX_UI_calcPixelGeomtries(W, H, mask.data(), block.get()), 0);
+    EXPECT_EQ(mask, std::vector<uint16_t>(size_t(W) * H, 65535));
+    const float blob[8] = {1, 0.2f, 0.4f, 0.0f, 0.5f, 1.0f, 0.5f, 0.5f};
+    std::copy(blob, blob + 8, block->p[0]);
+    EXPECT_EQ(VX_UI_calcPixelGeomtries(W, H, mask.data(), block.get()), 0);
+    EXPECT_EQ(mask[size_t(15) * W + 20], 65535);
+    EXPECT_EQ(mask[0], 0);
+
+    // Outline: a 10 x 10 square of non-zero mask; pixels within 2 steps of its edge lighten.
+    std::vector<uint16_t> square(size_t(W) * H, 0);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            square[size_t(y) * W + x] = 1;
+    std::vector<uint16_t> picture = solidPicture(W, H, 1000, 1000, 1000);
+    EXPECT_EQ(VX_UI_calcPixelGeomtriesBorder(W, H, picture.data(), square.data()), 0);
+    auto at = [&](int x, int y) { return picture[(size_t(y) * W + x) * 3]; };
+    const uint16_t lit = uint16_t((1000 + 65535) >> 1);
+    EXPECT_EQ(at(8, 15), lit);
+    EXPECT_EQ(at(11, 15), lit);
+    EXPECT_EQ(at(7, 15), 1000);
+    EXPECT_EQ(at(12, 15), 1000);
+    EXPECT_EQ(at(15, 15), 1000);
+    EXPECT_EQ(VX_UI_calcPixelGeomtries(W, H, nullptr, block.get()), 0);
+    EXPECT_EQ(VX_UI_calcPixelGeomtriesBorder(W, 0, picture.data(), square.data()), 0);
+}
+
+// ---------------------------------------------------------------- pixel grid
+
+TEST(PixelGrid, CellsFramesAndTheWhiteEdge)
+{
+    const int cols = 3, rows = 3, W = 30, H = 30;
+    std::vector<uint32_t> src(9);
+    for (int k = 0; k < 9; ++k)
+        src[size_t(k)] = uint32_t(k * 0x010203);
+    Guarded out(size_t(W) * H);
+    VX_UI_previewPixelGrid(W, H, cols, rows, src.data(), out.data());
+    auto at = [&](int x, int y) { return out.at(size_t(y) * W + x); };
+    EXPECT_EQ(at(5, 5), 0xFF000000u);                    // inside cell 0
+    EXPECT_EQ(at(25, 15), 0xFF000000u | (5 * 0x010203)); // inside cell 5
+    for (int i = 0; i < W; ++i) {
+        EXPECT_EQ(at(i, 0), 0xFFFFFFFFu);
+        EXPECT_EQ(at(0, i), 0xFFFFFFFFu);
+        EXPECT_EQ(at(W - 1, i), 0xFFFFFFFFu);
+        EXPECT_EQ(at(i, H - 1), 0xFFFFFFFFu);
+    }
+    EXPECT_EQ(at(10, 15), 0xFFFFFFFFu); // the centre cell's frame
+    EXPECT_EQ(at(19, 12), 0xFFFFFFFFu);
+    EXPECT_EQ(at(9, 15), rgb(46, 46, 46)); // its neighbour's frame
+    EXPECT_EQ(at(15, 9), rgb(46, 46, 46));
+    EXPECT_TRUE(out.guardsIntact());
+    // Cells under a pixel, no cells, missing buffers: nothing drawn.
+    Guarded small(16);
+    VX_UI_previewPixelGrid(4, 4, 5, 1, src.data(), small.data());
+    VX_UI_previewPixelGrid(4, 4, 0, 1, src.data(), small.data());
+    VX_UI_previewPixelGrid(4, 4, 1, 1, nullptr, small.data());
+    EXPECT_EQ(small.words(), std::vector<uint32_t>(16, 0x12345678u));
 }
 
 } // namespace
