@@ -1,12 +1,16 @@
 #include "VX_views.h"
 
+#include "VX_buffers.h"
 #include "VX_geometry.h"
 #include "VX_interpol.h"
 #include "VX_math.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
+#include "VX_zoom.h"
 #include "kernelthreads.h"
+#include "mask/VX_calc_mask.h"
+#include "tonemap/VX_calc_tm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,8 +186,35 @@ struct MaskArgs {
     uint16_t* picture = nullptr;
 };
 
+struct SequenceArgs {
+    int srcW = 0, srcH = 0, outW = 0, outH = 0;
+    const uint16_t *A = nullptr, *B = nullptr, *autoA = nullptr, *autoB = nullptr;
+    const int16_t *manA = nullptr, *manB = nullptr;
+    int a = 0, g = 0, mode = 0;
+    uint32_t bg = 0;
+    uint32_t* dst = nullptr;
+};
+
+struct TextureArgs {
+    Placement pl;
+    int viewW = 0, texW = 0, texH = 0, type = 0;
+    const uint8_t* pix8 = nullptr;
+    const uint16_t* pix16 = nullptr;
+    uint32_t* dst = nullptr;
+};
+
+struct PanoramaArgs {
+    int outW = 0, outH = 0, stride = 0, srcW = 0, srcH = 0, bs = 16;
+    const uint16_t* src = nullptr;
+    uint32_t* dst = nullptr;
+    float corner[4][3] = {}; // rotated top-left, top-right, bottom-left, bottom-right
+};
+
 struct ViewTaskParams {
     CompareArgs compare;
+    SequenceArgs sequence;
+    TextureArgs texture;
+    PanoramaArgs panorama;
     CropArgs crop;
     ShadowArgs shadow;
     GeometryArgs geometry;
@@ -889,4 +920,355 @@ void VX_UI_previewPixelGrid(int outW, int outH, int cols, int rows, const uint32
                 }
             }
         }
+}
+
+// ---------------------------------------------------------------- sequence player
+
+int VX_UI_previewSequenceBlend(int srcW, int srcH, const uint16_t* pictureA, const uint16_t* autoA,
+                               const int16_t* manualA, const uint16_t* pictureB, float position, float strength,
+                               const uint16_t* autoB, const int16_t* manualB, int outW, int outH, uint32_t* dst,
+                               int mode, int smooth)
+{
+    if (!pictureA || !autoA || !manualA || !pictureB || !autoB || !manualB || !dst)
+        return VX_ZEROPOINTER;
+    if (srcW <= 0 || srcH <= 0 || outW <= 0 || outH <= 0)
+        return VX_SUCCESS;
+    VX_EngineLock lock(VX_EngineMutex());
+    if (!(position == position))
+        position = 0.0f;
+    SequenceArgs& a = TaskParamsV.sequence;
+    a = SequenceArgs{};
+    a.srcW = srcW;
+    a.srcH = srcH;
+    a.outW = outW;
+    a.outH = outH;
+    a.A = pictureA;
+    a.B = pictureB;
+    a.autoA = autoA;
+    a.autoB = autoB;
+    a.manA = manualA;
+    a.manB = manualB;
+    // Positions and strengths outside 0..1 are held at their ends.
+    a.a = smooth == 1 ? std::clamp(safeTrunc(position * 256.0f), 0, 256) : (position < 0.5f ? 0 : 256);
+    a.g = std::clamp(safeTrunc(strength * 255.0f), 0, 255);
+    a.mode = mode;
+    a.bg = uint32_t(VX_UI_GetBackgroundColor());
+    a.dst = dst;
+    TaskParams.y0 = 0;
+    TaskParams.paramsv = &TaskParamsV;
+    TaskParams.params = nullptr;
+    VX_DispatchBands(VX_task_UI_previewSequenceBlend, TaskParams, outH, VX_idealThreadCount, VX_BANDS_ALL);
+    return VX_SUCCESS;
+}
+
+void VX_task_UI_previewSequenceBlend(TaskFuncParams p)
+{
+    const SequenceArgs& a = static_cast<const ViewTaskParams*>(p.paramsv)->sequence;
+    if (a.mode < 0 || a.mode > 2)
+        return;
+    const int half = a.outW / 2;
+    auto weight = [](const uint16_t* au, const int16_t* man, size_t i) {
+        return std::max(0, int(au[i]) + 2 * int(VX_mwtemp_table[int(man[i]) + 32768]));
+    };
+    for (int y = p.y0; y < p.y1; ++y) {
+        const int sy = clampTo(int(float(y) / float(a.outH) * float(a.srcH)), a.srcH);
+        uint32_t* out = a.dst + size_t(y) * size_t(a.outW);
+        for (int x = 0; x < a.outW; ++x) {
+            const int sx = clampTo(int(float(x) * float(a.srcW) / float(a.outW)), a.srcW);
+            const size_t i = size_t(sy) * size_t(a.srcW) + size_t(sx);
+            const uint16_t* pa = a.A + i * 3;
+            const uint16_t* pb = a.B + i * 3;
+            int h = (weight(a.autoB, a.manB, i) * a.a + weight(a.autoA, a.manA, i) * (256 - a.a)) >> 16;
+            const bool shade = a.mode == 0 || (a.mode == 2 && x < half);
+            int byte[3];
+            if (shade) {
+                // The checkerboard mix is defined for weights up to 256 only.
+                h = std::min(h, 256);
+                const bool full = (x & 8) == (y & 8);
+                for (int k = 0; k < 3; ++k) {
+                    const int ch = (int(pb[k]) * a.a + int(pa[k]) * (256 - a.a)) >> 8;
+                    const int bc = int((a.bg >> (16 - 8 * k)) & 0xFFu);
+                    const int cell = ((full ? bc : bc >> 1) & 0xFE) << 8;
+                    const int shaded = (cell * (256 - h) + h * ch) >> 8;
+                    byte[k] = (shaded * a.g + ch * (256 - a.g)) >> 16;
+                }
+            } else {
+                const int I = (h * 3) >> 1;
+                for (int k = 0; k < 3; ++k) {
+                    const int ch = (int(pb[k]) * a.a + int(pa[k]) * (256 - a.a)) >> 8;
+                    byte[k] = std::min(255, (((I * ch) >> 8) * a.g + ch * (256 - a.g)) >> 16);
+                }
+            }
+            out[x] = word(byte[0], byte[1], byte[2]);
+        }
+    }
+}
+
+int VX_UI_previewSequenceTimeline(int srcW, int srcH, int outW, int outH, int frames, const uint16_t* const* pictures,
+                                  uint32_t* dst, int smooth)
+{
+    if (!pictures || !dst || frames <= 0)
+        return VX_ZEROPOINTER;
+    for (int f = 0; f < frames; ++f)
+        if (!pictures[f])
+            return VX_ZEROPOINTER;
+    if (srcW <= 0 || srcH <= 0 || outW <= 0 || outH <= 0)
+        return VX_SUCCESS;
+    VX_EngineLock lock(VX_EngineMutex());
+    // A thumbnail at least one pixel wide, and no wider than the strip could ever need.
+    const int thumbW = int(std::clamp(std::trunc(float(srcW) * float(outH) / float(srcH)), 1.0f, 1.0e9f));
+    const size_t stripSamples = size_t(outW) * size_t(outH) * 3;
+    const size_t thumbSamples = size_t(thumbW) * size_t(outH) * 3;
+    std::unique_ptr<uint16_t, decltype(&std::free)> strip(
+        static_cast<uint16_t*>(std::malloc(stripSamples * sizeof(uint16_t))), &std::free);
+    std::unique_ptr<uint16_t, decltype(&std::free)> first(
+        static_cast<uint16_t*>(std::malloc(thumbSamples * sizeof(uint16_t))), &std::free);
+    std::unique_ptr<uint16_t, decltype(&std::free)> second(
+        static_cast<uint16_t*>(std::malloc(thumbSamples * sizeof(uint16_t))), &std::free);
+    if (!strip || !first || !second)
+        return VX_OUTOFMEMORY;
+    constexpr uint16_t kFilm = 0x2e00;
+    std::fill(strip.get(), strip.get() + stripSamples, kFilm);
+    const int n = std::max(1, outW / thumbW);
+    const int step = std::max(1, n - 1);
+    auto zoom = [&](int frame, uint16_t* into) {
+        VX_MT_zoomPreviewPicture(pictures[frame], into, float(thumbW), float(outH), float(thumbW), float(srcW),
+                                 float(srcH), 0.0f, 0.0f, float(srcW), float(srcH));
+    };
+    for (int i = 0; i < n; ++i) {
+        const int x = safeTrunc(float(i) / float(step) * float(outW - thumbW));
+        if (smooth) {
+            const float w = float(x) * float(std::max(1, frames - 1)) / float(outW);
+            const int f0 = std::min(frames - 1, int(w)), f1 = std::min(frames - 1, int(w) + 1);
+            const int c = std::clamp(int((w - float(f0)) * 256.0f), 0, 256);
+            zoom(f0, first.get());
+            zoom(f1, second.get());
+            for (size_t k = 0; k < thumbSamples; ++k)
+                first.get()[k] = uint16_t((int(first.get()[k]) * (256 - c) + c * int(second.get()[k])) >> 8);
+        } else {
+            const int frame = int(std::min<int64_t>(frames - 1, int64_t(x) * frames / outW));
+            zoom(frame, first.get());
+        }
+        const int c0 = std::max(0, x), c1 = std::min(outW, x + thumbW);
+        for (int r = 0; r < outH && c0 < c1; ++r)
+            std::memcpy(strip.get() + (size_t(r) * size_t(outW) + size_t(c0)) * 3,
+                        first.get() + (size_t(r) * size_t(thumbW) + size_t(c0 - x)) * 3,
+                        size_t(c1 - c0) * 3 * sizeof(uint16_t));
+    }
+    // Film border with perforation holes in rows 3 to 5 and their mirrors.
+    for (int j = 0; j < 7; ++j)
+        for (int r : {j, outH - 1 - j}) {
+            if (r < 0 || r >= outH)
+                continue;
+            uint16_t* row = strip.get() + size_t(r) * size_t(outW) * 3;
+            for (int c = 0; c < outW; ++c) {
+                if (j >= 3 && j <= 5 && (c & 7) >= 2 && (c & 7) <= 5)
+                    continue;
+                std::fill(row + size_t(c) * 3, row + size_t(c) * 3 + 3, kFilm);
+            }
+        }
+    VX_UI_ConvertRGB48toARGB8888(outW, outH, strip.get(), dst);
+    return VX_SUCCESS;
+}
+
+// ---------------------------------------------------------------- texture preview
+
+int VX_UI_previewTextureView(int viewW, int viewH, uint32_t* dst, int slot)
+{
+    if (slot < 0 || slot > 1023)
+        return 0;
+    VX_EngineLock lock(VX_EngineMutex());
+    const int texW = VX_UI_GetTextureSizeX(slot), texH = VX_UI_GetTextureSizeY(slot);
+    const void* pixels = VX_UI_GetTexturePointer(slot);
+    const int type = VX_UI_GetTextureTyp(slot), itemSize = VX_UI_GetTextureItemsize(slot);
+    Placement p;
+    if (!dst || !pixels || !placeInt(viewW, viewH, texW, texH, p))
+        return 0;
+    fillOutside(dst, viewW, viewH, p);
+    TextureArgs& a = TaskParamsV.texture;
+    a = TextureArgs{};
+    a.pl = p;
+    a.viewW = viewW;
+    a.texW = texW;
+    a.texH = texH;
+    a.type = type;
+    if (itemSize == 3)
+        a.pix8 = static_cast<const uint8_t*>(pixels);
+    else
+        a.pix16 = static_cast<const uint16_t*>(pixels);
+    a.dst = dst;
+    if (p.B > p.T && p.R > p.L)
+        dispatchRows(VX_task_previewTextureView, p.T, p.B);
+    return 1;
+}
+
+void VX_task_previewTextureView(TaskFuncParams p)
+{
+    const TextureArgs& a = static_cast<const ViewTaskParams*>(p.paramsv)->texture;
+    if (a.type < 0 || a.type > 3)
+        return;
+    const Placement& pl = a.pl;
+    const float spanW = float(pl.R - pl.L + 1), spanH = float(pl.B - pl.T + 1);
+    auto nearest = [&](float fx, float fy, int* c) {
+        if (a.pix8)
+            VX_tex2D8intToInt(a.texW, a.texH, a.pix8, &c[0], &c[1], &c[2], fx, fy);
+        else
+            VX_tex2D16intToInt(a.texW, a.texH, a.pix16, &c[0], &c[1], &c[2], fx, fy);
+    };
+    for (int y = p.y0; y < p.y1; ++y) {
+        const float fy = float(y - pl.T) / spanH * float(a.texH);
+        uint32_t* out = a.dst + size_t(y) * size_t(a.viewW);
+        for (int x = pl.L; x < pl.R; ++x) {
+            const float fx = float(x - pl.L) * float(a.texW) / spanW;
+            int c[3];
+            switch (a.type) {
+            case 0: {
+                const int g = a.pix8 ? VX_tex2D8intBilinearGreenToInt(a.texW, a.texH, a.pix8, fx, fy)
+                                     : VX_tex2D16intBilinearGreenToInt(a.texW, a.texH, a.pix16, fx, fy);
+                out[x] = grey(std::clamp(g >> 8, 0, 255));
+                break;
+            }
+            case 1:
+                nearest(fx, fy, c);
+                if (c[0] > 65279 && c[1] == 0 && c[2] > 65279) {
+                    const int v = (((x & 15) < 8) == ((y & 15) < 8)) ? 0x2f00 : 0x4f00;
+                    c[0] = c[1] = c[2] = v;
+                }
+                out[x] = word(c[0] >> 8, c[1] >> 8, c[2] >> 8);
+                break;
+            case 2:
+                nearest(fx, fy, c);
+                out[x] = word((c[0] + 32767) >> 9, (c[1] + 32767) >> 9, (c[2] + 32767) >> 9);
+                break;
+            default:
+                nearest(fx, fy, c);
+                out[x] = grey((c[0] + c[1]) >> 9);
+                break;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- panorama
+
+namespace
+{
+
+struct Dir {
+    float x, y, z;
+};
+
+// Direction of view pixel (c, r): the rotated corners interpolated down both
+// edges, then across.
+Dir panoramaDirection(const PanoramaArgs& a, float c, float r)
+{
+    const float fr = r / float(a.outH), fc = c / float(a.outW);
+    Dir d;
+    float* out[3] = {&d.x, &d.y, &d.z};
+    for (int k = 0; k < 3; ++k) {
+        const float left = a.corner[0][k] + (a.corner[2][k] - a.corner[0][k]) * fr;
+        const float right = a.corner[1][k] + (a.corner[3][k] - a.corner[1][k]) * fr;
+        *out[k] = left + (right - left) * fc;
+    }
+    return d;
+}
+
+void panoramaPosition(const PanoramaArgs& a, const Dir& d, float& u, float& v)
+{
+    constexpr float kPi = 3.14159265358979f;
+    const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    u = float(a.srcW) * (0.5f - std::atan2(d.z, d.x) / (2.0f * kPi));
+    v = float(a.srcH) * (0.5f - std::asin(d.y / len) / kPi);
+}
+
+inline uint32_t panoramaWord(const uint16_t* s) { return word(s[0] >> 8, s[1] >> 8, s[2] >> 8); }
+
+} // namespace
+
+void VX_MT_CalcPanoramaView(int outW, int outH, int stride, int srcW, int srcH, const uint16_t* src, float yaw,
+                            float pitch, float zoom, uint32_t* dst)
+{
+    if (!src || !dst || outW <= 0 || outH <= 0 || stride < outW || srcW <= 0 || srcH <= 0)
+        return;
+    if (!(zoom > 0.0f) || !std::isfinite(zoom) || !std::isfinite(yaw) || !std::isfinite(pitch))
+        return;
+    VX_EngineLock lock(VX_EngineMutex());
+    PanoramaArgs& a = TaskParamsV.panorama;
+    a = PanoramaArgs{};
+    a.outW = outW;
+    a.outH = outH;
+    a.stride = stride;
+    a.srcW = srcW;
+    a.srcH = srcH;
+    a.bs = outW >= 1600 ? 32 : 16;
+    a.src = src;
+    a.dst = dst;
+    const float iz = 1.0f / zoom;
+    const float corners[4][3] = {
+        {-iz, -0.5f * iz, 0.7f}, {iz, -0.5f * iz, 0.7f}, {-iz, 0.5f * iz, 0.7f}, {iz, 0.5f * iz, 0.7f}};
+    const float cf = std::cos(yaw), sf = std::sin(yaw), ct = std::cos(pitch), st = std::sin(pitch);
+    for (int i = 0; i < 4; ++i) {
+        const float x = corners[i][0], y = corners[i][1], z = corners[i][2];
+        a.corner[i][0] = cf * x + st * sf * y - ct * sf * z;
+        a.corner[i][1] = -ct * y - st * z;
+        a.corner[i][2] = sf * x - st * cf * y + ct * cf * z;
+    }
+    // Band ends on multiples of 32 so that no block row is shared by two tasks.
+    const int T = std::max(1, VX_idealThreadCount);
+    TaskParams.paramsv = &TaskParamsV;
+    TaskParams.params = nullptr;
+    TaskParams.y0 = 0;
+    TaskParams.bands = T;
+    for (int i = 1; i <= T; ++i) {
+        TaskParams.y1 = i == T ? outH : (std::min(outH, int(int64_t(i) * outH / T)) & ~31);
+        TaskParams.band = i - 1;
+        C_AddTask(VX_task_CalcPanoramaView, TaskParams);
+        TaskParams.y0 = std::max(TaskParams.y0, TaskParams.y1);
+    }
+    C_WaitTasks();
+}
+
+void VX_task_CalcPanoramaView(TaskFuncParams p)
+{
+    const PanoramaArgs& a = static_cast<const ViewTaskParams*>(p.paramsv)->panorama;
+    const int bs = a.bs;
+    const float fbs = float(bs);
+    for (int by = p.y0; by < p.y1; by += bs) {
+        const int ye = std::min(by + bs, a.outH);
+        for (int bx = 0; bx < a.outW; bx += bs) {
+            const int xe = std::min(bx + bs, a.outW);
+            float u[4], v[4];
+            const float cx[4] = {float(bx), float(bx + bs), float(bx), float(bx + bs)};
+            const float cy[4] = {float(by), float(by), float(by + bs), float(by + bs)};
+            bool fast = true;
+            for (int k = 0; k < 4; ++k) {
+                panoramaPosition(a, panoramaDirection(a, cx[k], cy[k]), u[k], v[k]);
+                fast = fast && std::isfinite(u[k]) && v[k] > 0.05f * float(a.srcH) && v[k] < 0.95f * float(a.srcH);
+            }
+            fast = fast && *std::max_element(u, u + 4) - *std::min_element(u, u + 4) < 0.5f * float(a.srcW);
+            if (fast) {
+                const float dux = (u[1] - u[0]) / fbs, dvx = (v[1] - v[0]) / fbs;
+                const float duy = (u[2] - u[0]) / fbs, dvy = (v[2] - v[0]) / fbs;
+                for (int y = by; y < ye; ++y) {
+                    float uu = u[0] + float(y - by) * duy, vv = v[0] + float(y - by) * dvy;
+                    uint32_t* out = a.dst + size_t(y) * size_t(a.stride);
+                    for (int x = bx; x < xe; ++x, uu += dux, vv += dvx) {
+                        // Steps can carry u onto srcW (or v past the rows): kept on the picture.
+                        const int sx = clampTo(safeTrunc(uu), a.srcW), sy = clampTo(safeTrunc(vv), a.srcH);
+                        out[x] = panoramaWord(pixelAt(a.src, a.srcW, sx, sy));
+                    }
+                }
+            } else {
+                for (int y = by; y < ye; ++y) {
+                    uint32_t* out = a.dst + size_t(y) * size_t(a.stride);
+                    for (int x = bx; x < xe; ++x) {
+                        float uu, vv;
+                        panoramaPosition(a, panoramaDirection(a, float(x), float(y)), uu, vv);
+                        const float3 f = VX_tex2D16intSeemless(a.srcW, a.srcH, a.src, uu, vv);
+                        out[x] = word(int(f.x * 65535.0f) >> 8, int(f.y * 65535.0f) >> 8, int(f.z * 65535.0f) >> 8);
+                    }
+                }
+            }
+        }
+    }
 }

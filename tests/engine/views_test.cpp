@@ -1,12 +1,16 @@
+#include "VX_buffers.h"
 #include "VX_calc.h"
 #include "VX_tables.h"
 #include "VX_views.h"
 #include "test_pictures.h"
+#include "tonemap/VX_calc_tm.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -654,6 +658,286 @@ TEST(PixelGrid, CellsFramesAndTheWhiteEdge)
     VX_UI_previewPixelGrid(4, 4, 0, 1, src.data(), small.data());
     VX_UI_previewPixelGrid(4, 4, 1, 1, nullptr, small.data());
     EXPECT_EQ(small.words(), std::vector<uint32_t>(16, 0x12345678u));
+}
+
+// ---------------------------------------------------------------- sequence player
+
+struct SequenceFixture : ::testing::Test {
+    static constexpr int SW = 16, SH = 16, OW = 32, OH = 24;
+    std::vector<uint16_t> A = solidPicture(SW, SH, 0x2000, 0x4000, 0x6000);
+    std::vector<uint16_t> B = solidPicture(SW, SH, 0xA000, 0xC000, 0xE000);
+    std::vector<uint16_t> autoA = std::vector<uint16_t>(size_t(SW) * SH, 0);
+    std::vector<uint16_t> autoB = std::vector<uint16_t>(size_t(SW) * SH, 0);
+    std::vector<int16_t> manA = std::vector<int16_t>(size_t(SW) * SH, 0);
+    std::vector<int16_t> manB = std::vector<int16_t>(size_t(SW) * SH, 0);
+    std::vector<int16_t> savedTable = std::vector<int16_t>(VX_mwtemp_table, VX_mwtemp_table + 65536);
+
+    ~SequenceFixture() override { std::copy(savedTable.begin(), savedTable.end(), VX_mwtemp_table); }
+
+    std::vector<uint32_t> draw(float position, float strength, int mode, int smooth = 0)
+    {
+        return sameAtOneAndFourThreads(size_t(OW) * OH, [&](uint32_t* dst) {
+            EXPECT_EQ(VX_UI_previewSequenceBlend(SW, SH, A.data(), autoA.data(), manA.data(), B.data(), position,
+                                                 strength, autoB.data(), manB.data(), OW, OH, dst, mode, smooth),
+                      0);
+        });
+    }
+};
+
+TEST_F(SequenceFixture, HardCutAtOneHalfUnlessSmooth)
+{
+    for (int mode : {0, 1, 2}) {
+        EXPECT_EQ(draw(0.49f, 0.0f, mode)[0], rgb(0x20, 0x40, 0x60)) << mode;
+        EXPECT_EQ(draw(0.5f, 0.0f, mode)[size_t(OW) * OH - 1], rgb(0xA0, 0xC0, 0xE0)) << mode;
+    }
+    // Smooth at 0.25: a = 64.
+    const int a = 64;
+    auto mix = [&](int b, int x) { return ((b * a + x * (256 - a)) >> 8) >> 8; };
+    EXPECT_EQ(draw(0.25f, 0.0f, 1, 1)[5], rgb(mix(0xA000, 0x2000), mix(0xC000, 0x4000), mix(0xE000, 0x6000)));
+    // Other modes draw nothing.
+    Guarded out(size_t(OW) * OH);
+    EXPECT_EQ(VX_UI_previewSequenceBlend(SW, SH, A.data(), autoA.data(), manA.data(), B.data(), 0.5f, 1.0f,
+                                         autoB.data(), manB.data(), OW, OH, out.data(), 3, 0),
+              0);
+    EXPECT_EQ(out.words(), std::vector<uint32_t>(size_t(OW) * OH, 0x12345678u));
+}
+
+TEST_F(SequenceFixture, NegativeWeightsCountAsZero)
+{
+    std::fill(VX_mwtemp_table, VX_mwtemp_table + 65536, int16_t(-30000));
+    // Mode 1 at full strength: black.
+    const auto bright = draw(0.0f, 1.0f, 1);
+    EXPECT_EQ(bright[0], rgb(0, 0, 0));
+    // Mode 0: the background checkerboard; mode 2 has it on its left half only.
+    const uint32_t bg = uint32_t(VX_UI_GetBackgroundColor());
+    auto cell = [&](bool full, int k) {
+        const int bc = int((bg >> (16 - 8 * k)) & 0xFF);
+        return ((full ? bc : bc >> 1) & 0xFE) << 8;
+    };
+    const int chA[3] = {0x2000, 0x4000, 0x6000};
+    auto expected = [&](bool full) {
+        int b[3];
+        for (int k = 0; k < 3; ++k)
+            b[k] = (cell(full, k) * 255 + chA[k]) >> 16;
+        return rgb(b[0], b[1], b[2]);
+    };
+    const auto board = draw(0.0f, 1.0f, 0);
+    EXPECT_EQ(board[0], expected(true));
+    EXPECT_EQ(board[8], expected(false));
+    EXPECT_EQ(board[size_t(8) * OW + 8], expected(true));
+    const auto split = draw(0.0f, 1.0f, 2);
+    EXPECT_EQ(split[8], expected(false));
+    EXPECT_EQ(split[OW - 1], rgb(0, 0, 0));
+}
+
+TEST_F(SequenceFixture, LargeWeightsStayInRange)
+{
+    std::fill(autoA.begin(), autoA.end(), uint16_t(65535));
+    std::fill(VX_mwtemp_table, VX_mwtemp_table + 65536, int16_t(32767));
+    // Mode 0 limits the weight to 256: the picture itself.
+    EXPECT_EQ(draw(0.0f, 1.0f, 0)[3], rgb(0x20, 0x40, 0x60));
+    // Mode 1 brightens and clamps at 255.
+    const auto v = draw(0.0f, 1.0f, 1);
+    // h = (65535 + 2 * 32767) * 256 >> 16 = 511, I = 766.
+    auto byte = [](int ch) { return std::min(255, ((((766 * ch) >> 8) * 255) + ch) >> 16); };
+    EXPECT_EQ(v[3], rgb(byte(0x2000), byte(0x4000), byte(0x6000)));
+    EXPECT_EQ(byte(0x6000), 255);
+}
+
+TEST_F(SequenceFixture, MissingBuffersAndSizes)
+{
+    Guarded out(size_t(OW) * OH);
+    EXPECT_EQ(VX_UI_previewSequenceBlend(SW, SH, A.data(), autoA.data(), nullptr, B.data(), 0.5f, 1.0f, autoB.data(),
+                                         manB.data(), OW, OH, out.data(), 1, 0),
+              -2);
+    EXPECT_EQ(VX_UI_previewSequenceBlend(SW, SH, A.data(), autoA.data(), manA.data(), B.data(), 0.5f, 1.0f,
+                                         autoB.data(), manB.data(), OW, OH, nullptr, 1, 0),
+              -2);
+    EXPECT_EQ(VX_UI_previewSequenceBlend(0, SH, A.data(), autoA.data(), manA.data(), B.data(), 0.5f, 1.0f, autoB.data(),
+                                         manB.data(), OW, OH, out.data(), 1, 0),
+              0);
+    EXPECT_EQ(out.words(), std::vector<uint32_t>(size_t(OW) * OH, 0x12345678u));
+    EXPECT_EQ(VX_UI_previewSequenceBlend(SW, SH, A.data(), autoA.data(), manA.data(), B.data(), kNaN, kNaN,
+                                         autoB.data(), manB.data(), OW, OH, out.data(), 1, 1),
+              0);
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+TEST(SequenceTimeline, ThumbnailsFramesAndPerforations)
+{
+    // 20 x 10 frames, strip 24 high: thumbnails 48 wide; a strip of 144 holds three.
+    const int SW = 20, SH = 10, OW = 144, OH = 24;
+    std::vector<std::vector<uint16_t>> frames;
+    for (int f = 0; f < 3; ++f)
+        frames.push_back(solidPicture(SW, SH, uint16_t(0x4000 * (f + 1)), 0, 0));
+    const uint16_t* list[3] = {frames[0].data(), frames[1].data(), frames[2].data()};
+    const auto v = sameAtOneAndFourThreads(size_t(OW) * OH, [&](uint32_t* dst) {
+        EXPECT_EQ(VX_UI_previewSequenceTimeline(SW, SH, OW, OH, 3, list, dst, 0), 0);
+    });
+    const uint32_t film = rgb(0x2e, 0x2e, 0x2e);
+    EXPECT_EQ(v[size_t(12) * OW + 10], rgb(0x40, 0, 0));
+    EXPECT_EQ(v[size_t(12) * OW + 60], rgb(0x80, 0, 0));
+    EXPECT_EQ(v[size_t(12) * OW + 130], rgb(0xC0, 0, 0));
+    EXPECT_EQ(v[size_t(4) * OW + 0], film);            // border
+    EXPECT_EQ(v[size_t(4) * OW + 3], rgb(0x40, 0, 0)); // perforation hole
+    EXPECT_EQ(v[size_t(OH - 5) * OW + 11], rgb(0x40, 0, 0));
+    EXPECT_EQ(v[size_t(7) * OW + 0], rgb(0x40, 0, 0)); // below the border
+    // Smooth: the second thumbnail starts at 48, w = 48 * 2 / 144: frame 0 mixed with frame 1.
+    const auto sm = sameAtOneAndFourThreads(size_t(OW) * OH, [&](uint32_t* dst) {
+        EXPECT_EQ(VX_UI_previewSequenceTimeline(SW, SH, OW, OH, 3, list, dst, 1), 0);
+    });
+    const float w = 48.0f * 2.0f / 144.0f;
+    const int c = int(w * 256.0f);
+    EXPECT_EQ(sm[size_t(12) * OW + 60], rgb(((0x4000 * (256 - c) + c * 0x8000) >> 8) >> 8, 0, 0));
+}
+
+TEST(SequenceTimeline, NarrowStripsAndBadInput)
+{
+    const int SW = 20, SH = 10;
+    const auto frame = solidPicture(SW, SH, 0x8000, 0x8000, 0x8000);
+    const uint16_t* list[1] = {frame.data()};
+    // Narrower than one thumbnail: one thumbnail at column 0.
+    Guarded out(size_t(30) * 24);
+    EXPECT_EQ(VX_UI_previewSequenceTimeline(SW, SH, 30, 24, 1, list, out.data(), 0), 0);
+    EXPECT_EQ(out.at(size_t(12) * 30 + 29), rgb(0x80, 0x80, 0x80));
+    EXPECT_TRUE(out.guardsIntact());
+    // A thumbnail narrower than a pixel is one pixel wide.
+    Guarded tall(size_t(5) * 24);
+    EXPECT_EQ(VX_UI_previewSequenceTimeline(1, 1000, 5, 24, 1, list, tall.data(), 1), 0);
+    EXPECT_TRUE(tall.guardsIntact());
+    Guarded none(16);
+    EXPECT_EQ(VX_UI_previewSequenceTimeline(SW, SH, 4, 4, 0, list, none.data(), 0), -2);
+    EXPECT_EQ(VX_UI_previewSequenceTimeline(SW, SH, 4, 4, 1, nullptr, none.data(), 0), -2);
+    const uint16_t* missing[1] = {nullptr};
+    EXPECT_EQ(VX_UI_previewSequenceTimeline(SW, SH, 4, 4, 1, missing, none.data(), 0), -2);
+    EXPECT_EQ(VX_UI_previewSequenceTimeline(SW, 0, 4, 4, 1, list, none.data(), 0), 0);
+    EXPECT_EQ(none.words(), std::vector<uint32_t>(16, 0x12345678u));
+}
+
+// ---------------------------------------------------------------- texture preview
+
+class TextureSlot
+{
+public:
+    TextureSlot(int slot, int w, int h, int itemSize, int type) : m_slot(slot)
+    {
+        VX_UI_AllocTextureData(slot, w, h, itemSize, type);
+    }
+    ~TextureSlot() { VX_UI_FreeTextureData(m_slot); }
+    template <typename T> T* pixels() { return static_cast<T*>(VX_UI_GetTexturePointer(m_slot)); }
+
+private:
+    int m_slot;
+};
+
+TEST(TextureView, MagentaKeyShowsTheCheckerboard)
+{
+    const int slot = 1000, TW = 16, TH = 16, VW = 32, VH = 32;
+    TextureSlot t(slot, TW, TH, 3, 1);
+    uint8_t* px = t.pixels<uint8_t>();
+    ASSERT_TRUE(px);
+    for (int i = 0; i < TW * TH; ++i)
+        px[3 * i] = 255, px[3 * i + 1] = 0, px[3 * i + 2] = 255;
+    const auto v = sameAtOneAndFourThreads(
+        size_t(VW) * VH, [&](uint32_t* dst) { EXPECT_EQ(VX_UI_previewTextureView(VW, VH, dst, slot), 1); });
+    for (int y = 0; y < VH; ++y)
+        for (int x = 0; x < VW; ++x) {
+            const int g = (((x & 15) < 8) == ((y & 15) < 8)) ? 0x2f : 0x4f;
+            ASSERT_EQ(v[size_t(y) * VW + x], rgb(g, g, g)) << x << "," << y;
+        }
+}
+
+TEST(TextureView, TypesAndSlots)
+{
+    const int slot = 1001, TW = 4, TH = 4, VW = 8, VH = 4;
+    auto drawType = [&](int type) {
+        TextureSlot t(slot, TW, TH, 6, type);
+        uint16_t* px = t.pixels<uint16_t>();
+        for (int i = 0; i < TW * TH; ++i)
+            px[3 * i] = 0x8000, px[3 * i + 1] = 0x4000, px[3 * i + 2] = 0x2000;
+        Guarded out(size_t(VW) * VH);
+        EXPECT_EQ(VX_UI_previewTextureView(VW, VH, out.data(), slot), 1);
+        EXPECT_TRUE(out.guardsIntact());
+        return out.words();
+    };
+    // The 4 x 4 texture sits at columns 2..5.
+    EXPECT_EQ(drawType(0)[3], rgb(0x40, 0x40, 0x40));
+    EXPECT_EQ(drawType(1)[3], rgb(0x80, 0x40, 0x20));
+    EXPECT_EQ(drawType(2)[3], rgb((0x8000 + 32767) >> 9, (0x4000 + 32767) >> 9, (0x2000 + 32767) >> 9));
+    EXPECT_EQ(drawType(3)[3], rgb((0xC000) >> 9, (0xC000) >> 9, (0xC000) >> 9));
+    const auto other = drawType(7);
+    EXPECT_EQ(other[0], bgWord());
+    EXPECT_EQ(other[3], 0x12345678u);
+    Guarded out(16);
+    for (int bad : {-1, 1024, 5000})
+        EXPECT_EQ(VX_UI_previewTextureView(4, 4, out.data(), bad), 0);
+    EXPECT_EQ(VX_UI_previewTextureView(4, 4, out.data(), 1002), 0); // empty slot
+    EXPECT_EQ(out.words(), std::vector<uint32_t>(16, 0x12345678u));
+}
+
+// ---------------------------------------------------------------- panorama
+
+// Red follows the column (byte = x * 256 / srcW), green the row.
+std::vector<uint16_t> panoramaSource(int w, int h)
+{
+    std::vector<uint16_t> p(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* s = &p[(size_t(y) * w + x) * 3];
+            s[0] = uint16_t((x * 256 / w) << 8);
+            s[1] = uint16_t((y * 256 / h) << 8);
+            s[2] = 0x1000;
+        }
+    return p;
+}
+
+TEST(PanoramaView, CentreRowAndEveryBandDrawn)
+{
+    const int SW = 400, SH = 200, OW = 100, OH = 70;
+    const auto src = panoramaSource(SW, SH);
+    const auto v = sameAtOneAndFourThreads(size_t(OW) * OH, [&](uint32_t* dst) {
+        VX_MT_CalcPanoramaView(OW, OH, OW, SW, SH, src.data(), 0.0f, 0.0f, 1.0f, dst);
+    });
+    // Looking along the centre row, a quarter of the way round.
+    const uint32_t centre = v[size_t(OH / 2) * OW + OW / 2];
+    EXPECT_NEAR(int((centre >> 8) & 0xFF), 128, 2);
+    EXPECT_NEAR(int((centre >> 16) & 0xFF), 64, 2);
+    // Every word was written, the last band's rows 64..69 included.
+    for (size_t i = 0; i < v.size(); ++i)
+        ASSERT_NE(v[i], 0x12345678u) << i;
+}
+
+TEST(PanoramaView, SeamBlocksTakeTheExactPath)
+{
+    const int SW = 400, SH = 200, OW = 100, OH = 64;
+    const auto src = panoramaSource(SW, SH);
+    Guarded out(size_t(OW) * OH);
+    VX_MT_CalcPanoramaView(OW, OH, OW, SW, SH, src.data(), 3.14159265f / 2.0f, 0.0f, 1.0f, out.data());
+    // Near the seam every pixel comes from one of the picture's ends, never from between.
+    for (int y = 20; y < 44; ++y)
+        for (int x = 30; x < 70; ++x) {
+            const int red = int((out.at(size_t(y) * OW + x) >> 16) & 0xFF);
+            ASSERT_TRUE(red < 40 || red > 215) << x << "," << y << ": " << red;
+        }
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+TEST(PanoramaView, BadInputDrawsNothing)
+{
+    const auto src = panoramaSource(40, 20);
+    Guarded out(size_t(32) * 16);
+    for (float zoom : {0.0f, -1.0f, kNaN})
+        VX_MT_CalcPanoramaView(32, 16, 32, 40, 20, src.data(), 0, 0, zoom, out.data());
+    VX_MT_CalcPanoramaView(32, 16, 32, 40, 20, src.data(), kNaN, 0, 1, out.data());
+    VX_MT_CalcPanoramaView(32, 16, 32, 40, 20, src.data(), 0, kNaN, 1, out.data());
+    VX_MT_CalcPanoramaView(32, 16, 32, 40, 20, nullptr, 0, 0, 1, out.data());
+    VX_MT_CalcPanoramaView(32, 16, 16, 40, 20, src.data(), 0, 0, 1, out.data());
+    EXPECT_EQ(out.words(), std::vector<uint32_t>(size_t(32) * 16, 0x12345678u));
+    // Looking straight up or down, and a huge zoom, stay inside the picture.
+    for (float pitch : {1.5707964f, -1.5707964f})
+        VX_MT_CalcPanoramaView(32, 16, 32, 40, 20, src.data(), 0.3f, pitch, 1e-6f, out.data());
+    VX_MT_CalcPanoramaView(32, 16, 32, 40, 20, src.data(), 0.3f, 0.2f, 1e9f, out.data());
+    EXPECT_TRUE(out.guardsIntact());
 }
 
 } // namespace
