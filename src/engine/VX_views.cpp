@@ -211,6 +211,7 @@ struct PanoramaArgs {
 };
 
 struct ViewTaskParams {
+    const VX_SRCOMPARE_DATA* sr = nullptr;
     CompareArgs compare;
     SequenceArgs sequence;
     TextureArgs texture;
@@ -1269,6 +1270,84 @@ void VX_task_CalcPanoramaView(TaskFuncParams p)
                     }
                 }
             }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- super-resolution compare bitmap
+
+int VX_UI_CalcSRCompareViewBitmap(const VX_SRCOMPARE_DATA* data)
+{
+    if (!data || !data->view || !data->before || !data->after)
+        return VX_ZEROPOINTER;
+    // Sizes the samplers cannot address and a rectangle that is not a number draw nothing.
+    if (data->view_width <= 0 || data->view_height <= 0 || data->before_width <= 0 || data->before_height <= 0 ||
+        data->after_width <= 0 || data->after_height <= 0)
+        return VX_ZEROPOINTER;
+    if (!std::isfinite(data->view_top) || !std::isfinite(data->view_left) || !std::isfinite(data->view_bottom) ||
+        !std::isfinite(data->view_right))
+        return VX_ZEROPOINTER;
+    VX_EngineLock lock(VX_EngineMutex());
+    TaskParamsV.sr = data;
+    TaskParams.y0 = 0;
+    TaskParams.paramsv = &TaskParamsV;
+    TaskParams.params = nullptr;
+    VX_DispatchBands(VX_task_CalcSRCompareViewBitmap, TaskParams, data->view_height, VX_idealThreadCount, VX_BANDS_ALL);
+    TaskParamsV.sr = nullptr;
+    return VX_SUCCESS;
+}
+
+namespace
+{
+
+// A sampling coordinate kept where the samplers' integer parts cannot overflow.
+inline float srCoordinate(float v) { return v == v ? std::clamp(v, -1.0e8f, 1.0e8f) : 0.0f; }
+
+} // namespace
+
+void VX_task_CalcSRCompareViewBitmap(TaskFuncParams p)
+{
+    const VX_SRCOMPARE_DATA& d = *static_cast<const ViewTaskParams*>(p.paramsv)->sr;
+    const int mode = d.compare_mode;
+    if (mode < 0 || mode > 3)
+        return;
+    const bool bilinear = d.bilinear == 1;
+    const float xs = (d.view_right - d.view_left) / float(d.view_width);
+    const float ys = (d.view_bottom - d.view_top) / float(d.view_height);
+    for (int r = p.y0; r < p.y1; ++r) {
+        const float v = d.view_top + float(r) * ys;
+        uint32_t* out = d.view + size_t(r) * size_t(d.view_width);
+        for (int k = 0; k < d.view_width; ++k) {
+            const bool left = k < d.divider;
+            // Modes 0 and 2 show the processed picture left of the divider, 1 and 3 the unprocessed one.
+            const bool after = (mode == 0 || mode == 2) ? left : !left;
+            const int column = (mode >= 2 && !left) ? k - d.divider : k;
+            const float u = d.view_left + float(column) * xs;
+            int ch[3];
+            if (after) {
+                const int w = d.after_width, h = d.after_height;
+                if (bilinear)
+                    VX_ui64_tex2D16intBilinearToInt(w, h, d.after, &ch[0], &ch[1], &ch[2],
+                                                    srCoordinate(std::max(0.0f, float(w) * u - 0.5f)),
+                                                    srCoordinate(std::max(0.0f, float(h) * v - 0.5f)));
+                else
+                    VX_ui64_tex2D16intToInt(w, h, d.after, &ch[0], &ch[1], &ch[2], srCoordinate(float(w) * u),
+                                            srCoordinate(float(h) * v));
+            } else {
+                const int w = d.before_width, h = d.before_height;
+                if (bilinear) {
+                    uint16_t c16[3];
+                    VX_tex2D16intBilinearToUShort(w, h, d.before, &c16[0], &c16[1], &c16[2],
+                                                  srCoordinate(std::max(0.0f, float(w) * u - 0.5f)),
+                                                  srCoordinate(std::max(0.0f, float(h) * v - 0.5f)));
+                    ch[0] = c16[0], ch[1] = c16[1], ch[2] = c16[2];
+                } else {
+                    const uint16_t* s =
+                        pixelAt(d.before, w, clampTo(safeTrunc(float(w) * u), w), clampTo(safeTrunc(float(h) * v), h));
+                    ch[0] = s[0], ch[1] = s[1], ch[2] = s[2];
+                }
+            }
+            out[k] = word((ch[0] >> 8) & 0xFF, (ch[1] >> 8) & 0xFF, (ch[2] >> 8) & 0xFF);
         }
     }
 }

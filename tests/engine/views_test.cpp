@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -937,6 +938,152 @@ TEST(PanoramaView, BadInputDrawsNothing)
     for (float pitch : {1.5707964f, -1.5707964f})
         VX_MT_CalcPanoramaView(32, 16, 32, 40, 20, src.data(), 0.3f, pitch, 1e-6f, out.data());
     VX_MT_CalcPanoramaView(32, 16, 32, 40, 20, src.data(), 0.3f, 0.2f, 1e9f, out.data());
+    EXPECT_TRUE(out.guardsIntact());
+}
+
+// ---------------------------------------------------------------- super-resolution compare bitmap
+
+TEST(SRCompare, RecordFieldsInOrder)
+{
+    const size_t offsets[] = {offsetof(VX_SRCOMPARE_DATA, title),        offsetof(VX_SRCOMPARE_DATA, before_text),
+                              offsetof(VX_SRCOMPARE_DATA, after_text),   offsetof(VX_SRCOMPARE_DATA, before),
+                              offsetof(VX_SRCOMPARE_DATA, before_width), offsetof(VX_SRCOMPARE_DATA, before_height),
+                              offsetof(VX_SRCOMPARE_DATA, after),        offsetof(VX_SRCOMPARE_DATA, after_width),
+                              offsetof(VX_SRCOMPARE_DATA, after_height), offsetof(VX_SRCOMPARE_DATA, view),
+                              offsetof(VX_SRCOMPARE_DATA, view_width),   offsetof(VX_SRCOMPARE_DATA, view_height),
+                              offsetof(VX_SRCOMPARE_DATA, divider),      offsetof(VX_SRCOMPARE_DATA, view_top),
+                              offsetof(VX_SRCOMPARE_DATA, view_left),    offsetof(VX_SRCOMPARE_DATA, view_bottom),
+                              offsetof(VX_SRCOMPARE_DATA, view_right),   offsetof(VX_SRCOMPARE_DATA, compare_mode),
+                              offsetof(VX_SRCOMPARE_DATA, bilinear),     offsetof(VX_SRCOMPARE_DATA, center_x),
+                              offsetof(VX_SRCOMPARE_DATA, center_y)};
+    EXPECT_TRUE(std::is_sorted(std::begin(offsets), std::end(offsets)));
+    EXPECT_EQ(sizeof(VX_SRCOMPARE_DATA::before_width), 4u);
+    EXPECT_EQ(sizeof(VX_SRCOMPARE_DATA::view_top), 4u);
+}
+
+struct SRFixture : ::testing::Test {
+    static constexpr int VW = 40, VH = 10;
+    // The scene: red follows the relative column. The unprocessed picture is half the size.
+    std::vector<uint16_t> before = scene(20, 10, 0x1000);
+    std::vector<uint16_t> after = scene(40, 20, 0x2000);
+    VX_SRCOMPARE_DATA d{};
+
+    static std::vector<uint16_t> scene(int w, int h, uint16_t blue)
+    {
+        std::vector<uint16_t> p(size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                uint16_t* s = &p[(size_t(y) * w + x) * 3];
+                s[0] = uint16_t((x * 20 / w) << 11);
+                s[1] = uint16_t((y * 10 / h) << 12);
+                s[2] = blue;
+            }
+        return p;
+    }
+
+    SRFixture()
+    {
+        d.before = before.data();
+        d.before_width = 20;
+        d.before_height = 10;
+        d.after = after.data();
+        d.after_width = 40;
+        d.after_height = 20;
+        d.view_width = VW;
+        d.view_height = VH;
+        d.view_top = 0;
+        d.view_left = 0;
+        d.view_bottom = 1;
+        d.view_right = 1;
+    }
+
+    std::vector<uint32_t> draw(int mode, int divider, int bilinear = 0)
+    {
+        d.compare_mode = mode;
+        d.divider = divider;
+        d.bilinear = bilinear;
+        return sameAtOneAndFourThreads(size_t(VW) * VH, [&](uint32_t* dst) {
+            d.view = dst;
+            EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(&d), 0);
+        });
+    }
+    static bool isAfter(uint32_t w) { return (w & 0xFF) == 0x20; }
+    static bool isBefore(uint32_t w) { return (w & 0xFF) == 0x10; }
+};
+
+TEST_F(SRFixture, DividerChoosesThePictures)
+{
+    struct Case {
+        int mode, divider;
+        bool afterLeft, afterRight; // pictures left and right of column VW / 2
+    } cases[] = {
+        {0, 0, false, false},     {1, 0, true, true},       {0, VW, true, true},      {2, VW + 5, true, true},
+        {0, VW / 2, true, false}, {1, VW / 2, false, true}, {3, VW / 2, false, true},
+    };
+    for (const Case& c : cases)
+        for (int bilinear : {0, 1}) {
+            const auto v = draw(c.mode, c.divider, bilinear);
+            for (int r = 0; r < VH; ++r)
+                for (int k = 0; k < VW; ++k) {
+                    const bool want = k < VW / 2 ? c.afterLeft : c.afterRight;
+                    ASSERT_TRUE(want ? isAfter(v[size_t(r) * VW + k]) : isBefore(v[size_t(r) * VW + k]))
+                        << c.mode << "/" << c.divider << " at " << k << "," << r;
+                }
+        }
+}
+
+TEST_F(SRFixture, BothPartsShowTheSameRegionAndScene)
+{
+    // Mode 2 at the middle: the right half repeats the left half's region.
+    const auto v = draw(2, VW / 2);
+    for (int r = 0; r < VH; ++r)
+        for (int k = 0; k < VW / 2; ++k)
+            ASSERT_EQ(v[size_t(r) * VW + k] & 0xFFFF00u, v[size_t(r) * VW + k + VW / 2] & 0xFFFF00u) << k << "," << r;
+    // The half-size picture shows the same content at the same view positions.
+    const auto a = draw(1, VW), b = draw(0, VW);
+    for (size_t i = 0; i < a.size(); ++i)
+        ASSERT_EQ(a[i] & 0xFFFF00u, b[i] & 0xFFFF00u) << i;
+    // Visible rectangle past 1.0: the unprocessed picture repeats its last column.
+    d.view_left = 0.5f;
+    d.view_right = 2.0f;
+    const auto past = draw(1, VW);
+    const uint32_t lastColumn = (uint32_t(19 << 11) >> 8) << 16;
+    EXPECT_EQ(past[size_t(VW) - 1] & 0xFF0000u, lastColumn);
+}
+
+TEST_F(SRFixture, MissingBuffersSizesAndModes)
+{
+    Guarded out(size_t(VW) * VH);
+    d.view = out.data();
+    d.compare_mode = 7;
+    EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(&d), 0);
+    d.compare_mode = -1;
+    EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(&d), 0);
+    d.compare_mode = 0;
+    EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(nullptr), -2);
+    VX_SRCOMPARE_DATA bad = d;
+    bad.after = nullptr;
+    EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(&bad), -2);
+    bad = d;
+    bad.view_height = 0;
+    EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(&bad), -2);
+    bad = d;
+    bad.before_width = -4;
+    EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(&bad), -2);
+    bad = d;
+    bad.view_left = kNaN;
+    EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(&bad), -2);
+    EXPECT_EQ(out.words(), std::vector<uint32_t>(size_t(VW) * VH, 0x12345678u));
+    // Far-away rectangles read inside both pictures.
+    for (int bilinear : {0, 1}) {
+        d.bilinear = bilinear;
+        d.view_left = -3e38f;
+        d.view_right = 3e38f; // a width beyond float: steps of infinity
+        d.view_top = -3.0f;
+        d.view_bottom = 1e20f;
+        d.divider = VW / 2;
+        EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(&d), 0);
+    }
     EXPECT_TRUE(out.guardsIntact());
 }
 
