@@ -152,6 +152,7 @@ struct CompareArgs {
     const uint16_t* second = nullptr;
     int gammaFirst = 0, gammaSecond = 0, colour = 0;
     const int* divider = nullptr;
+    const int* columns = nullptr; // source column of each placed view column
     uint32_t* dst = nullptr;
 };
 
@@ -372,9 +373,15 @@ template <typename MarkFn> int compareView(CompareCall c, MarkFn mark)
         std::swap(c.first, c.second);
         std::swap(c.gammaFirst, c.gammaSecond);
     }
+    // Source columns once per call instead of a division per pixel.
+    std::unique_ptr<int[]> columns(new (std::nothrow) int[size_t(std::max(1, p.R - p.L))]);
+    if (!columns)
+        return 0;
+    for (int x = p.L; x < p.R; ++x)
+        columns[size_t(x - p.L)] = clampTo(int(float(x - p.L) * float(c.imgW) / float(p.R - p.L)), c.imgW);
     CompareArgs& a = TaskParamsV.compare;
-    a = CompareArgs{p,        c.imgW,        c.imgH, c.viewW, c.first, c.second, c.gammaFirst, c.gammaSecond,
-                    c.colour, divider.get(), c.dst};
+    a = CompareArgs{p,        c.imgW,        c.imgH,        c.viewW, c.first, c.second, c.gammaFirst, c.gammaSecond,
+                    c.colour, divider.get(), columns.get(), c.dst};
     if (p.B > p.T && p.R > p.L)
         dispatchRows(VX_task_previewCompareView, p.T, p.B);
     return 1;
@@ -452,7 +459,7 @@ void VX_task_previewCompareView(TaskFuncParams p)
 {
     const CompareArgs& a = static_cast<const ViewTaskParams*>(p.paramsv)->compare;
     const Placement& pl = a.pl;
-    const float spanH = float(pl.B - pl.T), spanW = float(pl.R - pl.L);
+    const float spanH = float(pl.B - pl.T);
     for (int y = p.y0; y < p.y1; ++y) {
         const int sy = clampTo(int(float(y - pl.T) / spanH * float(a.imgH)), a.imgH);
         int d = a.divider[y];
@@ -462,7 +469,7 @@ void VX_task_previewCompareView(TaskFuncParams p)
             d = pl.R - 1;
         uint32_t* out = a.dst + size_t(y) * size_t(a.viewW);
         for (int x = pl.L; x < pl.R; ++x) {
-            const int sx = clampTo(int(float(x - pl.L) * float(a.imgW) / spanW), a.imgW);
+            const int sx = a.columns[x - pl.L];
             const bool second = x >= d;
             const uint16_t* s = pixelAt(second ? a.second : a.first, a.imgW, sx, sy);
             const bool gamma = second ? a.gammaSecond : a.gammaFirst;

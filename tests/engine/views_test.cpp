@@ -5,6 +5,7 @@
 #include "test_pictures.h"
 #include "tonemap/VX_calc_tm.h"
 
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -1085,6 +1089,122 @@ TEST_F(SRFixture, MissingBuffersSizesAndModes)
         EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(&d), 0);
     }
     EXPECT_TRUE(out.guardsIntact());
+}
+
+// ---------------------------------------------------------------- a look at a real picture
+
+// The radiance map compressed into 16 bits (v / (1 + v)).
+std::vector<uint16_t> veniceRGB48(int& w, int& h)
+{
+    const std::string path = testDataPath("hdr/venice.exr");
+    FIBITMAP* raw = FreeImage_Load(FreeImage_GetFileType(path.c_str()), path.c_str());
+    if (!raw)
+        return {};
+    FIBITMAP* rgbf = FreeImage_ConvertToRGBF(raw);
+    FreeImage_Unload(raw);
+    if (!rgbf)
+        return {};
+    w = int(FreeImage_GetWidth(rgbf));
+    h = int(FreeImage_GetHeight(rgbf));
+    std::vector<uint16_t> pic(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(rgbf, h - 1 - y));
+        for (int i = 0; i < w * 3; ++i) {
+            const float v = std::max(0.0f, row[i]);
+            pic[size_t(y) * w * 3 + i] = uint16_t(v / (1.0f + v) * 65535.0f);
+        }
+    }
+    FreeImage_Unload(rgbf);
+    return pic;
+}
+
+bool savePng(const std::string& path, int w, int h, const std::vector<uint32_t>& words)
+{
+    FIBITMAP* bmp = FreeImage_Allocate(w, h, 32);
+    if (!bmp)
+        return false;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(FreeImage_GetScanLine(bmp, h - 1 - y));
+        for (int x = 0; x < w; ++x)
+            row[x] = words[size_t(y) * w + x] | 0xFF000000u;
+    }
+    const bool ok = FreeImage_Save(FIF_PNG, bmp, path.c_str(), 0) != 0;
+    FreeImage_Unload(bmp);
+    return ok;
+}
+
+TEST(ViewsLook, EveryViewOfVeniceAsPng)
+{
+    int w = 0, h = 0;
+    const auto pic = veniceRGB48(w, h);
+    ASSERT_FALSE(pic.empty());
+    const auto pic2 = std::vector<uint16_t>(pic.rbegin(), pic.rend()); // the same picture turned round
+    const std::string dir = ::testing::TempDir() + "zo_views/";
+    std::filesystem::create_directories(dir);
+    const int VW = 640, VH = 400;
+    std::vector<uint32_t> v(size_t(VW) * VH, 0);
+    auto save = [&](const char* name, int vw, int vh) {
+        EXPECT_TRUE(savePng(dir + name + ".png", vw, vh, v)) << name;
+        // Something was drawn: not one colour everywhere.
+        const size_t n = size_t(vw) * vh;
+        EXPECT_NE(std::count(v.begin(), v.begin() + long(n), v[n / 2]), long(n)) << name;
+    };
+    VX_UI_previewColor(pic.data(), v.data(), 1, float(w), float(h), float(w), float(w), float(h), 0, 0, float(w),
+                       float(h));
+    save("color", w, h);
+    VX_UI_previewCompareViewLumMode(VW, VH, v.data(), w, h, pic.data(), 0.2f, 0.0f, 0.7f, 1.0f, 0.3f, 0.5f, pic2.data(),
+                                    1, 0, 0, 2, 1);
+    save("compare", VW, VH);
+    VX_UI_previewCompareViewBarLumMode(VW, 16, v.data(), 2, 2, 0.3f, 0.5f);
+    save("bar", VW, 16);
+    VX_UI_argb_clearRadarCompare(v.data(), 262, 196, 262);
+    VX_UI_argb_paintRadarCompare(v.data(), 262, 196, 262, w, h, 0.5f, 0.5f, pic.data(), pic2.data(), 1, 1);
+    save("radar", 262, 196);
+    VX_UI_previewCropView(VW, VH, v.data(), w, h, pic.data(), 0.2f, 0.2f, 0.7f, 0.8f, nullptr, nullptr, nullptr,
+                          nullptr);
+    save("crop", VW, VH);
+    const float blob[8] = {1, 0.2f, 0.4f, 0.3f, 0.5f, 1.0f, 0.5f, 0.5f};
+    VX_UI_previewGeometryViewGeometries(VW, VH, v.data(), w, h, pic.data(), 0.5f, blob, 8);
+    save("geometry", VW, VH);
+    std::vector<uint32_t> cells(49);
+    for (size_t k = 0; k < cells.size(); ++k)
+        cells[k] = uint32_t(k * 0x050403);
+    VX_UI_previewPixelGrid(280, 280, 7, 7, cells.data(), v.data());
+    save("grid", 280, 280);
+    std::vector<uint16_t> autoW(size_t(w) * h, 30000);
+    std::vector<int16_t> manual(size_t(w) * h, 0);
+    VX_UI_previewSequenceBlend(w, h, pic.data(), autoW.data(), manual.data(), pic2.data(), 0.3f, 0.6f, autoW.data(),
+                               manual.data(), VW, VH, v.data(), 2, 1);
+    save("sequence", VW, VH);
+    const uint16_t* frames[2] = {pic.data(), pic2.data()};
+    VX_UI_previewSequenceTimeline(w, h, VW, 80, 2, frames, v.data(), 1);
+    save("timeline", VW, 80);
+    VX_UI_AllocTextureData(1003, w, h, 6, 2);
+    std::memcpy(VX_UI_GetTexturePointer(1003), pic.data(), pic.size() * 2);
+    VX_UI_previewTextureView(VW, VH, v.data(), 1003);
+    VX_UI_FreeTextureData(1003);
+    save("texture", VW, VH);
+    VX_MT_CalcPanoramaView(VW, VH / 2, VW, w, h, pic.data(), 0.8f, 0.3f, 1.0f, v.data());
+    save("panorama", VW, VH / 2);
+    VX_SRCOMPARE_DATA d{};
+    d.before = pic.data();
+    d.before_width = w;
+    d.before_height = h;
+    d.after = pic2.data();
+    d.after_width = w;
+    d.after_height = h;
+    d.view = v.data();
+    d.view_width = VW;
+    d.view_height = VH;
+    d.divider = VW / 2;
+    d.view_top = 0.2f;
+    d.view_left = 0.3f;
+    d.view_bottom = 0.7f;
+    d.view_right = 0.6f;
+    d.compare_mode = 2;
+    d.bilinear = 1;
+    EXPECT_EQ(VX_UI_CalcSRCompareViewBitmap(&d), 0);
+    save("srcompare", VW, VH);
 }
 
 } // namespace
