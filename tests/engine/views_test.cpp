@@ -807,8 +807,10 @@ TEST(SequenceTimeline, NarrowStripsAndBadInput)
     EXPECT_EQ(out.at(size_t(12) * 30 + 29), rgb(0x80, 0x80, 0x80));
     EXPECT_TRUE(out.guardsIntact());
     // A thumbnail narrower than a pixel is one pixel wide.
+    const auto thin = solidPicture(1, 1000, 0x8000, 0x8000, 0x8000);
+    const uint16_t* thinList[1] = {thin.data()};
     Guarded tall(size_t(5) * 24);
-    EXPECT_EQ(VX_UI_previewSequenceTimeline(1, 1000, 5, 24, 1, list, tall.data(), 1), 0);
+    EXPECT_EQ(VX_UI_previewSequenceTimeline(1, 1000, 5, 24, 1, thinList, tall.data(), 1), 0);
     EXPECT_TRUE(tall.guardsIntact());
     Guarded none(16);
     EXPECT_EQ(VX_UI_previewSequenceTimeline(SW, SH, 4, 4, 0, list, none.data(), 0), -2);
