@@ -415,6 +415,7 @@ void VX_UI_previewColorSplit(const uint16_t* first, const uint16_t* second, uint
 int VX_UI_previewCompareViewCalcValues(int viewW, int viewH, int imgW, int imgH, float* x0, float* y0, float* x1,
                                        float* y1)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     Placement p;
     placeInt(viewW, viewH, imgW, imgH, p);
     writeRelative(p, viewW, viewH, x0, y0, x1, y1);
@@ -738,6 +739,7 @@ void VX_task_calcCropViewShadowedText(TaskFuncParams p)
 int VX_UI_previewGeometryViewCalcValues(int viewW, int viewH, int imgW, int imgH, float* x0, float* y0, float* x1,
                                         float* y1)
 {
+    VX_EngineLock lock(VX_EngineMutex());
     float l = 0, t = 0, r = 0, b = 0;
     if (viewW > 0 && viewH > 0 && imgW > 0 && imgH > 0) {
         const float vw = float(viewW), vh = float(viewH);
