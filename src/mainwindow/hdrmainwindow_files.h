@@ -4,6 +4,8 @@
 // and saver threads never touch a widget.
 #pragma once
 
+#include "VX_views.h"
+
 #include <FreeImage.h>
 #include <QVector>
 
@@ -63,9 +65,10 @@ struct SImageFileServices {
     // Float fusion of a merge record into its bitmap (record, first row, end row, progress category).
     void (*fuseToBitmap)(VX_HDR_DATA* data, int firstRow, int endRow, int category) = nullptr;
     // Caption shadow: (picture, caption mask, picture width, crop width, crop height,
-    // minX, maxX, minY, maxY, crop left, right, top, bottom).
-    void (*captionShadow)(uint16_t* picture, uint16_t* mask, int width, int cropWidth, int cropHeight, int minX,
-                          int maxX, int minY, int maxY, int left, int right, int top, int bottom) = nullptr;
+    // minX, maxX, minY, maxY, crop left, right, top, bottom); the engine's by default.
+    void (*captionShadow)(uint16_t* picture, const uint16_t* mask, int width, int cropWidth, int cropHeight, int minX,
+                          int maxX, int minY, int maxY, int left, int right, int top,
+                          int bottom) = VX_UI_calcCropViewShadowedText;
     // A decoded bitmap into RGB48; an exposure's conversion when the series supplies it.
     void (*convertToRGB16)(FIBITMAP* bitmap, unsigned short* rgb48, bool flag) = nullptr;
 };

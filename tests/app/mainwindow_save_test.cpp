@@ -2,6 +2,7 @@
 #include "VX_calc_hdr.h"
 #include "VX_settings.h"
 #include "hdrmainwindow.h"
+#include "hdrmainwindow_files.h"
 #include "imagefile_helpers.h"
 #include "testregistry.h"
 
@@ -407,6 +408,50 @@ private slots:
         for (int y = 0; y < h / 2; ++y)
             for (int x = 0; x < w; ++x)
                 QCOMPARE(samples[(size_t(y) * w + x) * 3], uint16_t(0));
+    }
+
+    // The engine's caption shadow is the saver's default: it darkens the
+    // picture about the letters and nowhere else.
+    void captionCastsShadow()
+    {
+        QVERIFY(SImageFileServices{}.captionShadow == &VX_UI_calcCropViewShadowedText);
+        const int w = 400, h = 200;
+        const uint16_t grey = 0x8000;
+        std::vector<uint16_t> picture(size_t(w) * h * 3, grey);
+        auto saveWith = [&](bool shadow, const QString& name) {
+            SImageFileServices services;
+            if (!shadow)
+                services.captionShadow = nullptr;
+            m_window->SetImageFileServices(services);
+            SCropData crop;
+            crop.strText = QStringLiteral("HHHH");
+            crop.eTextSize = SCropData::eTXT_LARGE;
+            const QString path = Path(name);
+            std::vector<uint16_t> samples;
+            if (m_window->SaveImageFile(path, picture.data(), 100, false, nullptr, w, h, QString(), &crop))
+                if (FIBITMAP* dib = Load(path)) {
+                    samples = Samples(dib);
+                    FreeImage_Unload(dib);
+                }
+            return samples;
+        };
+        const auto reset = qScopeGuard([&] { m_window->SetImageFileServices(SImageFileServices()); });
+        const std::vector<uint16_t> shaded = saveWith(true, QStringLiteral("shadow.tiff"));
+        const std::vector<uint16_t> plain = saveWith(false, QStringLiteral("noshadow.tiff"));
+        QCOMPARE(shaded.size(), size_t(w) * h * 3);
+        QCOMPARE(plain.size(), shaded.size());
+        // Letters mix their light tone with the picture: brighter than the grey.
+        if (std::count_if(plain.begin(), plain.end(), [&](uint16_t v) { return v > grey; }) == 0)
+            QSKIP("no font draws the caption here");
+        size_t darker = 0;
+        for (size_t i = 0; i < plain.size(); ++i) {
+            QVERIFY(shaded[i] <= plain[i] || plain[i] != grey);
+            darker += plain[i] == grey && shaded[i] < grey ? 1 : 0;
+        }
+        QVERIFY(darker > 0);
+        for (int y = 0; y < h / 2; ++y)
+            for (int x = 0; x < w; ++x)
+                QCOMPARE(shaded[(size_t(y) * w + x) * 3], grey);
     }
 
     void hdrStageUsesPreparedFloats()
