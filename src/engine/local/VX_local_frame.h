@@ -165,7 +165,8 @@ inline void VX_LocalKernelLoop(const VX_LocalTaskV& v, const int16_t* lx, int x,
 {
     const int s = v.kernelstep;
     int dy0, dy1;
-    VX_LocalRowRange(y, v.height, v.kernelsize, s, Cols == VX_COLS_WRAP, dy0, dy1);
+    // Panorama rows start without stepping in every stretch of a row.
+    VX_LocalRowRange(y, v.height, v.kernelsize, s, v.wrap != nullptr, dy0, dy1);
     for (int dy = dy0; dy <= dy1; dy += s) {
         const int L = std::clamp(int(lx[VX_MAX_KERNEL_HEIGHT + dy]), 0, VX_MAX_KERNEL_HEIGHT);
         int dx0 = -L;

@@ -63,7 +63,7 @@ const char* const kNotYetBuilt[] = {
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
     "CombinedPrePass, LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
-    "ChannelSmooth, ImageSmooth, GaussSmooth, GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
+    "GaussSmooth, GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
     "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ColorSmooth, SkySmooth, ImageBloom, "
     "HighlightProtect, HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
     "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "

@@ -1,0 +1,31 @@
+// Local tone, smoothing and neighbourhood de-noise operators: engine side.
+// Every driver turns one 16-bit RGB picture into another of the same size
+// (6 bytes per pixel) and returns 0, -1 when a buffer cannot be had
+// (destination untouched) or -2 for a null picture or parameter block.
+// Source and destination may be the same buffer.
+#pragma once
+
+#include "VX_defs.h"
+#include "kernelthreads.h"
+
+struct VX_Params;
+
+#define VX_LOCAL_DRIVER(Name)                                                                                          \
+    int VX_calcPixel##Name(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,       \
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+
+// Edge-preserving smoothing: a distance- and luminance-weighted neighbourhood mean.
+VX_LOCAL_DRIVER(ImageSmooth);
+VX_LOCAL_DRIVER(ChannelSmooth);
+void VX_TaskPre1_calcPixelImageSmooth(TaskFuncParams t);
+void VX_TaskPre2_calcPixelImageSmooth(TaskFuncParams t);
+void VX_TaskPre3_calcPixelImageSmooth(TaskFuncParams t);
+void VX_Task_calcPixelImageSmooth(TaskFuncParams t);
+void VX_Task_calcPixelImageSmoothReduced_split(TaskFuncParams t);
+void VX_TaskPre1_calcPixelChannelSmooth(TaskFuncParams t);
+void VX_TaskPre2_calcPixelChannelSmooth(TaskFuncParams t);
+void VX_TaskPre3_calcPixelChannelSmooth(TaskFuncParams t);
+void VX_Task_calcPixelChannelSmooth(TaskFuncParams t);
+void VX_Task_calcPixelChannelSmoothReduced_split(TaskFuncParams t);
+
+#undef VX_LOCAL_DRIVER
