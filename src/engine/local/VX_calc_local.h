@@ -28,4 +28,23 @@ void VX_TaskPre3_calcPixelChannelSmooth(TaskFuncParams t);
 void VX_Task_calcPixelChannelSmooth(TaskFuncParams t);
 void VX_Task_calcPixelChannelSmoothReduced_split(TaskFuncParams t);
 
+// Colour-selective smoothing: the edge-preserving smoothing applied where the
+// neighbourhood's colour proportions match a target colour (two names, one filter).
+VX_LOCAL_DRIVER(ColorSmooth);
+VX_LOCAL_DRIVER(SkySmooth);
+void VX_TaskPre1_calcPixelColorSmooth(TaskFuncParams t);
+void VX_TaskPre2_calcPixelColorSmooth(TaskFuncParams t);
+void VX_TaskPre3_calcPixelColorSmooth(TaskFuncParams t);
+void VX_Task_calcPixelColorSmooth(TaskFuncParams t);
+void VX_Task_calcPixelColorSmoothReduced_split(TaskFuncParams t);
+void VX_TaskPre1_calcPixelSkySmooth(TaskFuncParams t);
+void VX_TaskPre2_calcPixelSkySmooth(TaskFuncParams t);
+void VX_TaskPre3_calcPixelSkySmooth(TaskFuncParams t);
+void VX_Task_calcPixelSkySmooth(TaskFuncParams t);
+void VX_Task_calcPixelSkySmoothReduced_split(TaskFuncParams t);
+// Index of the colour-weight curve at colour distance D, trunc((1 - 0.33333 D) x 65535)
+// taken to its low 16 bits, and the weight (index / 65535)^24 found there.
+int VX_ColorSmoothIndex(float D);
+float VX_ColorSmoothWeight(float D);
+
 #undef VX_LOCAL_DRIVER

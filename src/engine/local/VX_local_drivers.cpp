@@ -7,6 +7,8 @@ namespace
 const VX_DriverRow kRows[] = {
     VX_DRIVER(ImageSmooth),
     VX_DRIVER(ChannelSmooth),
+    VX_DRIVER(ColorSmooth),
+    VX_DRIVER(SkySmooth),
 };
 } // namespace
 

@@ -58,9 +58,7 @@ inline float colourWeight(const float3& target, const Sums& s)
 {
     const float3 a = VX_normalize({s.A[0] + 0.001f, s.A[1] + 0.001f, s.A[2] + 0.001f});
     const float D = std::fabs(target.x - a.x) + std::fabs(target.y - a.y) + std::fabs(target.z - a.z);
-    const float f = (1.0f - 0.33333f * D) * 65535.0f;
-    const int i = f == f ? int(std::clamp(f, -1.0e9f, 1.0e9f)) : 0;
-    return VX_temp2_table[i & 0xFFFF];
+    return VX_temp2_table[VX_ColorSmoothIndex(D)];
 }
 
 // The smoothing weight f of the centre colour: result = c0 x (1 - f) + mean x f
@@ -220,6 +218,18 @@ int runSmooth(Smooth kind, const SmoothTasks& tasks, int geometryRow, int comboR
 
 VX_LOCAL_SMOOTH_TASKS(ImageSmooth, Smooth::Image)
 VX_LOCAL_SMOOTH_TASKS(ChannelSmooth, Smooth::Channel)
+VX_LOCAL_SMOOTH_TASKS(ColorSmooth, Smooth::Color)
+VX_LOCAL_SMOOTH_TASKS(SkySmooth, Smooth::Color)
+
+int VX_ColorSmoothIndex(float D)
+{
+    const float f = (1.0f - 0.33333f * D) * 65535.0f;
+    // only the low 16 bits index the curve; NaN counts as 0
+    const int i = f == f ? int(std::clamp(f, -1.0e9f, 1.0e9f)) : 0;
+    return i & 0xFFFF;
+}
+
+float VX_ColorSmoothWeight(float D) { return powf(float(VX_ColorSmoothIndex(D)) * VX_LOCAL_INV65535, 24.0f); }
 
 int VX_calcPixelImageSmooth(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                             unsigned, unsigned, VX_Params* params)
@@ -231,4 +241,16 @@ int VX_calcPixelChannelSmooth(unsigned width, unsigned height, unsigned short* s
                               unsigned, unsigned, VX_Params* params)
 {
     return runSmooth(Smooth::Channel, kChannelSmoothTasks, 5, 4, width, height, source, destination, params);
+}
+
+int VX_calcPixelColorSmooth(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                            unsigned, unsigned, VX_Params* params)
+{
+    return runSmooth(Smooth::Color, kColorSmoothTasks, 4, 3, width, height, source, destination, params);
+}
+
+int VX_calcPixelSkySmooth(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                          unsigned, unsigned, VX_Params* params)
+{
+    return runSmooth(Smooth::Color, kSkySmoothTasks, 4, 3, width, height, source, destination, params);
 }

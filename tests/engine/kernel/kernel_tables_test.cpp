@@ -64,7 +64,7 @@ const char* const kNotYetBuilt[] = {
     // Local tone and smoothing filters
     "CombinedPrePass, LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
     "GaussSmooth, GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
-    "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ColorSmooth, SkySmooth, ImageBloom, "
+    "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ImageBloom, "
     "HighlightProtect, HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
     "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
     "Erode, Dilate",

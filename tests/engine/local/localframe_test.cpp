@@ -4,6 +4,7 @@
 #include "VX_tables.h"
 #include "kernelthreads.h"
 #include "local/VX_local_frame.h"
+#include "local_fixture.h"
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,7 @@
 namespace
 {
 
-std::unique_ptr<VX_Params> block()
-{
-    auto p = std::make_unique<VX_Params>(VX_Params{});
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 17.5f;
-    p->kernel_exponent = 2.0f;
-    return p;
-}
+std::unique_ptr<VX_Params> block() { return localtest::hostBlock(); }
 
 TEST(LocalFrame, RadiusStepAndGaussFactor)
 {

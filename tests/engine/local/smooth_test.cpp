@@ -275,4 +275,59 @@ TEST(EdgePreservingSmoothing, VeniceSkyAndEdges)
     EXPECT_GT(stepOut, 0.7 * stepIn) << "strong edges";
 }
 
+std::unique_ptr<VX_Params> colourBlock(float radius, float sharp, float r, float g, float b, float opacity = 100.0f)
+{
+    auto p = hostBlock();
+    p->p[0][0] = radius;
+    p->p[1][0] = sharp;
+    p->p[2][2] = r;
+    p->p[2][3] = g;
+    p->p[2][4] = b;
+    combo(*p, 3, 0.0f, opacity);
+    hostKernel(*p);
+    return p;
+}
+
+TEST(ColourSelectiveSmoothing, WeightFallsSteeplyWithTheColourDistance)
+{
+    struct Case {
+        float D, Q, tolerance;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 1e-6f}, {0.1f, 0.4432f, 0.002f}, {0.5f, 0.0126f, 0.0003f}, {1.0f, 6.1e-5f, 5e-6f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(VX_ColorSmoothWeight(c.D), c.Q, c.tolerance) << "D = " << c.D;
+    EXPECT_EQ(VX_ColorSmoothIndex(0.0f), 65535);
+    EXPECT_EQ(VX_ColorSmoothIndex(NAN), 0);
+    // After a run the curve table holds the same weights.
+    const AsEntryPoint entry;
+    Picture pic = solidPicture(4, 4, 100, 200, 300);
+    auto p = colourBlock(0.01f, 0.5f, 1.0f, 0.0f, 0.0f);
+    ASSERT_EQ(VX_calcPixelColorSmooth(4, 4, pic.data(), pic.data(), 6, 6, p.get()), 0);
+    EXPECT_FLOAT_EQ(VX_temp2_table[VX_ColorSmoothIndex(0.1f)], VX_ColorSmoothWeight(0.1f));
+}
+
+TEST(ColourSelectiveSmoothing, ActsOnlyNearTheTargetColour)
+{
+    const int w = 40, h = 30;
+    Picture grey = noisePicture(w, h, 17, 30000, 2000);
+    for (size_t i = 0; i < grey.size(); i += 3)
+        grey[i + 1] = grey[i + 2] = grey[i];
+    auto image = imageBlock(0.01f, 0.6f);
+    auto greyTarget = colourBlock(0.01f, 0.6f, 0.5f, 0.5f, 0.5f);
+    const Picture smoothed = run(VX_calcPixelImageSmooth, grey, w, h, image.get());
+    EXPECT_LE(maxDiff(run(VX_calcPixelColorSmooth, grey, w, h, greyTarget.get()), smoothed), 1)
+        << "a grey neighbourhood against a grey target is smoothed as ImageSmooth smooths it";
+    EXPECT_EQ(run(VX_calcPixelSkySmooth, grey, w, h, greyTarget.get()),
+              run(VX_calcPixelColorSmooth, grey, w, h, greyTarget.get()));
+    auto redTarget = colourBlock(0.01f, 0.6f, 1.0f, 0.0f, 0.0f);
+    EXPECT_LE(maxDiff(run(VX_calcPixelSkySmooth, grey, w, h, redTarget.get()), grey), 1)
+        << "other colours stay (D about 1.1: Q below 1e-4)";
+    // The full task mixes by the same weight.
+    auto half = colourBlock(0.01f, 0.6f, 0.5f, 0.5f, 0.5f, 99.9f);
+    const Picture mixed = run(VX_calcPixelColorSmooth, grey, w, h, half.get());
+    for (size_t i = 0; i < grey.size(); ++i)
+        ASSERT_NEAR(mixed[i], 0.999 * smoothed[i] + 0.001 * grey[i], 2.0) << i;
+}
+
 } // namespace
