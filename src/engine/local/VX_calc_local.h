@@ -47,4 +47,11 @@ void VX_Task_calcPixelSkySmoothReduced_split(TaskFuncParams t);
 int VX_ColorSmoothIndex(float D);
 float VX_ColorSmoothWeight(float D);
 
+// Gaussian smoothing: four box-blur passes of radius a^1.3 x 0.48 x the smaller side.
+VX_LOCAL_DRIVER(GaussSmooth);
+void VX_Task_calcPixelGaussSmooth(TaskFuncParams t);
+void VX_Task_calcPixelGaussSmoothReduced(TaskFuncParams t);
+// The blur radius trunc(a^1.3 x min(width, height) x 0.48); NaN and negative amounts give 0.
+int VX_GaussSmoothRadius(float amount, int width, int height);
+
 #undef VX_LOCAL_DRIVER

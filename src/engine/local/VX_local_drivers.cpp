@@ -5,10 +5,8 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(ImageSmooth),
-    VX_DRIVER(ChannelSmooth),
-    VX_DRIVER(ColorSmooth),
-    VX_DRIVER(SkySmooth),
+    VX_DRIVER(ImageSmooth), VX_DRIVER(ChannelSmooth), VX_DRIVER(ColorSmooth),
+    VX_DRIVER(SkySmooth),   VX_DRIVER(GaussSmooth),
 };
 } // namespace
 

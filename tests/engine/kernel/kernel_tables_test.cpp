@@ -63,7 +63,7 @@ const char* const kNotYetBuilt[] = {
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
     "CombinedPrePass, LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
-    "GaussSmooth, GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
+    "GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
     "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ImageBloom, "
     "HighlightProtect, HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
     "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
