@@ -52,15 +52,11 @@ int VX_GaussSmoothRadius(float amount, int width, int height)
 int VX_calcPixelGaussSmooth(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                             unsigned, unsigned, VX_Params* params)
 {
-    if (!source || !destination || !params)
-        return VX_ZEROPOINTER;
-    if (width == 0 || height == 0)
-        return VX_SUCCESS;
-    const int w = width <= unsigned(INT32_MAX) ? int(width) : 0;
-    const int h = height <= unsigned(INT32_MAX) ? int(height) : 0;
-    const size_t bytes = VX_LocalPictureBytes(w, h, 6);
-    if (bytes == 0 || bytes > SIZE_MAX / 2)
-        return VX_OUTOFMEMORY;
+    int w, h;
+    size_t bytes;
+    const int status = VX_LocalCheckDriver(width, height, source, destination, params, w, h, bytes);
+    if (status != VX_SUCCESS || bytes == 0)
+        return status;
 
     VX_LocalTaskV& v = TaskParamsV;
     v = VX_LocalTaskV{};
