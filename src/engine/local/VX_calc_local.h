@@ -54,4 +54,22 @@ void VX_Task_calcPixelGaussSmoothReduced(TaskFuncParams t);
 // The blur radius trunc(a^1.3 x min(width, height) x 0.48); NaN and negative amounts give 0.
 int VX_GaussSmoothRadius(float amount, int width, int height);
 
+// Min-max de-noise over the 3 x 3 neighbourhood.
+VX_LOCAL_DRIVER(DeNoiseMinMax);
+void VX_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams t);
+void VX_TaskPre2_calcPixelDeNoiseMinMax(TaskFuncParams t);
+void VX_Task_calcPixelDeNoiseMinMax(TaskFuncParams t);
+void VX_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams t);
+// The min-max limiter of strength s: K = 1 + (1 - s^4) x 10, a = s^0.25.
+struct VX_MinMaxLimiter {
+    float K;
+    float a;
+};
+VX_MinMaxLimiter VX_MinMaxLimiterOf(float s);
+// The limiter gain of a pixel of luminance lc whose neighbourhood (centre included)
+// has the largest luminance P, the smallest Q and the luminance sum `sum`, with
+// w = 0.111111 / (lc + 0.001): 1 for a black pixel, an even neighbourhood or a
+// range of at least 1 / K of full scale; towards the mean brightness in between.
+float VX_calcMinMaxGain(int lc, int P, int Q, int sum, float w, const VX_MinMaxLimiter& limiter);
+
 #undef VX_LOCAL_DRIVER

@@ -6,7 +6,7 @@ namespace
 {
 const VX_DriverRow kRows[] = {
     VX_DRIVER(ImageSmooth), VX_DRIVER(ChannelSmooth), VX_DRIVER(ColorSmooth),
-    VX_DRIVER(SkySmooth),   VX_DRIVER(GaussSmooth),
+    VX_DRIVER(SkySmooth),   VX_DRIVER(GaussSmooth),   VX_DRIVER(DeNoiseMinMax),
 };
 } // namespace
 

@@ -38,6 +38,7 @@ struct VX_LocalTaskV {
     uint16_t* lumpic = nullptr;
     const uint16_t* blurpic = nullptr;
     const int* wrap = nullptr; // panorama mode: the column of x + dx is wrap[x + dx]; null otherwise
+    bool panorama = false;     // columns wrap (filters without kernel loops)
     float smoothsharp = 0.0f;
     float smoothrgb[3] = {0.0f, 0.0f, 0.0f};
     float colrgb[3] = {0.0f, 0.0f, 0.0f};

@@ -70,7 +70,7 @@ const char* const kNotYetBuilt[] = {
     "Erode, Dilate",
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, DeNoiseMedian, DeNoiseGapfill, "
-    "DeNoiseVariance, DeNoiseMinMax, DeNoiseIterative, DeNoiseHD, DeNoiseLumHD, MaskDeNoiseLumHD, "
+    "DeNoiseVariance, DeNoiseIterative, DeNoiseHD, DeNoiseLumHD, MaskDeNoiseLumHD, "
     "DeNoiseLumIterHD, DeNoiseLumUHD, DeNoiseLumU2HD, DeNoiseBanding, DeNoiseColor, DeNoiseFlatten, "
     "DeNoiseRecover, Sharpen, HDSharpen, HDLumSharpen, MaskHDLumSharpen, UHDLumSharpen, U2HDLumSharpen, "
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
