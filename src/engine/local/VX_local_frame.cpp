@@ -21,24 +21,31 @@ size_t VX_LocalPictureBytes(int width, int height, size_t bpp)
     return pixels * bpp;
 }
 
-int VX_LocalCheckDriver(unsigned width, unsigned height, const void* source, const void* destination,
-                        const VX_Params* params, int& w, int& h, size_t& bytes)
+int VX_LocalBeginDriver(unsigned width, unsigned height, const void* source, const void* destination,
+                        const VX_Params* params, VX_LocalTaskV& v, size_t& bytes)
 {
-    w = h = 0;
+    v = VX_LocalTaskV{};
     bytes = 0;
     if (!source || !destination || !params)
         return VX_ZEROPOINTER;
     if (width == 0 || height == 0)
         return VX_SUCCESS;
-    w = width <= unsigned(INT32_MAX) ? int(width) : 0;
-    h = height <= unsigned(INT32_MAX) ? int(height) : 0;
+    v.width = width <= unsigned(INT32_MAX) ? int(width) : 0;
+    v.height = height <= unsigned(INT32_MAX) ? int(height) : 0;
     // room for a second picture of the same size, as some drivers need
-    bytes = VX_LocalPictureBytes(w, h, 6);
+    bytes = VX_LocalPictureBytes(v.width, v.height, 6);
     if (bytes == 0 || bytes > SIZE_MAX / 2) {
         bytes = 0;
         return VX_OUTOFMEMORY;
     }
     return VX_SUCCESS;
+}
+
+void VX_LocalBindTasks(TaskFuncParams& tp, VX_Params* params, VX_LocalTaskV& v)
+{
+    tp = TaskFuncParams{};
+    tp.params = params;
+    tp.paramsv = &v;
 }
 
 // The filters of this frame scale their radius slider by 500 pixels.

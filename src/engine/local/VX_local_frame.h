@@ -79,10 +79,13 @@ inline float VX_LocalSlider(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) :
 size_t VX_LocalPictureBytes(int width, int height, size_t bpp);
 
 // A driver's arguments: VX_ZEROPOINTER for a null picture or block, VX_OUTOFMEMORY
-// for a size no buffer can hold, else VX_SUCCESS with the size as ints and the
-// bytes of one 16-bit RGB picture (0 for an empty picture: nothing to do).
-int VX_LocalCheckDriver(unsigned width, unsigned height, const void* source, const void* destination,
-                        const VX_Params* params, int& w, int& h, size_t& bytes);
+// for a size no buffer can hold, else VX_SUCCESS with the record emptied and
+// given the picture size, and the bytes of one 16-bit RGB picture (0 for an
+// empty picture: nothing to do).
+int VX_LocalBeginDriver(unsigned width, unsigned height, const void* source, const void* destination,
+                        const VX_Params* params, VX_LocalTaskV& v, size_t& bytes);
+// Points the file's task parameters at the block and the record.
+void VX_LocalBindTasks(TaskFuncParams& tp, VX_Params* params, VX_LocalTaskV& v);
 
 // ---- Radius, weights and task choice
 

@@ -52,16 +52,12 @@ int VX_GaussSmoothRadius(float amount, int width, int height)
 int VX_calcPixelGaussSmooth(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                             unsigned, unsigned, VX_Params* params)
 {
-    int w, h;
+    VX_LocalTaskV& v = TaskParamsV;
     size_t bytes;
-    const int status = VX_LocalCheckDriver(width, height, source, destination, params, w, h, bytes);
+    const int status = VX_LocalBeginDriver(width, height, source, destination, params, v, bytes);
     if (status != VX_SUCCESS || bytes == 0)
         return status;
-
-    VX_LocalTaskV& v = TaskParamsV;
-    v = VX_LocalTaskV{};
-    v.width = w;
-    v.height = h;
+    const int w = v.width, h = v.height;
     const int r = VX_GaussSmoothRadius(params->p[0][0], w, h);
     VX_LocalReadCombo(v, params, kComboRow);
 
@@ -82,9 +78,7 @@ int VX_calcPixelGaussSmooth(unsigned width, unsigned height, unsigned short* sou
     v.source = source;
     v.dest = destination;
     v.blurpic = blurpic;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.paramsv = &v;
+    VX_LocalBindTasks(TaskParams, params, v);
     VX_RunMainPass(VX_LocalUsesFullTask(v, params) ? VX_Task_calcPixelGaussSmooth : VX_Task_calcPixelGaussSmoothReduced,
                    TaskParams, h, 1);
     std::free(blurpic);

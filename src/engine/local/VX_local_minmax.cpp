@@ -116,16 +116,12 @@ void VX_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams t)
 int VX_calcPixelDeNoiseMinMax(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                               unsigned, unsigned, VX_Params* params)
 {
-    int w, h;
+    VX_LocalTaskV& v = TaskParamsV;
     size_t bytes;
-    const int status = VX_LocalCheckDriver(width, height, source, destination, params, w, h, bytes);
+    const int status = VX_LocalBeginDriver(width, height, source, destination, params, v, bytes);
     if (status != VX_SUCCESS || bytes == 0)
         return status;
-
-    VX_LocalTaskV& v = TaskParamsV;
-    v = VX_LocalTaskV{};
-    v.width = w;
-    v.height = h;
+    const int w = v.width, h = v.height;
     auto* lumpic = static_cast<uint16_t*>(VX_UpdateBuffer(bytes / 3));
     if (!lumpic)
         return VX_OUTOFMEMORY;
@@ -137,9 +133,7 @@ int VX_calcPixelDeNoiseMinMax(unsigned width, unsigned height, unsigned short* s
     v.source = source;
     v.dest = destination;
     v.lumpic = lumpic;
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.paramsv = &v;
+    VX_LocalBindTasks(TaskParams, params, v);
     VX_RunPreparationPass(VX_TaskPre2_calcPixelDeNoiseMinMax, TaskParams, h);
     VX_RunTablePass(VX_TaskPre1_calcPixelDeNoiseMinMax, TaskParams, 65536);
 

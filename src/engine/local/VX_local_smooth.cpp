@@ -147,16 +147,12 @@ struct SmoothTasks {
 int runSmooth(Smooth kind, const SmoothTasks& tasks, int geometryRow, int comboRow, unsigned width, unsigned height,
               unsigned short* source, unsigned short* destination, VX_Params* params)
 {
-    int w, h;
+    VX_LocalTaskV& v = TaskParamsV;
     size_t bytes;
-    const int status = VX_LocalCheckDriver(width, height, source, destination, params, w, h, bytes);
+    const int status = VX_LocalBeginDriver(width, height, source, destination, params, v, bytes);
     if (status != VX_SUCCESS || bytes == 0)
         return status;
-
-    VX_LocalTaskV& v = TaskParamsV;
-    v = VX_LocalTaskV{};
-    v.width = w;
-    v.height = h;
+    const int w = v.width, h = v.height;
     VX_LocalSetKernel(v, params, VX_LocalCalcRadius(params));
 
     uint16_t* lumpic = static_cast<uint16_t*>(std::malloc(bytes / 3));
@@ -184,9 +180,7 @@ int runSmooth(Smooth kind, const SmoothTasks& tasks, int geometryRow, int comboR
     if (kind != Smooth::Channel)
         v.smoothrgb[0] = v.smoothrgb[1] = v.smoothrgb[2] = 0.0f;
 
-    TaskParams = TaskFuncParams{};
-    TaskParams.params = params;
-    TaskParams.paramsv = &v;
+    VX_LocalBindTasks(TaskParams, params, v);
     VX_LocalRunKernelWeights(tasks.weights, TaskParams);
     VX_RunTablePass(tasks.tables, TaskParams, 65536);
     VX_RunPreparationPass(tasks.luminance, TaskParams, h);
