@@ -72,4 +72,9 @@ VX_MinMaxLimiter VX_MinMaxLimiterOf(float s);
 // range of at least 1 / K of full scale; towards the mean brightness in between.
 float VX_calcMinMaxGain(int lc, int P, int Q, int sum, float w, const VX_MinMaxLimiter& limiter);
 
+// Combined pre-pass of the exposure conversion: flat-area smoothing, dark-area
+// step, white balance and two colour matrices.
+VX_LOCAL_DRIVER(CombinedPrePass);
+void VX_Task_calcPixelCombinedPrePass(TaskFuncParams t);
+
 #undef VX_LOCAL_DRIVER

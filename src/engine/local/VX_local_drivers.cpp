@@ -5,8 +5,8 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(ImageSmooth), VX_DRIVER(ChannelSmooth), VX_DRIVER(ColorSmooth),
-    VX_DRIVER(SkySmooth),   VX_DRIVER(GaussSmooth),   VX_DRIVER(DeNoiseMinMax),
+    VX_DRIVER(ImageSmooth), VX_DRIVER(ChannelSmooth), VX_DRIVER(ColorSmooth),     VX_DRIVER(SkySmooth),
+    VX_DRIVER(GaussSmooth), VX_DRIVER(DeNoiseMinMax), VX_DRIVER(CombinedPrePass),
 };
 } // namespace
 

@@ -62,7 +62,7 @@ const char* const kNotYetBuilt[] = {
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
-    "CombinedPrePass, LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
+    "LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
     "GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
     "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ImageBloom, "
     "HighlightProtect, HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "

@@ -149,6 +149,15 @@ inline Picture withNoise(Picture pic, int amp, uint32_t seed = 77)
     return pic;
 }
 
+// The largest difference of two pictures' values.
+inline int maxDiff(const Picture& a, const Picture& b)
+{
+    int m = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        m = std::max(m, std::abs(int(a[i]) - int(b[i])));
+    return m;
+}
+
 // Per-pixel luminance as doubles.
 inline std::vector<double> luminance(const Picture& pic)
 {

@@ -48,14 +48,6 @@ Picture run(VX_KernelDriver driver, const Picture& src, int w, int h, VX_Params*
     return dst;
 }
 
-int maxDiff(const Picture& a, const Picture& b)
-{
-    int m = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        m = std::max(m, std::abs(int(a[i]) - int(b[i])));
-    return m;
-}
-
 TEST(EdgePreservingSmoothing, FlatColourKeepsItsColour)
 {
     const Picture flat = solidPicture(37, 23, 1234, 40000, 65535);
