@@ -1,4 +1,6 @@
+#include "VX_calccl.h"
 #include "VX_init.h"
+#include "VX_message.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
@@ -270,6 +272,54 @@ TEST(LocalFrame, PendingCancelKeepsTheDestination)
     EXPECT_EQ(dst, std::vector<uint16_t>(6, 1));
     VX_LocalCopyResult(dst.data(), scratch.data(), 12);
     EXPECT_EQ(dst, scratch);
+}
+
+} // namespace
+
+namespace
+{
+
+std::mutex s_progressMutex;
+std::vector<float> s_progress;
+
+void recordProgress(int, float fraction)
+{
+    std::lock_guard<std::mutex> lock(s_progressMutex);
+    s_progress.push_back(fraction);
+}
+
+// Progress after every block of about 64 rows per thread, after every 8th
+// block for the min-max de-noise, never for the combined pre-pass.
+TEST(LocalFrame, ProgressCadence)
+{
+    const int threads = VX_UI_GetIdealThreadCount();
+    VX_UI_SetIdealThreadCount(1);
+    VX_SetMessageHook(recordProgress);
+    const int w = 6, h = 17 * 64;
+    std::vector<uint16_t> src = noisePicture(w, h, 1), dst(src.size());
+    auto p = localtest::hostBlock();
+    p->p[0][0] = 0.002f;
+    localtest::flatSpline(*p, 1);
+    localtest::flatSpline(*p, 2);
+    p->p[3][1] = 100.0f;
+    struct Case {
+        const char* name;
+        size_t reports;
+    };
+    const Case cases[] = {{"VX_calcPixelImageSmooth", 17},
+                          {"VX_calcPixelGaussSmooth", 17},
+                          {"VX_calcPixelDeNoiseMinMax", 3},
+                          {"VX_calcPixelCombinedPrePass", 0}};
+    for (const Case& c : cases) {
+        s_progress.clear();
+        VX_UI_ResetGlobalCalculationProgress();
+        EXPECT_EQ(VX_UI_executeKernel(c.name, w, h, src.data(), dst.data(), 6, 0.2f, 0.5f, 6, p.get(), 3), 0);
+        EXPECT_EQ(s_progress.size(), c.reports) << c.name;
+        if (!s_progress.empty())
+            EXPECT_FLOAT_EQ(s_progress.back(), 0.7f) << c.name;
+    }
+    VX_SetMessageHook(nullptr);
+    VX_UI_SetIdealThreadCount(threads);
 }
 
 } // namespace
