@@ -323,3 +323,31 @@ TEST(LocalFrame, ProgressCadence)
 }
 
 } // namespace
+
+namespace
+{
+
+// While a cancel is pending nothing is posted and no scratch result is copied
+// over the destination.
+TEST(LocalFrame, PendingCancelLeavesTheDestination)
+{
+    const int w = 20, h = 10;
+    std::vector<uint16_t> src = noisePicture(w, h, 3);
+    auto p = localtest::hostBlock();
+    p->p[0][0] = 0.01f;
+    p->p[0][1] = 100.0f;
+    p->p[1][0] = p->p[1][1] = 0.5f;
+    p->p[2][0] = p->p[2][1] = p->p[2][2] = 1.0f;
+    p->p[3][1] = 100.0f;
+    localtest::hostKernel(*p);
+    VX_UI_SetIsCalculatingCancelRequest(1);
+    for (const char* name : {"VX_calcPixelImageSmooth", "VX_calcPixelChannelSmooth", "VX_calcPixelSkySmooth",
+                             "VX_calcPixelGaussSmooth", "VX_calcPixelDeNoiseMinMax", "VX_calcPixelCombinedPrePass"}) {
+        std::vector<uint16_t> dst(src.size(), 77);
+        EXPECT_EQ(VX_UI_executeKernel(name, w, h, src.data(), dst.data(), 6, 0.0f, 1.0f, 6, p.get(), 0), 0) << name;
+        EXPECT_EQ(dst, std::vector<uint16_t>(src.size(), 77)) << name;
+    }
+    VX_UI_SetIsCalculatingCancelRequest(0);
+}
+
+} // namespace
