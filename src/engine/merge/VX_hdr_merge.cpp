@@ -171,16 +171,22 @@ struct Extremes {
 };
 
 // Jobs run side by side: each keeps its own extremes and hands them to the
-// globals under a lock, so no update is lost.
+// globals under a lock, so no update is lost. The second smallest value is
+// taken over every candidate of both sides, so that the order in which the
+// jobs finish does not change it.
 void publish(const Extremes& local)
 {
     std::lock_guard<std::mutex> lock(s_extremesMutex);
+    const float candidates[] = {EVmin, EVmin2, local.min, local.min2, local.max};
     Extremes g{EVmin, EVmin2, EVmax};
     g.add(local.max);
     if (local.min < 1e10f)
         g.add(local.min);
     if (local.min2 < 1e10f)
         g.add(local.min2);
+    for (float c : candidates)
+        if (c > 0 && c > g.min && c < g.min2)
+            g.min2 = c;
     EVmin = g.min;
     EVmin2 = g.min2;
     EVmax = g.max;
