@@ -1,14 +1,16 @@
-// The neighbourhood filters on a 24-megapixel 16-bit picture: edge-preserving
+// The neighbourhood filters on a 24-megapixel 16-bit picture (a real scene): edge-preserving
 // smoothing at a small and a medium radius (full task and split reduced task)
 // and the min-max de-noise, against a plain copy of the same memory.
 #include "VX_calc.h"
 #include "VX_calccl.h"
 #include "bench_common.h"
 
+#include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -18,9 +20,21 @@ constexpr int kW = 6000;
 constexpr int kH = 4000;
 constexpr size_t kValues = size_t(kW) * kH * 3;
 
+// The middle venice exposure scaled up to the benchmark size (noise where it cannot be read).
 const std::vector<uint16_t>& picture()
 {
-    static const std::vector<uint16_t> p = benchNoisePicture(kW, kH, 4711);
+    static const std::vector<uint16_t> p = [] {
+        std::vector<uint16_t> pic = benchNoisePicture(kW, kH, 4711);
+        const std::string path = std::string(ZO_TESTDATA_DIR) + "/brackets/venice-aligned/exp_1.jpg";
+        if (FIBITMAP* small = FreeImage_Load(FIF_JPEG, path.c_str())) {
+            if (FIBITMAP* big = FreeImage_Rescale(small, kW, kH, FILTER_BILINEAR)) {
+                VX_own_FreeImage_frombitmap(kW, kH, big, int(FreeImage_GetPitch(big)), pic.data());
+                FreeImage_Unload(big);
+            }
+            FreeImage_Unload(small);
+        }
+        return pic;
+    }();
     return p;
 }
 
