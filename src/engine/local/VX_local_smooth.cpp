@@ -80,6 +80,14 @@ inline bool smoothWeights(const VX_LocalTaskV& v, const Sums& s, int l0, const f
     return true;
 }
 
+// The smoothed colour on the 0..1 scale: c0 x (1 - f) + (A / T) x f per channel.
+inline float3 mixFloat(const float3& c0, const Sums& s, const float f[3])
+{
+    const float k = VX_LOCAL_INV65535 / s.T;
+    return {c0.x * (1.0f - f[0]) + s.A[0] * k * f[0], c0.y * (1.0f - f[1]) + s.A[1] * k * f[1],
+            c0.z * (1.0f - f[2]) + s.A[2] * k * f[2]};
+}
+
 template <Smooth K, bool Reduced> void smoothRows(TaskFuncParams t)
 {
     const VX_LocalTaskV& v = rec(t);
@@ -103,18 +111,20 @@ template <Smooth K, bool Reduced> void smoothRows(TaskFuncParams t)
                     out[0] = c[0], out[1] = c[1], out[2] = c[2];
                     return;
                 }
-                const float invT = 1.0f / s.T;
-                for (int ch = 0; ch < 3; ++ch)
-                    out[ch] = VX_LocalTo16(float(c[ch]) * (1.0f - f[ch]) + s.A[ch] * f[ch] * invT);
+                if constexpr (K == Smooth::Color) {
+                    // this reduced task keeps the float form of the full task
+                    VX_LocalStore(out, mixFloat(VX_LocalFloat3(c), s, f));
+                } else {
+                    for (int ch = 0; ch < 3; ++ch)
+                        out[ch] = VX_LocalTo16(float(c[ch]) * (1.0f - f[ch]) + s.A[ch] * f[ch] / s.T);
+                }
             } else {
                 VX_LocalFullPixel(v, params, x, y, c, out, [&](float3 c0) {
                     const Sums s = kernelSums<C, withS>(v, lx, x, y, l0);
                     float f[3];
                     if (!smoothWeights<K>(v, s, l0, target, f))
                         return c0;
-                    const float k = VX_LOCAL_INV65535 / s.T;
-                    return float3{c0.x * (1.0f - f[0]) + s.A[0] * k * f[0], c0.y * (1.0f - f[1]) + s.A[1] * k * f[1],
-                                  c0.z * (1.0f - f[2]) + s.A[2] * k * f[2]};
+                    return mixFloat(c0, s, f);
                 });
             }
         });
