@@ -43,3 +43,19 @@ int VX_calcLoopstep(int loopstep, int kernelsize, const VX_Params* params)
     const int t = m >= 1.0f ? (m < float(INT_MAX) ? int(m) : INT_MAX) : 1;
     return loopstep + kernelsize / t;
 }
+
+VX_KernelRadius VX_calcKernelRadius(const VX_Params* params, float factor)
+{
+    VX_KernelRadius n{0, 1, 1};
+    if (!params)
+        return n;
+    const float r0 = params->p[0][0] * factor * params->previewscalingfactor * params->unit_kernel_multiplier;
+    // NaN, negative or huge sizes must not reach the integer conversion.
+    n.radius0 = r0 > 0.0f ? int(std::min(r0, 1.0e6f)) : 0;
+    // A zero or negative loop step would divide by zero below; the densest walk is step 1.
+    n.step = std::max(1, VX_calcLoopstep(params->loopstep, n.radius0, params));
+    n.radius = n.radius0 - n.radius0 % n.step;
+    // The loops and the weight table reach only VX_MAX_KERNEL_HEIGHT offsets.
+    n.radius = std::clamp(n.radius, 1, VX_MAX_KERNEL_HEIGHT);
+    return n;
+}

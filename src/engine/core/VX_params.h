@@ -48,3 +48,14 @@ static_assert(sizeof(VX_Params) == 13768);
 void VX_setKernelSuperquadricTable(int radius, VX_Params* params);
 // loopstep + kernelsize / trunc(cpu_loopstep_mulitplier): larger kernels sample more sparsely.
 int VX_calcLoopstep(int loopstep, int kernelsize, const VX_Params* params);
+
+// The neighbourhood size of a kernel operator: radius0 = trunc(p[0][0] x factor x
+// previewscalingfactor x unit_kernel_multiplier) (NaN and negative give 0), the loop
+// step (at least 1) and the radius rounded down to a multiple of the step, held to
+// 1..VX_MAX_KERNEL_HEIGHT, the reach of the kernel tables.
+struct VX_KernelRadius {
+    int radius0;
+    int step;
+    int radius;
+};
+VX_KernelRadius VX_calcKernelRadius(const VX_Params* params, float factor);

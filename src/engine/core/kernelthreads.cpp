@@ -181,6 +181,24 @@ void VX_DispatchList(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, int lis
     C_WaitTasks_tidx(list);
 }
 
+void VX_RunTablePass(VX_TaskFunc task, TaskFuncParams& tp, int count)
+{
+    tp.y0 = 0;
+    VX_DispatchBands(task, tp, count, VX_idealThreadCount, VX_BANDS_ALL);
+}
+
+void VX_RunPreparationPass(VX_TaskFunc task, TaskFuncParams& tp, int height)
+{
+    tp.y0 = 0;
+    VX_DispatchBands(task, tp, height, VX_idealThreadCount * VX_idealThreadMultiplier, VX_BANDS_SKIP_EMPTY);
+}
+
+void VX_RunMainPass(VX_TaskFunc task, TaskFuncParams& tp, int height, int reportEvery)
+{
+    tp.y0 = 0;
+    VX_DispatchBlocked(task, tp, height, VX_idealThreadCount * VX_idealThreadMultiplier, reportEvery);
+}
+
 namespace
 {
 thread_local bool t_lentRun = false; // a worker job of a run whose starter holds the lock

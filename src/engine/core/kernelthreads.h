@@ -76,6 +76,16 @@ void VX_DispatchList(VX_TaskFunc task, TaskFuncParams& tp, int H, int N, int lis
 void VX_DispatchColumnsBlocked(VX_TaskFunc task, TaskFuncParams& tp, int W, int N, int reportEvery = 1,
                                float passStart = 0.0f, float passShare = 1.0f);
 
+// ---- Pass schedules of the neighbourhood frames (each starts at row 0 of `tp`)
+
+// Table pass: VX_idealThreadCount tasks over the indices 0..count-1, every one posted.
+void VX_RunTablePass(VX_TaskFunc task, TaskFuncParams& tp, int count);
+// Preparation pass: VX_idealThreadCount x VX_idealThreadMultiplier bands, empty ones skipped.
+void VX_RunPreparationPass(VX_TaskFunc task, TaskFuncParams& tp, int height);
+// Main pass: form B with VX_idealThreadCount x VX_idealThreadMultiplier bands per block,
+// progress after every `reportEvery`-th block (0: none).
+void VX_RunMainPass(VX_TaskFunc task, TaskFuncParams& tp, int height, int reportEvery);
+
 // ---- The engine lock
 // The engine runs one operation at a time: its task records, progress globals
 // and shared tables are engine-wide. The rule:

@@ -74,6 +74,7 @@ const VX_DriverTable* const kFamilies[] = {
     &VX_maskDrivers,
     &VX_mergeDrivers,
     &VX_paintingDrivers,
+    &VX_localDrivers,
 };
 
 // Drivers registered at run time under names that are not in the table

@@ -90,6 +90,7 @@ template <size_t N> constexpr VX_DriverTable VX_MakeDriverTable(const char* fami
 extern const VX_DriverTable VX_maskDrivers;
 extern const VX_DriverTable VX_mergeDrivers;
 extern const VX_DriverTable VX_paintingDrivers;
+extern const VX_DriverTable VX_localDrivers;
 
 // Every family table, in the dispatcher's order.
 const VX_DriverTable* const* VX_familyDriverTables(int* count);

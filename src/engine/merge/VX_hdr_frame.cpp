@@ -24,16 +24,11 @@ void VX_HDR_SetLuminanceCoefficients(const VX_Params* params, int K, VX_HDR_Oper
 
 VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params)
 {
+    const VX_KernelRadius k = VX_calcKernelRadius(params, float(VX_MAX_HDR_KERNELSIZE));
     VX_HDR_Neighbourhood n{};
-    const float r0 =
-        params->p[0][0] * float(VX_MAX_HDR_KERNELSIZE) * params->previewscalingfactor * params->unit_kernel_multiplier;
-    // NaN, negative or huge sizes must not reach the integer conversion.
-    n.radius0 = r0 > 0.0f ? int(std::min(r0, 1.0e6f)) : 0;
-    // A zero or negative loop step would divide by zero below; the densest walk is step 1.
-    n.step = std::max(1, VX_calcLoopstep(params->loopstep, n.radius0, params));
-    n.radius = n.radius0 - n.radius0 % n.step;
-    // The walk and the spatial table reach only VX_MAX_KERNEL_HEIGHT offsets.
-    n.radius = std::clamp(n.radius, 1, VX_MAX_KERNEL_HEIGHT);
+    n.radius0 = k.radius0;
+    n.step = k.step;
+    n.radius = k.radius;
     n.size1 = n.radius == 1;
     return n;
 }
@@ -54,20 +49,11 @@ float VX_HDR_Localexp(int dy, int dx)
     return localexp[size_t(dy + VX_MAX_KERNEL_HEIGHT) * VX_LOCALEXP_SIDE + size_t(dx + VX_MAX_KERNEL_HEIGHT)];
 }
 
-void VX_HDR_RunTablePass(VX_TaskFunc task, TaskFuncParams& tp, int count)
-{
-    tp.y0 = 0;
-    VX_DispatchBands(task, tp, count, VX_idealThreadCount, VX_BANDS_ALL);
-}
+void VX_HDR_RunTablePass(VX_TaskFunc task, TaskFuncParams& tp, int count) { VX_RunTablePass(task, tp, count); }
 
 void VX_HDR_RunPreparationPass(VX_TaskFunc task, TaskFuncParams& tp, int height)
 {
-    tp.y0 = 0;
-    VX_DispatchBands(task, tp, height, VX_idealThreadCount * VX_idealThreadMultiplier, VX_BANDS_SKIP_EMPTY);
+    VX_RunPreparationPass(task, tp, height);
 }
 
-void VX_HDR_RunMainPass(VX_TaskFunc task, TaskFuncParams& tp, int height)
-{
-    tp.y0 = 0;
-    VX_DispatchBlocked(task, tp, height, VX_idealThreadCount * VX_idealThreadMultiplier, 0);
-}
+void VX_HDR_RunMainPass(VX_TaskFunc task, TaskFuncParams& tp, int height) { VX_RunMainPass(task, tp, height, 0); }

@@ -59,15 +59,15 @@ const char* const kNotYetBuilt[] = {
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
-    "CombinedPrePass, LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
-    "ChannelSmooth, ImageSmooth, GaussSmooth, GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
-    "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ColorSmooth, SkySmooth, ImageBloom, "
+    "LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
+    "GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
+    "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ImageBloom, "
     "HighlightProtect, HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
     "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
     "Erode, Dilate",
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, DeNoiseMedian, DeNoiseGapfill, "
-    "DeNoiseVariance, DeNoiseMinMax, DeNoiseIterative, DeNoiseHD, DeNoiseLumHD, MaskDeNoiseLumHD, "
+    "DeNoiseVariance, DeNoiseIterative, DeNoiseHD, DeNoiseLumHD, MaskDeNoiseLumHD, "
     "DeNoiseLumIterHD, DeNoiseLumUHD, DeNoiseLumU2HD, DeNoiseBanding, DeNoiseColor, DeNoiseFlatten, "
     "DeNoiseRecover, Sharpen, HDSharpen, HDLumSharpen, MaskHDLumSharpen, UHDLumSharpen, U2HDLumSharpen, "
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "

@@ -1,0 +1,116 @@
+// The neighbourhood filters on a 24-megapixel 16-bit picture (a real scene): edge-preserving
+// smoothing at a small and a medium radius (full task and split reduced task)
+// and the min-max de-noise, against a plain copy of the same memory.
+#include "VX_calc.h"
+#include "VX_calccl.h"
+#include "bench_common.h"
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kW = 6000;
+constexpr int kH = 4000;
+constexpr size_t kValues = size_t(kW) * kH * 3;
+
+// The middle venice exposure scaled up to the benchmark size (noise where it cannot be read).
+const std::vector<uint16_t>& picture()
+{
+    static const std::vector<uint16_t> p = [] {
+        std::vector<uint16_t> pic = benchNoisePicture(kW, kH, 4711);
+        const std::string path = std::string(ZO_TESTDATA_DIR) + "/brackets/venice-aligned/exp_1.jpg";
+        if (FIBITMAP* small = FreeImage_Load(FIF_JPEG, path.c_str())) {
+            if (FIBITMAP* big = FreeImage_Rescale(small, kW, kH, FILTER_BILINEAR)) {
+                VX_own_FreeImage_frombitmap(kW, kH, big, int(FreeImage_GetPitch(big)), pic.data());
+                FreeImage_Unload(big);
+            }
+            FreeImage_Unload(small);
+        }
+        return pic;
+    }();
+    return p;
+}
+
+std::unique_ptr<VX_Params> hostBlock(float radius)
+{
+    auto p = std::make_unique<VX_Params>(VX_Params{});
+    p->loopstep = 1;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 17.5f;
+    p->kernel_exponent = 2.0f;
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->p[0][0] = radius;
+    VX_setKernelSuperquadricTable(std::max(1, int(500.0f * radius)), p.get());
+    return p;
+}
+
+void flatSpline(VX_Params& p, int row)
+{
+    for (int i = 0; i < 6; ++i) {
+        p.p[row][2 * i] = 0.2f * float(i);
+        p.p[row][2 * i + 1] = 1.0f;
+    }
+}
+
+void runKernel(benchmark::State& state, const char* name, VX_Params* p)
+{
+    useAllThreads();
+    std::vector<uint16_t> src = picture();
+    std::vector<uint16_t> dst(kValues);
+    for (auto _ : state) {
+        VX_UI_executeKernel(name, kW, kH, src.data(), dst.data(), 6, 0.0f, 1.0f, 6, p, -1);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kValues * 2));
+}
+
+void BM_CopyPicture(benchmark::State& state)
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst(kValues);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), kValues * 2);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kValues * 2));
+}
+BENCHMARK(BM_CopyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// state.range(0): radius in thousandths; range(1): 1 for the full task (opacity 99 %), 0 for the split task.
+void BM_ImageSmooth(benchmark::State& state)
+{
+    auto p = hostBlock(float(state.range(0)) * 0.001f);
+    p->p[1][0] = 0.25f;
+    flatSpline(*p, 2);
+    p->p[3][1] = state.range(1) ? 99.0f : 100.0f;
+    runKernel(state, "VX_calcPixelImageSmooth", p.get());
+}
+BENCHMARK(BM_ImageSmooth)
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_DeNoiseMinMax(benchmark::State& state)
+{
+    auto p = hostBlock(0.5f);
+    flatSpline(*p, 1);
+    p->p[2][1] = 100.0f;
+    runKernel(state, "VX_calcPixelDeNoiseMinMax", p.get());
+}
+BENCHMARK(BM_DeNoiseMinMax)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

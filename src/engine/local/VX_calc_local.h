@@ -1,0 +1,80 @@
+// Local tone, smoothing and neighbourhood de-noise operators: engine side.
+// Every driver turns one 16-bit RGB picture into another of the same size
+// (6 bytes per pixel) and returns 0, -1 when a buffer cannot be had
+// (destination untouched) or -2 for a null picture or parameter block.
+// Source and destination may be the same buffer.
+#pragma once
+
+#include "VX_defs.h"
+#include "kernelthreads.h"
+
+struct VX_Params;
+
+#define VX_LOCAL_DRIVER(Name)                                                                                          \
+    int VX_calcPixel##Name(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,       \
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+
+// Edge-preserving smoothing: a distance- and luminance-weighted neighbourhood mean.
+VX_LOCAL_DRIVER(ImageSmooth);
+VX_LOCAL_DRIVER(ChannelSmooth);
+void VX_TaskPre1_calcPixelImageSmooth(TaskFuncParams t);
+void VX_TaskPre2_calcPixelImageSmooth(TaskFuncParams t);
+void VX_TaskPre3_calcPixelImageSmooth(TaskFuncParams t);
+void VX_Task_calcPixelImageSmooth(TaskFuncParams t);
+void VX_Task_calcPixelImageSmoothReduced_split(TaskFuncParams t);
+void VX_TaskPre1_calcPixelChannelSmooth(TaskFuncParams t);
+void VX_TaskPre2_calcPixelChannelSmooth(TaskFuncParams t);
+void VX_TaskPre3_calcPixelChannelSmooth(TaskFuncParams t);
+void VX_Task_calcPixelChannelSmooth(TaskFuncParams t);
+void VX_Task_calcPixelChannelSmoothReduced_split(TaskFuncParams t);
+
+// Colour-selective smoothing: the edge-preserving smoothing applied where the
+// neighbourhood's colour proportions match a target colour (two names, one filter).
+VX_LOCAL_DRIVER(ColorSmooth);
+VX_LOCAL_DRIVER(SkySmooth);
+void VX_TaskPre1_calcPixelColorSmooth(TaskFuncParams t);
+void VX_TaskPre2_calcPixelColorSmooth(TaskFuncParams t);
+void VX_TaskPre3_calcPixelColorSmooth(TaskFuncParams t);
+void VX_Task_calcPixelColorSmooth(TaskFuncParams t);
+void VX_Task_calcPixelColorSmoothReduced_split(TaskFuncParams t);
+void VX_TaskPre1_calcPixelSkySmooth(TaskFuncParams t);
+void VX_TaskPre2_calcPixelSkySmooth(TaskFuncParams t);
+void VX_TaskPre3_calcPixelSkySmooth(TaskFuncParams t);
+void VX_Task_calcPixelSkySmooth(TaskFuncParams t);
+void VX_Task_calcPixelSkySmoothReduced_split(TaskFuncParams t);
+// Index of the colour-weight curve at colour distance D, trunc((1 - 0.33333 D) x 65535)
+// taken to its low 16 bits, and the weight (index / 65535)^24 found there.
+int VX_ColorSmoothIndex(float D);
+float VX_ColorSmoothWeight(float D);
+
+// Gaussian smoothing: four box-blur passes of radius a^1.3 x 0.48 x the smaller side.
+VX_LOCAL_DRIVER(GaussSmooth);
+void VX_Task_calcPixelGaussSmooth(TaskFuncParams t);
+void VX_Task_calcPixelGaussSmoothReduced(TaskFuncParams t);
+// The blur radius trunc(a^1.3 x min(width, height) x 0.48); NaN and negative amounts give 0.
+int VX_GaussSmoothRadius(float amount, int width, int height);
+
+// Min-max de-noise over the 3 x 3 neighbourhood.
+VX_LOCAL_DRIVER(DeNoiseMinMax);
+void VX_TaskPre1_calcPixelDeNoiseMinMax(TaskFuncParams t);
+void VX_TaskPre2_calcPixelDeNoiseMinMax(TaskFuncParams t);
+void VX_Task_calcPixelDeNoiseMinMax(TaskFuncParams t);
+void VX_Task_calcPixelDeNoiseMinMaxReduced(TaskFuncParams t);
+// The min-max limiter of strength s: K = 1 + (1 - s^4) x 10, a = s^0.25.
+struct VX_MinMaxLimiter {
+    float K;
+    float a;
+};
+VX_MinMaxLimiter VX_MinMaxLimiterOf(float s);
+// The limiter gain of a pixel of luminance lc whose neighbourhood (centre included)
+// has the largest luminance P, the smallest Q and the luminance sum `sum`, with
+// w = 0.111111 / (lc + 0.001): 1 for a black pixel, an even neighbourhood or a
+// range of at least 1 / K of full scale; towards the mean brightness in between.
+float VX_calcMinMaxGain(int lc, int P, int Q, int sum, float w, const VX_MinMaxLimiter& limiter);
+
+// Combined pre-pass of the exposure conversion: flat-area smoothing, dark-area
+// step, white balance and two colour matrices.
+VX_LOCAL_DRIVER(CombinedPrePass);
+void VX_Task_calcPixelCombinedPrePass(TaskFuncParams t);
+
+#undef VX_LOCAL_DRIVER

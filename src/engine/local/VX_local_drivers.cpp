@@ -1,0 +1,13 @@
+// The local tone, smoothing and neighbourhood de-noise family's drivers.
+#include "kernel/VX_kerneltable.h"
+#include "local/VX_calc_local.h"
+
+namespace
+{
+const VX_DriverRow kRows[] = {
+    VX_DRIVER(ImageSmooth), VX_DRIVER(ChannelSmooth), VX_DRIVER(ColorSmooth),     VX_DRIVER(SkySmooth),
+    VX_DRIVER(GaussSmooth), VX_DRIVER(DeNoiseMinMax), VX_DRIVER(CombinedPrePass),
+};
+} // namespace
+
+extern const VX_DriverTable VX_localDrivers = VX_MakeDriverTable("local", kRows);
