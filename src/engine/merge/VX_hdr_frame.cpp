@@ -22,11 +22,10 @@ void VX_HDR_SetLuminanceCoefficients(const VX_Params* params, int K, VX_HDR_Oper
     rec.kb = int(float(K) * params->lumb);
 }
 
-VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params)
+VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params, int maxRadius)
 {
     VX_HDR_Neighbourhood n{};
-    const float r0 =
-        params->p[0][0] * float(VX_MAX_HDR_KERNELSIZE) * params->previewscalingfactor * params->unit_kernel_multiplier;
+    const float r0 = float(maxRadius) * params->p[0][0] * params->previewscalingfactor * params->unit_kernel_multiplier;
     // NaN, negative or huge sizes must not reach the integer conversion.
     n.radius0 = r0 > 0.0f ? int(std::min(r0, 1.0e6f)) : 0;
     // A zero or negative loop step would divide by zero below; the densest walk is step 1.
