@@ -6,6 +6,7 @@
 #include "VX_settings.h"
 #include "VX_tables.h"
 #include "test_pictures.h"
+#include "tm_params.h"
 #include "tonemap/VX_tm_frame.h"
 
 #include <gtest/gtest.h>
@@ -135,20 +136,6 @@ int runCounting(int w, int h, VX_Params& p)
     return VX_TM_RunOperator(kCounting, unsigned(w), unsigned(h), src.data(), dst.data(), 6, 6, &p);
 }
 
-VX_Params baseParams()
-{
-    VX_Params p{};
-    p.loopstep = 1;
-    p.lumr = 0.2126f;
-    p.lumg = 0.7152f;
-    p.lumb = 0.0722f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 1.0f;
-    p.cpu_loopstep_mulitplier = 8.0f;
-    p.p[6][1] = 100.0f;
-    return p;
-}
-
 class TMRun : public ::testing::Test
 {
 protected:
@@ -167,7 +154,7 @@ protected:
 
 TEST_F(TMRun, EveryRowOnceForAnyHeightAndThreadCount)
 {
-    VX_Params p = baseParams();
+    VX_Params p = tmBaseParams();
     for (int t : {1, 2, 3, 7, 8})
         for (int h : {1, 2, 63, 385, 388, 1000, 4097}) {
             VX_UI_SetIdealThreadCount(t);
@@ -199,7 +186,7 @@ TEST_F(TMRun, TaskVariantFollowsLayerOpacityGeometryAndRadius)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        VX_Params p = baseParams();
+        VX_Params p = tmBaseParams();
         p.p[6][0] = c.mode;
         p.p[6][1] = c.opacity;
         p.geometry_needed = c.geometry;
@@ -222,7 +209,7 @@ TEST_F(TMRun, ProgressPerBlockEndsAtTheRangeEnd)
     category = 5;
     progressstart = 0.2f;
     progressdelta = 0.5f;
-    VX_Params p = baseParams();
+    VX_Params p = tmBaseParams();
     s_reports.clear();
     const VX_MessageHook previous = VX_GetMessageHook();
     VX_SetMessageHook(recordReport);
@@ -240,7 +227,7 @@ TEST_F(TMRun, ProgressPerBlockEndsAtTheRangeEnd)
 
 TEST_F(TMRun, CancelledRunStillReportsAndWritesNothing)
 {
-    VX_Params p = baseParams();
+    VX_Params p = tmBaseParams();
     s_reports.clear();
     const VX_MessageHook previous = VX_GetMessageHook();
     VX_SetMessageHook(recordReport);
@@ -255,7 +242,7 @@ TEST_F(TMRun, CancelledRunStillReportsAndWritesNothing)
 
 TEST_F(TMRun, MissingWorkBufferLeavesTheDestination)
 {
-    VX_Params p = baseParams();
+    VX_Params p = tmBaseParams();
     std::vector<uint16_t> src(3, 500), dst(3, 777);
     AsEntryPoint lock;
     // No machine has the buffers of a 2^20 x 2^20 picture; nothing is read before they are had.
