@@ -1,6 +1,7 @@
 // The Fattal tone mapper on a 6000 x 4000 RGB48 picture (the venice radiance
-// scene scaled up): the catalogue's 3 x 3 neighbourhood and two larger radii,
-// against one plain copy of the same buffer for the memory-bandwidth scale.
+// scene scaled up): the catalogue's 3 x 3 neighbourhood and two larger radii.
+// BM_ColmapCopySameBuffer copies a buffer of the same size: the
+// memory-bandwidth scale to read these against.
 #include "VX_calc.h"
 #include "VX_calc_tm.h"
 #include "VX_calccl.h"
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QThread>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,18 +43,6 @@ const std::vector<uint16_t>& picture()
     }();
     return pic;
 }
-
-void BM_TonemapCopySameBuffer(benchmark::State& state)
-{
-    const auto& pic = picture();
-    std::vector<uint16_t> dst(pic.size());
-    for (auto _ : state) {
-        memcpy(dst.data(), pic.data(), pic.size() * sizeof(uint16_t));
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pic.size() * 2));
-}
-BENCHMARK(BM_TonemapCopySameBuffer)->Unit(benchmark::kMillisecond);
 
 // Argument: radius in pixels (0 is the catalogue's setting, the size-1 stripes).
 void BM_TonemapFattal(benchmark::State& state)

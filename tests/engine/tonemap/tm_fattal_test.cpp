@@ -127,6 +127,28 @@ TEST(TMFattal, ParametersWithoutEffectAndMasking)
     EXPECT_NE(plain, kept);
 }
 
+TEST(TMFattal, AdaptiveLuminanceTakesTheColourMapWeights)
+{
+    // Saturated red: the fixed weights see a dark pixel (0.25 x red), the colour
+    // map's own-colour weights nearly its red value, which the mapping raises less.
+    const std::vector<uint16_t> red = solidPicture(W, H, 32768, 0, 0);
+    for (float radius : {0.0f, 0.01f}) {
+        SCOPED_TRACE(radius);
+        std::vector<uint16_t> fixed, adaptive;
+        {
+            AdaptiveMode m(0);
+            fixed = run(red, fattalParams(radius));
+        }
+        {
+            AdaptiveMode m(0x100);
+            adaptive = run(red, fattalParams(radius));
+        }
+        EXPECT_GT(fixed[0], adaptive[0] + 2000);
+        EXPECT_GT(adaptive[0], 32768);
+        EXPECT_EQ(adaptive[1], 0);
+    }
+}
+
 TEST(TMFattal, FullTaskIsTheReducedOneBlendedWithTheSource)
 {
     const std::vector<uint16_t> src = testpics::pattern(W, H, 5);
