@@ -109,6 +109,9 @@ static void VX_dispatchBlockedOn(VX_TaskFunc task, TaskFuncParams& tp, int32_t T
         const float base = float(size) * (float(b) / float(blocks));
         for (int j = 1; j <= N; ++j) {
             tp.*hi = std::min(size, int(float(j) * float(size) / float(N * blocks) + base));
+            // The float sum can fall just short of the end: the last band always closes the range.
+            if (b == blocks - 1 && j == N)
+                tp.*hi = size;
             if (tp.*hi > tp.*lo) {
                 C_AddTask(task, tp);
                 tp.*lo = tp.*hi;

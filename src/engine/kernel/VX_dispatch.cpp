@@ -75,6 +75,7 @@ const VX_DriverTable* const kFamilies[] = {
     &VX_mergeDrivers,
     &VX_paintingDrivers,
     &VX_localDrivers,
+    &VX_tonemapDrivers,
 };
 
 // Drivers registered at run time under names that are not in the table

@@ -22,9 +22,9 @@ void VX_HDR_SetLuminanceCoefficients(const VX_Params* params, int K, VX_HDR_Oper
     rec.kb = int(float(K) * params->lumb);
 }
 
-VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params)
+VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params, int maxRadius)
 {
-    const VX_KernelRadius k = VX_calcKernelRadius(params, float(VX_MAX_HDR_KERNELSIZE));
+    const VX_KernelRadius k = VX_calcKernelRadius(params, float(maxRadius));
     VX_HDR_Neighbourhood n{};
     n.radius0 = k.radius0;
     n.step = k.step;

@@ -40,12 +40,13 @@ void VX_HDR_SetLuminanceCoefficients(const VX_Params* params, int K, VX_HDR_Oper
 
 // Neighbourhood size of an operator run.
 struct VX_HDR_Neighbourhood {
-    int radius0; // trunc(p[0][0] x 50 x previewscalingfactor x unit_kernel_multiplier)
+    int radius0; // trunc(p[0][0] x maxRadius x previewscalingfactor x unit_kernel_multiplier)
     int step;    // sampling step, at least 1
     int radius;  // radius0 rounded down to a multiple of the step, 1..VX_MAX_KERNEL_HEIGHT
     bool size1;  // the smallest neighbourhood has its own task
 };
-VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params);
+// `maxRadius` is the operator family's full-slider radius (the tone mappers use VX_MAX_TM_KERNELSIZE).
+VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params, int maxRadius = VX_MAX_HDR_KERNELSIZE);
 
 // Fills localexp for every offset within -radius..radius with
 // exp(-(dx^2 + dy^2) / radius^2).

@@ -1,8 +1,9 @@
-// Tone-mapping runtime: the adaptive luminance colour map and the weight
-// tables that operators build before their main pass.
+// Tone-mapping runtime: the adaptive luminance colour map, the weight tables
+// that operators build before their main pass, and the local tone mappers.
 #pragma once
 
 #include "VX_defs.h"
+#include "VX_math.h"
 
 struct TaskFuncParams;
 
@@ -38,3 +39,54 @@ void VX_Pre_calcPixelEPtable(float exponent, float multiplier);
 void VX_TaskPre_calcPixelMWtable(TaskFuncParams t);
 void VX_TaskPre_calcPixelLItable(TaskFuncParams t);
 void VX_TaskPre_calcPixelEPtable(TaskFuncParams t);
+
+// ---- Local tone-mapping operators: common run, finishing chain, operators
+
+struct VX_Params;
+
+// Record of the running tone-mapping operator. One operator runs at a time;
+// its driver writes the record only while none of its tasks runs.
+struct VX_TM_TaskParamsV {
+    int sizex;
+    int sizey;
+    int kernelsize;
+    int kernelreach; // half side of the filled part of localexp (>= kernelsize)
+    int loopstep;
+    float kernelexpscale;
+    float strength;
+    float licomp;
+    float macro; // read from the parameters, used by no task
+    float micro;
+    int layertype;
+    float layeropa;
+    const uint16_t* source;
+    uint16_t* dest;
+    uint16_t* lumpic;
+    uint16_t* colmap;
+};
+extern VX_TM_TaskParamsV TaskParamsV_TM;
+
+// Fills the luminance picture of `source` into `lumpic` (fixed weights, or the
+// colour map's weights while the adaptive luminance mode is above 0).
+void VX_calcPixelTMlumpic(int width, int height, const uint16_t* source, uint16_t* lumpic, uint16_t* colmap,
+                          VX_Params* params);
+// Fills localexp for offsets up to `reach` (at least kernelsize, at most
+// VX_MAX_TM_KERNELSIZE) with exp(-trunc((dx^2 + dy^2) x scale) / 65535).
+void VX_calcPixelTMkernelexptable(int kernelsize, float scale, int reach = 0);
+void VX_Task_calcPixelTMlumtab(TaskFuncParams t);
+void VX_Task_calcPixelTMkernelexptable(TaskFuncParams t);
+
+// The finishing chain of one pixel (colours 0..1).
+float3 VX_calcTMtonecompressionfromtable(float3 c, float lum0, float licomp);
+void VX_calcTMtonecompressionfromtable_Pointer(const float3* c, float3* result, float lum0, float licomp);
+float3 VX_calcTMdampdark(float3 color0b, float3 colore, float lumr, float lumg, float lumb, float amount, float lum0);
+void VX_calcTMdampdark_Pointer(const float3* color0b, float3* colore, const float lumkonv[3], float amount, float lum0);
+float3 VX_calcTMedgeprotect_table(float3 color0b, float3 colore, float lumdist2, float strength);
+
+// The Fattal operator and its tasks.
+int VX_calcPixelTMfattal(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned srcBpp,
+                         unsigned dstBpp, VX_Params* params);
+void VX_TaskPre1_calcPixelTMfattal(TaskFuncParams t);
+void VX_Task_calcPixelTMfattal(TaskFuncParams t);
+void VX_Task_calcPixelTMfattal_reduced(TaskFuncParams t);
+void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t);

@@ -367,7 +367,8 @@ void VX_Pre_calcPixelLItable(float v)
         TaskParamsV.exponent = (0.999f * v + 1.0f) + 0.001f;
         buildTable(VX_TaskPre_calcPixelLItable);
     }
-    licomp_act = v;
+    // A cancelled build leaves the table partly old: the next call must build it again.
+    licomp_act = VX_UI_GetIsCalculatingCancelRequest() ? -1.0f : v;
 }
 
 void VX_Pre_calcPixelEPtable(float exponent, float multiplier)
@@ -378,6 +379,7 @@ void VX_Pre_calcPixelEPtable(float exponent, float multiplier)
         TaskParamsV.multiplier = multiplier;
         buildTable(VX_TaskPre_calcPixelEPtable);
     }
-    exponent_act = exponent;
-    multiplier_act = multiplier;
+    const bool cancelled = VX_UI_GetIsCalculatingCancelRequest() != 0;
+    exponent_act = cancelled ? -1.0f : exponent;
+    multiplier_act = cancelled ? -1.0f : multiplier;
 }
