@@ -8,6 +8,19 @@
 
 #include <cstring>
 
+int VX_PixelFrameCheckArgs(unsigned width, unsigned height, const void* source, const void* destination,
+                           const VX_Params* params)
+{
+    if (!source || !destination || !params)
+        return VX_ZEROPOINTER;
+    if (width == 0 || height == 0)
+        return 1;
+    // Element indices are size_t, but rows and columns travel as ints.
+    if (width > unsigned(INT32_MAX / 3) || height > unsigned(INT32_MAX))
+        return VX_NORESOLUTION;
+    return 0;
+}
+
 bool VX_PixelFrameBegin(VX_PixelFrame& f, const char* kernel, int width, int height, const uint16_t* source,
                         uint16_t* destination, VX_Params* params, unsigned scratchBytesPerPixel)
 {
@@ -77,6 +90,8 @@ void VX_PixelFrameRunRows(VX_TaskFunc task, TaskFuncParams& tp, int height, cons
         for (int s = 1; s <= S; ++s) {
             if (cadence.exactStripes)
                 tp.y1 = int(int64_t(height) * (int64_t(b) * S + s) / (int64_t(blocks) * S));
+            else if (b == blocks - 1 && s == S)
+                tp.y1 = height; // single precision can end the last stripe a row short
             else
                 tp.y1 = std::min(height, int(float(s) * float(height) / float(blocks * S) + base));
             if (tp.y1 > tp.y0) {

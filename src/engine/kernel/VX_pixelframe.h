@@ -79,6 +79,12 @@ struct VX_PixelRef {
     const uint16_t* in;
 };
 
+// The arguments every driver checks first: VX_ZEROPOINTER for a missing
+// picture or block, VX_NORESOLUTION for a size the int row arithmetic cannot
+// hold, 1 for an empty picture (nothing to do), else 0.
+int VX_PixelFrameCheckArgs(unsigned width, unsigned height, const void* source, const void* destination,
+                           const VX_Params* params);
+
 // Starts a run of `kernel` (its full name): the region-shape row comes from
 // the kernel's property entry, the layer row is the row before it; the layer
 // method and opacity are read from it. When `scratchBytesPerPixel` is not 0
@@ -162,4 +168,16 @@ template <class Write> inline void VX_PixelFrameReducedRows(const VX_PixelFrame&
         for (int x = 0; x < f.width; ++x, in += 3, out += 3)
             write(VX_PixelRef{x, y, row + size_t(x) * 3, in}, out);
     }
+}
+
+// Rows y0..y1-1 through one 16-bit table per channel (the same table three
+// times for a grey stretch).
+inline void VX_PixelFrameTableRows(const VX_PixelFrame& f, int y0, int y1, const uint16_t* red, const uint16_t* green,
+                                   const uint16_t* blue)
+{
+    VX_PixelFrameReducedRows(f, y0, y1, [=](const VX_PixelRef& px, uint16_t* out) {
+        out[0] = red[px.in[0]];
+        out[1] = green[px.in[1]];
+        out[2] = blue[px.in[2]];
+    });
 }
