@@ -73,6 +73,7 @@ const char* const kDispatchNames[] = {
 const VX_DriverTable* const kFamilies[] = {
     &VX_mergeDrivers,
     &VX_paintingDrivers,
+    &VX_toneDrivers,
 };
 
 // Drivers registered at run time under names that are not in the table

@@ -89,6 +89,7 @@ template <size_t N> constexpr VX_DriverTable VX_MakeDriverTable(const char* fami
 // The family tables; the dispatcher joins them (VX_dispatch.cpp).
 extern const VX_DriverTable VX_mergeDrivers;
 extern const VX_DriverTable VX_paintingDrivers;
+extern const VX_DriverTable VX_toneDrivers;
 
 // Every family table, in the dispatcher's order.
 const VX_DriverTable* const* VX_familyDriverTables(int* count);
