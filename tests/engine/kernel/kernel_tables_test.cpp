@@ -56,11 +56,10 @@ const char* const kNotYetBuilt[] = {
     "ColorTemperature, Daytime, Yeartime, Polfilter, WeighedBW, HalfWeighedBW, WeighedRGB, ColorTint, "
     "ExposureValue, BalanceShadowLight, BalanceRGBShadowLight, BasicTools, HSL, AdjustHSL, HueShift, HueExpose, "
     "TiltColor, TiltGamma, BWcorrection, ToneCalibrate, RGBTransform, AutoRGBTransform, Whitebalance, "
-    "GradationLagrange, LogGradationLagrange, AdjustLuminance, ColorGradation, LogColorGradation, BleachBypass, "
-    "Posterize, UnderWater, ColorSolarize, Greyscale, ColorFilter, Negative, GammaColor, SigmoidColor, Sepia, "
-    "ColorBalance, ColorExchange, ColorSpaceConversion, SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, "
-    "StyleIndianSummer, StyleButtercream, StyleHolga, StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, "
-    "StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
+    "BleachBypass, Posterize, UnderWater, ColorSolarize, Greyscale, ColorFilter, Negative, GammaColor, "
+    "SigmoidColor, Sepia, ColorBalance, ColorExchange, ColorSpaceConversion, SinCity, InvSinCity, BlackWhite, "
+    "percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, StyleOrton, StyleLomo, "
+    "StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
     "CombinedPrePass, LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
     "ChannelSmooth, ImageSmooth, GaussSmooth, GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
