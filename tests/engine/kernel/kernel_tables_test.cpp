@@ -52,14 +52,13 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
-    "OriginalBlend, SyntheticExposePicture, ReExposePicture, ColorIntensity, ColorVibrance, ColorMix, "
-    "ColorTemperature, Daytime, Yeartime, Polfilter, WeighedBW, HalfWeighedBW, WeighedRGB, ColorTint, "
-    "ExposureValue, BalanceShadowLight, BalanceRGBShadowLight, BasicTools, HSL, AdjustHSL, HueShift, HueExpose, "
-    "TiltColor, TiltGamma, BWcorrection, ToneCalibrate, RGBTransform, AutoRGBTransform, Whitebalance, "
-    "BleachBypass, Posterize, UnderWater, ColorSolarize, Greyscale, ColorFilter, Negative, GammaColor, "
-    "SigmoidColor, Sepia, ColorBalance, ColorExchange, ColorSpaceConversion, SinCity, InvSinCity, BlackWhite, "
-    "percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, StyleOrton, StyleLomo, "
-    "StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
+    "OriginalBlend, ColorIntensity, ColorVibrance, ColorMix, ColorTemperature, Daytime, Yeartime, Polfilter, "
+    "WeighedBW, HalfWeighedBW, WeighedRGB, ColorTint, BalanceShadowLight, BalanceRGBShadowLight, BasicTools, HSL, "
+    "AdjustHSL, HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, RGBTransform, "
+    "AutoRGBTransform, Whitebalance, BleachBypass, Posterize, UnderWater, ColorSolarize, Greyscale, ColorFilter, "
+    "Negative, GammaColor, SigmoidColor, Sepia, ColorBalance, ColorExchange, ColorSpaceConversion, SinCity, "
+    "InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
+    "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
     "CombinedPrePass, LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
     "ChannelSmooth, ImageSmooth, GaussSmooth, GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
