@@ -5,10 +5,20 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(bwpoint),         VX_DRIVER(manualbwpoint),     VX_DRIVER(automaticbwpoint),
-    VX_DRIVER(ManualRGBpoint),  VX_DRIVER(GradationLagrange), VX_DRIVER(LogGradationLagrange),
-    VX_DRIVER(AdjustLuminance), VX_DRIVER(ColorGradation),    VX_DRIVER(LogColorGradation),
-    VX_DRIVER(ExposureValue),   VX_DRIVER(ReExposePicture),   VX_DRIVER(SyntheticExposePicture),
+    VX_DRIVER(bwpoint),
+    VX_DRIVER(manualbwpoint),
+    VX_DRIVER(automaticbwpoint),
+    VX_DRIVER(ManualRGBpoint),
+    VX_DRIVER(GradationLagrange),
+    VX_DRIVER(LogGradationLagrange),
+    VX_DRIVER(AdjustLuminance),
+    VX_DRIVER(ColorGradation),
+    VX_DRIVER(LogColorGradation),
+    VX_DRIVER(ExposureValue),
+    VX_DRIVER(ReExposePicture),
+    VX_DRIVER(SyntheticExposePicture),
+    VX_DRIVER(BalanceShadowLight),
+    VX_DRIVER(BalanceRGBShadowLight),
 };
 } // namespace
 
