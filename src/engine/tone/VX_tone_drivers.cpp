@@ -19,6 +19,7 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(SyntheticExposePicture),
     VX_DRIVER(BalanceShadowLight),
     VX_DRIVER(BalanceRGBShadowLight),
+    VX_DRIVER(BasicTools),
 };
 } // namespace
 
