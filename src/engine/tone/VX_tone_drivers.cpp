@@ -20,6 +20,9 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(BalanceShadowLight),
     VX_DRIVER(BalanceRGBShadowLight),
     VX_DRIVER(BasicTools),
+    VX_DRIVER(WeighedBW),
+    VX_DRIVER(HalfWeighedBW),
+    VX_DRIVER(WeighedRGB),
 };
 } // namespace
 

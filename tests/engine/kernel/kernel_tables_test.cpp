@@ -53,12 +53,11 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
     "OriginalBlend, ColorIntensity, ColorVibrance, ColorMix, ColorTemperature, Daytime, Yeartime, Polfilter, "
-    "WeighedBW, HalfWeighedBW, WeighedRGB, ColorTint, HSL, AdjustHSL, HueShift, HueExpose, TiltColor, TiltGamma, "
-    "BWcorrection, ToneCalibrate, RGBTransform, AutoRGBTransform, Whitebalance, BleachBypass, Posterize, "
-    "UnderWater, ColorSolarize, Greyscale, ColorFilter, Negative, GammaColor, SigmoidColor, Sepia, ColorBalance, "
-    "ColorExchange, ColorSpaceConversion, SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, "
-    "StyleIndianSummer, StyleButtercream, StyleHolga, StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, "
-    "StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
+    "ColorTint, HSL, AdjustHSL, HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, "
+    "RGBTransform, AutoRGBTransform, Whitebalance, BleachBypass, Posterize, UnderWater, ColorSolarize, Greyscale, "
+    "ColorFilter, Negative, GammaColor, SigmoidColor, Sepia, ColorBalance, ColorExchange, ColorSpaceConversion, "
+    "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
+    "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
     "CombinedPrePass, LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
     "ChannelSmooth, ImageSmooth, GaussSmooth, GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
