@@ -24,15 +24,12 @@ inline float3 VX_pixelIn(const uint16_t* p)
     return {float(p[0]) * VX_UNIT16, float(p[1]) * VX_UNIT16, float(p[2]) * VX_UNIT16};
 }
 
-// A channel 0..1 back to 16 bits by truncation; outside values saturate.
-inline uint16_t VX_unitTo16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 1.0f)
-        return 65535;
-    return uint16_t(v * 65535.0f);
-}
+// A channel 0..1 back to 16 bits by truncation; outside values saturate and
+// NaN gives 0. Written without branches: noisy pictures defeat prediction.
+inline uint16_t VX_unitTo16(float v) { return uint16_t(std::max(0.0f, std::min(v, 1.0f)) * 65535.0f); }
+
+// Table index 0..65535 of a value 0..1 (trunc(65535 x v), saturating).
+inline size_t VX_unitIndex(float v) { return size_t(std::max(0.0f, std::min(v, 1.0f)) * 65535.0f); }
 
 inline void VX_pixelOut(uint16_t* p, float3 c)
 {

@@ -40,15 +40,13 @@ void VX_TaskPre2_calcPixelBasicTools(TaskFuncParams tp)
                         k[11]);
 }
 
-inline size_t unitIndex(float v) { return v > 0.0f ? (v < 1.0f ? size_t(v * 65535.0f) : 65535) : 0; }
-
 // The weight enters twice: in the brightness/contrast step and in the mix with the source.
 inline float3 basicTools(const BasicToolsRecord& r, float3 s)
 {
-    const float w = VX_temp2_table[unitIndex(r.lumr * s.x + r.lumg * s.y + r.lumb * s.z)];
+    const float w = VX_temp2_table[VX_unitIndex(r.lumr * s.x + r.lumg * s.y + r.lumb * s.z)];
     auto one = [&](float c) {
         const float y = ((c + r.brightness * w - 0.5f) * r.contrast + 0.5f) * w + c * (1.0f - w);
-        return c * (1.0f - w) + w * VX_temp_table[unitIndex(y)];
+        return c * (1.0f - w) + w * VX_temp_table[VX_unitIndex(y)];
     };
     return {one(s.x), one(s.y), one(s.z)};
 }

@@ -98,29 +98,23 @@ void VX_TaskPre1_calcPixelSyntheticExposePicture(TaskFuncParams tp)
 }
 
 // Each channel times the table entry at the pixel's luminance, plus the offset.
-template <class Store> inline void syntheticRows(const TaskFuncParams& tp, Store store)
+// Brightening saturates above 1, darkening stops at 0.
+void syntheticRows(const TaskFuncParams& tp)
 {
     const ExposureRecord& r = rec(tp);
     VX_PixelFrameReducedRows(r.frame, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
         const float3 s = VX_pixelIn(px.in);
         const float L = r.lumr * s.x + r.lumg * s.y + r.lumb * s.z + 0.001f;
-        const float v = L * 65535.0f;
-        const float f = VX_temp_table[v > 0.0f ? (v < 65535.0f ? size_t(v) : 65535) : 0];
-        out[0] = store(s.x * f + r.offset);
-        out[1] = store(s.y * f + r.offset);
-        out[2] = store(s.z * f + r.offset);
+        const float f = VX_temp_table[VX_unitIndex(L)];
+        out[0] = VX_unitTo16(s.x * f + r.offset);
+        out[1] = VX_unitTo16(s.y * f + r.offset);
+        out[2] = VX_unitTo16(s.z * f + r.offset);
     });
 }
 
-void VX_Task1_calcPixelSyntheticExposePicture(TaskFuncParams tp)
-{
-    syntheticRows(tp, [](float v) -> uint16_t { return v > 1.0f ? 65535 : VX_unitTo16(v); });
-}
+void VX_Task1_calcPixelSyntheticExposePicture(TaskFuncParams tp) { syntheticRows(tp); }
 
-void VX_Task2_calcPixelSyntheticExposePicture(TaskFuncParams tp)
-{
-    syntheticRows(tp, [](float v) -> uint16_t { return v < 0.0f ? 0 : VX_unitTo16(v); });
-}
+void VX_Task2_calcPixelSyntheticExposePicture(TaskFuncParams tp) { syntheticRows(tp); }
 
 } // namespace
 

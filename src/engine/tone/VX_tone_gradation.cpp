@@ -54,8 +54,7 @@ inline size_t lumIndex(const GradationRecord& r, float3 s, size_t i)
             float(r.map[i + 2]) * kMapUnit * s.z;
     else
         L = r.lumr * s.x + r.lumg * s.y + r.lumb * s.z;
-    const float v = L * 65535.0f;
-    return v > 0.0f ? (v < 65535.0f ? size_t(v) : 65535) : 0;
+    return VX_unitIndex(L);
 }
 
 // The same on the 16-bit values.
@@ -67,14 +66,10 @@ inline size_t lumIndex16(const GradationRecord& r, const uint16_t* in, size_t i)
             float(r.map[i + 2]) * kMapUnit * float(in[2]);
     else
         L = r.lumr * float(in[0]) + r.lumg * float(in[1]) + r.lumb * float(in[2]);
-    return L > 0.0f ? (L < 65535.0f ? size_t(L) : 65535) : 0;
+    return size_t(std::max(0.0f, std::min(L, 65535.0f)));
 }
 
-inline uint16_t gained16(uint16_t v, float g)
-{
-    const float x = float(v) * g;
-    return x > 65535.0f ? 65535 : uint16_t(x);
-}
+inline uint16_t gained16(uint16_t v, float g) { return uint16_t(std::min(float(v) * g, 65535.0f)); }
 
 void fullRows(TaskFuncParams tp)
 {
@@ -120,7 +115,7 @@ void VX_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
         const float f = g[lumIndex(r, s, px.i)];
         const float c[3] = {s.x * f, s.y * f, s.z * f};
         for (int k = 0; k < 3; ++k)
-            out[k] = c[k] > 1.0f ? 65535 : VX_unitTo16(c[k]);
+            out[k] = VX_unitTo16(c[k]);
     });
 }
 
