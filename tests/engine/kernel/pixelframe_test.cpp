@@ -87,8 +87,9 @@ TEST(PixelFrame, RowPassCoversEveryRowOnceAndReportsAtItsCadence)
         VX_PixelFrameRunRows(countRows, tp, c.height, c.cadence);
         for (int y = 0; y < c.height; ++y)
             ASSERT_EQ(rows[size_t(y)].load(), 1) << "row " << y;
-        if (c.tasks >= 0)
+        if (c.tasks >= 0) {
             EXPECT_EQ(g_tasks.load(), c.tasks);
+        }
         EXPECT_EQ(int(g_messages.size()), c.messages);
         g_rows = nullptr;
     }
