@@ -76,6 +76,7 @@ const VX_DriverTable* const kFamilies[] = {
     &VX_paintingDrivers,
     &VX_localDrivers,
     &VX_tonemapDrivers,
+    &VX_toneDrivers,
 };
 
 // Drivers registered at run time under names that are not in the table

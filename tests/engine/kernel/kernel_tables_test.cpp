@@ -49,12 +49,9 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
-    "OriginalBlend, SyntheticExposePicture, ReExposePicture, ColorIntensity, ColorVibrance, ColorMix, "
-    "ColorTemperature, Daytime, Yeartime, Polfilter, WeighedBW, HalfWeighedBW, WeighedRGB, ColorTint, bwpoint, "
-    "manualbwpoint, automaticbwpoint, ManualRGBpoint, ExposureValue, BalanceShadowLight, BalanceRGBShadowLight, "
-    "BasicTools, HSL, AdjustHSL, HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, "
-    "RGBTransform, AutoRGBTransform, Whitebalance, GradationLagrange, LogGradationLagrange, AdjustLuminance, "
-    "ColorGradation, LogColorGradation, BleachBypass, Posterize, UnderWater, ColorSolarize, Greyscale, "
+    "OriginalBlend, ColorIntensity, ColorVibrance, ColorMix, ColorTemperature, Daytime, Yeartime, Polfilter, "
+    "ColorTint, HSL, AdjustHSL, HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, "
+    "RGBTransform, AutoRGBTransform, Whitebalance, BleachBypass, Posterize, UnderWater, ColorSolarize, Greyscale, "
     "ColorFilter, Negative, GammaColor, SigmoidColor, Sepia, ColorBalance, ColorExchange, ColorSpaceConversion, "
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",

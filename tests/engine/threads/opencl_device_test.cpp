@@ -270,6 +270,36 @@ TEST_F(OpenCLDevice, WholePictureOnTheDeviceMatchesTheCpuDriver)
     EXPECT_NE(log.find("VX_calcPixelMandelbrot/CPU/komplett("), std::string::npos) << log;
 }
 
+// The exposure kernels follow their CPU drivers, which build the same values as tables.
+TEST_F(OpenCLDevice, ExposureKernelsMatchTheCpuDrivers)
+{
+    const unsigned w = 131, h = 45;
+    struct Case {
+        const char* name;
+        float p0, p1;
+    } cases[] = {
+        {"VX_calcPixelReExposePicture", 0.5f, 0.9f},        {"VX_calcPixelReExposePicture", 0.7f, 0.1f},
+        {"VX_calcPixelReExposePicture", 0.3f, 0.3f},        {"VX_calcPixelSyntheticExposePicture", 0.8f, 0.0f},
+        {"VX_calcPixelSyntheticExposePicture", 0.5f, 0.0f}, {"VX_calcPixelSyntheticExposePicture", 0.1f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        auto set = [&] {
+            std::memset(params.get(), 0, sizeof(VX_Params));
+            VX_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
+            params->p[0][0] = c.p0;
+            params->p[1][0] = c.p1;
+        };
+        std::vector<unsigned short> src = texture(w, h), cpu(src.size(), 0), dev(src.size(), 0);
+        std::string log;
+        set();
+        ASSERT_EQ(run(c.name, VX_CALCMODE_CPU, w, h, src, cpu, *params, log), 0) << log;
+        set();
+        ASSERT_EQ(runFull(c.name, w, h, src, dev, *params, log), 0) << log;
+        EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+        expectSamePicture(cpu, dev, (std::string(c.name) + " " + std::to_string(c.p0)).c_str());
+    }
+}
+
 TEST_F(OpenCLDevice, StripedRunsMatchTheCpuDriver)
 {
     // Heights: three stripes; exactly r + 500 rows (a stripe of 500 and one of

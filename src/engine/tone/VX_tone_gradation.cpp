@@ -1,0 +1,234 @@
+// Gradation curves: a tone curve over the pixel's luminance becomes a gain
+// table (curve(x) / x); each pixel is scaled by the gain at its luminance, so
+// hue and saturation stay while brightness follows the curve.
+#include "tone/VX_calc_tone.h"
+
+#include "VX_buffers.h"
+#include "VX_calc_tm.h"
+#include "VX_settings.h"
+#include "VX_spline.h"
+#include "kernel/VX_pixelframe.h"
+
+#include <cstdlib>
+
+namespace
+{
+
+constexpr size_t kTable = 65536;
+// Colour-map weights are stored in units of 1/32767.
+constexpr float kMapUnit = 3.0518509e-05f;
+
+struct GradationRecord {
+    VX_PixelFrame frame;
+    float* gain;         // one table, or three (red, green, blue) for the colour curves
+    int curves;          // 1 or 3
+    float curve[3][12];  // control points x0, y0 .. x5, y5 of each curve
+    const uint16_t* map; // per-pixel luminance weights, or null for the fixed weights
+    float lumr, lumg, lumb;
+};
+
+TaskFuncParams TaskParams;
+GradationRecord TaskParamsV;
+
+const GradationRecord& rec(const TaskFuncParams& tp) { return *static_cast<const GradationRecord*>(tp.paramsv); }
+
+// Curve, then gain, for the entries y0..y1-1 of every table.
+void VX_TaskPre1_calcPixelGradationLagrange(TaskFuncParams tp)
+{
+    const GradationRecord& r = rec(tp);
+    for (int c = 0; c < r.curves; ++c) {
+        const float* k = r.curve[c];
+        float* t = r.gain + size_t(c) * kTable;
+        VX_cubicSplineTable(tp.y0, tp.y1, t, k[0], k[2], k[4], k[6], k[8], k[10], k[1], k[3], k[5], k[7], k[9], k[11]);
+        for (int i = tp.y0; i < tp.y1; ++i)
+            t[i] = i == 0 ? 0.0f : t[i] / (float(i) * VX_UNIT16);
+    }
+}
+
+// Gain-table index of a pixel's luminance (channels 0..1).
+inline size_t lumIndex(const GradationRecord& r, float3 s, size_t i)
+{
+    float L;
+    if (r.map)
+        L = float(r.map[i]) * kMapUnit * s.x + float(r.map[i + 1]) * kMapUnit * s.y +
+            float(r.map[i + 2]) * kMapUnit * s.z;
+    else
+        L = r.lumr * s.x + r.lumg * s.y + r.lumb * s.z;
+    return VX_unitIndex(L);
+}
+
+// The same on the 16-bit values.
+inline size_t lumIndex16(const GradationRecord& r, const uint16_t* in, size_t i)
+{
+    float L;
+    if (r.map)
+        L = float(r.map[i]) * kMapUnit * float(in[0]) + float(r.map[i + 1]) * kMapUnit * float(in[1]) +
+            float(r.map[i + 2]) * kMapUnit * float(in[2]);
+    else
+        L = r.lumr * float(in[0]) + r.lumg * float(in[1]) + r.lumb * float(in[2]);
+    return size_t(std::max(0.0f, std::min(L, 65535.0f)));
+}
+
+inline uint16_t gained16(uint16_t v, float g) { return uint16_t(std::min(float(v) * g, 65535.0f)); }
+
+void fullRows(TaskFuncParams tp)
+{
+    const GradationRecord& r = rec(tp);
+    const float* g = r.gain;
+    const size_t gs = r.curves == 3 ? kTable : 0;
+    VX_PixelFrameFullRows(r.frame, tp.y0, tp.y1, [&](float3 s, const VX_PixelRef& px) {
+        const size_t k = lumIndex(r, s, px.i);
+        return float3{std::min(1.0f, s.x * g[k]), std::min(1.0f, s.y * g[gs + k]), std::min(1.0f, s.z * g[2 * gs + k])};
+    });
+}
+
+void reducedRows(TaskFuncParams tp)
+{
+    const GradationRecord& r = rec(tp);
+    const float* g = r.gain;
+    const size_t gs = r.curves == 3 ? kTable : 0;
+    VX_PixelFrameReducedRows(r.frame, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
+        const size_t k = lumIndex16(r, px.in, px.i);
+        out[0] = gained16(px.in[0], g[k]);
+        out[1] = gained16(px.in[1], g[gs + k]);
+        out[2] = gained16(px.in[2], g[2 * gs + k]);
+    });
+}
+
+void VX_Task_calcPixelGradationLagrange(TaskFuncParams tp) { fullRows(tp); }
+void VX_Task_calcPixelGradationLagrangeReduced(TaskFuncParams tp) { reducedRows(tp); }
+void VX_Task_calcPixelLogGradationLagrange(TaskFuncParams tp) { fullRows(tp); }
+void VX_Task_calcPixelLogGradationLagrangeReduced(TaskFuncParams tp) { reducedRows(tp); }
+void VX_Task_calcPixelColorGradation(TaskFuncParams tp) { fullRows(tp); }
+void VX_Task_calcPixelColorGradationReduced(TaskFuncParams tp) { reducedRows(tp); }
+void VX_Task_calcPixelLogColorGradation(TaskFuncParams tp) { fullRows(tp); }
+void VX_Task_calcPixelLogColorGradationReduced(TaskFuncParams tp) { reducedRows(tp); }
+
+// AdjustLuminance works in 0..1 in its reduced task too.
+void VX_Task_calcPixelAdjustLuminance(TaskFuncParams tp) { fullRows(tp); }
+void VX_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
+{
+    const GradationRecord& r = rec(tp);
+    const float* g = r.gain;
+    VX_PixelFrameReducedRows(r.frame, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
+        const float3 s = VX_pixelIn(px.in);
+        const float f = g[lumIndex(r, s, px.i)];
+        const float c[3] = {s.x * f, s.y * f, s.z * f};
+        for (int k = 0; k < 3; ++k)
+            out[k] = VX_unitTo16(c[k]);
+    });
+}
+
+enum class MapUse { Adaptive, Always, Never };
+
+struct CurveRun {
+    const char* kernel;
+    int curves;   // curve rows (1 or 3), or 0 for the eight slider heights
+    bool squared; // control values squared first
+    MapUse map;
+    VX_TaskFunc full;
+    VX_TaskFunc reduced;
+};
+
+int runCurve(const CurveRun& run, unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+             unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+{
+    if (int c = VX_PixelFrameCheckArgs(width, height, source, destination, params))
+        return c > 0 ? VX_SUCCESS : c;
+    GradationRecord& r = TaskParamsV;
+    const int tables = run.curves == 3 ? 3 : 1;
+    auto* gain = static_cast<float*>(VX_UpdateBuffer(size_t(tables) * kTable * sizeof(float)));
+    if (!gain)
+        return VX_OUTOFMEMORY;
+
+    // The colour map: only read while the adaptive luminance mode is on; the
+    // filters that always take it fail without it.
+    const bool adaptive = VX_UI_GetAdaptiveLumPerPixelMode() > 0;
+    uint16_t* map = nullptr;
+    if (run.map == MapUse::Always || (run.map == MapUse::Adaptive && adaptive)) {
+        map = static_cast<uint16_t*>(std::calloc(size_t(width) * size_t(height) * 3, sizeof(uint16_t)));
+        if (!map && run.map == MapUse::Always)
+            return VX_OUTOFMEMORY;
+        if (map && adaptive)
+            VX_calcTMcalcColmap(source, map, int(width), int(height), int(srcBpp), int(dstBpp), 0.25f);
+    }
+
+    VX_PixelFrameBegin(r.frame, run.kernel, int(width), int(height), source, destination, params);
+    r.gain = gain;
+    r.curves = tables;
+    r.map = adaptive ? map : nullptr;
+    r.lumr = params->lumr;
+    r.lumg = params->lumg;
+    r.lumb = params->lumb;
+    VX_calcPrepareGeometry(r.frame.width, r.frame.height, r.frame.geometryRow, params);
+
+    if (run.curves > 0) {
+        // The caller's block keeps its control values; squaring works on the copy.
+        for (int c = 0; c < tables; ++c)
+            for (int k = 0; k < 12; ++k) {
+                const float v = params->p[c][k];
+                r.curve[c][k] = run.squared ? v * v : v;
+            }
+        TaskParams = VX_PixelFrameTask(params, &TaskParamsV);
+        VX_PixelFrameRunTable(VX_TaskPre1_calcPixelGradationLagrange, TaskParams);
+    } else {
+        float xs[10], ys[10];
+        xs[0] = 0.0f, ys[0] = 0.0f;
+        for (int k = 1; k <= 8; ++k) {
+            xs[k] = float(k) / 9.0f;
+            ys[k] = params->p[k - 1][0];
+        }
+        xs[9] = 1.0f, ys[9] = 1.0f;
+        VX_CubicNPtSplineTable(65535, gain, 10, xs, ys, 0.0f, 1.0f);
+        gain[0] = 0.0f;
+        for (size_t i = 1; i < kTable; ++i)
+            gain[i] = gain[i] / (float(i) * VX_UNIT16);
+    }
+
+    VX_PixelFrameDecide(r.frame);
+    VX_PixelFrameRun(r.frame, TaskParams, &TaskParamsV, run.full, run.reduced);
+    std::free(map);
+    return VX_SUCCESS;
+}
+
+} // namespace
+
+int VX_calcPixelGradationLagrange(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                                  unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+{
+    return runCurve({"VX_calcPixelGradationLagrange", 1, false, MapUse::Adaptive, VX_Task_calcPixelGradationLagrange,
+                     VX_Task_calcPixelGradationLagrangeReduced},
+                    width, height, source, destination, srcBpp, dstBpp, params);
+}
+
+int VX_calcPixelLogGradationLagrange(unsigned width, unsigned height, unsigned short* source,
+                                     unsigned short* destination, unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+{
+    return runCurve({"VX_calcPixelLogGradationLagrange", 1, true, MapUse::Always, VX_Task_calcPixelLogGradationLagrange,
+                     VX_Task_calcPixelLogGradationLagrangeReduced},
+                    width, height, source, destination, srcBpp, dstBpp, params);
+}
+
+int VX_calcPixelAdjustLuminance(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                                unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+{
+    return runCurve({"VX_calcPixelAdjustLuminance", 0, false, MapUse::Always, VX_Task_calcPixelAdjustLuminance,
+                     VX_Task_calcPixelAdjustLuminanceReduced},
+                    width, height, source, destination, srcBpp, dstBpp, params);
+}
+
+int VX_calcPixelColorGradation(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                               unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+{
+    return runCurve({"VX_calcPixelColorGradation", 3, false, MapUse::Never, VX_Task_calcPixelColorGradation,
+                     VX_Task_calcPixelColorGradationReduced},
+                    width, height, source, destination, srcBpp, dstBpp, params);
+}
+
+int VX_calcPixelLogColorGradation(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                                  unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+{
+    return runCurve({"VX_calcPixelLogColorGradation", 3, true, MapUse::Never, VX_Task_calcPixelLogColorGradation,
+                     VX_Task_calcPixelLogColorGradationReduced},
+                    width, height, source, destination, srcBpp, dstBpp, params);
+}

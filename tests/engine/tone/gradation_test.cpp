@@ -1,0 +1,110 @@
+#include "tone/VX_calc_tone.h"
+#include "tone_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+
+using namespace tonetest;
+
+// A curve lifted at the dark end: (x, y) pairs at row r.
+void liftedCurve(VX_Params& p, int r)
+{
+    const float pts[12] = {0.0f, 0.3f, 0.2f, 0.45f, 0.4f, 0.6f, 0.6f, 0.75f, 0.8f, 0.9f, 1.0f, 1.0f};
+    std::memcpy(p.p[r], pts, sizeof(pts));
+}
+
+TEST(Gradation, BlackStaysBlackAndDarkPixelsRiseStrongly)
+{
+    for (VX_KernelDriver d : {VX_calcPixelGradationLagrange, VX_calcPixelColorGradation}) {
+        const int curves = d == VX_calcPixelGradationLagrange ? 1 : 3;
+        auto p = block(curves);
+        for (int r = 0; r < curves; ++r)
+            liftedCurve(*p, r);
+        const auto out = run(d, 3, 1, greyRow({0, 300, 60000}), p.get());
+        EXPECT_EQ(out[0], 0);
+        EXPECT_GT(out[3], 3000); // curve(x) / x is large for small x
+        EXPECT_GE(out[6], 60000);
+    }
+}
+
+TEST(Gradation, EachChannelIsClampedOnItsOwn)
+{
+    auto p = block(1);
+    liftedCurve(*p, 0);
+    // A saturated red: the gain at its luminance pushes red past full scale.
+    const std::vector<uint16_t> in = {50000, 2000, 1000};
+    for (float opacity : {100.0f, 99.99f}) { // reduced and full task
+        p->p[1][1] = opacity;
+        const auto out = run(VX_calcPixelGradationLagrange, 1, 1, in, p.get());
+        EXPECT_GE(out[0], 65530) << opacity;
+        EXPECT_GT(out[1], 2000);
+        EXPECT_NEAR(double(out[1]) / out[2], 2.0, 0.01);
+    }
+}
+
+TEST(Gradation, LogCurvesSquareACopyAndLeaveTheCallersBlock)
+{
+    auto logBlock = block(1);
+    liftedCurve(*logBlock, 0);
+    const VX_Params before = *logBlock;
+    auto squared = block(1);
+    for (int k = 0; k < 12; ++k)
+        squared->p[0][k] = logBlock->p[0][k] * logBlock->p[0][k];
+    const auto pic = testpics::pattern(40, 9);
+    const auto viaLog = run(VX_calcPixelLogGradationLagrange, 40, 9, pic, logBlock.get());
+    EXPECT_EQ(std::memcmp(logBlock->p, before.p, sizeof(before.p)), 0);
+    EXPECT_EQ(viaLog, run(VX_calcPixelGradationLagrange, 40, 9, pic, squared.get()));
+    // A second call with the same block gives the same picture.
+    EXPECT_EQ(viaLog, run(VX_calcPixelLogGradationLagrange, 40, 9, pic, logBlock.get()));
+
+    auto logColor = block(3);
+    auto color = block(3);
+    for (int r = 0; r < 3; ++r) {
+        liftedCurve(*logColor, r);
+        for (int k = 0; k < 12; ++k)
+            color->p[r][k] = logColor->p[r][k] * logColor->p[r][k];
+    }
+    const VX_Params colorBefore = *logColor;
+    EXPECT_EQ(run(VX_calcPixelLogColorGradation, 40, 9, pic, logColor.get()),
+              run(VX_calcPixelColorGradation, 40, 9, pic, color.get()));
+    EXPECT_EQ(std::memcmp(logColor->p, colorBefore.p, sizeof(colorBefore.p)), 0);
+}
+
+TEST(Gradation, ColourCurvesFollowTheirOwnChannel)
+{
+    auto p = block(3);
+    identityCurve(*p, 1);
+    identityCurve(*p, 2);
+    liftedCurve(*p, 0); // red only
+    const auto out = run(VX_calcPixelColorGradation, 1, 1, greyRow({20000}), p.get());
+    EXPECT_GT(out[0], 24000);
+    EXPECT_NEAR(out[1], 20000, 200);
+    EXPECT_EQ(out[1], out[2]);
+}
+
+TEST(Gradation, AdjustLuminanceOnTheDiagonalKeepsThePicture)
+{
+    auto p = block(8);
+    for (int k = 1; k <= 8; ++k)
+        p->p[k - 1][0] = float(k) / 9.0f;
+    const auto pic = testpics::pattern(64, 4);
+    const auto out = run(VX_calcPixelAdjustLuminance, 64, 4, pic, p.get());
+    for (size_t i = 0; i < pic.size(); ++i)
+        ASSERT_NEAR(out[i], pic[i], 2) << i;
+
+    // Higher heights brighten, and in adaptive mode the colour map is used.
+    for (int k = 0; k < 8; ++k)
+        p->p[k][0] = std::min(1.0f, p->p[k][0] + 0.2f);
+    const AdaptiveMode adaptive(0x101);
+    const auto bright = run(VX_calcPixelAdjustLuminance, 64, 4, pic, p.get());
+    size_t brighter = 0;
+    for (size_t i = 0; i < pic.size(); ++i)
+        brighter += bright[i] > pic[i];
+    EXPECT_GT(brighter, pic.size() / 2);
+}
+
+} // namespace
