@@ -13,6 +13,7 @@
 #include "kernelthreads.h"
 
 #include "VX_blur.h"
+#include "VX_channelviews.h"
 #include "VX_compress.h"
 #include "VX_dct.h"
 #include "VX_grey.h"
