@@ -25,6 +25,7 @@
 #include "VX_math.h"
 #include "VX_optimizer.h"
 #include "VX_panels.h"
+#include "VX_positionbox.h"
 #include "VX_rotate.h"
 #include "VX_spline.h"
 #include "VX_statistics.h"
