@@ -269,6 +269,13 @@ struct Switches {
         diagonal = 0;
 };
 
+// Kind 0 position, 1 line, 2 triangle, 3 curve, 4 colour.
+void setKind(Switches& s, int kind)
+{
+    int* kinds[5] = {&s.position, &s.line, &s.triangle, &s.curve, &s.colour};
+    *kinds[kind] = 1;
+}
+
 int draw(Box& b, const float* v, const Switches& s, const uint16_t* pic = nullptr, int sw = 0, int sh = 0)
 {
     return VX_UI_positionBox(sw, sh, pic, b.w, b.h, b.px.data(), v, 0x2e00, 0x2e00, 0x2e00, s.fill, s.picture,
@@ -376,7 +383,7 @@ TEST(PositionBox, TriangleAndNaNPoints)
     const float nan[12] = {kNaN, kNaN, kNaN, 0.5f, 0.5f, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
     for (int kind = 0; kind < 5; ++kind) {
         Switches k;
-        (&k.position)[kind] = 1;
+        setKind(k, kind);
         Box n(20, 20);
         EXPECT_EQ(draw(n, nan, k), 0) << kind;
         EXPECT_TRUE(n.tailIntact());
@@ -510,7 +517,7 @@ TEST(PositionBox, BadInput)
         for (int kind = 0; kind < 5; ++kind)
             for (int style = 0; style < 4; ++style) {
                 Switches k;
-                (&k.position)[kind] = 1;
+                setKind(k, kind);
                 k.style = style;
                 k.diagonal = 1;
                 Box t(w, h);
