@@ -13,6 +13,7 @@
 #include "kernelthreads.h"
 
 #include "VX_blur.h"
+#include "VX_channelviews.h"
 #include "VX_compress.h"
 #include "VX_dct.h"
 #include "VX_grey.h"
@@ -23,6 +24,8 @@
 #include "VX_lines.h"
 #include "VX_math.h"
 #include "VX_optimizer.h"
+#include "VX_panels.h"
+#include "VX_positionbox.h"
 #include "VX_rotate.h"
 #include "VX_spline.h"
 #include "VX_statistics.h"
