@@ -27,3 +27,4 @@
 #include "VX_spline.h"
 #include "VX_statistics.h"
 #include "VX_zoom.h"
+#include "VX_addreverse.h"
