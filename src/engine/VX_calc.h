@@ -28,3 +28,4 @@
 #include "VX_statistics.h"
 #include "VX_zoom.h"
 #include "VX_addreverse.h"
+#include "VX_noisearea.h"
