@@ -29,3 +29,4 @@
 #include "VX_zoom.h"
 #include "VX_addreverse.h"
 #include "VX_noisearea.h"
+#include "VX_structure.h"

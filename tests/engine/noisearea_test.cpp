@@ -1,4 +1,5 @@
 #include "VX_calc.h"
+#include "picture_files.h"
 #include "test_pictures.h"
 
 #include <FreeImage.h>
@@ -309,16 +310,6 @@ TEST(NoiseAreaRealPicture, ParkBracketAsPng)
     VX_UI_ShowDeNoiseRectangles(w, h, p.data());
     EXPECT_NE(p, before);
     const std::string path = (std::filesystem::path(testing::TempDir()) / "park-noise-areas.png").string();
-    FIBITMAP* png = FreeImage_AllocateT(FIT_RGB16, w, h);
-    ASSERT_NE(png, nullptr);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(png, h - 1 - y));
-        for (int x = 0; x < w; ++x) {
-            const uint16_t* q = &p[(size_t(y) * w + x) * 3];
-            row[x] = FIRGB16{q[0], q[1], q[2]};
-        }
-    }
-    EXPECT_TRUE(FreeImage_Save(FIF_PNG, png, path.c_str(), 0));
-    FreeImage_Unload(png);
+    EXPECT_TRUE(testpics::saveRgb48Png(path, p, w, h));
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }

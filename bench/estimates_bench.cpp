@@ -1,5 +1,5 @@
-// The multi-kernel noise estimate on a 6000 x 4000 picture, against a plain
-// copy of the same memory.
+// The multi-kernel noise estimate and the structure detection on a 6000 x 4000
+// picture, against a plain copy of the same memory.
 #include "VX_calc.h"
 
 #include <benchmark/benchmark.h>
@@ -44,7 +44,23 @@ void BM_MultiKernelNoiseEstimate(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(src.size() * 2));
 }
 
+void BM_StructureDetection(benchmark::State& state)
+{
+    const auto& src = picture();
+    const int type = int(state.range(0));
+    std::vector<uint16_t> masks[4];
+    for (auto& m : masks)
+        m.resize(size_t(kW) * kH);
+    for (auto _ : state) {
+        VX_calcStructureDetection(type, src.data(), nullptr, kW, kH, masks[0].data(), 0.2f, masks[1].data(),
+                                  masks[2].data(), masks[3].data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(src.size() * 2));
+}
+
 } // namespace
 
 BENCHMARK(BM_NoisePlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiKernelNoiseEstimate)->Arg(3)->Arg(5)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StructureDetection)->Arg(1)->Arg(9)->Unit(benchmark::kMillisecond);
