@@ -63,7 +63,7 @@ float noiseValue(float sum, int a, int b)
 {
     if (a <= 0 || b <= 0)
         return 0.0f;
-    return 10.0f * sum * kThird * kInv16 * kGauss / float(a * b);
+    return 10.0f * sum * kThird * kInv16 * kGauss / (float(a) * float(b));
 }
 
 float rectangleMeasure(int cs, int ce, int rs, int re, int w, int h, int step, const uint16_t* pic)
@@ -80,6 +80,14 @@ float rectangleMeasure(int cs, int ce, int rs, int re, int w, int h, int step, c
         for (int x = xs; x < xe; x += s)
             sum += noiseKernel(v, x, y);
     return noiseValue(float(sum), 6 * ((xe - xs - 2) / s) - 12, (ye - ys - 2) / s - 2);
+}
+
+// Pixel position of a grid edge: (int)(size x fraction) in single precision; a
+// fraction that is not a number (the grid is public) gives 0.
+int edgePixel(int size, float fraction)
+{
+    const float v = float(size) * fraction;
+    return std::isfinite(v) ? int(std::clamp(v, -1.0e9f, 1.0e9f)) : 0;
 }
 
 // Kernel weights of the larger noise kernels, row by row.
@@ -140,10 +148,10 @@ void measureRectangles(int w, int h, int step, const uint16_t* pic)
         if (NoiseGridk[i] <= 0)
             continue;
         NoiseGridv[i] = 0.0f; // stays 0 if a pending cancel keeps the task from running
-        TaskParams.x0 = int(float(w) * NoiseGridx1[i]);
-        TaskParams.x1 = int(float(w) * NoiseGridx2[i]);
-        TaskParams.y0 = int(float(h) * NoiseGridy1[i]);
-        TaskParams.y1 = int(float(h) * NoiseGridy2[i]);
+        TaskParams.x0 = edgePixel(w, NoiseGridx1[i]);
+        TaskParams.x1 = edgePixel(w, NoiseGridx2[i]);
+        TaskParams.y0 = edgePixel(h, NoiseGridy1[i]);
+        TaskParams.y1 = edgePixel(h, NoiseGridy2[i]);
         TaskParams.band = i;
         C_AddTask(VX_MT_CalcOptimizeDeNoiseValuePattern3x3, TaskParams);
         if (++pending >= limit) {
@@ -376,10 +384,10 @@ void VX_UI_ShowDeNoiseRectangles(int width, int height, uint16_t* picture)
         for (int i = 0; i < NoiseGridam; ++i) {
             if (NoiseGridk[i] < NoiseGridkmin || NoiseGridk[i] > NoiseGridkmin + NoiseGridkspread)
                 continue;
-            const int xa = std::clamp(int(float(w) * NoiseGridx1[i]), 0, w - 1);
-            const int xb = std::clamp(int(float(w) * NoiseGridx2[i]), 0, w - 1);
-            const int ya = std::clamp(int(float(h) * NoiseGridy1[i]), 0, h - 1);
-            const int yb = std::clamp(int(float(h) * NoiseGridy2[i]), 0, h - 1);
+            const int xa = std::clamp(edgePixel(w, NoiseGridx1[i]), 0, w - 1);
+            const int xb = std::clamp(edgePixel(w, NoiseGridx2[i]), 0, w - 1);
+            const int ya = std::clamp(edgePixel(h, NoiseGridy1[i]), 0, h - 1);
+            const int yb = std::clamp(edgePixel(h, NoiseGridy2[i]), 0, h - 1);
             for (int y = ya; y <= yb; ++y)
                 std::fill(mask + size_t(y) * size_t(w) + xa, mask + size_t(y) * size_t(w) + xb + 1, int16_t(32767));
         }

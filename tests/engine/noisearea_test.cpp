@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 namespace
@@ -163,6 +164,12 @@ TEST(NoiseAreaDisplay, RectanglesOutsideTheSpreadOrPictureAreSafe)
     setOneRectangle(1, -3.0f, 7.0f, -1.0f, 1.5f);
     VX_UI_ShowDeNoiseRectangles(40, 40, q.data());
     EXPECT_EQ(q[(size_t(15) * 40 + 15) * 3], 40000);
+    // edges that are not numbers count as 0
+    Pic r = solidPicture(40, 40, 40000, 20000, 10000);
+    setOneRectangle(1, std::numeric_limits<float>::quiet_NaN(), 0.5f, -std::numeric_limits<float>::infinity(), 0.5f);
+    VX_UI_ShowDeNoiseRectangles(40, 40, r.data());
+    EXPECT_EQ(r[(size_t(5) * 40 + 5) * 3], 40000);
+    EXPECT_GT(VX_MT_GetOptimizeDeNoiseValue(40, 40, r.data(), 1), -1.0f);
     Pic one = solidPicture(1, 1, 5, 5, 5);
     VX_UI_ShowDeNoiseRectangles(1, 1, one.data());
     VX_UI_ShowDeNoiseRectangles(0, 0, one.data());
