@@ -30,3 +30,6 @@
 #include "VX_spline.h"
 #include "VX_statistics.h"
 #include "VX_zoom.h"
+#include "VX_addreverse.h"
+#include "VX_noisearea.h"
+#include "VX_structure.h"

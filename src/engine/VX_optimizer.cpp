@@ -4,6 +4,7 @@
 
 #include "VX_buffers.h"
 #include "VX_calc_mask.h"
+#include "VX_noisekernel.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_statistics.h"
@@ -20,9 +21,11 @@
 namespace
 {
 constexpr int kMaxBands = 32;
-constexpr float kThird = 0.33333f; // channel average factor (slightly below 1/3 on purpose)
-constexpr float kInv16 = 1.0f / 65535.0f;
-constexpr float kGauss = 1.2533141f; // sqrt(pi / 2): mean absolute deviation to sigma
+using vxnoise::kGauss;
+using vxnoise::kInv16;
+using vxnoise::kThird;
+using vxnoise::noiseKernel;
+using vxnoise::sumAt;
 
 struct OptTaskParamsV {
     int width;
@@ -99,21 +102,6 @@ void logLine(double t0, const char* fmt, ...)
 // samples times the kernel's weight; not positive when the picture is too
 // small for the margins.
 float noiseNorm(int w, int h, int s) { return float((6 * ((w - 2) / s) - 12) * ((h - 2) / s - 2)); }
-
-// Channel sum R + G + B at (x, y).
-inline int sumAt(const uint16_t* pic, size_t w, int x, int y)
-{
-    const uint16_t* p = pic + (size_t(y) * w + size_t(x)) * 3;
-    return int(p[0]) + p[1] + p[2];
-}
-
-// |3 x 3 noise kernel| (1 -2 1 / -2 4 -2 / 1 -2 1) at (x, y) of a value field.
-template <typename V> inline int noiseKernel(V v, int x, int y)
-{
-    const int k = v(x - 1, y - 1) - 2 * v(x, y - 1) + v(x + 1, y - 1) - 2 * v(x - 1, y) + 4 * v(x, y) -
-                  2 * v(x + 1, y) + v(x - 1, y + 1) - 2 * v(x, y + 1) + v(x + 1, y + 1);
-    return std::abs(k);
-}
 
 // |3 x 3 edge kernel| (8 at the centre, -1 around) at (x, y).
 template <typename V> inline int edgeKernel(V v, int x, int y)
