@@ -3,6 +3,7 @@
 // stay in ZO_KEEP_PNG_DIR when that is set, else they are removed again.
 #pragma once
 
+#include "picture_files.h"
 #include "test_pictures.h"
 
 #include <FreeImage.h>
@@ -20,27 +21,9 @@ namespace viewpics
 inline std::vector<uint16_t> loadExr16(const std::string& rel, int& w, int& h)
 {
     w = h = 0;
-    FIBITMAP* exr = FreeImage_Load(FIF_EXR, testDataPath(rel).c_str(), 0);
-    if (!exr || FreeImage_GetImageType(exr) != FIT_RGBF) {
+    std::vector<uint16_t> pic = testpics::loadRadianceRgb48(testDataPath(rel), w, h);
+    if (pic.empty())
         ADD_FAILURE() << "cannot read " << rel;
-        if (exr)
-            FreeImage_Unload(exr);
-        return {};
-    }
-    w = int(FreeImage_GetWidth(exr));
-    h = int(FreeImage_GetHeight(exr));
-    std::vector<uint16_t> pic(size_t(w) * size_t(h) * 3);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(exr, h - 1 - y));
-        for (int x = 0; x < w; ++x) {
-            const float c[3] = {row[x].red, row[x].green, row[x].blue};
-            for (int k = 0; k < 3; ++k) {
-                const float v = std::max(0.0f, c[k]);
-                pic[(size_t(y) * w + x) * 3 + k] = uint16_t(v / (1.0f + v) * 65535.0f);
-            }
-        }
-    }
-    FreeImage_Unload(exr);
     return pic;
 }
 

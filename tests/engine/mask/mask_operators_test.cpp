@@ -1,4 +1,5 @@
 #include "mask_fixture.h"
+#include "picture_files.h"
 
 #include <FreeImage.h>
 
@@ -426,22 +427,9 @@ TEST_F(MaskPipeline, ThreadCountDoesNotChangeTheMasks)
 // A real panorama: Shadows then Highlights, the final mask written as a 16-bit PNG.
 TEST_F(MaskPipeline, VeniceShadowsThenHighlightsAsPng)
 {
-    FIBITMAP* exr = FreeImage_Load(FIF_EXR, testDataPath("hdr/venice.exr").c_str(), 0);
-    ASSERT_NE(exr, nullptr);
-    ASSERT_EQ(FreeImage_GetImageType(exr), FIT_RGBF);
-    const int w = int(FreeImage_GetWidth(exr)), h = int(FreeImage_GetHeight(exr));
-    std::vector<uint16_t> pic(size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(exr, h - 1 - y));
-        for (int x = 0; x < w; ++x) {
-            const float c[3] = {row[x].red, row[x].green, row[x].blue};
-            for (int k = 0; k < 3; ++k) {
-                const float v = std::max(0.0f, c[k]);
-                pic[(size_t(y) * w + x) * 3 + k] = uint16_t(v / (1.0f + v) * 65535.0f);
-            }
-        }
-    }
-    FreeImage_Unload(exr);
+    int w = 0, h = 0;
+    std::vector<uint16_t> pic = testpics::loadRadianceRgb48(testDataPath("hdr/venice.exr"), w, h);
+    ASSERT_FALSE(pic.empty());
 
     PanoramaMode pano(1);
     fresh(w, h);
