@@ -33,10 +33,11 @@ QString CExposureSeries::GetMakerAndCameraName(bool withISO)
     for (const CExposure* e : m_vecExposures) {
         if (!e || !e->m_bMaster)
             continue;
-        QString maker = e->m_strCameraMaker.trimmed();
+        const QString makerText = e->m_strCameraMaker.trimmed();
+        QString maker = makerText;
         QString model = e->m_strCameraModel.trimmed();
         for (const char* entry : kMakers)
-            if (maker.contains(QLatin1String(entry), Qt::CaseInsensitive))
+            if (makerText.contains(QLatin1String(entry), Qt::CaseInsensitive))
                 maker = QLatin1String(entry);
         for (const char* entry : kMakers)
             if (model.contains(QLatin1String(entry), Qt::CaseInsensitive))
