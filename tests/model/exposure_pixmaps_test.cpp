@@ -6,7 +6,11 @@
 
 #include <QImage>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace
@@ -162,4 +166,22 @@ TEST(ExposurePixmaps, WeightMapPictureAddsManualWeights)
     EXPECT_EQ(red(map, 1, 0), 0x10);
     EXPECT_EQ(red(map, 5, 5), 0x80);
     EXPECT_NE(IExposure::sm_pbBackgroundColor[0], 1);
+}
+
+// Worker threads get their pixmap made on the GUI thread while it keeps serving events.
+TEST(ExposurePixmaps, WorkerThreadsGetTheirPixmapFromTheGuiThread)
+{
+    ensureGuiApplication();
+    std::vector<uint16_t> picture(size_t(64) * 32 * 3, 0x4000);
+    std::atomic<bool> done{false};
+    QPixmap made;
+    std::thread worker([&] {
+        made = IExposure::CreatePixmap(picture.data(), 64, 32, 64, 32);
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    ASSERT_EQ(made.size(), QSize(64, 32));
+    EXPECT_EQ(red(made.toImage(), 3, 3), 0x40);
 }

@@ -1,5 +1,7 @@
 #include "exposure_support.h"
 
+#include "alignmentthreads.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
@@ -49,13 +51,8 @@ QString testPicture(const char* rel) { return QStringLiteral(ZO_TESTDATA_DIR "/"
 
 FIBITMAP* decodeFile(const QString& path)
 {
-    const QByteArray name = path.toLocal8Bit();
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
-        return nullptr;
-    return FreeImage_Load(format, name.constData(), 0);
+    CExposure::RegisterJobHooks();
+    return VX_GetAlignmentJobHooks().loadImageToFiBitmap(path, nullptr);
 }
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
