@@ -1,5 +1,7 @@
 // Camera, profile and merged file names of a series.
+#include "exposure_support.h"
 #include "exposureseries.h"
+#include "hdrmainwindow.h"
 
 #include <gtest/gtest.h>
 
@@ -118,4 +120,18 @@ TEST(SeriesNames, MergedFileNameJoinsTheFileNames)
     NamedSeries s({"IMG_1001.jpg", "IMG_1002.jpg", "IMG_1003.jpg"});
     s->m_vecExposures[1]->m_bSynthetic = true;
     EXPECT_EQ(s->GetMergedFilename(30, false), QStringLiteral("IMG_1001_3"));
+}
+
+TEST(SeriesNames, PicturesHandedOverByLightroomAreNamedInReverseOrder)
+{
+    ensureGuiApplication();
+    NamedSeries s({"IMG_1001.CR2", "IMG_1002.CR2", "IMG_1003.CR2"});
+    {
+        HDRMainWindow window;
+        window.SetImportApplication(QStringLiteral("Lightroom"), QString());
+        EXPECT_EQ(s->GetMergedFilename(30, false), QStringLiteral("IMG_1003_2_1"));
+        window.SetImportApplication(QStringLiteral("FILTER"), QString());
+        EXPECT_EQ(s->GetMergedFilename(30, false), QStringLiteral("IMG_1001_2_3"));
+    }
+    EXPECT_EQ(s->GetMergedFilename(30, false), QStringLiteral("IMG_1001_2_3"));
 }
