@@ -3,6 +3,8 @@
 #include "exposure_support.h"
 
 #include "VX_calccl.h"
+#include "VX_math.h"
+#include "VX_optimizer.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_zoom.h"
@@ -258,6 +260,9 @@ struct SRun {
     int panorama;
 };
 std::vector<SRun> s_runs;
+// The converted picture the preparation kernels see (the recorders change no pixels).
+std::vector<uint16_t> s_picture;
+unsigned s_width = 0, s_height = 0;
 template <int K> int record(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, VX_Params* p);
 const char* const kPrepareKernels[] = {"VX_calcPixelDeNoiseLumHD", "VX_calcPixelDeNoiseMedian",
                                        "VX_calcPixelCombinedPrePass", "VX_calcPixelColorSpaceConversion"};
@@ -329,7 +334,13 @@ TEST(ExposureLoad, LoadOptionsChooseThePreparationKernels)
          {"VX_calcPixelCombinedPrePass"},
          [](const std::vector<SRun>& r) {
              EXPECT_EQ(r[0].panorama, 1);
-             EXPECT_NE(r[0].params.p[2][0], 1.0f); // measured factors for a warm light
+             // 3000 K is mirrored around about 6485 K: the factors are measured for about 12848 K.
+             float red = 0, green = 0, blue = 0;
+             VX_UI_GetWhiteValue(s_picture.data(), &red, &green, &blue, 12848.4f, float(s_width), float(s_height));
+             EXPECT_NEAR(r[0].params.p[2][0], red, 1e-3);
+             EXPECT_NEAR(r[0].params.p[2][1], green, 1e-3);
+             EXPECT_NEAR(r[0].params.p[2][2], blue, 1e-3);
+             EXPECT_TRUE(std::equal(ColorSpacesRGBXYZ[1], ColorSpacesRGBXYZ[1] + 9, r[0].params.p[3]));
          }},
         {"dark areas",
          [](O& o) {
@@ -368,14 +379,19 @@ TEST(ExposureLoad, LoadOptionsChooseThePreparationKernels)
          {"VX_calcPixelDeNoiseLumHD"},
          [](const std::vector<SRun>& r) {
              EXPECT_FLOAT_EQ(r[0].params.p[1][0], 0.445f);
-             EXPECT_GE(r[0].params.p[0][0], 0.0f);
-             EXPECT_LE(r[0].params.p[0][0], 1.0f);
+             const float sigma = VX_UI_CalcOptimizeDeNoiseValue(int(s_width), int(s_height), s_picture.data(), 2);
+             EXPECT_FLOAT_EQ(r[0].params.p[0][0],
+                             std::clamp(std::pow(0.5f, 0.1f) * std::pow(sigma, 0.75f), 0.0f, 1.0f));
              EXPECT_EQ(r[0].params.p[2][10], 1.0f);
              EXPECT_EQ(r[0].params.p[3][1], 100.0f);
          }},
     };
     FIBITMAP* source = decodeFile(testPicture("brackets/venice-aligned/exp_1.jpg"));
     ASSERT_NE(source, nullptr);
+    s_width = FreeImage_GetWidth(source);
+    s_height = FreeImage_GetHeight(source);
+    s_picture = convert(source, true);
+    MessageLog log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OptionsGuard options;
@@ -394,6 +410,10 @@ TEST(ExposureLoad, LoadOptionsChooseThePreparationKernels)
         EXPECT_EQ(VX_UI_GetPanoramaMode(), 0) << "panorama mode restored";
     }
     FreeImage_Unload(source);
+    const QStringList notes = log.Texts(2, 0);
+    for (const char* text : {"a.jpg: Hotpixel werden entfernt", "a.jpg: dunkle Bereiche werden optimiert",
+                             "a.jpg: Weißabgleich wird berechnet", "a.jpg: Entrauschen wird berechnet"})
+        EXPECT_EQ(notes.count(QString::fromUtf8(text)), 1) << text;
 }
 
 // The alignment group alone (no pass chosen) does not hold the preview back.
@@ -436,6 +456,7 @@ TEST(ExposureLoad, BrokenFilesGiveTheLoadMessage)
     const QStringList errors = log.Texts(1, 2);
     ASSERT_EQ(errors.size(), 3);
     EXPECT_EQ(errors[0], QStringLiteral("header.jpg: Datei konnte nicht geladen werden."));
+    EXPECT_EQ(errors[1], QStringLiteral("empty.jpg: Datei konnte nicht geladen werden."));
     EXPECT_EQ(errors[2], QStringLiteral("text.tif: Datei konnte nicht geladen werden."));
 
     // A JPEG cut in its picture data decodes partly: a usable exposure, no crash.
