@@ -154,9 +154,11 @@ IExposure::~IExposure()
 
 size_t IExposure::ByteCount(int w, int h, int bytesPerPixel)
 {
-    if (w <= 0 || h <= 0 || bytesPerPixel <= 0)
+    size_t bytes = 0;
+    if (w <= 0 || h <= 0 || bytesPerPixel <= 0 || __builtin_mul_overflow(size_t(w), size_t(h), &bytes) ||
+        __builtin_mul_overflow(bytes, size_t(bytesPerPixel), &bytes))
         return 0;
-    return size_t(w) * size_t(h) * size_t(bytesPerPixel);
+    return bytes;
 }
 
 bool IExposure::ReserveRGBA(size_t bytes)
@@ -197,6 +199,23 @@ bool IExposure::CreateBuffer()
 }
 
 void IExposure::ClearBuffer() {}
+
+void IExposure::TakeSizes(const IExposure& other)
+{
+    m_iWidth = other.m_iWidth;
+    m_iHeight = other.m_iHeight;
+    m_iWidthPrev = other.m_iWidthPrev;
+    m_iHeightPrev = other.m_iHeightPrev;
+}
+
+bool IExposure::ClipRectangle(int& left, int& top, int& right, int& bottom, int width, int height)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width);
+    bottom = std::min(bottom, height);
+    return right > left && bottom > top;
+}
 
 bool IExposure::GetScaledSize(int& width, int& height, unsigned int pictureWidth, unsigned int pictureHeight)
 {
@@ -242,7 +261,7 @@ CExposure::~CExposure()
     std::free(m_pManualWeightmapPrev);
 }
 
-void CExposure::PreviewSize(int w, int h, float megapixels, int& previewWidth, int& previewHeight)
+void IExposure::PreviewSize(int w, int h, float megapixels, int& previewWidth, int& previewHeight)
 {
     float pw = 0.0f, ph = 0.0f;
     VX_UI_calcPreviewResolution(&pw, &ph, nullptr, float(w), float(h), megapixels);
@@ -317,7 +336,9 @@ void CExposure::RecalcPreview()
 
 void CExposure::Transform(EGeometry operation)
 {
-    const size_t bytes = ByteCount(m_iWidth, m_iHeight, kPixelBytes);
+    // One scratch block serves all four buffers; the preview is never larger in practice, but is never trusted to be.
+    const size_t bytes =
+        std::max(ByteCount(m_iWidth, m_iHeight, kPixelBytes), ByteCount(m_iWidthPrev, m_iHeightPrev, kPixelBytes));
     if (!bytes)
         return;
     auto* scratch = static_cast<unsigned char*>(std::malloc(bytes));
@@ -343,11 +364,7 @@ void CExposure::RotateRight() { Transform(EGeometry::RotateRight); }
 void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPreview)
 {
     // Never move rows from outside the picture: clip, and keep the picture when nothing is left.
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, m_iWidth);
-    bottom = std::min(bottom, m_iHeight);
-    if (right <= left || bottom <= top) {
+    if (!ClipRectangle(left, top, right, bottom, m_iWidth, m_iHeight)) {
         std::printf("CExposure::Resize: empty rectangle, picture kept\n");
         return;
     }
@@ -484,10 +501,7 @@ bool CExposure::Synthetic(CExposure const* source, float exposureValue)
     if (source == this)
         return false;
     if (!m_pBuffer) {
-        m_iWidth = source->m_iWidth;
-        m_iHeight = source->m_iHeight;
-        m_iWidthPrev = source->m_iWidthPrev;
-        m_iHeightPrev = source->m_iHeightPrev;
+        TakeSizes(*source);
         if (!CreateBuffer())
             return false;
     }
@@ -507,10 +521,10 @@ bool CExposure::Synthetic(CExposure const* source, float exposureValue)
     VX_UI_GetLuminanzConvRGB(&params->lumr, &params->lumg, &params->lumb);
     params->p[0][0] = 0.5f;
     params->p[1][0] = m_fExposureValue;
-    OpenCLManager::getInstance()->executeKernel(
-        "VX_calcPixelReExposePicture", unsigned(w), unsigned(h),
-        reinterpret_cast<float*>(const_cast<unsigned short*>(from)), reinterpret_cast<float*>(to), kPixelBytes,
-        kPixelBytes, params.get(), -1, 0.0f, 0.0f, true, true);
+    OpenCLManager::getInstance()->executeKernel("VX_calcPixelReExposePicture", unsigned(w), unsigned(h),
+                                                reinterpret_cast<float*>(const_cast<unsigned short*>(from)),
+                                                reinterpret_cast<float*>(to), kPixelBytes, kPixelBytes, params.get(),
+                                                -1, 0.0f, 0.0f, true, true);
     m_fAvgLuminance = VX_UI_GetAverageLuminance(to, float(w), float(h));
     return true;
 }

@@ -88,7 +88,13 @@ public:
     static unsigned char sm_pbBackgroundColor[3];
 
 protected:
-    // w x h x bpp bytes; 0 for a size that is not positive.
+    // Preview size of w x h for a budget in megapixels.
+    static void PreviewSize(int w, int h, float megapixels, int& previewWidth, int& previewHeight);
+    // Full and preview size of another picture.
+    void TakeSizes(const IExposure& other);
+    // Limits [left, right) x [top, bottom) to a width x height picture; false when nothing is left.
+    static bool ClipRectangle(int& left, int& top, int& right, int& bottom, int width, int height);
+    // w x h x bpp bytes; 0 for a size that is not positive or not representable.
     static size_t ByteCount(int w, int h, int bytesPerPixel);
     // Frees a buffer and allocates `bytes` anew (not cleared); false when it fails.
     template <typename T> static bool Reallocate(T*& buffer, size_t bytes)
@@ -218,8 +224,6 @@ public:
 protected:
     // Allocates a manual map unless one of at least `bytes` is held; a new one is zeroed.
     static bool ReserveManualMap(short*& map, size_t& held, size_t bytes);
-    // Preview size of w x h for a budget in megapixels.
-    static void PreviewSize(int w, int h, float megapixels, int& previewWidth, int& previewHeight);
 
     // Bytes held by the manual maps, which outlive buffer re-creation.
     size_t m_uiManualBytes = 0;

@@ -157,46 +157,30 @@ bool CExposureSeries::Add(SExposure const& record)
         return true;
     }
     auto* exposure = new CExposure;
-    if (!exposure->Load(record.strFilePath, record.pBitmap)) {
-        if (record.pBitmap)
+    // A refused picture: the exposure goes, the series stays as it was.
+    auto refuse = [&](const char* sizeText) {
+        if (sizeText)
+            HDRProgressThread::AddMessage(1, exposure->m_strFileName + QStringLiteral(": ") + seriesText(sizeText), 2);
+        else if (record.pBitmap)
             sendOutOfMemory();
         delete exposure;
         return IsFull();
-    }
+    };
+    if (!exposure->Load(record.strFilePath, record.pBitmap))
+        return refuse(nullptr);
     if (m_vecExposures.empty()) {
-        if (exposure->m_iWidth < 500 || exposure->m_iHeight < 500) {
-            HDRProgressThread::AddMessage(
-                1,
-                exposure->m_strFileName + QStringLiteral(": ") +
-                    seriesText("Die geladene Bilddatei hat eine zu geringe Auflösung."),
-                2);
-            delete exposure;
-            return IsFull();
-        }
-        m_iWidth = exposure->m_iWidth;
-        m_iHeight = exposure->m_iHeight;
-        m_iWidthPrev = exposure->m_iWidthPrev;
-        m_iHeightPrev = exposure->m_iHeightPrev;
+        if (exposure->m_iWidth < 500 || exposure->m_iHeight < 500)
+            return refuse("Die geladene Bilddatei hat eine zu geringe Auflösung.");
+        TakeSizes(*exposure);
     } else {
         if (consoleOn())
             std::printf("  Size Match (Series - New Image): %d,%d - %d,%d\n", m_iWidth, m_iHeight, exposure->m_iWidth,
                         exposure->m_iHeight);
-        if (exposure->m_iWidth != m_iWidth || exposure->m_iHeight != m_iHeight) {
-            HDRProgressThread::AddMessage(
-                1,
-                exposure->m_strFileName + QStringLiteral(": ") +
-                    seriesText("Die geladene Bilddatei hat nicht die passene Auflösung."),
-                2);
-            delete exposure;
-            return IsFull();
-        }
+        if (exposure->m_iWidth != m_iWidth || exposure->m_iHeight != m_iHeight)
+            return refuse("Die geladene Bilddatei hat nicht die passene Auflösung.");
     }
-    if (!exposure->Prepare(record.pBitmap, record.fPreviewLuminance)) {
-        if (record.pBitmap)
-            sendOutOfMemory();
-        delete exposure;
-        return IsFull();
-    }
+    if (!exposure->Prepare(record.pBitmap, record.fPreviewLuminance))
+        return refuse(nullptr);
     m_vecExposures.push_back(exposure);
     return IsFull();
 }
@@ -205,12 +189,8 @@ void CExposureSeries::AddExposure(CExposure* exposure)
 {
     if (!exposure || Exists(exposure))
         return;
-    if (m_vecExposures.empty()) {
-        m_iWidth = exposure->m_iWidth;
-        m_iHeight = exposure->m_iHeight;
-        m_iWidthPrev = exposure->m_iWidthPrev;
-        m_iHeightPrev = exposure->m_iHeightPrev;
-    }
+    if (m_vecExposures.empty())
+        TakeSizes(*exposure);
     if (!IsFull())
         m_vecExposures.push_back(exposure);
 }
@@ -260,8 +240,8 @@ void CExposureSeries::ExchangeExposures(int i, int j)
 
 int CExposureSeries::GetNumActive() const
 {
-    return int(std::count_if(m_vecExposures.begin(), m_vecExposures.end(),
-                             [](const CExposure* e) { return e->m_bActive; }));
+    return int(
+        std::count_if(m_vecExposures.begin(), m_vecExposures.end(), [](const CExposure* e) { return e->m_bActive; }));
 }
 
 // ---------------------------------------------------------------- master and synthetics
@@ -403,17 +383,20 @@ void CExposureSeries::RemoveFullSizeBuffer()
     m_pBuffer = nullptr;
 }
 
+// The preview size of the full size; an existing preview result gets that size (contents undefined).
+void CExposureSeries::UpdatePreviewResult()
+{
+    PreviewSize(m_iWidth, m_iHeight, VX_UI_GetPreviewSize(), m_iWidthPrev, m_iHeightPrev);
+    if (m_pBufferPrev && !Reallocate(m_pBufferPrev, ByteCount(m_iWidthPrev, m_iHeightPrev, 6)))
+        SendOutOfMemMessage();
+}
+
 void CExposureSeries::RecalcPreview()
 {
     VX_ClearBuffer();
     for (CExposure* e : m_vecExposures)
         e->RecalcPreview();
-    float pw = 0.0f, ph = 0.0f;
-    VX_UI_calcPreviewResolution(&pw, &ph, nullptr, float(m_iWidth), float(m_iHeight), VX_UI_GetPreviewSize());
-    m_iWidthPrev = int(pw);
-    m_iHeightPrev = int(ph);
-    if (m_pBufferPrev && !Reallocate(m_pBufferPrev, ByteCount(m_iWidthPrev, m_iHeightPrev, 6)))
-        SendOutOfMemMessage();
+    UpdatePreviewResult();
 }
 
 bool CExposureSeries::HDR(bool force, bool /*skipPreviewPass*/)
@@ -466,11 +449,7 @@ bool CExposureSeries::Mirror() { return Turn(AT_Mirror, false, "Mirror"); }
 bool CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebuildPreview)
 {
     // The exposures clip the same way, so the series keeps their size.
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, m_iWidth);
-    bottom = std::min(bottom, m_iHeight);
-    if (right <= left || bottom <= top) {
+    if (!ClipRectangle(left, top, right, bottom, m_iWidth, m_iHeight)) {
         std::printf("CExposureSeries::Resize: empty rectangle, series kept\n");
         return false;
     }
@@ -489,12 +468,7 @@ bool CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebu
         if (!ReplaceRGBA(ByteCount(m_iWidth, m_iHeight, 4)))
             SendOutOfMemMessage();
     }
-    float pw = 0.0f, ph = 0.0f;
-    VX_UI_calcPreviewResolution(&pw, &ph, nullptr, float(m_iWidth), float(m_iHeight), VX_UI_GetPreviewSize());
-    m_iWidthPrev = int(pw);
-    m_iHeightPrev = int(ph);
-    if (m_pBufferPrev && !Reallocate(m_pBufferPrev, ByteCount(m_iWidthPrev, m_iHeightPrev, 6)))
-        SendOutOfMemMessage();
+    UpdatePreviewResult();
     if (consoleOn())
         std::printf("CExposureSeries::Resize: %f ms\n", VX_UI_CalcTimeDifference(t0));
     return true;

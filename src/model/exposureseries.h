@@ -120,6 +120,7 @@ private:
     void RunExposureJobs(int type, int threads, int left = 0, int top = 0, int right = 0, int bottom = 0);
     bool Turn(int type, bool swapSizes, const char* name);
     bool RemoveEntry(CExposure* exposure, bool deleteIt, bool allowMaster);
+    void UpdatePreviewResult();
 };
 
 // The current series; null when there is none.

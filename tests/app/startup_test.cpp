@@ -177,7 +177,9 @@ private slots:
         QTest::newRow("Canada") << "fr_CA.UTF-8"
                                 << "fr_FR";
         QTest::newRow("USA") << "en_US.UTF-8"
-                             << "en_GB";
+                             << "en_US";
+        QTest::newRow("New Zealand") << "en_NZ.UTF-8"
+                                     << "en_GB";
         QTest::newRow("Japan") << "ja_JP.UTF-8"
                                << "en_GB";
     }

@@ -104,7 +104,6 @@ std::vector<uint16_t> convert(FIBITMAP* b, bool parallel)
 TEST(ExposureLoad, RealPicturesBecomeTheDecodedRGB48)
 {
     OptionsGuard options;
-    ensureGuiApplication();
     struct Case {
         const char* file;
         int hdrMode;
@@ -147,7 +146,6 @@ TEST(ExposureLoad, RealPicturesBecomeTheDecodedRGB48)
 
 TEST(ExposureLoad, EveryPixelTypeConverts)
 {
-    ensureGuiApplication();
     const unsigned w = 7, h = 5;
     const float gamma = VX_UI_GetHDRGammaValue();
 
@@ -232,7 +230,6 @@ TEST(ExposureLoad, EveryPixelTypeConverts)
 
 TEST(ExposureLoad, ConversionOffTheGuiThreadLeavesEngineSettingsAlone)
 {
-    ensureGuiApplication();
     FIBITMAP* b = makeTyped<float>(FIT_RGBAF, 128, 8, 8, 4, [](unsigned x, unsigned, unsigned) { return x * 0.5f; });
     std::vector<uint16_t> out(8 * 8 * 3);
     VX_UI_SetLoadedIsHDRMode(0);
@@ -296,7 +293,6 @@ private:
 
 TEST(ExposureLoad, LoadOptionsChooseThePreparationKernels)
 {
-    ensureGuiApplication();
     using O = SExposurePrepareOptions;
     struct Case {
         const char* name;
@@ -391,7 +387,7 @@ TEST(ExposureLoad, LoadOptionsChooseThePreparationKernels)
     s_width = FreeImage_GetWidth(source);
     s_height = FreeImage_GetHeight(source);
     s_picture = convert(source, true);
-    MessageLog log;
+    MessageRecorder log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OptionsGuard options;
@@ -410,7 +406,7 @@ TEST(ExposureLoad, LoadOptionsChooseThePreparationKernels)
         EXPECT_EQ(VX_UI_GetPanoramaMode(), 0) << "panorama mode restored";
     }
     FreeImage_Unload(source);
-    const QStringList notes = log.Texts(2, 0);
+    const QStringList notes = messageTexts(log, 2, 0);
     for (const char* text : {"a.jpg: Hotpixel werden entfernt", "a.jpg: dunkle Bereiche werden optimiert",
                              "a.jpg: Weißabgleich wird berechnet", "a.jpg: Entrauschen wird berechnet"})
         EXPECT_EQ(notes.count(QString::fromUtf8(text)), 1) << text;
@@ -419,7 +415,6 @@ TEST(ExposureLoad, LoadOptionsChooseThePreparationKernels)
 // The alignment group alone (no pass chosen) does not hold the preview back.
 TEST(ExposureLoad, PreviewIsBuiltWhenNoAlignmentPassFollows)
 {
-    ensureGuiApplication();
     OptionsGuard options;
     CExposure::sm_PrepareOptions.m_bAlignment = true;
     EXPECT_FALSE(CExposure::sm_PrepareOptions.AlignmentRebuildsPreview());
@@ -439,7 +434,7 @@ TEST(ExposureLoad, PreviewIsBuiltWhenNoAlignmentPassFollows)
 
 TEST(ExposureLoad, BrokenFilesGiveTheLoadMessage)
 {
-    MessageLog log;
+    MessageRecorder log;
     QTemporaryDir dir;
     const QByteArray jpeg = readFile(testPicture("brackets/venice-aligned/exp_0.jpg"));
     struct Case {
@@ -453,7 +448,7 @@ TEST(ExposureLoad, BrokenFilesGiveTheLoadMessage)
         CExposure e;
         EXPECT_FALSE(e.Load(path, decodeFile(path))) << c.name;
     }
-    const QStringList errors = log.Texts(1, 2);
+    const QStringList errors = messageTexts(log, 1, 2);
     ASSERT_EQ(errors.size(), 3);
     EXPECT_EQ(errors[0], QStringLiteral("header.jpg: Datei konnte nicht geladen werden."));
     EXPECT_EQ(errors[1], QStringLiteral("empty.jpg: Datei konnte nicht geladen werden."));
@@ -471,7 +466,6 @@ TEST(ExposureLoad, BrokenFilesGiveTheLoadMessage)
 
 TEST(ExposureLoad, BatchExposuresKeepTheBitmapAndRefuseSmallPictures)
 {
-    ensureGuiApplication();
     for (auto [w, h, ok] : {std::tuple{499u, 800u, false}, {500u, 500u, true}}) {
         FIBITMAP* b = FreeImage_Allocate(int(w), int(h), 24);
         CExposureBatch e;
@@ -486,7 +480,7 @@ TEST(ExposureLoad, BatchExposuresKeepTheBitmapAndRefuseSmallPictures)
 
 TEST(ExposureLoad, ReloadReplacesThePictureOnlyWhenTheNewOneIsMade)
 {
-    MessageLog log;
+    MessageRecorder log;
     OptionsGuard options;
     QTemporaryDir dir;
     const QString path = writeFile(dir, "shot.jpg", readFile(testPicture("brackets/venice-aligned/exp_0.jpg")));
@@ -550,7 +544,7 @@ TEST(ExposureLoad, ReloadReplacesThePictureOnlyWhenTheNewOneIsMade)
         EXPECT_EQ(snapshot(), second);
         ASSERT_NE(e.m_pBufferPrev, nullptr);
         ASSERT_NE(e.m_pWeightmap, nullptr);
-        const QStringList errors = log.Texts(1, 2) + log.Texts(0, 2);
+        const QStringList errors = messageTexts(log, 1, 2) + messageTexts(log, 0, 2);
         EXPECT_TRUE(errors.contains(QString::fromUtf8(c.message))) << errors.join('\n').toStdString();
     }
 }

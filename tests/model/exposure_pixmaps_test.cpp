@@ -33,20 +33,6 @@ struct SFlatExposure {
     }
 };
 
-// Preview mode for a test's lifetime.
-class PreviewMode
-{
-public:
-    explicit PreviewMode(bool on) : m_bWas(COptions::getInstance()->m_bPreviewMode)
-    {
-        COptions::getInstance()->m_bPreviewMode = on;
-    }
-    ~PreviewMode() { COptions::getInstance()->m_bPreviewMode = m_bWas; }
-
-private:
-    bool m_bWas;
-};
-
 int red(const QImage& i, int x, int y) { return qRed(i.pixel(x, y)); }
 
 void setBackground(unsigned char v) { std::fill_n(IExposure::sm_pbBackgroundColor, 3, v); }
@@ -55,9 +41,8 @@ void setBackground(unsigned char v) { std::fill_n(IExposure::sm_pbBackgroundColo
 
 TEST(ExposurePixmaps, SizeChoosesTheSourcePicture)
 {
-    ensureGuiApplication();
     OptionsGuard options;
-    PreviewMode full(false);
+    PreviewModeScope full(false);
     SFlatExposure f(800, 600, 200, 150, 0xA000, 0x3000);
 
     setBackground(1);
@@ -75,7 +60,7 @@ TEST(ExposurePixmaps, SizeChoosesTheSourcePicture)
     // Requests larger than the picture are fitted to it.
     EXPECT_EQ(f.e.CreatePixmap(2000, 1500).size(), QSize(800, 600));
 
-    PreviewMode preview(true);
+    PreviewModeScope preview(true);
     const QImage previewPixmap = f.e.CreatePixmap(-1, -1).toImage();
     EXPECT_EQ(previewPixmap.size(), QSize(200, 150));
     EXPECT_EQ(red(previewPixmap, 5, 5), 0x30);
@@ -83,7 +68,6 @@ TEST(ExposurePixmaps, SizeChoosesTheSourcePicture)
 
 TEST(ExposurePixmaps, WidePicturesAreDrawnAtHalfSize)
 {
-    ensureGuiApplication();
     std::vector<uint16_t> wide(size_t(16400) * 2 * 3, 0x8000);
     const QPixmap p = IExposure::CreatePixmap(wide.data(), 16400, 2, 16400, 2);
     EXPECT_EQ(p.size(), QSize(8200, 1));
@@ -93,7 +77,6 @@ TEST(ExposurePixmaps, WidePicturesAreDrawnAtHalfSize)
 
 TEST(ExposurePixmaps, HistogramShowsThePeaksOfAKnownPicture)
 {
-    ensureGuiApplication();
     // Left half at a quarter, right half at three quarters of the range.
     const unsigned w = 600, h = 400;
     std::vector<uint16_t> picture(size_t(w) * h * 3);
@@ -122,7 +105,7 @@ TEST(ExposurePixmaps, HistogramShowsThePeaksOfAKnownPicture)
     EXPECT_EQ(IExposure::CreateHistogram(picture.data(), 100, 80, 300, 200, true, true, true, true, false).size(),
               QSize(100, 80));
     OptionsGuard options;
-    PreviewMode full(false);
+    PreviewModeScope full(false);
     SFlatExposure f(800, 600, 200, 150, 0xA000, 0x3000);
     EXPECT_TRUE(f.e.CreateHistogram(0, 0, true, false, false, false, false).isNull());
     EXPECT_EQ(f.e.CreateHistogram(-1, -1, true, false, false, false, false).size(), QSize(800, 600));
@@ -131,9 +114,8 @@ TEST(ExposurePixmaps, HistogramShowsThePeaksOfAKnownPicture)
 
 TEST(ExposurePixmaps, WeightsAreLaidOverThePicture)
 {
-    ensureGuiApplication();
     OptionsGuard options;
-    PreviewMode full(false);
+    PreviewModeScope full(false);
     SFlatExposure f(800, 600, 200, 150, 0x8000, 0x8000);
     SFlatExposure other(800, 600, 200, 150, 0x8000, 0x8000);
 
@@ -153,9 +135,8 @@ TEST(ExposurePixmaps, WeightsAreLaidOverThePicture)
 
 TEST(ExposurePixmaps, WeightMapPictureAddsManualWeights)
 {
-    ensureGuiApplication();
     OptionsGuard options;
-    PreviewMode full(false);
+    PreviewModeScope full(false);
     SFlatExposure f(800, 600, 200, 150, 0, 0);
     f.e.m_pManualWeightmap[0] = 0x1000;
     f.e.m_pManualWeightmap[1] = -0x7000;
@@ -171,7 +152,6 @@ TEST(ExposurePixmaps, WeightMapPictureAddsManualWeights)
 // Worker threads get their pixmap made on the GUI thread while it keeps serving events.
 TEST(ExposurePixmaps, WorkerThreadsGetTheirPixmapFromTheGuiThread)
 {
-    ensureGuiApplication();
     std::vector<uint16_t> picture(size_t(64) * 32 * 3, 0x4000);
     std::atomic<bool> done{false};
     QPixmap made;

@@ -2,48 +2,14 @@
 
 #include "alignmentthreads.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QTimer>
 
-void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "model_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
-
-MessageLog::MessageLog()
-{
-    ensureGuiApplication();
-    m_pProgress = std::make_unique<HDRProgressThread>(2u, 100000u);
-    HDRProgressThread::OpenCategory(1, false);
-    HDRProgressThread::OpenCategory(2, false);
-    QObject::connect(
-        m_pProgress.get(), &HDRProgressThread::sendMessage, m_pProgress.get(),
-        [this](SMessage m, f32) { m_Messages.append(m); }, Qt::DirectConnection);
-}
-
-// Errors make the progress wait for "Continue" at its end: press it.
-MessageLog::~MessageLog()
-{
-    QTimer press;
-    QObject::connect(&press, &QTimer::timeout, m_pProgress.get(), &HDRProgressThread::continueClicked);
-    press.start(5);
-    m_pProgress.reset();
-}
-
-QStringList MessageLog::Texts(unsigned category, unsigned level) const
+QStringList messageTexts(const MessageRecorder& recorder, unsigned category, unsigned level)
 {
     QStringList out;
-    for (const SMessage& m : m_Messages)
-        if (m.category == category && m.level == level && !m.text.isEmpty())
-            out << m.text;
+    for (const MessageRecorder::SLine& line : recorder.Lines())
+        if (line.category == category && line.level == level && !line.text.isEmpty())
+            out << line.text;
     return out;
 }
 

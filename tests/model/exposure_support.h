@@ -1,10 +1,9 @@
-// Helpers of the exposure loading, metadata and display tests: a GUI
-// application for pixmaps and progress, a log of the progress messages, the
-// test pictures and files written into a temporary folder.
+// Helpers of the exposure loading, metadata and display tests: message
+// texts, the test pictures and files written into a temporary folder.
 #pragma once
 
 #include "exposure.h"
-#include "hdrprogresswindow.h"
+#include "model_fixture.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>
@@ -14,24 +13,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <memory>
 #include <string>
 
-// The one GUI application of the test program (offscreen), made on first use.
-void ensureGuiApplication();
-
-// Collects the progress messages posted while it exists (categories 1 and 2 open).
-class MessageLog
-{
-public:
-    MessageLog();
-    ~MessageLog();
-    QStringList Texts(unsigned category, unsigned level) const;
-
-private:
-    std::unique_ptr<HDRProgressThread> m_pProgress;
-    QList<SMessage> m_Messages;
-};
+// Texts of the recorded messages of one category and level.
+QStringList messageTexts(const MessageRecorder& recorder, unsigned category, unsigned level);
 
 // Path of a picture in tests/data.
 QString testPicture(const char* rel);

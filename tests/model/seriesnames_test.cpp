@@ -124,7 +124,6 @@ TEST(SeriesNames, MergedFileNameJoinsTheFileNames)
 
 TEST(SeriesNames, PicturesHandedOverByLightroomAreNamedInReverseOrder)
 {
-    ensureGuiApplication();
     NamedSeries s({"IMG_1001.CR2", "IMG_1002.CR2", "IMG_1003.CR2"});
     {
         HDRMainWindow window;
