@@ -52,6 +52,14 @@ public:
     void SetShowInfoActChecked(bool checked);
     QAction* ShowInfoAction() const { return m_pShowInfoAct; }
 
+    // The host application that handed pictures over (empty when none) and its exchange file.
+    void SetImportApplication(QString name, QString exchangeFile)
+    {
+        m_sImportApplication = name;
+        m_sImportExchangeFile = exchangeFile;
+    }
+    QString GetImportApplication() const { return m_sImportApplication; }
+
     // Show delay that the main window's operations pass to their progress.
     unsigned int getProgressThreadDelay() const { return 0; }
 
@@ -118,6 +126,8 @@ private:
     QString m_sUserFolder;
     QString m_sOperatingSystem;
     QString m_sProjectPath;
+    QString m_sImportApplication;
+    QString m_sImportExchangeFile;
     QAction* m_pSaveProjectAsAct = nullptr;
     QAction* m_pShowInfoAct = nullptr;
 

@@ -4,8 +4,11 @@
 // CExposureBatch (the lean exposure of batch processing).
 #pragma once
 
+#include "exposureprepare.h"
+
 #include <FreeImage.h>
 
+#include <QPixmap>
 #include <QString>
 
 #include <cstddef>
@@ -14,6 +17,7 @@
 #include <map>
 #include <mutex>
 
+class CExposure;
 class HDRRAWDevelopmentWindow;
 // The load-options window; null until it exists.
 extern HDRRAWDevelopmentWindow* g_pRAWDevelopment;
@@ -46,6 +50,21 @@ public:
     // The same against the picture of the current preview mode.
     bool GetScaledSize(int& width, int& height);
     static void SendOutOfMemMessage();
+
+    // Display pictures of RGB48 buffers through the shared display buffer.
+    static QPixmap CreatePixmap(unsigned short* picture, unsigned int width, unsigned int height,
+                                unsigned int targetWidth, unsigned int targetHeight);
+    static QPixmap CreatePixmapWeighted(unsigned short* picture, unsigned int width, unsigned int height,
+                                        unsigned int targetWidth, unsigned int targetHeight, float amount,
+                                        CExposure* e1, CExposure* e2, CExposure* e3);
+    static QPixmap CreateHistogram(unsigned short* picture, unsigned int width, unsigned int height,
+                                   unsigned int targetWidth, unsigned int targetHeight, bool luminance, bool red,
+                                   bool green, bool blue, bool cumulative);
+    QPixmap CreatePixmap(int targetWidth, int targetHeight);
+    QPixmap CreatePixmapWeighted(int targetWidth, int targetHeight, float amount, CExposure* e1, CExposure* e2,
+                                 CExposure* e3);
+    QPixmap CreateHistogram(int targetWidth, int targetHeight, bool luminance, bool red, bool green, bool blue,
+                            bool cumulative);
 
     int m_iWidth = -1;
     int m_iHeight = -1;
@@ -101,10 +120,40 @@ public:
     virtual bool ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance);
     bool Reload();
 
+    // Any 8-bit, 16-bit or float bitmap into w x h x 3 values, top row first.
+    static void own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* dst, bool parallel);
+
     static QString ExtractFileName(const QString& path);
     void SetFilePath(const QString& path);
+
+    // Metadata (EXIF and the other models of the image library).
+    struct SExifRecord {
+        const std::map<unsigned int, QString>* titles;
+        const std::map<unsigned int, QString>* tables;
+    };
     // Reads the file's metadata tables on first use.
-    void GetExif();
+    const SExifRecord* GetExif();
+    void LoadExif();
+    void ParseExif(FIBITMAP* bitmap);
+    void ParseMetadata(FIBITMAP* bitmap, const char* title, FREE_IMAGE_MDMODEL model);
+    void SetDateTime(FIBITMAP* bitmap);
+    void SetISOSpeedRatings(int value) { m_iISOSpeedRatings = value; }
+    void SetSourceDPIValue(int value) { m_iSourceDPIValue = value; }
+    void SetDestDPIValue(int value) { m_iDestDPIValue = value; }
+    void SetExposureTime(float value) { m_fExposureTime = value; }
+    void SetExposureTimeString(QString value) { m_strExposureTime = value; }
+    void SetFNumber(QString value) { m_strFNumber = value; }
+    void SetCameraModel(QString value) { m_strCameraModel = value; }
+    void SetCameraMaker(QString value) { m_strCameraMaker = value; }
+    void SetFocalLength(QString value) { m_strFocalLength = value; }
+    void SetDateTimeOriginalString(QString value) { m_strDateTimeOriginal = value; }
+    void SetDateTimeString(QString value) { m_strDateTime = value; }
+    void SetGPSData(QString latitudeRef, QString longitudeRef, QString latitude, QString longitude);
+    // Latitude and longitude in decimal degrees.
+    QString GetGPSNSvalue() const;
+    QString GetGPSWEvalue() const;
+
+    QPixmap CreatePixmapFromWeightmap(int targetWidth, int targetHeight);
 
     // New preview size and preview buffers; the preview picture is not filled.
     void RecalcPreview();
@@ -130,9 +179,10 @@ public:
     std::map<unsigned int, QString> m_mapExifTitle;
     std::map<unsigned int, QString> m_mapExifHtml;
     bool m_bExifLoaded = false;
+    SExifRecord m_ExifRecord{&m_mapExifTitle, &m_mapExifHtml};
     float m_fAvgLuminance = 0.0f;
     float m_fGlobalWeight = 0.5f;
-    int m_iCaptureTime = -1;
+    int64_t m_iCaptureTime = -1;
     int m_iISOSpeedRatings = -1;
     int m_iSourceDPIValue = 0;
     int m_iDestDPIValue = 0;
@@ -163,6 +213,10 @@ public:
 
     // Filled by the load-options window; read while pictures are prepared.
     static SExposureLoadOptions sm_LoadOptions;
+    static SExposurePrepareOptions sm_PrepareOptions;
+    // Takes the values the conversion needs from engine and options on the GUI
+    // thread, for conversions that later run on loader threads.
+    static void CaptureConvertSettings();
 
     // Puts the exposure's worker-job entry points into the job scheduler's table.
     static void RegisterJobHooks();

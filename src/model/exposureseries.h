@@ -92,6 +92,12 @@ public:
     // reaching outside the series is clipped to it, an empty one changes nothing.
     bool Resize(int left, int top, int right, int bottom, bool rebuildPreview);
 
+    // Names for the user and for files: the master's camera, the camera as a
+    // profile name and the default base name of a file made from the series.
+    QString GetMakerAndCameraName(bool withISO);
+    QString GetProfileName(bool fileNameForm);
+    QString GetMergedFilename(int maximumLength, bool singlePictureMark);
+
     static bool caseInsensitiveLessThan(const QString& a, const QString& b);
     static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
 

@@ -1,0 +1,39 @@
+// Helpers of the exposure loading, metadata and display tests: message
+// texts, the test pictures and files written into a temporary folder.
+#pragma once
+
+#include "exposure.h"
+#include "model_fixture.h"
+
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+
+// Texts of the recorded messages of one category and level.
+QStringList messageTexts(const MessageRecorder& recorder, unsigned category, unsigned level);
+
+// Path of a picture in tests/data.
+QString testPicture(const char* rel);
+// Decodes a file as the program's loader does; null when FreeImage cannot.
+FIBITMAP* decodeFile(const QString& path);
+// Writes bytes to a file in `dir`; returns its path.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+// Puts the load and preparation options back to their defaults for a test's lifetime.
+class OptionsGuard
+{
+public:
+    OptionsGuard();
+    ~OptionsGuard();
+
+private:
+    SExposureLoadOptions m_Load;
+    SExposurePrepareOptions m_Prepare;
+};
