@@ -9,6 +9,7 @@
 #include "VX_settings.h"
 #include "VX_statistics.h"
 #include "VX_system.h"
+#include "VX_views.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -25,21 +26,6 @@ constexpr unsigned char kGrey = 46;
 
 bool displayGamma() { return CExposure::sm_PrepareOptions.m_bDisplayGamma && VX_UI_GetDisplayGammaHDRMode() != 0; }
 
-// 16-bit channel to display byte; with display gamma through the HDR gamma
-// curve. Rebuilt when the gamma changes; used under the display-buffer lock.
-const uint8_t* displayCurve(bool gamma)
-{
-    static uint8_t table[65536];
-    static float tableGamma = -1.0f;
-    const float g = gamma ? std::max(VX_UI_GetHDRGammaValue(), 0.01f) : 0.0f;
-    if (g != tableGamma) {
-        for (int v = 0; v < 65536; ++v)
-            table[v] = gamma ? uint8_t(std::lround(255.0 * std::pow(v / 65535.0, 1.0 / double(g)))) : uint8_t(v >> 8);
-        tableGamma = g;
-    }
-    return table;
-}
-
 // Source column / row of destination column / row i (nearest sample of the rectangle).
 inline size_t sampleAt(unsigned i, unsigned count, float from, float to, unsigned limit)
 {
@@ -47,19 +33,12 @@ inline size_t sampleAt(unsigned i, unsigned count, float from, float to, unsigne
     return size_t(std::clamp(int(pos), 0, int(limit) - 1));
 }
 
-// The rectangle of an RGB48 picture drawn into an ARGB picture.
+// The rectangle of an RGB48 picture drawn into an ARGB picture, through the engine's display conversion.
 void previewColor(const unsigned short* src, uint32_t* dst, bool gamma, unsigned dw, unsigned dh, unsigned stride,
                   unsigned sw, unsigned sh, float x0, float y0, float x1, float y1)
 {
-    const uint8_t* curve = displayCurve(gamma);
-    for (unsigned y = 0; y < dh; ++y) {
-        const unsigned short* row = src + sampleAt(y, dh, y0, y1, sh) * sw * 3;
-        uint32_t* out = dst + size_t(y) * stride;
-        for (unsigned x = 0; x < dw; ++x) {
-            const unsigned short* px = row + sampleAt(x, dw, x0, x1, sw) * 3;
-            out[x] = 0xff000000u | uint32_t(curve[px[0]]) << 16 | uint32_t(curve[px[1]]) << 8 | curve[px[2]];
-        }
-    }
+    VX_UI_previewColor(src, dst, gamma ? 1 : 0, float(dw), float(dh), float(stride), float(sw), float(sh), x0, y0, x1,
+                       y1);
 }
 
 // Automatic plus manual weight of a map pixel, 0..65535.

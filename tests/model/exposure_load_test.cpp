@@ -116,8 +116,9 @@ TEST(ExposureLoad, RealPicturesBecomeTheDecodedRGB48)
         const QString path = testPicture(c.file);
         FIBITMAP* reference = decodeFile(path);
         ASSERT_NE(reference, nullptr);
-        if (QString(c.file).endsWith(QLatin1String(".tif")))
+        if (QString(c.file).endsWith(QLatin1String(".tif"))) {
             ASSERT_EQ(FreeImage_GetImageType(reference), FIT_RGB16);
+        }
         const std::vector<uint16_t> expected = expectedPicture(reference);
         FreeImage_Unload(reference);
 
