@@ -103,3 +103,5 @@ void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t);
 VX_TM_DECLARE_OPERATOR(TMlummeangrad)
 VX_TM_DECLARE_OPERATOR(TMconstgradlum)
 VX_TM_DECLARE_OPERATOR(TMgradlum)
+VX_TM_DECLARE_OPERATOR(TMintense)
+VX_TM_DECLARE_OPERATOR(TMsigmoid)

@@ -12,7 +12,7 @@ namespace
 constexpr int W = 40;
 constexpr int H = 36;
 
-const char* const kOperators[] = {"TMlummeangrad", "TMconstgradlum", "TMgradlum"};
+const char* const kOperators[] = {"TMlummeangrad", "TMconstgradlum", "TMgradlum", "TMintense", "TMsigmoid"};
 
 int maxDiff(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
 {
