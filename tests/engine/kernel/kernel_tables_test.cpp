@@ -73,7 +73,7 @@ const char* const kNotYetBuilt[] = {
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
     "KernelRGBSharpen, RemoveArtifacts",
     // Tone mapping
-    "TMmeandiff, TMmeanlog, TMmeanlin, TMmeanexp, TMitercontrast, TMiterbrillance, Retinex, LumRetinex",
+    "TMmeandiff, TMitercontrast, TMiterbrillance, Retinex, LumRetinex",
     // Geometry, lens and blur filters
     "RAWGeometry, ChromaticAberration, Vignette, CenterLight, LensCorrection, ChromaticMove, Focus, BokehBlur, "
     "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Rotate, ChromaticZoom, Kaleidoskop, AddFrame, Trapez, "

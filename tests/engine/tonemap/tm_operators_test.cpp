@@ -12,7 +12,8 @@ namespace
 constexpr int W = 40;
 constexpr int H = 36;
 
-const char* const kOperators[] = {"TMlummeangrad", "TMconstgradlum", "TMgradlum", "TMintense", "TMsigmoid"};
+const char* const kOperators[] = {"TMlummeangrad", "TMconstgradlum", "TMgradlum", "TMintense",
+                                  "TMsigmoid",     "TMmeanexp",      "TMmeanlin", "TMmeanlog"};
 
 int maxDiff(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
 {
