@@ -108,3 +108,6 @@ VX_TM_DECLARE_OPERATOR(TMsigmoid)
 VX_TM_DECLARE_OPERATOR(TMmeanexp)
 VX_TM_DECLARE_OPERATOR(TMmeanlin)
 VX_TM_DECLARE_OPERATOR(TMmeanlog)
+VX_TM_DECLARE_OPERATOR(TMmeandiff)
+// meandiff's first pre-pass (the range weights; its second one fills the masking spline).
+void VX_TaskPre2_calcPixelTMmeandiff(TaskFuncParams t);

@@ -12,8 +12,8 @@ namespace
 constexpr int W = 40;
 constexpr int H = 36;
 
-const char* const kOperators[] = {"TMlummeangrad", "TMconstgradlum", "TMgradlum", "TMintense",
-                                  "TMsigmoid",     "TMmeanexp",      "TMmeanlin", "TMmeanlog"};
+const char* const kOperators[] = {"TMlummeangrad", "TMconstgradlum", "TMgradlum", "TMintense", "TMsigmoid",
+                                  "TMmeanexp",     "TMmeanlin",      "TMmeanlog", "TMmeandiff"};
 
 int maxDiff(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
 {
