@@ -141,6 +141,8 @@ TEST(TMOperators, BadInputIsRefusedOrSurvived)
         nan.tmedgeprotectmul = 1.0f;
         nan.tmedgeprotectexp = std::nanf("");
         EXPECT_EQ(tmop::run(name, testpics::pattern(W, H, 8), nan, W, H).size(), size_t(W) * H * 3);
+        nan.p[0][0] = std::nanf("");
+        EXPECT_EQ(tmop::run(name, testpics::pattern(W, H, 8), nan, W, H).size(), size_t(W) * H * 3);
     }
     EXPECT_NE(
         VX_UI_executeKernel("VX_calcPixelTMnosuchmapper", 1, 1, src.data(), dst.data(), 6, 0.0f, 1.0f, 6, nullptr, -1),
