@@ -45,7 +45,7 @@ const std::vector<uint16_t>& picture()
 }
 
 // Argument: radius in pixels (0 is the catalogue's setting, the size-1 stripes).
-void BM_TonemapFattal(benchmark::State& state)
+void runTonemapper(benchmark::State& state, const char* kernel)
 {
     const auto& pic = picture();
     useAllThreads();
@@ -69,14 +69,20 @@ void BM_TonemapFattal(benchmark::State& state)
     p->p[6][1] = 100.0f;
     VX_setKernelSuperquadricTable(int(state.range(0)), p.get());
     for (auto _ : state) {
-        const int rc =
-            VX_UI_executeKernel("VX_calcPixelTMfattal", kW, kH, src.data(), dst.data(), 6, 0.0f, 1.0f, 6, p.get(), -1);
+        const int rc = VX_UI_executeKernel(kernel, kW, kH, src.data(), dst.data(), 6, 0.0f, 1.0f, 6, p.get(), -1);
         if (rc != 0)
             state.SkipWithError("the tone mapper failed");
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(pic.size() * 2));
 }
+void BM_TonemapFattal(benchmark::State& state) { runTonemapper(state, "VX_calcPixelTMfattal"); }
 BENCHMARK(BM_TonemapFattal)->Arg(0)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The Gaussian-kernel mean mapper and the gradient mapper, at the size-1 stripes and the largest radius.
+void BM_TonemapMeanexp(benchmark::State& state) { runTonemapper(state, "VX_calcPixelTMmeanexp"); }
+BENCHMARK(BM_TonemapMeanexp)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_TonemapLummeangrad(benchmark::State& state) { runTonemapper(state, "VX_calcPixelTMlummeangrad"); }
+BENCHMARK(BM_TonemapLummeangrad)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

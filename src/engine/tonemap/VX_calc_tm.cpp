@@ -11,6 +11,7 @@
 #include "merge/VX_hdr_frame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 VX_TM_TaskParamsV TaskParamsV_TM;
@@ -168,15 +169,28 @@ int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height,
         reach = std::max<int>(reach, params->lx[VX_MAX_TM_KERNELSIZE + ky]);
 
     const size_t pixels = size_t(w) * size_t(h);
-    uint16_t* own = op.ownLumpic ? new (std::nothrow) uint16_t[pixels] : new (std::nothrow) uint16_t[pixels * 3];
-    uint16_t* shared =
-        own ? static_cast<uint16_t*>(VX_UpdateBuffer(uint64_t(pixels) * (op.ownLumpic ? 6 : 2))) : nullptr;
-    if (!own || !shared) {
+    uint16_t* own = nullptr;  // luminance or colour map
+    uint16_t* own2 = nullptr; // colour map beside the working picture
+    uint16_t* shared = nullptr;
+    uint16_t *lumpic = nullptr, *colmap = nullptr, *target = dest;
+    if (op.workingPicture) {
+        shared = static_cast<uint16_t*>(VX_UpdateBuffer(uint64_t(pixels) * 6));
+        own = shared ? new (std::nothrow) uint16_t[pixels] : nullptr;
+        own2 = own ? new (std::nothrow) uint16_t[pixels * 3] : nullptr;
+        lumpic = own;
+        colmap = own2;
+        target = shared;
+    } else {
+        own = op.ownLumpic ? new (std::nothrow) uint16_t[pixels] : new (std::nothrow) uint16_t[pixels * 3];
+        shared = own ? static_cast<uint16_t*>(VX_UpdateBuffer(uint64_t(pixels) * (op.ownLumpic ? 6 : 2))) : nullptr;
+        lumpic = op.ownLumpic ? own : shared;
+        colmap = op.ownLumpic ? shared : own;
+    }
+    if (!lumpic || !colmap || !shared) {
         delete[] own;
+        delete[] own2;
         return VX_OUTOFMEMORY;
     }
-    uint16_t* lumpic = op.ownLumpic ? own : shared;
-    uint16_t* colmap = op.ownLumpic ? shared : own;
 
     if (VX_UI_GetAdaptiveLumPerPixelMode() > 0)
         VX_calcTMcalcColmap(source, colmap, w, h, int(srcBpp), int(dstBpp), params->p[0][0]);
@@ -184,7 +198,11 @@ int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height,
     VX_calcPixelTMkernelexptable(k, scale, reach);
 
     VX_TM_TaskParamsV& r = TaskParamsV_TM;
-    r.strength = params->p[1][0] + 0.001f;
+    r.strength = params->p[1][0] * op.strengthScale + op.strengthOffset;
+    if (op.pre2) {
+        startDispatch(params);
+        VX_DispatchBands(op.pre2, TaskParams, 65536, VX_idealThreadCount, VX_BANDS_ALL);
+    }
     startDispatch(params);
     VX_DispatchBands(op.pre, TaskParams, 65536, VX_idealThreadCount, VX_BANDS_ALL);
 
@@ -203,7 +221,7 @@ int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height,
     r.sizey = h;
     r.loopstep = nb.step;
     r.source = source;
-    r.dest = dest;
+    r.dest = target;
     r.lumpic = lumpic;
     r.colmap = colmap;
     r.licomp = params->p[2][0];
@@ -213,6 +231,10 @@ int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height,
     startDispatch(params);
     VX_DispatchBlocked(task, TaskParams, h, VX_idealThreadCount * VX_idealThreadMultiplier, 1);
 
+    // A cancelled run left rows of the working picture unwritten: the destination keeps its contents.
+    if (target != dest && VX_isCalculatingCancelRequest.load() == 0)
+        std::memcpy(dest, target, pixels * 6);
     delete[] own;
+    delete[] own2;
     return VX_SUCCESS;
 }

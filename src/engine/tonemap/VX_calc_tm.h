@@ -90,3 +90,24 @@ void VX_TaskPre1_calcPixelTMfattal(TaskFuncParams t);
 void VX_Task_calcPixelTMfattal(TaskFuncParams t);
 void VX_Task_calcPixelTMfattal_reduced(TaskFuncParams t);
 void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t);
+
+// The other local tone mappers: driver, pre-pass and the full, reduced and size-1 stripe tasks of each.
+#define VX_TM_DECLARE_OPERATOR(Name)                                                                                   \
+    int VX_calcPixel##Name(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,              \
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);                                       \
+    void VX_TaskPre1_calcPixel##Name(TaskFuncParams t);                                                                \
+    void VX_Task_calcPixel##Name(TaskFuncParams t);                                                                    \
+    void VX_Task_calcPixel##Name##_reduced(TaskFuncParams t);                                                          \
+    void VX_Task_calcPixel##Name##_reduced_size1(TaskFuncParams t);
+
+VX_TM_DECLARE_OPERATOR(TMlummeangrad)
+VX_TM_DECLARE_OPERATOR(TMconstgradlum)
+VX_TM_DECLARE_OPERATOR(TMgradlum)
+VX_TM_DECLARE_OPERATOR(TMintense)
+VX_TM_DECLARE_OPERATOR(TMsigmoid)
+VX_TM_DECLARE_OPERATOR(TMmeanexp)
+VX_TM_DECLARE_OPERATOR(TMmeanlin)
+VX_TM_DECLARE_OPERATOR(TMmeanlog)
+VX_TM_DECLARE_OPERATOR(TMmeandiff)
+// meandiff's first pre-pass (the range weights; its second one fills the masking spline).
+void VX_TaskPre2_calcPixelTMmeandiff(TaskFuncParams t);

@@ -70,8 +70,7 @@ const char* const kNotYetBuilt[] = {
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
     "KernelRGBSharpen, RemoveArtifacts",
     // Tone mapping
-    "TMmeandiff, TMmeanlog, TMmeanlin, TMmeanexp, TMgradlum, TMconstgradlum, TMsigmoid, "
-    "TMlummeangrad, TMintense, TMitercontrast, TMiterbrillance, Retinex, LumRetinex",
+    "TMitercontrast, TMiterbrillance, Retinex, LumRetinex",
     // Geometry, lens and blur filters
     "RAWGeometry, ChromaticAberration, Vignette, CenterLight, LensCorrection, ChromaticMove, Focus, BokehBlur, "
     "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Rotate, ChromaticZoom, Kaleidoskop, AddFrame, Trapez, "

@@ -4,6 +4,7 @@
 #include "VX_settings.h"
 #include "merge/hdr_bracket.h"
 #include "test_pictures.h"
+#include "tm_operator_run.h"
 #include "tm_params.h"
 
 #include <FreeImage.h>
@@ -25,16 +26,7 @@ constexpr int H = 40;
 // The catalogue's settings, with a masking curve at 1 everywhere and no edge protection.
 VX_Params fattalParams(float radius, float strength = 0.501f, float licomp = 0.0f)
 {
-    VX_Params p = tmBaseParams();
-    p.p[0][0] = radius;
-    p.p[1][0] = strength;
-    p.p[2][0] = licomp;
-    for (int i = 0; i < 6; ++i) {
-        p.p[5][2 * i] = 0.2f * float(i);
-        p.p[5][2 * i + 1] = 1.0f;
-    }
-    VX_setKernelSuperquadricTable(int(500.0f * radius), &p);
-    return p;
+    return tmop::params(radius, strength, licomp);
 }
 
 std::vector<uint16_t> run(const std::vector<uint16_t>& src, VX_Params p, int w = W, int h = H)
@@ -242,58 +234,15 @@ TEST(TMFattal, MissingWorkBufferAndOddSizes)
 
 TEST(TMFattal, MergedVeniceBracketBecomesAnEightBitPictureWithDetail)
 {
-    hdrbracket::Bracket b;
-    ASSERT_TRUE(b.load());
-    ASSERT_EQ(VX_UI_mergeSeries(&b.data, "VX_calcPixelFastHDRrgbabsdist", b.data.avgluminance[1], 0, nullptr), 0);
-    const int w = b.result.w, h = b.result.h;
     // The catalogue's strength and light compression, radius 50 px.
-    VX_Params p = fattalParams(0.1f, 0.501f, 0.25f);
-    p.lumr = 0.2126f;
-    p.lumg = 0.7152f;
-    p.lumb = 0.0722f;
-    const std::vector<uint16_t> mapped = run(b.result.rgb, p, w, h);
-
-    std::unique_ptr<FIBITMAP, BitmapDeleter> bmp(FreeImage_Allocate(w, h, 24));
-    ASSERT_TRUE(bmp);
-    std::array<int, 256> histogram{};
-    for (int y = 0; y < h; ++y) {
-        BYTE* line = FreeImage_GetScanLine(bmp.get(), h - 1 - y);
-        for (int x = 0; x < w; ++x) {
-            const uint16_t* c = mapped.data() + (size_t(y) * size_t(w) + size_t(x)) * 3;
-            line[FI_RGBA_RED] = BYTE(c[0] >> 8);
-            line[FI_RGBA_GREEN] = BYTE(c[1] >> 8);
-            line[FI_RGBA_BLUE] = BYTE(c[2] >> 8);
-            ++histogram[size_t((2126 * line[FI_RGBA_RED] + 7152 * line[FI_RGBA_GREEN] + 722 * line[FI_RGBA_BLUE]) /
-                               10000)];
-            line += 3;
-        }
-    }
-    const std::string path = ::testing::TempDir() + "/venice_fattal.png";
-    ASSERT_TRUE(FreeImage_Save(FIF_PNG, bmp.get(), path.c_str()));
-    std::unique_ptr<FIBITMAP, BitmapDeleter> back(FreeImage_Load(FIF_PNG, path.c_str()));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(FreeImage_GetBPP(back.get()), 24u);
-
-    const double n = double(w) * double(h);
-    const auto quantile = [&](double q) {
-        double seen = 0;
-        for (int i = 0; i < 256; ++i)
-            if ((seen += histogram[size_t(i)]) >= q * n)
-                return i;
-        return 255;
-    };
-    int used = 0;
-    for (int count : histogram)
-        used += count > 0;
-    std::printf("venice fattal: 1%% %d, 50%% %d, 99%% %d, %d levels, black %d, white %d\n", quantile(0.01),
-                quantile(0.5), quantile(0.99), used, histogram[0], histogram[255]);
+    const tmop::VeniceStats st = tmop::veniceHistogram("TMfattal", fattalParams(0.1f, 0.501f, 0.25f));
     // The damping holds the brightest tones below white: the sky keeps its clouds.
-    EXPECT_LT(quantile(0.01), 45) << "shadows reach down";
-    EXPECT_GT(quantile(0.99), 170) << "the sky reaches up";
-    EXPECT_GT(quantile(0.5), 60);
-    EXPECT_LT(quantile(0.5), 190);
-    EXPECT_GT(used, 200) << "levels in use";
-    EXPECT_LT(histogram[0] + histogram[255], n * 0.01) << "clipped pixels";
+    EXPECT_LT(st.q01, 45) << "shadows reach down";
+    EXPECT_GT(st.q99, 170) << "the sky reaches up";
+    EXPECT_GT(st.q50, 60);
+    EXPECT_LT(st.q50, 190);
+    EXPECT_GT(st.used, 200) << "levels in use";
+    EXPECT_LT(st.clipped, st.pixels * 0.01) << "clipped pixels";
 }
 
 } // namespace
