@@ -1,0 +1,14 @@
+// The colour family's drivers.
+#include "colour/VX_calc_colour.h"
+#include "kernel/VX_kerneltable.h"
+
+namespace
+{
+const VX_DriverRow kRows[] = {
+    VX_DRIVER(ColorTemperature),
+    VX_DRIVER(ColorTint),
+    VX_DRIVER(Whitebalance),
+};
+} // namespace
+
+extern const VX_DriverTable VX_colourDrivers = VX_MakeDriverTable("colour", kRows);

@@ -1,0 +1,106 @@
+// Every colour operator by name on a real merged picture: the same result on
+// 1 and 8 threads, in place as out of place, on the reduced and the full task.
+#include "../tone/tone_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+using namespace tonetest;
+
+struct Operator {
+    const char* name;
+    int layerRow;
+    std::function<void(VX_Params&)> set;
+};
+
+void mask(VX_Params& p, int r, float y)
+{
+    for (int i = 0; i < 6; ++i) {
+        p.p[r][2 * i] = 0.2f * float(i);
+        p.p[r][2 * i + 1] = y;
+    }
+}
+
+const Operator kOperators[] = {
+    {"ColorTemperature", 2, [](VX_Params& p) { p.p[0][0] = 0.7f, mask(p, 1, 0.8f); }},
+    {"ColorTint", 2, [](VX_Params& p) { p.p[0][0] = 0.3f, mask(p, 1, 0.9f); }},
+    {"Whitebalance", 1, [](VX_Params& p) { p.p[0][2] = 0.9f, p.p[0][3] = 0.6f, p.p[0][4] = 0.4f; }},
+};
+
+class ThreadCount
+{
+public:
+    explicit ThreadCount(int n) : saved_(VX_UI_GetIdealThreadCount()) { VX_UI_SetIdealThreadCount(n); }
+    ~ThreadCount() { VX_UI_SetIdealThreadCount(saved_); }
+
+private:
+    int saved_;
+};
+
+std::vector<uint16_t> runByName(const Operator& op, const Picture& pic, int threads, bool full, bool inPlace)
+{
+    const ThreadCount count(threads);
+    auto p = block(op.layerRow);
+    op.set(*p);
+    if (full) {
+        p->p[op.layerRow][0] = 3.0f; // multiply
+        p->p[op.layerRow][1] = 80.0f;
+        float* s = p->p[op.layerRow + 1];
+        s[0] = 1, s[1] = 0.4f, s[2] = 0.4f, s[3] = 0, s[4] = 0.5f, s[5] = 1, s[6] = 0.5f, s[7] = 0.5f;
+    }
+    std::vector<uint16_t> src = pic.rgb, dst(src.size(), 0);
+    uint16_t* out = inPlace ? src.data() : dst.data();
+    const std::string name = std::string("VX_calcPixel") + op.name;
+    EXPECT_EQ(VX_UI_executeKernel(name.c_str(), unsigned(pic.w), unsigned(pic.h), src.data(), out, 6, 0.0f, 1.0f, 6,
+                                  p.get(), 3),
+              VX_SUCCESS);
+    return inPlace ? src : dst;
+}
+
+TEST(ColourOperators, SameResultOnOneAndEightThreadsAndInPlace)
+{
+    const Picture pic = mergedPicture("hdr/studio.exr");
+    ASSERT_FALSE(pic.rgb.empty());
+    for (const Operator& op : kOperators)
+        for (bool full : {false, true}) {
+            SCOPED_TRACE(testing::Message() << op.name << (full ? " full" : " reduced"));
+            const auto one = runByName(op, pic, 1, full, false);
+            EXPECT_NE(one, pic.rgb) << "the setting changes the picture";
+            EXPECT_EQ(runByName(op, pic, 8, full, false), one);
+            EXPECT_EQ(runByName(op, pic, 8, full, true), one);
+        }
+}
+
+TEST(ColourOperators, NeutralSettingsGiveTheIdentity)
+{
+    const Picture pic = mergedPicture("hdr/studio.exr");
+    ASSERT_FALSE(pic.rgb.empty());
+    const Operator neutral[] = {
+        {"ColorTemperature", 2, [](VX_Params& p) { p.p[0][0] = 0.353851852f, mask(p, 1, 1.0f); }},
+        {"ColorTint", 2, [](VX_Params& p) { p.p[0][0] = 0.0f, mask(p, 1, 1.0f); }},
+        {"Whitebalance", 1, [](VX_Params& p) { p.p[0][2] = p.p[0][3] = p.p[0][4] = 1.0f; }},
+    };
+    for (const Operator& op : neutral) {
+        SCOPED_TRACE(op.name);
+        const auto out = runByName(op, pic, 8, false, false);
+        for (size_t i = 0; i < out.size(); ++i)
+            ASSERT_NEAR(out[i], through(pic.rgb[i]), 2) << i; // white balance: m = 1.99999
+    }
+}
+
+TEST(ColourOperators, UnknownNameStaysAnError)
+{
+    const Picture pic = mergedPicture("hdr/studio.exr");
+    auto p = block(1);
+    std::vector<uint16_t> dst(pic.rgb.size());
+    std::vector<uint16_t> src = pic.rgb;
+    EXPECT_NE(VX_UI_executeKernel("VX_calcPixelColorTemperatur", unsigned(pic.w), unsigned(pic.h), src.data(),
+                                  dst.data(), 6, 0.0f, 1.0f, 6, p.get(), 3),
+              VX_SUCCESS);
+}
+
+} // namespace
