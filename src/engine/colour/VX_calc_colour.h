@@ -18,6 +18,18 @@ VX_COLOUR_DRIVER(ColorTemperature);
 VX_COLOUR_DRIVER(ColorTint);
 // Channel gains from a picked colour.
 VX_COLOUR_DRIVER(Whitebalance);
+// Three opposing-colour sliders as channel powers.
+VX_COLOUR_DRIVER(ColorBalance);
+// Channels swapped pairwise by three fractions: red/green, red/blue, green/blue.
+VX_COLOUR_DRIVER(ColorExchange);
+// A tint whose brightness follows the pixel's luminance.
+VX_COLOUR_DRIVER(ColorMix);
+// Luminance weighed by a filter colour from a hue wheel, optionally decoloured.
+VX_COLOUR_DRIVER(ColorFilter);
 
 // The exponents (red, green, blue) of a temperature slider position.
 void VX_colourTemperatureExponents(float t, float exponents[3]);
+// The balance exponents of the three slider positions (red, green, blue).
+void VX_colourBalanceExponents(const float positions[3], float exponents[3]);
+// The filter colour of a hue position (wrapped into 0..1) and an intensity position.
+void VX_colourFilterColour(float hue, float intensity, float colour[3]);

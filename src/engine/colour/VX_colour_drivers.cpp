@@ -5,9 +5,8 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(ColorTemperature),
-    VX_DRIVER(ColorTint),
-    VX_DRIVER(Whitebalance),
+    VX_DRIVER(ColorTemperature), VX_DRIVER(ColorTint), VX_DRIVER(Whitebalance), VX_DRIVER(ColorBalance),
+    VX_DRIVER(ColorExchange),    VX_DRIVER(ColorMix),  VX_DRIVER(ColorFilter),
 };
 } // namespace
 

@@ -29,6 +29,10 @@ const Operator kOperators[] = {
     {"ColorTemperature", 2, [](VX_Params& p) { p.p[0][0] = 0.7f, mask(p, 1, 0.8f); }},
     {"ColorTint", 2, [](VX_Params& p) { p.p[0][0] = 0.3f, mask(p, 1, 0.9f); }},
     {"Whitebalance", 1, [](VX_Params& p) { p.p[0][2] = 0.9f, p.p[0][3] = 0.6f, p.p[0][4] = 0.4f; }},
+    {"ColorBalance", 3, [](VX_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 0.45f; }},
+    {"ColorExchange", 3, [](VX_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 0.2f; }},
+    {"ColorMix", 2, [](VX_Params& p) { p.p[0][0] = 0.4f, p.p[1][2] = 0.9f, p.p[1][3] = 0.5f, p.p[1][4] = 0.2f; }},
+    {"ColorFilter", 3, [](VX_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.4f; }},
 };
 
 class ThreadCount
@@ -83,6 +87,9 @@ TEST(ColourOperators, NeutralSettingsGiveTheIdentity)
         {"ColorTemperature", 2, [](VX_Params& p) { p.p[0][0] = 0.353851852f, mask(p, 1, 1.0f); }},
         {"ColorTint", 2, [](VX_Params& p) { p.p[0][0] = 0.0f, mask(p, 1, 1.0f); }},
         {"Whitebalance", 1, [](VX_Params& p) { p.p[0][2] = p.p[0][3] = p.p[0][4] = 1.0f; }},
+        {"ColorBalance", 3, [](VX_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; }},
+        {"ColorExchange", 3, [](VX_Params&) {}},
+        {"ColorMix", 2, [](VX_Params&) {}},
     };
     for (const Operator& op : neutral) {
         SCOPED_TRACE(op.name);

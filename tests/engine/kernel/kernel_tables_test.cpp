@@ -49,10 +49,10 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
-    "OriginalBlend, ColorIntensity, ColorVibrance, ColorMix, Daytime, Yeartime, Polfilter, "
+    "OriginalBlend, ColorIntensity, ColorVibrance, Daytime, Yeartime, Polfilter, "
     "HSL, AdjustHSL, HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, "
     "RGBTransform, AutoRGBTransform, BleachBypass, Posterize, UnderWater, ColorSolarize, Greyscale, "
-    "ColorFilter, Negative, GammaColor, SigmoidColor, Sepia, ColorBalance, ColorExchange, ColorSpaceConversion, "
+    "Negative, GammaColor, SigmoidColor, Sepia, ColorSpaceConversion, "
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
