@@ -26,6 +26,12 @@ VX_COLOUR_DRIVER(ColorExchange);
 VX_COLOUR_DRIVER(ColorMix);
 // Luminance weighed by a filter colour from a hue wheel, optionally decoloured.
 VX_COLOUR_DRIVER(ColorFilter);
+// Colour strengthened or weakened through a normalised logarithmic power curve.
+VX_COLOUR_DRIVER(ColorIntensity);
+// The same curve, sparing saturated pixels and hues far from blue.
+VX_COLOUR_DRIVER(ColorVibrance);
+// Brightness replaced by a triangle wave of the luminance.
+VX_COLOUR_DRIVER(ColorSolarize);
 
 // The exponents (red, green, blue) of a temperature slider position.
 void VX_colourTemperatureExponents(float t, float exponents[3]);
@@ -33,3 +39,7 @@ void VX_colourTemperatureExponents(float t, float exponents[3]);
 void VX_colourBalanceExponents(const float positions[3], float exponents[3]);
 // The filter colour of a hue position (wrapped into 0..1) and an intensity position.
 void VX_colourFilterColour(float hue, float intensity, float colour[3]);
+// The intensity curve's exponent of a slider position.
+float VX_colourIntensityExponent(float position);
+// The vibrance weight J of a lifted colour under a curve exponent.
+float VX_colourVibranceWeight(float exponent, const float rgb[3]);

@@ -33,6 +33,9 @@ const Operator kOperators[] = {
     {"ColorExchange", 3, [](VX_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 0.2f; }},
     {"ColorMix", 2, [](VX_Params& p) { p.p[0][0] = 0.4f, p.p[1][2] = 0.9f, p.p[1][3] = 0.5f, p.p[1][4] = 0.2f; }},
     {"ColorFilter", 3, [](VX_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.3f, p.p[2][0] = 0.4f; }},
+    {"ColorIntensity", 2, [](VX_Params& p) { p.p[0][0] = 0.5625f, mask(p, 1, 0.9f); }},
+    {"ColorVibrance", 2, [](VX_Params& p) { p.p[0][0] = 0.7f, mask(p, 1, 0.9f); }},
+    {"ColorSolarize", 1, [](VX_Params& p) { p.p[0][0] = 0.3f; }},
 };
 
 class ThreadCount

@@ -49,9 +49,9 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
-    "OriginalBlend, ColorIntensity, ColorVibrance, Daytime, Yeartime, Polfilter, "
+    "OriginalBlend, Daytime, Yeartime, Polfilter, "
     "HSL, AdjustHSL, HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, "
-    "RGBTransform, AutoRGBTransform, BleachBypass, Posterize, UnderWater, ColorSolarize, Greyscale, "
+    "RGBTransform, AutoRGBTransform, BleachBypass, Posterize, UnderWater, Greyscale, "
     "Negative, GammaColor, SigmoidColor, Sepia, ColorSpaceConversion, "
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
