@@ -4,6 +4,7 @@
 #pragma once
 
 #include "VX_defs.h"
+#include "VX_math.h"
 
 struct VX_Params;
 
@@ -32,6 +33,10 @@ VX_COLOUR_DRIVER(ColorIntensity);
 VX_COLOUR_DRIVER(ColorVibrance);
 // Brightness replaced by a triangle wave of the luminance.
 VX_COLOUR_DRIVER(ColorSolarize);
+// Hue turn, saturation and value offsets under a mask curve.
+VX_COLOUR_DRIVER(HSL);
+// The same changes by each pixel's likeness to a reference colour.
+VX_COLOUR_DRIVER(AdjustHSL);
 
 // The exponents (red, green, blue) of a temperature slider position.
 void VX_colourTemperatureExponents(float t, float exponents[3]);
@@ -43,3 +48,8 @@ void VX_colourFilterColour(float hue, float intensity, float colour[3]);
 float VX_colourIntensityExponent(float position);
 // The vibrance weight J of a lifted colour under a curve exponent.
 float VX_colourVibranceWeight(float exponent, const float rgb[3]);
+// Hue (degrees), saturation and value (the largest channel) of a colour 0..1;
+// a difference of 0 counts as 0.001, so greys get hue 0 and a small saturation.
+float3 VX_colourToHSV(float3 c);
+// Back to RGB (saturation above 0); a hue outside 0..360 gives `unchanged`.
+float3 VX_colourFromHSV(float3 hsv, float3 unchanged);

@@ -85,22 +85,11 @@ void VX_Task_calcPixelColorIntensityReduced(TaskFuncParams tp)
 
 float vibranceWeight(float exponent, float3 c)
 {
-    const float v = std::max(c.x, std::max(c.y, c.z));
-    float delta = v - std::min(c.x, std::min(c.y, c.z));
-    if (!(delta > 0.0f))
-        delta = 0.001f;
-    const float s = delta / v;
+    const float3 hsv = VX_colourToHSV(c);
+    const float s = hsv.y;
     if (!(exponent >= 0.5f))
         return 1.0f - (0.6f * s * s + 0.4f * exponent);
-    float hue;
-    if (c.x == v)
-        hue = 60.0f * ((c.y - c.z) / delta);
-    else if (c.y == v)
-        hue = 60.0f * ((c.z - c.x) / delta + 2.0f);
-    else
-        hue = 60.0f * ((c.x - c.y) / delta + 4.0f);
-    if (hue < 0.0f)
-        hue += 360.0f;
+    const float hue = hsv.x;
     const float d = hue >= 30.0f ? std::fabs(210.0f - hue) / 180.0f : (150.0f + hue) / 180.0f;
     return 1.0f - 0.5f * (std::sqrt(d) + s);
 }

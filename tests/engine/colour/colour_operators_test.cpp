@@ -36,6 +36,12 @@ const Operator kOperators[] = {
     {"ColorIntensity", 2, [](VX_Params& p) { p.p[0][0] = 0.5625f, mask(p, 1, 0.9f); }},
     {"ColorVibrance", 2, [](VX_Params& p) { p.p[0][0] = 0.7f, mask(p, 1, 0.9f); }},
     {"ColorSolarize", 1, [](VX_Params& p) { p.p[0][0] = 0.3f; }},
+    {"HSL", 4, [](VX_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.45f, mask(p, 3, 0.9f); }},
+    {"AdjustHSL", 5,
+     [](VX_Params& p) {
+         p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.6f, p.p[3][0] = 0.3f;
+         p.p[4][2] = 0.8f, p.p[4][3] = 0.6f, p.p[4][4] = 0.4f;
+     }},
 };
 
 class ThreadCount
@@ -93,6 +99,7 @@ TEST(ColourOperators, NeutralSettingsGiveTheIdentity)
         {"ColorBalance", 3, [](VX_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; }},
         {"ColorExchange", 3, [](VX_Params&) {}},
         {"ColorMix", 2, [](VX_Params&) {}},
+        {"HSL", 4, [](VX_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f, mask(p, 3, 0.0f); }},
     };
     for (const Operator& op : neutral) {
         SCOPED_TRACE(op.name);

@@ -50,7 +50,7 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
     "OriginalBlend, Daytime, Yeartime, Polfilter, "
-    "HSL, AdjustHSL, HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, "
+    "HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, "
     "RGBTransform, AutoRGBTransform, BleachBypass, Posterize, UnderWater, Greyscale, "
     "Negative, GammaColor, SigmoidColor, Sepia, ColorSpaceConversion, "
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
