@@ -37,6 +37,12 @@ VX_COLOUR_DRIVER(ColorSolarize);
 VX_COLOUR_DRIVER(HSL);
 // The same changes by each pixel's likeness to a reference colour.
 VX_COLOUR_DRIVER(AdjustHSL);
+// A power per channel through three tables.
+VX_COLOUR_DRIVER(GammaColor);
+// An S-shaped contrast curve per channel.
+VX_COLOUR_DRIVER(SigmoidColor);
+// A gamma correction growing with the distance from a line.
+VX_COLOUR_DRIVER(TiltGamma);
 
 // The exponents (red, green, blue) of a temperature slider position.
 void VX_colourTemperatureExponents(float t, float exponents[3]);
@@ -53,3 +59,5 @@ float VX_colourVibranceWeight(float exponent, const float rgb[3]);
 float3 VX_colourToHSV(float3 c);
 // Back to RGB (saturation above 0); a hue outside 0..360 gives `unchanged`.
 float3 VX_colourFromHSV(float3 hsv, float3 unchanged);
+// The brightness gradient's gamma of a slider position.
+float VX_colourTiltGamma(float position);

@@ -38,9 +38,10 @@ const MixRecord& rec(const TaskFuncParams& tp) { return *static_cast<const MixRe
 
 inline uint16_t saturate16(float v) { return uint16_t(std::max(0.0f, std::min(v, 65535.0f))); }
 
-// ---------------------------------------------------------------- balance
+// ---------------------------------------------------------------- balance and gamma
 
-void VX_TaskPre1_calcPixelColorBalance(TaskFuncParams tp)
+// One power curve per channel, the exponents of the record.
+void powerTables(const TaskFuncParams& tp)
 {
     const float* e = rec(tp).exponent;
     for (int i = tp.y0; i < tp.y1; ++i) {
@@ -51,20 +52,26 @@ void VX_TaskPre1_calcPixelColorBalance(TaskFuncParams tp)
     }
 }
 
-void VX_Task_calcPixelColorBalance(TaskFuncParams tp)
+void tableFull(const TaskFuncParams& tp)
 {
-    const MixRecord& r = rec(tp);
-    VX_PixelFrameFullRows(r.frame, tp.y0, tp.y1, [](float3, const VX_PixelRef& px) {
+    VX_PixelFrameFullRows(rec(tp).frame, tp.y0, tp.y1, [](float3, const VX_PixelRef& px) {
         return float3{VX_temp_table[px.in[0]], VX_temp2_table[px.in[1]], VX_temp3_table[px.in[2]]};
     });
 }
 
-void VX_Task_calcPixelColorBalanceReduced(TaskFuncParams tp)
+void tableReduced(const TaskFuncParams& tp)
 {
     VX_PixelFrameReducedRows(rec(tp).frame, tp.y0, tp.y1, [](const VX_PixelRef& px, uint16_t* out) {
         VX_pixelOut(out, float3{VX_temp_table[px.in[0]], VX_temp2_table[px.in[1]], VX_temp3_table[px.in[2]]});
     });
 }
+
+void VX_TaskPre1_calcPixelColorBalance(TaskFuncParams tp) { powerTables(tp); }
+void VX_Task_calcPixelColorBalance(TaskFuncParams tp) { tableFull(tp); }
+void VX_Task_calcPixelColorBalanceReduced(TaskFuncParams tp) { tableReduced(tp); }
+void VX_TaskPre1_calcPixelGammaColor(TaskFuncParams tp) { powerTables(tp); }
+void VX_Task_calcPixelGammaColor(TaskFuncParams tp) { tableFull(tp); }
+void VX_Task_calcPixelGammaColorReduced(TaskFuncParams tp) { tableReduced(tp); }
 
 // ---------------------------------------------------------------- exchange
 
@@ -205,6 +212,21 @@ int VX_calcPixelColorBalance(unsigned width, unsigned height, unsigned short* so
     VX_PixelFrameRunTable(VX_TaskPre1_calcPixelColorBalance, TaskParams);
     VX_PixelFrameRun(r.frame, TaskParams, &TaskParamsV, VX_Task_calcPixelColorBalance,
                      VX_Task_calcPixelColorBalanceReduced);
+    return VX_SUCCESS;
+}
+
+int VX_calcPixelGammaColor(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned /*srcBpp*/, unsigned /*dstBpp*/, VX_Params* params)
+{
+    if (int c = VX_PixelFrameCheckArgs(width, height, source, destination, params))
+        return c > 0 ? VX_SUCCESS : c;
+    MixRecord& r = TaskParamsV;
+    begin(r, "VX_calcPixelGammaColor", width, height, source, destination, params);
+    for (int c = 0; c < 3; ++c)
+        r.exponent[c] = (1.0f - params->p[c][0]) * 1.99f + 0.005f;
+    VX_PixelFrameRunTable(VX_TaskPre1_calcPixelGammaColor, TaskParams);
+    VX_PixelFrameRun(r.frame, TaskParams, &TaskParamsV, VX_Task_calcPixelGammaColor,
+                     VX_Task_calcPixelGammaColorReduced);
     return VX_SUCCESS;
 }
 

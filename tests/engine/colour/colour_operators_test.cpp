@@ -42,6 +42,17 @@ const Operator kOperators[] = {
          p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.6f, p.p[3][0] = 0.3f;
          p.p[4][2] = 0.8f, p.p[4][3] = 0.6f, p.p[4][4] = 0.4f;
      }},
+    {"GammaColor", 3, [](VX_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.6f, p.p[2][0] = 0.45f; }},
+    {"SigmoidColor", 6,
+     [](VX_Params& p) {
+         for (int r = 0; r < 6; ++r)
+             p.p[r][0] = 0.1f + 0.15f * float(r);
+     }},
+    {"TiltGamma", 3,
+     [](VX_Params& p) {
+         p.p[0][0] = 0.3f, p.p[1][0] = 0.4f;
+         p.p[2][0] = 0.1f, p.p[2][1] = 0.9f, p.p[2][2] = 0.8f, p.p[2][3] = 0.3f;
+     }},
 };
 
 class ThreadCount
@@ -100,6 +111,7 @@ TEST(ColourOperators, NeutralSettingsGiveTheIdentity)
         {"ColorExchange", 3, [](VX_Params&) {}},
         {"ColorMix", 2, [](VX_Params&) {}},
         {"HSL", 4, [](VX_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f, mask(p, 3, 0.0f); }},
+        {"GammaColor", 3, [](VX_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f; }},
     };
     for (const Operator& op : neutral) {
         SCOPED_TRACE(op.name);

@@ -50,9 +50,9 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
     "OriginalBlend, Daytime, Yeartime, Polfilter, "
-    "HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, "
+    "HueShift, HueExpose, TiltColor, BWcorrection, ToneCalibrate, "
     "RGBTransform, AutoRGBTransform, BleachBypass, Posterize, UnderWater, Greyscale, "
-    "Negative, GammaColor, SigmoidColor, Sepia, ColorSpaceConversion, "
+    "Negative, Sepia, ColorSpaceConversion, "
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
