@@ -43,6 +43,12 @@ VX_COLOUR_DRIVER(GammaColor);
 VX_COLOUR_DRIVER(SigmoidColor);
 // A gamma correction growing with the distance from a line.
 VX_COLOUR_DRIVER(TiltGamma);
+// A tint taking over with the distance from a line.
+VX_COLOUR_DRIVER(TiltColor);
+// Brightening or darkening by hue sector.
+VX_COLOUR_DRIVER(HueExpose);
+// Hue rotation by hue sector.
+VX_COLOUR_DRIVER(HueShift);
 
 // The exponents (red, green, blue) of a temperature slider position.
 void VX_colourTemperatureExponents(float t, float exponents[3]);

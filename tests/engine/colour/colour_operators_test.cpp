@@ -53,6 +53,22 @@ const Operator kOperators[] = {
          p.p[0][0] = 0.3f, p.p[1][0] = 0.4f;
          p.p[2][0] = 0.1f, p.p[2][1] = 0.9f, p.p[2][2] = 0.8f, p.p[2][3] = 0.3f;
      }},
+    {"TiltColor", 4,
+     [](VX_Params& p) {
+         p.p[0][0] = 0.6f, p.p[1][0] = 0.5f;
+         p.p[2][0] = 0.1f, p.p[2][1] = 0.2f, p.p[2][2] = 0.9f, p.p[2][3] = 0.7f;
+         p.p[3][2] = 0.9f, p.p[3][3] = 0.5f, p.p[3][4] = 0.1f;
+     }},
+    {"HueExpose", 6,
+     [](VX_Params& p) {
+         for (int r = 0; r < 6; ++r)
+             p.p[r][0] = 0.2f + 0.12f * float(r);
+     }},
+    {"HueShift", 6,
+     [](VX_Params& p) {
+         for (int r = 0; r < 6; ++r)
+             p.p[r][0] = 0.2f + 0.12f * float(r);
+     }},
 };
 
 class ThreadCount

@@ -50,7 +50,7 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
     "OriginalBlend, Daytime, Yeartime, Polfilter, "
-    "HueShift, HueExpose, TiltColor, BWcorrection, ToneCalibrate, "
+    "BWcorrection, ToneCalibrate, "
     "RGBTransform, AutoRGBTransform, BleachBypass, Posterize, UnderWater, Greyscale, "
     "Negative, Sepia, ColorSpaceConversion, "
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
