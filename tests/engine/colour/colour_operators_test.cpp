@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -146,6 +147,41 @@ TEST(ColourOperators, UnknownNameStaysAnError)
     EXPECT_NE(VX_UI_executeKernel("VX_calcPixelColorTemperatur", unsigned(pic.w), unsigned(pic.h), src.data(),
                                   dst.data(), 6, 0.0f, 1.0f, 6, p.get(), 3),
               VX_SUCCESS);
+}
+
+} // namespace
+
+namespace
+{
+
+// NaN or far out-of-range sliders, curves and weights on a 1x1 and a small
+// picture: every operator returns, reads no table outside its entries and
+// writes a defined picture.
+TEST(ColourOperators, BadSettingsAndTinyPictures)
+{
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), -7.0f, 9.0f, std::numeric_limits<float>::infinity()};
+    const auto small = testpics::pattern(5, 3);
+    for (const Operator& op : kOperators)
+        for (float v : bad)
+            for (bool full : {false, true}) {
+                SCOPED_TRACE(testing::Message() << op.name << " " << v << (full ? " full" : ""));
+                auto p = block(op.layerRow);
+                for (int r = 0; r < op.layerRow; ++r)
+                    for (int k = 0; k < 12; ++k)
+                        p->p[r][k] = v;
+                p->lumr = p->lumg = p->lumb = 0.9f; // summing above 1
+                if (full)
+                    p->p[op.layerRow][1] = 50.0f;
+                const std::string name = std::string("VX_calcPixel") + op.name;
+                for (int size : {1, 5}) {
+                    std::vector<uint16_t> src(small.begin(), small.begin() + size_t(size) * (size == 1 ? 3 : 9));
+                    std::vector<uint16_t> dst(src.size(), 0);
+                    const unsigned h = size == 1 ? 1 : 3;
+                    EXPECT_EQ(VX_UI_executeKernel(name.c_str(), unsigned(size), h, src.data(), dst.data(), 6, 0.0f,
+                                                  1.0f, 6, p.get(), 3),
+                              VX_SUCCESS);
+                }
+            }
 }
 
 } // namespace
