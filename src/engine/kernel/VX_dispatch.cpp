@@ -77,6 +77,7 @@ const VX_DriverTable* const kFamilies[] = {
     &VX_localDrivers,
     &VX_tonemapDrivers,
     &VX_toneDrivers,
+    &VX_colourDrivers,
 };
 
 // Drivers registered at run time under names that are not in the table

@@ -124,9 +124,11 @@ inline TaskFuncParams VX_PixelFrameTask(VX_Params* params, void* record)
 
 // Rows y0..y1-1 of the full task: `filter(source colour, VX_PixelRef)` gives
 // the filtered colour (0..1, not clamped), which is blended with the source by
-// layer method, opacity and region shapes. Pixels outside every shape keep
-// the source and are not filtered.
-template <class Filter> inline void VX_PixelFrameFullRows(const VX_PixelFrame& f, int y0, int y1, Filter&& filter)
+// layer method, opacity and region shapes. `read` turns the 16-bit pixel into
+// that source colour. Pixels outside every shape keep the source and are not
+// filtered.
+template <class Read, class Filter>
+inline void VX_PixelFrameFullRowsFrom(const VX_PixelFrame& f, int y0, int y1, Read&& read, Filter&& filter)
 {
     const VX_Params* params = f.params;
     const bool shapes = params->geometry_needed != 0;
@@ -135,7 +137,7 @@ template <class Filter> inline void VX_PixelFrameFullRows(const VX_PixelFrame& f
         const uint16_t* in = f.source + row;
         uint16_t* out = f.output + row;
         for (int x = 0; x < f.width; ++x, in += 3, out += 3) {
-            const float3 s = VX_pixelIn(in);
+            const float3 s = read(in);
             float t = 1.0f;
             if (shapes) {
                 t = VX_calcGeometryMethodOpacity(x, y, f.width, f.height, f.geometryRow, params);
@@ -151,6 +153,12 @@ template <class Filter> inline void VX_PixelFrameFullRows(const VX_PixelFrame& f
             VX_pixelOut(out, c);
         }
     }
+}
+
+// The same with the pixel as it is (its channels as floats 0..1) for source.
+template <class Filter> inline void VX_PixelFrameFullRows(const VX_PixelFrame& f, int y0, int y1, Filter&& filter)
+{
+    VX_PixelFrameFullRowsFrom(f, y0, y1, VX_pixelIn, filter);
 }
 
 // Rows y0..y1-1 of a reduced task: `write(VX_PixelRef, output pixel)` stores

@@ -49,10 +49,10 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
-    "OriginalBlend, ColorIntensity, ColorVibrance, ColorMix, ColorTemperature, Daytime, Yeartime, Polfilter, "
-    "ColorTint, HSL, AdjustHSL, HueShift, HueExpose, TiltColor, TiltGamma, BWcorrection, ToneCalibrate, "
-    "RGBTransform, AutoRGBTransform, Whitebalance, BleachBypass, Posterize, UnderWater, ColorSolarize, Greyscale, "
-    "ColorFilter, Negative, GammaColor, SigmoidColor, Sepia, ColorBalance, ColorExchange, ColorSpaceConversion, "
+    "OriginalBlend, Daytime, Yeartime, Polfilter, "
+    "BWcorrection, ToneCalibrate, "
+    "RGBTransform, AutoRGBTransform, BleachBypass, Posterize, UnderWater, Greyscale, "
+    "Negative, Sepia, ColorSpaceConversion, "
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters

@@ -63,11 +63,11 @@ struct Picture {
     std::vector<uint16_t> rgb;
 };
 
-// The park radiance map as a merged 16-bit picture (x / (1 + x) per channel).
-inline Picture mergedPicture()
+// A radiance map (the park by default) as a merged 16-bit picture (x / (1 + x) per channel).
+inline Picture mergedPicture(const char* name = "hdr/park.exr")
 {
     Picture pic;
-    const std::string path = testDataPath("hdr/park.exr");
+    const std::string path = testDataPath(name);
     FIBITMAP* b = FreeImage_Load(FIF_EXR, path.c_str());
     if (!b) {
         ADD_FAILURE() << "cannot load " << path;

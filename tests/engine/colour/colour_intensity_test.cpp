@@ -1,0 +1,103 @@
+#include "../tone/tone_fixture.h"
+#include "colour/VX_calc_colour.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+using namespace tonetest;
+
+void flatMask(VX_Params& p, float mask)
+{
+    for (int i = 0; i < 6; ++i) {
+        p.p[1][2 * i] = 0.2f * float(i);
+        p.p[1][2 * i + 1] = mask;
+    }
+}
+
+// The lifted value of a channel the filter leaves alone.
+uint16_t lift(uint16_t v) { return uint16_t(65535.0f * (float(v) * VX_UNIT16 * 0.999f + 0.001f)); }
+
+TEST(ColorIntensity, ExponentOfTheSlider)
+{
+    struct Case {
+        float position, exponent;
+    } cases[] = {{0.0f, 0.0f},  {0.4f, 1.0f},  {0.5f, 1.25f}, {0.5625f, 1.875f},
+                 {1.0f, 6.25f}, {-3.0f, 0.0f}, {7.0f, 6.25f}, {std::numeric_limits<float>::quiet_NaN(), 1.25f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(VX_colourIntensityExponent(c.position), c.exponent, 1e-5f) << c.position;
+}
+
+TEST(ColorIntensity, BlackLiftsAndGreyStaysGrey)
+{
+    for (auto driver : {VX_calcPixelColorIntensity, VX_calcPixelColorVibrance})
+        for (float mask : {0.0f, 1.0f}) {
+            auto p = block(2);
+            p->p[0][0] = 0.8f;
+            flatMask(*p, mask);
+            const auto grey = greyRow({0, 12000, 40000, 65535});
+            const auto out = run(driver, 4, 1, grey, p.get());
+            EXPECT_EQ(out[0], 65);
+            for (size_t i = 0; i < out.size(); ++i)
+                EXPECT_NEAR(out[i], lift(grey[i]), 2) << mask << " " << i;
+        }
+}
+
+TEST(ColorIntensity, PositionZeroTurnsGrey)
+{
+    auto p = block(2);
+    p->p[0][0] = 0.0f;
+    flatMask(*p, 1.0f);
+    const std::vector<uint16_t> pic = {60000, 20000, 1000};
+    const auto out = run(VX_calcPixelColorIntensity, 1, 1, pic, p.get());
+    float mean = 0;
+    for (uint16_t v : pic)
+        mean += lift(v) / 3.0f;
+    for (uint16_t v : out)
+        EXPECT_NEAR(v, mean, 2.0f);
+    // A zero mask leaves the lifted picture.
+    flatMask(*p, 0.0f);
+    const auto kept = run(VX_calcPixelColorIntensity, 1, 1, pic, p.get());
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(kept[c], lift(pic[c]), 1);
+}
+
+TEST(ColorVibrance, WeightByHueAndSaturation)
+{
+    const float blue[3] = {0.001f, 0.001f, 1.0f};
+    EXPECT_NEAR(VX_colourVibranceWeight(1.25f, blue), 1.0f - 0.5f * (std::sqrt(30.0f / 180.0f) + 0.999f), 1e-4f);
+    EXPECT_NEAR(VX_colourVibranceWeight(1.25f, blue), 0.296f, 2e-3f);
+    const float orange[3] = {1.0f, 0.5005f, 0.001f}; // hue 30
+    EXPECT_NEAR(VX_colourVibranceWeight(1.25f, orange), 0.0f, 2e-3f);
+    // Below 0.5 the weight spares saturation only.
+    EXPECT_NEAR(VX_colourVibranceWeight(0.0f, blue), 1.0f - 0.6f * 0.999f * 0.999f, 1e-4f);
+    const float grey[3] = {0.5f, 0.5f, 0.5f};
+    EXPECT_NEAR(VX_colourVibranceWeight(0.0f, grey), 1.0f, 1e-4f);
+}
+
+TEST(ColorSolarize, TriangleOfTheLuminance)
+{
+    auto p = block(1);
+    const std::vector<uint16_t> pic = {0, 0, 0, 40000, 20000, 10000, 30000, 30000, 30000};
+    auto out = run(VX_calcPixelColorSolarize, 3, 1, pic, p.get());
+    EXPECT_EQ(out[0], 0);
+    EXPECT_EQ(out[2], 0);
+    // Position 0: the largest channel becomes 0.999 x the luminance.
+    const float l = p->lumr * 40000 + p->lumg * 20000 + p->lumb * 10000;
+    EXPECT_NEAR(out[3], 0.999f * l, 2.0f);
+    EXPECT_NEAR(out[4], 0.999f * l / 2, 2.0f);
+    EXPECT_NEAR(out[8], 0.999f * 30000, 2.0f);
+    // Position 1: up and down three times; a grey of 0.5 sits at 2.9995 - 2 -> 0.9995.
+    p->p[0][0] = 1.0f;
+    out = run(VX_calcPixelColorSolarize, 3, 1, greyRow({0, 32768, 65535}), p.get());
+    EXPECT_NEAR(out[3], 65535 * 0.99955f, 20.0f);
+    // Weights summing above 1: output still defined.
+    p->lumr = p->lumg = p->lumb = 2.0f;
+    run(VX_calcPixelColorSolarize, 3, 1, greyRow({0, 32768, 65535}), p.get());
+}
+
+} // namespace
