@@ -10,6 +10,7 @@
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,45 @@ inline Picture mergedPicture(const char* name = "hdr/park.exr")
     }
     FreeImage_Unload(b);
     return pic;
+}
+
+// An operator of a by-name test: its kernel name without "VX_calcPixel", its
+// layer row and how it sets its controls.
+struct Operator {
+    const char* name;
+    int layerRow; // -1: no layer row
+    std::function<void(VX_Params&)> set;
+};
+
+class ThreadCount
+{
+public:
+    explicit ThreadCount(int n) : saved_(VX_UI_GetIdealThreadCount()) { VX_UI_SetIdealThreadCount(n); }
+    ~ThreadCount() { VX_UI_SetIdealThreadCount(saved_); }
+
+private:
+    int saved_;
+};
+
+// One run by name; `full` adds a blend mode, an opacity and a region shape.
+inline std::vector<uint16_t> runByName(const Operator& op, const Picture& pic, int threads, bool full, bool inPlace)
+{
+    const ThreadCount count(threads);
+    auto p = block(op.layerRow);
+    op.set(*p);
+    if (full) {
+        p->p[op.layerRow][0] = 3.0f; // multiply
+        p->p[op.layerRow][1] = 80.0f;
+        float* s = p->p[op.layerRow + 1];
+        s[0] = 1, s[1] = 0.4f, s[2] = 0.4f, s[3] = 0, s[4] = 0.5f, s[5] = 1, s[6] = 0.5f, s[7] = 0.5f;
+    }
+    std::vector<uint16_t> src = pic.rgb, dst(src.size(), 0);
+    uint16_t* out = inPlace ? src.data() : dst.data();
+    const std::string name = std::string("VX_calcPixel") + op.name;
+    EXPECT_EQ(VX_UI_executeKernel(name.c_str(), unsigned(pic.w), unsigned(pic.h), src.data(), out, 6, 0.0f, 1.0f, 6,
+                                  p.get(), 3),
+              VX_SUCCESS);
+    return inPlace ? src : dst;
 }
 
 } // namespace tonetest

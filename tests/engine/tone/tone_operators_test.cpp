@@ -12,12 +12,6 @@ namespace
 
 using namespace tonetest;
 
-struct Operator {
-    const char* name;
-    int layerRow; // -1: no layer row
-    std::function<void(VX_Params&)> set;
-};
-
 void curve(VX_Params& p, int r)
 {
     const float pts[12] = {0.0f, 0.05f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.7f, 0.8f, 0.85f, 1.0f, 0.95f};
@@ -69,37 +63,6 @@ const Operator kOperators[] = {
     {"HalfWeighedBW", 1, [](VX_Params& p) { p.p[0][0] = 0.4f; }},
     {"WeighedRGB", 3, [](VX_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.5f, p.p[2][0] = 0.3f; }},
 };
-
-class ThreadCount
-{
-public:
-    explicit ThreadCount(int n) : saved_(VX_UI_GetIdealThreadCount()) { VX_UI_SetIdealThreadCount(n); }
-    ~ThreadCount() { VX_UI_SetIdealThreadCount(saved_); }
-
-private:
-    int saved_;
-};
-
-// One run by name; `full` adds a blend mode, an opacity and a region shape.
-std::vector<uint16_t> runByName(const Operator& op, const Picture& pic, int threads, bool full, bool inPlace)
-{
-    const ThreadCount count(threads);
-    auto p = block(op.layerRow);
-    op.set(*p);
-    if (full) {
-        p->p[op.layerRow][0] = 3.0f; // multiply
-        p->p[op.layerRow][1] = 80.0f;
-        float* s = p->p[op.layerRow + 1];
-        s[0] = 1, s[1] = 0.4f, s[2] = 0.4f, s[3] = 0, s[4] = 0.5f, s[5] = 1, s[6] = 0.5f, s[7] = 0.5f;
-    }
-    std::vector<uint16_t> src = pic.rgb, dst(src.size(), 0);
-    uint16_t* out = inPlace ? src.data() : dst.data();
-    const std::string name = std::string("VX_calcPixel") + op.name;
-    EXPECT_EQ(VX_UI_executeKernel(name.c_str(), unsigned(pic.w), unsigned(pic.h), src.data(), out, 6, 0.0f, 1.0f, 6,
-                                  p.get(), 3),
-              VX_SUCCESS);
-    return inPlace ? src : dst;
-}
 
 TEST(ToneOperators, SameResultOnOneAndEightThreadsAndInPlace)
 {
