@@ -77,4 +77,28 @@ float VX_calcMinMaxGain(int lc, int P, int Q, int sum, float w, const VX_MinMaxL
 VX_LOCAL_DRIVER(CombinedPrePass);
 void VX_Task_calcPixelCombinedPrePass(TaskFuncParams t);
 
+// Local contrast against an edge-preserving neighbourhood mean, weighted by a
+// detail mask of a de-noised copy; the masked form takes the mask from the user.
+VX_LOCAL_DRIVER(LocalContrast);
+VX_LOCAL_DRIVER(MaskLocalContrast);
+void VX_TaskPre1_calcPixelLocalContrast(TaskFuncParams t);
+void VX_TaskPre2_calcPixelLocalContrast(TaskFuncParams t);
+void VX_TaskPre3_calcPixelLocalContrast(TaskFuncParams t);
+void VX_Task_calcPixelLocalContrast(TaskFuncParams t);
+void VX_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t);
+void VX_TaskPre1_calcPixelMaskLocalContrast(TaskFuncParams t);
+void VX_TaskPre3_calcPixelMaskLocalContrast(TaskFuncParams t);
+void VX_Task_calcPixelMaskLocalContrast(TaskFuncParams t);
+void VX_Task_calcPixelMaskLocalContrastReduced_split(TaskFuncParams t);
+// Strength of the stored slider value: -1.25 at 0, 0 at 0.25, 7.5 at 1.
+float VX_LocalContrastStrength(float p1);
+// The masked form's mask settings of rows 3 to 6.
+struct VX_LocalContrastMask {
+    float offset = 0.0f;    // brightness shift -1..1
+    float smoothing = 0.0f; // blur radius in pixels
+    int invert = 0;
+    int show = 0; // display weight, 16384 = the mask alone
+};
+VX_LocalContrastMask VX_LocalContrastMaskOf(const VX_Params* params);
+
 #undef VX_LOCAL_DRIVER

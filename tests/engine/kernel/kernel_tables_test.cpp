@@ -57,7 +57,7 @@ const char* const kNotYetBuilt[] = {
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
     "LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
-    "GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
+    "GaussAura, VeilingGlare, "
     "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ImageBloom, "
     "HighlightProtect, HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
     "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
