@@ -6,6 +6,7 @@
 #pragma once
 
 #include "VX_defs.h"
+#include "VX_math.h"
 #include "kernelthreads.h"
 
 struct VX_Params;
@@ -100,5 +101,35 @@ struct VX_LocalContrastMask {
     int show = 0; // display weight, 16384 = the mask alone
 };
 VX_LocalContrastMask VX_LocalContrastMaskOf(const VX_Params* params);
+
+// Highlight protection: repeated per-pixel pull-down of bright pixels with a
+// colour-keeping logarithmic curve mixed in by the cube of the luminance.
+VX_LOCAL_DRIVER(HighlightProtect);
+void VX_TaskPre1_calcPixelHighlightProtect(TaskFuncParams t);
+void VX_Task_calcPixelHighlightProtect(TaskFuncParams t);
+struct VX_HighlightProtectCurve {
+    int passes = 1;     // at least one
+    float power = 0.0f; // exponent P of ln(1 + x)^P
+    float norm = 1.0f;  // 1 / ln(2)^P
+};
+VX_HighlightProtectCurve VX_HighlightProtectCurveOf(const VX_Params* params);
+// One pass over one pixel with protection weight w and the curve table.
+float3 VX_HighlightProtectPixel(float3 c, float lumr, float lumg, float lumb, float w, const float* curve);
+
+// Chroma balance: luminance-keeping damping steps, a channel curve and a
+// renormalisation to the channel sum, blended by the masking spline.
+VX_LOCAL_DRIVER(BalanceChroma);
+void VX_TaskPre1_calcPixelBalanceChroma(TaskFuncParams t);
+void VX_Task_calcPixelBalanceChroma(TaskFuncParams t);
+void VX_Task_calcPixelBalanceChromaReduced(TaskFuncParams t);
+struct VX_BalanceChromaSettings {
+    float a = 0.0f;      // damping
+    int steps = 1;       // 1..20
+    float gamma = 1.25f; // curve exponent 1.25 + 0.75 a N
+    float norm = 1.0f;   // 1 / ln(2)^gamma
+};
+VX_BalanceChromaSettings VX_BalanceChromaSettingsOf(const VX_Params* params);
+float3 VX_BalanceChromaPixel(float3 c0, float lumr, float lumg, float lumb, float a, int steps, const float* curve,
+                             const float* mask);
 
 #undef VX_LOCAL_DRIVER

@@ -58,8 +58,8 @@ const char* const kNotYetBuilt[] = {
     // Local tone and smoothing filters
     "LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
     "GaussAura, VeilingGlare, "
-    "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ImageBloom, "
-    "HighlightProtect, HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
+    "LocalContour, ColorContrast, ColorClouds, ImageBloom, "
+    "HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
     "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
     "Erode, Dilate",
     // Detail filters
