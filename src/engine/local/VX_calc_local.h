@@ -132,4 +132,32 @@ VX_BalanceChromaSettings VX_BalanceChromaSettingsOf(const VX_Params* params);
 float3 VX_BalanceChromaPixel(float3 c0, float lumr, float lumg, float lumb, float a, int steps, const float* curve,
                              const float* mask);
 
+// Light and shadow: highlight and shadow clips, then power curves for the
+// lights and the shadows; the colour form keeps each pixel's channel sum.
+VX_LOCAL_DRIVER(LightShadow);
+VX_LOCAL_DRIVER(ColorLightShadow);
+// Iteration form on the caller's buffers (scratch: width x height values,
+// colmap: 3 x width x height); no clip steps; 0 without writing when either is null.
+int VX_ITER_calcPixelLightShadow(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                                 unsigned srcBpp, unsigned dstBpp, VX_Params* params, unsigned short* scratch,
+                                 unsigned short* colmap);
+void VX_TaskPre1_calcPixelLightShadow(TaskFuncParams t);
+void VX_TaskPre165535_calcPixelLightShadow(TaskFuncParams t);
+void VX_Task_calcPixelLightShadow(TaskFuncParams t);
+void VX_Task_calcPixelLightShadowReduced(TaskFuncParams t);
+void VX_ITER_Task_calcPixelLightShadow(TaskFuncParams t);
+void VX_ITER_Task_calcPixelLightShadowReduced(TaskFuncParams t);
+void VX_TaskPre1_calcPixelColorLightShadow(TaskFuncParams t);
+void VX_Task_calcPixelColorLightShadow(TaskFuncParams t);
+void VX_Task_calcPixelColorLightShadowReduced(TaskFuncParams t);
+struct VX_LightShadowSettings {
+    float cliplights = 1.0f;   // 0.5 .. 1
+    float clipshadows = 0.0f;  // 0 .. 0.5
+    float lightspower = 1.0f;  // a; the lights curve is x^(a^2)
+    float shadowspower = 1.0f; // b
+};
+VX_LightShadowSettings VX_LightShadowSettingsOf(const VX_Params* params);
+// The colour form's two curve exponents, 0.025 .. 6.25.
+void VX_ColorLightShadowPowers(const VX_Params* params, float* lights, float* shadows);
+
 #undef VX_LOCAL_DRIVER

@@ -56,7 +56,7 @@ const char* const kNotYetBuilt[] = {
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
-    "LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
+    "LocalWhitebalance, ReduceFog, FlattenLuminance, "
     "GaussAura, VeilingGlare, "
     "LocalContour, ColorContrast, ColorClouds, ImageBloom, "
     "HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
