@@ -160,4 +160,19 @@ VX_LightShadowSettings VX_LightShadowSettingsOf(const VX_Params* params);
 // The colour form's two curve exponents, 0.025 .. 6.25.
 void VX_ColorLightShadowPowers(const VX_Params* params, float* lights, float* shadows);
 
+// Composite tone filters run other filters on a copy of their block.
+VX_LOCAL_DRIVER(DynamicLuminance);
+VX_LOCAL_DRIVER(DoubleDynamicLuminance);
+VX_LOCAL_DRIVER(ReduceFog);
+// Writes its curve into row 0 of the block it is given: callers that keep
+// their settings hand it a copy.
+VX_LOCAL_DRIVER(HistogramEqualize);
+void VX_Task_calcPixelDynamicLuminance(TaskFuncParams t);
+void VX_Task_calcPixelReduceFog(TaskFuncParams t);
+// The six curve heights at 0, 0.2 .. 1 of intensity and compression.
+void VX_DynamicLuminancePoints(float intensity, float compression, float y[6]);
+// The six curve heights that move the straight line towards the picture's
+// equalising curve by the strength in p[0][0].
+void VX_HistogramEqualizeCurve(const uint16_t* source, int width, int height, const VX_Params* params, float y[6]);
+
 #undef VX_LOCAL_DRIVER

@@ -56,10 +56,10 @@ const char* const kNotYetBuilt[] = {
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
-    "LocalWhitebalance, ReduceFog, FlattenLuminance, "
+    "LocalWhitebalance, FlattenLuminance, "
     "GaussAura, VeilingGlare, "
     "LocalContour, ColorContrast, ColorClouds, ImageBloom, "
-    "HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
+    "HighlightRecover, "
     "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
     "Erode, Dilate",
     // Detail filters
