@@ -13,8 +13,6 @@ using namespace localtest;
 namespace
 {
 
-using Driver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, VX_Params*);
-
 std::unique_ptr<VX_Params> compositeBlock(float p0, float p1, int comboRow, float opacity = 100.0f)
 {
     auto p = hostBlock();
@@ -23,32 +21,6 @@ std::unique_ptr<VX_Params> compositeBlock(float p0, float p1, int comboRow, floa
         p->p[1][0] = p1;
     combo(*p, comboRow, 0.0f, opacity);
     return p;
-}
-
-Picture run(Driver d, const Picture& src, int w, int h, VX_Params* p)
-{
-    const AsEntryPoint entry;
-    Picture in = src, dst(src.size(), 5);
-    EXPECT_EQ(d(unsigned(w), unsigned(h), in.data(), dst.data(), 6, 6, p), VX_SUCCESS);
-    EXPECT_EQ(in, src);
-    return dst;
-}
-
-double localContrast(const Picture& pic, int w, int h)
-{
-    const auto l = luminance(pic);
-    double sum = 0;
-    size_t n = 0;
-    for (int y = 2; y < h - 2; y += 3)
-        for (int x = 2; x < w - 2; x += 3) {
-            double m = 0;
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx)
-                    m += l[size_t(y + dy) * w + x + dx];
-            sum += std::abs(l[size_t(y) * w + x] - m / 25.0);
-            ++n;
-        }
-    return sum / double(n);
 }
 
 } // namespace
@@ -78,7 +50,7 @@ TEST(HistogramEqualize, CurveOfKnownPictures)
     const int w = 30, h = 30;
     Picture grey(size_t(w) * h * 3, 32768);
     auto p = compositeBlock(1.0f, 0.0f, 1);
-    const Picture out = run(VX_calcPixelHistogramEqualize, grey, w, h, p.get());
+    const Picture out = runDriver(VX_calcPixelHistogramEqualize, grey, w, h, p.get());
     // every sample in bin 8190: E = 0 below it, 1 above
     const float expect[6] = {0.0f, 0.13f, 0.12f, 0.88f, 0.87f, 1.0f};
     for (int i = 0; i < 6; ++i) {
@@ -88,18 +60,18 @@ TEST(HistogramEqualize, CurveOfKnownPictures)
     // nothing counted between bins 10 and 16374: the straight line
     Picture black(size_t(w) * h * 3, 0);
     auto q = compositeBlock(1.0f, 0.0f, 1);
-    run(VX_calcPixelHistogramEqualize, black, w, h, q.get());
+    runDriver(VX_calcPixelHistogramEqualize, black, w, h, q.get());
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(q->p[0][2 * i + 1], 0.2f * i, 1e-6f) << i;
     // strength 0 hands the straight line to the gradation filter
     const Picture noise = noisePicture(w, h, 5);
     auto none = compositeBlock(0.0f, 0.0f, 1);
-    const Picture equalised = run(VX_calcPixelHistogramEqualize, noise, w, h, none.get());
+    const Picture equalised = runDriver(VX_calcPixelHistogramEqualize, noise, w, h, none.get());
     auto line = compositeBlock(0.0f, 0.0f, 1);
     flatSpline(*line, 0);
     for (int i = 0; i < 6; ++i)
         line->p[0][2 * i + 1] = 0.2f * i;
-    EXPECT_EQ(run(VX_calcPixelGradationLagrange, noise, w, h, line.get()), equalised);
+    EXPECT_EQ(runDriver(VX_calcPixelGradationLagrange, noise, w, h, line.get()), equalised);
 }
 
 TEST(ReduceFog, NeutralAndPark)
@@ -107,13 +79,13 @@ TEST(ReduceFog, NeutralAndPark)
     const int w = 40, h = 30;
     const Picture src = noisePicture(w, h, 7, 30000, 20000);
     auto zero = compositeBlock(0.0f, 0.0f, 1);
-    EXPECT_LE(maxDiff(run(VX_calcPixelReduceFog, src, w, h, zero.get()), src), 33);
+    EXPECT_LE(maxDiff(runDriver(VX_calcPixelReduceFog, src, w, h, zero.get()), src), 33);
 
     int pw, ph;
     const Picture park = loadRadiance("park.exr", pw, ph);
     ASSERT_FALSE(park.empty());
     auto fog = compositeBlock(0.5f, 0.0f, 1);
-    const Picture out = run(VX_calcPixelReduceFog, park, pw, ph, fog.get());
+    const Picture out = runDriver(VX_calcPixelReduceFog, park, pw, ph, fog.get());
     EXPECT_GT(localContrast(out, pw, ph), localContrast(park, pw, ph));
     size_t before = 0, after = 0;
     for (size_t i = 0; i < park.size(); ++i) {
@@ -144,10 +116,10 @@ TEST(CompositeTone, InPlaceThreadsInputAndDispatch)
             // fresh blocks: the equalisation leaves its curve in row 0
             auto p = compositeBlock(c.p0, c.p1, c.comboRow, opacity);
             VX_UI_SetIdealThreadCount(1);
-            const Picture one = run(c.d, src, w, h, p.get());
+            const Picture one = runDriver(c.d, src, w, h, p.get());
             p = compositeBlock(c.p0, c.p1, c.comboRow, opacity);
             VX_UI_SetIdealThreadCount(4);
-            const Picture four = run(c.d, src, w, h, p.get());
+            const Picture four = runDriver(c.d, src, w, h, p.get());
             p = compositeBlock(c.p0, c.p1, c.comboRow, opacity);
             EXPECT_EQ(one, four) << c.name;
             EXPECT_NE(four, src) << c.name;

@@ -41,35 +41,6 @@ std::unique_ptr<VX_Params> maskBlock(float radius, float strength, float invert,
     return p;
 }
 
-using Driver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, VX_Params*);
-
-Picture run(Driver d, const Picture& src, int w, int h, VX_Params* p)
-{
-    const AsEntryPoint entry;
-    Picture in = src, dst(src.size(), 5);
-    EXPECT_EQ(d(unsigned(w), unsigned(h), in.data(), dst.data(), 6, 6, p), VX_SUCCESS);
-    EXPECT_EQ(in, src);
-    return dst;
-}
-
-// Mean absolute difference of each pixel's luminance from its 5 x 5 mean.
-double localContrast(const Picture& pic, int w, int h)
-{
-    const auto l = luminance(pic);
-    double sum = 0;
-    size_t n = 0;
-    for (int y = 2; y < h - 2; y += 3)
-        for (int x = 2; x < w - 2; x += 3) {
-            double m = 0;
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx)
-                    m += l[size_t(y + dy) * w + x + dx];
-            sum += std::abs(l[size_t(y) * w + x] - m / 25.0);
-            ++n;
-        }
-    return sum / double(n);
-}
-
 } // namespace
 
 TEST(LocalContrast, StrengthAndMaskSettings)
@@ -106,7 +77,7 @@ TEST(LocalContrast, TablesAndProgress)
     auto p = contrastBlock(0.02f, 0.8f);
     progressstart = 0.2f;
     progressdelta = 0.4f;
-    run(VX_calcPixelLocalContrast, src, w, h, p.get());
+    runDriver(VX_calcPixelLocalContrast, src, w, h, p.get());
     EXPECT_FLOAT_EQ(progressstart, 0.4f);
     EXPECT_FLOAT_EQ(progressdelta, 0.2f);
     EXPECT_FLOAT_EQ(VX_temp3_table[0], 0.0f);
@@ -125,10 +96,10 @@ TEST(LocalContrast, NeutralSettingsKeepThePicture)
     const Picture src = noisePicture(w, h, 9, 30000, 9000);
     // a masking curve of 0 keeps every pixel
     auto zero = contrastBlock(0.05f, 1.0f, 100.0f, 0.0f);
-    EXPECT_EQ(run(VX_calcPixelLocalContrast, src, w, h, zero.get()), src);
+    EXPECT_EQ(runDriver(VX_calcPixelLocalContrast, src, w, h, zero.get()), src);
     // strength 0 % only scales by I / (I + 0.001)
     auto none = contrastBlock(0.05f, 0.25f);
-    const Picture out = run(VX_calcPixelLocalContrast, src, w, h, none.get());
+    const Picture out = runDriver(VX_calcPixelLocalContrast, src, w, h, none.get());
     for (size_t i = 0; i < src.size(); ++i) {
         ASSERT_LE(out[i], src[i]) << i;
         ASSERT_LE(src[i] - out[i], 0.003 * src[i] + 1) << i;
@@ -145,9 +116,9 @@ TEST(LocalContrast, InPlaceAndThreadsAgree)
             auto p = d == VX_calcPixelLocalContrast ? contrastBlock(0.02f, 0.8f, opacity)
                                                     : maskBlock(0.02f, 0.8f, 0.0f, 0.0f, opacity);
             VX_UI_SetIdealThreadCount(1);
-            const Picture one = run(d, src, w, h, p.get());
+            const Picture one = runDriver(d, src, w, h, p.get());
             VX_UI_SetIdealThreadCount(4);
-            const Picture four = run(d, src, w, h, p.get());
+            const Picture four = runDriver(d, src, w, h, p.get());
             EXPECT_EQ(one, four);
             EXPECT_NE(four, src);
             Picture inPlace = src;
@@ -166,7 +137,7 @@ TEST(LocalContrast, MaskDisplayAndInvert)
     const Picture src = noisePicture(w, h, 4, 30000, 9000);
     // at 100 % the destination is the grey mask
     auto full = maskBlock(0.02f, 0.8f, 0.0f, 1.0f);
-    const Picture grey = run(VX_calcPixelMaskLocalContrast, src, w, h, full.get());
+    const Picture grey = runDriver(VX_calcPixelMaskLocalContrast, src, w, h, full.get());
     bool someBright = false;
     for (size_t i = 0; i < grey.size(); i += 3) {
         ASSERT_EQ(grey[i], grey[i + 1]);
@@ -177,19 +148,19 @@ TEST(LocalContrast, MaskDisplayAndInvert)
     // S = 1 shows nothing
     auto faint = maskBlock(0.02f, 0.8f, 0.0f, 0.0001f);
     auto plain = maskBlock(0.02f, 0.8f, 0.0f, 0.0f);
-    EXPECT_EQ(run(VX_calcPixelMaskLocalContrast, src, w, h, faint.get()),
-              run(VX_calcPixelMaskLocalContrast, src, w, h, plain.get()));
+    EXPECT_EQ(runDriver(VX_calcPixelMaskLocalContrast, src, w, h, faint.get()),
+              runDriver(VX_calcPixelMaskLocalContrast, src, w, h, plain.get()));
     // 0.59 keeps the mask, 0.6 inverts it
     auto keep = maskBlock(0.02f, 0.8f, 0.59f, 1.0f);
     auto inv = maskBlock(0.02f, 0.8f, 0.6f, 1.0f);
-    EXPECT_EQ(run(VX_calcPixelMaskLocalContrast, src, w, h, keep.get()), grey);
-    const Picture inverted = run(VX_calcPixelMaskLocalContrast, src, w, h, inv.get());
+    EXPECT_EQ(runDriver(VX_calcPixelMaskLocalContrast, src, w, h, keep.get()), grey);
+    const Picture inverted = runDriver(VX_calcPixelMaskLocalContrast, src, w, h, inv.get());
     EXPECT_NE(inverted, grey);
     for (size_t i = 0; i < grey.size(); i += 3)
         ASSERT_NEAR(int(grey[i]) + int(inverted[i]), 65535 - 1, 6) << i;
     // a negative strength does not invert the mask here
     auto neg = maskBlock(0.02f, 0.0f, 0.0f, 1.0f);
-    EXPECT_EQ(run(VX_calcPixelMaskLocalContrast, src, w, h, neg.get()), grey);
+    EXPECT_EQ(runDriver(VX_calcPixelMaskLocalContrast, src, w, h, neg.get()), grey);
 }
 
 TEST(LocalContrast, BadInputAndDispatch)
@@ -232,7 +203,7 @@ TEST(LocalContrast, ParkGainsLocalContrastWithoutClipping)
     const Picture src = loadRadiance("park.exr", w, h);
     ASSERT_FALSE(src.empty());
     auto p = contrastBlock(0.05f, 0.3f);
-    const Picture out = run(VX_calcPixelLocalContrast, src, w, h, p.get());
+    const Picture out = runDriver(VX_calcPixelLocalContrast, src, w, h, p.get());
     EXPECT_GT(localContrast(out, w, h), localContrast(src, w, h) * 1.05);
     size_t clippedBefore = 0, clippedAfter = 0;
     for (size_t i = 0; i < src.size(); ++i) {

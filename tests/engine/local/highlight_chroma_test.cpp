@@ -13,8 +13,6 @@ using namespace localtest;
 namespace
 {
 
-using Driver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, VX_Params*);
-
 std::unique_ptr<VX_Params> highlightBlock(float passes, float weight, float curve, float opacity = 100.0f)
 {
     auto p = hostBlock();
@@ -35,24 +33,15 @@ std::unique_ptr<VX_Params> chromaBlock(float strength, float steps, float opacit
     return p;
 }
 
-Picture run(Driver d, const Picture& src, int w, int h, VX_Params* p)
-{
-    const AsEntryPoint entry;
-    Picture in = src, dst(src.size(), 5);
-    EXPECT_EQ(d(unsigned(w), unsigned(h), in.data(), dst.data(), 6, 6, p), VX_SUCCESS);
-    EXPECT_EQ(in, src);
-    return dst;
-}
-
 void expectInPlaceAndThreads(Driver d, VX_Params* p)
 {
     const int w = 37, h = 90;
     const Picture src = noisePicture(w, h, 13);
     const int threads = VX_UI_GetIdealThreadCount();
     VX_UI_SetIdealThreadCount(1);
-    const Picture one = run(d, src, w, h, p);
+    const Picture one = runDriver(d, src, w, h, p);
     VX_UI_SetIdealThreadCount(4);
-    const Picture four = run(d, src, w, h, p);
+    const Picture four = runDriver(d, src, w, h, p);
     VX_UI_SetIdealThreadCount(threads);
     EXPECT_EQ(one, four);
     EXPECT_NE(four, src);
@@ -141,7 +130,7 @@ TEST(HighlightProtect, DriverPassesThreadsAndInput)
     auto one = highlightBlock(0.0f, 0.8f, 0.5f);
     auto ten = highlightBlock(1.0f, 0.8f, 0.5f);
     // the curve depends on the passes; compare against the same curve by keeping p0 and using the rule directly
-    const Picture r1 = run(VX_calcPixelHighlightProtect, src, w, h, one.get());
+    const Picture r1 = runDriver(VX_calcPixelHighlightProtect, src, w, h, one.get());
     EXPECT_NE(r1, src);
     Picture inPlace = src;
     {
@@ -149,7 +138,7 @@ TEST(HighlightProtect, DriverPassesThreadsAndInput)
         EXPECT_EQ(VX_calcPixelHighlightProtect(w, h, inPlace.data(), inPlace.data(), 6, 6, ten.get()), 0);
     }
     // in place, ten passes work on each other's result
-    const Picture r10 = run(VX_calcPixelHighlightProtect, src, w, h, ten.get());
+    const Picture r10 = runDriver(VX_calcPixelHighlightProtect, src, w, h, ten.get());
     EXPECT_NE(inPlace, r10);
     expectInPlaceAndThreads(VX_calcPixelHighlightProtect, one.get());
     auto part = highlightBlock(0.0f, 0.8f, 0.5f, 50.0f);
@@ -186,7 +175,7 @@ TEST(BalanceChroma, KeepsGreyBlackAndMaskedPixels)
     p->lumr = 0.25f;
     p->lumg = 0.5f;
     p->lumb = 0.25f;
-    const Picture out = run(VX_calcPixelBalanceChroma, src, w, h, p.get());
+    const Picture out = runDriver(VX_calcPixelBalanceChroma, src, w, h, p.get());
     for (size_t i = 0; i < src.size(); ++i)
         ASSERT_NEAR(out[i], src[i], 1) << i;
     EXPECT_EQ(out[0], 0);
@@ -202,7 +191,7 @@ TEST(BalanceChroma, KeepsGreyBlackAndMaskedPixels)
     const Picture col = noisePicture(20, 10, 4);
     auto zero = chromaBlock(1.0f, 1.0f, 100.0f, 0.0f);
     // (through the float form, which may lose one unit)
-    EXPECT_LE(maxDiff(run(VX_calcPixelBalanceChroma, col, 20, 10, zero.get()), col), 1);
+    EXPECT_LE(maxDiff(runDriver(VX_calcPixelBalanceChroma, col, 20, 10, zero.get()), col), 1);
 }
 
 TEST(BalanceChroma, DampsStrongChannelsThreadsAndInput)

@@ -24,17 +24,6 @@ std::unique_ptr<VX_Params> lsBlock(float lights, float shadows, float la, float 
     return p;
 }
 
-using Driver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, VX_Params*);
-
-Picture run(Driver d, const Picture& src, int w, int h, VX_Params* p)
-{
-    const AsEntryPoint entry;
-    Picture in = src, dst(src.size(), 5);
-    EXPECT_EQ(d(unsigned(w), unsigned(h), in.data(), dst.data(), 6, 6, p), VX_SUCCESS);
-    EXPECT_EQ(in, src);
-    return dst;
-}
-
 Picture greyRamp(int n)
 {
     Picture pic(size_t(n) * 3);
@@ -84,14 +73,14 @@ TEST(LightShadow, DefaultsClipsAndShadowFloor)
     for (float opacity : {100.0f, 99.9f}) {
         // defaults lift black by at most 32 and clip nothing
         auto def = lsBlock(1.0f, 0.0f, 0.5f, 0.5f, opacity);
-        const Picture out = run(VX_calcPixelLightShadow, ramp, n, 1, def.get());
+        const Picture out = runDriver(VX_calcPixelLightShadow, ramp, n, 1, def.get());
         for (size_t i = 0; i < ramp.size(); ++i) {
             ASSERT_GE(out[i] + 1, ramp[i]) << i;
             ASSERT_LE(out[i], ramp[i] + 33) << i;
         }
         // lights clipped at 50 % grey: brighter pixels come down to mid-grey luminance
         auto clip = lsBlock(0.0f, 0.0f, 0.5f, 0.5f, opacity);
-        const Picture c = run(VX_calcPixelLightShadow, ramp, n, 1, clip.get());
+        const Picture c = runDriver(VX_calcPixelLightShadow, ramp, n, 1, clip.get());
         const float lsum = 0.299f + 0.587f + 0.114f;
         for (int i = n / 2 + 10; i < n; ++i) {
             // at L = 0.5 the lights curve is the identity and the shadows floor small
@@ -101,7 +90,7 @@ TEST(LightShadow, DefaultsClipsAndShadowFloor)
         auto shadow = lsBlock(1.0f, 1.0f, 0.5f, 0.25f, opacity);
         const float b = 0.75f * 1.9f + 0.05f;
         Picture px = {13107, 13107, 13107}; // L = 0.2 < 0.5
-        const Picture s = run(VX_calcPixelLightShadow, px, 1, 1, shadow.get());
+        const Picture s = runDriver(VX_calcPixelLightShadow, px, 1, 1, shadow.get());
         const float L = 0.2f * lsum;
         // (the full task mixes in the source by the missing opacity)
         const float expect = std::pow(0.001f, b) * (1.0f - L) * 0.5f * 65535.0f * opacity / 100.0f +
@@ -128,7 +117,7 @@ TEST(LightShadow, IterationFormSkipsClips)
     }
     // the same curves without clips equal the driver with clips at white and black
     auto open = lsBlock(1.0f, 0.0f, 0.7f, 0.3f);
-    b = run(VX_calcPixelLightShadow, ramp, n, 1, open.get());
+    b = runDriver(VX_calcPixelLightShadow, ramp, n, 1, open.get());
     EXPECT_EQ(a, b);
 }
 
@@ -140,7 +129,7 @@ TEST(LightShadow, ColourFormGreyBlackAndReduced)
     combo(*p, 2, 0.0f, 100.0f);
     Picture px = {32767, 32767, 32767, 0, 0, 0, 65535, 65535, 65535, 60000, 20000, 9000};
     p->lumr = 0.25f, p->lumg = 0.5f, p->lumb = 0.25f;
-    const Picture out = run(VX_calcPixelColorLightShadow, px, 4, 1, p.get());
+    const Picture out = runDriver(VX_calcPixelColorLightShadow, px, 4, 1, p.get());
     for (int ch = 0; ch < 3; ++ch) {
         EXPECT_NEAR(out[ch], 32767, 2);
         EXPECT_EQ(out[3 + ch], 0);
@@ -149,7 +138,7 @@ TEST(LightShadow, ColourFormGreyBlackAndReduced)
     auto part = hostBlock();
     *part = *p;
     combo(*part, 2, 0.0f, 99.9f);
-    const Picture full = run(VX_calcPixelColorLightShadow, px, 4, 1, part.get());
+    const Picture full = runDriver(VX_calcPixelColorLightShadow, px, 4, 1, part.get());
     EXPECT_LE(maxDiff(full, out), 70);
 }
 
@@ -169,9 +158,9 @@ TEST(LightShadow, InPlaceThreadsAndInput)
                                                   {VX_calcPixelColorLightShadow, cls.get()}};
     for (auto [d, p] : runs) {
         VX_UI_SetIdealThreadCount(1);
-        const Picture one = run(d, src, w, h, p);
+        const Picture one = runDriver(d, src, w, h, p);
         VX_UI_SetIdealThreadCount(4);
-        const Picture four = run(d, src, w, h, p);
+        const Picture four = runDriver(d, src, w, h, p);
         EXPECT_EQ(one, four);
         EXPECT_NE(four, src);
         Picture inPlace = src;
