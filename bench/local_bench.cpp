@@ -1,6 +1,6 @@
 // The neighbourhood filters on a 24-megapixel 16-bit picture (a real scene): edge-preserving
-// smoothing at a small and a medium radius (full task and split reduced task)
-// and the min-max de-noise, against a plain copy of the same memory.
+// smoothing at a small and a medium radius (full task and split reduced task),
+// the min-max de-noise and the local contrast, against a plain copy of the same memory.
 #include "VX_calc.h"
 #include "VX_calccl.h"
 #include "bench_common.h"
@@ -112,5 +112,16 @@ void BM_DeNoiseMinMax(benchmark::State& state)
     runKernel(state, "VX_calcPixelDeNoiseMinMax", p.get());
 }
 BENCHMARK(BM_DeNoiseMinMax)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Local contrast at radius 0.1 and 0.5 (range(0) in thousandths), split reduced task.
+void BM_LocalContrast(benchmark::State& state)
+{
+    auto p = hostBlock(float(state.range(0)) * 0.001f);
+    p->p[1][0] = 0.5f;
+    flatSpline(*p, 2);
+    p->p[3][1] = 100.0f;
+    runKernel(state, "VX_calcPixelLocalContrast", p.get());
+}
+BENCHMARK(BM_LocalContrast)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "VX_defs.h"
+#include "VX_math.h"
 #include "kernelthreads.h"
 
 struct VX_Params;
@@ -76,5 +77,102 @@ float VX_calcMinMaxGain(int lc, int P, int Q, int sum, float w, const VX_MinMaxL
 // step, white balance and two colour matrices.
 VX_LOCAL_DRIVER(CombinedPrePass);
 void VX_Task_calcPixelCombinedPrePass(TaskFuncParams t);
+
+// Local contrast against an edge-preserving neighbourhood mean, weighted by a
+// detail mask of a de-noised copy; the masked form takes the mask from the user.
+VX_LOCAL_DRIVER(LocalContrast);
+VX_LOCAL_DRIVER(MaskLocalContrast);
+void VX_TaskPre1_calcPixelLocalContrast(TaskFuncParams t);
+void VX_TaskPre2_calcPixelLocalContrast(TaskFuncParams t);
+void VX_TaskPre3_calcPixelLocalContrast(TaskFuncParams t);
+void VX_Task_calcPixelLocalContrast(TaskFuncParams t);
+void VX_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t);
+void VX_TaskPre1_calcPixelMaskLocalContrast(TaskFuncParams t);
+void VX_TaskPre3_calcPixelMaskLocalContrast(TaskFuncParams t);
+void VX_Task_calcPixelMaskLocalContrast(TaskFuncParams t);
+void VX_Task_calcPixelMaskLocalContrastReduced_split(TaskFuncParams t);
+// Strength of the stored slider value: -1.25 at 0, 0 at 0.25, 7.5 at 1.
+float VX_LocalContrastStrength(float p1);
+// The masked form's mask settings of rows 3 to 6.
+struct VX_LocalContrastMask {
+    float offset = 0.0f;    // brightness shift -1..1
+    float smoothing = 0.0f; // blur radius in pixels
+    int invert = 0;
+    int show = 0; // display weight, 16384 = the mask alone
+};
+VX_LocalContrastMask VX_LocalContrastMaskOf(const VX_Params* params);
+
+// Highlight protection: repeated per-pixel pull-down of bright pixels with a
+// colour-keeping logarithmic curve mixed in by the cube of the luminance.
+VX_LOCAL_DRIVER(HighlightProtect);
+void VX_TaskPre1_calcPixelHighlightProtect(TaskFuncParams t);
+void VX_Task_calcPixelHighlightProtect(TaskFuncParams t);
+struct VX_HighlightProtectCurve {
+    int passes = 1;     // at least one
+    float power = 0.0f; // exponent P of ln(1 + x)^P
+    float norm = 1.0f;  // 1 / ln(2)^P
+};
+VX_HighlightProtectCurve VX_HighlightProtectCurveOf(const VX_Params* params);
+// One pass over one pixel with protection weight w and the curve table.
+float3 VX_HighlightProtectPixel(float3 c, float lumr, float lumg, float lumb, float w, const float* curve);
+
+// Chroma balance: luminance-keeping damping steps, a channel curve and a
+// renormalisation to the channel sum, blended by the masking spline.
+VX_LOCAL_DRIVER(BalanceChroma);
+void VX_TaskPre1_calcPixelBalanceChroma(TaskFuncParams t);
+void VX_Task_calcPixelBalanceChroma(TaskFuncParams t);
+void VX_Task_calcPixelBalanceChromaReduced(TaskFuncParams t);
+struct VX_BalanceChromaSettings {
+    float a = 0.0f;      // damping
+    int steps = 1;       // 1..20
+    float gamma = 1.25f; // curve exponent 1.25 + 0.75 a N
+    float norm = 1.0f;   // 1 / ln(2)^gamma
+};
+VX_BalanceChromaSettings VX_BalanceChromaSettingsOf(const VX_Params* params);
+float3 VX_BalanceChromaPixel(float3 c0, float lumr, float lumg, float lumb, float a, int steps, const float* curve,
+                             const float* mask);
+
+// Light and shadow: highlight and shadow clips, then power curves for the
+// lights and the shadows; the colour form keeps each pixel's channel sum.
+VX_LOCAL_DRIVER(LightShadow);
+VX_LOCAL_DRIVER(ColorLightShadow);
+// Iteration form on the caller's buffers (scratch: width x height values,
+// colmap: 3 x width x height); no clip steps; 0 without writing when either is null.
+int VX_ITER_calcPixelLightShadow(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                                 unsigned srcBpp, unsigned dstBpp, VX_Params* params, unsigned short* scratch,
+                                 unsigned short* colmap);
+void VX_TaskPre1_calcPixelLightShadow(TaskFuncParams t);
+void VX_TaskPre165535_calcPixelLightShadow(TaskFuncParams t);
+void VX_Task_calcPixelLightShadow(TaskFuncParams t);
+void VX_Task_calcPixelLightShadowReduced(TaskFuncParams t);
+void VX_ITER_Task_calcPixelLightShadow(TaskFuncParams t);
+void VX_ITER_Task_calcPixelLightShadowReduced(TaskFuncParams t);
+void VX_TaskPre1_calcPixelColorLightShadow(TaskFuncParams t);
+void VX_Task_calcPixelColorLightShadow(TaskFuncParams t);
+void VX_Task_calcPixelColorLightShadowReduced(TaskFuncParams t);
+struct VX_LightShadowSettings {
+    float cliplights = 1.0f;   // 0.5 .. 1
+    float clipshadows = 0.0f;  // 0 .. 0.5
+    float lightspower = 1.0f;  // a; the lights curve is x^(a^2)
+    float shadowspower = 1.0f; // b
+};
+VX_LightShadowSettings VX_LightShadowSettingsOf(const VX_Params* params);
+// The colour form's two curve exponents, 0.025 .. 6.25.
+void VX_ColorLightShadowPowers(const VX_Params* params, float* lights, float* shadows);
+
+// Composite tone filters run other filters on a copy of their block.
+VX_LOCAL_DRIVER(DynamicLuminance);
+VX_LOCAL_DRIVER(DoubleDynamicLuminance);
+VX_LOCAL_DRIVER(ReduceFog);
+// Writes its curve into row 0 of the block it is given: callers that keep
+// their settings hand it a copy.
+VX_LOCAL_DRIVER(HistogramEqualize);
+void VX_Task_calcPixelDynamicLuminance(TaskFuncParams t);
+void VX_Task_calcPixelReduceFog(TaskFuncParams t);
+// The six curve heights at 0, 0.2 .. 1 of intensity and compression.
+void VX_DynamicLuminancePoints(float intensity, float compression, float y[6]);
+// The six curve heights that move the straight line towards the picture's
+// equalising curve by the strength in p[0][0].
+void VX_HistogramEqualizeCurve(const uint16_t* source, int width, int height, const VX_Params* params, float y[6]);
 
 #undef VX_LOCAL_DRIVER

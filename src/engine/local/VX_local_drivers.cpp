@@ -5,8 +5,12 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(ImageSmooth), VX_DRIVER(ChannelSmooth), VX_DRIVER(ColorSmooth),     VX_DRIVER(SkySmooth),
-    VX_DRIVER(GaussSmooth), VX_DRIVER(DeNoiseMinMax), VX_DRIVER(CombinedPrePass),
+    VX_DRIVER(ImageSmooth),      VX_DRIVER(ChannelSmooth),     VX_DRIVER(ColorSmooth),
+    VX_DRIVER(SkySmooth),        VX_DRIVER(GaussSmooth),       VX_DRIVER(DeNoiseMinMax),
+    VX_DRIVER(CombinedPrePass),  VX_DRIVER(LocalContrast),     VX_DRIVER(MaskLocalContrast),
+    VX_DRIVER(HighlightProtect), VX_DRIVER(BalanceChroma),     VX_DRIVER(LightShadow),
+    VX_DRIVER(ColorLightShadow), VX_DRIVER(DynamicLuminance),  VX_DRIVER(DoubleDynamicLuminance),
+    VX_DRIVER(ReduceFog),        VX_DRIVER(HistogramEqualize),
 };
 } // namespace
 

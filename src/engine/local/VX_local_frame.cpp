@@ -7,6 +7,7 @@
 #include "VX_spline.h"
 #include "mask/VX_mask_rows.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -154,4 +155,10 @@ void VX_LocalCopyResult(uint16_t* destination, const void* scratch, size_t bytes
     if (VX_UI_GetIsCalculatingCancelRequest() || destination == scratch)
         return;
     std::memcpy(destination, scratch, bytes);
+}
+
+void VX_LocalLogPowerTable(int first, int end, float power, float norm)
+{
+    for (int i = first; i < end; ++i)
+        VX_temp_table[i] = powf(logf(1.0f + float(i) * VX_LOCAL_INV65535), power) * norm;
 }

@@ -71,6 +71,12 @@ inline void VX_LocalStore(uint16_t* out, float3 c)
     out[2] = VX_LocalTo16(c.z * 65535.0f);
 }
 
+// Table index trunc(v x 65535) of a value held to 0..1; NaN counts as 0.
+inline int VX_LocalUnitIndex(float v) { return v > 0.0f ? int(std::min(v, 1.0f) * 65535.0f) : 0; }
+
+// Entries [first, end) of the first 65536 of VX_temp_table: ln(1 + i / 65535)^power x norm.
+void VX_LocalLogPowerTable(int first, int end, float power, float norm);
+
 // A slider value held to its travel 0..1; NaN counts as 0.
 inline float VX_LocalSlider(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 

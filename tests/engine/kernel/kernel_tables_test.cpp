@@ -56,10 +56,10 @@ const char* const kNotYetBuilt[] = {
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
-    "LocalWhitebalance, ReduceFog, FlattenLuminance, LightShadow, ColorLightShadow, "
-    "GaussAura, VeilingGlare, LocalContrast, MaskLocalContrast, "
-    "LocalContour, ColorContrast, ColorClouds, BalanceChroma, ImageBloom, "
-    "HighlightProtect, HighlightRecover, HistogramEqualize, DynamicLuminance, DoubleDynamicLuminance, "
+    "LocalWhitebalance, FlattenLuminance, "
+    "GaussAura, VeilingGlare, "
+    "LocalContour, ColorContrast, ColorClouds, ImageBloom, "
+    "HighlightRecover, "
     "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
     "Erode, Dilate",
     // Detail filters

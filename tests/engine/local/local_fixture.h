@@ -167,4 +167,35 @@ inline std::vector<double> luminance(const Picture& pic)
     return l;
 }
 
+// Mean absolute difference of each sampled pixel's luminance from its 5 x 5 mean.
+inline double localContrast(const Picture& pic, int w, int h)
+{
+    const auto l = luminance(pic);
+    double sum = 0;
+    size_t n = 0;
+    for (int y = 2; y < h - 2; y += 3)
+        for (int x = 2; x < w - 2; x += 3) {
+            double m = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    m += l[size_t(y + dy) * w + x + dx];
+            sum += std::abs(l[size_t(y) * w + x] - m / 25.0);
+            ++n;
+        }
+    return sum / double(n);
+}
+
+using Driver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, VX_Params*);
+
+// Runs a driver from a copy of src into a fresh destination, expecting success
+// and an untouched source.
+inline Picture runDriver(Driver d, const Picture& src, int w, int h, VX_Params* p)
+{
+    const AsEntryPoint entry;
+    Picture in = src, dst(src.size(), 5);
+    EXPECT_EQ(d(unsigned(w), unsigned(h), in.data(), dst.data(), 6, 6, p), VX_SUCCESS);
+    EXPECT_EQ(in, src);
+    return dst;
+}
+
 } // namespace localtest

@@ -1,0 +1,347 @@
+// Local contrast: pushes each pixel's luminance away from an edge-preserving
+// mean of its neighbourhood along a contrast curve and scales its colour by
+// the ratio of new to old luminance. The luminances come from a de-noised
+// copy, and a detail mask confines the effect to textured areas. The masked
+// form lets the user shape, invert and display that mask.
+#include "VX_buffers.h"
+#include "VX_message.h"
+#include "VX_settings.h"
+#include "local/VX_calc_local.h"
+#include "local/VX_local_frame.h"
+#include "mask/VX_calc_mask.h"
+#include "tonemap/VX_calc_tm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+
+struct ContrastV : VX_LocalTaskV {
+    const uint16_t* detpic = nullptr;
+};
+
+TaskFuncParams TaskParams;
+ContrastV TaskParamsV;
+TaskFuncParams MaskTaskParams;
+VX_MaskPrePassV MaskTaskParamsV;
+
+// Range weight 1 / (k / 65535 + eps): eps is the single-precision value just above 0.01.
+constexpr float kRangeEps = 0.010000001f;
+// Pixels whose mask value lies below this keep their colour.
+constexpr int kMaskFloor = 256;
+
+const ContrastV& rec(const TaskFuncParams& t)
+{
+    return static_cast<const ContrastV&>(*static_cast<const VX_LocalTaskV*>(t.paramsv));
+}
+
+// Kernel sums of the luminance plane around (x, y) with centre luminance l0.
+template <int Cols>
+inline void meanSums(const ContrastV& v, const int16_t* lx, int x, int y, int l0, float& sw, float& swl)
+{
+    const float* W = VX_temp4_table + 65536 - l0;
+    const uint16_t* lum = v.lumpic;
+    const size_t w = size_t(v.width);
+    sw = 0.0f;
+    swl = 0.0f;
+    VX_LocalKernelLoop<Cols>(v, lx, x, y, [&](int yn, int xn, int dy, int dx) {
+        const int L = lum[size_t(yn) * w + size_t(xn)];
+        const float wt = VX_LocalWeightRow(dy)[dx] * W[L];
+        sw += wt;
+        swl += wt * float(L);
+    });
+}
+
+inline int curveIndex(float d)
+{
+    const float k = d * 65535.0f;
+    return k > 0.0f ? int(std::min(k, 65535.0f)) : 0;
+}
+
+template <bool Reduced> void contrastRows(TaskFuncParams t)
+{
+    const ContrastV& v = rec(t);
+    const VX_Params* params = t.params;
+    const int16_t* lx = params->lx;
+    const size_t w = size_t(v.width);
+    const float strength = v.strength;
+    for (int y = t.y0; y < t.y1; ++y) {
+        VX_LocalForRow(v, Reduced, [&](int x, auto cols) {
+            constexpr int C = decltype(cols)::value;
+            const size_t i = size_t(y) * w + size_t(x);
+            const uint16_t* c = v.source + 3 * i;
+            uint16_t* out = v.dest + 3 * i;
+            const int m = v.detpic[i];
+            const int l0 = v.lumpic[i];
+            if constexpr (Reduced) {
+                if (m < kMaskFloor) {
+                    out[0] = c[0], out[1] = c[1], out[2] = c[2];
+                    return;
+                }
+                float sw, swl;
+                meanSums<C>(v, lx, x, y, l0, sw, swl);
+                const float V = float(l0);
+                const float M = sw > 0.0f ? swl / sw : V;
+                const float u = strength * 65535.0f * VX_temp3_table[std::min(65535, std::abs(int(V - M)))];
+                const float V2 = M > V ? V - u : V + u;
+                const float X = float(m) * VX_temp2_table[l0] * VX_LOCAL_INV65535;
+                float F = 1.0f - X + V2 / (V + 65.536f) * X;
+                if (!(F > 0.0f))
+                    F = 0.0f;
+                for (int ch = 0; ch < 3; ++ch)
+                    out[ch] = VX_LocalTo16(float(c[ch]) * F);
+            } else {
+                VX_LocalFullPixel(v, params, x, y, c, out, [&](float3 c0) {
+                    if (m < kMaskFloor)
+                        return c0;
+                    float sw, swl;
+                    meanSums<C>(v, lx, x, y, l0, sw, swl);
+                    const float I = float(l0) * VX_LOCAL_INV65535;
+                    const float o = sw > 0.0f ? swl / sw * VX_LOCAL_INV65535 : I;
+                    const float d = I - o;
+                    const float J = d >= 0.0f ? I + strength * VX_temp3_table[curveIndex(d)]
+                                              : I - strength * VX_temp3_table[curveIndex(-d)];
+                    const float q = J / (I + 0.001f);
+                    const float K = float(m) * VX_temp2_table[l0] * VX_LOCAL_INV65535;
+                    const auto mix = [&](float ch) { return ch * (1.0f - K) + K * std::clamp(ch * q, 0.0f, 1.0f); };
+                    return float3{mix(c0.x), mix(c0.y), mix(c0.z)};
+                });
+            }
+        });
+    }
+}
+
+void contrastTables(TaskFuncParams t)
+{
+    VX_LocalSplineTable(t.params, rec(t).splineRow, t.y0, t.y1);
+    for (int i = t.y0; i < t.y1; ++i) {
+        const float x = float(i) * VX_LOCAL_INV65535;
+        VX_temp3_table[i] = powf(x, 1.0f + 4.0f * x);
+    }
+    VX_LocalFillDifference(VX_temp4_table, t.y0, t.y1,
+                           [](int k) { return 1.0f / (float(k) * VX_LOCAL_INV65535 + kRangeEps); });
+}
+
+// How the detail mask is built: the plain filter derives it from its strength,
+// the masked form from the user's mask sliders.
+struct MaskShape {
+    bool user = false;
+    float detail = 0.8f;
+    float offset = 0.0f;
+    float smoothing = 0.0f;
+    int invert = 0;
+    int show = 0;
+};
+
+struct ContrastForm {
+    int splineRow, comboRow, geometryRow;
+    VX_TaskFunc tables, luminance, weights, full, reduced;
+};
+
+struct Buffers {
+    uint16_t* detpic = nullptr;
+    uint16_t* denoised = nullptr;
+    uint16_t* colmap = nullptr;
+    uint16_t* lumpic = nullptr;
+    VX_Params* copy = nullptr;
+    ~Buffers()
+    {
+        std::free(detpic);
+        std::free(denoised);
+        std::free(colmap);
+        std::free(lumpic);
+        std::free(copy);
+    }
+};
+
+// The de-noise step's block: strength 0.5, flat spline, plain layer at full
+// opacity, no region shapes.
+void denoiseBlock(VX_Params& p)
+{
+    p.p[0][0] = 0.5f;
+    for (int i = 0; i < 6; ++i) {
+        p.p[1][2 * i] = 0.2f * float(i);
+        p.p[1][2 * i + 1] = 1.0f;
+    }
+    p.p[2][0] = 0.0f;
+    p.p[2][1] = 100.0f;
+    std::fill(std::begin(p.p[3]), std::end(p.p[3]), 0.0f);
+}
+
+int runContrast(const ContrastForm& form, const MaskShape& shape, unsigned width, unsigned height,
+                unsigned short* source, unsigned short* destination, VX_Params* params)
+{
+    ContrastV& v = TaskParamsV;
+    size_t bytes;
+    const int status = VX_LocalBeginDriver(width, height, source, destination, params, v, bytes);
+    if (status != VX_SUCCESS || bytes == 0)
+        return status;
+    const int w = v.width, h = v.height;
+    VX_LocalReadCombo(v, params, form.comboRow);
+    VX_LocalSetKernel(v, params, VX_LocalCalcRadius(params));
+    const float strength = VX_LocalContrastStrength(params->p[1][0]);
+    const float psf = params->previewscalingfactor;
+
+    Buffers b;
+    const int adaptive = VX_UI_GetAdaptiveLumPerPixelMode();
+    b.detpic = static_cast<uint16_t*>(std::malloc(bytes / 3));
+    b.denoised = static_cast<uint16_t*>(std::malloc(bytes));
+    b.copy = static_cast<VX_Params*>(std::malloc(sizeof(VX_Params)));
+    if (adaptive > 0)
+        b.colmap = static_cast<uint16_t*>(std::malloc(bytes)); // none: the plain weights serve
+    VX_LocalWrapTable wrap;
+    if (!b.detpic || !b.denoised || !b.copy || (VX_UI_GetPanoramaMode() == 1 && !wrap.build(w, v.reach, &v.wrap)))
+        return VX_OUTOFMEMORY;
+
+    std::memcpy(b.copy, params, sizeof(VX_Params));
+    denoiseBlock(*b.copy);
+    progressdelta /= 10.0f;
+    const int denoised = VX_calcPixelDeNoiseMinMax(width, height, source, b.denoised, 6, 6, b.copy);
+    progressdelta *= 10.0f;
+    VX_ClearBuffer();
+    if (denoised != VX_SUCCESS)
+        return VX_OUTOFMEMORY;
+
+    b.lumpic = static_cast<uint16_t*>(std::malloc(bytes / 3));
+    if (!b.lumpic)
+        return VX_OUTOFMEMORY;
+    if (b.colmap && adaptive > 0)
+        VX_calcTMcalcColmap(b.denoised, b.colmap, w, h, 6, 6, params->p[0][0]);
+
+    v.splineRow = form.splineRow;
+    v.geometryRow = form.geometryRow;
+    v.strength = strength;
+    VX_LocalBindTasks(TaskParams, params, v);
+    VX_RunTablePass(form.tables, TaskParams, 65536);
+
+    VX_MaskPrePassV& mv = MaskTaskParamsV;
+    mv = VX_MaskPrePassV{};
+    mv.width = w;
+    mv.height = h;
+    mv.source = b.denoised;
+    mv.colmap = b.colmap;
+    mv.lum = b.lumpic;
+    MaskTaskParams = TaskFuncParams{};
+    MaskTaskParams.params = params;
+    MaskTaskParams.paramsv = &mv;
+    VX_RunPreparationPass(form.luminance, MaskTaskParams, h);
+    std::free(b.denoised);
+    b.denoised = nullptr;
+    C_AddMessage(category, progressstart + 0.2f * progressdelta);
+
+    const int bands = VX_idealThreadCount * VX_idealThreadMultiplier;
+    if (shape.user) {
+        VX_Mask_CalcDetailMask(1, bands, w, h, b.lumpic, b.detpic, shape.detail, shape.offset, 1.0f, params);
+        if (shape.smoothing >= 0.001f) {
+            VX_Mask_Normalize(b.detpic, w, h, params);
+            VX_Mask_Blur(b.detpic, w, h, shape.smoothing);
+        }
+        VX_Mask_Normalize(b.detpic, w, h, params);
+        VX_Mask_Invert(b.detpic, w, h, shape.invert, params);
+    } else {
+        VX_Mask_CalcDetailMask(1, bands, w, h, b.lumpic, b.detpic, 0.8f, 0.0f, strength, params);
+        if (20.0f * psf >= 0.001f) {
+            VX_Mask_Normalize(b.detpic, w, h, params);
+            VX_Mask_Blur(b.detpic, w, h, 20.0f * psf);
+        }
+        VX_Mask_Normalize(b.detpic, w, h, params);
+    }
+
+    VX_LocalBindTasks(TaskParams, params, v);
+    VX_LocalRunKernelWeights(form.weights, TaskParams);
+    C_AddMessage(category, progressstart + 0.5f * progressdelta);
+    VX_calcPrepareGeometry(w, h, form.geometryRow, params);
+    progressstart += 0.5f * progressdelta;
+    progressdelta *= 0.5f;
+
+    v.source = source;
+    v.dest = destination;
+    v.lumpic = b.lumpic;
+    v.detpic = b.detpic;
+    VX_LocalBindTasks(TaskParams, params, v);
+    VX_RunMainPass(VX_LocalUsesFullTask(v, params) ? form.full : form.reduced, TaskParams, h, 1);
+
+    if (shape.user && shape.show > 2) {
+        mv.picture = destination;
+        mv.table = VX_temp2_table;
+        mv.lum = b.lumpic;
+        mv.detail = b.detpic;
+        mv.show = shape.show;
+        mv.group = form.geometryRow;
+        VX_RunPreparationPass(VX_TaskPreDetShow_calcPixelMask, MaskTaskParams, h);
+    }
+    return VX_SUCCESS;
+}
+
+} // namespace
+
+void VX_TaskPre1_calcPixelLocalContrast(TaskFuncParams t) { contrastTables(t); }
+void VX_TaskPre2_calcPixelLocalContrast(TaskFuncParams t) { VX_TaskPreLumPic_calcPixelMask(t); }
+void VX_TaskPre3_calcPixelLocalContrast(TaskFuncParams t) { VX_LocalTaskKernelWeights(t); }
+void VX_Task_calcPixelLocalContrast(TaskFuncParams t) { contrastRows<false>(t); }
+void VX_Task_calcPixelLocalContrastReduced_split(TaskFuncParams t) { contrastRows<true>(t); }
+void VX_TaskPre1_calcPixelMaskLocalContrast(TaskFuncParams t) { contrastTables(t); }
+void VX_TaskPre3_calcPixelMaskLocalContrast(TaskFuncParams t) { VX_LocalTaskKernelWeights(t); }
+void VX_Task_calcPixelMaskLocalContrast(TaskFuncParams t) { contrastRows<false>(t); }
+void VX_Task_calcPixelMaskLocalContrastReduced_split(TaskFuncParams t) { contrastRows<true>(t); }
+
+float VX_LocalContrastStrength(float p1)
+{
+    float s0 = VX_LocalSlider(p1) - 0.25f;
+    if (s0 > 0.0f)
+        s0 = 2.0f * 0.75f * powf(s0 / 0.75f, 0.75f);
+    return 5.0f * s0;
+}
+
+VX_LocalContrastMask VX_LocalContrastMaskOf(const VX_Params* params)
+{
+    VX_LocalContrastMask m;
+    const float b = VX_LocalSlider(params->p[4][0]) - 0.5f;
+    m.offset = VX_sign(b) * (b * 2.0f) * (b * 2.0f);
+    m.invert = int(VX_LocalSlider(params->p[5][0]) + 0.4f);
+    m.show = int(16384.0f * VX_LocalSlider(params->p[6][0]));
+    m.smoothing = 50.0f * VX_LocalSlider(params->p[3][0]) * params->previewscalingfactor;
+    return m;
+}
+
+int VX_calcPixelLocalContrast(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                              unsigned, unsigned, VX_Params* params)
+{
+    static const ContrastForm form = {2,
+                                      3,
+                                      4,
+                                      VX_TaskPre1_calcPixelLocalContrast,
+                                      VX_TaskPre2_calcPixelLocalContrast,
+                                      VX_TaskPre3_calcPixelLocalContrast,
+                                      VX_Task_calcPixelLocalContrast,
+                                      VX_Task_calcPixelLocalContrastReduced_split};
+    return runContrast(form, MaskShape{}, width, height, source, destination, params);
+}
+
+int VX_calcPixelMaskLocalContrast(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                                  unsigned, unsigned, VX_Params* params)
+{
+    static const ContrastForm form = {7,
+                                      8,
+                                      9,
+                                      VX_TaskPre1_calcPixelMaskLocalContrast,
+                                      VX_TaskPreLumPic_calcPixelMask,
+                                      VX_TaskPre3_calcPixelMaskLocalContrast,
+                                      VX_Task_calcPixelMaskLocalContrast,
+                                      VX_Task_calcPixelMaskLocalContrastReduced_split};
+    if (!params)
+        return VX_ZEROPOINTER;
+    const VX_LocalContrastMask m = VX_LocalContrastMaskOf(params);
+    MaskShape shape;
+    shape.user = true;
+    shape.detail = VX_LocalSlider(params->p[2][0]);
+    shape.offset = m.offset;
+    shape.smoothing = m.smoothing;
+    shape.invert = m.invert;
+    shape.show = m.show;
+    return runContrast(form, shape, width, height, source, destination, params);
+}
