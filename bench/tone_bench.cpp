@@ -1,5 +1,5 @@
-// The tone filters over a 24-megapixel picture, each against a plain copy of
-// the same buffers on the same task pool.
+// The tone and colour filters over a 24-megapixel picture, each against a
+// plain copy of the same buffers on the same task pool.
 #include "VX_calc.h"
 #include "VX_calccl.h"
 #include "bench_common.h"
@@ -61,6 +61,15 @@ void curve(VX_Params& p, int r)
     std::memcpy(p.p[r], pts, sizeof(pts));
 }
 
+// A flat curve mask over the six points of row r (the colour filters' region curve).
+void mask(VX_Params& p, int r, float y)
+{
+    for (int i = 0; i < 6; ++i) {
+        p.p[r][2 * i] = 0.2f * float(i);
+        p.p[r][2 * i + 1] = y;
+    }
+}
+
 struct Op {
     const char* name;
     int layerRow;
@@ -106,6 +115,15 @@ const Op kOps[] = {
     {"VX_calcPixelWeighedBW", 1, [](VX_Params& p) { p.p[0][0] = 0.4f; }},
     {"VX_calcPixelHalfWeighedBW", 1, [](VX_Params& p) { p.p[0][0] = 0.4f; }},
     {"VX_calcPixelWeighedRGB", 3, [](VX_Params& p) { p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.3f; }},
+    {"VX_calcPixelColorTemperature", 2, [](VX_Params& p) { p.p[0][0] = 0.7f, mask(p, 1, 0.8f); }},
+    {"VX_calcPixelHSL", 4,
+     [](VX_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.45f, mask(p, 3, 0.9f); }},
+    {"VX_calcPixelHueShift", 6,
+     [](VX_Params& p) {
+         for (int r = 0; r < 6; ++r)
+             p.p[r][0] = 0.2f + 0.12f * float(r);
+     }},
+    {"VX_calcPixelColorVibrance", 2, [](VX_Params& p) { p.p[0][0] = 0.7f, mask(p, 1, 0.9f); }},
 };
 
 // Arg: the operator; the plain filter (reduced task), by name as the operator stack runs it.

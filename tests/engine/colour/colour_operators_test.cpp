@@ -1,9 +1,11 @@
 // Every colour operator by name on a real merged picture: the same result on
 // 1 and 8 threads, in place as out of place, on the reduced and the full task.
 #include "../tone/tone_fixture.h"
+#include "picture_files.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -78,6 +80,20 @@ TEST(ColourOperators, SameResultOnOneAndEightThreadsAndInPlace)
             EXPECT_EQ(runByName(op, pic, 8, full, false), one);
             EXPECT_EQ(runByName(op, pic, 8, full, true), one);
         }
+}
+
+// Each filter's result on the studio picture as a 48-bit PNG, for a look
+// (kept in the test's temporary folder).
+TEST(ColourOperators, StudioPicturesWrittenForALook)
+{
+    const Picture pic = mergedPicture("hdr/studio.exr");
+    ASSERT_FALSE(pic.rgb.empty());
+    const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "zo_colour";
+    std::filesystem::create_directories(dir);
+    for (const Operator& op : kOperators) {
+        const std::string path = (dir / (std::string(op.name) + ".png")).string();
+        EXPECT_TRUE(testpics::saveRgb48Png(path, runByName(op, pic, 8, false, false), pic.w, pic.h)) << path;
+    }
 }
 
 TEST(ColourOperators, NeutralSettingsGiveTheIdentity)
