@@ -173,7 +173,8 @@ float MathLogB(float base, float x)
 QColor MathNormalizeColorMax(QColor const& c)
 {
     QColor out(c);
-    if (c.spec() != QColor::Rgb)
+    // Only plain RGB colours are scaled: a colour that changes when taken to RGB keeps its own form.
+    if (c != c.toRgb())
         return out;
     const double m = std::max({double(c.redF()), double(c.greenF()), double(c.blueF())});
     if (!(float(m) > 0.0f))
