@@ -22,6 +22,8 @@
 #include <cstring>
 #include <mutex>
 
+static void registerPictures() { Q_INIT_RESOURCE(images); }
+
 unsigned short* CPostProcessing::_s_pusBuffer = nullptr;
 unsigned short* CPostProcessing::_s_pusPreviewBuffer = nullptr;
 QSize CPostProcessing::_s_Size(0, 0);
@@ -290,6 +292,8 @@ void CPostProcessing::AddCancelRequestToBuffer(unsigned short* buffer, int width
         return;
     auto pixel = [&](int x, int y) { return buffer + (size_t(y) * size_t(width) + size_t(x)) * 3; };
 
+    static std::once_flag s_registered;
+    std::call_once(s_registered, registerPictures);
     const QImage stop = QImage(QStringLiteral(":/images/Stop-256.png")).convertToFormat(QImage::Format_RGB32);
     if (!stop.isNull()) {
         const int left = (width - stop.width()) / 2;

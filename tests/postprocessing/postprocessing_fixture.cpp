@@ -68,7 +68,7 @@ public:
     void SetUp() override
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+        m_app = new QApplication(m_argc, m_argv);
         m_home = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(m_home->isValid());
         qputenv("HOME", m_home->path().toLocal8Bit());
@@ -86,14 +86,16 @@ public:
         COptions::destroy();
         VX_UI_Release();
         m_home.reset();
-        m_app.reset();
+        delete m_app;
+        m_app = nullptr;
     }
 
 private:
     int m_argc = 1;
     char m_name[24] = "postprocessing_tests";
     char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
+    // Deleted at the end of the tests only: a test that ends the program leaves it to the system.
+    QApplication* m_app = nullptr;
     std::unique_ptr<QTemporaryDir> m_home;
 };
 

@@ -4,8 +4,11 @@
 #include "exposure.h"
 #include "options.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 #include <cstring>
 
@@ -196,6 +199,24 @@ TEST_F(PresetRecord, InitBufferFitsTheTargetToThePicture)
     EXPECT_EQ(CPostProcessing::GetBufferSize(), QSize(400, 200));
 }
 
+// Result buffers that cannot be had end the program after a critical message (answered here by a timer).
+TEST(PresetRecordDeathTest, MissingMemoryForTheResultEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    uint16_t pixel[3] = {1, 2, 3};
+    EXPECT_EXIT(
+        {
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [] {
+                if (QWidget* box = QApplication::activeModalWidget())
+                    box->close();
+            });
+            answer.start(20);
+            CPostProcessing::InitBuffer(pixel, QSize(1 << 21, 1 << 21), QSize(), false);
+        },
+        testing::ExitedWithCode(255), "");
+}
+
 TEST_F(PresetRecord, PixmapsAndHistogramOfTheResult)
 {
     EXPECT_TRUE(CPostProcessing::CreatePixmap(false, false).isNull());
@@ -222,7 +243,7 @@ TEST_F(PresetRecord, PixmapsAndHistogramOfTheResult)
     EXPECT_FALSE(CPostProcessing::CreateHistogram(256, 100, true, true, true, true, false).isNull());
 }
 
-TEST_F(PresetRecord, CancelMarkLeavesTheUpperPartAlone)
+TEST_F(PresetRecord, CancelMarkShowsTheStopPictureAndTheText)
 {
     const int w = 400, h = 800;
     auto picture = solidPicture(w, h, 1000, 1000, 1000);
@@ -235,7 +256,14 @@ TEST_F(PresetRecord, CancelMarkLeavesTheUpperPartAlone)
     for (size_t i = textStart; i < size_t(h / 2 + 114) * row && !lightened; ++i)
         lightened = picture[i] > 1000;
     EXPECT_TRUE(lightened);
-    // Nothing above the stop picture's reach changes, nor below the strip.
+    // The stop picture is mixed in half and half, centred on row h/2 - 64: its white bar, then red above it.
+    const uint16_t* bar = picture.data() + (size_t(h / 2 - 64) * w + w / 2) * 3;
+    EXPECT_EQ(bar[0], (255 * 256 + 1000) / 2);
+    EXPECT_EQ(bar[2], (255 * 256 + 1000) / 2);
+    const uint16_t* red = picture.data() + (size_t(h / 2 - 64 - 80) * w + w / 2) * 3;
+    EXPECT_GT(red[0], 20000);
+    EXPECT_LT(red[1], 5000);
+    // Nothing above the stop picture's reach changes.
     EXPECT_EQ(std::memcmp(picture.data(), before.data(), size_t(h / 2 - 64 - 128) * row * 2), 0);
     CPostProcessing::AddCancelRequestToBuffer(picture.data(), 10, 3); // smaller than the strip: no crash
     CPostProcessing::AddCancelRequestToBuffer(nullptr, w, h);
