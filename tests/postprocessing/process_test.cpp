@@ -426,3 +426,43 @@ TEST_F(Process, RealOperatorsOverTheMergedPictureAtBothSizes)
 }
 
 } // namespace
+
+namespace
+{
+
+// Where the neighbours of an operator run decides whether the picture must
+// come from or go back to main memory: inactive operators and operators that
+// run nothing are passed over.
+TEST_F(Process, NeighbourKernelPlacementSkipsInactiveAndIdleOperators)
+{
+    constexpr const char* kDevice = "VX_calcPixelColorContrast"; // never forced onto the CPU
+    ASSERT_EQ(VX_UI_checkKernelForcesCPU(kDevice), 0);
+    ASSERT_EQ(VX_UI_checkKernelForcesCPU(kVibrance), 1);
+
+    SOperator idle = makeOperator(kDevice, {0, 0, 2, 5, 6});
+    idle.vecParameters[1].pfValues[0] = 0.25f; // a contrast that changes nothing
+    SOperator inactive = makeOperator(kVibrance, {0, 6});
+    inactive.bActive = false;
+
+    CPostProcessing preset;
+    preset.m_vecOperators = {makeOperator(kVibrance, {0, 6}), inactive, idle, makeOperator(kDevice, {0, 0, 2, 5, 6})};
+    EXPECT_FALSE(preset.IsMainKernelNeeded(idle));
+    EXPECT_TRUE(preset.IsMainKernelNeeded(preset.m_vecOperators[0]));
+    EXPECT_FALSE(preset.IsNextKernelCPU(0)); // the last operator decides
+    EXPECT_TRUE(preset.IsNextKernelCPU(3));  // nothing follows
+    EXPECT_TRUE(preset.IsLastKernelCPU(3));  // the first operator decides
+    EXPECT_TRUE(preset.IsLastKernelCPU(0));  // nothing before
+
+    // An idle operator still counts with its pre-pass or its black and white point.
+    preset.m_vecOperators[2].bCalcBW = true;
+    EXPECT_EQ(preset.IsNextKernelCPU(0), VX_UI_checkKernelForcesCPU("VX_calcPixelbwpoint") == 1);
+    EXPECT_EQ(preset.IsLastKernelCPU(3), VX_UI_checkKernelForcesCPU("VX_calcPixelbwpoint") == 1);
+    preset.m_vecOperators[2].bCalcBW = false;
+    preset.m_vecOperators[2].iprecalcSmooth = 1;
+    EXPECT_EQ(preset.IsNextKernelCPU(0), VX_UI_checkKernelForcesCPU(kLocalContrast) == 1);
+    preset.m_vecOperators[0] = makeOperator(kDevice, {0, 0, 2, 5, 6});
+    preset.m_vecOperators[2].iprecalcSmooth = 0;
+    EXPECT_FALSE(preset.IsLastKernelCPU(3));
+}
+
+} // namespace
