@@ -466,3 +466,34 @@ TEST_F(Process, NeighbourKernelPlacementSkipsInactiveAndIdleOperators)
 }
 
 } // namespace
+
+namespace
+{
+
+// A mask operator whose mask lets half of every filter through.
+int halfMask(unsigned w, unsigned h, unsigned short*, unsigned short*, unsigned, unsigned, VX_Params*)
+{
+    if (unsigned short* mask = VX_FXMaskBufferGetMask())
+        std::fill(mask, mask + size_t(w) * h, uint16_t(32768));
+    return 0;
+}
+
+TEST_F(Process, EachMaskedFilterBlendsAgainstThePictureJustBeforeIt)
+{
+    KernelRecorder recorder({kVibrance, kTemperature}, {kVibrance, kTemperature});
+    const VX_KernelDriver saved = VX_UI_RegisterKernelDriver(kMaskLuminance, halfMask);
+    CPostProcessing preset;
+    preset.m_vecOperators = {makeOperator(kMaskLuminance, {0, 0, 6}), makeOperator(kVibrance, {6}),
+                             makeOperator(kTemperature, {0, 6})};
+    preset.m_vecOperators[2].vecParameters[0].pfValues[0] = 0.9f;
+    const std::vector<uint16_t> before(CPostProcessing::GetBuffer(), CPostProcessing::GetBuffer() + 512 * 256 * 3);
+    Run(preset, false);
+    VX_UI_RegisterKernelDriver(kMaskLuminance, saved);
+
+    // Each filter halves; half of that comes through: 3/4 after the first, 3/4 of that after the second.
+    const unsigned short* after = CPostProcessing::GetBuffer();
+    for (size_t i = 0; i < before.size(); ++i)
+        ASSERT_NEAR(double(after[i]), double(before[i]) * 0.5625, 3.0) << i;
+}
+
+} // namespace
