@@ -3,6 +3,8 @@
 // bookkeeping of full-size and preview runs, over a real merged picture.
 #include "postprocessing_fixture.h"
 
+#include "exposureseries.h"
+
 #include "VX_calc_mask.h"
 #include "VX_settings.h"
 
@@ -494,6 +496,57 @@ TEST_F(Process, EachMaskedFilterBlendsAgainstThePictureJustBeforeIt)
     const unsigned short* after = CPostProcessing::GetBuffer();
     for (size_t i = 0; i < before.size(); ++i)
         ASSERT_NEAR(double(after[i]), double(before[i]) * 0.5625, 3.0) << i;
+}
+
+} // namespace
+
+namespace
+{
+
+// An operator during which the user asks to cancel.
+int cancelDuring(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, VX_Params*)
+{
+    VX_UI_SetIsCalculatingCancelRequest(1);
+    return 0;
+}
+
+TEST_F(Process, CancelRequestIsConsumedAtTheEndOfAFullSizeRun)
+{
+    KernelRecorder recorder({kTemperature});
+    const VX_KernelDriver saved = VX_UI_RegisterKernelDriver(kVibrance, cancelDuring);
+    QObject receiver;
+    int consumed = 0;
+    QObject::connect(CPostProcessingNotifier::Instance(), &CPostProcessingNotifier::cancelRequestConsumed, &receiver,
+                     [&] { ++consumed; });
+    CPostProcessing preset;
+    preset.m_vecOperators = {makeOperator(kVibrance, {6}), makeOperator(kTemperature, {0, 6})};
+    preset.m_vecOperators[1].vecParameters[0].pfValues[0] = 0.9f;
+    VX_UI_SetIsCalculatingCancelRequest(1); // a request left from before is cleared at the start
+    Run(preset, false);
+    VX_UI_RegisterKernelDriver(kVibrance, saved);
+
+    EXPECT_TRUE(recorder.Runs().empty()) << "after the request the engine runs nothing more";
+    EXPECT_EQ(consumed, 1);
+    EXPECT_EQ(VX_UI_GetIsCalculatingCancelRequest(), 0);
+    EXPECT_EQ(VX_UI_GetIsCalculatingMode(), 0);
+}
+
+TEST_F(Process, OperatorsGetTheDepthMapOfTheirSeries)
+{
+    KernelRecorder recorder({kVibrance});
+    CExposureSeries series;
+    series.m_iDepthMapWidth = 4;
+    series.m_iDepthMapHeight = 2;
+    series.m_pDepthMap = static_cast<unsigned short*>(std::calloc(4 * 2 * 3, sizeof(unsigned short)));
+    CPostProcessing preset;
+    preset.SetAccordingExposureSeries(&series);
+    preset.m_vecOperators = {makeOperator(kVibrance, {6})};
+    Run(preset, true);
+    ASSERT_EQ(recorder.Runs().size(), 1u);
+    const VX_Params& p = *recorder.Runs()[0].params;
+    EXPECT_EQ(p.depthmapwidth, 4);
+    EXPECT_EQ(p.depthmapheight, 2);
+    EXPECT_EQ(p.depthmap, vx_uint64(reinterpret_cast<uintptr_t>(series.m_pDepthMap)));
 }
 
 } // namespace
