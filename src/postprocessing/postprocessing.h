@@ -1,0 +1,210 @@
+// A post-processing preset: an ordered stack of named operators with their
+// parameter sets and a few tool settings, its INI file, and the run of the
+// stack over the merged picture in the result buffers shared by all presets.
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct VX_Params;
+class CExposureSeries;
+
+// One parameter set of an operator; set j fills row j of the parameter table.
+struct SParameter {
+    enum EType : int32_t { eSLIDER = 0, ePOS = 1, eSPLINE = 2, eCOLOR = 3, eLINE = 4, eCOMBO = 5, eGEO = 6 };
+    static constexpr int kValues = 256;
+
+    int32_t eType = eSLIDER;
+    float pfValues[kValues] = {};
+
+    // Values a set of this kind holds (0 for a kind outside eSLIDER..eGEO).
+    static int ValueCount(int kind);
+};
+
+// One operator of a preset's stack; also the type of the catalogue templates.
+struct SOperator {
+    enum EType : int32_t {
+        eTONEMAPPING = 0,
+        eENHANCE = 1,
+        eGEOMETRY = 2,
+        eEXPOSURE = 3,
+        eCOLOR = 4,
+        eSMOOTH = 5,
+        eARTWORK = 6,
+        eMASK = 7
+    };
+
+    QString strKernel;         // "VX_calcPixel" + the operator's name
+    uint32_t uiKernelHash = 0; // qHash of the kernel name
+    QString strName;           // display name; not stored in preset files
+    int32_t eType = eTONEMAPPING;
+    bool bActive = true;
+    int32_t iprecalcSmooth = 0; // above 0: a local-contrast pre-pass runs first
+    bool bReadBWPoint = false;  // measure the luminance range before the operator
+    bool bCalcBW = false;       // black and white point after the operator
+    bool bCalcGradation = false;
+    bool bPano = false; // not stored in preset files
+    std::vector<SParameter> vecParameters;
+};
+
+// What a run reads of the windows: the post-processing dock's film-type
+// controls and switches and the options window's luminance conversion. The
+// windows install a provider; a run on the GUI thread takes a fresh state,
+// a run on any other thread works from the last state taken on the GUI thread.
+struct SPostProcessingWindowState {
+    bool m_bDockPresent = false;
+    int m_iFilmType = 0; // the film-type combo's current item data
+    float m_fFilmIntensity = 0.0f;
+    float m_fFilmGraining = 0.0f;
+    bool m_bSelectivePainterBeforeOptimizer = false; // "SP_optimize"
+    bool m_bAnalogGrain = false;
+    bool m_bFractalGrain = false;
+    bool m_bShowSCA = false; // "tooltip SCA anzeigen an/aus"
+    // Options window: "SCA (Smart Colorspace Adaption) verwenden" and the three luminance-weight sliders.
+    bool m_bSCA = true;
+    float m_afLuminanceSliders[3] = {0.2125f, 0.7154f, 0.0721f};
+};
+
+// What a run has to tell the windows. Lives on the GUI thread: a run there
+// reaches the receivers at once, a run on another thread through queued signals.
+class CPostProcessingNotifier : public QObject
+{
+    Q_OBJECT
+public:
+    static CPostProcessingNotifier* Instance();
+
+signals:
+    // A full-size run begins: fit the preview on the first calculation, enable
+    // "Projekt speichern", count the calculation, deselect the timeline from the
+    // third on and rebuild the window title.
+    void fullCalculationStarted();
+    // Milliseconds of a run, for the statistics' "m_iHighestPPCalcTime".
+    void calculationTime(int milliseconds);
+    // A full-size run ended on a cancel request: re-enable the preview's
+    // refresh button and ignore its next change of state.
+    void cancelRequestConsumed();
+
+private:
+    CPostProcessingNotifier() = default;
+};
+
+class CPostProcessing
+{
+public:
+    CPostProcessing();
+    virtual ~CPostProcessing();
+    CPostProcessing(const CPostProcessing&) = default;
+    CPostProcessing& operator=(const CPostProcessing&) = default;
+
+    // ---- Accessors
+    void SetGreyScaleColor(float value) { m_fGreyScaleColor = value; }
+    float GetGreyScaleColor() const { return m_fGreyScaleColor; }
+    void SetGreyScaleSaturation(float value) { m_fGreyScaleSaturation = value; }
+    float GetGreyScaleSaturation() const { return m_fGreyScaleSaturation; }
+    void SetFilmTyp(int type) { m_iFilmType = type; }
+    void SetAccordingExposureSeries(CExposureSeries* series) { m_pAccordingExposureSeries = series; }
+    void SetSettingsPath(const QString& path) { m_strSettingsPath = path; }
+    void SetCategory(const QString& category) { m_strCategory = category; }
+    void SetDisplayName(const QString& name) { m_strDisplayName = name; }
+    void SetStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool show, int i0, int i1, int i2,
+                          int i3);
+
+    QString GetDisplayName() const;
+    QString GetDisplayNameWithCategory() const;
+    // INI group of parameter set i: "Parameter_0".."Parameter_9", "Parameter_a".."Parameter_f"; else empty.
+    static QString GetGroupNameByIndex(int i);
+    // Stack-list icon code of the operator at row: blend-mode code, bit 0x80 for region shapes; 0xFFFF for none.
+    int GetLayerIconIndex(int row) const;
+
+    // Region shape 0 of parameter row `row`.
+    static void SetGeometryToParams(VX_Params* params, int row, float kind, float radiusX, float radiusY,
+                                    float sharpness, float exponent, float intensity, float centreX, float centreY);
+    // Clears parameter row `row` and writes the ready-made shape of mode 1..7 (s = size).
+    static void SetGeometryModeToParams(VX_Params* params, int row, int mode, float size);
+
+    // ---- Shared result buffers
+    static unsigned short* GetBuffer() { return _s_pusBuffer; }
+    static QSize GetBufferSize() { return _s_Size; }
+    static void DeleteBuffer();
+    // Fills the full-size (bPreview false) or preview result buffer with the
+    // source picture fitted into targetSize.
+    static void InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize, bool bPreview);
+    static QPixmap CreatePixmap(bool bBorderColor, bool bPreview);
+    static QPixmap CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue,
+                                   bool cumulative);
+    // Marks a 16-bit RGB picture as a cancelled calculation.
+    static void AddCancelRequestToBuffer(unsigned short* buffer, int width, int height);
+
+    // ---- Preset file. ToSettings returns whether the file was written.
+    bool ToSettings(bool bUser);
+    bool ToSettings(const QString& path, bool bUser);
+    bool FromSettings();
+    bool FromSettings(const QString& path);
+
+    // ---- The run
+    void Process(unsigned w0, unsigned h0, bool bPreview);
+    void SetProcessData();
+    bool IsMainKernelNeeded(const SOperator& op) const;
+    bool IsNextKernelCPU(unsigned i) const;
+    bool IsLastKernelCPU(unsigned i) const;
+
+    // The windows' state for runs (see SPostProcessingWindowState). The
+    // provider is called on the GUI thread only.
+    static void SetWindowStateProvider(std::function<SPostProcessingWindowState()> provider);
+    static void TakeWindowState();
+    static SPostProcessingWindowState GetWindowState();
+    // Whether the post-processing dock's catalogue lists a kernel. Installed
+    // by the dock; while none is installed every kernel is accepted.
+    static void SetKernelCatalogue(std::function<bool(const QString&)> isKernelListed);
+
+    // ---- The preset
+    std::vector<SOperator> m_vecOperators;
+    QString m_strDisplayName;
+    QString m_strCategory; // "user" marks a user preset
+    QString m_strSettingsPath;
+    bool m_bAppendOnRead = false;
+    bool m_bForceRecalculation = false;
+    bool m_bParametersChanged = false;
+    bool m_bFullUpdate = false;
+    uint32_t m_uiTimeStamp = 0;
+    float m_fGreyScaleColor = 0.0f;
+    float m_fGreyScaleSaturation = 0.0f;
+    int32_t m_iStructureType = 0;
+    float m_fStructureValues[5] = {0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+    int32_t m_iStructureInts[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    bool m_bShowStructure = false;
+    int32_t m_iFilmType = 0;
+    float m_fFilmIntensity = 0.0f;
+    float m_fFilmGraining = 0.0f;
+    CExposureSeries* m_pAccordingExposureSeries = nullptr;
+    QString m_strSearchTagTranslated = QStringLiteral("");
+    QString m_strSearchTag;
+
+    // Result buffers of the whole program (interleaved 16-bit RGB).
+    static unsigned short* _s_pusBuffer;
+    static unsigned short* _s_pusPreviewBuffer;
+    static QSize _s_Size;
+    static QSize _s_PreviewSize;
+
+private:
+    struct SRun;
+    void SetProcessData(const SPostProcessingWindowState& state);
+    void RunOperator(SRun& run, unsigned i, int k);
+    void RunToneMapping(SRun& run, const char* kernel, int k, float o, bool up, bool down);
+    bool KernelForcesCPU(const SOperator& op) const;
+
+    // Passes around the stack that come with their own tool panels.
+    void ProcessOptimizerPass1(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
+    void ProcessOptimizerPass2(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
+    void ProcessFilmType(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
+    void ProcessSelectivePainter(unsigned short* buffer, QSize size);
+    void ProcessFilmGrain(const SPostProcessingWindowState& state, unsigned short* buffer, QSize size);
+    void ProcessStencilCopy(unsigned short* buffer, QSize size);
+    void ProcessLuminanceWeightView(unsigned short* buffer, QSize size);
+};

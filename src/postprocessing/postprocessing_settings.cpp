@@ -1,0 +1,234 @@
+// The preset's INI file: a header, one group per operator and one sub-group
+// per parameter set, values stored as thousandths.
+#include "postprocessing.h"
+
+#include "VX_params.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <mutex>
+
+namespace
+{
+
+constexpr int kVersionMajor = 2;
+constexpr int kVersionMinor = 24;
+constexpr int kVersionBuild = 2872;
+constexpr int kVersionFamily = 10;
+constexpr int kHighestBlendMode = 47;
+
+std::mutex s_catalogueMutex;
+std::function<bool(const QString&)> s_isKernelListed;
+
+QString operatorGroup(int i) { return QString::asprintf("Operator_%06i", i); }
+
+// Thousandths as stored: cut toward zero. The format holds no negative values:
+// those (and NaN) are stored as 0, values too large for it as its largest.
+uint32_t encodeValue(float v)
+{
+    const float x = v * 1000.0f;
+    if (!(x > 0.0f))
+        return 0;
+    if (x >= 4294967295.0f)
+        return std::numeric_limits<uint32_t>::max();
+    return uint32_t(x);
+}
+
+// The values an operator's kernel can take: the blend row of a combo set holds a mode and a percentage.
+void clampReadSet(SParameter& set)
+{
+    if (set.eType == SParameter::eCOMBO) {
+        set.pfValues[0] = std::clamp(set.pfValues[0], 0.0f, float(kHighestBlendMode));
+        set.pfValues[1] = std::clamp(set.pfValues[1], 0.0f, 100.0f);
+    }
+}
+
+} // namespace
+
+void CPostProcessing::SetKernelCatalogue(std::function<bool(const QString&)> isKernelListed)
+{
+    std::lock_guard<std::mutex> lock(s_catalogueMutex);
+    s_isKernelListed = std::move(isKernelListed);
+}
+
+bool CPostProcessing::ToSettings(const QString& path, bool bUser)
+{
+    const QString own = m_strSettingsPath;
+    m_strSettingsPath = path;
+    const bool written = ToSettings(bUser);
+    m_strSettingsPath = own;
+    return written;
+}
+
+bool CPostProcessing::ToSettings(bool bUser)
+{
+    if (m_strSettingsPath.isEmpty())
+        return false;
+    // QSettings writes the whole file under a temporary name and renames it.
+    QSettings settings(m_strSettingsPath, QSettings::IniFormat);
+    settings.clear();
+
+    const bool stamp = bUser && m_strCategory != QLatin1String("user");
+    settings.setValue(QStringLiteral("TimeStamp"),
+                      stamp ? uint32_t(QDateTime::currentDateTimeUtc().toSecsSinceEpoch()) : m_uiTimeStamp);
+    settings.setValue(QStringLiteral("DisplayName"), m_strDisplayName);
+    settings.setValue(QStringLiteral("Category"), stamp ? QStringLiteral("user") : m_strCategory);
+    settings.setValue(QStringLiteral("SearchTag"), m_strSearchTag);
+    settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+    settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+    settings.setValue(QStringLiteral("VersionBuild"), kVersionBuild);
+    settings.setValue(QStringLiteral("VersionFamily"), kVersionFamily);
+
+    for (size_t i = 0; i < m_vecOperators.size(); ++i) {
+        const SOperator& op = m_vecOperators[i];
+        settings.beginGroup(operatorGroup(int(i)));
+        settings.setValue(QStringLiteral("Kernel"), op.strKernel);
+        settings.setValue(QStringLiteral("eType"), int(op.eType));
+        settings.setValue(QStringLiteral("bActive"), op.bActive);
+        settings.setValue(QStringLiteral("iprecalcSmooth"), int(op.iprecalcSmooth));
+        settings.setValue(QStringLiteral("bReadBWPoint"), op.bReadBWPoint);
+        settings.setValue(QStringLiteral("bCalcBW"), op.bCalcBW);
+        settings.setValue(QStringLiteral("bCalcGradation"), op.bCalcGradation);
+        for (size_t j = 0; j < op.vecParameters.size(); ++j) {
+            const QString group = GetGroupNameByIndex(int(j));
+            if (group.isEmpty())
+                break; // sets beyond the named ones cannot be read back
+            const SParameter& set = op.vecParameters[j];
+            settings.beginGroup(group);
+            settings.setValue(QStringLiteral("eType"), int(set.eType));
+            int n = SParameter::kValues;
+            while (n > 0 && set.pfValues[n - 1] == 0.0f)
+                --n;
+            settings.beginWriteArray(QStringLiteral("pfValues"), n);
+            for (int k = 0; k < n; ++k) {
+                if (set.pfValues[k] == 0.0f)
+                    continue;
+                settings.setArrayIndex(k);
+                settings.setValue(QStringLiteral("uiValue"), encodeValue(set.pfValues[k]));
+            }
+            settings.endArray();
+            settings.endGroup();
+        }
+        settings.endGroup();
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        std::printf("CPostProcessing::ToSettings() -> %s not written\n", qPrintable(m_strSettingsPath));
+        std::fflush(stdout);
+        return false;
+    }
+    return true;
+}
+
+bool CPostProcessing::FromSettings(const QString& path)
+{
+    const QString own = m_strSettingsPath;
+    m_strSettingsPath = path;
+    m_bAppendOnRead = true;
+    const bool complete = FromSettings();
+    m_bAppendOnRead = false;
+    m_strSettingsPath = own;
+    return complete;
+}
+
+bool CPostProcessing::FromSettings()
+{
+    QSettings settings(m_strSettingsPath, QSettings::IniFormat);
+
+    if (!m_bAppendOnRead) {
+        m_vecOperators.clear();
+        m_uiTimeStamp = settings.value(QStringLiteral("TimeStamp")).toUInt();
+        m_strDisplayName = settings.value(QStringLiteral("DisplayName")).toString();
+        m_strCategory = settings.value(QStringLiteral("Category")).toString();
+        if (settings.contains(QStringLiteral("SearchTag"))) {
+            m_strSearchTag = settings.value(QStringLiteral("SearchTag")).toString();
+            m_strSearchTagTranslated =
+                QCoreApplication::translate("PPPresetCategory", m_strSearchTag.toLatin1().constData());
+        } else {
+            m_strSearchTag = QStringLiteral("");
+            m_strSearchTagTranslated = QStringLiteral("");
+        }
+    }
+
+    std::function<bool(const QString&)> isListed;
+    {
+        std::lock_guard<std::mutex> lock(s_catalogueMutex);
+        isListed = s_isKernelListed;
+    }
+
+    bool complete = true;
+    QStringList groups = settings.childGroups();
+    groups.sort();
+    for (int i = 0; i < groups.size() && groups[i] == operatorGroup(i); ++i) {
+        settings.beginGroup(groups[i]);
+        const QString kernel = settings.value(QStringLiteral("Kernel")).toString();
+        if (isListed && !isListed(kernel)) {
+            std::printf("%s - Missing Effect: %s\n", qPrintable(m_strSettingsPath), qPrintable(kernel));
+            std::fflush(stdout);
+            complete = false;
+            settings.endGroup();
+            continue;
+        }
+
+        SOperator op;
+        op.strKernel = kernel;
+        op.uiKernelHash = uint32_t(qHash(kernel));
+        op.eType = settings.value(QStringLiteral("eType"), 0).toInt();
+        op.bActive = settings.value(QStringLiteral("bActive"), false).toBool();
+        op.iprecalcSmooth = settings.value(QStringLiteral("iprecalcSmooth"), 0).toInt();
+        op.bReadBWPoint = settings.value(QStringLiteral("bReadBWPoint"), false).toBool();
+        op.bCalcBW = settings.value(QStringLiteral("bCalcBW"), false).toBool();
+        op.bCalcGradation = settings.value(QStringLiteral("bCalcGradation"), false).toBool();
+
+        bool geometry = false;
+        QStringList sets = settings.childGroups();
+        sets.sort();
+        for (int k = 0; k < sets.size() && sets[k] == GetGroupNameByIndex(k); ++k) {
+            // The parameter table has VX_MAX_PARAMETER rows: further sets could never reach a kernel.
+            if (op.vecParameters.size() >= size_t(VX_MAX_PARAMETER)) {
+                std::printf("%s - %s: parameter sets beyond %d ignored\n", qPrintable(m_strSettingsPath),
+                            qPrintable(kernel), VX_MAX_PARAMETER);
+                std::fflush(stdout);
+                break;
+            }
+            settings.beginGroup(sets[k]);
+            SParameter set;
+            set.eType = settings.value(QStringLiteral("eType"), 0).toInt();
+            const int limit =
+                std::min(settings.beginReadArray(QStringLiteral("pfValues")), SParameter::ValueCount(set.eType));
+            for (int v = 0; v < limit; ++v) {
+                settings.setArrayIndex(v);
+                const QVariant stored = settings.value(QStringLiteral("uiValue"));
+                if (stored.isValid())
+                    set.pfValues[v] = float(stored.toUInt()) * 0.001f;
+            }
+            settings.endArray();
+            settings.endGroup();
+            if (SParameter::ValueCount(set.eType) == 0)
+                continue; // a kind this program does not know
+            clampReadSet(set);
+            geometry = geometry || set.eType == SParameter::eGEO;
+            op.vecParameters.push_back(set);
+        }
+
+        if (!geometry) {
+            std::printf("%s - added missing eGEO Param\n", qPrintable(kernel));
+            std::fflush(stdout);
+            if (op.vecParameters.size() < size_t(VX_MAX_PARAMETER)) {
+                SParameter set;
+                set.eType = SParameter::eGEO;
+                op.vecParameters.push_back(set);
+            }
+        }
+        m_vecOperators.push_back(std::move(op));
+        settings.endGroup();
+    }
+    return complete;
+}
