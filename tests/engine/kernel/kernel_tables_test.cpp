@@ -72,10 +72,10 @@ const char* const kNotYetBuilt[] = {
     // Tone mapping
     "TMitercontrast, TMiterbrillance, Retinex, LumRetinex",
     // Geometry, lens and blur filters
-    "RAWGeometry, ChromaticAberration, Vignette, CenterLight, LensCorrection, ChromaticMove, Focus, BokehBlur, "
-    "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Rotate, ChromaticZoom, Kaleidoskop, AddFrame, Trapez, "
+    "Focus, BokehBlur, "
+    "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Rotate, Kaleidoskop, AddFrame, Trapez, "
     "Offset, Perspective, Horizon, HorMirror, VerMirror, Twirl, Magnet, Warp, DirBlur, HorBlur, VerBlur, "
-    "RadialBlur, WaveDistort, Border, Reflection",
+    "RadialBlur, WaveDistort, Reflection",
     // Painting and graphic-effect filters
     "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, WaxPaint, SoftRelief, Oelbild, Paintbrush, "
     "AquaPaintbrush, ChalkPaint, Plastics, AddReflector, ColorPalette, ColorSpectrum, C64, Halftone, Painting, "
