@@ -1,0 +1,60 @@
+// The geometry filters on a 24-megapixel 16-bit picture: the colour fringe
+// removal at radius 30 (split reduced task and full task) and the RAW
+// geometry stage with its automatic fit, against a plain copy of the same memory.
+#include "VX_calccl.h"
+#include "VX_params.h"
+#include "bench_common.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr int kW = 6000;
+constexpr int kH = 4000;
+
+const std::vector<uint16_t>& picture()
+{
+    static const std::vector<uint16_t> p = benchNoisePicture(kW, kH, 2024);
+    return p;
+}
+
+void BM_GeometryCopyPicture(benchmark::State& state) { benchCopyPicture(state, picture()); }
+BENCHMARK(BM_GeometryCopyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// range(0): 1 for the full task (opacity 99 %), 0 for the split reduced task.
+void BM_ChromaticAberration(benchmark::State& state)
+{
+    auto p = std::make_unique<VX_Params>(VX_Params{});
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->kernel_exponent = 2.0f;
+    p->lumr = 0.299f, p->lumg = 0.587f, p->lumb = 0.114f;
+    p->p[0][0] = 1.0f; // radius 30
+    p->p[1][0] = 0.5f;
+    p->p[2][1] = state.range(0) ? 99.0f : 100.0f;
+    VX_setKernelSuperquadricTable(30, p.get());
+    benchRunKernel(state, "VX_calcPixelChromaticAberration", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_ChromaticAberration)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// range(0): 1 with the automatic fit, 0 without.
+void BM_RAWGeometry(benchmark::State& state)
+{
+    auto p = std::make_unique<VX_Params>(VX_Params{});
+    for (int r = 0; r < 10; ++r)
+        for (int e = 0; e < 4; ++e)
+            p->p[r][e] = 0.5f;
+    p->p[0][0] = 0.6f; // pincushion
+    p->p[1][0] = 0.55f;
+    p->p[3][0] = 0.3f; // 9 degrees
+    p->p[4][0] = 0.0f;
+    p->p[8][0] = float(state.range(0));
+    benchRunKernel(state, "VX_calcPixelRAWGeometry", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_RAWGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
