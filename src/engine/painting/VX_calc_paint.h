@@ -8,3 +8,10 @@ struct VX_Params;
 // Draws a Mandelbrot picture in one colour over black; returns 0.
 int VX_calcPixelMandelbrot(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                            unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Raises or lowers the saturation of eight colour families (red, orange,
+// yellow, green, cyan, blue, magenta, pink) by rows 0 to 7 (0.5 neutral).
+int VX_calcPixelColorPalette(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The same, moving the brightness the other way by half the amount.
+int VX_calcPixelColorSpectrum(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params);

@@ -6,6 +6,8 @@ namespace
 {
 const VX_DriverRow kRows[] = {
     VX_DRIVER(Mandelbrot),
+    VX_DRIVER(ColorPalette),
+    VX_DRIVER(ColorSpectrum),
 };
 } // namespace
 

@@ -78,7 +78,7 @@ const char* const kNotYetBuilt[] = {
     "RadialBlur, WaveDistort, Reflection",
     // Painting and graphic-effect filters
     "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, WaxPaint, SoftRelief, Oelbild, Paintbrush, "
-    "AquaPaintbrush, ChalkPaint, Plastics, AddReflector, ColorPalette, ColorSpectrum, C64, Halftone, Painting, "
+    "AquaPaintbrush, ChalkPaint, Plastics, AddReflector, C64, Halftone, Painting, "
     "Pointilize, Dissolve, GlasStruct, Cubify, Hatching, Popart, Psycho, DitherFS, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
