@@ -1,6 +1,7 @@
 // The geometry filters on a 24-megapixel 16-bit picture: the colour fringe
-// removal at radius 30 (split reduced task and full task) and the RAW
-// geometry stage with its automatic fit, against a plain copy of the same memory.
+// removal at radius 30 (split reduced task and full task), the RAW geometry
+// stage with its automatic fit, the rotation and the colour-family
+// saturation, against a plain copy of the same memory.
 #include "VX_calccl.h"
 #include "VX_params.h"
 #include "bench_common.h"
@@ -56,5 +57,29 @@ void BM_RAWGeometry(benchmark::State& state)
     benchRunKernel(state, "VX_calcPixelRAWGeometry", kW, kH, picture(), p.get());
 }
 BENCHMARK(BM_RAWGeometry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Rotation by 30 degrees with a twist (full frame through the sine table).
+void BM_Rotate(benchmark::State& state)
+{
+    auto p = std::make_unique<VX_Params>(VX_Params{});
+    p->previewscalingfactor = 1.0f;
+    p->p[0][0] = 0.42f;
+    p->p[1][0] = 0.52f;
+    p->p[2][0] = 0.1f;
+    p->p[3][0] = p->p[3][1] = 0.5f;
+    p->p[4][1] = 100.0f;
+    benchRunKernel(state, "VX_calcPixelRotate", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_Rotate)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ColorPalette(benchmark::State& state)
+{
+    auto p = std::make_unique<VX_Params>(VX_Params{});
+    for (int i = 0; i < 8; ++i)
+        p->p[i][0] = 0.3f + 0.05f * float(i);
+    p->p[8][1] = 100.0f;
+    benchRunKernel(state, "VX_calcPixelColorPalette", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_ColorPalette)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -32,3 +32,13 @@ VX_GEOMETRY_DRIVER(ChromaticAberration);
 VX_GEOMETRY_DRIVER(ChromaticMove);
 // Lateral colour correction: each channel scaled radially by its own small amount.
 VX_GEOMETRY_DRIVER(ChromaticZoom);
+// Rotation about a centre with zoom and a twist that grows with the distance.
+VX_GEOMETRY_DRIVER(Rotate);
+// Straightening by at most 10 degrees about a centre, with zoom.
+VX_GEOMETRY_DRIVER(Horizon);
+// Vertical and horizontal perspective correction with zoom.
+VX_GEOMETRY_DRIVER(Perspective);
+// Keystone and one-sided stretch in both directions; samples only inside the picture.
+VX_GEOMETRY_DRIVER(Trapez);
+// Cyclic shift by up to half the picture in each direction.
+VX_GEOMETRY_DRIVER(Offset);

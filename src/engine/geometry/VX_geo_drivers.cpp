@@ -5,8 +5,11 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(Vignette),       VX_DRIVER(CenterLight),         VX_DRIVER(Border),        VX_DRIVER(RAWGeometry),
-    VX_DRIVER(LensCorrection), VX_DRIVER(ChromaticAberration), VX_DRIVER(ChromaticMove), VX_DRIVER(ChromaticZoom),
+    VX_DRIVER(Vignette),      VX_DRIVER(CenterLight),    VX_DRIVER(Border),
+    VX_DRIVER(RAWGeometry),   VX_DRIVER(LensCorrection), VX_DRIVER(ChromaticAberration),
+    VX_DRIVER(ChromaticMove), VX_DRIVER(ChromaticZoom),  VX_DRIVER(Rotate),
+    VX_DRIVER(Horizon),       VX_DRIVER(Perspective),    VX_DRIVER(Trapez),
+    VX_DRIVER(Offset),
 };
 } // namespace
 

@@ -61,9 +61,59 @@ inline float3 VX_geoColour(VX_float3 c) { return {c.r, c.g, c.b}; }
 // Table index trunc(v) taken modulo 65536; 0 for NaN and infinities.
 inline size_t VX_geoWrapIndex(float v)
 {
-    if (!(v > -2.0e9f && v < 2.0e9f))
+    if (!(v > -9.0e18f && v < 9.0e18f))
         return 0;
     return size_t(int64_t(v) & 0xFFFF);
+}
+
+// Keystone of a working position (X, Y) in a W x H picture, vertical (tv)
+// then horizontal (th), each -1..1: the sampling of one picture edge is
+// pulled towards the middle, so that edge is shown enlarged.
+inline void VX_geoKeystone(float tv, float th, float W, float H, float& X, float& Y)
+{
+    if (tv < 0.0f) {
+        Y = (2.0f / (2.0f - Y / H) - 1.0f) * (-tv) * H + (tv + 1.0f) * Y;
+        const float d = -tv * (W / 4.0f) * (1.0f - Y / H);
+        X = d + (X / W) * (W - 2.0f * d);
+    } else if (tv > 0.0f) {
+        Y = (1.0f - (2.0f / (Y / H + 1.0f) - 1.0f)) * tv * H + (1.0f - tv) * Y;
+        const float d = (Y / H) * (W / 4.0f * tv);
+        X = d + (X / W) * (W - 2.0f * d);
+    }
+    if (th < 0.0f) {
+        X = (2.0f / (2.0f - X / W) - 1.0f) * (-th) * W + (th + 1.0f) * X;
+        const float d = -th * (H / 4.0f) * (1.0f - X / W);
+        Y = d + (Y / H) * (H - 2.0f * d);
+    } else if (th > 0.0f) {
+        X = (1.0f - (2.0f / (X / W + 1.0f) - 1.0f)) * th * W + (1.0f - th) * X;
+        const float d = (X / W) * (H / 4.0f * th);
+        Y = d + (Y / H) * (H - 2.0f * d);
+    }
+}
+
+// Rows y0..y1-1 of a remapping filter: `where(x, y, X, Y)` gives the source
+// position of output pixel (x, y) and whether it lies inside; outside pixels
+// are black. The full task blends the bilinear sample, the reduced task
+// writes its 16-bit values.
+template <class Where> inline void VX_GeoRemapFullRows(const VX_PixelFrame& f, int y0, int y1, Where&& where)
+{
+    VX_PixelFrameFullRows(f, y0, y1, [&](float3, const VX_PixelRef& px) {
+        float X, Y;
+        if (!where(px.x, px.y, X, Y))
+            return float3{0.0f, 0.0f, 0.0f};
+        return VX_geoColour(VX_tex2D16intBilinear(f.width, f.height, f.source, X, Y));
+    });
+}
+
+template <class Where> inline void VX_GeoRemapReducedRows(const VX_PixelFrame& f, int y0, int y1, Where&& where)
+{
+    VX_PixelFrameReducedRows(f, y0, y1, [&](const VX_PixelRef& px, uint16_t* out) {
+        float X, Y;
+        if (where(px.x, px.y, X, Y))
+            VX_tex2D16intBilinearToUShort(f.width, f.height, f.source, out, out + 1, out + 2, X, Y);
+        else
+            out[0] = out[1] = out[2] = 0;
+    });
 }
 
 // Lens distortion shared by the RAW geometry and the lens correction: the

@@ -69,26 +69,15 @@ inline bool correctionSource(const LensRecord& r, int x, int y, float& X, float&
 void VX_Task_calcPixelLensCorrection(TaskFuncParams tp)
 {
     const LensRecord& r = rec(tp);
-    const VX_PixelFrame& f = r.frame.px;
-    VX_PixelFrameFullRows(f, tp.y0, tp.y1, [&](float3, const VX_PixelRef& px) {
-        float X, Y;
-        if (!correctionSource(r, px.x, px.y, X, Y))
-            return float3{0.0f, 0.0f, 0.0f};
-        return VX_geoColour(VX_tex2D16intBilinear(f.width, f.height, f.source, X, Y));
-    });
+    VX_GeoRemapFullRows(r.frame.px, tp.y0, tp.y1,
+                        [&](int x, int y, float& X, float& Y) { return correctionSource(r, x, y, X, Y); });
 }
 
 void VX_Task_calcPixelLensCorrectionReduced(TaskFuncParams tp)
 {
     const LensRecord& r = rec(tp);
-    const VX_PixelFrame& f = r.frame.px;
-    VX_PixelFrameReducedRows(f, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
-        float X, Y;
-        if (correctionSource(r, px.x, px.y, X, Y))
-            VX_tex2D16intBilinearToUShort(f.width, f.height, f.source, out, out + 1, out + 2, X, Y);
-        else
-            out[0] = out[1] = out[2] = 0;
-    });
+    VX_GeoRemapReducedRows(r.frame.px, tp.y0, tp.y1,
+                           [&](int x, int y, float& X, float& Y) { return correctionSource(r, x, y, X, Y); });
 }
 
 // ---------------------------------------------------------------- colour move

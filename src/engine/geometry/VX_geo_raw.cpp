@@ -64,26 +64,7 @@ inline bool rawSource(const RawRecord& r, int x, int y, float& Xs, float& Ys)
     const float rho = r.invZoom * 0.9995f * std::sqrt(u * u + v * v);
     Y = rho * std::cos(phi) + cy;
     X = cx - std::sin(phi) * rho;
-    // vertical keystone
-    if (r.tv < 0.0f) {
-        Y = (2.0f / (2.0f - Y / H) - 1.0f) * (-r.tv) * H + (r.tv + 1.0f) * Y;
-        const float d = -r.tv * (W / 4.0f) * (1.0f - Y / H);
-        X = d + (X / W) * (W - 2.0f * d);
-    } else if (r.tv > 0.0f) {
-        Y = (1.0f - (2.0f / (Y / H + 1.0f) - 1.0f)) * r.tv * H + (1.0f - r.tv) * Y;
-        const float d = (Y / H) * (W / 4.0f * r.tv);
-        X = d + (X / W) * (W - 2.0f * d);
-    }
-    // horizontal keystone
-    if (r.th < 0.0f) {
-        X = (2.0f / (2.0f - X / W) - 1.0f) * (-r.th) * W + (r.th + 1.0f) * X;
-        const float d = -r.th * (H / 4.0f) * (1.0f - X / W);
-        Y = d + (Y / H) * (H - 2.0f * d);
-    } else if (r.th > 0.0f) {
-        X = (1.0f - (2.0f / (X / W + 1.0f) - 1.0f)) * r.th * W + (1.0f - r.th) * X;
-        const float d = (X / W) * (H / 4.0f * r.th);
-        Y = d + (Y / H) * (H - 2.0f * d);
-    }
+    VX_geoKeystone(r.tv, r.th, W, H, X, Y);
     // stretch towards one side
     if (r.sv < 0.0f)
         Y = H - (H - Y) * (1.0f + 0.5f * r.sv);

@@ -17,7 +17,7 @@ using tonetest::Operator;
 using tonetest::Picture;
 using tonetest::ThreadCount;
 
-// The eight filters with controls away from their neutral values; RAW
+// The filters with controls away from their neutral values; RAW
 // geometry has no layer row.
 inline const std::vector<Operator>& operators()
 {
@@ -48,6 +48,16 @@ inline const std::vector<Operator>& operators()
          [](VX_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 1.0f, p.p[4][0] = 0.45f, p.p[4][1] = 0.5f; }},
         {"ChromaticZoom", 5,
          [](VX_Params& p) { p.p[0][0] = 0.9f, p.p[1][0] = 0.2f, p.p[2][0] = 0.6f, p.p[4][0] = p.p[4][1] = 0.5f; }},
+        {"Rotate", 4,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.45f, p.p[1][0] = 0.52f, p.p[2][0] = 0.1f, p.p[3][0] = 0.45f, p.p[3][1] = 0.55f;
+             p.previewscalingfactor = 1.0f;
+         }},
+        {"Horizon", 3, [](VX_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.05f, p.p[2][0] = p.p[2][1] = 0.5f; }},
+        {"Perspective", 4,
+         [](VX_Params& p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.4f, p.p[2][0] = 0.1f, p.p[3][0] = p.p[3][1] = 0.5f; }},
+        {"Trapez", 4, [](VX_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.4f; }},
+        {"Offset", 2, [](VX_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.85f; }},
     };
     return ops;
 }
@@ -117,6 +127,28 @@ public:
 private:
     VX_MessageHook saved_;
 };
+
+// A smooth picture without black: x and y ramps and their sum.
+inline std::vector<uint16_t> ramps(int w, int h)
+{
+    std::vector<uint16_t> p(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* px = &p[(size_t(y) * w + x) * 3];
+            px[0] = uint16_t(1000 + x * 60000 / w);
+            px[1] = uint16_t(1000 + y * 60000 / h);
+            px[2] = uint16_t(1000 + (x + y) * 30000 / (w + h));
+        }
+    return p;
+}
+
+inline int blackPixels(const std::vector<uint16_t>& pic)
+{
+    int n = 0;
+    for (size_t i = 0; i < pic.size(); i += 3)
+        n += pic[i] == 0 && pic[i + 1] == 0 && pic[i + 2] == 0;
+    return n;
+}
 
 inline uint16_t at(const std::vector<uint16_t>& pic, int w, int x, int y, int c)
 {

@@ -1,5 +1,6 @@
 // All geometry filters by name: thread counts, in place, bad input and real pictures.
 #include "geo_fixture.h"
+#include "painting/VX_calc_paint.h"
 
 #include <cmath>
 #include <limits>
@@ -105,6 +106,50 @@ TEST(GeoOperators, VenicePicture)
     EXPECT_LT(spreadOut, spreadIn);
     EXPECT_GT(spreadOut, 0.5 * spreadIn);
     EXPECT_LT(lumShift / pixels, 3.0 * 2000.0);
+}
+
+// The document look's straightening and perspective, then the colour
+// families, on the park picture.
+TEST(GeoOperators, ParkPicture)
+{
+    const Picture pic = mergedPicture("hdr/park.exr");
+    ASSERT_FALSE(pic.rgb.empty());
+    const int w = pic.w, h = pic.h;
+    auto horizon = block(3);
+    horizon->p[0][0] = 0.35f, horizon->p[1][0] = 0.12f, horizon->p[2][0] = horizon->p[2][1] = 0.5f;
+    std::vector<uint16_t> picture = pic.rgb;
+    {
+        const AsEntryPoint entry;
+        ASSERT_EQ(VX_calcPixelHorizon(w, h, picture.data(), picture.data(), 6, 6, horizon.get()), VX_SUCCESS);
+        for (size_t i = 0; i < picture.size(); i += 3)
+            ASSERT_FALSE(picture[i] == 0 && picture[i + 1] == 0 && picture[i + 2] == 0) << "zoomed past the corners";
+        auto perspective = block(4);
+        perspective->p[0][0] = 0.56f, perspective->p[1][0] = 0.47f, perspective->p[2][0] = 0.02f;
+        perspective->p[3][0] = perspective->p[3][1] = 0.5f;
+        ASSERT_EQ(VX_calcPixelPerspective(w, h, picture.data(), picture.data(), 6, 6, perspective.get()), VX_SUCCESS);
+    }
+    // The middle of the picture stays where it was.
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(at(picture, w, w / 2, h / 2, c), at(pic.rgb, w, w / 2, h / 2, c), 2500);
+    auto palette = block(8);
+    for (int i = 0; i < 8; ++i)
+        palette->p[i][0] = 0.5f;
+    palette->p[3][0] = 1.0f; // green up
+    palette->p[5][0] = 0.0f; // blue down
+    const auto out = runNamed("ColorPalette", w, h, picture, palette.get());
+    double greenGain = 0, blueGain = 0;
+    for (size_t i = 0; i < out.size(); i += 3) {
+        auto sat = [&](const std::vector<uint16_t>& q) {
+            const int mx = std::max({q[i], q[i + 1], q[i + 2]}), mn = std::min({q[i], q[i + 1], q[i + 2]});
+            return mx > 0 ? double(mx - mn) / mx : 0.0;
+        };
+        if (picture[i + 1] > picture[i] && picture[i + 1] > picture[i + 2])
+            greenGain += sat(out) - sat(picture);
+        if (picture[i + 2] > picture[i] && picture[i + 2] > picture[i + 1])
+            blueGain += sat(out) - sat(picture);
+    }
+    EXPECT_GT(greenGain, 0.0);
+    EXPECT_LT(blueGain, 0.0);
 }
 
 } // namespace

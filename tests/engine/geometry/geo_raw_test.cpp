@@ -20,28 +20,6 @@ std::unique_ptr<VX_Params> neutral()
     return p;
 }
 
-// A smooth picture without black: x and y ramps and their sum.
-std::vector<uint16_t> ramps(int w, int h)
-{
-    std::vector<uint16_t> p(size_t(w) * size_t(h) * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint16_t* px = &p[(size_t(y) * w + x) * 3];
-            px[0] = uint16_t(1000 + x * 60000 / w);
-            px[1] = uint16_t(1000 + y * 60000 / h);
-            px[2] = uint16_t(1000 + (x + y) * 30000 / (w + h));
-        }
-    return p;
-}
-
-int blackPixels(const std::vector<uint16_t>& pic)
-{
-    int n = 0;
-    for (size_t i = 0; i < pic.size(); i += 3)
-        n += pic[i] == 0 && pic[i + 1] == 0 && pic[i + 2] == 0;
-    return n;
-}
-
 // Neutral controls scale by 0.9995 about the centre: no pixel turns black,
 // and each one is the source sampled there.
 TEST(GeoRawGeometry, NeutralScalesSlightlyWithoutBlack)

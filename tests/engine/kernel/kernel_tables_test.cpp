@@ -73,8 +73,8 @@ const char* const kNotYetBuilt[] = {
     "TMitercontrast, TMiterbrillance, Retinex, LumRetinex",
     // Geometry, lens and blur filters
     "Focus, BokehBlur, "
-    "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Rotate, Kaleidoskop, AddFrame, Trapez, "
-    "Offset, Perspective, Horizon, HorMirror, VerMirror, Twirl, Magnet, Warp, DirBlur, HorBlur, VerBlur, "
+    "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Kaleidoskop, AddFrame, "
+    "HorMirror, VerMirror, Twirl, Magnet, Warp, DirBlur, HorBlur, VerBlur, "
     "RadialBlur, WaveDistort, Reflection",
     // Painting and graphic-effect filters
     "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, WaxPaint, SoftRelief, Oelbild, Paintbrush, "
