@@ -1,7 +1,7 @@
 // The geometry filters on a 24-megapixel 16-bit picture: the colour fringe
 // removal at radius 30 (split reduced task and full task), the RAW geometry
-// stage with its automatic fit, the rotation and the colour-family
-// saturation, against a plain copy of the same memory.
+// stage with its automatic fit, the rotation, the colour-family saturation
+// and the wax and soft relief at radius 50, against a plain copy of the same memory.
 #include "VX_calccl.h"
 #include "VX_params.h"
 #include "bench_common.h"
@@ -81,5 +81,26 @@ void BM_ColorPalette(benchmark::State& state)
     benchRunKernel(state, "VX_calcPixelColorPalette", kW, kH, picture(), p.get());
 }
 BENCHMARK(BM_ColorPalette)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Wax (range(0) = 0) and soft relief (1) at radius 50, reduced task.
+void BM_Relief(benchmark::State& state)
+{
+    auto p = std::make_unique<VX_Params>(VX_Params{});
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->kernel_exponent = 2.0f;
+    p->lumr = 0.299f, p->lumg = 0.587f, p->lumb = 0.114f;
+    p->p[0][0] = 1.0f; // radius 50
+    VX_setKernelSuperquadricTable(50, p.get());
+    if (state.range(0) == 0) {
+        p->p[1][0] = 0.5f, p->p[2][0] = 0.3f, p->p[2][1] = 0.3f, p->p[3][1] = 100.0f;
+        benchRunKernel(state, "VX_calcPixelWaxPaint", kW, kH, picture(), p.get());
+    } else {
+        p->p[1][0] = 0.5f, p->p[2][0] = 0.2f, p->p[3][0] = 0.5f, p->p[4][0] = p->p[4][1] = 0.3f;
+        p->p[5][2] = 0.9f, p->p[5][3] = 0.7f, p->p[5][4] = 0.4f, p->p[6][1] = 100.0f;
+        benchRunKernel(state, "VX_calcPixelSoftRelief", kW, kH, picture(), p.get());
+    }
+}
+BENCHMARK(BM_Relief)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

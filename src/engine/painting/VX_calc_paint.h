@@ -15,3 +15,16 @@ int VX_calcPixelColorPalette(unsigned width, unsigned height, unsigned short* so
 // The same, moving the brightness the other way by half the amount.
 int VX_calcPixelColorSpectrum(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                               unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The luminance as a relief lit from a movable light: colours multiplied by
+// the light response. Runs in place; the painting filters close with it.
+int VX_calcPixelWaxPaint(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                         unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The same relief with every channel raised to at least the light response (a sheen).
+int VX_calcPixelPlastics(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                         unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// A reflection colour added by luminance and a sharp light response.
+int VX_calcPixelAddReflector(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The relief of a blurred luminance, lit like wax and pulled towards a tint.
+int VX_calcPixelSoftRelief(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);

@@ -17,6 +17,16 @@ using tonetest::Operator;
 using tonetest::Picture;
 using tonetest::ThreadCount;
 
+// Kernel rows as the kernel runner fills them for a relief radius of 50 x `radius`.
+inline void relief(VX_Params& p, float radius)
+{
+    p.p[0][0] = radius;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.kernel_exponent = 2.0f;
+    VX_setKernelSuperquadricTable(std::max(1, int(50.0f * radius)), &p);
+}
+
 // The filters with controls away from their neutral values; RAW
 // geometry has no layer row.
 inline const std::vector<Operator>& operators()
@@ -58,6 +68,28 @@ inline const std::vector<Operator>& operators()
          [](VX_Params& p) { p.p[0][0] = 0.7f, p.p[1][0] = 0.4f, p.p[2][0] = 0.1f, p.p[3][0] = p.p[3][1] = 0.5f; }},
         {"Trapez", 4, [](VX_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.3f, p.p[2][0] = 0.6f, p.p[3][0] = 0.4f; }},
         {"Offset", 2, [](VX_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.85f; }},
+        {"ColorPalette", 8,
+         [](VX_Params& p) {
+             for (int i = 0; i < 8; ++i)
+                 p.p[i][0] = 0.15f + 0.1f * float(i);
+         }},
+        {"ColorSpectrum", 8,
+         [](VX_Params& p) {
+             for (int i = 0; i < 8; ++i)
+                 p.p[i][0] = 0.85f - 0.1f * float(i);
+         }},
+        {"WaxPaint", 3, [](VX_Params& p) { relief(p, 0.1f), p.p[1][0] = 0.6f, p.p[2][0] = 0.3f, p.p[2][1] = 0.2f; }},
+        {"Plastics", 3, [](VX_Params& p) { relief(p, 0.12f), p.p[1][0] = 0.8f, p.p[2][0] = 0.7f, p.p[2][1] = 0.4f; }},
+        {"AddReflector", 2,
+         [](VX_Params& p) {
+             relief(p, 0.2f), p.p[0][0] = 0.3f, p.p[0][1] = 0.6f;
+             p.p[1][2] = 1.0f, p.p[1][3] = 0.8f, p.p[1][4] = 0.2f;
+         }},
+        {"SoftRelief", 6,
+         [](VX_Params& p) {
+             relief(p, 0.08f), p.p[1][0] = 0.5f, p.p[2][0] = 0.2f, p.p[3][0] = 0.6f, p.p[4][0] = 0.2f;
+             p.p[4][1] = 0.3f, p.p[5][2] = 0.9f, p.p[5][3] = 0.6f, p.p[5][4] = 0.3f;
+         }},
     };
     return ops;
 }

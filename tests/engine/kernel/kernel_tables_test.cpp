@@ -77,8 +77,8 @@ const char* const kNotYetBuilt[] = {
     "HorMirror, VerMirror, Twirl, Magnet, Warp, DirBlur, HorBlur, VerBlur, "
     "RadialBlur, WaveDistort, Reflection",
     // Painting and graphic-effect filters
-    "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, WaxPaint, SoftRelief, Oelbild, Paintbrush, "
-    "AquaPaintbrush, ChalkPaint, Plastics, AddReflector, C64, Halftone, Painting, "
+    "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, Oelbild, Paintbrush, "
+    "AquaPaintbrush, ChalkPaint, C64, Halftone, Painting, "
     "Pointilize, Dissolve, GlasStruct, Cubify, Hatching, Popart, Psycho, DitherFS, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
