@@ -1,10 +1,13 @@
 // Pictures and set-up shared by the benchmarks.
 #pragma once
 
+#include "VX_calccl.h"
 #include "VX_settings.h"
 
 #include <QThread>
+#include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // A repeatable RGB48 noise picture.
@@ -19,3 +22,29 @@ inline std::vector<uint16_t> benchNoisePicture(int w, int h, uint32_t seed)
 }
 
 inline void useAllThreads() { VX_UI_SetIdealThreadCount(QThread::idealThreadCount()); }
+
+// Runs a kernel by name on a copy of a w x h picture on all threads, counting
+// the bytes of one picture per run.
+inline void benchRunKernel(benchmark::State& state, const char* name, int w, int h,
+                           const std::vector<uint16_t>& picture, VX_Params* p)
+{
+    useAllThreads();
+    std::vector<uint16_t> src = picture;
+    std::vector<uint16_t> dst(src.size());
+    for (auto _ : state) {
+        VX_UI_executeKernel(name, unsigned(w), unsigned(h), src.data(), dst.data(), 6, 0.0f, 1.0f, 6, p, -1);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(src.size() * 2));
+}
+
+// The plain copy of a picture that the kernel figures are measured against.
+inline void benchCopyPicture(benchmark::State& state, const std::vector<uint16_t>& src)
+{
+    std::vector<uint16_t> dst(src.size());
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), src.size() * 2);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(src.size() * 2));
+}

@@ -65,5 +65,7 @@ float VX_colourVibranceWeight(float exponent, const float rgb[3]);
 float3 VX_colourToHSV(float3 c);
 // Back to RGB (saturation above 0); a hue outside 0..360 gives `unchanged`.
 float3 VX_colourFromHSV(float3 hsv, float3 unchanged);
+// The same from the hue's sector (degrees / 60, 0 <= x < 6); a sector outside 0..5 gives `unchanged`.
+float3 VX_colourFromHueSector(float x, float s, float v, float3 unchanged);
 // The brightness gradient's gamma of a slider position.
 float VX_colourTiltGamma(float position);

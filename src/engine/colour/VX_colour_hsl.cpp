@@ -133,12 +133,16 @@ float3 VX_colourToHSV(float3 c)
 
 float3 VX_colourFromHSV(float3 hsv, float3 unchanged)
 {
-    const float x = hsv.x * 0.0166666657f;
+    return VX_colourFromHueSector(hsv.x * 0.0166666657f, hsv.y, hsv.z, unchanged);
+}
+
+float3 VX_colourFromHueSector(float x, float s, float v, float3 unchanged)
+{
     const float k = std::floor(x);
     // Outside the six sextants (a NaN turn included) the pixel stays as it was.
     if (!(k >= 0.0f && k <= 5.0f))
         return unchanged;
-    const float f = x - k, s = hsv.y, v = hsv.z;
+    const float f = x - k;
     const float p = v * (1.0f - s), q = v * (1.0f - s * f), t = v * (1.0f - s * (1.0f - f));
     switch (int(k)) {
     case 0:

@@ -78,6 +78,7 @@ const VX_DriverTable* const kFamilies[] = {
     &VX_tonemapDrivers,
     &VX_toneDrivers,
     &VX_colourDrivers,
+    &VX_geometryDrivers,
 };
 
 // Drivers registered at run time under names that are not in the table

@@ -80,11 +80,22 @@ void VX_PixelFrameRunTable(VX_TaskFunc task, TaskFuncParams& tp, int count)
 
 void VX_PixelFrameRunRows(VX_TaskFunc task, TaskFuncParams& tp, int height, const VX_FrameCadence& cadence)
 {
-    VX_AssertEngineLocked("VX_PixelFrameRunRows");
+    VX_PixelFrameRunBlocks(task, tp, height, std::max(1, VX_idealThreadCount) * VX_idealThreadMultiplier, cadence);
+}
+
+int VX_PixelFrameRunBlocks(VX_TaskFunc task, TaskFuncParams& tp, int height, int stripes,
+                           const VX_FrameCadence& cadence, bool (*afterBlock)(void*), void* context)
+{
+    VX_AssertEngineLocked("VX_PixelFrameRunBlocks");
     const int T = std::max(1, VX_idealThreadCount);
-    const int S = std::max(1, T * VX_idealThreadMultiplier);
+    const int S = std::max(1, stripes);
     const int blocks = std::max(1, int(float(height) / float(T * 64)));
+    // Rows whose stripes were all posted before any cancel request: only they
+    // hold this run's result.
+    int clean = 0;
+    bool cancelled = false;
     tp.y0 = 0;
+    tp.bands = S;
     for (int b = 0; b < blocks; ++b) {
         const float base = float(b) / float(blocks) * float(height);
         for (int s = 1; s <= S; ++s) {
@@ -95,14 +106,21 @@ void VX_PixelFrameRunRows(VX_TaskFunc task, TaskFuncParams& tp, int height, cons
             else
                 tp.y1 = std::min(height, int(float(s) * float(height) / float(blocks * S) + base));
             if (tp.y1 > tp.y0) {
+                tp.band = s - 1;
                 C_AddTask(task, tp);
+                cancelled = cancelled || VX_UI_GetIsCalculatingCancelRequest() != 0;
+                if (!cancelled)
+                    clean = tp.y1;
                 tp.y0 = tp.y1;
             }
         }
         C_WaitTasks();
         if (cadence.reportEvery > 0 && b % cadence.reportEvery == 0 && height > 0)
             C_AddMessage(category, progressstart + float(tp.y1) / float(height) * progressdelta);
+        if (afterBlock && !afterBlock(context))
+            break;
     }
+    return clean;
 }
 
 void VX_PixelFrameRunRowsShort(VX_TaskFunc task, TaskFuncParams& tp, int height)

@@ -102,6 +102,14 @@ void VX_PixelFrameRunTable(VX_TaskFunc task, TaskFuncParams& tp, int count = 655
 // Row pass in blocks of about 64 rows per worker (empty stripes not posted),
 // one wait per block and progress as the cadence says.
 void VX_PixelFrameRunRows(VX_TaskFunc task, TaskFuncParams& tp, int height, const VX_FrameCadence& cadence);
+// The same with `stripes` stripes per block; each task gets its stripe's
+// index within the block in `band` and the stripe count in `bands`. After
+// each block's wait and message, `afterBlock(context)` (when given) may return
+// false to post no further blocks. Returns the end of the rows whose stripes
+// were all posted with no cancel request pending.
+int VX_PixelFrameRunBlocks(VX_TaskFunc task, TaskFuncParams& tp, int height, int stripes,
+                           const VX_FrameCadence& cadence, bool (*afterBlock)(void*) = nullptr,
+                           void* context = nullptr);
 // Short row pass: VX_idealThreadCount x VX_idealThreadMultiplier stripes over
 // the whole picture, every one posted, one wait, no progress.
 void VX_PixelFrameRunRowsShort(VX_TaskFunc task, TaskFuncParams& tp, int height);

@@ -8,3 +8,23 @@ struct VX_Params;
 // Draws a Mandelbrot picture in one colour over black; returns 0.
 int VX_calcPixelMandelbrot(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                            unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Raises or lowers the saturation of eight colour families (red, orange,
+// yellow, green, cyan, blue, magenta, pink) by rows 0 to 7 (0.5 neutral).
+int VX_calcPixelColorPalette(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The same, moving the brightness the other way by half the amount.
+int VX_calcPixelColorSpectrum(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The luminance as a relief lit from a movable light: colours multiplied by
+// the light response. Runs in place; the painting filters close with it.
+int VX_calcPixelWaxPaint(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                         unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The same relief with every channel raised to at least the light response (a sheen).
+int VX_calcPixelPlastics(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                         unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// A reflection colour added by luminance and a sharp light response.
+int VX_calcPixelAddReflector(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                             unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The relief of a blurred luminance, lit like wax and pulled towards a tint.
+int VX_calcPixelSoftRelief(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);

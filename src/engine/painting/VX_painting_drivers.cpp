@@ -5,7 +5,8 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(Mandelbrot),
+    VX_DRIVER(Mandelbrot), VX_DRIVER(ColorPalette), VX_DRIVER(ColorSpectrum), VX_DRIVER(WaxPaint),
+    VX_DRIVER(Plastics),   VX_DRIVER(AddReflector), VX_DRIVER(SoftRelief),
 };
 } // namespace
 

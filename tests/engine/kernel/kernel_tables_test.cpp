@@ -72,13 +72,13 @@ const char* const kNotYetBuilt[] = {
     // Tone mapping
     "TMitercontrast, TMiterbrillance, Retinex, LumRetinex",
     // Geometry, lens and blur filters
-    "RAWGeometry, ChromaticAberration, Vignette, CenterLight, LensCorrection, ChromaticMove, Focus, BokehBlur, "
-    "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Rotate, ChromaticZoom, Kaleidoskop, AddFrame, Trapez, "
-    "Offset, Perspective, Horizon, HorMirror, VerMirror, Twirl, Magnet, Warp, DirBlur, HorBlur, VerBlur, "
-    "RadialBlur, WaveDistort, Border, Reflection",
+    "Focus, BokehBlur, "
+    "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Kaleidoskop, AddFrame, "
+    "HorMirror, VerMirror, Twirl, Magnet, Warp, DirBlur, HorBlur, VerBlur, "
+    "RadialBlur, WaveDistort, Reflection",
     // Painting and graphic-effect filters
-    "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, WaxPaint, SoftRelief, Oelbild, Paintbrush, "
-    "AquaPaintbrush, ChalkPaint, Plastics, AddReflector, ColorPalette, ColorSpectrum, C64, Halftone, Painting, "
+    "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, Oelbild, Paintbrush, "
+    "AquaPaintbrush, ChalkPaint, C64, Halftone, Painting, "
     "Pointilize, Dissolve, GlasStruct, Cubify, Hatching, Popart, Psycho, DitherFS, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays

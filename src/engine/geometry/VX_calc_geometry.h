@@ -1,0 +1,44 @@
+// Geometry, lens and light filters: engine side. Every driver takes (width,
+// height, source, destination, source and destination bytes per pixel,
+// parameter block), works on interleaved 16-bit RGB and returns a status code
+// of VX_defs.h. Source and destination may be one picture.
+#pragma once
+
+#include "VX_defs.h"
+
+struct VX_Params;
+
+#define VX_GEOMETRY_DRIVER(Name)                                                                                       \
+    int VX_calcPixel##Name(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,       \
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+
+// Darkens or brightens towards the edges around a movable centre, optionally
+// tinting where the falloff is strong.
+VX_GEOMETRY_DRIVER(Vignette);
+// Lifts or lowers the centre and the edge by a power curve.
+VX_GEOMETRY_DRIVER(CenterLight);
+// A plain or rounded frame of one colour.
+VX_GEOMETRY_DRIVER(Border);
+// The RAW development's one resampling for lens distortion, perspective,
+// rotation, zoom, keystone, stretch, aspect and shift, with an optional
+// automatic zoom that leaves no empty border. Positions outside are black.
+VX_GEOMETRY_DRIVER(RAWGeometry);
+// Barrel or pincushion distortion about a movable centre.
+VX_GEOMETRY_DRIVER(LensCorrection);
+// Colour fringes pulled towards the pixel's luminance where its colour
+// differs from its luminance-similar neighbours.
+VX_GEOMETRY_DRIVER(ChromaticAberration);
+// Lateral colour shift: each channel remapped radially by its own amount.
+VX_GEOMETRY_DRIVER(ChromaticMove);
+// Lateral colour correction: each channel scaled radially by its own small amount.
+VX_GEOMETRY_DRIVER(ChromaticZoom);
+// Rotation about a centre with zoom and a twist that grows with the distance.
+VX_GEOMETRY_DRIVER(Rotate);
+// Straightening by at most 10 degrees about a centre, with zoom.
+VX_GEOMETRY_DRIVER(Horizon);
+// Vertical and horizontal perspective correction with zoom.
+VX_GEOMETRY_DRIVER(Perspective);
+// Keystone and one-sided stretch in both directions; samples only inside the picture.
+VX_GEOMETRY_DRIVER(Trapez);
+// Cyclic shift by up to half the picture in each direction.
+VX_GEOMETRY_DRIVER(Offset);

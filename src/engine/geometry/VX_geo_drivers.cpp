@@ -1,0 +1,16 @@
+// The geometry family's drivers.
+#include "geometry/VX_calc_geometry.h"
+#include "kernel/VX_kerneltable.h"
+
+namespace
+{
+const VX_DriverRow kRows[] = {
+    VX_DRIVER(Vignette),      VX_DRIVER(CenterLight),    VX_DRIVER(Border),
+    VX_DRIVER(RAWGeometry),   VX_DRIVER(LensCorrection), VX_DRIVER(ChromaticAberration),
+    VX_DRIVER(ChromaticMove), VX_DRIVER(ChromaticZoom),  VX_DRIVER(Rotate),
+    VX_DRIVER(Horizon),       VX_DRIVER(Perspective),    VX_DRIVER(Trapez),
+    VX_DRIVER(Offset),
+};
+} // namespace
+
+extern const VX_DriverTable VX_geometryDrivers = VX_MakeDriverTable("geometry", kRows);
