@@ -3,7 +3,13 @@
 #include "imageloader.h"
 #include "model_fixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <zlib.h>
 
 #include <memory>
 #include <string>
@@ -212,4 +218,91 @@ TEST_F(LoadTest, FullSeriesStopsTheLoad)
     EXPECT_EQ(series.m_vecExposures.size(), 30u);
     EXPECT_EQ(more[0].pBitmap, nullptr);
     EXPECT_EQ(g_aligned, 0) << "nothing added, nothing aligned";
+}
+
+namespace
+{
+
+// A PNG whose header claims width x height pixels and that holds no picture data.
+QString claimedPicture(const QTemporaryDir& dir, quint32 width, quint32 height)
+{
+    auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray body = QByteArray(type, 4) + data;
+        QByteArray out;
+        for (quint32 v : {quint32(data.size())})
+            out += QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+        out += body;
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
+        out += QByteArray(1, char(crc >> 24)) + char(crc >> 16) + char(crc >> 8) + char(crc);
+        return out;
+    };
+    QByteArray ihdr;
+    for (quint32 v : {width, height})
+        ihdr += QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+    ihdr += QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray png =
+        QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray()) + chunk("IEND", {});
+    return writeFile(dir, "huge.png", png);
+}
+
+// Presses the button with `text` of the next message box that opens; records the box's texts.
+struct SBoxPress {
+    QString text, informative;
+    QStringList buttons;
+};
+void pressWhenShown(const QString& button, SBoxPress* seen)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, button, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen->text = box->text();
+        seen->informative = box->informativeText();
+        for (QAbstractButton* b : box->buttons()) {
+            seen->buttons << b->text();
+            if (b->text() == button)
+                b->click();
+        }
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+} // namespace
+
+// When the first picture's size says the list does not fit into memory, the
+// user chooses: smaller pictures, fewer pictures spread over the list, or all
+// of them as they are.
+TEST_F(LoadTest, LowMemoryOffersToShrinkOrThin)
+{
+    const QString huge = claimedPicture(dir, 900000, 900000);
+    const struct {
+        const char* button;
+        int exposures, width, height;
+        bool laterFilesLoaded;
+    } cases[] = {{"Reduzieren (empfohlen)", 0, 0, 0, false},
+                 {"Bilder verkleinern?", 3, 500, 500, true},
+                 {"Trotzdem laden?", 3, 1000, 500, true}};
+    for (const auto& c : cases) {
+        CExposureSeries series;
+        auto list = records({huge, bracket(0), bracket(1), bracket(2)});
+        SBoxPress seen;
+        pressWhenShown(QString::fromUtf8(c.button), &seen);
+        MessageRecorder messages;
+        series.AddSeries(list);
+        EXPECT_EQ(seen.text, QStringLiteral("Warnung"));
+        EXPECT_EQ(seen.informative, QStringLiteral("Nicht genug physikalischer Speicher vorhanden"));
+        EXPECT_EQ(seen.buttons, QStringList({"Bilder verkleinern?", "Reduzieren (empfohlen)", "Trotzdem laden?"}));
+        EXPECT_EQ(series.m_vecExposures.size(), size_t(c.exposures)) << c.button;
+        if (c.exposures > 0) {
+            EXPECT_EQ(series.m_iWidth, c.width) << c.button;
+            EXPECT_EQ(series.m_iHeight, c.height) << c.button;
+        }
+        const QStringList loading = messageTexts(messages, 1, 0);
+        EXPECT_TRUE(loading.contains(QStringLiteral("Lade Bild: huge.png"))) << c.button;
+        EXPECT_EQ(loading.contains(QStringLiteral("Lade Bild: exp_2.jpg")), c.laterFilesLoaded) << c.button;
+    }
 }
