@@ -250,14 +250,16 @@ struct SBoxPress {
     QString text, informative;
     QStringList buttons;
 };
-void pressWhenShown(const QString& button, SBoxPress* seen)
+std::unique_ptr<QTimer> pressWhenShown(const QString& button, SBoxPress* seen)
 {
-    auto* timer = new QTimer;
+    auto timer = std::make_unique<QTimer>();
     timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, button, seen] {
+    QTimer* t = timer.get();
+    QObject::connect(t, &QTimer::timeout, [t, button, seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
+        t->stop();
         seen->text = box->text();
         seen->informative = box->informativeText();
         for (QAbstractButton* b : box->buttons()) {
@@ -265,10 +267,9 @@ void pressWhenShown(const QString& button, SBoxPress* seen)
             if (b->text() == button)
                 b->click();
         }
-        timer->stop();
-        timer->deleteLater();
     });
     timer->start();
+    return timer;
 }
 
 } // namespace
@@ -290,7 +291,7 @@ TEST_F(LoadTest, LowMemoryOffersToShrinkOrThin)
         CExposureSeries series;
         auto list = records({huge, bracket(0), bracket(1), bracket(2)});
         SBoxPress seen;
-        pressWhenShown(QString::fromUtf8(c.button), &seen);
+        const auto press = pressWhenShown(QString::fromUtf8(c.button), &seen);
         MessageRecorder messages;
         series.AddSeries(list);
         EXPECT_EQ(seen.text, QStringLiteral("Warnung"));
@@ -304,5 +305,21 @@ TEST_F(LoadTest, LowMemoryOffersToShrinkOrThin)
         const QStringList loading = messageTexts(messages, 1, 0);
         EXPECT_TRUE(loading.contains(QStringLiteral("Lade Bild: huge.png"))) << c.button;
         EXPECT_EQ(loading.contains(QStringLiteral("Lade Bild: exp_2.jpg")), c.laterFilesLoaded) << c.button;
+    }
+}
+
+// One file, or a first file that is no picture, never brings up the question.
+TEST_F(LoadTest, NoQuestionWithoutAnEstimate)
+{
+    const QString huge = claimedPicture(dir, 900000, 900000);
+    const QString text = writeFile(dir, "list.txt", "not a picture");
+    for (const QStringList& files : {QStringList{huge}, QStringList{text, bracket(0), bracket(1)}}) {
+        CExposureSeries series;
+        auto list = records(files);
+        SBoxPress seen;
+        const auto press = pressWhenShown(QStringLiteral("Trotzdem laden?"), &seen);
+        series.AddSeries(list);
+        EXPECT_TRUE(seen.text.isEmpty()) << files.join(' ').toStdString();
+        EXPECT_EQ(series.m_vecExposures.size(), size_t(files.size() - 1));
     }
 }
