@@ -7,6 +7,7 @@
 IProject* IProject::s_ppPtr[IProject::MaxParticipants] = {};
 bool IProject::s_bSaving = false;
 bool IProject::s_bLoading = false;
+bool IProject::s_bSaveFailed = false;
 
 namespace
 {
@@ -45,6 +46,7 @@ IProject::~IProject()
 void IProject::Save(QSettings& settings, QString const& dataFolder)
 {
     s_bSaving = true;
+    s_bSaveFailed = false;
     for (IProject* participant : s_ppPtr) {
         if (participant)
             participant->SaveProject(settings, dataFolder);

@@ -19,9 +19,14 @@ public:
 
     static void Save(QSettings& settings, QString const& dataFolder);
     static void Load(QSettings& settings, QString const& dataFolder);
+    // A participant whose files could not be written says so; Save() starts
+    // each save without failures, so the writer can tell whether to keep it.
+    static void ReportSaveFailure() { s_bSaveFailed = true; }
+    static bool SaveFailed() { return s_bSaveFailed; }
 
     static constexpr int MaxParticipants = 8;
     static IProject* s_ppPtr[MaxParticipants];
     static bool s_bSaving;
     static bool s_bLoading;
+    static bool s_bSaveFailed;
 };

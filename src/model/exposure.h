@@ -29,6 +29,8 @@ struct SExposureLoadOptions {
     bool m_bRAWjpgprvlum = false; // match the luminance of a RAW file's embedded preview
     bool m_bRAWNormalize = false; // normalise lights and shadows after loading
     bool m_bRAWOptimize = false;  // weighted black and white point after the luminance match
+    float m_fScale = 100.0f;      // picture area of loaded series in percent (10..900)
+    int m_iScaleMethod = 4;       // rescale filter: box, bilinear, B-spline, bicubic, Catmull-Rom, Lanczos 3
 };
 
 class IExposure

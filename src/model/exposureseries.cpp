@@ -118,13 +118,6 @@ CExposureSeries::~CExposureSeries()
     g_pExposureSeries = nullptr;
 }
 
-void CExposureSeries::SaveProject(QSettings&, QString const&) const
-{
-    // The series' project keys and side files are written by the project storage of the series.
-}
-
-void CExposureSeries::LoadProject(QSettings&, QString const&) {}
-
 bool CExposureSeries::CreateDummyBuffer()
 {
     if (!m_pDummyBuffer)

@@ -6,7 +6,10 @@
 #include "exposure.h"
 #include "project.h"
 
+#include "VX_rawadjust.h"
+
 #include <QString>
+#include <QVector>
 
 #include <vector>
 
@@ -48,6 +51,62 @@ public:
 
     void SaveProject(QSettings& settings, QString const& dataFolder) const override;
     void LoadProject(QSettings& settings, QString const& dataFolder) override;
+
+    // ---- Loading picture files into the series
+    // Decodes the files of the records in parallel and adds them; may shrink
+    // or thin out the list when memory is short. Writes each record's bitmap
+    // (owned by the series afterwards) and preview luminance back.
+    void AddSeries(QVector<SExposure>& records);
+    // The bitmap at the load options' scale (times `scale` when > 0), or at
+    // exactly width x height when both are > 0. A new bitmap replaces (and
+    // unloads) the input; the input comes back when nothing changes or the
+    // rescale fails.
+    static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height);
+    // Estimate of the memory a load of `count` pictures of width x height
+    // needs, in MB; `skip` and `skipF` say how many pictures do not fit into
+    // `usableMB` (whole and fractional). No picture size: nothing to skip.
+    static float EstimateLoadMemory(float usableMB, int width, int height, int count, int& skip, float& skipF);
+    // Alignment, optimisation and de-ghosting of freshly loaded pictures as
+    // the load options ask; the alignment driver registers it.
+    static void (*sm_pfnAlignAfterLoad)(CExposureSeries* series);
+
+    // ---- Project side files
+    // Writes `length` bytes (compressed when the engine's buffer compression
+    // is on) under a temporary name and renames it over `path`; true when the
+    // file was written completely.
+    static bool SaveDataBuffer(const char* data, unsigned int length, const QString& path);
+    // Reads a side file into `length` bytes of `data`; false (data untouched)
+    // when it cannot be read, is too short or does not uncompress.
+    static bool LoadDataBuffer(char* data, unsigned int length, const QString& path);
+    // File name of exposure i (clamped to the series); empty for an empty series.
+    QString GetFileName(int i) const;
+    // False after a save of the series' side files failed.
+    bool LastSaveSucceeded() const { return m_bLastSaveSucceeded; }
+
+    // ---- RAW development of the series
+    void CalcRAWAdjust(VX_RAWADJUST_DATA data);
+    void CalcRAWAdjustOnBuffer(VX_RAWADJUST_DATA data, unsigned int width, unsigned int height, unsigned short* source,
+                               unsigned short* destination, int category, float offset, float scale, float divisor);
+    void CalcRAWAdjustSelectivePainterMasks(VX_RAWADJUST_DATA data);
+    void CalcRAWAdjustManualWeightmaps(VX_RAWADJUST_DATA data);
+    void CalcRAWAdjustDistortionOnMask(VX_RAWADJUST_DATA data, int width, int height, unsigned short* mask,
+                                       unsigned short* scratch, int channels);
+    void CalcRAWAdjustDistortionOnManualWeightmap(VX_RAWADJUST_DATA data, int width, int height, short* map,
+                                                  unsigned short* scratch);
+    static bool IsRAWAdjustDistortionActive(VX_RAWADJUST_DATA data);
+    static void CalcRAWAdjustMinimumSize(unsigned int width, unsigned int height, unsigned int* outWidth,
+                                         unsigned int* outHeight);
+    // The selective-painting editor's buffers that follow the geometry of a
+    // development, as the editor lends them (all of mask width x height).
+    struct SRAWAdjustMasks {
+        int iMaskWidth = 0;
+        int iMaskHeight = 0;
+        unsigned short* pStandardMask[14] = {};
+        unsigned short* pCompositeMask[4] = {};
+        unsigned short* pCompositeImage[4] = {}; // RGB48
+    };
+    // Filled by the selective-painting editor; false (or unset) when there is none.
+    static bool (*sm_pfnSelectivePainterMasks)(SRAWAdjustMasks* masks);
 
     // Memory reserve; pair every CreateDummyBuffer with one ClearDummyBuffer.
     bool CreateDummyBuffer();
@@ -112,6 +171,7 @@ public:
     int m_iDepthMapHeight = 0;
     unsigned short* m_pDepthMap = nullptr;
     SState m_State;
+    mutable bool m_bLastSaveSucceeded = true;
 
 private:
     int Count() const { return int(m_vecExposures.size()); }

@@ -91,7 +91,7 @@ MessageRecorder::MessageRecorder()
 {
     constexpr unsigned kNoShow = 100000; // never shown within a test
     m_pThread = std::make_unique<HDRProgressThread>(3, kNoShow);
-    for (unsigned int category : {1u, 2u})
+    for (unsigned int category : {1u, 2u, 9u, 10u, 22u})
         HDRProgressThread::OpenCategory(category, false);
     m_connection = QObject::connect(
         m_pThread.get(), &HDRProgressThread::sendMessage, m_pThread.get(),

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-// Collects the messages the model posts to the progress display (categories 0, 1 and 2) while it lives.
+// Collects the messages the model posts to the progress display (categories 0, 1, 2, 9, 10 and 22) while it lives.
 class MessageRecorder
 {
 public:

@@ -11,10 +11,15 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <type_traits>
 
 namespace
@@ -28,6 +33,8 @@ constexpr int kMaxJobs = 32;
 constexpr uint64_t kZlibMaxRatio = 1032;
 // The uncompressed size in front of a qCompress stream.
 constexpr qsizetype kLengthHeader = 4;
+// zlib counts in 32 bits: larger files are inflated in pieces.
+constexpr uint64_t kInflateChunk = uint64_t(1) << 30;
 
 int projectSaveMode() { return s_hooks.projectSaveMode ? s_hooks.projectSaveMode() : 8; }
 
@@ -87,10 +94,46 @@ int VX_LoadDataBufferFile(char* data, size_t length, const QString& path)
     const uint64_t stored = (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
     if (stored < length || stored > (fileSize - kLengthHeader) * kZlibMaxRatio + 64)
         return VX_BADFILE;
-    const QByteArray plain = qUncompress(packed);
-    if (uint64_t(plain.size()) < length)
+    // Inflated into a buffer of exactly `length` bytes; what the stream holds
+    // beyond them goes through a small scratch block, only to reach the
+    // stream's end and its checksum. A forged stream therefore cannot make the
+    // reader allocate more than the buffer it fills.
+    std::unique_ptr<char[]> plain(new (std::nothrow) char[length ? length : 1]);
+    if (!plain)
+        return VX_OUTOFMEMORY;
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
         return VX_BADFILE;
-    std::memcpy(data, plain.constData(), length);
+    const auto* in = reinterpret_cast<const Bytef*>(packed.constData()) + kLengthHeader;
+    uint64_t inLeft = fileSize - kLengthHeader, outLeft = length;
+    auto* out = reinterpret_cast<Bytef*>(plain.get());
+    Bytef scratch[4096];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (zs.avail_in == 0) {
+            if (inLeft == 0)
+                break;
+            zs.next_in = const_cast<Bytef*>(in);
+            zs.avail_in = uInt(std::min<uint64_t>(inLeft, kInflateChunk));
+            in += zs.avail_in;
+            inLeft -= zs.avail_in;
+        }
+        const bool filling = outLeft > 0;
+        zs.next_out = filling ? out : scratch;
+        zs.avail_out = filling ? uInt(std::min<uint64_t>(outLeft, kInflateChunk)) : uInt(sizeof scratch);
+        const uInt before = zs.avail_out;
+        status = inflate(&zs, Z_NO_FLUSH);
+        if (filling) {
+            out += before - zs.avail_out;
+            outLeft -= before - zs.avail_out;
+        }
+        if (status == Z_BUF_ERROR && (zs.avail_in > 0 || inLeft > 0))
+            status = Z_OK; // one piece used up; the next round brings more
+    }
+    inflateEnd(&zs);
+    if (status != Z_STREAM_END || outLeft != 0)
+        return VX_BADFILE;
+    std::memcpy(data, plain.get(), length);
     return 0;
 }
 

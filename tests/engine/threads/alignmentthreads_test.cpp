@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -481,6 +482,51 @@ TEST_F(SideFileTest, DamagedSideFileIsRefused)
         EXPECT_EQ(loaded.picture, std::vector<unsigned short>(loaded.picture.size(), 4321)) << c.damage;
         EXPECT_EQ(loaded.weightmap, saved.weightmap) << "the intact weight map still loads";
     }
+}
+
+// A compressed side file fills its buffer and nothing more: a stream that
+// holds more than the buffer is read only up to the buffer's end, whatever
+// length stands in front; one that holds less, has no end or whose checksum
+// fails is refused, and nothing is written past the buffer.
+TEST_F(SideFileTest, CompressedFileFillsOnlyItsBuffer)
+{
+    VX_UI_SetBufferCompressionMode(1);
+    const int length = 4096;
+    QByteArray plain(length, Qt::Uninitialized);
+    for (int i = 0; i < length; ++i)
+        plain[i] = char((i * 7) ^ (i >> 5));
+    const QString path = dir.filePath("side.dat");
+    auto reads = [&](const QByteArray& bytes, const QByteArray& expected) {
+        writeFile(path, bytes);
+        std::vector<char> buffer(size_t(length) + 16, 'q');
+        const int result = VX_LoadDataBufferFile(buffer.data(), size_t(length), path);
+        for (size_t i = size_t(length); i < buffer.size(); ++i)
+            EXPECT_EQ(buffer[i], 'q') << "written past the buffer at " << i;
+        if (result == 0) {
+            EXPECT_EQ(std::memcmp(buffer.data(), expected.constData(), size_t(length)), 0);
+        }
+        return result;
+    };
+    auto withLength = [](QByteArray packed, uint32_t stored) {
+        for (int i = 0; i < 4; ++i)
+            packed[i] = char(stored >> (24 - 8 * i));
+        return packed;
+    };
+
+    EXPECT_EQ(reads(qCompress(plain), plain), 0);
+    const QByteArray longer = plain + QByteArray(length * 2, 'z');
+    EXPECT_EQ(reads(qCompress(longer), plain), 0) << "a longer stream gives its first bytes";
+    EXPECT_EQ(reads(withLength(qCompress(plain), 3 * length), plain), 0) << "a longer claim";
+    const QByteArray bomb(length * 300, 'z');
+    EXPECT_EQ(reads(withLength(qCompress(bomb, 9), length), bomb), 0) << "a stream longer than it claims";
+    EXPECT_NE(reads(withLength(qCompress(plain), 0x40000000), plain), 0) << "a claim no stream of its size holds";
+    EXPECT_NE(reads(qCompress(plain.left(length - 1)), plain), 0) << "a stream shorter than the buffer";
+    QByteArray cut = qCompress(plain);
+    cut.chop(6);
+    EXPECT_NE(reads(cut, plain), 0) << "a stream without its end";
+    QByteArray garbled = qCompress(plain);
+    garbled[garbled.size() - 2] = char(garbled[garbled.size() - 2] ^ 0x40);
+    EXPECT_NE(reads(garbled, plain), 0) << "a checksum that does not match";
 }
 
 // The raw buffer kinds write and read w x h x bytes-per-pixel bytes.

@@ -1,0 +1,324 @@
+// Loading a list of picture files into the series: the memory estimate and
+// the offer to shrink or thin out the list, parallel decoding, fitting every
+// picture to the first one's size, then alignment and the merge.
+#include "exposureseries.h"
+
+#include "hdrmainwindow.h"
+#include "hdrprogresswindow.h"
+#include "imageloader.h"
+
+#include "VX_settings.h"
+#include "VX_system.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+void (*CExposureSeries::sm_pfnAlignAfterLoad)(CExposureSeries* series) = nullptr;
+
+namespace
+{
+
+QString seriesText(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+
+bool fromFilterHost()
+{
+    return g_pHDRMainWindow && g_pHDRMainWindow->GetImportApplication() == QLatin1String("FILTER");
+}
+
+FREE_IMAGE_FILTER scaleFilter(int method)
+{
+    switch (method) {
+    case 0:
+        return FILTER_BOX;
+    case 1:
+        return FILTER_BILINEAR;
+    case 2:
+        return FILTER_BSPLINE;
+    case 3:
+        return FILTER_BICUBIC;
+    case 4:
+        return FILTER_CATMULLROM;
+    case 5:
+        return FILTER_LANCZOS3;
+    default:
+        return FILTER_BILINEAR;
+    }
+}
+
+// Width and height of a picture file from its header only; 0 x 0 when it cannot be read.
+void probeSize(const QString& path, int& width, int& height)
+{
+    width = height = 0;
+    const FREE_IMAGE_FORMAT format = CImageLoader::FileFormat(path);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return;
+    if (FIBITMAP* header = CImageLoader::LoadFile(format, path, FIF_LOAD_NOPIXELS)) {
+        width = int(FreeImage_GetWidth(header));
+        height = int(FreeImage_GetHeight(header));
+        FreeImage_Unload(header);
+    }
+}
+
+// What to do when the pictures do not fit: 0 shrink them, 1 leave some out, 2 load anyway.
+int askLowMemory()
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(seriesText("Warnung"));
+    box.setInformativeText(seriesText("Nicht genug physikalischer Speicher vorhanden"));
+    QPushButton* buttons[3] = {box.addButton(seriesText("Bilder verkleinern?"), QMessageBox::ActionRole),
+                               box.addButton(seriesText("Reduzieren (empfohlen)"), QMessageBox::ActionRole),
+                               box.addButton(seriesText("Trotzdem laden?"), QMessageBox::ActionRole)};
+    const QString style = QStringLiteral(
+        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+        "min-width:200px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
+        "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
+        "solid #STYLE_MAINCOLOR+3; }");
+    box.setStyleSheet(g_pHDRMainWindow ? g_pHDRMainWindow->ReplaceStyleSheetCodes(style, 0x7fffffff) : style);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        box.move(r.left() + r.width() / 2 - 381, r.top() + r.height() / 2 - 180);
+    }
+    box.exec();
+    for (int i = 0; i < 3; ++i)
+        if (box.clickedButton() == buttons[i])
+            return i;
+    return 2;
+}
+
+} // namespace
+
+float CExposureSeries::EstimateLoadMemory(float usableMB, int width, int height, int count, int& skip, float& skipF)
+{
+    skip = 0;
+    skipF = 0.0f;
+    if (width <= 0 || height <= 0 || count <= 0)
+        return 0.0f;
+    const float n = float(count);
+    const float e = float(width) * float(height) / 1048576.0f;
+    const float needed = 5.0f * e * float(std::min(count, 32)) + 11.0f * n * e + 11.0f * n * 0.95367431640625f;
+    std::cout << "Available (MB): " << usableMB << " - Needed (MB): " << needed << std::endl;
+    if (usableMB < needed) {
+        const float kept = usableMB / needed * n;
+        skipF = n - kept;
+        skip = count - int(kept);
+    }
+    return needed;
+}
+
+FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height)
+{
+    const SExposureLoadOptions& options = CExposure::sm_LoadOptions;
+    const float area = fromFilterHost() ? 1.0f : options.m_fScale * 0.01f;
+    const FREE_IMAGE_FILTER filter = scaleFilter(options.m_iScaleMethod);
+    float linear = std::sqrt(area);
+    if (scale > 0.0f)
+        linear *= scale;
+    if (!bitmap)
+        return nullptr;
+
+    const unsigned int W = FreeImage_GetWidth(bitmap), H = FreeImage_GetHeight(bitmap);
+    const unsigned int percent = unsigned(std::max(0.0f, linear * 100.0f));
+    float nw = float((W * percent) / 100u), nh = float((H * percent) / 100u);
+    // The shorter side is at least 500.25 pixels, keeping the aspect.
+    float rw = nw / 500.25f, rh = nh / 500.25f;
+    if (nw < 1.0f) {
+        nw = 1.0f;
+        rw = 1.0f / 500.25f;
+    }
+    if (nh < 1.0f) {
+        nh = 1.0f;
+        rh = 1.0f / 500.25f;
+    }
+    if (nw < 500.25f || nh < 500.25f) {
+        const float r = std::min(rw, rh);
+        nw /= r;
+        nh /= r;
+    }
+    // At most about 716 megapixels.
+    while (double(nw) * double(nh) / 1000000.0 > 715.827881) {
+        nw *= 0.995f;
+        nh *= 0.995f;
+    }
+    if (width > 0 && height > 0) {
+        nw = float(width);
+        nh = float(height);
+    }
+    if (std::fabs(float(W) - nw) < 1.0f && std::fabs(float(H) - nh) < 1.0f)
+        return bitmap;
+
+    const double t0 = VX_UI_GetActualTime();
+    std::cout << "ReScaling Image: " << W << "," << H << " -> " << nw << "," << nh << std::endl;
+    FIBITMAP* result = bitmap;
+    if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(nw), int(nh), filter)) {
+        std::cout << "Clone Metadata" << std::endl;
+        FreeImage_CloneMetadata(scaled, bitmap);
+        std::cout << "Unload Source Image" << std::endl;
+        FreeImage_Unload(bitmap);
+        result = scaled;
+    }
+    std::printf("ReScaling finsihed - %11.4f ms\n", VX_UI_CalcTimeDifference(t0));
+    return result;
+}
+
+void CExposureSeries::AddSeries(QVector<SExposure>& records)
+{
+    if (records.isEmpty())
+        return;
+    const int n = int(records.size());
+    const bool console = VX_UI_GetShowExecuteKernelOutput() != 0;
+    HDRProgressThread::OpenCategory(1, false);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+
+    if (!CreateDummyBuffer()) {
+        HDRProgressThread::AddMessage(
+            2, QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+        ClearDummyBuffer();
+        return;
+    }
+
+    // Thinning step (share of files left out, spread over the list) and extra scale.
+    float thin = 0.0f, scale = -1.0f;
+    if (!fromFilterHost()) {
+        float total = 0.0f, usable = 0.0f;
+        VX_UI_GetMemoryInformation(&total, &usable);
+        // What the system can give now, rather than a share of what it has.
+        if (const uint64_t available = VX_UI_GetAvailableMemoryBytes(); available > 0)
+            usable = float(double(available) / 1048576.0);
+        std::cout << "Total: " << int64_t(total) << " - Avail: " << int64_t(usable) << std::endl;
+
+        const double tp = VX_UI_GetActualTime();
+        int W = 0, H = 0;
+        probeSize(records.front().strFilePath, W, H);
+        const int percent = int(std::sqrt(CExposure::sm_LoadOptions.m_fScale * 0.01f) * 100.0f);
+        const int w = int(int64_t(W) * percent / 100), h = int(int64_t(H) * percent / 100);
+        if (console) {
+            std::printf("              Size (%d/%d) - Scaled(%d/%d) \n", W, H, w, h);
+            std::printf("%8.2f ms   SizeLoad: %s\n", VX_UI_CalcTimeDifference(tp),
+                        qPrintable(records.front().strFilePath));
+        }
+        int skip = 0;
+        float skipF = 0.0f;
+        EstimateLoadMemory(usable, w, h, n, skip, skipF);
+        std::cout << "Skip Images: " << skip << " - " << skipF << " of " << n << std::endl;
+        if (skip > 0 && n > 1) {
+            const int choice = VX_UI_GetIsBatchMode() == 1 ? 0 : askLowMemory();
+            if (choice == 0)
+                scale = std::pow(1.0f - skipF / float(n), 0.7f);
+            else if (choice == 1)
+                thin = std::min(0.99f, float(skip) / float(n));
+        }
+    }
+
+    CImageLoader loader;
+    const int before = Count();
+    float sum = 0.0f;
+    for (const SExposure& record : records) {
+        sum += thin;
+        if (sum >= 1.0f) {
+            sum -= 1.0f;
+            continue;
+        }
+        if (!record.strFilePath.isEmpty())
+            loader.Enqueue(record.strFilePath, true);
+    }
+    loader.Load();
+
+    HDRProgressThread::OpenCategory(2, false);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));
+    std::vector<FIBITMAP*>& results = loader.m_vecBitmaps;
+    sum = 0.0f;
+    int passed = 0;
+    size_t k = 0;
+    int fixedW = -1, fixedH = -1;
+    for (SExposure& record : records) {
+        sum += thin;
+        if (sum >= 1.0f) {
+            sum -= 1.0f;
+            continue;
+        }
+        ++passed;
+        if (record.strFilePath.isEmpty() || k >= results.size())
+            continue;
+        HDRProgressThread::AddMessage(2,
+                                      CExposure::ExtractFileName(record.strFilePath) + QStringLiteral(": ") +
+                                          seriesText("Bild wird vorbereitet"),
+                                      0, float(passed) / float(n));
+        FIBITMAP* decoded = results[k];
+        results[k] = nullptr;
+        const int w = decoded ? int(FreeImage_GetWidth(decoded)) : 0;
+        const int h = decoded ? int(FreeImage_GetHeight(decoded)) : 0;
+        float quotient = 1.0f, fixedAspect = 1.0f, actualAspect = 1.0f;
+        if ((fixedW > 0 || fixedH > 0) && w > 0 && h > 0) {
+            const float area = float(w) * float(h);
+            quotient = scale > 0.0f ? float(fixedW) * float(fixedH) / (area * scale * scale)
+                                    : float(fixedW) * float(fixedH) / area;
+            fixedAspect = float(fixedW) / float(std::max(1, fixedH));
+            actualAspect = float(w) / float(std::max(1, h));
+        }
+        if (console) {
+            std::cout << "Size Fixed: " << fixedW << "," << fixedH << " - Actual: " << w << "," << h << std::endl;
+            std::cout << "  Quotient: " << quotient << " -> Scale: " << scale << " -> Aspect fixed: " << fixedAspect
+                      << " - Actual: " << actualAspect << std::endl;
+        }
+        const bool fit = decoded && fixedW > 0 && fixedH > 0 && quotient >= 0.5f && quotient <= 2.0f &&
+                         std::fabs(fixedAspect - actualAspect) < 0.25f;
+        FIBITMAP* bitmap =
+            fit ? RescaleFreeImage(decoded, scale, fixedW, fixedH) : RescaleFreeImage(decoded, scale, -1, -1);
+        record.pBitmap = bitmap;
+        if (fixedW < 0 && fixedH < 0) {
+            fixedW = bitmap ? int(FreeImage_GetWidth(bitmap)) : 0;
+            fixedH = bitmap ? int(FreeImage_GetHeight(bitmap)) : 0;
+        }
+        record.fPreviewLuminance = loader.m_vecPreviewLuminances[k];
+        ++k;
+
+        // Add keeps a picture it refuses for its size or a full series; it is unloaded here.
+        const int count = Count();
+        const bool wasFull = IsFull();
+        const int bw = bitmap ? int(FreeImage_GetWidth(bitmap)) : 0, bh = bitmap ? int(FreeImage_GetHeight(bitmap)) : 0;
+        const bool wrongSize = count == 0 ? (bw < 500 || bh < 500) : (bw != m_iWidth || bh != m_iHeight);
+        const bool full = Add(record);
+        if (bitmap && Count() == count && (wasFull || wrongSize)) {
+            FreeImage_Unload(bitmap);
+            record.pBitmap = nullptr;
+        }
+        if (full) {
+            HDRProgressThread::AddMessage(2, seriesText("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            bool more = false;
+            for (size_t rest = k; rest < results.size(); ++rest) {
+                if (results[rest]) {
+                    FreeImage_Unload(results[rest]);
+                    results[rest] = nullptr;
+                }
+                more = true;
+            }
+            if (more)
+                HDRProgressThread::AddMessage(2, seriesText("Es konnten nicht alle Bilder geladen werden."), 2);
+            break;
+        }
+    }
+
+    UpdateMaster();
+    bool reserved = true;
+    if (Count() > before) {
+        ClearDummyBuffer();
+        reserved = false;
+        if (sm_pfnAlignAfterLoad)
+            sm_pfnAlignAfterLoad(this);
+        HDR(false, true);
+    }
+    if (reserved)
+        ClearDummyBuffer();
+}

@@ -1,0 +1,413 @@
+// The series in a project: its scalar state as keys of the project file and
+// every exposure's full-size picture and manual weight map as side files in
+// the project's data folder, written and read on worker jobs.
+#include "exposureseries.h"
+
+#include "hdrprogresswindow.h"
+
+#include "VX_buffers.h"
+#include "VX_settings.h"
+#include "VX_system.h"
+#include "alignmentthreads.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace
+{
+
+constexpr unsigned int kSaveCategory = 9;
+constexpr unsigned int kLoadCategory = 10;
+// Staged side files carry this suffix until every file of the save is written.
+const QString kStagedSuffix = QStringLiteral(".new");
+// What a side file can hold: the writer refuses larger buffers.
+constexpr uint64_t kMaxSideFileBytes = std::numeric_limits<unsigned int>::max();
+
+QString seriesText(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+
+QString exposureKey(int i, const char* name) { return QString::asprintf("Exposure%04i/", i) + QLatin1String(name); }
+
+QString pictureFile(const QString& folder, int i)
+{
+    return folder + QDir::separator() + QString::asprintf("CMap%04i.dat", i);
+}
+
+QString weightFile(const QString& folder, int i)
+{
+    return folder + QDir::separator() + QString::asprintf("MWMap%04i.dat", i);
+}
+
+void printRule(const char* title) { std::printf("%s%s\n", std::string(61, '_').c_str(), title); }
+
+int threadEstimate(int width, int height, unsigned int bytesPerPixel)
+{
+    const int threads = VX_UI_getPossibleThreadsFromMemorySize(unsigned(std::max(width, 0)),
+                                                               unsigned(std::max(height, 0)), bytesPerPixel);
+    if (VX_UI_GetShowExecuteKernelOutput())
+        std::printf("Using up to %d threads at 32BIT\n", threads);
+    return threads;
+}
+
+// The buffer transform flags the side files are written with.
+int currentSaveMode()
+{
+    const SAlignmentJobHooks& hooks = VX_GetAlignmentJobHooks();
+    return hooks.projectSaveMode ? hooks.projectSaveMode() : 8;
+}
+
+// The compression setting and buffer transform a project's side files were
+// written with, in force for the jobs of one load.
+std::atomic<int> s_loadSaveMode{8};
+int loadSaveMode() { return s_loadSaveMode; }
+
+class CSideFileModeScope
+{
+public:
+    CSideFileModeScope(int compression, int saveMode)
+        : m_iCompression(VX_UI_GetBufferCompressionMode()), m_Hooks(VX_GetAlignmentJobHooks())
+    {
+        VX_UI_SetBufferCompressionMode(compression);
+        s_loadSaveMode = saveMode;
+        SAlignmentJobHooks hooks = m_Hooks;
+        hooks.projectSaveMode = loadSaveMode;
+        VX_SetAlignmentJobHooks(hooks);
+    }
+    ~CSideFileModeScope()
+    {
+        VX_UI_SetBufferCompressionMode(m_iCompression);
+        SAlignmentJobHooks hooks = VX_GetAlignmentJobHooks();
+        hooks.projectSaveMode = m_Hooks.projectSaveMode;
+        VX_SetAlignmentJobHooks(hooks);
+    }
+    CSideFileModeScope(const CSideFileModeScope&) = delete;
+    CSideFileModeScope& operator=(const CSideFileModeScope&) = delete;
+
+private:
+    int m_iCompression;
+    SAlignmentJobHooks m_Hooks;
+};
+
+// A whole number key that is absent reads as 0; one that is no number as -1.
+qint64 readCount(const QSettings& settings, const QString& key)
+{
+    const QVariant v = settings.value(key, 0);
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    return ok ? n : -1;
+}
+
+// What a side file must at least hold for a buffer of `bytes`: the raw bytes,
+// or with compression a stream whose stored length is exactly that.
+bool sideFileFits(const QString& path, uint64_t bytes, bool compressed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const uint64_t size = uint64_t(file.size());
+    if (!compressed)
+        return size >= bytes;
+    unsigned char head[4];
+    if (size < 5 || file.read(reinterpret_cast<char*>(head), 4) != 4)
+        return false;
+    const uint64_t stored = (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
+    return stored == bytes;
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- side files
+
+bool CExposureSeries::SaveDataBuffer(const char* data, unsigned int length, const QString& path)
+{
+    return VX_SaveDataBufferFile(data, length, path) == 0;
+}
+
+bool CExposureSeries::LoadDataBuffer(char* data, unsigned int length, const QString& path)
+{
+    return VX_LoadDataBufferFile(data, length, path) == 0;
+}
+
+QString CExposureSeries::GetFileName(int i) const
+{
+    if (m_vecExposures.empty())
+        return QString();
+    return m_vecExposures[size_t(std::clamp(i, 0, Count() - 1))]->m_strFileName;
+}
+
+// ---------------------------------------------------------------- saving
+
+// The new side files are written under staged names first; only when all of
+// them are complete do they replace the old ones, so a failed or interrupted
+// save leaves the project saved before it loadable.
+void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) const
+{
+    const double t0 = VX_UI_GetActualTime();
+    HDRProgressThread::AddMessage(kSaveCategory, seriesText("Speichere Projektdatei."), 0);
+    const int n = std::min(Count(), MaxExposures);
+    const int compression = VX_UI_GetBufferCompressionMode() ? 1 : 0;
+    const int saveMode = currentSaveMode();
+
+    settings.setValue(QStringLiteral("ExposureSeries/Size"), unsigned(n));
+    settings.setValue(QStringLiteral("ExposureSeries/Width"), unsigned(std::max(m_iWidth, 0)));
+    settings.setValue(QStringLiteral("ExposureSeries/Height"), unsigned(std::max(m_iHeight, 0)));
+    settings.setValue(QStringLiteral("ExposureSeries/WidthPrev"), unsigned(std::max(m_iWidthPrev, 0)));
+    settings.setValue(QStringLiteral("ExposureSeries/HeightPrev"), unsigned(std::max(m_iHeightPrev, 0)));
+    settings.setValue(QStringLiteral("ExposureSeries/ScalingFactor"), VX_UI_GetPreviewScalingFactor());
+    // Nothing in the side files says how they were written; the project does.
+    settings.setValue(QStringLiteral("ExposureSeries/Compression"), compression);
+    settings.setValue(QStringLiteral("ExposureSeries/SaveMode"), saveMode);
+
+    printRule("Save Project");
+    VX_ClearBuffer();
+    QDir().mkpath(folder);
+    CExposure::RegisterJobHooks();
+
+    bool failed = false;
+    {
+        CAlignmentScheduler scheduler(threadEstimate(m_iWidth, m_iHeight, 14));
+        for (int i = 0; i < MaxExposures; ++i) {
+            // Leftovers of an interrupted save.
+            QFile::remove(pictureFile(folder, i) + kStagedSuffix);
+            QFile::remove(weightFile(folder, i) + kStagedSuffix);
+            if (i >= n)
+                continue;
+            const CExposure* e = m_vecExposures[size_t(i)];
+            settings.setValue(exposureKey(i, "FileName"), e->m_strFileName);
+            settings.setValue(exposureKey(i, "FilePath"), e->m_strFilePath);
+            settings.setValue(exposureKey(i, "Active"), e->m_bActive);
+            settings.setValue(exposureKey(i, "Master"), e->m_bMaster);
+            settings.setValue(exposureKey(i, "Dark"), e->m_bDark);
+            settings.setValue(exposureKey(i, "Flat"), e->m_bFlat);
+            settings.setValue(exposureKey(i, "Synthetic"), e->m_bSynthetic);
+            settings.setValue(exposureKey(i, "GlobalWeight"), e->m_fGlobalWeight);
+            settings.setValue(exposureKey(i, "ExposureValue"), e->m_fExposureValue);
+            settings.setValue(exposureKey(i, "AvgLuminance"), e->m_fAvgLuminance);
+
+            CAlignmentThread* job = scheduler.Enqueue(AT_SaveExposureBuffers);
+            job->m_pExposure = const_cast<CExposure*>(e);
+            job->m_sImagePath = pictureFile(folder, i) + kStagedSuffix;
+            job->m_sWeightPath = weightFile(folder, i) + kStagedSuffix;
+            HDRProgressThread::AddMessage(kSaveCategory,
+                                          seriesText("Belichtungsreihenbild wird komprimiert") +
+                                              QStringLiteral(" ... %0/%1").arg(i + 1).arg(n),
+                                          0, 0.75f * float(i + 1) / float(n));
+        }
+        HDRProgressThread::AddMessage(kSaveCategory, seriesText("Bitte Geduld"), 1);
+        scheduler.Process();
+        for (const CAlignmentThread* job : scheduler.m_Jobs) {
+            if (job->m_iResult == 0)
+                continue;
+            failed = true;
+            HDRProgressThread::AddMessage(kSaveCategory,
+                                          seriesText("Dateifehler:") + QLatin1Char(' ') +
+                                              seriesText("Eine Datei konnte nicht geschrieben werden"),
+                                          2);
+        }
+    }
+
+    for (int i = 0; i < MaxExposures; ++i) {
+        const QString picture = pictureFile(folder, i), weights = weightFile(folder, i);
+        if (failed) {
+            QFile::remove(picture + kStagedSuffix);
+            QFile::remove(weights + kStagedSuffix);
+            continue;
+        }
+        if (i >= n) {
+            QFile::remove(picture);
+            QFile::remove(weights);
+            continue;
+        }
+        // A synthetic exposure has no picture file; an old one must not survive.
+        bool placed = true;
+        if (m_vecExposures[size_t(i)]->m_bSynthetic)
+            QFile::remove(picture);
+        else
+            placed = renameOver(picture + kStagedSuffix, picture);
+        placed = renameOver(weights + kStagedSuffix, weights) && placed;
+        if (!placed) {
+            failed = true;
+            HDRProgressThread::AddMessage(kSaveCategory,
+                                          seriesText("Dateifehler:") + QLatin1Char(' ') +
+                                              seriesText("Eine Datei konnte nicht geschrieben werden"),
+                                          2);
+        }
+    }
+
+    m_bLastSaveSucceeded = !failed;
+    if (failed)
+        IProject::ReportSaveFailure();
+    else
+        HDRProgressThread::AddMessage(kSaveCategory, seriesText("Projekt gespeichert"), 0);
+    std::printf("%11.4f ms Save Project time\n", VX_UI_CalcTimeDifference(t0));
+}
+
+// ---------------------------------------------------------------- loading
+
+void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
+{
+    const double t0 = VX_UI_GetActualTime();
+    HDRProgressThread::AddMessage(kLoadCategory, seriesText("Lade Projektdatei."), 0);
+
+    // A project replaces what the series holds.
+    for (CExposure* e : m_vecExposures)
+        delete e;
+    m_vecExposures.clear();
+    m_pMaster = nullptr;
+
+    auto refuse = [&](const QString& reason) {
+        for (CExposure* e : m_vecExposures)
+            delete e;
+        m_vecExposures.clear();
+        m_pMaster = nullptr;
+        if (!reason.isEmpty())
+            HDRProgressThread::AddMessage(kLoadCategory, reason, 2);
+        HDRProgressThread::AddMessage(kLoadCategory, seriesText("Projekt could not be loaded"), 2);
+    };
+
+    // Every size is read wide and checked before anything is allocated.
+    const qint64 size = readCount(settings, QStringLiteral("ExposureSeries/Size"));
+    const qint64 w = readCount(settings, QStringLiteral("ExposureSeries/Width"));
+    const qint64 h = readCount(settings, QStringLiteral("ExposureSeries/Height"));
+    const qint64 pw = readCount(settings, QStringLiteral("ExposureSeries/WidthPrev"));
+    const qint64 ph = readCount(settings, QStringLiteral("ExposureSeries/HeightPrev"));
+    const int n = int(std::clamp<qint64>(size, 0, MaxExposures));
+    const bool sizesValid =
+        w > 0 && h > 0 && pw > 0 && ph > 0 && pw <= w && ph <= h && uint64_t(w) * uint64_t(h) * 6 <= kMaxSideFileBytes;
+    if (size < 0) {
+        refuse(seriesText("Die Projektdatei ist beschädigt"));
+        return;
+    }
+    if (n > 0 && !sizesValid) {
+        refuse(seriesText("Die Bildgröße im Projekt ist ungültig") +
+               QStringLiteral(" (%1 x %2, %3 x %4)").arg(w).arg(h).arg(pw).arg(ph));
+        return;
+    }
+    if (sizesValid) {
+        m_iWidth = int(w);
+        m_iHeight = int(h);
+        m_iWidthPrev = int(pw);
+        m_iHeightPrev = int(ph);
+    }
+    const float factor = settings.value(QStringLiteral("ExposureSeries/ScalingFactor"), 0.0f).toFloat();
+    if (std::isfinite(factor))
+        VX_UI_SetPreviewScalingFactor(factor);
+    else if (sizesValid)
+        VX_UI_SetPreviewScalingFactor(
+            VX_UI_GetPreviewScalingFactorFromResolution(m_iWidth, m_iHeight, m_iWidthPrev, m_iHeightPrev));
+
+    // Projects without the keys were written with the settings of their time;
+    // the main window's "SaveMode" (3 when missing) stands for theirs.
+    const int compression =
+        settings.value(QStringLiteral("ExposureSeries/Compression"), VX_UI_GetBufferCompressionMode()).toInt() ? 1 : 0;
+    const int saveMode =
+        settings.value(QStringLiteral("ExposureSeries/SaveMode"), settings.value(QStringLiteral("SaveMode"), 3))
+            .toInt();
+
+    printRule("Load Project");
+    VX_ClearBuffer();
+
+    // The side files must match the project before memory is taken for them.
+    const uint64_t pixels = sizesValid ? uint64_t(w) * uint64_t(h) : 0;
+    for (int i = 0; i < n; ++i) {
+        const bool synthetic = settings.value(exposureKey(i, "Synthetic"), false).toBool();
+        const QString picture = pictureFile(folder, i), weights = weightFile(folder, i);
+        const QString bad = !synthetic && !sideFileFits(picture, pixels * 6, compression) ? picture
+                            : !sideFileFits(weights, pixels * 2, compression)             ? weights
+                                                                                          : QString();
+        if (!bad.isEmpty()) {
+            refuse(seriesText("Dateifehler:") + QLatin1Char(' ') +
+                   seriesText("Eine Datei fehlt oder passt nicht zum Projekt") + QStringLiteral(": ") +
+                   CExposure::ExtractFileName(bad));
+            return;
+        }
+    }
+
+    for (int i = 0; i < n; ++i) {
+        auto* e = new CExposure;
+        m_vecExposures.push_back(e);
+        e->m_strFileName = settings.value(exposureKey(i, "FileName"), QString()).toString();
+        e->m_strFilePath = settings.value(exposureKey(i, "FilePath"), QString()).toString();
+        e->m_bActive = settings.value(exposureKey(i, "Active"), false).toBool();
+        const bool master = settings.value(exposureKey(i, "Master"), false).toBool();
+        e->m_bDark = settings.contains(exposureKey(i, "Dark")) && settings.value(exposureKey(i, "Dark")).toBool();
+        e->m_bFlat = settings.contains(exposureKey(i, "Flat")) && settings.value(exposureKey(i, "Flat")).toBool();
+        e->m_bSynthetic = settings.value(exposureKey(i, "Synthetic"), false).toBool();
+        e->m_fGlobalWeight = settings.value(exposureKey(i, "GlobalWeight"), 0.0f).toFloat();
+        e->m_fExposureValue = settings.value(exposureKey(i, "ExposureValue"), 0.0f).toFloat();
+        e->m_fAvgLuminance = settings.value(exposureKey(i, "AvgLuminance"), 0.0f).toFloat();
+        e->m_iWidth = m_iWidth;
+        e->m_iHeight = m_iHeight;
+        e->m_iWidthPrev = m_iWidthPrev;
+        e->m_iHeightPrev = m_iHeightPrev;
+        if (!e->CreateBuffer()) {
+            refuse(QString());
+            return;
+        }
+        e->ClearBuffer();
+        // A synthetic picture is computed from the master; until then it is black.
+        if (e->m_bSynthetic)
+            std::memset(e->m_pBuffer, 0, size_t(pixels) * 6);
+        // One master; a synthetic exposure cannot be one.
+        if (master && !e->m_bSynthetic) {
+            if (m_pMaster)
+                m_pMaster->m_bMaster = false;
+            m_pMaster = e;
+        }
+        e->m_bMaster = e == m_pMaster;
+    }
+
+    bool failed = false;
+    {
+        const CSideFileModeScope modes(compression, saveMode);
+        CExposure::RegisterJobHooks();
+        CAlignmentScheduler scheduler(threadEstimate(m_iWidth, m_iHeight, 14));
+        for (int i = 0; i < n; ++i) {
+            CAlignmentThread* job = scheduler.Enqueue(AT_LoadExposureBuffers);
+            job->m_pExposure = m_vecExposures[size_t(i)];
+            job->m_sImagePath = pictureFile(folder, i);
+            job->m_sWeightPath = weightFile(folder, i);
+            HDRProgressThread::AddMessage(kLoadCategory,
+                                          seriesText("Belichtungsreihenbild wird dekomprimiert") +
+                                              QStringLiteral(" ... %0/%1").arg(i + 1).arg(n),
+                                          0, 0.8f * float(i + 1) / float(n));
+        }
+        HDRProgressThread::AddMessage(kLoadCategory, seriesText("Bitte Geduld"), 1);
+        scheduler.Process();
+        for (const CAlignmentThread* job : scheduler.m_Jobs)
+            failed = failed || job->m_iResult != 0;
+    }
+    if (failed) {
+        refuse(seriesText("Dateifehler:") + QLatin1Char(' ') + seriesText("Eine Datei konnte nicht gelesen werden"));
+        return;
+    }
+
+    HDRProgressThread::AddMessage(kLoadCategory, seriesText("Erzeuge Previewbilder"), 0, 0.8f);
+    std::printf("%11.4f ms time for Load\n", VX_UI_CalcTimeDifference(t0));
+    const double t1 = VX_UI_GetActualTime();
+    {
+        CAlignmentScheduler scheduler(threadEstimate(m_iWidth, m_iHeight, 1));
+        for (CExposure* e : m_vecExposures)
+            scheduler.Enqueue(AT_ZoomPreviewOnLoad)->m_pExposure = e;
+        scheduler.Process();
+    }
+
+    HDRProgressThread::AddMessage(kLoadCategory, seriesText("Erzeuge synthetische Bilder"), 0, 0.92f);
+    UpdateSynthetics();
+    HDRProgressThread::AddMessage(kLoadCategory, seriesText("Projekt geladen"), 0, 1.0f);
+    std::printf("%11.4f ms Zoom Previews\n", VX_UI_CalcTimeDifference(t1));
+}

@@ -1,0 +1,69 @@
+// Decoding picture files in parallel: one CLoadThread per file, at most as
+// many at a time as the machine has cores, results in queue order.
+#pragma once
+
+#include <FreeImage.h>
+
+#include <QString>
+#include <QThread>
+
+#include <cstdint>
+#include <vector>
+
+class CLoadThread : public QThread
+{
+public:
+    // `load` false only checks that the file is a readable picture.
+    CLoadThread(const QString& path, bool load);
+
+    QString m_strFileName;
+    bool m_bLoad;
+    // The decoded picture; null when the file is none. In check-only mode a
+    // readable picture is marked by the value 1, which is no bitmap.
+    FIBITMAP* m_pBitmap = nullptr;
+    // Average luminance of a camera RAW file's embedded preview; -1 when not measured.
+    float m_fPreviewLuminance = -1.0f;
+
+    // Marker of a readable picture in check-only mode.
+    static FIBITMAP* ReadableMarker() { return reinterpret_cast<FIBITMAP*>(uintptr_t(1)); }
+
+protected:
+    void run() override;
+
+private:
+    friend class CImageLoader;
+    bool m_bRanHere = false; // run on the caller's thread because no thread could be started
+};
+
+class CImageLoader
+{
+public:
+    CImageLoader();
+    // Deletes the threads; the bitmaps belong to the caller and stay.
+    ~CImageLoader();
+    CImageLoader(const CImageLoader&) = delete;
+    CImageLoader& operator=(const CImageLoader&) = delete;
+
+    void Enqueue(const QString& path, bool load);
+    // Decodes every queued file in rounds of m_iMaxThreads, blocking the
+    // calling (GUI) thread, and appends the results in queue order.
+    void Load();
+    bool AllFinished() const;
+    bool HasNext() const;
+    void UpdateProgressBar() const;
+    void DestroyThreads();
+
+    // The main window's image-file readers (plain FreeImage without a main
+    // window): the format from the contents, else from the name (FIF_UNKNOWN
+    // when neither tells), and a load with FreeImage flags.
+    static FREE_IMAGE_FORMAT FileFormat(const QString& path);
+    static FIBITMAP* LoadFile(FREE_IMAGE_FORMAT format, const QString& path, int flags);
+
+    int m_iMaxThreads;
+    std::vector<CLoadThread*> m_vecThreads;
+    std::vector<FIBITMAP*> m_vecBitmaps;
+    std::vector<float> m_vecPreviewLuminances;
+
+private:
+    static bool Done(const CLoadThread* thread) { return thread->isFinished() || thread->m_bRanHere; }
+};

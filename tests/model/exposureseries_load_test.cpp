@@ -1,0 +1,325 @@
+#include "exposure_support.h"
+#include "exposureseries.h"
+#include "imageloader.h"
+#include "model_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <zlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+QString bracket(int i) { return testPicture(("brackets/venice-aligned/exp_" + std::to_string(i) + ".jpg").c_str()); }
+
+// A picture file made from the first bracket picture: scaled to w x h, turned when asked.
+QString pictureFile(const QTemporaryDir& dir, const char* name, int w, int h, bool turn = false)
+{
+    FIBITMAP* source = loadBitmap("brackets/venice-aligned/exp_0.jpg");
+    FIBITMAP* scaled = FreeImage_Rescale(source, w, h, FILTER_BILINEAR);
+    FreeImage_Unload(source);
+    if (turn) {
+        FIBITMAP* turned = FreeImage_Rotate(scaled, 90.0);
+        FreeImage_Unload(scaled);
+        scaled = turned;
+    }
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(FreeImage_Save(FIF_PNG, scaled, QFile::encodeName(path).constData(), 0));
+    FreeImage_Unload(scaled);
+    return path;
+}
+
+QVector<SExposure> records(const QStringList& paths)
+{
+    QVector<SExposure> list;
+    for (const QString& p : paths) {
+        SExposure r;
+        r.strFilePath = p;
+        list.push_back(r);
+    }
+    return list;
+}
+
+int g_aligned = 0;
+
+class LoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        g_aligned = 0;
+        CExposureSeries::sm_pfnAlignAfterLoad = [](CExposureSeries*) { ++g_aligned; };
+    }
+    void TearDown() override { CExposureSeries::sm_pfnAlignAfterLoad = nullptr; }
+
+    OptionsGuard options;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// The scale rules: the load options' area scale, an extra factor, a shorter
+// side of at least 500 pixels and a forced size; an unchanged picture is the
+// same bitmap.
+TEST_F(LoadTest, RescaleRules)
+{
+    const struct {
+        int w, h;
+        float areaPercent, scale;
+        int forceW, forceH;
+        unsigned ow, oh;
+    } cases[] = {{400, 300, 100, -1, -1, -1, 667, 500},    {1200, 800, 100, -1, -1, -1, 1200, 800},
+                 {2000, 1000, 25, -1, -1, -1, 1000, 500},  {2000, 1200, 100, 0.5f, -1, -1, 1000, 600},
+                 {1200, 800, 100, -1, 700, 650, 700, 650}, {800, 800, 400, -1, -1, -1, 1600, 1600},
+                 {512, 256, 100, -1, -1, -1, 1000, 500}};
+    for (const auto& c : cases) {
+        CExposure::sm_LoadOptions.m_fScale = c.areaPercent;
+        FIBITMAP* in = makeBitmap(c.w, c.h);
+        FIBITMAP* out = CExposureSeries::RescaleFreeImage(in, c.scale, c.forceW, c.forceH);
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(out), c.ow) << c.w << " x " << c.h << " at " << c.areaPercent;
+        EXPECT_EQ(FreeImage_GetHeight(out), c.oh) << c.w << " x " << c.h << " at " << c.areaPercent;
+        if (c.ow == unsigned(c.w) && c.oh == unsigned(c.h)) {
+            EXPECT_EQ(out, in) << "an unchanged picture is passed on";
+        }
+        FreeImage_Unload(out);
+    }
+    EXPECT_EQ(CExposureSeries::RescaleFreeImage(nullptr, 1.0f, 10, 10), nullptr);
+}
+
+TEST(LoadMemory, EstimateAndSkip)
+{
+    int skip = -1;
+    float skipF = -1.0f;
+    const float needed = CExposureSeries::EstimateLoadMemory(1000.0f, 6000, 4000, 9, skip, skipF);
+    // 5 E 9 + 11 E 9 + 11 x 9 x 0.954 MB with E = 22.89 MB per picture.
+    EXPECT_NEAR(needed, 3390.2f, 0.5f);
+    EXPECT_EQ(skip, 7);
+    EXPECT_NEAR(skipF, 9.0f - 1000.0f / needed * 9.0f, 1e-4f);
+    EXPECT_GT(CExposureSeries::EstimateLoadMemory(1e6f, 6000, 4000, 40, skip, skipF), 0.0f);
+    EXPECT_EQ(skip, 0) << "enough memory";
+    EXPECT_EQ(CExposureSeries::EstimateLoadMemory(10.0f, 0, 0, 9, skip, skipF), 0.0f);
+    EXPECT_EQ(skip, 0) << "an unreadable first picture skips nothing";
+}
+
+// The loader decodes in rounds but returns every result in queue order; a
+// file that is no picture gives null and a message; check-only marks.
+TEST_F(LoadTest, LoaderKeepsQueueOrder)
+{
+    const QString text = writeFile(dir, "notes.txt", "no picture here");
+    const QStringList files = {bracket(0), text, testPicture("brackets/venice-aligned/exp_1.tif"), bracket(2)};
+    MessageRecorder messages;
+    {
+        CImageLoader loader;
+        loader.m_iMaxThreads = 2;
+        EXPECT_TRUE(loader.AllFinished());
+        for (const QString& f : files)
+            loader.Enqueue(f, true);
+        EXPECT_TRUE(loader.HasNext());
+        loader.Load();
+        EXPECT_FALSE(loader.HasNext());
+        EXPECT_TRUE(loader.m_vecThreads.empty());
+        ASSERT_EQ(loader.m_vecBitmaps.size(), 4u);
+        ASSERT_EQ(loader.m_vecPreviewLuminances.size(), 4u);
+        EXPECT_EQ(loader.m_vecBitmaps[1], nullptr);
+        ASSERT_NE(loader.m_vecBitmaps[0], nullptr);
+        ASSERT_NE(loader.m_vecBitmaps[2], nullptr);
+        ASSERT_NE(loader.m_vecBitmaps[3], nullptr);
+        EXPECT_EQ(FreeImage_GetImageType(loader.m_vecBitmaps[0]), FIT_BITMAP);
+        EXPECT_EQ(FreeImage_GetImageType(loader.m_vecBitmaps[2]), FIT_RGB16) << "the TIFF in its place";
+        EXPECT_EQ(loader.m_vecPreviewLuminances[0], -1.0f);
+        for (FIBITMAP* b : loader.m_vecBitmaps)
+            if (b)
+                FreeImage_Unload(b);
+    }
+    EXPECT_TRUE(messageTexts(messages, 1, 2).contains(QStringLiteral("notes.txt: Datei ist kein Bild")));
+    EXPECT_TRUE(messageTexts(messages, 1, 0).contains(QStringLiteral("Lade Bild: exp_0.jpg")));
+
+    CImageLoader check;
+    check.Enqueue(bracket(1), false);
+    check.Enqueue(text, false);
+    check.Load();
+    ASSERT_EQ(check.m_vecBitmaps.size(), 2u);
+    EXPECT_EQ(check.m_vecBitmaps[0], CLoadThread::ReadableMarker());
+    EXPECT_EQ(check.m_vecBitmaps[1], nullptr);
+}
+
+// The test bracket loads into a series at the scaled size with the middle
+// exposure as master, then alignment and the merge are asked for.
+TEST_F(LoadTest, BracketLoadsIntoTheSeries)
+{
+    CExposureSeries series;
+    auto list = records({bracket(0), bracket(1), bracket(2)});
+    MessageRecorder messages;
+    series.AddSeries(list);
+    ASSERT_EQ(series.m_vecExposures.size(), 3u);
+    EXPECT_EQ(series.m_iWidth, 1000);
+    EXPECT_EQ(series.m_iHeight, 500);
+    EXPECT_EQ(series.m_pMaster, series.m_vecExposures[1]);
+    EXPECT_EQ(g_aligned, 1);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(series.m_vecExposures[size_t(i)]->m_strFileName, QStringLiteral("exp_%1.jpg").arg(i));
+        EXPECT_NE(list[i].pBitmap, nullptr) << "the record carries the picture that was added";
+        EXPECT_EQ(list[i].fPreviewLuminance, -1.0f);
+    }
+    // Brighter exposures stay brighter through scaling and preparation.
+    EXPECT_LT(series.m_vecExposures[0]->m_fAvgLuminance, series.m_vecExposures[1]->m_fAvgLuminance);
+    EXPECT_LT(series.m_vecExposures[1]->m_fAvgLuminance, series.m_vecExposures[2]->m_fAvgLuminance);
+    EXPECT_TRUE(messageTexts(messages, 2, 0).contains(QStringLiteral("exp_2.jpg: Bild wird vorbereitet")));
+}
+
+// Pictures near the first one's size and aspect are fitted to it exactly; a
+// turned picture is not and is refused, a file that is no picture is reported,
+// and the rest load.
+TEST_F(LoadTest, PicturesAreFittedToTheFirst)
+{
+    const QString near = pictureFile(dir, "near.png", 900, 480);
+    const QString turned = pictureFile(dir, "turned.png", 512, 256, true);
+    const QString text = writeFile(dir, "readme.txt", "text");
+    CExposureSeries series;
+    auto list = records({bracket(0), text, turned, near, testPicture("brackets/venice-aligned/exp_2.tif")});
+    MessageRecorder messages;
+    series.AddSeries(list);
+    ASSERT_EQ(series.m_vecExposures.size(), 3u);
+    EXPECT_EQ(series.m_vecExposures[1]->m_strFileName, QStringLiteral("near.png"));
+    EXPECT_EQ(series.m_vecExposures[2]->m_strFileName, QStringLiteral("exp_2.tif"));
+    EXPECT_TRUE(messageTexts(messages, 1, 2).contains(QStringLiteral("readme.txt: Datei ist kein Bild")));
+    EXPECT_EQ(list[2].pBitmap, nullptr) << "the refused picture is unloaded";
+    EXPECT_EQ(series.m_iWidth, 1000);
+}
+
+// The picture that fills the series is added; the later ones are unloaded with a warning and an error.
+TEST_F(LoadTest, FullSeriesStopsTheLoad)
+{
+    CExposureSeries series;
+    for (int i = 0; i < 29; ++i)
+        series.AddExposure(makeExposure(1000, 500, 100, 50, uint32_t(i)));
+    auto list = records({bracket(0), bracket(1), bracket(2)});
+    MessageRecorder messages;
+    series.AddSeries(list);
+    EXPECT_EQ(series.m_vecExposures.size(), 30u);
+    EXPECT_EQ(series.m_vecExposures.back()->m_strFileName, QStringLiteral("exp_0.jpg"));
+    EXPECT_TRUE(messageTexts(messages, 2, 1)
+                    .contains(QStringLiteral("Die maximale Anzahl ladbarer Bilddateien ist erreicht.")));
+    EXPECT_TRUE(messageTexts(messages, 2, 2).contains(QStringLiteral("Es konnten nicht alle Bilder geladen werden.")));
+
+    g_aligned = 0;
+    auto more = records({bracket(1)});
+    series.AddSeries(more);
+    EXPECT_EQ(series.m_vecExposures.size(), 30u);
+    EXPECT_EQ(more[0].pBitmap, nullptr);
+    EXPECT_EQ(g_aligned, 0) << "nothing added, nothing aligned";
+}
+
+namespace
+{
+
+// A PNG whose header claims width x height pixels and that holds no picture data.
+QString claimedPicture(const QTemporaryDir& dir, quint32 width, quint32 height)
+{
+    auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray body = QByteArray(type, 4) + data;
+        QByteArray out;
+        for (quint32 v : {quint32(data.size())})
+            out += QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+        out += body;
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
+        out += QByteArray(1, char(crc >> 24)) + char(crc >> 16) + char(crc >> 8) + char(crc);
+        return out;
+    };
+    QByteArray ihdr;
+    for (quint32 v : {width, height})
+        ihdr += QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+    ihdr += QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray png =
+        QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray()) + chunk("IEND", {});
+    return writeFile(dir, "huge.png", png);
+}
+
+// Presses the button with `text` of the next message box that opens; records the box's texts.
+struct SBoxPress {
+    QString text, informative;
+    QStringList buttons;
+};
+std::unique_ptr<QTimer> pressWhenShown(const QString& button, SBoxPress* seen)
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(20);
+    QTimer* t = timer.get();
+    QObject::connect(t, &QTimer::timeout, [t, button, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        t->stop();
+        seen->text = box->text();
+        seen->informative = box->informativeText();
+        for (QAbstractButton* b : box->buttons()) {
+            seen->buttons << b->text();
+            if (b->text() == button)
+                b->click();
+        }
+    });
+    timer->start();
+    return timer;
+}
+
+} // namespace
+
+// When the first picture's size says the list does not fit into memory, the
+// user chooses: smaller pictures, fewer pictures spread over the list, or all
+// of them as they are.
+TEST_F(LoadTest, LowMemoryOffersToShrinkOrThin)
+{
+    const QString huge = claimedPicture(dir, 900000, 900000);
+    const struct {
+        const char* button;
+        int exposures, width, height;
+        bool laterFilesLoaded;
+    } cases[] = {{"Reduzieren (empfohlen)", 0, 0, 0, false},
+                 {"Bilder verkleinern?", 3, 500, 500, true},
+                 {"Trotzdem laden?", 3, 1000, 500, true}};
+    for (const auto& c : cases) {
+        CExposureSeries series;
+        auto list = records({huge, bracket(0), bracket(1), bracket(2)});
+        SBoxPress seen;
+        const auto press = pressWhenShown(QString::fromUtf8(c.button), &seen);
+        MessageRecorder messages;
+        series.AddSeries(list);
+        EXPECT_EQ(seen.text, QStringLiteral("Warnung"));
+        EXPECT_EQ(seen.informative, QStringLiteral("Nicht genug physikalischer Speicher vorhanden"));
+        EXPECT_EQ(seen.buttons, QStringList({"Bilder verkleinern?", "Reduzieren (empfohlen)", "Trotzdem laden?"}));
+        EXPECT_EQ(series.m_vecExposures.size(), size_t(c.exposures)) << c.button;
+        if (c.exposures > 0) {
+            EXPECT_EQ(series.m_iWidth, c.width) << c.button;
+            EXPECT_EQ(series.m_iHeight, c.height) << c.button;
+        }
+        const QStringList loading = messageTexts(messages, 1, 0);
+        EXPECT_TRUE(loading.contains(QStringLiteral("Lade Bild: huge.png"))) << c.button;
+        EXPECT_EQ(loading.contains(QStringLiteral("Lade Bild: exp_2.jpg")), c.laterFilesLoaded) << c.button;
+    }
+}
+
+// One file, or a first file that is no picture, never brings up the question.
+TEST_F(LoadTest, NoQuestionWithoutAnEstimate)
+{
+    const QString huge = claimedPicture(dir, 900000, 900000);
+    const QString text = writeFile(dir, "list.txt", "not a picture");
+    for (const QStringList& files : {QStringList{huge}, QStringList{text, bracket(0), bracket(1)}}) {
+        CExposureSeries series;
+        auto list = records(files);
+        SBoxPress seen;
+        const auto press = pressWhenShown(QStringLiteral("Trotzdem laden?"), &seen);
+        series.AddSeries(list);
+        EXPECT_TRUE(seen.text.isEmpty()) << files.join(' ').toStdString();
+        EXPECT_EQ(series.m_vecExposures.size(), size_t(files.size() - 1));
+    }
+}
