@@ -1,6 +1,7 @@
 // Small pieces shared by the series' merge, weight and alignment drivers.
 #pragma once
 
+#include "VX_align.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "openclmanager.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace seriestools
 {
@@ -39,6 +41,22 @@ inline void reExpose(unsigned short* source, unsigned short* target, int w, int 
     OpenCLManager::getInstance()->executeKernel("VX_calcPixelReExposePicture", unsigned(w), unsigned(h),
                                                 reinterpret_cast<float*>(source), reinterpret_cast<float*>(target), 6,
                                                 6, params.get(), -1, 0.0f, 0.0f, true, true);
+}
+
+// A byte bitmap of w x h, or null when it cannot be had.
+inline std::unique_ptr<uint8_t[]> bitmapBuffer(int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return nullptr;
+    return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[size_t(w) * size_t(h)]);
+}
+
+// Median-threshold bitmap of a picture, smoothed (the scratch is a second bitmap of the same size).
+inline void smoothedBitmap(const unsigned short* picture, uint8_t* bitmap, uint8_t* scratch, int w, int h)
+{
+    float low = 0.0f, median = 0.0f, high = 0.0f;
+    VX_convertToMTB(-1, picture, bitmap, w, h, &low, &median, &high);
+    VX_smoothMTB(-1, 2, w, h, bitmap, scratch);
 }
 
 } // namespace seriestools

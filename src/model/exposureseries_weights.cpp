@@ -21,27 +21,6 @@
 
 using namespace seriestools;
 
-namespace
-{
-
-// A byte buffer of `bytes`, or null when it cannot be had.
-std::unique_ptr<uint8_t[]> bitmapBuffer(int w, int h)
-{
-    if (w <= 0 || h <= 0)
-        return nullptr;
-    return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[size_t(w) * size_t(h)]);
-}
-
-// Median-threshold bitmap of a preview picture, smoothed.
-void smoothedBitmap(const unsigned short* picture, uint8_t* bitmap, uint8_t* scratch, int w, int h)
-{
-    float low = 0.0f, median = 0.0f, high = 0.0f;
-    VX_convertToMTB(-1, picture, bitmap, w, h, &low, &median, &high);
-    VX_smoothMTB(-1, 2, w, h, bitmap, scratch);
-}
-
-} // namespace
-
 void CExposureSeries::CalcGlobalHDRWeights(int preset)
 {
     switch (preset) {
