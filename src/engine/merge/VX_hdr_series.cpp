@@ -210,7 +210,10 @@ int VX_UI_mergeSeriesPass(VX_HDR_DATA* data, VX_HDR_PASS* pass)
     if (n == 0)
         return VX_ZEROPOINTER;
     VX_EngineLock lock(VX_EngineMutex());
-    VX_HDR_RegisterMergeJobs();
+    // Registered at engine start; a caller may have put its own band functions in their place.
+    const SAlignmentJobHooks& hooks = VX_GetAlignmentJobHooks();
+    if (!hooks.calcHDRfusion || !hooks.normalizeWeightmaps || !hooks.calcMotionMap || !hooks.calcPixelHDRlinBlurHorVer)
+        VX_HDR_RegisterMergeJobs();
     const VX_HDR_PASS& o = *pass;
 
     const char* named = o.kernelName ? o.kernelName : "VX_calcPixelHDRaverage";
