@@ -65,30 +65,52 @@ void CExposureSeries::CalcGlobalHDRWeightsLuminance()
         std::printf("%11.4f ms CalcGlobalHDRWeightsLuminance()\n", VX_UI_GetTimeDifference());
 }
 
+namespace
+{
+
+// Presets 3 and 4: the congruence of each exposure's preview with the master's,
+// squared; with `luminance` also scaled by how far its brightness is from middle grey.
+void congruenceWeights(std::vector<CExposure*>& exposures, int w, int h, bool luminance)
+{
+    auto reference = bitmapBuffer(w, h), bitmap = bitmapBuffer(w, h), scratch = bitmapBuffer(w, h);
+    if (!reference || !bitmap || !scratch)
+        return; // the weights stay as they are
+    for (CExposure* e : exposures)
+        if (e->m_bMaster)
+            smoothedBitmap(e->m_pBufferPrev, reference.get(), scratch.get(), w, h);
+    int index = 0;
+    for (CExposure* e : exposures) {
+        float c = 1.0f, b = 1.0f;
+        if (!e->m_bSynthetic && !e->m_bMaster) {
+            smoothedBitmap(e->m_pBufferPrev, bitmap.get(), scratch.get(), w, h);
+            c = VX_calcMTBcongruence(reference.get(), bitmap.get(), w, h);
+            if (luminance)
+                b = 2.0f * std::fabs(0.5f - VX_MT_GetAverageLuminanceFull(e->m_pBufferPrev, float(w), float(h)));
+        }
+        const float congruence = std::pow(c, 2.0f);
+        if (!luminance) {
+            e->m_fGlobalWeight = congruence;
+            if (consoleOn())
+                std::printf("GlobalWeight of Pic %d is %f\n", index, double(congruence));
+        } else {
+            const float brightness = 0.5f + 0.5f * std::pow(b, 0.25f);
+            e->m_fGlobalWeight = congruence * brightness;
+            if (consoleOn())
+                std::printf("GlobalWeight of Pic %d is %f * %f = %f\n", index, double(congruence), double(brightness),
+                            double(e->m_fGlobalWeight));
+        }
+        ++index;
+    }
+}
+
+} // namespace
+
 void CExposureSeries::CalcGlobalHDRWeightsCongruence()
 {
     VX_UI_SetTime();
     if (consoleOn())
         std::printf("%s\nGlobal HDR Weights\n", kRule);
-    const int w = m_iWidthPrev, h = m_iHeightPrev;
-    auto reference = bitmapBuffer(w, h), bitmap = bitmapBuffer(w, h), scratch = bitmapBuffer(w, h);
-    if (reference && bitmap && scratch) {
-        for (CExposure* e : m_vecExposures)
-            if (e->m_bMaster)
-                smoothedBitmap(e->m_pBufferPrev, reference.get(), scratch.get(), w, h);
-        int index = 0;
-        for (CExposure* e : m_vecExposures) {
-            float c = 1.0f;
-            if (!e->m_bSynthetic && !e->m_bMaster) {
-                smoothedBitmap(e->m_pBufferPrev, bitmap.get(), scratch.get(), w, h);
-                c = VX_calcMTBcongruence(reference.get(), bitmap.get(), w, h);
-            }
-            e->m_fGlobalWeight = std::pow(c, 2.0f);
-            if (consoleOn())
-                std::printf("GlobalWeight of Pic %d is %f\n", index, double(e->m_fGlobalWeight));
-            ++index;
-        }
-    }
+    congruenceWeights(m_vecExposures, m_iWidthPrev, m_iHeightPrev, false);
     if (consoleOn())
         std::printf("%11.4f ms CalcGlobalHDRWeightsCongruence()\n", VX_UI_GetTimeDifference());
 }
@@ -98,30 +120,7 @@ void CExposureSeries::CalcGlobalHDRWeightsLuminanceCongruence()
     VX_UI_SetTime();
     if (consoleOn())
         std::printf("%s\nGlobal HDR Weights\n", kRule);
-    const int w = m_iWidthPrev, h = m_iHeightPrev;
-    auto reference = bitmapBuffer(w, h), bitmap = bitmapBuffer(w, h), scratch = bitmapBuffer(w, h);
-    if (reference && bitmap && scratch) {
-        for (CExposure* e : m_vecExposures)
-            if (e->m_bMaster)
-                smoothedBitmap(e->m_pBufferPrev, reference.get(), scratch.get(), w, h);
-        int index = 0;
-        for (CExposure* e : m_vecExposures) {
-            float c = 1.0f, b = 1.0f;
-            if (!e->m_bSynthetic && !e->m_bMaster) {
-                smoothedBitmap(e->m_pBufferPrev, bitmap.get(), scratch.get(), w, h);
-                c = VX_calcMTBcongruence(reference.get(), bitmap.get(), w, h);
-                const float l = VX_MT_GetAverageLuminanceFull(e->m_pBufferPrev, float(w), float(h));
-                b = 2.0f * std::fabs(0.5f - l);
-            }
-            const float congruence = std::pow(c, 2.0f);
-            const float luminance = 0.5f + 0.5f * std::pow(b, 0.25f);
-            e->m_fGlobalWeight = congruence * luminance;
-            if (consoleOn())
-                std::printf("GlobalWeight of Pic %d is %f * %f = %f\n", index, double(congruence), double(luminance),
-                            double(e->m_fGlobalWeight));
-            ++index;
-        }
-    }
+    congruenceWeights(m_vecExposures, m_iWidthPrev, m_iHeightPrev, true);
     if (consoleOn())
         std::printf("%11.4f ms CalcGlobalHDRWeights()\n", VX_UI_GetTimeDifference());
 }

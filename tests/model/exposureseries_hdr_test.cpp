@@ -331,3 +331,27 @@ TEST_F(SeriesMerge, DetailRemovalTakesThePlaceOfTheWeightKernels)
     }
     EXPECT_GT(agree, pixels * 9 / 10);
 }
+
+TEST_F(SeriesMerge, ProgressTextsComeOncePerMerge)
+{
+    fill(2, 40, 30);
+    series->m_fParameters[2][0] = 0.1f;
+    const QStringList expected = {"Berechne HDR-Bild",
+                                  "Erzeuge Gewichtungsmaps",
+                                  "Normalisiere Gewichtungsmaps",
+                                  "Glätte Gewichtungsmaps",
+                                  "Fusioniere Belichtungsreihe",
+                                  "Entrausche HDR-Bild",
+                                  "Automatischer Schwarz/Weißpunkt",
+                                  "HDR-Berechnung abgeschlossen"};
+    for (bool previewOption : {true, false}) {
+        MessageRecorder messages;
+        PreviewModeScope preview(previewOption);
+        ASSERT_TRUE(series->HDR(true, false));
+        QStringList texts;
+        for (const auto& line : messages.Lines())
+            if (line.category == 3 && !line.text.isEmpty())
+                texts << line.text;
+        EXPECT_EQ(texts, expected) << "preview option " << previewOption;
+    }
+}
