@@ -74,6 +74,18 @@ void recordFusion(VX_HDR_DATA* d, int first, int last)
     VX_UI_calcHDRfusion(d, first, last);
 }
 
+// Radius and passes of the weight-map blur jobs (panorama mode), and the blur they stand for.
+std::vector<std::pair<float, float>> s_blurs;
+int (*s_blur)(int, int, unsigned short*, unsigned short*, int, int, VX_Params*) = nullptr;
+int recordBlur(int w, int h, unsigned short* src, unsigned short* dst, int sb, int db, VX_Params* p)
+{
+    {
+        std::lock_guard<std::mutex> guard(s_bandMutex);
+        s_blurs.emplace_back(p->p[0][0], p->p[1][0]);
+    }
+    return s_blur(w, h, src, dst, sb, db, p);
+}
+
 class MergeRecorder
 {
 public:
@@ -87,6 +99,9 @@ public:
         SAlignmentJobHooks hooks = m_hooks;
         hooks.normalizeWeightmaps = recordNormalize;
         hooks.calcHDRfusion = recordFusion;
+        s_blurs.clear();
+        s_blur = m_hooks.calcPixelHDRlinBlurHorVer;
+        hooks.calcPixelHDRlinBlurHorVer = recordBlur;
         VX_SetAlignmentJobHooks(hooks);
     }
     ~MergeRecorder()
@@ -354,4 +369,34 @@ TEST_F(SeriesMerge, ProgressTextsComeOncePerMerge)
                 texts << line.text;
         EXPECT_EQ(texts, expected) << "preview option " << previewOption;
     }
+}
+
+TEST_F(SeriesMerge, SmoothingRadiusFollowsTheKindOfOperator)
+{
+    fill(2, 100, 80);
+    VX_UI_SetPainterPanoramaMode(1); // the blur then runs as jobs, one per weight map
+    const struct {
+        const char* kernel;
+        float smoothing;
+        float radius;
+    } cases[] = {
+        {"VX_calcPixelFastHDRentropy", 1.0f, 37.0f * 1.5f}, // floor(80 x 0.48 - 1) = 37
+        {"VX_calcPixelHDRfocusstacklin", 1.0f, 37.0f * 0.2f},
+        {"VX_calcPixelDetailMedian", 1.0f, 37.0f * 0.1f},
+        {"VX_calcPixelFastHDRentropy", 0.0f, 0.0f}, // floor(-1) kept at 0
+    };
+    PreviewModeScope preview(true);
+    for (const auto& c : cases) {
+        series->m_strKernelName = c.kernel;
+        series->m_fParameters[4][0] = c.smoothing;
+        MergeRecorder recorder;
+        ASSERT_TRUE(series->HDR(true, true));
+        ASSERT_EQ(s_blurs.size(), 2u) << c.kernel;
+        EXPECT_FLOAT_EQ(s_blurs[0].first, c.radius) << c.kernel;
+        const int mode = VX_UI_GetBlurMode();
+        const float passes = mode >= 0 && mode <= 3 ? float(mode + 1) : 0.0f;
+        EXPECT_FLOAT_EQ(s_blurs[0].second, std::max(1.0f, std::min(passes, c.radius))) << c.kernel;
+    }
+    VX_UI_SetPainterPanoramaMode(0);
+    EXPECT_EQ(VX_UI_GetPanoramaMode(), 0) << "the merge puts the panorama mode back";
 }
