@@ -24,6 +24,18 @@ struct SExposurePrepareOptions {
     bool m_bAlignmentRotate = false;
     bool m_bAlignmentDetail = false;
     bool m_bAlignmentMicroDetails = false;
+    float m_fAlignmentRadius = 0.5f;   // slider "Suchradius", 0..1
+    float m_fAlignmentAccuracy = 0.5f; // slider "Genauigkeit", 0..1
+    bool m_bAlignmentAutoCrop = false;
+    int m_iAlignmentReduceArtifacts = 0;   // interpolation of the alignment samplers
+    bool m_bAlignmentAlignGenetic = false; // multi-pass alignment
+    int m_iAlignQuality = 1;               // 0..4
+    bool m_bOptimizeExposure = false;
+    // De-ghosting: automatic (group box), local bitmaps, strength and blend of the painted weights.
+    bool m_bDeGhost = false;
+    bool m_bDeGhostLocal = false;
+    float m_fDeGhost = 0.5f;
+    float m_fDeGhostBlend = 0.5f;
 
     // Options window: "SCA (Smart Colorspace Adaption) verwenden", its three
     // luminance-weight sliders and "HDR-Gamma in der Bildanzeige".

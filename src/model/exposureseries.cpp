@@ -392,14 +392,6 @@ void CExposureSeries::RecalcPreview()
     UpdatePreviewResult();
 }
 
-bool CExposureSeries::HDR(bool force, bool /*skipPreviewPass*/)
-{
-    if (!force && !HasStateChanged(true))
-        return false;
-    // The merge itself belongs to the merge driver; until it runs, no merge is reported.
-    return false;
-}
-
 // ---------------------------------------------------------------- geometry
 
 void CExposureSeries::RunExposureJobs(int type, int threads, int left, int top, int right, int bottom)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
 // One decoded picture file as the loader hands it to the series.
@@ -18,6 +19,27 @@ struct SExposure {
     QString strFilePath;
     FIBITMAP* pBitmap = nullptr;
     float fPreviewLuminance = -1.0f;
+};
+
+// What the merge panel decides about a merge. The panel writes these values
+// on the GUI thread; without the panel (tests, batch tools) the defaults apply.
+struct SMergePanelOptions {
+    float m_fSigmoid = 0.5f;       // slider "HDR-Dynamik", 0..1
+    bool m_bWeighedBW = false;     // "gewogener Schwarz-Weißpunkt"
+    bool m_bDepthInverted = false; // "Tiefenkarte invertieren"
+};
+
+// What the series asks of the main window around a merge; each is optional.
+struct SSeriesWindowHooks {
+    // A merge begins: save action enabled, change counter, timeline, title.
+    std::function<void()> mergeStarted;
+    std::function<void()> fitToScreenOnFirstCalculation;
+    // After the last pass (the window decides whether its compare view is visible).
+    std::function<void()> mergeFinished;
+    // Size of the preview's visible area; false when there is none.
+    std::function<bool(int& width, int& height)> previewViewport;
+    // Saves the recovery project before the program must end; true when saved.
+    std::function<bool()> saveRecoveryProject;
 };
 
 class CExposureSeries : public IExposure, public IProject
@@ -139,6 +161,34 @@ public:
     // Merges the active exposures; without `force` only when the inputs changed.
     bool HDR(bool force, bool skipPreviewPass);
 
+    // Adapts the preview size to the preview area; rebuilds the previews when it changed.
+    void RecalcPreviewSeries();
+    // The engine's luminance weights from the master (or from the options' sliders).
+    void CreateLuminanceRGBFromMaster();
+
+    // Global weights by preset: 0 custom (unchanged), 1 equal, 2 luminance,
+    // 3 congruence, 4 luminance and congruence.
+    void CalcGlobalHDRWeights(int preset);
+    void CalcGlobalHDRWeightsEqual();
+    void CalcGlobalHDRWeightsLuminance();
+    void CalcGlobalHDRWeightsCongruence();
+    void CalcGlobalHDRWeightsLuminanceCongruence();
+    // Paints the manual weights where exposures moved against the master, then softens them.
+    void CalcDeGhostWeights(float strength);
+    // Re-exposes every exposure towards the master's average luminance.
+    void OptimizeLatitudeExpose_ByExposureValue();
+
+    // Alignment as the load options ask, then exposure optimisation and de-ghosting.
+    void AlignAndOptimizeFromDialog(CExposure* exposure, bool flag);
+    void Align(int detailFromPass, bool shift, bool rotate, bool zoom, bool detail, bool microDetail, float radius,
+               float accuracy, bool cutUnused, int interpolation, bool multiPass, CExposure* only, bool unused);
+    // How well a picture outside the series matches it, 0..1.
+    float CalcCongruence(CExposure* picture);
+
+    // Filled by the merge panel and the main window.
+    static SMergePanelOptions sm_MergeOptions;
+    static SSeriesWindowHooks sm_WindowHooks;
+
     void RememberState();
     bool HasStateChanged(bool clear);
 
@@ -181,6 +231,12 @@ private:
     bool Turn(int type, bool swapSizes, const char* name);
     bool RemoveEntry(CExposure* exposure, bool deleteIt, bool allowMaster);
     void UpdatePreviewResult();
+    // One merge pass at preview (pass 0) or full size (pass 1).
+    void MergePass(int pass, bool reporting, double startTime);
+    // The master: the last exposure whose master flag is set, or null.
+    CExposure* FlaggedMaster() const;
+    // Rebuilds synthetic exposures from the master and every preview, in parallel jobs.
+    void RebuildPreviews(int width, int height);
 };
 
 // The current series; null when there is none.

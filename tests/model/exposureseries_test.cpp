@@ -441,7 +441,10 @@ TEST_F(SeriesTest, FailedSwitchBackRemovesTheExposure)
     ASSERT_TRUE(e[0]->m_bSynthetic);
     MessageRecorder messages;
     EXPECT_FALSE(series->AddSynthetic(e[0], -1.0f, true, false));
-    EXPECT_EQ(messages.Lines(),
+    // Leaving the series merges the rest, which reports its progress in category 3.
+    std::vector<MessageRecorder::SLine> lines = messages.Lines();
+    std::erase_if(lines, [](const MessageRecorder::SLine& l) { return l.category == 3; });
+    EXPECT_EQ(lines,
               (std::vector<MessageRecorder::SLine>{{1, "gone.jpg: Die Bilddatei konnte nicht neu geladen werden", 2}}));
     EXPECT_EQ(series->m_vecExposures.size(), 2u) << "its file is gone: the exposure leaves the series";
 }

@@ -149,6 +149,7 @@ void VX_UI_Init(const char* texturePath, int threads)
     VX_UI_SetAlignQualityValues(1);
     // The worker jobs reach the alignment passes through their hook table.
     VX_RegisterAlignmentJobs();
+    VX_HDR_RegisterMergeJobs();
     VX_geometryFreeBuffers();
     VX_UI_InitTexturesData();
     buildLookupTables();

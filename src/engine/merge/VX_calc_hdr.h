@@ -141,3 +141,96 @@ void VX_HDR_RegisterMergeJobs();
 // master); `invert` is the depth-map inversion of the focus normalisation.
 // Returns 0, -2 without result or exposures, -99 for an empty picture size.
 int VX_UI_mergeSeries(VX_HDR_DATA* data, const char* kernelName, float masterLuminance, int invert, float* dynamic);
+
+// What one pass of an exposure series' merge needs beyond its record.
+enum VX_HDR_STAGE {
+    VX_HDR_STAGE_FRACTION = 0, // a bare progress fraction
+    VX_HDR_STAGE_WEIGHTS,      // the weight maps begin
+    VX_HDR_STAGE_NORMALIZE,
+    VX_HDR_STAGE_SMOOTH,
+    VX_HDR_STAGE_FUSION,
+    VX_HDR_STAGE_DENOISE,
+    VX_HDR_STAGE_BLACKWHITE,
+    VX_HDR_STAGE_HEATMAP
+};
+struct VX_HDR_PASS {
+    const char* kernelName = nullptr;
+    // Average luminance of the master exposure (1.0 without master).
+    float masterLuminance = 1.0f;
+    // Depth-map inversion of the focus normalisation (0 or 1).
+    int invertDepth = 0;
+    // De-ghosting blend of the hand-painted weights (1.0 without de-ghosting).
+    float manualWeightBlend = 1.0f;
+    // Smoothing radius as the series scales it (x1.5, x0.2 focus stacking, x0.1
+    // detail removal); 0 keeps the plain road's radius.
+    int seriesSmoothing = 1;
+    // Finishing after the fusion: noise reduction by p[2][0], weighted black and
+    // white point, light sharpening (the preview pass).
+    int finish = 1;
+    int weighedBlackWhite = 0;
+    int sharpen = 0;
+    // Progress span of the detail-removal merges (0 preview pass, 0.5 full size).
+    float detailSpan = 0.5f;
+    // Posts the progress of the steps (only the reporting pass of a series does).
+    int report = 1;
+    // Receives the steps and fractions when set; otherwise bare fractions go to C_AddMessage.
+    void (*stage)(void* context, int stage, float fraction) = nullptr;
+    void* context = nullptr;
+    // Start of the whole merge (VX_UI_GetActualTime) for the timing line; 0: none.
+    double startTime = 0.0;
+    // Out: the dynamic figure of the fusion.
+    float dynamic = 1.0f;
+};
+// One pass of an exposure series' merge: weight maps (or a detail-removal merge
+// from the table of VX_HDR_DetailRemoveMerge), normalisation in 32 row bands,
+// weight-map smoothing, fusion in 64 row bands, luminance balance, noise
+// reduction, weighted black and white point, light sharpening and, in heat-map
+// mode, the luminance map in place of the result. Without a result picture
+// only the weight maps are made. 0, -2 without exposures or record, -99 for an
+// empty picture size.
+int VX_UI_mergeSeriesPass(VX_HDR_DATA* data, VX_HDR_PASS* pass);
+
+// The detail-removal merges, compared by name in this order. Form A passes
+// (record, radius, passes, n, category, strength, start, span), form B
+// (record, passes, n, category, value, strength, start, span).
+typedef int (*VX_HDR_DetailMergeA)(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength,
+                                   float start, float span);
+typedef int (*VX_HDR_DetailMergeB)(VX_HDR_DATA*, int passes, int n, int category, float value, float strength,
+                                   float start, float span);
+struct VX_HDR_DetailRemoveEntry {
+    const char* kernelName;
+    VX_HDR_DetailMergeA formA; // exactly one of the two is set
+    VX_HDR_DetailMergeB formB;
+};
+extern const VX_HDR_DetailRemoveEntry VX_HDR_DetailRemoveTable[10];
+int VX_calcPixelHDRDetailMultiMedian(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength,
+                                     float start, float span);
+int VX_calcPixelHDRDetailMedian(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength, float start,
+                                float span);
+int VX_calcPixelHDRDetailRGBMedian(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength,
+                                   float start, float span);
+int VX_calcPixelHDRDetailLumBubble(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength,
+                                   float start, float span);
+int VX_calcPixelHDRDetailRevealLum(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength,
+                                   float start, float span);
+int VX_calcPixelHDRDetailSigma(VX_HDR_DATA*, int passes, int n, int category, float value, float strength, float start,
+                               float span);
+int VX_calcPixelHDRDetailSimpleMedian(VX_HDR_DATA*, int passes, int n, int category, float value, float strength,
+                                      float start, float span);
+int VX_calcPixelHDRDetailCreateDark(VX_HDR_DATA*, int passes, int n, int category, float value, float strength,
+                                    float start, float span);
+int VX_calcPixelHDRDetailCreateBright(VX_HDR_DATA*, int passes, int n, int category, float value, float strength,
+                                      float start, float span);
+int VX_calcPixelHDRDetailCreateSaturationMaximum(VX_HDR_DATA*, int passes, int n, int category, float value,
+                                                 float strength, float start, float span);
+
+// ---- Exposure optimisation
+// Searches the exposure value (0..1, 0.5 unchanged) at which a quarter-size copy
+// of the preview reaches the target average luminance, coarse to fine in steps
+// of 0.1 down to 0.0001, and re-exposes the full-size picture (into `fullOut`)
+// and the preview (into `previewOut`) with it. Nothing changes when the two
+// luminances differ by 0.001 or less or the best value is 0.5. 0, or -1 when
+// its work buffer cannot be allocated. Runs in a worker job: posts no tasks.
+int VX_UI_OptimizeSingleExpose_ByExposureValue(int width, int height, int previewWidth, int previewHeight,
+                                               uint16_t* full, uint16_t* fullOut, float luminance, float target,
+                                               uint16_t* preview, uint16_t* previewOut);

@@ -2,6 +2,7 @@
 // blur, fusion and the dynamic figure, with the row bands and the per-exposure
 // blur run as jobs of the alignment worker.
 #include "VX_blur.h"
+#include "VX_buffers.h"
 #include "VX_calc_hdr.h"
 #include "VX_calc_tm.h"
 #include "VX_calccl.h"
@@ -58,12 +59,17 @@ void runBandJobs(EAlignmentType type, VX_HDR_DATA* data, int& start, float offse
     scheduler.Process();
 }
 
-void blurWeightmaps(VX_HDR_DATA* data, int n, bool focus)
+// Smoothing radius of the weight maps. The series scales the radius after the
+// floor (x0.2 focus stacking, x0.1 detail removal, x1.5 otherwise); the plain
+// road scales the focus-stacking slider before it.
+void blurWeightmaps(VX_HDR_DATA* data, int n, bool focus, bool detail, bool seriesRule)
 {
     VX_Params blur{};
-    const float r4 = data->p[4][0] * (focus ? 0.2f : 1.0f);
+    const float r4 = data->p[4][0] * ((focus && !seriesRule) ? 0.2f : 1.0f);
     const float side = float(std::min(data->width, data->height));
-    const float radius = std::max(0.0f, std::floor(std::pow(r4, 1.4f) * side * 0.48f - 1.0f));
+    float radius = std::max(0.0f, std::floor(std::pow(r4, 1.4f) * side * 0.48f - 1.0f));
+    if (seriesRule)
+        radius *= focus ? 0.2f : (detail ? 0.1f : 1.5f);
     const int mode = VX_UI_GetBlurMode();
     const float passes = (mode >= 0 && mode <= 3) ? float(mode + 1) : 0.0f;
     blur.p[0][0] = radius;
@@ -88,6 +94,62 @@ void blurWeightmaps(VX_HDR_DATA* data, int n, bool focus)
                                                                2);
 }
 
+// Progress of one pass: a step with its fraction, or a bare fraction.
+void post(const VX_HDR_PASS& pass, int stage, float fraction)
+{
+    if (!pass.report)
+        return;
+    if (pass.stage)
+        pass.stage(pass.context, stage, fraction);
+    else if (stage != VX_HDR_STAGE_WEIGHTS && stage != VX_HDR_STAGE_HEATMAP)
+        C_AddMessage(kProgressCategory, fraction); // a plain caller sees the fractions its steps end on
+}
+
+void logSince(double t, const char* what)
+{
+    if (VX_UI_GetShowExecuteKernelOutput())
+        printf("%11.4f ms %s\n", VX_UI_CalcTimeDifference(t), what);
+}
+
+// The curve of six (position, value) points the finishing filters get: value 1 everywhere.
+void flatCurve(VX_Params* params, int group)
+{
+    for (int i = 0; i < 6; ++i) {
+        params->p[group][2 * i] = 0.2f * float(i);
+        params->p[group][2 * i + 1] = 1.0f;
+    }
+}
+
+void runOnResult(const char* name, VX_HDR_DATA* data, VX_Params* params)
+{
+    OpenCLManager::getInstance()->executeKernel(
+        name, unsigned(data->width), unsigned(data->height), reinterpret_cast<float*>(data->result),
+        reinterpret_cast<float*>(data->result), 6, 6, params, -1, 0.0f, 0.0f, true, true);
+}
+
+// Runs the detail-removal merge of that name; false when the name is none of them.
+bool runDetailRemove(VX_HDR_DATA* data, const char* kernel, int n, float span)
+{
+    const float a = data->p[0][0], b = data->p[1][0];
+    const float strength = std::pow(data->p[3][0], 0.62f);
+    const int passes = int(9.0f * a);
+    const int radius = int(2.0f + 14.0f * b);
+    const double t = VX_UI_GetActualTime();
+    bool found = false;
+    for (const VX_HDR_DetailRemoveEntry& e : VX_HDR_DetailRemoveTable) {
+        if (std::strcmp(kernel, e.kernelName) != 0)
+            continue;
+        found = true;
+        if (e.formA)
+            e.formA(data, radius, passes, n, kProgressCategory, strength, 0.01f, span);
+        else
+            e.formB(data, passes, n, kProgressCategory, b, strength, 0.01f, span);
+    }
+    if (found && VX_UI_GetShowExecuteKernelOutput())
+        printf("%11.4f ms %s\n", VX_UI_CalcTimeDifference(t), kernel);
+    return found;
+}
+
 } // namespace
 
 void VX_HDR_RegisterMergeJobs()
@@ -98,6 +160,12 @@ void VX_HDR_RegisterMergeJobs()
     hooks.normalizeWeightmaps = VX_UI_normalizeWeightmaps;
     hooks.calcMotionMap = VX_UI_calcMotionMap;
     hooks.calcDepthMapFusion = VX_UI_calcDepthMapFusion;
+    hooks.optimizeByExposureValue = [](int w, int h, int pw, int ph, unsigned short* full, unsigned short* fullOut,
+                                       float luminance, float target, unsigned short* preview,
+                                       unsigned short* previewOut) {
+        return VX_UI_OptimizeSingleExpose_ByExposureValue(w, h, pw, ph, full, fullOut, luminance, target, preview,
+                                                          previewOut);
+    };
     hooks.calcDeGhost = [](int pw, int ph, int fw, int fh, unsigned short* preview, void* reference, float strength,
                            void* previewMap, void* fullMap) {
         return VX_CalcDeGhost(pw, ph, fw, fh, preview, static_cast<const uint8_t*>(reference), strength,
@@ -118,6 +186,22 @@ int VX_UI_mergeSeries(VX_HDR_DATA* data, const char* kernelName, float masterLum
 {
     if (!data || !data->result)
         return VX_ZEROPOINTER;
+    VX_HDR_PASS pass;
+    pass.kernelName = kernelName;
+    pass.masterLuminance = masterLuminance;
+    pass.invertDepth = invert;
+    pass.seriesSmoothing = 0;
+    pass.finish = 0;
+    const int rc = VX_UI_mergeSeriesPass(data, &pass);
+    if (rc == VX_SUCCESS && dynamic)
+        *dynamic = pass.dynamic;
+    return rc;
+}
+
+int VX_UI_mergeSeriesPass(VX_HDR_DATA* data, VX_HDR_PASS* pass)
+{
+    if (!data || !pass)
+        return VX_ZEROPOINTER;
     if (data->width <= 0 || data->height <= 0)
         return VX_NORESOLUTION;
     int n = 0;
@@ -126,11 +210,17 @@ int VX_UI_mergeSeries(VX_HDR_DATA* data, const char* kernelName, float masterLum
     if (n == 0)
         return VX_ZEROPOINTER;
     VX_EngineLock lock(VX_EngineMutex());
-    VX_HDR_RegisterMergeJobs();
+    // Registered at engine start; a caller may have put its own band functions in their place.
+    const SAlignmentJobHooks& hooks = VX_GetAlignmentJobHooks();
+    if (!hooks.calcHDRfusion || !hooks.normalizeWeightmaps || !hooks.calcMotionMap || !hooks.calcPixelHDRlinBlurHorVer)
+        VX_HDR_RegisterMergeJobs();
+    const VX_HDR_PASS& o = *pass;
 
-    const char* kernel = (n == 1 || !kernelName) ? "VX_calcPixelHDRaverage" : kernelName;
-    const bool focus = VX_UI_checkKernelIsFocusStacking(kernel) != 0;
-    VX_Pre_calcPixelMWtable(1.0f);
+    const char* named = o.kernelName ? o.kernelName : "VX_calcPixelHDRaverage";
+    const bool detail = o.kernelName && VX_UI_checkKernelIsDetailRemove(o.kernelName) != 0;
+    const char* kernel = n == 1 ? "VX_calcPixelHDRaverage" : named;
+    const bool focus = VX_UI_checkKernelIsFocusStacking(named) != 0;
+    VX_Pre_calcPixelMWtable(o.manualWeightBlend);
     VX_UI_SetFocusNormalizeMode(1);
 
     auto params = std::make_unique<VX_Params>();
@@ -144,50 +234,105 @@ int VX_UI_mergeSeries(VX_HDR_DATA* data, const char* kernelName, float masterLum
         printf("Resolution (%d,%d) - Megapixel: %f - Preview scaling: %f\n", data->width, data->height,
                double(data->width) * double(data->height) / 1000000.0, double(data->previewscalingfactor));
 
+    post(o, VX_HDR_STAGE_WEIGHTS, 0.01f);
     const float share = 0.5f / float(n);
-    for (int i = 0; i < n; ++i) {
-        params->p[2][0] = 0.75f * data->globalweight[i] + 0.25f;
-        params->p[5][0] = std::max(0.1f, masterLuminance / ((1.0f + data->avgluminance[i]) * 0.5f));
-        OpenCLManager::getInstance()->executeKernel(kernel, unsigned(data->width), unsigned(data->height),
-                                                    reinterpret_cast<float*>(data->image[i]),
-                                                    reinterpret_cast<float*>(data->weightmap[i]), 6, 2, params.get(),
-                                                    kProgressCategory, 0.01f + float(i) * share, share, true, true);
-        C_AddMessage(kProgressCategory, 0.01f + float(i + 1) * share);
+    if (detail) {
+        runDetailRemove(data, named, n, o.detailSpan);
+    } else {
+        float f = 0.01f;
+        for (int i = 0; i < n; ++i) {
+            params->p[2][0] = 0.75f * data->globalweight[i] + 0.25f;
+            params->p[5][0] = std::max(0.1f, o.masterLuminance / ((1.0f + data->avgluminance[i]) * 0.5f));
+            OpenCLManager::getInstance()->executeKernel(kernel, unsigned(data->width), unsigned(data->height),
+                                                        reinterpret_cast<float*>(data->image[i]),
+                                                        reinterpret_cast<float*>(data->weightmap[i]), 6, 2,
+                                                        params.get(), kProgressCategory, f, share, true, true);
+            f += share;
+            post(o, VX_HDR_STAGE_FRACTION, f);
+        }
     }
 
-    C_AddMessage(kProgressCategory, 0.51f);
+    post(o, VX_HDR_STAGE_NORMALIZE, 0.51f);
     VX_UI_SetHDRNormalizeMode(focus ? 1 : 0);
     VX_UI_SetTime();
+    VX_ClearBuffer();
     int row = 0;
-    runBandJobs(AT_NormalizeWeightmaps, data, row, 0.0f, 0.03125f, invert);
+    runBandJobs(AT_NormalizeWeightmaps, data, row, 0.0f, 0.03125f, o.invertDepth);
     logTime("normalize weightmaps");
 
-    C_AddMessage(kProgressCategory, 0.55f);
-    VX_UI_SetTime();
-    blurWeightmaps(data, n, focus);
-    logTime("HDR Glättung");
+    post(o, VX_HDR_STAGE_SMOOTH, 0.55f);
+    double t = VX_UI_GetActualTime();
+    VX_ClearBuffer();
+    blurWeightmaps(data, n, focus, detail, o.seriesSmoothing != 0);
+    logSince(t, "HDR Glättung");
 
-    C_AddMessage(kProgressCategory, 0.7f);
+    // Without a result picture (only the other size exists) the weight maps are all there is to make.
+    if (!data->result)
+        return VX_SUCCESS;
+
+    post(o, VX_HDR_STAGE_FUSION, 0.7f);
     VX_UI_SetTime();
+    VX_ClearBuffer();
+    t = VX_UI_GetActualTime();
     VX_UI_SetIsHDRLuminanceBalanceNeeded(0);
     VX_UI_ResetHDRExtremes();
     row = 0;
     for (int batch = 0; batch < 2; ++batch) {
         runBandJobs(AT_Fusion, data, row, 0.5f * float(batch) * float(data->height), 0.015625f, 0);
-        C_AddMessage(kProgressCategory, 0.7f + 0.075f * float(batch));
+        post(o, VX_HDR_STAGE_FRACTION, 0.7f + 0.075f * float(batch));
     }
     float low = 1.0f, high = 1.0f;
-    const float figure = float(VX_UI_calcHDRDynamik(data, &low, &high));
-    if (dynamic)
-        *dynamic = figure;
-    logTime("HDR fusion");
+    pass->dynamic = float(VX_UI_calcHDRDynamik(data, &low, &high));
+    logSince(t, "HDR fusion");
 
     // Hand-painted weights took exposures out somewhere: balance the brightness there.
-    if (VX_UI_GetIsHDRLuminanceBalanceNeeded() == 1 && data->reference)
+    if (VX_UI_GetIsHDRLuminanceBalanceNeeded() == 1 && data->reference) {
+        t = VX_UI_GetActualTime();
         VX_CalcDeGhostLuminanceBalance(data, data->width, data->height);
+        logSince(t, "Luminance Correction");
+    }
+
+    if (o.finish) {
+        post(o, VX_HDR_STAGE_DENOISE, 0.85f);
+        std::memset(params->p, 0, sizeof(params->p));
+        params->p[0][0] = data->p[2][0];
+        if (params->p[0][0] >= 0.005f) {
+            flatCurve(params.get(), 1);
+            params->p[2][0] = 0.0f;
+            params->p[2][1] = 100.0f;
+            runOnResult("VX_calcPixelDeNoiseMinMax", data, params.get());
+            runOnResult("VX_calcPixelDeNoiseMinMax", data, params.get());
+        }
+        post(o, VX_HDR_STAGE_BLACKWHITE, 0.87f);
+        VX_UI_SetTime();
+        if (o.weighedBlackWhite) {
+            std::memset(params->p, 0, sizeof(params->p));
+            params->p[1][1] = 100.0f;
+            runOnResult("VX_calcPixelWeighedBW", data, params.get());
+            std::memset(params->p, 0, sizeof(params->p));
+            params->p[0][0] = 0.05f;
+            params->p[1][1] = 100.0f;
+            runOnResult("VX_calcPixelHalfWeighedBW", data, params.get());
+        }
+        if (o.sharpen) {
+            std::memset(params->p, 0, sizeof(params->p));
+            params->p[0][0] = 0.4f;
+            flatCurve(params.get(), 1);
+            params->p[2][1] = 100.0f;
+            runOnResult("VX_calcPixelSharpen", data, params.get());
+        }
+    }
+    if (o.startTime > 0.0 && VX_UI_GetShowExecuteKernelOutput()) {
+        const double ms = VX_UI_CalcTimeDifference(o.startTime);
+        printf("%11.4f ms HDR calculation time - VX_buffer_size: %llu\n", ms, (unsigned long long)VX_buffer_size);
+        printf(" (%5.2f Megapixel/s)\n", double(data->width) * double(data->height) / ms / 1000.0);
+    }
     if (VX_UI_GetHeatmapMode()) {
+        VX_UI_SetTime();
+        post(o, VX_HDR_STAGE_HEATMAP, 0.94f);
         row = 0;
         runBandJobs(AT_MotionMap, data, row, 0.0f, 0.03125f, 0);
+        logTime("Luminance Map");
     }
     return VX_SUCCESS;
 }
