@@ -89,7 +89,7 @@ public:
     // `usableMB` (whole and fractional). No picture size: nothing to skip.
     static float EstimateLoadMemory(float usableMB, int width, int height, int count, int& skip, float& skipF);
     // Alignment, optimisation and de-ghosting of freshly loaded pictures as
-    // the load options ask; the alignment driver registers it.
+    // the load options ask (the alignment driver by default; tests replace it).
     static void (*sm_pfnAlignAfterLoad)(CExposureSeries* series);
 
     // ---- Project side files

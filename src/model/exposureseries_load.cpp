@@ -21,7 +21,9 @@
 #include <cstdio>
 #include <iostream>
 
-void (*CExposureSeries::sm_pfnAlignAfterLoad)(CExposureSeries* series) = nullptr;
+static void AlignAfterLoad(CExposureSeries* series) { series->AlignAndOptimizeFromDialog(nullptr, true); }
+
+void (*CExposureSeries::sm_pfnAlignAfterLoad)(CExposureSeries* series) = AlignAfterLoad;
 
 namespace
 {

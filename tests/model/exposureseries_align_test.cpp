@@ -405,8 +405,9 @@ TEST_F(SeriesPrepare, MultiPassRepeatsWhileThePassesImprove)
             indices.insert(call.index);
         }
         EXPECT_EQ(indices, (std::set<int>{0, 2})) << "the master (index 1) is not aligned";
-        if (s_calls.size() >= 2)
+        if (s_calls.size() >= 2) {
             EXPECT_NE(s_calls[0].work, s_calls[1].work) << "jobs of one pass have work buffers of their own";
+        }
     }
 }
 
@@ -451,6 +452,30 @@ TEST_F(SeriesPrepare, MasterAloneIsReExposedAndRestored)
     EXPECT_GT(*std::max_element(master->m_pBufferPrev, master->m_pBufferPrev + w * h * 3), 0)
         << "the preview was rebuilt";
     EXPECT_EQ(series->m_iWidth, w);
+}
+
+// Loading a series with alignment asked for in the load options brings the
+// shifted exposures into register without any further call.
+TEST_F(SeriesPrepare, LoadingAlignsWhenTheLoadOptionsAsk)
+{
+    options->m_bAlignment = true;
+    options->m_bAlignmentDisplacement = true;
+    QVector<SExposure> list;
+    for (int i = 0; i < 3; ++i) {
+        SExposure r;
+        r.strFilePath = testPicture(("brackets/studio-shifted/exp_" + std::to_string(i) + ".jpg").c_str());
+        list.push_back(r);
+    }
+    series->AddSeries(list);
+    ASSERT_EQ(series->m_vecExposures.size(), 3u);
+    ASSERT_EQ(series->m_pMaster, series->m_vecExposures[1]);
+    const int w = series->m_iWidth, h = series->m_iHeight;
+    for (int i : {0, 2}) {
+        const auto after =
+            residualShift(series->m_pMaster->m_pBuffer, series->m_vecExposures[size_t(i)]->m_pBuffer, w, h, 10);
+        EXPECT_LE(std::abs(after.first), 1) << "exposure " << i;
+        EXPECT_LE(std::abs(after.second), 1) << "exposure " << i;
+    }
 }
 
 TEST_F(SeriesPrepare, DialogMapsTheSlidersAndRunsWhatItAsks)

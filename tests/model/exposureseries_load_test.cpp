@@ -57,10 +57,12 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         g_aligned = 0;
+        m_alignAfterLoad = CExposureSeries::sm_pfnAlignAfterLoad;
         CExposureSeries::sm_pfnAlignAfterLoad = [](CExposureSeries*) { ++g_aligned; };
     }
-    void TearDown() override { CExposureSeries::sm_pfnAlignAfterLoad = nullptr; }
+    void TearDown() override { CExposureSeries::sm_pfnAlignAfterLoad = m_alignAfterLoad; }
 
+    void (*m_alignAfterLoad)(CExposureSeries*) = nullptr;
     OptionsGuard options;
     QTemporaryDir dir;
 };
