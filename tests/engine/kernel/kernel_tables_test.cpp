@@ -50,9 +50,8 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
     "OriginalBlend, Daytime, Yeartime, Polfilter, "
-    "BWcorrection, ToneCalibrate, "
-    "RGBTransform, AutoRGBTransform, BleachBypass, Posterize, UnderWater, Greyscale, "
-    "Negative, Sepia, ColorSpaceConversion, "
+    "BleachBypass, Posterize, UnderWater, Greyscale, "
+    "Negative, Sepia, "
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
