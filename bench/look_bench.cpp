@@ -67,4 +67,28 @@ void BM_AutoRGBTransformEffort1_24MP(benchmark::State& state)
 }
 BENCHMARK(BM_AutoRGBTransformEffort1_24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The low-key look: ten steps, five of them local contrast at growing radii.
+void BM_StyleLowKey24MP(benchmark::State& state)
+{
+    auto p = block(4);
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->kernel_exponent = 4.0f;
+    p->p[0][0] = 0.5f, p->p[1][0] = 0.4f, p->p[2][0] = 0.7f, p->p[3][0] = 0.3f;
+    run(state, "VX_calcPixelStyleLowKey", p.get());
+}
+BENCHMARK(BM_StyleLowKey24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The Indian-summer look straight into the destination: colour map, bloom, grain.
+void BM_StyleIndianSummer24MP(benchmark::State& state)
+{
+    auto p = block(5);
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->kernel_exponent = 4.0f;
+    p->p[0][0] = 0.8f, p->p[1][0] = 0.55f, p->p[2][0] = 0.6f, p->p[3][0] = 0.1f, p->p[4][0] = 0.2f;
+    run(state, "VX_calcPixelStyleIndianSummer", p.get());
+}
+BENCHMARK(BM_StyleIndianSummer24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace

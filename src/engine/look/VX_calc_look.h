@@ -8,6 +8,8 @@
 #include "VX_defs.h"
 #include "kernelthreads.h"
 
+#include <cstdint>
+
 struct VX_Params;
 
 #define VX_LOOK_DRIVER(Name)                                                                                           \
@@ -39,3 +41,38 @@ void VX_Task_calcPixelRGBTransform(TaskFuncParams tp);
 // meets the target.
 VX_LOOK_DRIVER(AutoRGBTransform);
 void VX_Task_calcPixelAutoRGBTransform(TaskFuncParams tp);
+
+// Preset looks: fixed chains of filters by kernel name (tables in VX_look_styles.cpp).
+VX_LOOK_DRIVER(StyleLomo);
+void VX_Task_calcPixelStyleLomo(TaskFuncParams tp);
+VX_LOOK_DRIVER(StyleHolga);
+void VX_Task_calcPixelStyleHolga(TaskFuncParams tp);
+VX_LOOK_DRIVER(StyleOrton);
+void VX_Task_calcPixelStyleOrton(TaskFuncParams tp);
+VX_LOOK_DRIVER(StyleLowKey);
+void VX_Task_calcPixelStyleLowKey(TaskFuncParams tp);
+VX_LOOK_DRIVER(StyleHighKey);
+void VX_Task_calcPixelStyleHighKey(TaskFuncParams tp);
+VX_LOOK_DRIVER(StyleLithPrint);
+void VX_Task_calcPixelStyleLithPrint(TaskFuncParams tp);
+VX_LOOK_DRIVER(StyleDragan);
+void VX_Task_calcPixelStyleDragan(TaskFuncParams tp);
+VX_LOOK_DRIVER(StyleCross);
+void VX_Task_calcPixelStyleCross(TaskFuncParams tp);
+VX_LOOK_DRIVER(StyleInfrared);
+void VX_Task_calcPixelStyleInfrared(TaskFuncParams tp);
+VX_LOOK_DRIVER(StyleButtercream);
+void VX_Task_calcPixelStyleButtercream(TaskFuncParams tp);
+// Polariser: large-scale contrast, darker lights and midtones, then a stretch.
+VX_LOOK_DRIVER(Polfilter);
+void VX_Task_calcPixelPolfilter(TaskFuncParams tp);
+// Season: colours of a time of the year from five key points.
+VX_LOOK_DRIVER(Yeartime);
+void VX_Task_calcPixelYeartime(TaskFuncParams tp);
+
+// Indian summer: its own colour map, then bloom and grain when asked for.
+VX_LOOK_DRIVER(StyleIndianSummer);
+void VX_Task_calcPixelStyleIndianSummer(TaskFuncParams tp);
+void VX_TaskMap_calcPixelStyleIndianSummer(TaskFuncParams tp);
+// The colour map of one pixel (autumn strength a, saturation and value shifts).
+void VX_IndianSummerPixel(const uint16_t* in, uint16_t* out, float a, float dS, float dV);

@@ -106,6 +106,8 @@ int VX_LookFrame::begin()
     m_work.reset(new (std::nothrow) VX_Params);
     if (!m_work)
         return VX_OUTOFMEMORY;
+    // Taken before any preparation of the caller's shapes.
+    std::memcpy(m_work.get(), &caller, sizeof(VX_Params));
     if (m_options & VX_LOOK_DIRECT_WRITE) {
         m_saved.reset(new (std::nothrow) VX_Params);
         if (!m_saved)
@@ -114,10 +116,12 @@ int VX_LookFrame::begin()
     }
     if ((m_options & VX_LOOK_SHAPES_EVERY_STEP) && rows)
         std::memcpy(m_shapes, caller.p[geometryRow], sizeof(m_shapes));
-    if ((m_options & (VX_LOOK_DIRECT_WRITE | VX_LOOK_SHAPES_EVERY_STEP)) && rows)
-        VX_calcPrepareGeometry(m_width, m_height, geometryRow, &caller);
-    if (m_options & VX_LOOK_DIRECT_WRITE)
+    // The direct write decides from the caller's shapes where the chain writes.
+    if (m_options & VX_LOOK_DIRECT_WRITE) {
+        if (rows)
+            VX_calcPrepareGeometry(m_width, m_height, geometryRow, &caller);
         progressdelta = m_stepDelta;
+    }
 
     if ((m_options & VX_LOOK_DIRECT_WRITE) && !blendNeeded()) {
         m_intermediate = m_destination;
@@ -127,11 +131,12 @@ int VX_LookFrame::begin()
             return VX_OUTOFMEMORY;
         m_owned = true;
     }
+    if ((m_options & VX_LOOK_SHAPES_EVERY_STEP) && !(m_options & VX_LOOK_DIRECT_WRITE) && rows)
+        VX_calcPrepareGeometry(m_width, m_height, geometryRow, &caller);
     // Until a step writes it the intermediate picture holds the source, so a
     // chain whose first step fails passes the source on.
     if (m_intermediate != m_source)
         std::memcpy(m_intermediate, m_source, m_bytes);
-    std::memcpy(m_work.get(), &caller, sizeof(VX_Params));
     progressdelta = m_stepDelta;
     return VX_SUCCESS;
 }
@@ -185,6 +190,12 @@ int VX_LookFrame::runStepFrom(const char* kernel, unsigned short* input)
 {
     const int status = VX_UI_executeKernel(kernel, unsigned(m_width), unsigned(m_height), input, m_intermediate,
                                            m_srcBpp, m_stepStart, m_stepDelta, m_dstBpp, m_work.get(), m_category);
+    advance();
+    return status;
+}
+
+void VX_LookFrame::advance()
+{
     ++m_stepsRun;
     if (!(m_options & VX_LOOK_UNDIVIDED_PROGRESS))
         m_stepStart += m_stepDelta;
@@ -192,7 +203,6 @@ int VX_LookFrame::runStepFrom(const char* kernel, unsigned short* input)
     category = m_category;
     progressstart = m_stepStart;
     progressdelta = m_stepDelta;
-    return status;
 }
 
 void VX_LookFrame::report(float fraction) const { C_AddMessage(m_category, m_rangeStart + fraction * m_rangeDelta); }

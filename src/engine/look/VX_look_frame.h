@@ -82,6 +82,9 @@ public:
     // The same from an explicit input picture.
     int runStepFrom(const char* kernel, unsigned short* input);
     int stepsRun() const { return m_stepsRun; }
+    // Ends a step the look ran itself, or one it left out: the next step works
+    // in place and the progress moves on by one share.
+    void advance();
 
     // Progress at `fraction` of the look's whole range.
     void report(float fraction) const;

@@ -49,11 +49,10 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
-    "OriginalBlend, Daytime, Yeartime, Polfilter, "
+    "OriginalBlend, Daytime, "
     "BleachBypass, Posterize, UnderWater, Greyscale, "
     "Negative, Sepia, "
-    "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
-    "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
+    "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes",
     // Local tone and smoothing filters
     "LocalWhitebalance, FlattenLuminance, "
     "GaussAura, VeilingGlare, "
