@@ -135,6 +135,18 @@ TEST(RGBTransform, TheLevelsFormulaPerChannel)
         ASSERT_EQ(dst[i], uint16_t(float(src[i]) * VX_UNIT16 * 65535.0f)) << i;
 }
 
+TEST(RGBTransform, NaNPointsAndPositionsCountAsNeutral)
+{
+    const std::vector<uint16_t> src = everyValue();
+    std::vector<uint16_t> in = src, dst(src.size());
+    auto p = block(9);
+    const float n[3] = {std::nanf(""), std::nanf(""), std::nanf("")};
+    levelRows(*p, n, n, n);
+    ASSERT_EQ(runByName("RGBTransform", 256, 256, in.data(), dst.data(), p.get()), VX_SUCCESS);
+    for (size_t i = 0; i < src.size(); ++i)
+        ASSERT_EQ(dst[i], uint16_t(float(src[i]) * VX_UNIT16 * 65535.0f)) << i;
+}
+
 TEST(RGBTransform, SecondPassBlendsWithLayerRowNineAndShapesOfRowTen)
 {
     std::vector<uint16_t> src = noisePicture(40, 30, 2), plain(src.size()), dst(src.size());
