@@ -71,6 +71,7 @@ const char* const kDispatchNames[] = {
 // The operator families' driver tables. A new family adds its table here;
 // a new operator adds its row to its family's table.
 const VX_DriverTable* const kFamilies[] = {
+    // clang-format off
     &VX_maskDrivers,
     &VX_mergeDrivers,
     &VX_paintingDrivers,
@@ -79,6 +80,8 @@ const VX_DriverTable* const kFamilies[] = {
     &VX_toneDrivers,
     &VX_colourDrivers,
     &VX_geometryDrivers,
+    &VX_lookDrivers,
+    // clang-format on
 };
 
 // Drivers registered at run time under names that are not in the table

@@ -49,12 +49,10 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
-    "OriginalBlend, Daytime, Yeartime, Polfilter, "
-    "BWcorrection, ToneCalibrate, "
-    "RGBTransform, AutoRGBTransform, BleachBypass, Posterize, UnderWater, Greyscale, "
-    "Negative, Sepia, ColorSpaceConversion, "
-    "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
-    "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
+    "OriginalBlend, Daytime, "
+    "BleachBypass, Posterize, UnderWater, Greyscale, "
+    "Negative, Sepia, "
+    "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes",
     // Local tone and smoothing filters
     "LocalWhitebalance, FlattenLuminance, "
     "GaussAura, VeilingGlare, "
