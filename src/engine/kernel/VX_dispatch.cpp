@@ -71,13 +71,8 @@ const char* const kDispatchNames[] = {
 // The operator families' driver tables. A new family adds its table here;
 // a new operator adds its row to its family's table.
 const VX_DriverTable* const kFamilies[] = {
-    &VX_maskDrivers,
-    &VX_mergeDrivers,
-    &VX_paintingDrivers,
-    &VX_localDrivers,
-    &VX_tonemapDrivers,
-    &VX_toneDrivers,
-    &VX_colourDrivers,
+    &VX_maskDrivers,    &VX_mergeDrivers, &VX_paintingDrivers, &VX_localDrivers,
+    &VX_tonemapDrivers, &VX_toneDrivers,  &VX_colourDrivers,   &VX_effectsDrivers,
 };
 
 // Drivers registered at run time under names that are not in the table

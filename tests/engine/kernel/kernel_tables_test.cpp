@@ -49,11 +49,11 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",
     // Global tone and colour filters
-    "OriginalBlend, Daytime, Yeartime, Polfilter, "
+    "Yeartime, Polfilter, "
     "BWcorrection, ToneCalibrate, "
-    "RGBTransform, AutoRGBTransform, BleachBypass, Posterize, UnderWater, Greyscale, "
-    "Negative, Sepia, ColorSpaceConversion, "
-    "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
+    "RGBTransform, AutoRGBTransform, "
+    "ColorSpaceConversion, "
+    "StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
     "LocalWhitebalance, FlattenLuminance, "
