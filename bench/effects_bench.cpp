@@ -1,6 +1,7 @@
-// The special-effect filters on a 24-megapixel picture against a plain copy of
-// the same buffers: the local black-and-white threshold at a radius of 50 and
-// of 500 pixels (the slow one) and the time of day.
+// The special-effect and bilateral tone filters on a 24-megapixel picture
+// against a plain copy of the same buffers: the local black-and-white
+// threshold at a radius of 50 and of 500 pixels (the slow one), the time of
+// day, the colour contrast at radius fractions 0.1 and 0.5 and the image bloom.
 #include "VX_calc.h"
 #include "VX_calccl.h"
 #include "bench_common.h"
@@ -97,5 +98,40 @@ void BM_Daytime24MP(benchmark::State& state)
     run(state, "VX_calcPixelDaytime", p.get());
 }
 BENCHMARK(BM_Daytime24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Curve row r flat at y.
+void flatCurve(VX_Params& p, int r, float y)
+{
+    for (int k = 0; k < 6; ++k) {
+        p.p[r][2 * k] = 0.2f * float(k);
+        p.p[r][2 * k + 1] = y;
+    }
+}
+
+// Arg: radius fraction in thousandths.
+void BM_ColorContrast24MP(benchmark::State& state)
+{
+    auto p = effectsBlock();
+    p->p[0][0] = float(state.range(0)) / 1000.0f;
+    p->p[1][0] = 0.5f;
+    flatCurve(*p, 2, 1.0f);
+    p->p[3][1] = 100.0f;
+    VX_setKernelSuperquadricTable(int(500.0f * p->p[0][0]), p.get());
+    run(state, "VX_calcPixelColorContrast", p.get());
+}
+BENCHMARK(BM_ColorContrast24MP)->Arg(100)->Arg(500)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ImageBloom24MP(benchmark::State& state)
+{
+    auto p = effectsBlock();
+    p->p[0][0] = 0.05f;
+    p->p[1][0] = 0.6f;
+    p->p[2][0] = 0.3f;
+    flatCurve(*p, 3, 0.8f);
+    p->p[4][1] = 100.0f;
+    VX_setKernelSuperquadricTable(25, p.get());
+    run(state, "VX_calcPixelImageBloom", p.get());
+}
+BENCHMARK(BM_ImageBloom24MP)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -70,10 +70,19 @@ const char* const kDispatchNames[] = {
 
 // The operator families' driver tables. A new family adds its table here;
 // a new operator adds its row to its family's table.
+// clang-format off
 const VX_DriverTable* const kFamilies[] = {
-    &VX_maskDrivers,    &VX_mergeDrivers, &VX_paintingDrivers, &VX_localDrivers,
-    &VX_tonemapDrivers, &VX_toneDrivers,  &VX_colourDrivers,   &VX_effectsDrivers,
+    &VX_maskDrivers,
+    &VX_mergeDrivers,
+    &VX_paintingDrivers,
+    &VX_localDrivers,
+    &VX_tonemapDrivers,
+    &VX_toneDrivers,
+    &VX_colourDrivers,
+    &VX_effectsDrivers,
+    &VX_localToneDrivers,
 };
+// clang-format on
 
 // Drivers registered at run time under names that are not in the table
 // (test operators); guarded by the engine lock like every driver slot.

@@ -95,6 +95,7 @@ extern const VX_DriverTable VX_tonemapDrivers;
 extern const VX_DriverTable VX_toneDrivers;
 extern const VX_DriverTable VX_colourDrivers;
 extern const VX_DriverTable VX_effectsDrivers;
+extern const VX_DriverTable VX_localToneDrivers;
 
 // Every family table, in the dispatcher's order.
 const VX_DriverTable* const* VX_familyDriverTables(int* count);

@@ -56,11 +56,10 @@ const char* const kNotYetBuilt[] = {
     "StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
-    "LocalWhitebalance, FlattenLuminance, "
-    "GaussAura, VeilingGlare, "
-    "LocalContour, ColorContrast, ColorClouds, ImageBloom, "
+    "FlattenLuminance, "
+    "GaussAura, "
     "HighlightRecover, "
-    "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
+    "SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
     "Erode, Dilate",
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, DeNoiseMedian, DeNoiseGapfill, "

@@ -19,8 +19,9 @@ inline void flatCurve(VX_Params& p, int r, float y)
 }
 
 // A block as the kernel runner leaves it for a neighbourhood of radius
-// fraction `radius` (row 0): full scale, dense loop step, a round kernel.
-inline void kernelBlock(VX_Params& p, float radius)
+// fraction `radius` (row 0) of a filter that scales it by `factor`: full
+// scale, dense loop step, a round kernel.
+inline void kernelBlock(VX_Params& p, float radius, float factor = 500.0f)
 {
     p.p[0][0] = radius;
     p.loopstep = 1;
@@ -28,7 +29,7 @@ inline void kernelBlock(VX_Params& p, float radius)
     p.unit_kernel_multiplier = 1.0f;
     p.cpu_loopstep_mulitplier = 17.5f;
     p.kernel_exponent = 2.0f;
-    VX_setKernelSuperquadricTable(std::max(1, int(500.0f * radius)), &p);
+    VX_setKernelSuperquadricTable(std::max(1, int(factor * radius)), &p);
 }
 
 // One pixel's channels.

@@ -1,0 +1,214 @@
+// Colour contrast, colour clouds, local contour, local white balance and
+// veiling glare on the bilateral skeleton.
+#include "local/VX_calc_local_tone.h"
+#include "local/VX_local_frame.h"
+#include "local_fixture.h"
+
+#include "VX_init.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+using namespace localtest;
+
+// Rows of the curve filters: radius, strength, curve 2, combo 3.
+std::unique_ptr<VX_Params> curveBlock(float radius, float strength, float curve = 1.0f)
+{
+    auto p = hostBlock();
+    p->p[0][0] = radius;
+    p->p[1][0] = strength;
+    flatSpline(*p, 2, curve);
+    combo(*p, 3, 0.0f, 100.0f);
+    hostKernel(*p);
+    return p;
+}
+
+// The same block with the full task (opacity a hair below 100 %).
+void fullTask(VX_Params& p, int comboRow) { p.p[comboRow][1] = 99.9999f; }
+
+TEST(ColorContrast, NeutralStrengthScalesByLuminance)
+{
+    // S = 0 with a curve of 1: each channel becomes c Y / (Y + 0.001).
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        auto p = curveBlock(0.01f, 0.25f);
+        if (full)
+            fullTask(*p, 3);
+        for (uint16_t v : {uint16_t(655), uint16_t(66), uint16_t(30000)}) {
+            const Picture out = runDriver(VX_calcPixelColorContrast, solidPicture(9, 7, v, v, v), 9, 7, p.get());
+            const float Y = float(v) / 65535.0f;
+            for (uint16_t o : out)
+                ASSERT_NEAR(o, float(v) * Y / (Y + 0.001f), 2.0f) << v;
+        }
+    }
+    // Luminance 0.01 loses about 9 %.
+    auto p = curveBlock(0.01f, 0.25f);
+    const Picture out = runDriver(VX_calcPixelColorContrast, solidPicture(5, 5, 655, 655, 655), 5, 5, p.get());
+    EXPECT_NEAR(float(out[0]) / 655.0f, 0.909f, 0.004f);
+}
+
+TEST(ColorContrast, UniformColourAtAStrength)
+{
+    // m = c everywhere: c (t c + (1 - t) Y) / (Y + 0.001), t = S / 7.
+    auto p = curveBlock(0.01f, 0.6f);
+    fullTask(*p, 3);
+    const uint16_t c16[3] = {40000, 20000, 9000};
+    const Picture out = runDriver(VX_calcPixelColorContrast, solidPicture(8, 6, c16[0], c16[1], c16[2]), 8, 6, p.get());
+    const float c[3] = {c16[0] * VX_LOCAL_INV65535, c16[1] * VX_LOCAL_INV65535, c16[2] * VX_LOCAL_INV65535};
+    const float Y = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2];
+    const float t = (0.6f - 0.25f) * 8.0f / 7.0f;
+    for (int ch = 0; ch < 3; ++ch)
+        EXPECT_NEAR(out[ch], std::min(1.0f, c[ch] * (t * c[ch] + (1.0f - t) * Y) / (Y + 0.001f)) * 65535.0f, 3.0f);
+}
+
+TEST(ColorClouds, FlatAreasTakeTheMeanColourEdgesKeepTheirs)
+{
+    const int w = 9, h = 9;
+    // Same luminance, different hue in the middle: it takes the neighbourhood's colour.
+    Picture hue = solidPicture(w, h, 30000, 20000, 10000);
+    uint16_t* mid = &hue[(4 * w + 4) * 3];
+    const uint16_t swapped[3] = {10000, 20000, 30000};
+    mid[0] = swapped[0], mid[1] = swapped[1], mid[2] = swapped[2];
+    auto cb = curveBlock(0.004f, 0.5f);
+    cb->lumr = cb->lumb = 0.25f, cb->lumg = 0.5f; // the swap keeps the luminance
+    Picture out = runDriver(VX_calcPixelColorClouds, hue, w, h, cb.get());
+    EXPECT_GT(out[(4 * w + 4) * 3], out[(4 * w + 4) * 3 + 2]) << "red above blue like its neighbours";
+
+    // A pixel 10000 brighter than all its neighbours keeps its own colour.
+    Picture edge = solidPicture(w, h, 20000, 20000, 20000);
+    uint16_t* e = &edge[(4 * w + 4) * 3];
+    e[0] = 40000, e[1] = 30000, e[2] = 20000;
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        auto q = curveBlock(0.004f, 0.5f);
+        if (full)
+            fullTask(*q, 3);
+        out = runDriver(VX_calcPixelColorClouds, edge, w, h, q.get());
+        for (int ch = 0; ch < 3; ++ch)
+            EXPECT_NEAR(out[(4 * w + 4) * 3 + ch], e[ch], e[ch] * 0.004f) << ch;
+    }
+}
+
+TEST(ColorClouds, CurveZeroKeepsThePictureExactly)
+{
+    const Picture src = testpics::pattern(11, 7);
+    auto p = curveBlock(0.01f, 0.7f, 0.0f);
+    EXPECT_EQ(runDriver(VX_calcPixelColorClouds, src, 11, 7, p.get()), src);
+}
+
+TEST(LocalContour, NeutralAndUniformGiveTheFloatForm)
+{
+    const Picture src = testpics::pattern(10, 6);
+    for (bool full : {false, true}) {
+        auto p = curveBlock(0.01f, 0.5f);
+        if (full)
+            fullTask(*p, 3);
+        const Picture out = runDriver(VX_calcPixelLocalContour, src, 10, 6, p.get());
+        for (size_t i = 0; i < src.size(); ++i)
+            ASSERT_NEAR(out[i], uint16_t(float(src[i]) * VX_LOCAL_INV65535 * 65535.0f), full ? 1 : 0) << i;
+    }
+    for (float s : {0.0f, 0.3f, 1.0f}) {
+        auto p = curveBlock(0.01f, s);
+        const Picture uniform = solidPicture(6, 6, 30000, 12000, 5000);
+        const Picture out = runDriver(VX_calcPixelLocalContour, uniform, 6, 6, p.get());
+        for (size_t i = 0; i < out.size(); ++i)
+            ASSERT_NEAR(out[i], uint16_t(float(uniform[i]) * VX_LOCAL_INV65535 * 65535.0f), 1) << s;
+    }
+}
+
+TEST(LocalContour, BrighterAndDarkerPixelsMoveAlike)
+{
+    const int w = 7, h = 7;
+    Picture src = solidPicture(w, h, 30000, 30000, 30000);
+    uint16_t* a = &src[(3 * w + 1) * 3];
+    uint16_t* b = &src[(3 * w + 5) * 3];
+    a[0] = a[1] = a[2] = 34000;
+    b[0] = b[1] = b[2] = 26000;
+    auto p = curveBlock(0.004f, 0.9f);
+    const Picture out = runDriver(VX_calcPixelLocalContour, src, w, h, p.get());
+    EXPECT_GT(out[(3 * w + 1) * 3], 34000);
+    EXPECT_GT(out[(3 * w + 5) * 3], 26000);
+}
+
+std::unique_ptr<VX_Params> balanceBlock(float strength)
+{
+    auto p = hostBlock();
+    p->p[0][0] = 0.01f;
+    p->p[1][0] = strength;
+    combo(*p, 2, 0.0f, 100.0f);
+    hostKernel(*p);
+    return p;
+}
+
+TEST(LocalWhitebalance, GreyAndRedNeighbourhoods)
+{
+    const float S = 0.45f;
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        auto p = balanceBlock(1.0f);
+        if (full)
+            p->p[2][1] = 99.9999f;
+        // Grey: every gain 0.99998 S + 1 - S.
+        Picture out = runDriver(VX_calcPixelLocalWhitebalance, solidPicture(6, 6, 30000, 30000, 30000), 6, 6, p.get());
+        EXPECT_NEAR(out[0], 30000 * (0.99998f * S + 1.0f - S), 2.0f);
+        // Pure red: red keeps 0.111 S + 1 - S.
+        out = runDriver(VX_calcPixelLocalWhitebalance, solidPicture(6, 6, 40000, 0, 0), 6, 6, p.get());
+        EXPECT_NEAR(out[0], 40000 * (0.11111f * S + 1.0f - S), 3.0f);
+        EXPECT_EQ(out[1], 0);
+        // Green and blue in a red neighbourhood get 1.7778 S + 1 - S.
+        Picture reddish = solidPicture(6, 6, 40000, 0, 0);
+        uint16_t* c = &reddish[(2 * 6 + 2) * 3];
+        c[1] = c[2] = 300;
+        out = runDriver(VX_calcPixelLocalWhitebalance, reddish, 6, 6, p.get());
+        EXPECT_NEAR(out[(2 * 6 + 2) * 3 + 1], 300 * (1.7778f * S + 1.0f - S), 300 * 0.01f);
+    }
+}
+
+TEST(LocalWhitebalance, StrengthZeroPassesThrough)
+{
+    const Picture src = testpics::pattern(9, 5);
+    auto p = balanceBlock(0.0f);
+    const Picture out = runDriver(VX_calcPixelLocalWhitebalance, src, 9, 5, p.get());
+    for (size_t i = 0; i < src.size(); ++i)
+        ASSERT_EQ(out[i], uint16_t(float(src[i]) * VX_LOCAL_INV65535 * 65535.0f)) << i;
+}
+
+// A 3 x 3 neighbourhood by hand: the centre A among eight neighbours B.
+TEST(VeilingGlare, PushAwayFromTheMeanByItsSquareRoot)
+{
+    const int w = 3, h = 3;
+    const uint16_t A = 20000, B = 24000;
+    Picture src = solidPicture(w, h, B, B, B);
+    src[12] = src[13] = src[14] = A;
+    auto p = curveBlock(0.0f, 1.0f); // radius 1, S = 1: exponent 0.5, v = e
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        if (full)
+            fullTask(*p, 3);
+        const Picture out = runDriver(VX_calcPixelVeilingGlare, src, w, h, p.get());
+        // Weights: distance exp(-d^2 / 2) from the table, range 1 / (|dL| / 65535 + 0.010000001).
+        const int lA = lum14(*p, &src[12]), lB = lum14(*p, &src[0]);
+        const double range = 1.0 / (std::abs(lA - lB) / 65535.0 + 0.010000001);
+        const double g = 4 * VX_exp_table[32767] + 4 * VX_exp_table[65535];
+        const double m = (A / 0.010000001 + B * g * range) / (1.0 / 0.010000001 + g * range) / 65535.0;
+        const double c = A / 65535.0;
+        EXPECT_NEAR(out[12], (c - std::sqrt(m - c)) * 65535.0, 8.0);
+    }
+    // S = 1: 0.01 below the mean drops by 0.1 (the power table at 655).
+    EXPECT_NEAR(VX_temp_table[655], 0.1f, 0.0001f);
+}
+
+TEST(VeilingGlare, UniformPictureAndZeroStrengthPassThrough)
+{
+    const Picture uniform = solidPicture(6, 5, 30000, 12000, 5000);
+    for (float s : {0.0f, 0.5f, 1.0f, 3.0f}) {
+        auto p = curveBlock(0.01f, s);
+        const Picture out = runDriver(VX_calcPixelVeilingGlare, uniform, 6, 5, p.get());
+        EXPECT_EQ(out, uniform) << s;
+    }
+}
+
+} // namespace
