@@ -64,6 +64,40 @@ TEST(ColorContrast, UniformColourAtAStrength)
         EXPECT_NEAR(out[ch], std::min(1.0f, c[ch] * (t * c[ch] + (1.0f - t) * Y) / (Y + 0.001f)) * 65535.0f, 3.0f);
 }
 
+// A 3 x 3 neighbourhood by hand: the grey centre A among eight grey
+// neighbours B is pushed away from their bilateral mean along the boost
+// S |d|^(1 + 4 |d|) and blended with the mean and its luminance.
+TEST(ColorContrast, PushAwayFromTheMeanByHand)
+{
+    const int w = 3, h = 3;
+    const uint16_t A = 20000, B = 26000;
+    Picture src = solidPicture(w, h, B, B, B);
+    src[12] = src[13] = src[14] = A;
+    const float S = (0.5f - 0.25f) * 8.0f, t = S / 7.0f;
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        auto p = curveBlock(0.0f, 0.5f); // radius 1
+        if (full)
+            fullTask(*p, 3);
+        const Picture out = runDriver(VX_calcPixelColorContrast, src, w, h, p.get());
+        // The centre's luminance index: the float luminance (full) or the 14-bit buffer (reduced).
+        const double c = A / 65535.0;
+        const int lc =
+            full ? int(65535.0f * (p->lumr * float(c) + p->lumg * float(c) + p->lumb * float(c))) : lum14(*p, &src[12]);
+        const double Y = lc / 65535.0;
+        const double wc = 1.0 / (std::abs(lum14(*p, &src[12]) - lc) / 65535.0 + 0.010000001);
+        const double wn = 1.0 / (std::abs(lum14(*p, &src[0]) - lc) / 65535.0 + 0.010000001);
+        const double g = 4 * VX_exp_table[32767] + 4 * VX_exp_table[65535];
+        const double m = (A * wc + B * g * wn) / (wc + g * wn) / 65535.0;
+        const double d = std::abs(c - m);
+        const double push = S * std::pow(d, 1.0 + 4.0 * d);
+        const double v =
+            std::clamp((m * t + (1.0 - t) * (full ? c : Y) - push) * c / (0.001 + (full ? c : Y)), 0.0, 1.0);
+        EXPECT_NEAR(out[12], v * 65535.0, 6.0);
+        EXPECT_LT(out[12], A) << "darker than its neighbours: pushed darker";
+    }
+}
+
 TEST(ColorClouds, FlatAreasTakeTheMeanColourEdgesKeepTheirs)
 {
     const int w = 9, h = 9;
