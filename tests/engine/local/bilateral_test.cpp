@@ -246,3 +246,47 @@ TEST(VeilingGlare, UniformPictureAndZeroStrengthPassThrough)
 }
 
 } // namespace
+
+namespace
+{
+
+using namespace localtest;
+
+// Radius raised to 1 with a loop step of 3: the first row and column find no
+// sample. Such a pixel keeps its source (local white balance: every gain 1,
+// through the float conversion); no table is read from the missing mean.
+TEST(BilateralFilters, PixelsWithoutSamplesKeepTheirSource)
+{
+    struct Case {
+        const char* name;
+        Driver driver;
+        int comboRow;
+        bool floatForm;
+    };
+    const Case cases[] = {
+        {"colour contrast", VX_calcPixelColorContrast, 3, false},
+        {"colour clouds", VX_calcPixelColorClouds, 3, false},
+        {"local contour", VX_calcPixelLocalContour, 3, false},
+        {"veiling glare", VX_calcPixelVeilingGlare, 3, false},
+        {"image bloom", VX_calcPixelImageBloom, 4, false},
+        {"local white balance", VX_calcPixelLocalWhitebalance, 2, true},
+    };
+    const Picture src = testpics::pattern(7, 6);
+    for (const Case& c : cases)
+        for (bool full : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (full ? " full" : ""));
+            auto p = hostBlock();
+            p->loopstep = 3;
+            p->p[1][0] = 0.9f;
+            flatSpline(*p, c.comboRow == 4 ? 3 : 2);
+            combo(*p, c.comboRow, 0.0f, full ? 99.9999f : 100.0f);
+            hostKernel(*p);
+            const Picture out = runDriver(c.driver, src, 7, 6, p.get());
+            for (int k = 0; k < 3; ++k) {
+                const uint16_t through = uint16_t(float(src[k]) * VX_LOCAL_INV65535 * 65535.0f);
+                EXPECT_NEAR(out[k], c.floatForm || full ? through : src[k], 1) << k;
+            }
+        }
+}
+
+} // namespace
