@@ -153,6 +153,30 @@ TEST(LocalContour, NeutralAndUniformGiveTheFloatForm)
     }
 }
 
+// A 3 x 3 neighbourhood by hand: the deviation from the bilateral mean
+// luminance brightens by c + 20 S |delta| c^2.
+TEST(LocalContour, ContourFactorByHand)
+{
+    const int w = 3, h = 3;
+    const uint16_t A = 30000, B = 26000;
+    Picture src = solidPicture(w, h, B, B, B);
+    src[12] = src[13] = src[14] = A;
+    auto p = curveBlock(0.0f, 1.0f); // radius 1, S = 1.5
+    const int lA = lum14(*p, &src[12]), lB = lum14(*p, &src[0]);
+    const double wc = 1.0 / 0.010000001, wn = 1.0 / (std::abs(lA - lB) / 65535.0 + 0.010000001);
+    const double g = 4 * VX_exp_table[32767] + 4 * VX_exp_table[65535];
+    const double E = (lA * wc + lB * g * wn) / (wc + g * wn) / 65535.0;
+    const double factor = std::abs(lA / 65535.0 - E) * 20.0 * 1.5;
+    const double c = A / 65535.0;
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        if (full)
+            fullTask(*p, 3);
+        const Picture out = runDriver(VX_calcPixelLocalContour, src, w, h, p.get());
+        EXPECT_NEAR(out[12], std::min(1.0, c + c * c * factor) * 65535.0, 3.0);
+    }
+}
+
 TEST(LocalContour, BrighterAndDarkerPixelsMoveAlike)
 {
     const int w = 7, h = 7;
