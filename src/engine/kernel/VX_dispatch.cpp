@@ -70,8 +70,8 @@ const char* const kDispatchNames[] = {
 
 // The operator families' driver tables. A new family adds its table here;
 // a new operator adds its row to its family's table.
+// clang-format off
 const VX_DriverTable* const kFamilies[] = {
-    // clang-format off
     &VX_maskDrivers,
     &VX_mergeDrivers,
     &VX_paintingDrivers,
@@ -81,8 +81,10 @@ const VX_DriverTable* const kFamilies[] = {
     &VX_colourDrivers,
     &VX_geometryDrivers,
     &VX_lookDrivers,
-    // clang-format on
+    &VX_effectsDrivers,
+    &VX_localToneDrivers,
 };
+// clang-format on
 
 // Drivers registered at run time under names that are not in the table
 // (test operators); guarded by the engine lock like every driver slot.

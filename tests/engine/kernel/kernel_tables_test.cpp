@@ -48,17 +48,11 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstacklin, HDRfocusstacklum, HDRfocusstackrgb, HDRfocusstackvar, HDRfocusstackmse, "
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",
-    // Global tone and colour filters
-    "OriginalBlend, Daytime, "
-    "BleachBypass, Posterize, UnderWater, Greyscale, "
-    "Negative, Sepia, "
-    "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes",
     // Local tone and smoothing filters
-    "LocalWhitebalance, FlattenLuminance, "
-    "GaussAura, VeilingGlare, "
-    "LocalContour, ColorContrast, ColorClouds, ImageBloom, "
+    "FlattenLuminance, "
+    "GaussAura, "
     "HighlightRecover, "
-    "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
+    "SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
     "Erode, Dilate",
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, DeNoiseMedian, DeNoiseGapfill, "

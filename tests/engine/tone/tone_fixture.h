@@ -129,4 +129,21 @@ inline std::vector<uint16_t> runByName(const Operator& op, const Picture& pic, i
     return inPlace ? src : dst;
 }
 
+// Each operator on `pic` by name, reduced and (when it has a layer row) full:
+// it changes the picture, and gives the same result on 1 and `threads`
+// threads and in place.
+template <class Ops> void expectSameOnThreadsAndInPlace(const Ops& ops, const Picture& pic, int threads)
+{
+    for (const Operator& op : ops)
+        for (bool full : {false, true}) {
+            if (full && op.layerRow < 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << op.name << (full ? " full" : " reduced"));
+            const auto one = runByName(op, pic, 1, full, false);
+            EXPECT_NE(one, pic.rgb) << "the setting changes the picture";
+            EXPECT_EQ(runByName(op, pic, threads, full, false), one);
+            EXPECT_EQ(runByName(op, pic, threads, full, true), one);
+        }
+}
+
 } // namespace tonetest
