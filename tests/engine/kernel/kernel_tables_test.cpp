@@ -56,11 +56,10 @@ const char* const kNotYetBuilt[] = {
     "SinCity, InvSinCity, BlackWhite, percentbwpoint, RedEyes, StyleIndianSummer, StyleButtercream, StyleHolga, "
     "StyleOrton, StyleLomo, StyleDragan, StyleLithPrint, StyleInfrared, StyleHighKey, StyleLowKey, StyleCross",
     // Local tone and smoothing filters
-    "LocalWhitebalance, FlattenLuminance, "
-    "GaussAura, VeilingGlare, "
+    "LocalWhitebalance, "
+    "VeilingGlare, "
     "LocalContour, ColorContrast, ColorClouds, ImageBloom, "
-    "HighlightRecover, "
-    "LightTuner, SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
+    "LightTuner, "
     "Erode, Dilate",
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, DeNoiseMedian, DeNoiseGapfill, "
