@@ -91,6 +91,19 @@ void VX_Task_calcPixelTMfattal(TaskFuncParams t);
 void VX_Task_calcPixelTMfattal_reduced(TaskFuncParams t);
 void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t);
 
+// The Fattal step of the iterative mapper on the caller's luminance picture
+// (width x height values) and colour map (3 x width x height): the factor of a
+// neighbourhood mean luminance from a table, no progress. -1 when a buffer is missing.
+int VX_ITER_calcPixelTMfattal(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params, unsigned short* lumbuf,
+                              unsigned short* colbuf);
+void VX_TaskPre1ITER_calcPixelTMfattal(TaskFuncParams t);
+void VX_TaskITER_calcPixelTMfattal(TaskFuncParams t);
+void VX_TaskITER_calcPixelTMfattal_reduced(TaskFuncParams t);
+void VX_TaskITER_calcPixelTMfattal_reduced_size1(TaskFuncParams t);
+// Its table entry j: (s^2 / x)(x / s)^0.0625 + (1 - s) with x = j / 65535; 1 - s at j = 0.
+float VX_TMiterFattalFactor(int j, float s);
+
 // The other local tone mappers: driver, pre-pass and the full, reduced and size-1 stripe tasks of each.
 #define VX_TM_DECLARE_OPERATOR(Name)                                                                                   \
     int VX_calcPixel##Name(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,              \

@@ -72,13 +72,20 @@ struct VX_TM_Operator {
     // end (the tasks read neighbours' colours); luminance and colour map are
     // then both allocated.
     bool workingPicture = false;
+    // The luminance picture and colour map are the caller's (both must be given).
+    bool callerBuffers = false;
+    // A progress report after every block.
+    bool report = true;
 };
 
 // The run every local tone mapper shares: radius and step, buffers, colour
 // map, luminance picture, kernel table, pre-pass, power tables, stripes in
 // blocks with progress. Returns 0, or -1 when a work buffer cannot be had.
+// With callerBuffers the run takes lumbuf (width x height values) and colbuf
+// (3 x width x height) instead, and returns -1 when either is missing.
 int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height, const uint16_t* source, uint16_t* dest,
-                      unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+                      unsigned srcBpp, unsigned dstBpp, VX_Params* params, uint16_t* lumbuf = nullptr,
+                      uint16_t* colbuf = nullptr);
 
 // Visits the sampling grid around (x, y): row offsets ky step `step` from the
 // first on-grid row inside the picture (panorama mode: from row 0 when the
