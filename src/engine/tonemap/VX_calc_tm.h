@@ -63,6 +63,7 @@ struct VX_TM_TaskParamsV {
     uint16_t* dest;
     uint16_t* lumpic;
     uint16_t* colmap;
+    uint16_t* work; // the iterative mapper's running picture
 };
 extern VX_TM_TaskParamsV TaskParamsV_TM;
 
@@ -101,6 +102,37 @@ void VX_TaskPre1ITER_calcPixelTMfattal(TaskFuncParams t);
 void VX_TaskITER_calcPixelTMfattal(TaskFuncParams t);
 void VX_TaskITER_calcPixelTMfattal_reduced(TaskFuncParams t);
 void VX_TaskITER_calcPixelTMfattal_reduced_size1(TaskFuncParams t);
+// The iterative style mapper: brilliance (soft contrast steps) and contrast
+// (soft detail steps) variants of one run on four buffers of its own.
+int VX_calcPixelTMiterbrillance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelTMitercontrast(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned srcBpp,
+                       unsigned dstBpp, VX_Params* params, int brilliance, int contrast);
+// Copies the engine's twelve style settings into the TM_ITER_ values (a value
+// that is not a number counts as 0).
+void VX_SetToneStyleParameters();
+// Steps of one iteration for the current TM_ITER_ values (progress division).
+int VX_TMiterStepCount();
+// Blends work towards source by the masking curve of row 5 at the source's luminance.
+void VX_TMiterSplineBlend(int width, int height, const uint16_t* source, uint16_t* work, VX_Params* params);
+void VX_TaskPre_calcPixelTMiter(TaskFuncParams t);
+void VX_Task_calcPixelTMiterSplineBlend(TaskFuncParams t);
+void VX_Task_calcPixelTMiterblend(TaskFuncParams t);
+extern int TM_ITER_AM;
+extern float TM_ITER_SOFTNESS;
+extern float TM_ITER_SOFTPOW;
+extern int TM_ITER_DETAIL;
+extern float TM_ITER_BRIGHTNESS;
+extern float TM_ITER_BRILLANCE;
+extern float TM_ITER_SHADOWS;
+extern float TM_ITER_LIGHTS;
+extern float TM_ITER_NORMSHADOWS;
+extern float TM_ITER_NORMLIGHTS;
+extern float TM_ITER_AURA;
+extern float TM_ITER_COLOR;
+
 // Its table entry j: (s^2 / x)(x / s)^0.0625 + (1 - s) with x = j / 65535; 1 - s at j = 0.
 float VX_TMiterFattalFactor(int j, float s);
 

@@ -69,7 +69,7 @@ const char* const kNotYetBuilt[] = {
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
     "KernelRGBSharpen, RemoveArtifacts",
     // Tone mapping
-    "TMitercontrast, TMiterbrillance, Retinex, LumRetinex",
+    "Retinex, LumRetinex",
     // Geometry, lens and blur filters
     "RAWGeometry, ChromaticAberration, Vignette, CenterLight, LensCorrection, ChromaticMove, Focus, BokehBlur, "
     "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Rotate, ChromaticZoom, Kaleidoskop, AddFrame, Trapez, "
