@@ -121,23 +121,7 @@ void VX_Task_calcPixelTMiterSplineBlend(TaskFuncParams t)
 
 void VX_Task_calcPixelTMiterblend(TaskFuncParams t)
 {
-    const VX_TM_TaskParamsV& r = rec(t);
-    const VX_Params* p = t.params;
-    const int w = r.sizex, h = r.sizey;
-    for (int y = t.y0; y < t.y1; ++y)
-        for (int x = 0; x < w; ++x) {
-            const size_t i = 3 * (size_t(y) * size_t(w) + size_t(x));
-            const float3 s = VX_TM_Colour(r.source + i);
-            float a = 1.0f;
-            if (p->geometry_needed)
-                a = VX_calcGeometryMethodOpacity(x, y, w, h, VX_TM_GEOMETRY_ROW, p);
-            float3 out = s;
-            if (a > 0.0f) {
-                const float3 c = VX_calcLayerMethodOpacity(r.layertype, s, VX_TM_Colour(r.work + i), r.layeropa);
-                out = VX_calcGeometryMethodBlend(s, c, a);
-            }
-            VX_TM_Store(r.dest + i, out);
-        }
+    VX_TM_BlendRows(t, [](float3, float3 work) { return work; });
 }
 
 void VX_TMiterSplineBlend(int width, int height, const uint16_t* source, uint16_t* work, VX_Params* params)

@@ -282,24 +282,12 @@ void VX_RX_task_sum(TaskFuncParams t)
 void VX_RXlum_task_sumfirst(TaskFuncParams t) { VX_RX_task_sumfirst(t); }
 void VX_RXlum_task_sum(TaskFuncParams t) { VX_RX_task_sum(t); }
 
-void VX_RX_task_saturate(TaskFuncParams t)
+namespace
 {
-    const RXTask& r = rec(t);
-    const float inv = 1.0f / float(r.scales);
-    int first, end;
-    share(t, r.count, first, end);
-    for (int i = first; i < end; ++i) {
-        const uint16_t* s = r.source + 3 * size_t(i);
-        float* l = r.logsum + 3 * size_t(i);
-        const float T = logf(float(s[0]) + float(s[1]) + float(s[2]) + 3.0f);
-        for (int c = 0; c < 3; ++c) {
-            const float v = float(s[c]) + 1.0f;
-            l[c] = (logf(128.0f * v) - T) * (logf(v) - l[c] * inv);
-        }
-    }
-}
-
-void VX_RXlum_task_saturate(TaskFuncParams t)
+// Colour restoration: the channel's log ratio against the pixel's channel sum
+// times its log against the mean of its surround logs (per channel, or the
+// luminance plane's in logsum[3i + 2] with small values raised to 8).
+template <bool Lum> void saturateRange(const TaskFuncParams& t)
 {
     const RXTask& r = rec(t);
     const float inv = 1.0f / float(r.scales);
@@ -312,12 +300,16 @@ void VX_RXlum_task_saturate(TaskFuncParams t)
         const float T = logf(float(s[0]) + float(s[1]) + float(s[2]) + 3.0f);
         for (int c = 0; c < 3; ++c) {
             float v = float(s[c]) + 1.0f;
-            if (v <= 7.0f)
+            if (Lum && v <= 7.0f)
                 v = 8.0f;
-            l[c] = (logf(128.0f * v) - T) * (logf(v) - S * inv);
+            l[c] = (logf(128.0f * v) - T) * (logf(v) - (Lum ? S : l[c]) * inv);
         }
     }
 }
+} // namespace
+
+void VX_RX_task_saturate(TaskFuncParams t) { saturateRange<false>(t); }
+void VX_RXlum_task_saturate(TaskFuncParams t) { saturateRange<true>(t); }
 
 void VX_RX_task_finalize(TaskFuncParams t)
 {
@@ -436,26 +428,10 @@ void VX_TaskPre1_calcPixelRetinex(TaskFuncParams t)
 
 void VX_Task_calcPixelRetinex(TaskFuncParams t)
 {
-    const VX_TM_TaskParamsV& r = *static_cast<const VX_TM_TaskParamsV*>(t.paramsv);
-    const VX_Params* p = t.params;
-    const int w = r.sizex, h = r.sizey;
-    for (int y = t.y0; y < t.y1; ++y)
-        for (int x = 0; x < w; ++x) {
-            const size_t i = 3 * (size_t(y) * size_t(w) + size_t(x));
-            const float3 s = VX_TM_Colour(r.source + i);
-            float a = 1.0f;
-            if (p->geometry_needed)
-                a = VX_calcGeometryMethodOpacity(x, y, w, h, VX_TM_GEOMETRY_ROW, p);
-            float3 out = s;
-            if (a > 0.0f) {
-                const float A = VX_temp2_table[VX_TM_Index((s.x + s.y + s.z) * 0.33333f)];
-                const float3 rx = VX_TM_Colour(r.work + i);
-                const float3 mixed{s.x * (1.0f - A) + rx.x * A, s.y * (1.0f - A) + rx.y * A,
-                                   s.z * (1.0f - A) + rx.z * A};
-                out = VX_calcGeometryMethodBlend(s, VX_calcLayerMethodOpacity(r.layertype, s, mixed, r.layeropa), a);
-            }
-            VX_TM_Store(r.dest + i, out);
-        }
+    VX_TM_BlendRows(t, [](float3 s, float3 rx) {
+        const float A = VX_temp2_table[VX_TM_Index((s.x + s.y + s.z) * 0.33333f)];
+        return float3{s.x * (1.0f - A) + rx.x * A, s.y * (1.0f - A) + rx.y * A, s.z * (1.0f - A) + rx.z * A};
+    });
 }
 
 void VX_Task_calcPixelRetinex_Reduced(TaskFuncParams t)
