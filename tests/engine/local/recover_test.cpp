@@ -1,4 +1,6 @@
+#include "VX_calccl.h"
 #include "VX_init.h"
+#include "VX_message.h"
 #include "VX_tables.h"
 #include "picture_files.h"
 #include "soft_fixture.h"
@@ -86,6 +88,27 @@ TEST(HighlightRecover, FourPassesOnAnUnblurredMap)
     }
 }
 
+std::vector<float> g_messages;
+void recordMessage(int, float f) { g_messages.push_back(f); }
+
+TEST(HighlightRecover, ProgressAfterEachOfTheFourPasses)
+{
+    const int w = 30, h = 300;
+    const Picture src = noisePicture(w, h, 7, 40000, 25535);
+    auto p = recoverBlock(0.5f, 0.3f, 1.0f, 100.0f);
+    const VX_MessageHook saved = VX_GetMessageHook();
+    VX_SetMessageHook(recordMessage);
+    g_messages.clear();
+    Picture pic = src;
+    EXPECT_EQ(
+        VX_UI_executeKernel("VX_calcPixelHighlightRecover", w, h, garbage(), pic.data(), 6, 0.2f, 0.4f, 6, p.get(), 0),
+        VX_SUCCESS);
+    VX_SetMessageHook(saved);
+    ASSERT_EQ(g_messages.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(g_messages[size_t(i)], 0.2f + 0.1f * float(i + 1), 1e-6f) << i;
+}
+
 TEST(HighlightRecover, StrengthZeroKeepsThePicture)
 {
     const int w = 50, h = 30;
@@ -94,7 +117,7 @@ TEST(HighlightRecover, StrengthZeroKeepsThePicture)
     EXPECT_EQ(recover(src, w, h, p.get()), src);
 }
 
-TEST(HighlightRecover, ProgressAfterEachPassAndMerge)
+TEST(HighlightRecover, HalfOpacityMixesDestinationAndWorkingCopy)
 {
     const int w = 50, h = 30;
     const Picture src = noisePicture(w, h, 17, 40000, 25535);

@@ -112,3 +112,36 @@ TEST(SoftFamily, HugeSmoothingOnSmallPictures)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(SoftFamily, ColourMapLuminance)
+{
+    // the filters that weigh the luminance by the colour map
+    const int w = 40, h = 66;
+    const Picture src = noisePicture(w, h, 37, 30000, 25000);
+    const int threads = VX_UI_GetIdealThreadCount();
+    for (const Filter& f : filters()) {
+        const std::string name = f.name;
+        if (name.find("SoftContrast") == std::string::npos && name.find("SoftDetail") == std::string::npos &&
+            name.find("LuminanceContrast") == std::string::npos && name.find("HighlightRecover") == std::string::npos)
+            continue;
+        auto p = blockFor(f, 100.0f);
+        Picture plain = src, one = src, four = src;
+        const AsEntryPoint entry;
+        ASSERT_EQ(f.driver(w, h, garbage(), plain.data(), 6, 6, p.get()), VX_SUCCESS);
+        {
+            const AdaptiveMode adaptive(0x100);
+            VX_UI_SetIdealThreadCount(1);
+            ASSERT_EQ(f.driver(w, h, garbage(), one.data(), 6, 6, p.get()), VX_SUCCESS);
+            VX_UI_SetIdealThreadCount(4);
+            ASSERT_EQ(f.driver(w, h, garbage(), four.data(), 6, 6, p.get()), VX_SUCCESS);
+        }
+        VX_UI_SetIdealThreadCount(threads);
+        EXPECT_EQ(one, four) << name;
+        EXPECT_NE(four, plain) << name;
+    }
+}
+
+} // namespace

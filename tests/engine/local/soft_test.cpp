@@ -311,6 +311,14 @@ TEST(SoftFilters, BorderlightNeutralEdgesKeepThePicture)
             right += double(pic[3 * (size_t(y) * w + w - 2) + ch]) - src[3 * (size_t(y) * w + w - 2) + ch];
         }
     EXPECT_GT(left, right + 1000.0 * h);
+    // the edge light never wraps: panorama mode changes nothing
+    Picture pano = src;
+    {
+        const PanoramaMode mode(1);
+        const AsEntryPoint entry;
+        ASSERT_EQ(VX_calcPixelSoftBorderlight(w, h, garbage(), pano.data(), 6, 6, p.get()), VX_SUCCESS);
+    }
+    EXPECT_EQ(pano, pic);
 }
 
 TEST(SoftFilters, GlowUsesEachChannelsOwnMap)
