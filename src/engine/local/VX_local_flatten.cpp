@@ -36,23 +36,6 @@ const FlattenV& rec(const TaskFuncParams& t)
 constexpr int kComboRow = 4;
 constexpr int kGeometryRow = 5;
 
-void zeroRow(VX_Params& p, int row) { std::fill(std::begin(p.p[row]), std::end(p.p[row]), 0.0f); }
-
-void flatCurve(VX_Params& p, int row)
-{
-    zeroRow(p, row);
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * float(i);
-        p.p[row][2 * i + 1] = 1.0f;
-    }
-}
-
-void plainLayer(VX_Params& p, int row)
-{
-    zeroRow(p, row);
-    p.p[row][1] = 100.0f;
-}
-
 struct Buffers {
     uint16_t* result = nullptr;
     uint16_t* flat = nullptr;
@@ -149,10 +132,11 @@ int VX_calcPixelFlattenLuminance(unsigned width, unsigned height, unsigned short
     progressdelta *= 0.5f;
 
     // Desaturation, down to grey at full strength.
+    const float flat[6] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     P.p[0][0] = 0.25f - 0.25f * q;
-    flatCurve(P, 1);
-    plainLayer(P, 2);
-    zeroRow(P, 3);
+    VX_ParamsCurveRow(&P, 1, flat);
+    VX_ParamsPlainLayerRow(&P, 2);
+    VX_ParamsZeroRow(&P, 3);
     if (VX_calcPixelColorIntensity(width, height, source, b.result, srcBpp, dstBpp, &P) != VX_SUCCESS)
         return VX_OUTOFMEMORY;
     progressstart += progressdelta;
@@ -160,9 +144,9 @@ int VX_calcPixelFlattenLuminance(unsigned width, unsigned height, unsigned short
     // Soft detail at its most negative setting evens out the local brightness.
     P.p[0][0] = t;
     P.p[1][0] = 0.0f;
-    flatCurve(P, 2);
-    plainLayer(P, 3);
-    zeroRow(P, 4);
+    VX_ParamsCurveRow(&P, 2, flat);
+    VX_ParamsPlainLayerRow(&P, 3);
+    VX_ParamsZeroRow(&P, 4);
     if (VX_calcPixelSoftDetail(width, height, b.result, b.result, srcBpp, dstBpp, &P) != VX_SUCCESS)
         return VX_OUTOFMEMORY;
     progressstart += progressdelta;

@@ -50,23 +50,6 @@ void startDispatch(VX_Params* params)
 // A style value that is not a number counts as 0.
 float settled(float v) { return v == v ? std::clamp(v, -1.0e6f, 1.0e6f) : 0.0f; }
 
-void zeroRow(VX_Params& p, int row) { std::fill(std::begin(p.p[row]), std::end(p.p[row]), 0.0f); }
-
-void layerRow(VX_Params& p, int row)
-{
-    zeroRow(p, row);
-    p.p[row][1] = 100.0f;
-}
-
-void curveRow(VX_Params& p, int row, const float y[6])
-{
-    zeroRow(p, row);
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * float(i);
-        p.p[row][2 * i + 1] = y[i];
-    }
-}
-
 struct Buffers {
     uint16_t* blur = nullptr;
     uint16_t* lum = nullptr;
@@ -198,9 +181,9 @@ int VX_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, 
         std::memcpy(&q, params, sizeof(VX_Params));
 
         const float flat[6] = {M, M, M, M, M, M};
-        curveRow(q, 5, flat);
-        layerRow(q, 6);
-        zeroRow(q, 7);
+        VX_ParamsCurveRow(&q, 5, flat);
+        VX_ParamsPlainLayerRow(&q, 6);
+        VX_ParamsZeroRow(&q, 7);
         if (TM_ITER_DETAIL == 1) {
             const float d = 1.0f - float(n) / fI;
             q.p[0][0] = d * d;
@@ -211,9 +194,9 @@ int VX_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, 
         if (TM_ITER_COLOR != 0.0f) {
             q.p[0][0] = (powf(1.0f + color, 1.0f / fI) - 1.0f) * 0.5f + 0.5f;
             const float one[6] = {1, 1, 1, 1, 1, 1};
-            curveRow(q, 1, one);
-            layerRow(q, 2);
-            zeroRow(q, 3);
+            VX_ParamsCurveRow(&q, 1, one);
+            VX_ParamsPlainLayerRow(&q, 2);
+            VX_ParamsZeroRow(&q, 3);
             VX_calcPixelColorVibrance(width, height, b.work, b.work, srcBpp, dstBpp, &q);
             progressstart += progressdelta;
         }
@@ -222,9 +205,9 @@ int VX_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, 
             const float dark[4] = {0.15f, 0.24f, 0.26f, 0.19f}, light[4] = {0.16f, 0.21f, 0.19f, 0.14f};
             const float* k = R < 0.0f ? dark : light;
             const float y[6] = {0.0f, 0.2f + k[0] * R, 0.4f + k[1] * R, 0.6f + k[2] * R, 0.8f + k[3] * R, 1.0f};
-            curveRow(q, 0, y);
-            layerRow(q, 1);
-            zeroRow(q, 2);
+            VX_ParamsCurveRow(&q, 0, y);
+            VX_ParamsPlainLayerRow(&q, 1);
+            VX_ParamsZeroRow(&q, 2);
             VX_calcPixelGradationLagrange(width, height, b.work, b.work, srcBpp, dstBpp, &q);
             progressstart += progressdelta;
         }
@@ -234,8 +217,8 @@ int VX_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, 
             q.p[1][0] = 0.0f;
             q.p[2][0] = held((0.5f * TM_ITER_BRILLANCE + 0.5f * TM_ITER_LIGHTS) / fI) + 0.5f;
             q.p[3][0] = held((-0.5f * TM_ITER_BRILLANCE + 0.5f * TM_ITER_SHADOWS) / fI) + 0.5f;
-            layerRow(q, 4);
-            zeroRow(q, 5);
+            VX_ParamsPlainLayerRow(&q, 4);
+            VX_ParamsZeroRow(&q, 5);
             VX_ITER_calcPixelLightShadow(width, height, b.work, b.work, srcBpp, dstBpp, &q, b.lum, b.col);
             progressstart += progressdelta;
         }
@@ -243,8 +226,8 @@ int VX_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, 
             const auto level = [&](float v) { return powf(std::clamp(v / fI, 0.0f, 1.0f), 0.66f); };
             q.p[0][0] = level(TM_ITER_NORMSHADOWS);
             q.p[1][0] = level(TM_ITER_NORMLIGHTS);
-            layerRow(q, 2);
-            zeroRow(q, 3);
+            VX_ParamsPlainLayerRow(&q, 2);
+            VX_ParamsZeroRow(&q, 3);
             VX_calcPixelBalanceShadowLight(width, height, b.work, b.work, srcBpp, dstBpp, &q);
             progressstart += progressdelta;
         }
@@ -252,8 +235,8 @@ int VX_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, 
             q.p[0][0] = (float(i) / fI) * (contrast ? 0.1f : 0.15f) + 0.1f;
             q.p[1][0] = TM_ITER_AURA / fI;
             q.p[2][0] = TM_ITER_AURA * (contrast ? 0.1f : 0.2f) / fI;
-            layerRow(q, 3);
-            zeroRow(q, 4);
+            VX_ParamsPlainLayerRow(&q, 3);
+            VX_ParamsZeroRow(&q, 4);
             VX_ITER_calcPixelGaussAura_SoftenIterations(2, width, height, b.work, b.work, srcBpp, dstBpp, &q, b.col,
                                                         b.blur);
             progressstart += progressdelta;
@@ -262,17 +245,17 @@ int VX_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, 
         }
 
         q.p[0][0] = powf(float(n) / fI, TM_ITER_SOFTPOW) * TM_ITER_SOFTNESS;
-        layerRow(q, 3);
-        zeroRow(q, 4);
+        VX_ParamsPlainLayerRow(&q, 3);
+        VX_ParamsZeroRow(&q, 4);
         if (contrast) {
             q.p[1][0] = std::min(0.5f, 0.5f * u / (0.25f * fI)) + 0.5f;
             const float y[6] = {1.0f, 0.9f, 0.65f, 0.35f, 0.1f, 0.0f};
-            curveRow(q, 2, y);
+            VX_ParamsCurveRow(&q, 2, y);
             VX_ITER_calcPixelSoftDetail(width, height, b.work, b.work, srcBpp, dstBpp, &q, lum, b.col, blur);
         } else {
             q.p[1][0] = 0.5f - std::min(0.5f, 0.1f * u / (0.25f * fI));
             const float y[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
-            curveRow(q, 2, y);
+            VX_ParamsCurveRow(&q, 2, y);
             VX_ITER_calcPixelSoftContrast(width, height, b.work, b.work, srcBpp, dstBpp, &q, lum, b.col, blur);
         }
         progressstart += progressdelta;
