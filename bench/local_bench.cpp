@@ -1,6 +1,7 @@
 // The neighbourhood filters on a 24-megapixel 16-bit picture (a real scene): edge-preserving
 // smoothing at a small and a medium radius (full task and split reduced task),
-// the min-max de-noise and the local contrast, against a plain copy of the same memory.
+// the min-max de-noise, soft contrast, highlight recovery and the local contrast,
+// against a plain copy of the same memory.
 #include "VX_calc.h"
 #include "VX_calccl.h"
 #include "bench_common.h"
@@ -112,6 +113,28 @@ void BM_DeNoiseMinMax(benchmark::State& state)
     runKernel(state, "VX_calcPixelDeNoiseMinMax", p.get());
 }
 BENCHMARK(BM_DeNoiseMinMax)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Soft contrast at the default settings (reduced task; the filter rewrites the destination).
+void BM_SoftContrast(benchmark::State& state)
+{
+    auto p = hostBlock(0.75f);
+    p->p[1][0] = 0.375f;
+    flatSpline(*p, 2);
+    p->p[3][1] = 100.0f;
+    runKernel(state, "VX_calcPixelSoftContrast", p.get());
+}
+BENCHMARK(BM_SoftContrast)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Highlight recovery at the default settings: four passes with their map blurs.
+void BM_HighlightRecover(benchmark::State& state)
+{
+    auto p = hostBlock(0.5f);
+    p->p[1][0] = 0.5f;
+    p->p[2][0] = 1.0f;
+    p->p[3][1] = 100.0f;
+    runKernel(state, "VX_calcPixelHighlightRecover", p.get());
+}
+BENCHMARK(BM_HighlightRecover)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Local contrast at radius 0.1 and 0.5 (range(0) in thousandths), split reduced task.
 void BM_LocalContrast(benchmark::State& state)

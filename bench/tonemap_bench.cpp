@@ -1,5 +1,6 @@
 // The Fattal tone mapper on a 6000 x 4000 RGB48 picture (the venice radiance
-// scene scaled up): the catalogue's 3 x 3 neighbourhood and two larger radii.
+// scene scaled up): the catalogue's 3 x 3 neighbourhood and two larger radii,
+// the iterative style mapper at four iterations and Retinex at five scales.
 // BM_ColmapCopySameBuffer copies a buffer of the same size: the
 // memory-bandwidth scale to read these against.
 #include "VX_calc.h"
@@ -84,5 +85,11 @@ void BM_TonemapMeanexp(benchmark::State& state) { runTonemapper(state, "VX_calcP
 BENCHMARK(BM_TonemapMeanexp)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_TonemapLummeangrad(benchmark::State& state) { runTonemapper(state, "VX_calcPixelTMlummeangrad"); }
 BENCHMARK(BM_TonemapLummeangrad)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The iterative style mapper at the start-up style (4 iterations), size-1 Fattal steps.
+void BM_TonemapIterBrillance(benchmark::State& state) { runTonemapper(state, "VX_calcPixelTMiterbrillance"); }
+BENCHMARK(BM_TonemapIterBrillance)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// Retinex on the colour channels at five scales (size slider 1 = 500 / 500).
+void BM_Retinex(benchmark::State& state) { runTonemapper(state, "VX_calcPixelRetinex"); }
+BENCHMARK(BM_Retinex)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

@@ -1,11 +1,12 @@
-// The two functions that belong to the operator parameter block: the kernel
-// footprint table and the loop step.
+// The functions that belong to the operator parameter block: the kernel
+// footprint table, the loop step and the rows filled for nested filters.
 #include "VX_params.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 void VX_setKernelSuperquadricTable(int radius, VX_Params* params)
 {
@@ -58,4 +59,24 @@ VX_KernelRadius VX_calcKernelRadius(const VX_Params* params, float factor)
     // The loops and the weight table reach only VX_MAX_KERNEL_HEIGHT offsets.
     n.radius = std::clamp(n.radius, 1, VX_MAX_KERNEL_HEIGHT);
     return n;
+}
+
+void VX_ParamsZeroRow(VX_Params* params, int row)
+{
+    std::fill(std::begin(params->p[row]), std::end(params->p[row]), 0.0f);
+}
+
+void VX_ParamsPlainLayerRow(VX_Params* params, int row)
+{
+    VX_ParamsZeroRow(params, row);
+    params->p[row][1] = 100.0f;
+}
+
+void VX_ParamsCurveRow(VX_Params* params, int row, const float y[6])
+{
+    VX_ParamsZeroRow(params, row);
+    for (int i = 0; i < 6; ++i) {
+        params->p[row][2 * i] = 0.2f * float(i);
+        params->p[row][2 * i + 1] = y[i];
+    }
 }

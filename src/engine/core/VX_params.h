@@ -59,3 +59,11 @@ struct VX_KernelRadius {
     int radius;
 };
 VX_KernelRadius VX_calcKernelRadius(const VX_Params* params, float factor);
+
+// ---- Rows of a block that a filter fills before it runs another filter as a step
+// All 256 values of a row set to 0 (no region shapes).
+void VX_ParamsZeroRow(VX_Params* params, int row);
+// A layer row: no layer mode, opacity 100 %.
+void VX_ParamsPlainLayerRow(VX_Params* params, int row);
+// A six-point curve row: x = 0, 0.2 .. 1 in the even columns, y[0..5] in the odd ones.
+void VX_ParamsCurveRow(VX_Params* params, int row, const float y[6]);

@@ -8,6 +8,7 @@
 #include "VX_defs.h"
 #include "VX_math.h"
 #include "kernelthreads.h"
+#include "local/VX_calc_local_soft.h"
 
 struct VX_Params;
 
@@ -169,6 +170,12 @@ VX_LOCAL_DRIVER(ReduceFog);
 VX_LOCAL_DRIVER(HistogramEqualize);
 void VX_Task_calcPixelDynamicLuminance(TaskFuncParams t);
 void VX_Task_calcPixelReduceFog(TaskFuncParams t);
+void VX_Task_calcPixelFlattenLuminance(TaskFuncParams t);
+// Lays a composite's result over the source with `task` by the caller's layer
+// row and region shapes, or copies it where nothing blends.
+void VX_LocalFinishComposite(VX_Params* params, int comboRow, int geometryRow, int width, int height,
+                             const uint16_t* source, uint16_t* destination, const uint16_t* result, size_t bytes,
+                             VX_TaskFunc task);
 // The six curve heights at 0, 0.2 .. 1 of intensity and compression.
 void VX_DynamicLuminancePoints(float intensity, float compression, float y[6]);
 // The six curve heights that move the straight line towards the picture's

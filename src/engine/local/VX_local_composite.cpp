@@ -160,6 +160,14 @@ void VX_DynamicLuminancePoints(float intensity, float compression, float y[6])
 
 void VX_Task_calcPixelDynamicLuminance(TaskFuncParams t) { blendRows(t); }
 void VX_Task_calcPixelReduceFog(TaskFuncParams t) { blendRows(t); }
+void VX_Task_calcPixelFlattenLuminance(TaskFuncParams t) { blendRows(t); }
+
+void VX_LocalFinishComposite(VX_Params* params, int comboRow, int geometryRow, int width, int height,
+                             const uint16_t* source, uint16_t* destination, const uint16_t* result, size_t bytes,
+                             VX_TaskFunc task)
+{
+    finish(params, comboRow, geometryRow, width, height, source, destination, result, bytes, task);
+}
 
 int VX_calcPixelDynamicLuminance(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                                  unsigned, unsigned, VX_Params* params)

@@ -147,7 +147,7 @@ float3 VX_calcTMedgeprotect_table(float3 color0b, float3 colore, float lumdist2,
 // ---------------------------------------------------------------- the common run
 
 int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height, const uint16_t* source, uint16_t* dest,
-                      unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+                      unsigned srcBpp, unsigned dstBpp, VX_Params* params, uint16_t* lumbuf, uint16_t* colbuf)
 {
     if (!source || !dest || !params)
         return VX_ZEROPOINTER;
@@ -173,7 +173,13 @@ int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height,
     uint16_t* own2 = nullptr; // colour map beside the working picture
     uint16_t* shared = nullptr;
     uint16_t *lumpic = nullptr, *colmap = nullptr, *target = dest;
-    if (op.workingPicture) {
+    if (op.callerBuffers) {
+        if (!lumbuf || !colbuf)
+            return VX_OUTOFMEMORY;
+        lumpic = lumbuf;
+        colmap = colbuf;
+        shared = colbuf;
+    } else if (op.workingPicture) {
         shared = static_cast<uint16_t*>(VX_UpdateBuffer(uint64_t(pixels) * 6));
         own = shared ? new (std::nothrow) uint16_t[pixels] : nullptr;
         own2 = own ? new (std::nothrow) uint16_t[pixels * 3] : nullptr;
@@ -207,7 +213,8 @@ int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height,
     VX_DispatchBands(op.pre, TaskParams, 65536, VX_idealThreadCount, VX_BANDS_ALL);
 
     VX_Pre_calcPixelLItable(params->p[2][0]);
-    VX_Pre_calcPixelEPtable(params->tmedgeprotectexp, params->tmedgeprotectmul);
+    if (!op.callerBuffers || params->tmedgeprotectmul >= 0.001f)
+        VX_Pre_calcPixelEPtable(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
     r.layertype = int(params->p[6][0]);
     r.layeropa = params->p[6][1] * 0.01f;
@@ -229,7 +236,7 @@ int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height,
     r.micro = params->p[4][0];
 
     startDispatch(params);
-    VX_DispatchBlocked(task, TaskParams, h, VX_idealThreadCount * VX_idealThreadMultiplier, 1);
+    VX_DispatchBlocked(task, TaskParams, h, VX_idealThreadCount * VX_idealThreadMultiplier, op.report ? 1 : 0);
 
     // A cancelled run left rows of the working picture unwritten: the destination keeps its contents.
     if (target != dest && VX_isCalculatingCancelRequest.load() == 0)

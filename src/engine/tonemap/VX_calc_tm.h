@@ -63,6 +63,7 @@ struct VX_TM_TaskParamsV {
     uint16_t* dest;
     uint16_t* lumpic;
     uint16_t* colmap;
+    uint16_t* work; // the iterative mapper's running picture
 };
 extern VX_TM_TaskParamsV TaskParamsV_TM;
 
@@ -90,6 +91,96 @@ void VX_TaskPre1_calcPixelTMfattal(TaskFuncParams t);
 void VX_Task_calcPixelTMfattal(TaskFuncParams t);
 void VX_Task_calcPixelTMfattal_reduced(TaskFuncParams t);
 void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t);
+
+// The Fattal step of the iterative mapper on the caller's luminance picture
+// (width x height values) and colour map (3 x width x height): the factor of a
+// neighbourhood mean luminance from a table, no progress. -1 when a buffer is missing.
+int VX_ITER_calcPixelTMfattal(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params, unsigned short* lumbuf,
+                              unsigned short* colbuf);
+void VX_TaskPre1ITER_calcPixelTMfattal(TaskFuncParams t);
+void VX_TaskITER_calcPixelTMfattal(TaskFuncParams t);
+void VX_TaskITER_calcPixelTMfattal_reduced(TaskFuncParams t);
+void VX_TaskITER_calcPixelTMfattal_reduced_size1(TaskFuncParams t);
+// The iterative style mapper: brilliance (soft contrast steps) and contrast
+// (soft detail steps) variants of one run on four buffers of its own.
+int VX_calcPixelTMiterbrillance(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                                unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelTMitercontrast(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                               unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+int VX_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned srcBpp,
+                       unsigned dstBpp, VX_Params* params, int brilliance, int contrast);
+// Copies the engine's twelve style settings into the TM_ITER_ values (a value
+// that is not a number counts as 0).
+void VX_SetToneStyleParameters();
+// Steps of one iteration for the current TM_ITER_ values (progress division).
+int VX_TMiterStepCount();
+// Blends work towards source by the masking curve of row 5 at the source's luminance.
+void VX_TMiterSplineBlend(int width, int height, const uint16_t* source, uint16_t* work, VX_Params* params);
+void VX_TaskPre_calcPixelTMiter(TaskFuncParams t);
+void VX_Task_calcPixelTMiterSplineBlend(TaskFuncParams t);
+void VX_Task_calcPixelTMiterblend(TaskFuncParams t);
+extern int TM_ITER_AM;
+extern float TM_ITER_SOFTNESS;
+extern float TM_ITER_SOFTPOW;
+extern int TM_ITER_DETAIL;
+extern float TM_ITER_BRIGHTNESS;
+extern float TM_ITER_BRILLANCE;
+extern float TM_ITER_SHADOWS;
+extern float TM_ITER_LIGHTS;
+extern float TM_ITER_NORMSHADOWS;
+extern float TM_ITER_NORMLIGHTS;
+extern float TM_ITER_AURA;
+extern float TM_ITER_COLOR;
+
+// Retinex on the colour channels or on the luminance: the Retinex picture
+// mixed into the source by the strength curve, layer mode and region shapes.
+// Each writes six timing lines ("memset", "Smooth&Sum", "Saturate", "Variance",
+// "Finalize", "FreeMem") to standard output (the colour form only).
+int VX_calcPixelRetinex(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned srcBpp,
+                        unsigned dstBpp, VX_Params* params);
+int VX_calcPixelLumRetinex(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The Young-van Vliet coefficients of one scale.
+struct VX_RX_Coefs {
+    float B, b0, b1, b2, b3;
+};
+extern float RetinexScales[16];
+void VX_RX_compute_coefs3(VX_RX_Coefs* c, float sigma);
+void VX_RX_retinex_scales_distribution(float* scales, int n, int smax);
+// Scales of the colour form for p[0][0]: clamp(trunc(1 + 4 p), 1, 16).
+int VX_RX_scaleCount(float p0);
+// The largest scale: the longer side / 20 (colour form) or x factor / 20 (luminance), held to 20..250.
+int VX_RX_largestScale(int width, int height, float factor, bool luminance);
+// Forward and backward recursion over `length` samples `step` apart, edges repeated;
+// w and y are line buffers of length + 3 values.
+void VX_RX_gausssmooth(const float* in, float* out, int length, int step, const VX_RX_Coefs& c, float* w, float* y);
+void VX_RX_gausssmooth_hor(const float* in, float* out, int length, const VX_RX_Coefs& c, float* w, float* y);
+// The multiscale stages: 0, or -1 (nothing written) when their buffers cannot be had.
+int VX_MultiscaleRetinex(const uint16_t* source, uint16_t* retinexpic, int width, int height, int channels, int scales,
+                         float cvar, float start, float delta, int category);
+int VX_MultiscaleLumRetinex(const uint16_t* source, uint16_t* retinexpic, int width, int height, int channels,
+                            int scales, float f, float cvar, float start, float delta, int category,
+                            const VX_Params* params, const uint16_t* colmap);
+void VX_TaskPre1_calcPixelRetinex(TaskFuncParams t);
+void VX_RX_task_preparebuffer(TaskFuncParams t);
+void VX_RXlum_task_preparebuffer(TaskFuncParams t);
+void VX_RX_task_gausssmooth(TaskFuncParams t);
+void VX_RX_task_sumfirst(TaskFuncParams t);
+void VX_RX_task_sum(TaskFuncParams t);
+void VX_RXlum_task_sumfirst(TaskFuncParams t);
+void VX_RXlum_task_sum(TaskFuncParams t);
+void VX_RX_task_saturate(TaskFuncParams t);
+void VX_RXlum_task_saturate(TaskFuncParams t);
+void VX_RX_task_finalize(TaskFuncParams t);
+void VX_Task_calcPixelRetinex(TaskFuncParams t);
+void VX_Task_calcPixelRetinex_Reduced(TaskFuncParams t);
+// A slider held to 0..1 (NaN counts as 0), and a truncation safe for any float.
+float VX_RX_slider(float v);
+int VX_truncSafe(float v);
+
+// Its table entry j: (s^2 / x)(x / s)^0.0625 + (1 - s) with x = j / 65535; 1 - s at j = 0.
+float VX_TMiterFattalFactor(int j, float s);
 
 // The other local tone mappers: driver, pre-pass and the full, reduced and size-1 stripe tasks of each.
 #define VX_TM_DECLARE_OPERATOR(Name)                                                                                   \

@@ -18,8 +18,12 @@ const VX_TM_TaskParamsV& rec(const TaskFuncParams& t) { return *static_cast<cons
 
 constexpr float k32767 = 1.0f / 32767.0f;
 
-// Full (geometry and layer) and reduced stripes share everything but the blends.
-template <bool Full> void fattalStripe(const TaskFuncParams& t)
+// The iteration step's compression factor of a neighbourhood mean luminance: one table look-up.
+inline float iterFactor(float lumsum) { return VX_temp5_table[VX_TM_Index(lumsum)]; }
+
+// Full (geometry and layer) and reduced stripes share everything but the blends;
+// the iteration step (Iter) takes its factor from the table.
+template <bool Full, bool Iter = false> void fattalStripe(const TaskFuncParams& t)
 {
     const VX_TM_TaskParamsV& r = rec(t);
     const VX_Params* p = t.params;
@@ -64,10 +68,15 @@ template <bool Full> void fattalStripe(const TaskFuncParams& t)
             const float N = (1.0f / lumd) * VX_TM_K16;
             const float lumsum = S1 * N, lumdist2 = S3 * N;
             const float3 color0b = VX_calcTMtonecompressionfromtable(color0, lum0, licomp);
-            float v = 0.0f;
-            if (lumsum > 0.0f)
-                v = (strength / lumsum) * powf(invStrength * lumsum, lumdist2 + 0.05f);
-            const float f = v * strength + (1.0f - strength);
+            float f;
+            if constexpr (Iter) {
+                f = iterFactor(lumsum);
+            } else {
+                float v = 0.0f;
+                if (lumsum > 0.0f)
+                    v = (strength / lumsum) * powf(invStrength * lumsum, lumdist2 + 0.05f);
+                f = v * strength + (1.0f - strength);
+            }
             float3 colore{color0b.x * f, color0b.y * f, color0b.z * f};
             colore = VX_calcTMdampdark(color0b, colore, p->lumr, p->lumg, p->lumb, VX_TM_DAMPBRIGHTNESS, lum0);
             if (edgeProtect)
@@ -109,7 +118,9 @@ void VX_Task_calcPixelTMfattal(TaskFuncParams t) { fattalStripe<true>(t); }
 
 void VX_Task_calcPixelTMfattal_reduced(TaskFuncParams t) { fattalStripe<false>(t); }
 
-void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t)
+namespace
+{
+template <bool Iter> void fattalSize1(const TaskFuncParams& t)
 {
     const VX_TM_TaskParamsV& r = rec(t);
     const VX_Params* p = t.params;
@@ -118,9 +129,10 @@ void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t)
     const float lumkonv[3] = {p->lumr, p->lumg, p->lumb};
     const bool panorama = VX_UI_GetPanoramaMode() != 0;
     const bool edgeProtect = p->tmedgeprotectmul >= 0.001f;
-    const float wc = VX_temp_table[0] * VX_TM_Localexp(0, 0);
-    const float we = VX_TM_Localexp(-1, 0);
-    const float wd = VX_TM_Localexp(-1, -1);
+    // The iteration step's spatial weights are exp(-1 / 65535) and exp(-2 / 65535) as constants.
+    const float wc = VX_temp_table[0] * (Iter ? 1.0f : VX_TM_Localexp(0, 0));
+    const float we = Iter ? 0.999985f : VX_TM_Localexp(-1, 0);
+    const float wd = Iter ? 0.999969f : VX_TM_Localexp(-1, -1);
     float3 color0, color0b, colore;
     for (int y = t.y0; y < t.y1; ++y) {
         const VX_TM_Size1Rows rows = VX_TM_Size1RowsOf(r.lumpic, y, w, h);
@@ -137,7 +149,15 @@ void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t)
             float lumd = wc, S1 = float(L0) * wc, S3 = 0.0f;
             for (int i = 0; i < 4; ++i) {
                 const int de = std::abs(L0 - e[i]), dc = std::abs(L0 - c[i]);
-                const float ge = we * VX_temp_table[de], gc = wd * VX_temp_table[dc];
+                float ge, gc;
+                if (Iter && !edgeProtect) {
+                    // the mirrored table takes the signed difference
+                    ge = we * VX_temp4_table[65536 + L0 - e[i]];
+                    gc = wd * VX_temp4_table[65536 + L0 - c[i]];
+                } else {
+                    ge = we * VX_temp_table[de];
+                    gc = wd * VX_temp_table[dc];
+                }
                 lumd += ge + gc;
                 S1 += float(e[i]) * ge + float(c[i]) * gc;
                 S3 += float(de) * ge + float(dc) * gc;
@@ -147,7 +167,9 @@ void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t)
             color0 = VX_TM_Colour(s);
             VX_calcTMtonecompressionfromtable_Pointer(&color0, &color0b, lum0, licomp);
             float f = 1.0f - strength;
-            if (lumsum > 0.0f)
+            if constexpr (Iter)
+                f = iterFactor(lumsum);
+            else if (lumsum > 0.0f)
                 f = (strength * strength / lumsum) * powf(invStrength * lumsum, lumdist2 + 0.05f) + (1.0f - strength);
             colore = {color0b.x * f, color0b.y * f, color0b.z * f};
             VX_calcTMdampdark_Pointer(&color0b, &colore, lumkonv, VX_TM_DAMPBRIGHTNESS, lum0);
@@ -161,6 +183,10 @@ void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t)
     }
 }
 
+} // namespace
+
+void VX_Task_calcPixelTMfattal_reduced_size1(TaskFuncParams t) { fattalSize1<false>(t); }
+
 int VX_calcPixelTMfattal(unsigned width, unsigned height, unsigned short* source, unsigned short* dest, unsigned srcBpp,
                          unsigned dstBpp, VX_Params* params)
 {
@@ -171,4 +197,53 @@ int VX_calcPixelTMfattal(unsigned width, unsigned height, unsigned short* source
                                            false,
                                            true};
     return VX_TM_RunOperator(kFattal, width, height, source, dest, srcBpp, dstBpp, params);
+}
+
+// ---------------------------------------------------------------- iteration step
+
+void VX_TaskPre1ITER_calcPixelTMfattal(TaskFuncParams t)
+{
+    const float s = rec(t).strength;
+    for (int i = t.y0; i < t.y1; ++i) {
+        const float x = float(i) * VX_TM_K16;
+        const float v = 1.0f / (x + 0.001f);
+        VX_temp_table[i] = v;
+        VX_temp4_table[65536 + i] = v;
+        VX_temp4_table[65536 - i] = v;
+        VX_temp2_table[i] = std::sqrt(x);
+    }
+    const float* c = t.params->p[5];
+    VX_cubicSplineTable(t.y0, t.y1, VX_temp3_table, c[0], c[2], c[4], c[6], c[8], c[10], c[1], c[3], c[5], c[7], c[9],
+                        c[11]);
+    for (int i = t.y0; i < t.y1; ++i)
+        VX_temp5_table[i] = VX_TMiterFattalFactor(i, s);
+}
+
+float VX_TMiterFattalFactor(int j, float s)
+{
+    if (j <= 0)
+        return 1.0f - s;
+    const float x = float(j) * VX_TM_K16;
+    return (s * s / x) * powf(x / s, 0.0625f) + (1.0f - s);
+}
+
+void VX_TaskITER_calcPixelTMfattal(TaskFuncParams t) { fattalStripe<true, true>(t); }
+void VX_TaskITER_calcPixelTMfattal_reduced(TaskFuncParams t) { fattalStripe<false, true>(t); }
+void VX_TaskITER_calcPixelTMfattal_reduced_size1(TaskFuncParams t) { fattalSize1<true>(t); }
+
+int VX_ITER_calcPixelTMfattal(unsigned width, unsigned height, unsigned short* source, unsigned short* dest,
+                              unsigned srcBpp, unsigned dstBpp, VX_Params* params, unsigned short* lumbuf,
+                              unsigned short* colbuf)
+{
+    VX_TM_Operator op = {VX_TaskPre1ITER_calcPixelTMfattal,
+                         VX_TaskITER_calcPixelTMfattal,
+                         VX_TaskITER_calcPixelTMfattal_reduced,
+                         VX_TaskITER_calcPixelTMfattal_reduced_size1,
+                         false,
+                         true};
+    op.strengthScale = 0.999f;
+    op.strengthOffset = 0.001f;
+    op.callerBuffers = true;
+    op.report = false;
+    return VX_TM_RunOperator(op, width, height, source, dest, srcBpp, dstBpp, params, lumbuf, colbuf);
 }

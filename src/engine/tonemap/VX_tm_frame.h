@@ -72,13 +72,20 @@ struct VX_TM_Operator {
     // end (the tasks read neighbours' colours); luminance and colour map are
     // then both allocated.
     bool workingPicture = false;
+    // The luminance picture and colour map are the caller's (both must be given).
+    bool callerBuffers = false;
+    // A progress report after every block.
+    bool report = true;
 };
 
 // The run every local tone mapper shares: radius and step, buffers, colour
 // map, luminance picture, kernel table, pre-pass, power tables, stripes in
 // blocks with progress. Returns 0, or -1 when a work buffer cannot be had.
+// With callerBuffers the run takes lumbuf (width x height values) and colbuf
+// (3 x width x height) instead, and returns -1 when either is missing.
 int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height, const uint16_t* source, uint16_t* dest,
-                      unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+                      unsigned srcBpp, unsigned dstBpp, VX_Params* params, uint16_t* lumbuf = nullptr,
+                      uint16_t* colbuf = nullptr);
 
 // Visits the sampling grid around (x, y): row offsets ky step `step` from the
 // first on-grid row inside the picture (panorama mode: from row 0 when the
@@ -324,3 +331,29 @@ struct VX_TM_MaskAtL0 {
                                            __VA_ARGS__};                                                               \
         return VX_TM_RunOperator(kOp, width, height, source, dest, srcBpp, dstBpp, params);                            \
     }
+
+// Rows [t.y0, t.y1) of a mapper that finishes a whole result picture `work`:
+// the region opacity of row 7 (a pixel outside keeps the source's float
+// form), then layer mode and opacity over mix(source, work pixel) and the
+// region blend, into `dest`.
+template <typename Mix> inline void VX_TM_BlendRows(const TaskFuncParams& t, Mix&& mix)
+{
+    const auto& r = *static_cast<const VX_TM_TaskParamsV*>(t.paramsv);
+    const VX_Params* p = t.params;
+    const int w = r.sizex, h = r.sizey;
+    for (int y = t.y0; y < t.y1; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = 3 * (size_t(y) * size_t(w) + size_t(x));
+            const float3 s = VX_TM_Colour(r.source + i);
+            float a = 1.0f;
+            if (p->geometry_needed)
+                a = VX_calcGeometryMethodOpacity(x, y, w, h, VX_TM_GEOMETRY_ROW, p);
+            float3 out = s;
+            if (a > 0.0f) {
+                const float3 c =
+                    VX_calcLayerMethodOpacity(r.layertype, s, mix(s, VX_TM_Colour(r.work + i)), r.layeropa);
+                out = VX_calcGeometryMethodBlend(s, c, a);
+            }
+            VX_TM_Store(r.dest + i, out);
+        }
+}

@@ -49,10 +49,6 @@ const char* const kNotYetBuilt[] = {
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",
     // Local tone and smoothing filters
-    "FlattenLuminance, "
-    "GaussAura, "
-    "HighlightRecover, "
-    "SoftContrast, LuminanceContrast, SoftDetail, SoftContour, SoftRGBContrast, SoftBorderlight, "
     "Erode, Dilate",
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, DeNoiseMedian, DeNoiseGapfill, "
@@ -61,8 +57,6 @@ const char* const kNotYetBuilt[] = {
     "DeNoiseRecover, Sharpen, HDSharpen, HDLumSharpen, MaskHDLumSharpen, UHDLumSharpen, U2HDLumSharpen, "
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
     "KernelRGBSharpen, RemoveArtifacts",
-    // Tone mapping
-    "TMitercontrast, TMiterbrillance, Retinex, LumRetinex",
     // Geometry, lens and blur filters
     "Focus, BokehBlur, "
     "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Kaleidoskop, AddFrame, "
