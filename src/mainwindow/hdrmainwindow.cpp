@@ -1,5 +1,6 @@
 #include "hdrmainwindow.h"
 
+#include "GUI_ComboBox.h"
 #include "HDRCropWindow.h"
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -7,7 +8,6 @@
 #include "bundleinfo.h"
 #include "exposureseries.h"
 #include "filedownloader.h"
-#include "GUI_ComboBox.h"
 #include "hdrcursor.h"
 #include "hdrdialogs.h"
 #include "hdrimagepreview.h"
@@ -208,11 +208,10 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
 
     // 13.
     t = VX_UI_GetActualTime();
-    m_pWelcomeDownloader =
-        new FileDownloader(QUrl(kDownloadServer + QStringLiteral("orvella/int/") + QStringLiteral("welcome_") +
-                                QStringLiteral("brova") + QStringLiteral("_") + COptions::getInstance()->GetLocale() +
-                                QStringLiteral(".html")),
-                           this);
+    m_pWelcomeDownloader = new FileDownloader(
+        QUrl(kDownloadServer + QStringLiteral("orvella/int/") + QStringLiteral("welcome_") + QStringLiteral("brova") +
+             QStringLiteral("_") + COptions::getInstance()->GetLocale() + QStringLiteral(".html")),
+        this);
     connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedWelcomeText);
 
     // 14.

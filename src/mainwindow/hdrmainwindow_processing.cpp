@@ -119,8 +119,7 @@ void HDRMainWindow::hideAllSubWindows()
     }
     if (m_pHDROperatorDock) {
         m_pHDROperatorDock->hide();
-        const QString resetText =
-            QCoreApplication::translate("HDROptionsWindow", "Bewegungs-Algorithmen zurücksetzen");
+        const QString resetText = QCoreApplication::translate("HDROptionsWindow", "Bewegungs-Algorithmen zurücksetzen");
         bool reset = false;
         if (m_pOptionsWindow)
             for (const QCheckBox* box : m_pOptionsWindow->findChildren<QCheckBox*>())
@@ -294,8 +293,7 @@ void HDRMainWindow::updateExposureDisplay(bool showSelectedExposure, bool redraw
         if (redraw && m_pImagePreview) {
             if (m_pToolBarPaint && m_pToolBarPaint->isVisible() && m_pExposureSeriesDock)
                 m_pImagePreview->SetPixmap(m_pExposureSeries->CreatePixmapWeighted(
-                    -1, -1, m_pImagePreview->GetWeightSliderValue(),
-                    m_pExposureSeriesDock->GetExposureByWeightColor(0),
+                    -1, -1, m_pImagePreview->GetWeightSliderValue(), m_pExposureSeriesDock->GetExposureByWeightColor(0),
                     m_pExposureSeriesDock->GetExposureByWeightColor(1),
                     m_pExposureSeriesDock->GetExposureByWeightColor(2)));
             else
@@ -560,13 +558,20 @@ bool HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool ask)
                 std::cout << "loadExposureLatitudeFromAction() -> cannot load " << path.toStdString() << std::endl;
                 continue;
             }
+            // The series takes the bitmap over once it accepts its size; a refused one stays ours.
+            const int width = int(FreeImage_GetWidth(bitmap)), height = int(FreeImage_GetHeight(bitmap));
+            const bool first = m_pExposureSeries->m_vecExposures.empty();
+            if (first ? (width < 500 || height < 500)
+                      : (width != m_pExposureSeries->m_iWidth || height != m_pExposureSeries->m_iHeight)) {
+                std::cout << "loadExposureLatitudeFromAction() -> size refused " << path.toStdString() << std::endl;
+                FreeImage_Unload(bitmap);
+                continue;
+            }
             SExposure record;
             record.strFilePath = path;
             record.pBitmap = bitmap;
             record.fPreviewLuminance = luminance;
-            const bool full = m_pExposureSeries->Add(record);
-            FreeImage_Unload(bitmap);
-            if (full)
+            if (m_pExposureSeries->Add(record))
                 break;
         }
     }

@@ -112,8 +112,8 @@ unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height)
     if (!hasPictures(s))
         return noPicture(width, height);
     const bool preview = previewMode();
-    unsigned short* buffer = IsExposureStageVisible() ? (preview ? s->m_pBufferPrev : s->m_pBuffer)
-                                                      : PostProcessing::GetBuffer();
+    unsigned short* buffer =
+        IsExposureStageVisible() ? (preview ? s->m_pBufferPrev : s->m_pBuffer) : PostProcessing::GetBuffer();
     return preview ? picture(buffer, s->m_iWidthPrev, s->m_iHeightPrev, width, height)
                    : picture(buffer, s->m_iWidth, s->m_iHeight, width, height);
 }
@@ -149,10 +149,9 @@ QPixmap HDRMainWindow::GetResultImage()
                                             : m_pDisplayedExposure->CreatePixmapFromWeightmap(-1, -1);
     } else if (hasPictures(m_pExposureSeries) && m_pExposureSeriesDock && m_pToolBarPaint && m_pImagePreview) {
         if (m_pToolBarPaint->isVisible()) {
-            pixmap = m_pExposureSeries->CreatePixmapWeighted(-1, -1, m_pImagePreview->GetWeightSliderValue(),
-                                                             m_pExposureSeriesDock->GetExposureByWeightColor(0),
-                                                             m_pExposureSeriesDock->GetExposureByWeightColor(1),
-                                                             m_pExposureSeriesDock->GetExposureByWeightColor(2));
+            pixmap = m_pExposureSeries->CreatePixmapWeighted(
+                -1, -1, m_pImagePreview->GetWeightSliderValue(), m_pExposureSeriesDock->GetExposureByWeightColor(0),
+                m_pExposureSeriesDock->GetExposureByWeightColor(1), m_pExposureSeriesDock->GetExposureByWeightColor(2));
         } else {
             unsigned short* buffer = GetActualHDRBuffer(&w, &h);
             CreatePixmap(pixmap, buffer, w, h);
@@ -225,8 +224,7 @@ void HDRMainWindow::UpdateCompareWindow()
         std::cout << "m_pCompareDock->Refresh()" << std::endl;
 }
 
-void HDRMainWindow::updateHistogramDisplay(IExposure* exposure, bool postProcessed, int width, int height,
-                                           bool toDock)
+void HDRMainWindow::updateHistogramDisplay(IExposure* exposure, bool postProcessed, int width, int height, bool toDock)
 {
     const SHistogramFlags f = histogramFlags(m_pHistogramDock);
     QPixmap large, small;

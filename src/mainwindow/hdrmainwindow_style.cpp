@@ -70,8 +70,8 @@ const char* const kFontTokens[][4] = {
 struct SScheme {
     int red, green, blue;
 };
-const SScheme kSchemes[] = {{88, 85, 101},  {100, 97, 75}, {101, 101, 101}, {191, 191, 191},
-                            {79, 79, 100},  {100, 69, 69}, {100, 84, 70}};
+const SScheme kSchemes[] = {{88, 85, 101}, {100, 97, 75}, {101, 101, 101}, {191, 191, 191},
+                            {79, 79, 100}, {100, 69, 69}, {100, 84, 70}};
 const SScheme kOtherScheme = {100, 84, 70};
 
 // Single-precision product, truncated toward zero, clamped to a byte.
@@ -87,10 +87,7 @@ int EngineColour(int red, int green, int blue, float factor)
     return (c(red) << 16) + (c(green) << 8) + c(blue);
 }
 
-void ReplaceToken(QString& text, const char* token, const QString& value)
-{
-    text.replace(QLatin1String(token), value);
-}
+void ReplaceToken(QString& text, const char* token, const QString& value) { text.replace(QLatin1String(token), value); }
 
 void ReplaceColourGroup(QString& text, int group, int red, int green, int blue, bool bright)
 {
@@ -245,8 +242,12 @@ QString HDRMainWindow::ReplaceStyleSheetCodes(QString text, int groups)
     return text;
 }
 
+// The style template lives in the library's resources.
+static void RegisterStyleTemplate() { Q_INIT_RESOURCE(styles); }
+
 void HDRMainWindow::setStyleSheetFromCSS()
 {
+    RegisterStyleTemplate();
     QFile file(QStringLiteral(":/styles/style_flat.css"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
@@ -296,5 +297,6 @@ void HDRMainWindow::SetButtonStyleGreen(QPushButton* button) { SetButtonStyleApp
 void HDRMainWindow::SetButtonStyleSelectColor(QPushButton* button)
 {
     if (button)
-        button->setStyleSheet(ReplaceStyleSheetCodes(PlainFaceButton(QStringLiteral("#STYLE_SELECTCOLOR")), 0x7FFFFFFF));
+        button->setStyleSheet(
+            ReplaceStyleSheetCodes(PlainFaceButton(QStringLiteral("#STYLE_SELECTCOLOR")), 0x7FFFFFFF));
 }

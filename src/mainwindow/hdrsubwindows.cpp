@@ -156,7 +156,8 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(QString const& title, QWidget* parent
     connect(m_pPreviewTimer, &QTimer::timeout, this, &HDRPresetsDockWidget::PreviewTick);
     if (g_pHDRMainWindow) {
         connect(this, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
-                g_pHDRMainWindow, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
+                g_pHDRMainWindow,
+                qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing));
         connect(this,
                 qOverload<CPostProcessing*, HDRPresetGroupBox*, bool>(&HDRPresetsDockWidget::updatePostProcessing),
                 g_pHDRMainWindow,

@@ -232,20 +232,48 @@ private slots:
         for (int i = 0; i < closing.size(); ++i)
             QCOMPARE(log[log.size() - closing.size() + i], closing[i]);
         // Between them the main window logs its construction, step by step, as "<ms> ms - <step>".
-        const QStringList steps{"LoadAllOrvellaSeriesIniInformation", "LoadAllLinkIniInformation",
-                                "AddonLoadAllInformation", "Create m_pHDRStatistic", "setStyleSheetFromCSS",
-                                "createOptionsWindow", "createToolBars", "createExposureDock", "createHDROperatorDock",
-                                "createExifDock", "createHistogramDock", "createPostProcessingDock", "createPresetDock",
-                                "createStartScreen", "createInfoDock", "createInfoDockStart",
-                                "createRAWDevelopmentWindow", "createAboutWindow", "createShortcutWindow",
-                                "createRawformatWindow", "createTMStyleWindow", "createGradientWindow",
-                                "createStyleSelectWindow", "createPanoramaWindow", "createHistoryWindow",
-                                "createAlgorithmBrowserWindow", "createGeometyPainterWindow",
-                                "createStencilPainterWindow", "createSequencePlayerWindow", "createCompareDock",
-                                "createTimelineDock", "createRAWModule", "createSelectivePainter",
-                                "createTextureSelector", "createStatisticWindow", "createBenchmarkWindow",
-                                "createCropWindow", "createBatchWindow", "createPresetCombineWindow",
-                                "createImagePreview", "createShortCuts", "MainWindow Init"};
+        const QStringList steps{"LoadAllOrvellaSeriesIniInformation",
+                                "LoadAllLinkIniInformation",
+                                "AddonLoadAllInformation",
+                                "Create m_pHDRStatistic",
+                                "setStyleSheetFromCSS",
+                                "createOptionsWindow",
+                                "createToolBars",
+                                "createExposureDock",
+                                "createHDROperatorDock",
+                                "createExifDock",
+                                "createHistogramDock",
+                                "createPostProcessingDock",
+                                "createPresetDock",
+                                "createStartScreen",
+                                "createInfoDock",
+                                "createInfoDockStart",
+                                "createRAWDevelopmentWindow",
+                                "createAboutWindow",
+                                "createShortcutWindow",
+                                "createRawformatWindow",
+                                "createTMStyleWindow",
+                                "createGradientWindow",
+                                "createStyleSelectWindow",
+                                "createPanoramaWindow",
+                                "createHistoryWindow",
+                                "createAlgorithmBrowserWindow",
+                                "createGeometyPainterWindow",
+                                "createStencilPainterWindow",
+                                "createSequencePlayerWindow",
+                                "createCompareDock",
+                                "createTimelineDock",
+                                "createRAWModule",
+                                "createSelectivePainter",
+                                "createTextureSelector",
+                                "createStatisticWindow",
+                                "createBenchmarkWindow",
+                                "createCropWindow",
+                                "createBatchWindow",
+                                "createPresetCombineWindow",
+                                "createImagePreview",
+                                "createShortCuts",
+                                "MainWindow Init"};
         const QRegularExpression timed(QStringLiteral("^(\\d+) ms - (.+)$"));
         QStringList logged;
         for (int i = expected.size(); i < log.size() - closing.size(); ++i) {
@@ -383,8 +411,7 @@ private slots:
 
         // Accepted: loaded, then removed. The loaded work has no file of its own, so closing asks
         // before its undo restore points go.
-        const Run again =
-            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("saveable;throw=badalloc@500"));
+        const Run again = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("saveable;throw=badalloc@500"));
         QVERIFY(again.exitCode != 0);
         QVERIFY(QFileInfo::exists(home.filePath(kRecover)));
         const Run accepted =
