@@ -229,26 +229,36 @@ private slots:
     void pixmapsForSeveralWorkersAtOnce()
     {
         constexpr int workers = 6, rounds = 20;
-        std::atomic<int> wrong{0}, done{0};
+        struct SResult {
+            QImage image;
+            QPixmap pixmap;
+        };
+        std::vector<std::vector<SResult>> results(workers);
+        std::atomic<int> done{0};
         std::vector<std::unique_ptr<QThread>> threads;
         for (int t = 0; t < workers; ++t) {
-            threads.emplace_back(QThread::create([t, &wrong, &done] {
+            threads.emplace_back(QThread::create([t, &results, &done] {
                 for (int r = 0; r < rounds; ++r) {
                     QImage image(10 + t, 20 + r, QImage::Format_ARGB32);
                     image.fill(QColor(10 * t, r, 0));
                     HDRPixmapCreator creator(&image);
-                    if (creator.m_Pixmap.size() != image.size() ||
-                        creator.m_Pixmap.toImage().pixelColor(0, 0) != image.pixelColor(0, 0))
-                        ++wrong;
+                    results[size_t(t)].push_back({image, creator.m_Pixmap});
                 }
                 ++done;
             }));
             threads.back()->start();
         }
+        // The GUI thread keeps serving the requests while it waits.
         QTRY_COMPARE_WITH_TIMEOUT(done.load(), workers, 30000);
         for (auto& thread : threads)
             thread->wait();
-        QCOMPARE(wrong.load(), 0);
+        for (const auto& list : results) {
+            QCOMPARE(int(list.size()), rounds);
+            for (const SResult& r : list) {
+                QCOMPARE(r.pixmap.size(), r.image.size());
+                QCOMPARE(r.pixmap.toImage().pixelColor(0, 0), r.image.pixelColor(0, 0));
+            }
+        }
     }
 };
 
@@ -442,6 +452,23 @@ private slots:
         QVERIFY(postProcessingStage());
         QCOMPARE(merges(), mergesBefore);
         QCOMPARE(runs(), runsBefore);
+    }
+
+    // Bringing a stage's dock to the front brings the whole stage.
+    void showingADockShowsItsStage()
+    {
+        QVERIFY(postProcessingStage());
+        w().m_pExposureSeriesDock->show();
+        QVERIFY(mergeStage());
+        QVERIFY(w().m_pEditExposureLatitudeAct->isChecked());
+        QVERIFY(!w().m_pPostProcessingAct->isChecked());
+        QVERIFY(w().m_pExposureSeriesDock->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().m_pPresetsDockWidget->isVisible());
+        w().m_pPostProcessingDockWidget->show();
+        QVERIFY(postProcessingStage());
+        QVERIFY(!w().m_pEditExposureLatitudeAct->isChecked());
+        QVERIFY(w().m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().m_pExposureSeriesDock->windowTitle().startsWith(QStringLiteral(">> ")));
     }
 
     void previewModeSwitchRecomputesAtTheNewSize()
