@@ -2,6 +2,7 @@
 // post-processing edit recompute, and the result buffers and pixmaps the
 // window hands out on the way.
 #include "VX_calc_hdr.h"
+#include "VX_settings.h"
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
@@ -369,9 +370,19 @@ private slots:
         int width = 0, height = 0;
         QCOMPARE(w().GetActualPPBuffer(&width, &height), g_pipeline.result.data());
         QVERIFY(!w().m_pImagePreview->GetPixmap().isNull());
-        // Clicking the current preset again in real-time mode computes nothing.
+        // Clicking the current preset again in real-time mode computes nothing; outside it, it recomputes.
         m_pTile->labelClicked();
         QCOMPARE(m_preset.resultRuns, 1);
+        COptions::getInstance()->m_bRealTimeMode = false;
+        m_pTile->labelClicked();
+        COptions::getInstance()->m_bRealTimeMode = true;
+        QCOMPARE(m_preset.resultRuns, 2);
+        QVERIFY(!m_preset.reload);
+        // What the swap view shows: the merged picture before, the preset's result after.
+        QCOMPARE(w().GetResultImage().size(), QSize(g_pipeline.resultSize));
+        QCOMPARE(w().GetSourceImage().size(),
+                 QSize(w().m_pExposureSeries->m_iWidthPrev, w().m_pExposureSeries->m_iHeightPrev));
+        QVERIFY(w().GetResultImage().toImage() != w().GetSourceImage().toImage());
     }
 
     void postProcessingEditRunsAgainWithoutMerging()
@@ -380,8 +391,8 @@ private slots:
         w().m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
         QCOMPARE(runs(), runsBefore + 1);
         QCOMPARE(merges(), mergesBefore);
-        QCOMPARE(m_preset.resultRuns, 2);
-        QCOMPARE(m_preset.thumbnailRuns, 1); // the selected tile follows
+        QCOMPARE(m_preset.resultRuns, 3);
+        QCOMPARE(m_preset.thumbnailRuns, 2); // the selected tile follows
         QCOMPARE(g_pipeline.thumbnailSize, QSize(230, 160));
         QVERIFY(!m_preset.changed);
         QVERIFY(m_pTile->m_pResetButton->isEnabled());
@@ -484,6 +495,24 @@ private slots:
         int width = 0, height = 0;
         w().GetActualResultBuffer(&width, &height);
         QCOMPARE(QSize(width, height), QSize(w().m_pExposureSeries->m_iWidth, w().m_pExposureSeries->m_iHeight));
+    }
+
+    void firstCalculationFitsThePreviewOnceOutsideBatchMode()
+    {
+        HDRImagePreview* preview = w().m_pImagePreview;
+        preview->actualSizeClicked();
+        VX_UI_SetIsBatchMode(1);
+        w().m_bFitOnFirstCalculation = true;
+        w().FitToScreenOnFirstCalculation();
+        VX_UI_SetIsBatchMode(0);
+        QVERIFY(!preview->IsFitToScreen());
+        QVERIFY(w().m_bFitOnFirstCalculation);
+        w().FitToScreenOnFirstCalculation();
+        QVERIFY(preview->IsFitToScreen());
+        QVERIFY(!w().m_bFitOnFirstCalculation);
+        preview->actualSizeClicked();
+        w().FitToScreenOnFirstCalculation();
+        QVERIFY(!preview->IsFitToScreen());
     }
 
     void nestedUpdatesRestartTheTilePreviewsOnce()
