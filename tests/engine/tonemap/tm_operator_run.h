@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace tmop
 {
 
@@ -93,7 +95,10 @@ inline VeniceStats veniceHistogram(const std::string& name, VX_Params p)
         }
     }
     const std::string path = ::testing::TempDir() + "/venice_" + name + ".png";
-    EXPECT_TRUE(FreeImage_Save(FIF_PNG, bmp.get(), path.c_str()));
+    // Written under a private name and renamed: another test process may write the same picture at the same time.
+    const std::string part = path + "." + std::to_string(::getpid()) + ".part";
+    EXPECT_TRUE(FreeImage_Save(FIF_PNG, bmp.get(), part.c_str()));
+    EXPECT_EQ(std::rename(part.c_str(), path.c_str()), 0) << path;
     std::unique_ptr<FIBITMAP, BitmapDeleter> back(FreeImage_Load(FIF_PNG, path.c_str()));
     EXPECT_TRUE(back && FreeImage_GetBPP(back.get()) == 24u) << path;
     st.pixels = double(w) * double(h);
