@@ -1,18 +1,37 @@
 #include "hdrmainwindow.h"
 
+#include "GUI_ComboBox.h"
 #include "HDRCropWindow.h"
+#include "VX_settings.h"
+#include "VX_system.h"
+#include "alignmentthreads.h"
 #include "bundleinfo.h"
+#include "exposureseries.h"
+#include "filedownloader.h"
 #include "hdrcursor.h"
+#include "hdrdialogs.h"
+#include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrpixmapcreator.h"
+#include "hdrprogresswindow.h"
+#include "hdrstatistic.h"
+#include "hdrsubwindows.h"
+#include "options.h"
 #include "project.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QKeyEvent>
 #include <QSettings>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cmath>
@@ -24,85 +43,646 @@ namespace
 {
 const QString kRecoverName = QStringLiteral("Recover");
 const QString kProjectSuffix = QStringLiteral(".zarnProject");
+const QString kProjectDataSuffix = QStringLiteral(".zarndata");
+// The maker's file server of the three start-up downloads.
+const QString kDownloadServer = QStringLiteral("https://download.zarn-orvella.example/");
 
-// The side files of a project lie in "<name>.data" beside it.
+// The side files of a project lie in "<name>.zarndata" beside it.
 QString dataFolderOf(const QString& projectPath)
 {
     QString base = projectPath;
     if (base.endsWith(kProjectSuffix, Qt::CaseInsensitive))
         base.chop(kProjectSuffix.size());
-    return base + QStringLiteral(".data");
+    return base + kProjectDataSuffix;
 }
+
+unsigned int utcNow() { return unsigned(QDateTime::currentSecsSinceEpoch()); }
+
+int jobSaveMode() { return g_pHDRMainWindow ? g_pHDRMainWindow->GetSaveMode() : 8; }
 } // namespace
 
-HDRMainWindow::HDRMainWindow(int openCLErrorFlag, QString startMessage, QString operatingSystem, QWidget* parent)
-    : QMainWindow(parent), m_sUserFolder(BundleInfo::UserFolder()), m_sOperatingSystem(std::move(operatingSystem))
+void HDRMainWindow::LogStep(double start, const char* name) const
 {
-    Q_UNUSED(openCLErrorFlag);
+    std::cout << int(VX_UI_CalcTimeDifference(start)) << " ms - " << name << std::endl;
+}
+
+HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
+    : QMainWindow(nullptr), m_strOSText(std::move(osText))
+{
+    Q_UNUSED(openCLState);
+    // 1. The overall timing starts here.
+    const double initStart = VX_UI_GetActualTime();
+    m_uiStartTime = utcNow();
+
+    // 2. Reachable by every sub-object built below.
     g_pHDRMainWindow = this;
-    // Theme icon names of the toolkit resolve to the built-in "icons/silk" folder.
-    QIcon::setThemeName(QStringLiteral("silk"));
+    m_strHomePath = QDir::homePath();
+    m_strUserFolder = BundleInfo::UserFolder();
+    {
+        SAlignmentJobHooks hooks = VX_GetAlignmentJobHooks();
+        hooks.projectSaveMode = jobSaveMode;
+        VX_SetAlignmentJobHooks(hooks);
+    }
+
+    // 3.
+    TonemappingStyleModeFromSettings();
+
+    // 4.
+    double t = VX_UI_GetActualTime();
+    LoadAllOrvellaSeriesIniInformation();
+    LogStep(t, "LoadAllOrvellaSeriesIniInformation");
+    t = VX_UI_GetActualTime();
+    LoadAllLinkIniInformation();
+    LogStep(t, "LoadAllLinkIniInformation");
+
+    // 5.
+    t = VX_UI_GetActualTime();
+    m_lstAddonNames.clear();
+    m_lstAddonFiles.clear();
+    AddonCleanupFiles();
+    AddonLoadAllInformation();
+    LogStep(t, "AddonLoadAllInformation");
+
+    // 6.
     HDRCursor::Init();
-    setWindowTitle(QStringLiteral("Zarn Orvella 2"));
-    resize(1280, 800);
+    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
 
-    // Enabled once there is something to save.
-    m_pSaveProjectAsAct = new QAction(tr("Projekt speichern unter..."), this);
-    m_pSaveProjectAsAct->setEnabled(false);
-    addAction(m_pSaveProjectAsAct);
+    // 7. Usage counters and the start time.
+    t = VX_UI_GetActualTime();
+    m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
+    m_pHDRStatistic->HandleValue(QStringLiteral("m_iProgramStarted"), 1);
+    {
+        QSettings ini(m_strUserFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+        const unsigned int now = utcNow();
+        unsigned int last = now;
+        unsigned int difference = 0;
+        if (ini.contains(QStringLiteral("StartTime"))) {
+            last = ini.value(QStringLiteral("StartTime")).toUInt();
+            difference = last < now ? now - last : 0;
+        }
+        std::cout << "Start at Current Time: " << now << std::endl;
+        std::cout << "Start at Last Time   : " << last << std::endl;
+        std::cout << "Start at Difference  : " << difference << std::endl;
+        ini.setValue(QStringLiteral("StartTime"), now);
+        ini.sync();
+    }
+    LogStep(t, "Create m_pHDRStatistic");
 
-    auto* dock = new HDRInfoDockWidget(this);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
-    m_pShowInfoAct = new QAction(this);
-    m_pShowInfoAct->setCheckable(true);
-    m_pShowInfoAct->setChecked(true);
-    connect(m_pShowInfoAct, &QAction::toggled, this, [this] { SetShowInfoActChecked(m_pShowInfoAct->isChecked()); });
+    // 8. Interface style, before any window styles itself.
+    t = VX_UI_GetActualTime();
+    m_iStyleCode = StyleCodeFromFolderSettings();
+    m_iStyleColor = StyleColorFromFolderSettings();
+    m_bStyleBorder = StyleBorderFromFolderSettings();
+    m_iStyleFontSize = StyleFontSizeFromFolderSettings();
+    setStyleSheetFromCSS();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    LogStep(t, "setStyleSheetFromCSS");
 
-    OfferRecoveryProject(startMessage);
+    // 9. Before the actions and docks, which read its controls.
+    t = VX_UI_GetActualTime();
+    m_pOptionsWindow = new HDROptionsWindow(this);
+    m_pOptionsWindow->setObjectName(QStringLiteral("options_window"));
+    LogStep(t, "createOptionsWindow");
+
+    // 10.
+    t = VX_UI_GetActualTime();
+    createActions();
+    createActionsPaint();
+    createMenus();
+    createToolBar();
+    createToolBarPaint();
+    LogStep(t, "createToolBars");
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    // 11. The docks of the processing stages, hidden until a series is loaded.
+    const auto stageDock = [this](QDockWidget* dock, const char* name, Qt::DockWidgetArea area) {
+        dock->setObjectName(QString::fromLatin1(name));
+        addDockWidget(area, dock);
+        dock->hide();
+    };
+    t = VX_UI_GetActualTime();
+    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this);
+    stageDock(m_pExposureSeriesDock, "m_pExposureSeriesDock", Qt::LeftDockWidgetArea);
+    LogStep(t, "createExposureDock");
+    t = VX_UI_GetActualTime();
+    m_pHDROperatorDock = new HDROperatorDockWidget(tr("Brova-Stacking Algorithmen"), this);
+    stageDock(m_pHDROperatorDock, "m_pHDROperatorDock", Qt::RightDockWidgetArea);
+    LogStep(t, "createHDROperatorDock");
+    t = VX_UI_GetActualTime();
+    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this);
+    stageDock(m_pExifDock, "m_pExifDock", Qt::RightDockWidgetArea);
+    LogStep(t, "createExifDock");
+    t = VX_UI_GetActualTime();
+    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
+    stageDock(m_pHistogramDock, "m_pHistogramDock", Qt::RightDockWidgetArea);
+    LogStep(t, "createHistogramDock");
+    t = VX_UI_GetActualTime();
+    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+    stageDock(m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget", Qt::RightDockWidgetArea);
+    m_pPostProcessingDockWidget->SetInitialUserPath(m_strUserFolder);
+    m_pPostProcessingDockWidget->CollapsiblesFromSettings();
+    LogStep(t, "createPostProcessingDock");
+    t = VX_UI_GetActualTime();
+    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this);
+    stageDock(m_pPresetsDockWidget, "m_pPresetsDockWidget", Qt::LeftDockWidgetArea);
+    LogStep(t, "createPresetDock");
+
+    for (QDockWidget* dock : std::initializer_list<QDockWidget*>{m_pExposureSeriesDock, m_pHDROperatorDock,
+                                                                 m_pPresetsDockWidget, m_pPostProcessingDockWidget})
+        connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(m_pExposureSeriesDock, &HDRExposureDockWidget::weightColorSelected, this,
+            &HDRMainWindow::weightColorSelected);
+    connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
+    connect(m_pHistogramDock, &HDRHistogramDockWidget::closeClicked, this, &HDRMainWindow::histogramDockClosed);
+    connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
+    connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+
+    // 12. The welcome page.
+    m_strWelcomeText = tr("Brova Orvella Start");
+    m_strWelcomeText.replace(QStringLiteral("startup.png"), QStringLiteral("brova") + QStringLiteral("startup.png"));
+    m_strWelcomeText.replace(QStringLiteral("<img src=\"images\\"), QStringLiteral("<img src=\"../images/"));
+    m_strWelcomeText.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl);
+
+    // 13.
+    t = VX_UI_GetActualTime();
+    m_pWelcomeDownloader = new FileDownloader(
+        QUrl(kDownloadServer + QStringLiteral("orvella/int/") + QStringLiteral("welcome_") + QStringLiteral("brova") +
+             QStringLiteral("_") + COptions::getInstance()->GetLocale() + QStringLiteral(".html")),
+        this);
+    connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedWelcomeText);
+
+    // 14.
+    m_pWelcomeWindow = new HDRWelcomeWindow(m_strWelcomeText, m_strUserFolder, true, this);
+    m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
+    setDefaultWelcomeTextWithBackground();
+    LogStep(t, "createStartScreen");
+
+    // 15. The information dock and the start page's dock.
+    t = VX_UI_GetActualTime();
+    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
+    m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
+    addDockWidget(Qt::RightDockWidgetArea, m_pInfoDockWidget);
+    m_pInfoDockWidget->hide();
+    connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
+    g_pInfoDockWidget = m_pInfoDockWidget;
+    LogStep(t, "createInfoDock");
+    t = VX_UI_GetActualTime();
+    m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
+    m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+    addDockWidget(Qt::RightDockWidgetArea, m_pInfoDockWidgetStart);
+    m_pInfoDockWidgetStart->SetIsTitleScreen(true);
+    // Owned by the dock once set: no title bar for the start page.
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
+    m_pInfoDockWidgetStart->EnableFixedSize(false);
+    m_pInfoDockWidgetStart->show();
+    LogStep(t, "createInfoDockStart");
+
+    // 16. Tool windows.
+    const auto toolWindow = [this, &t](QWidget* window, const char* name, const char* step) {
+        if (name)
+            window->setObjectName(QString::fromLatin1(name));
+        LogStep(t, step);
+    };
+    t = VX_UI_GetActualTime();
+    m_pRAWDevelopmentWindow = new HDRRAWDevelopmentWindow(this);
+    toolWindow(m_pRAWDevelopmentWindow, nullptr, "createRAWDevelopmentWindow");
+    t = VX_UI_GetActualTime();
+    m_pAboutWindow = new HDRAboutWindow(this);
+    toolWindow(m_pAboutWindow, "about_window", "createAboutWindow");
+    t = VX_UI_GetActualTime();
+    m_pShortcutWindow = new HDRShortcutWindow(this);
+    toolWindow(m_pShortcutWindow, "shortcut_window", "createShortcutWindow");
+    t = VX_UI_GetActualTime();
+    m_pRawformatWindow = new HDRRawformatWindow(this);
+    toolWindow(m_pRawformatWindow, "Rawformat window", "createRawformatWindow");
+    t = VX_UI_GetActualTime();
+    m_pTMStyleWindow = new HDRTMStyleWindow(this);
+    toolWindow(m_pTMStyleWindow, "tmstyle_window", "createTMStyleWindow");
+    t = VX_UI_GetActualTime();
+    m_pGradientWindow = new HDRGradientWindow(this);
+    toolWindow(m_pGradientWindow, "gradient_window", "createGradientWindow");
+    t = VX_UI_GetActualTime();
+    m_pStyleSelectWindow = new HDRStyleSelectWindow(this);
+    toolWindow(m_pStyleSelectWindow, "styleseelect_window", "createStyleSelectWindow");
+    t = VX_UI_GetActualTime();
+    m_pPanoramaView = new HDRPanoramaView(this);
+    toolWindow(m_pPanoramaView, "panorama_window", "createPanoramaWindow");
+    t = VX_UI_GetActualTime();
+    m_pHistoryView = new HDRHistoryView(this);
+    toolWindow(m_pHistoryView, "history_window", "createHistoryWindow");
+    t = VX_UI_GetActualTime();
+    m_pAlgorithmBrowser = new HDRAlgorithmBrowser(this);
+    toolWindow(m_pAlgorithmBrowser, "HDRalgorithmbrowser", "createAlgorithmBrowserWindow");
+    t = VX_UI_GetActualTime();
+    m_pGeometryPainter = new CGeometryPainter(this);
+    toolWindow(m_pGeometryPainter, "geometry_painter_window", "createGeometyPainterWindow");
+    t = VX_UI_GetActualTime();
+    m_pStencilPainter = new CStencilPainter(this);
+    toolWindow(m_pStencilPainter, "stencil_painter_window", "createStencilPainterWindow");
+    t = VX_UI_GetActualTime();
+    m_pSequencePlayer = new CSequencePlayer(this);
+    toolWindow(m_pSequencePlayer, "sequence_player_window", "createSequencePlayerWindow");
+
+    // 17.
+    t = VX_UI_GetActualTime();
+    m_pCompareDock = new CCompareDockWidget(this);
+    m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
+    addDockWidget(Qt::BottomDockWidgetArea, m_pCompareDock);
+    m_pCompareDock->hide();
+    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
+    LogStep(t, "createCompareDock");
+    t = VX_UI_GetActualTime();
+    m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this);
+    m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
+    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
+    m_pTimelineDock->hide();
+    connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
+    LogStep(t, "createTimelineDock");
+    t = VX_UI_GetActualTime();
+    m_pRawModule = new CRawModule(this);
+    toolWindow(m_pRawModule, "raw_adjust_window", "createRAWModule");
+    t = VX_UI_GetActualTime();
+    m_pSelectivePainter = new CSelectivePainter(this);
+    toolWindow(m_pSelectivePainter, "selective_painter_window", "createSelectivePainter");
+    m_pSRCompareWindow = new CSRCompareWindow(this);
+    m_pSRCompareWindow->setObjectName(QStringLiteral("super_resolution_compare_window"));
+    t = VX_UI_GetActualTime();
+    m_pTextureSelector = new CTextureSelector(this);
+    toolWindow(m_pTextureSelector, "texture_selector_window", "createTextureSelector");
+    t = VX_UI_GetActualTime();
+    m_pStatisticWindow = new HDRStatisticWindow(this);
+    toolWindow(m_pStatisticWindow, "statistic_window", "createStatisticWindow");
+    t = VX_UI_GetActualTime();
+    m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
+    toolWindow(m_pBenchmarkWindow, "benchmark_window", "createBenchmarkWindow");
+    // The crop dialog comes with the crop subsystem; only its step is kept here.
+    t = VX_UI_GetActualTime();
+    LogStep(t, "createCropWindow");
+    t = VX_UI_GetActualTime();
+    m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
+    toolWindow(m_pBatchWindow, "batch_window", "createBatchWindow");
+    t = VX_UI_GetActualTime();
+    m_pPresetCombineWindow = new HDRPresetCombineWindow(this, m_pPresetsDockWidget);
+    toolWindow(m_pPresetCombineWindow, "preset_combine_window", "createPresetCombineWindow");
+
+    // 18. The preview in the middle.
+    t = VX_UI_GetActualTime();
+    m_pImagePreview = new HDRImagePreview(this, m_pToolBarImage, m_pToolBarPaint);
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    m_pToolBarImage->hide();
+    m_pToolBarPaint->adjustSize();
+    connect(m_pImagePreview, &HDRImagePreview::showLimitsClicked, this, &HDRMainWindow::showLimitsClicked);
+    connect(m_pImagePreview, &HDRImagePreview::showHeatmapClicked, this, &HDRMainWindow::showHeatmapClicked);
+    connect(m_pImagePreview, &HDRImagePreview::geometryClicked, this, &HDRMainWindow::geometryClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignScrollClicked, this, &HDRMainWindow::alignScrollClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignRotateClicked, this, &HDRMainWindow::alignRotateClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignZoomClicked, this, &HDRMainWindow::alignZoomClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignDetailClicked, this, &HDRMainWindow::alignDetailClicked);
+    connect(m_pImagePreview, &HDRImagePreview::alignMikroClicked, this, &HDRMainWindow::alignMikroClicked);
+    connect(m_pImagePreview, &HDRImagePreview::weightSliderUpdated, this, &HDRMainWindow::weightSliderUpdated);
+    connect(m_pImagePreview, &HDRImagePreview::brushOpacitySliderUpdated, this,
+            &HDRMainWindow::brushOpacitySliderUpdated);
+    connect(m_pImagePreview, &HDRImagePreview::brushSliderUpdated, this, &HDRMainWindow::brushSliderUpdated);
+    connect(m_pFrameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
+    LogStep(t, "createImagePreview");
+
+    // 19.
+    t = VX_UI_GetActualTime();
+    createShortcuts();
+    LogStep(t, "createShortCuts");
+
+    // 20.
+    BuildFileFilters();
+
+    // 21.
+    updateWindowTitle();
+    setAcceptDrops(true);
+
+    // 22. Layout; everything that only a loaded series needs is hidden.
+    restoreDefaultWindowState();
+    m_pHDRStatistic->HandleValue(QStringLiteral("m_iWindowsResetted"), -1);
+    persistentWindowState(false);
+    hideAllSubWindows();
+
+    // 23.
+    TonemappingStyleModeFromSettings();
+    m_pInfoDockWidget->UpdateText(m_strWelcomeText);
+    m_pInfoDockWidgetStart->UpdateText(m_strWelcomeText);
+    LogStep(initStart, "MainWindow Init");
+    m_dInitEndTime = VX_UI_GetActualTime();
+
+    // 24. The recovery project, then whatever the start asked to open.
+    OfferRecoveryProject(openPath);
+
+    // 25. and 26.
+    StartDownloads();
+
+    // 27. Every C string of the program is UTF-8 already.
+
+    // 28.
+    qApp->installEventFilter(this);
 }
 
 HDRMainWindow::~HDRMainWindow()
 {
+    if (qApp)
+        qApp->removeEventFilter(this);
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
     if (g_pHDRMainWindow == this)
         g_pHDRMainWindow = nullptr;
 }
 
-void HDRMainWindow::OfferRecoveryProject(QString& startMessage)
+void HDRMainWindow::BuildFileFilters()
 {
-    const QString recoverPath = m_sUserFolder + kRecoverName + kProjectSuffix;
+    m_strOpenFilter =
+        tr("Alle Dateien") + QStringLiteral(" (*.*)") + QStringLiteral(";;JPEG (*.jpeg *.jpg *.jp2 *.jif)") +
+        QStringLiteral(";;TIFF (*.tif *.tiff *.tif32)") + QStringLiteral(";;Jpeg-XR (*.jxr *.hdp *.wdp)") +
+        QStringLiteral(";;BMP (*.bmp)") + QStringLiteral(";;PNG (*.png)") + QStringLiteral(";;PSD (*.psd)") +
+        QStringLiteral(";;PCX (*.pcx)") + QStringLiteral(";;TARGA (*.tga)") + QStringLiteral(";;Open EXR (*.exr)") +
+        QStringLiteral(";;Radiance RGBE (*.hdr)") + QStringLiteral(";;Portable Floatmap (*.pfm)") +
+        QStringLiteral(";;Digital Negative (*.dng)") + QStringLiteral(";;Canon RAW (*.cr2 *.crw)") +
+        QStringLiteral(";;Fuji RAW (*.raf)") + QStringLiteral(";;Hasselblad RAW (*.fff *.3fr)") +
+        QStringLiteral(";;Leica RAW (*.rwl)") + QStringLiteral(";;Kodak RAW (*.kdc *.dcr)") +
+        QStringLiteral(";;Mamiya Leaf RAW (*.iiq)") + QStringLiteral(";;Minolta RAW (*.mrw)") +
+        QStringLiteral(";;Nikon RAW (*.nef *.nrw *.nrf)") + QStringLiteral(";;Olympus RAW (*.orf)") +
+        QStringLiteral(";;Panasonic RAW (*.rw2 *.raw *.rwl)") + QStringLiteral(";;Pentax RAW (*.pef)") +
+        QStringLiteral(";;Sigma RAW (*.x3f)") + QStringLiteral(";;Samsung RAW (*.srw)") +
+        QStringLiteral(";;Sony RAW (*.sr2 *.srf *.arw)") + QStringLiteral(";;Photo CD (*.pcd)") +
+        QStringLiteral(";;Portable Pixmap (*.ppm)") +
+        QStringLiteral(";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+    const QString filters32 = QStringLiteral("Radiance RGBE (*.hdr)") + QStringLiteral(";;Open EXR (*.exr)") +
+                              QStringLiteral(";;TIFF 32-Bit (*.tif32 *.tif)") +
+                              QStringLiteral(";;Portable Floatmap 32-Bit (*.pfm)");
+    m_strSaveFilter = QStringLiteral("TIF 8-Bit (*.tif)") + QStringLiteral(";;Jpeg 8-Bit (*.jpg)") +
+                      QStringLiteral(";;TIFF 16-Bit (*.tiff)") + QStringLiteral(";;PNG 16-Bit (*.png)") +
+                      QStringLiteral(";;PPM 16-Bit (*.ppm)") + QStringLiteral(";;Jpeg 16-Bit (*.jp2)") +
+                      QStringLiteral(";;") + filters32;
+    m_str32BitFilter = filters32;
+    m_strProjectFilter = tr("Brova-Orvella Projektdatei") + QStringLiteral("(*") + kProjectSuffix + QStringLiteral(")");
+}
+
+void HDRMainWindow::StartDownloads()
+{
+    const QString version = kDownloadServer + QStringLiteral("orvella/int/versions") + QStringLiteral(".ini");
+    std::cout << "Starting Download: " << version.toStdString() << std::endl;
+    m_pVersionDownloader = new FileDownloader(QUrl(version), this);
+    connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedVersionText);
+
+    const QString edition = QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME BROVA"),
+                                                        QCoreApplication::translate("Program", "BROVA VERSION_NORMAL"));
+    const QString stat = kDownloadServer + QStringLiteral("orvella/int/stat/") + edition + QStringLiteral("_MacOS") +
+                         QStringLiteral(" 64-Bit") + QStringLiteral(".txt");
+    std::cout << "Starting Download: " << stat.toStdString() << std::endl;
+    m_pStatDownloader = new FileDownloader(QUrl(stat), this);
+    connect(m_pStatDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedStatText);
+}
+
+void HDRMainWindow::createActions()
+{
+    const auto action = [this](const QString& text, const char* icon, bool checkable) {
+        auto* a = new QAction(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()), text, this);
+        a->setCheckable(checkable);
+        addAction(a);
+        return a;
+    };
+    m_pSaveProjectAct = action(tr("Projekt speichern"), "m_pSaveProjectAct", false);
+    m_pSaveProjectAct->setEnabled(false);
+    // Enabled once there is something to save.
+    m_pSaveProjectAsAct = action(tr("Projekt speichern unter..."), "m_pSaveProjectAsAct", false);
+    m_pSaveProjectAsAct->setEnabled(false);
+    m_pShowInfoAct = action(tr("Informationen"), "m_pShowInfoAct", true);
+    m_pShowInfoAct->setChecked(true);
+    connect(m_pShowInfoAct, &QAction::toggled, this, [this] { SetShowInfoActChecked(m_pShowInfoAct->isChecked()); });
+    m_pEditExposureLatitudeAct = action(tr("Bildsequenz bearbeiten"), "m_pEditExposureLatitudeAct", true);
+    m_pPostProcessingAct = action(tr("Tonemapping/Post-Processing"), "m_pPostProcessingAct", true);
+    connect(m_pPostProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
+    m_pShowHistogramAct = action(tr("Histogramm"), "histogramm", false);
+    m_pShowHistogramAct->setEnabled(false);
+    m_pShowFullscreenAct = action(tr("Interface ein/ausblenden"), "m_pShowFullscreenAct", true);
+    m_pFrameColorAct = action(tr("Vorschau-Rahmen hell"), "FrameColor", true);
+    m_pExitAct = action(tr("Beenden"), "m_pExitAct", false);
+    connect(m_pExitAct, &QAction::triggered, this, &HDRMainWindow::exit);
+}
+
+void HDRMainWindow::createToolBar()
+{
+    m_pToolBar = addToolBar(QStringLiteral("toolBar"));
+    m_pToolBar->setObjectName(QStringLiteral("toolBar"));
+    m_pToolBar->addAction(m_pEditExposureLatitudeAct);
+    m_pToolBar->addAction(m_pPostProcessingAct);
+    m_pToolBarImage = addToolBar(QStringLiteral("toolBarImage"));
+    m_pToolBarImage->setObjectName(QStringLiteral("toolBarImage"));
+    m_pToolBarImage->addAction(m_pShowHistogramAct);
+}
+
+void HDRMainWindow::createToolBarPaint()
+{
+    m_pToolBarPaint = addToolBar(QStringLiteral("toolBarPaint"));
+    m_pToolBarPaint->setObjectName(QStringLiteral("toolBarPaint"));
+}
+
+void HDRMainWindow::restoreDefaultWindowState()
+{
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(QStringLiteral("m_iWindowsResetted"), 1);
+}
+
+bool HDRMainWindow::IsFullscreen() const { return m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked(); }
+
+void HDRMainWindow::SetFullscreenTo(bool on)
+{
+    if (m_pShowFullscreenAct)
+        m_pShowFullscreenAct->setChecked(on);
+}
+
+bool HDRMainWindow::rawDevelopment()
+{
+    if (!m_pRAWDevelopmentWindow)
+        return true;
+    m_pRAWDevelopmentWindow->m_bAccepted = false;
+    m_pRAWDevelopmentWindow->m_bAccepted = m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
+    return m_pRAWDevelopmentWindow->m_bAccepted;
+}
+
+void HDRMainWindow::updateWindowTitle() { setWindowTitle(QStringLiteral("Zarn Orvella 2")); }
+
+// ---------------------------------------------------------------- interface style settings
+
+namespace
+{
+// The value of a key of "stylecode.ini": `missingFile` without the file, 0 without the key.
+QVariant styleValue(const QString& userFolder, const char* key, const QVariant& missingFile)
+{
+    const QString path = userFolder + QStringLiteral("stylecode.ini");
+    if (!QFileInfo::exists(path))
+        return missingFile;
+    return QSettings(path, QSettings::IniFormat).value(QString::fromLatin1(key), QString());
+}
+} // namespace
+
+int HDRMainWindow::StyleCodeFromFolderSettings()
+{
+    const int code = styleValue(m_strUserFolder, "stylecode", 99).toInt();
+    std::cout << "StyleCodeFromFolderSettings: " << code << std::endl;
+    return code;
+}
+
+int HDRMainWindow::StyleColorFromFolderSettings()
+{
+    const int color = styleValue(m_strUserFolder, "stylecolor", 0x605F63).toInt();
+    std::cout << "StyleColorFromFolderSettings: " << QString::number(unsigned(color), 16).toStdString() << std::endl;
+    return color;
+}
+
+bool HDRMainWindow::StyleBorderFromFolderSettings()
+{
+    const bool border = styleValue(m_strUserFolder, "styleborder", false).toBool();
+    std::cout << "StyleBorderFromFolderSettings: " << int(border) << std::endl;
+    return border;
+}
+
+int HDRMainWindow::StyleFontSizeFromFolderSettings()
+{
+    const int size = styleValue(m_strUserFolder, "stylefontsize", 1).toInt();
+    std::cout << "StyleFontSizeFromFolderSettings: " << size << std::endl;
+    return size;
+}
+
+// ---------------------------------------------------------------- lifetime
+
+void HDRMainWindow::OfferRecoveryProject(QString& openPath)
+{
+    const QString recoverPath = m_strUserFolder + kRecoverName + kProjectSuffix;
+    bool asked = false;
     bool loadRecovery = false;
-    if (startMessage.isEmpty() && QFileInfo::exists(recoverPath)) {
-        QMessageBox question(QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
-                             tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
-                             QMessageBox::NoButton, this);
-        QPushButton* yes = question.addButton(tr("Ja"), QMessageBox::YesRole);
-        question.addButton(tr("Nein"), QMessageBox::NoRole);
-        question.setDefaultButton(yes);
+    if (openPath.isEmpty() && QFileInfo::exists(recoverPath)) {
+        HDRMessageBox question(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                               tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses "
+                                  "einladen?"),
+                               tr("Ja"), tr("Nein"));
+        question.SetYesIsStandardButton();
         question.exec();
-        loadRecovery = question.clickedButton() == yes;
+        asked = true;
+        loadRecovery = question.YesClicked();
         if (loadRecovery)
-            startMessage = recoverPath;
+            openPath = recoverPath;
     }
 
-    InterpretReceivedMessage(startMessage, true);
+    InterpretReceivedMessage(openPath, true);
 
-    // A declined recovery project stays, so the next start offers it again.
-    if (loadRecovery) {
+    // Offered once: the next start does not ask again, whatever the answer.
+    if (asked && QFileInfo::exists(recoverPath)) {
         QFile::remove(recoverPath);
-        QDir(m_sUserFolder + kRecoverName + QStringLiteral(".data")).removeRecursively();
-        // The next save asks for a name instead of writing into the recovery file.
-        m_sProjectPath.clear();
+        QDir(m_strUserFolder + kRecoverName + kProjectDataSuffix).removeRecursively();
+        if (loadRecovery) {
+            // The loaded recovery project has no file of its own.
+            m_strProjectPath.clear();
+            updateWindowTitle();
+            m_pSaveProjectAct->setEnabled(true);
+        }
     }
 }
+
+void HDRMainWindow::showEvent(QShowEvent* event) { QMainWindow::showEvent(event); }
+
+void HDRMainWindow::exit()
+{
+    std::cout << "HDRMainWindow::exit()" << std::endl;
+    close();
+}
+
+void HDRMainWindow::pushToFront()
+{
+    activateWindow();
+    raise();
+}
+
+void HDRMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (VX_UI_GetAnimMode() == 1 || VX_UI_GetIsCalculatingMode() == 1) {
+        event->ignore();
+        return;
+    }
+    // Closing deletes the undo restore points: unsaved work is not thrown away without asking.
+    if (m_pSaveProjectAct->isEnabled() && (!m_pOptionsWindow || !m_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
+                                           m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked())) {
+        HDRMessageBox question(this, QMessageBox::Question, tr("Programm beenden"),
+                               tr("Das Projekt enthält ungespeicherte Änderungen. Beim Beenden werden alle "
+                                  "Wiederherstellungspunkte gelöscht. Trotzdem beenden?"),
+                               tr("Ja"), tr("Nein"));
+        question.exec();
+        if (!question.YesClicked()) {
+            event->ignore();
+            return;
+        }
+    }
+    m_uiCloseTime = utcNow();
+    std::cout << "Starting Time: " << m_uiStartTime << std::endl;
+    std::cout << "Closing  Time: " << m_uiCloseTime << std::endl;
+    std::cout << "Difference   : " << (m_uiCloseTime > m_uiStartTime ? m_uiCloseTime - m_uiStartTime : 0u) << " sec"
+              << std::endl;
+    if (m_pPostProcessingAct->isChecked() && m_pPresetsDockWidget)
+        m_pPresetsDockWidget->StopAllPreviews();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->CollapsiblesToSettings();
+    // The interface comes back before its layout is stored.
+    if (m_pShowFullscreenAct->isChecked())
+        m_pShowFullscreenAct->trigger();
+    endPaintMode();
+    clearUndo();
+    HDRProgressThread::ForcedQuit();
+    delete m_pTMStyleWindow;
+    m_pTMStyleWindow = nullptr;
+    event->accept();
+    persistentWindowState(true);
+    QMainWindow::closeEvent(event);
+}
+
+bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        const QCheckBox* enabled =
+            m_pOptionsWindow ? m_pOptionsWindow->findChild<QCheckBox*>(QStringLiteral("ToolTips/enabled")) : nullptr;
+        if (!enabled || enabled->checkState() != Qt::Checked)
+            return true;
+        break;
+    }
+    case QEvent::Wheel:
+        if (qobject_cast<QComboBox*>(watched) && !qobject_cast<GUI::CComboBox*>(watched)) {
+            std::cout << "HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught." << std::endl;
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && IsFullscreen()) {
+            SetFullscreenTo(false);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- projects
 
 bool HDRMainWindow::SaveProjectFromFilePath(QString path)
 {
     if (!m_pSaveProjectAsAct->isEnabled())
         return false;
-    m_sProjectPath = path;
+    m_strProjectPath = path;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSettings project(path, QSettings::IniFormat);
     project.clear();
+    SetSaveMode(8);
+    project.setValue(QStringLiteral("SaveMode"), GetSaveMode());
     IProject::Save(project, dataFolderOf(path));
     project.sync();
     return true;
@@ -120,8 +700,9 @@ void HDRMainWindow::LoadProject(const QString& path)
     if (!QFileInfo::exists(path))
         return;
     QSettings project(path, QSettings::IniFormat);
+    SetSaveMode(project.value(QStringLiteral("SaveMode"), 3).toInt());
     IProject::Load(project, dataFolderOf(path));
-    m_sProjectPath = path;
+    m_strProjectPath = path;
 }
 
 void HDRMainWindow::SetShowInfoActChecked(bool checked)

@@ -1,28 +1,94 @@
 #pragma once
 
 #include "hdrmainwindow_files.h"
+#include "hdrpostprocessinghook.h"
 
 #include <FreeImage.h>
 #include <QMainWindow>
 #include <QMutex>
+#include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <QWaitCondition>
 
 #include <atomic>
 
 class QAction;
+class QMenu;
+class QPushButton;
+class QToolBar;
 struct SCropData;
+
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
+class FileDownloader;
+class HDRAboutWindow;
+class HDRAlgorithmBrowser;
+class HDRBatchWindow;
+class HDRBenchmarkWindow;
+class HDRExifDockwidget;
+class HDRExposureDockWidget;
+class HDRGradientWindow;
+class HDRHistogramDockWidget;
+class HDRHistoryView;
+class HDRImagePreview;
+class HDRInfoDockWidget;
+class HDROperatorDockWidget;
+class HDROptionsWindow;
+class HDRPanoramaView;
+class HDRPixmapCreator;
+class HDRPostProcessingDockWidget;
+class HDRPresetCombineWindow;
+class HDRPresetGroupBox;
+class HDRPresetsDockWidget;
+class HDRRAWDevelopmentWindow;
+class HDRRawformatWindow;
+class HDRShortcutWindow;
+class HDRStatistic;
+class HDRStatisticWindow;
+class HDRStyleSelectWindow;
+class HDRTMStyleWindow;
+class HDRTimelineDockWidget;
+class HDRWelcomeWindow;
+class CCompareDockWidget;
+class CGeometryPainter;
+class CRawModule;
+class CSRCompareWindow;
+class CSelectivePainter;
+class CSequencePlayer;
+class CStencilPainter;
+class CTextureSelector;
+class IExposure;
+
+// Keeps the presets dock from computing tile previews while the main result
+// is computed; the outermost guard restarts the preview timer when it ends.
+class HDRPresetTimerStopHelper
+{
+public:
+    HDRPresetTimerStopHelper();
+    ~HDRPresetTimerStopHelper();
+    HDRPresetTimerStopHelper(const HDRPresetTimerStopHelper&) = delete;
+    HDRPresetTimerStopHelper& operator=(const HDRPresetTimerStopHelper&) = delete;
+
+    static unsigned int m_uiRefCnt;
+};
 
 // The program's one main window.
 class HDRMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // openCLErrorFlag: result of the OpenCL check (start-up passes -1);
-    // startMessage: a file to open at the start, or empty;
-    // operatingSystem: the operating-system text of the start-up.
-    explicit HDRMainWindow(int openCLErrorFlag = -1, QString startMessage = QString(),
-                           QString operatingSystem = QString(), QWidget* parent = nullptr);
+    // The processing stage and the docks it shows.
+    enum EDockWidget { eEXPOSURE_SERIES = 1, eHDR_OPERATOR = 2, ePRESETS = 3, ePOST_PROCESSING = 4 };
+
+    // openCLState: result of the OpenCL check (start-up passes -1);
+    // openPath: a document or host message to open at the start, or empty;
+    // osText: the operating-system text of the start-up.
+    explicit HDRMainWindow(int openCLState = -1, QString openPath = QString(), QString osText = QString());
     ~HDRMainWindow() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Saves the current project under the given path and makes it the
     // project path; false (nothing saved) while there is no project to save.
@@ -30,9 +96,9 @@ public:
     // Opens what a message from the window system or the start names.
     void InterpretReceivedMessage(QString message, bool atStart);
 
-    QString GetUserFolder() const { return m_sUserFolder; }
-    QString GetOperatingSystem() const { return m_sOperatingSystem; }
-    QString GetProjectPath() const { return m_sProjectPath; }
+    QString GetUserFolder() const { return m_strUserFolder; }
+    QString GetOperatingSystem() const { return m_strOSText; }
+    QString GetProjectPath() const { return m_strProjectPath; }
     QAction* GetSaveProjectAsAction() const { return m_pSaveProjectAsAct; }
 
     // Write or read one raw buffer file per entry of the parallel lists (file
@@ -44,8 +110,20 @@ public:
     static int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
                                  int* pixelSizes);
 
-    // Turns a style-sheet template into the style sheet of the current colour scheme.
+    // ---- Style sheets. Templates name colours, radii and font sizes by token;
+    // these turn them into the style sheet of the current colour scheme.
     QString ReplaceStyleSheetCodes(QString text, int groups);
+    QString ReplaceStyleSheetCodefromColor(QString text, int red, int green, int blue, bool roundDesign, int groups);
+    static QString RGBToHexString(int red, int green, int blue, float factor);
+    static QString RGBToString(int red, int green, int blue, float factor);
+    void setStyleSheetFromCSS();
+    void SetStylesheetSendResultImageToMenu();
+    void SetButtonStyleRGB(QPushButton* button, int red, int green, int blue);
+    void SetButtonStyleCancel(QPushButton* button);
+    void SetButtonStyleApply(QPushButton* button);
+    void SetButtonStyleRed(QPushButton* button);
+    void SetButtonStyleGreen(QPushButton* button);
+    void SetButtonStyleSelectColor(QPushButton* button);
 
     // Sets the show-information action without its signals and shows the
     // information dock exactly when the action is enabled and checked.
@@ -62,6 +140,71 @@ public:
 
     // Show delay that the main window's operations pass to their progress.
     unsigned int getProgressThreadDelay() const { return 0; }
+
+    // ---- The current result. Each hands out an interleaved 16-bit RGB buffer
+    // with its size (preview or full size by preview mode), or null with 0 x 0.
+    unsigned short* GetActualHDRBuffer(int* width, int* height);
+    unsigned short* GetActualMasterBuffer(int* width, int* height);
+    unsigned short* GetActualPPBuffer(int* width, int* height);
+    unsigned short* GetActualResultBuffer(int* width, int* height);
+    QPixmap GetSourceImage();
+    QPixmap GetResultImage();
+    void CreatePixmap(QPixmap& pixmap, unsigned short const* buffer, int width, int height) const;
+    // Makes the creator's pixmap on the GUI thread; may be called from any thread.
+    void CreatePixmapThreadSafe(HDRPixmapCreator* creator);
+    void UpdateCompareWindow();
+    void updateHistogramDisplay(IExposure* exposure, bool postProcessed, int width, int height, bool toDock);
+
+    // ---- Processing
+    void updateDockWidgets(EDockWidget stage);
+    void hideAllSubWindows();
+    bool prepareExposureSeries();
+    void UpdateHDRForced(bool showExposureStage);
+    void FitToScreenOnFirstCalculation();
+    void CenterImageOnFirstCalculation();
+    // Redraws the exposure stage's picture after a merge.
+    void updateExposureDisplay(bool asMerged, bool updateHistogram, bool refreshRows);
+    // Loads picture files as a new series and enters post-processing.
+    bool loadExposureLatitudeFromAction(QStringList files = QStringList(), bool ask = true);
+    // Ends the loading of a series or project.
+    void postLoad(bool, bool, bool);
+    void updateWindowTitle();
+    void endPaintMode() {}
+    void TonemappingStyleModeFromSettings() {}
+
+    // ---- Pieces of the start-up and closing that belong to the documents,
+    // add-ons, actions, tool bars, shortcuts and layout of the window; the
+    // frame calls them in its fixed order.
+    void LoadAllOrvellaSeriesIniInformation() {}
+    void LoadAllLinkIniInformation() {}
+    void AddonCleanupFiles() {}
+    void AddonLoadAllInformation() {}
+    void createActions();
+    void createActionsPaint() {}
+    void createMenus() {}
+    void createToolBar();
+    void createToolBarPaint();
+    void createShortcuts() {}
+    void restoreDefaultWindowState();
+    void persistentWindowState(bool) {}
+    void setDefaultWelcomeTextWithBackground() {}
+    bool IsFullscreen() const;
+    void SetFullscreenTo(bool on);
+    // Deletes the undo restore points; they live with the documents.
+    void clearUndo() {}
+    bool rawDevelopment();
+
+    // ---- Interface style as stored in "stylecode.ini"
+    int StyleCodeFromFolderSettings();
+    int StyleColorFromFolderSettings();
+    bool StyleBorderFromFolderSettings();
+    int StyleFontSizeFromFolderSettings();
+    // The main window's buffer-compression flags of the project's side files.
+    int GetSaveMode() const { return m_iSaveMode.load(); }
+    void SetSaveMode(int mode) { m_iSaveMode.store(mode); }
+    // How often the loop ran a merge and a full post-processing run.
+    unsigned int GetMergeRunCount() const { return m_uiMergeRuns; }
+    unsigned int GetPostProcessingRunCount() const { return m_uiPostProcessingRuns; }
 
     // Pixel bounds of a crop record on a picture of width x height (right and
     // bottom exclusive); null outputs are skipped.
@@ -115,21 +258,183 @@ public:
     // any other thread the values of the last save that ran on the GUI thread.
     SImageSaveSettings TakeImageSaveSettings();
 
+signals:
+    void CreatePixmapThreadSafeSignal();
+
 public slots:
     void showInfoClickedExternal(bool checked);
     FIBITMAP* LoadImageToFiBitmap(QString path, float* luminance);
 
-private:
-    void OfferRecoveryProject(QString& startMessage);
-    void LoadProject(const QString& path);
+    void exit();
+    void pushToFront();
 
-    QString m_sUserFolder;
-    QString m_sOperatingSystem;
-    QString m_sProjectPath;
-    QString m_sImportApplication;
-    QString m_sImportExchangeFile;
+    void CreatePixmapThreadSafeSlot();
+    void showResultImage();
+    void showHistogram();
+    void updateHistogram();
+
+    void dockVisibilityChanged(bool visible);
+    void highlightPresetsDockWidget();
+    void highlightPostProcessingDockWidget();
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void refreshClicked();
+    void realTimeModeToggled(bool on);
+    void previewModeToggled(bool on);
+    void postProcessing();
+    void updateCurrentPostProcessing();
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile);
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool thumbnailPass);
+
+    // Slots whose work belongs to the weight painting, series edits, crop and
+    // tool windows; the frame connects them.
+    void weightColorSelected() {}
+    void exifDockClosed() {}
+    void histogramDockClosed() {}
+    void infoDockClosed() {}
+    void presetCombineClicked() {}
+    void OnCompareWindowClosed() {}
+    void OnTimelineWindowClosed() {}
+    void showLimitsClicked() {}
+    void showHeatmapClicked() {}
+    void geometryClicked() {}
+    void alignScrollClicked() {}
+    void alignRotateClicked() {}
+    void alignZoomClicked() {}
+    void alignDetailClicked() {}
+    void alignMikroClicked() {}
+    void weightSliderUpdated() {}
+    void brushOpacitySliderUpdated() {}
+    void brushSliderUpdated() {}
+    void getDownloadedWelcomeText() {}
+    void getDownloadedVersionText() {}
+    void getDownloadedStatText() {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+public:
+    // ---- Owned windows, in the order of their construction
+    HDROptionsWindow* m_pOptionsWindow = nullptr;
+    HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
+    HDROperatorDockWidget* m_pHDROperatorDock = nullptr;
+    HDRExifDockwidget* m_pExifDock = nullptr;
+    HDRHistogramDockWidget* m_pHistogramDock = nullptr;
+    HDRPostProcessingDockWidget* m_pPostProcessingDockWidget = nullptr;
+    HDRPresetsDockWidget* m_pPresetsDockWidget = nullptr;
+    HDRWelcomeWindow* m_pWelcomeWindow = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidget = nullptr;
+    HDRInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
+    HDRRAWDevelopmentWindow* m_pRAWDevelopmentWindow = nullptr;
+    HDRAboutWindow* m_pAboutWindow = nullptr;
+    HDRShortcutWindow* m_pShortcutWindow = nullptr;
+    HDRRawformatWindow* m_pRawformatWindow = nullptr;
+    HDRTMStyleWindow* m_pTMStyleWindow = nullptr;
+    HDRGradientWindow* m_pGradientWindow = nullptr;
+    HDRStyleSelectWindow* m_pStyleSelectWindow = nullptr;
+    HDRPanoramaView* m_pPanoramaView = nullptr;
+    HDRHistoryView* m_pHistoryView = nullptr;
+    HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
+    CGeometryPainter* m_pGeometryPainter = nullptr;
+    CStencilPainter* m_pStencilPainter = nullptr;
+    CSequencePlayer* m_pSequencePlayer = nullptr;
+    CCompareDockWidget* m_pCompareDock = nullptr;
+    HDRTimelineDockWidget* m_pTimelineDock = nullptr;
+    CRawModule* m_pRawModule = nullptr;
+    CSelectivePainter* m_pSelectivePainter = nullptr;
+    CSRCompareWindow* m_pSRCompareWindow = nullptr;
+    CTextureSelector* m_pTextureSelector = nullptr;
+    HDRStatisticWindow* m_pStatisticWindow = nullptr;
+    HDRBenchmarkWindow* m_pBenchmarkWindow = nullptr;
+    HDRBatchWindow* m_pBatchWindow = nullptr;
+    HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
+    HDRImagePreview* m_pImagePreview = nullptr;
+
+    // ---- Actions and tool bars the frame and the processing loop use
+    QAction* m_pSaveProjectAct = nullptr;
     QAction* m_pSaveProjectAsAct = nullptr;
     QAction* m_pShowInfoAct = nullptr;
+    QAction* m_pEditExposureLatitudeAct = nullptr;
+    QAction* m_pPostProcessingAct = nullptr;
+    QAction* m_pShowHistogramAct = nullptr;
+    QAction* m_pShowFullscreenAct = nullptr;
+    QAction* m_pFrameColorAct = nullptr;
+    QAction* m_pExitAct = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    QToolBar* m_pToolBarImage = nullptr;
+    QToolBar* m_pToolBarPaint = nullptr;
+    // Has no parent widget, so it styles itself.
+    QMenu* m_pSendResultImageToMenu = nullptr;
+
+    // ---- Series and current result
+    CExposureSeries* m_pExposureSeries = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    CExposure* m_pDisplayedExposure = nullptr;
+    bool m_bDisplayedExposureColour = false;
+
+    HDRStatistic* m_pHDRStatistic = nullptr;
+    FileDownloader* m_pWelcomeDownloader = nullptr;
+    FileDownloader* m_pVersionDownloader = nullptr;
+    FileDownloader* m_pStatDownloader = nullptr;
+
+    QString m_strUserFolder;
+    QString m_strHomePath;
+    QString m_strProjectPath;
+    QString m_strOpenFilter;
+    QString m_strSaveFilter;
+    QString m_str32BitFilter;
+    QString m_strProjectFilter;
+    QString m_strWelcomeText;
+    QString m_strHomepageUrl;
+    QString m_strOSText;
+    QString m_strOpenCLText;
+    QStringList m_lstAddonNames;
+    QStringList m_lstAddonFiles;
+
+    int m_iStyleCode = 6;
+    int m_iStyleColor = 0x645446;
+    bool m_bStyleBorder = false;
+    int m_iStyleFontSize = 0;
+
+    bool m_bFitOnFirstCalculation = true;
+    bool m_bExampleProject = false;
+    bool m_bTexturesLoaded = false;
+    unsigned int m_uiStartTime = 0;
+    unsigned int m_uiCloseTime = 0;
+    double m_dInitEndTime = 0.0;
+
+    // The pixmap request slot: one request at a time.
+    HDRPixmapCreator* m_pPixmapCreator = nullptr;
+    QMutex m_PixmapMutex;
+    QWaitCondition m_PixmapWaitCondition;
+    bool m_bPixmapCreated = false;
+
+private:
+    void OfferRecoveryProject(QString& openPath);
+    void LoadProject(const QString& path);
+    void BuildFileFilters();
+    void StartDownloads();
+    void LogStep(double start, const char* name) const;
+    // Steps P1 and P2 of a post-processing run: its progress categories and texts.
+    void OpenPostProcessingCategories();
+    unsigned int PostProcessingCategoryCount() const;
+    // Steps P3 to P6 of the full run of the current preset.
+    void RunPostProcessing(CPostProcessing* preset, bool showResult);
+    // HDR(force, fullOnly) on the series, counted.
+    bool MergeSeries(bool force, bool fullOnly);
+    bool IsExposureStageVisible() const;
+    bool IsPostProcessingStage() const;
+    int HistogramLabelWidth() const;
+    int HistogramLabelHeight() const;
+
+    QString m_sImportApplication;
+    QString m_sImportExchangeFile;
+    std::atomic<int> m_iSaveMode{8};
+    unsigned int m_uiMergeRuns = 0;
+    unsigned int m_uiPostProcessingRuns = 0;
+    // Serialises pixmap requests of several worker threads.
+    QMutex m_PixmapRequestMutex;
 
     SImageFileServices m_ImageFileServices;
     std::atomic<bool> m_bLoadRawPreviewLuminance{true};

@@ -142,15 +142,15 @@ void HDRMainWindow::pathToFolderSettings(QString path, QString key, bool stripFi
         if (slash >= 0)
             path.truncate(slash);
     }
-    QDir().mkpath(m_sUserFolder);
-    QSettings settings(m_sUserFolder + kFolderSettings, QSettings::IniFormat);
+    QDir().mkpath(m_strUserFolder);
+    QSettings settings(m_strUserFolder + kFolderSettings, QSettings::IniFormat);
     settings.setValue(key, path);
     settings.sync();
 }
 
 QString HDRMainWindow::pathfromFolderSettings(QString key)
 {
-    const QString file = m_sUserFolder + kFolderSettings;
+    const QString file = m_strUserFolder + kFolderSettings;
     if (!QFileInfo::exists(file))
         return QString();
     return QSettings(file, QSettings::IniFormat).value(key).toString();
@@ -158,15 +158,15 @@ QString HDRMainWindow::pathfromFolderSettings(QString key)
 
 void HDRMainWindow::fileFilterToSettings(QString filter)
 {
-    QDir().mkpath(m_sUserFolder);
-    QSettings settings(m_sUserFolder + kFilterSettings, QSettings::IniFormat);
+    QDir().mkpath(m_strUserFolder);
+    QSettings settings(m_strUserFolder + kFilterSettings, QSettings::IniFormat);
     settings.setValue(kFileFilterKey, filter);
     settings.sync();
 }
 
 QString HDRMainWindow::fileFilterFromSettings()
 {
-    const QString file = m_sUserFolder + kFilterSettings;
+    const QString file = m_strUserFolder + kFilterSettings;
     if (!QFileInfo::exists(file))
         return QString();
     return QSettings(file, QSettings::IniFormat).value(kFileFilterKey).toString();

@@ -1,5 +1,5 @@
-// Makes a QPixmap from a QImage on the GUI thread. Worker threads that draw
-// pictures block until the GUI thread has made the pixmap.
+// Makes a QPixmap from a QImage on the GUI thread, from any thread: worker
+// threads that draw pictures hand their image to the main window and wait.
 #pragma once
 
 #include <QImage>
@@ -8,8 +8,14 @@
 class HDRPixmapCreator
 {
 public:
-    // Without a GUI application (command-line tools) the pixmap stays null.
+    // An empty request: no image, no pixmap.
+    HDRPixmapCreator() = default;
+    // Stores the image and makes the pixmap at once. Without a main window
+    // (command-line tools) the pixmap stays null.
     explicit HDRPixmapCreator(QImage* image);
+
+    // The same for an empty or reused request.
+    void Create(QImage* image);
 
     QImage* m_pImage = nullptr;
     QPixmap m_Pixmap;

@@ -1,25 +1,305 @@
+// The main window's frame: what its construction builds and publishes, its
+// event filter, the start-time file and closing.
+#include "GUI_ComboBox.h"
+#include "VX_settings.h"
+#include "alignmentthreads.h"
+#include "hdrimagepreview.h"
+#include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "hdrsubwindows.h"
+#include "modalhelpers.h"
 #include "testregistry.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QHelpEvent>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include <iostream>
+#include <sstream>
+
+namespace
+{
+// Standard output while it lives.
+class CaptureCout
+{
+public:
+    CaptureCout() : m_old(std::cout.rdbuf(m_text.rdbuf())) {}
+    ~CaptureCout() { std::cout.rdbuf(m_old); }
+    QString Text() const { return QString::fromStdString(m_text.str()); }
+
+private:
+    std::ostringstream m_text;
+    std::streambuf* m_old;
+};
+
+// HOME for one test: the user folder lies in a temporary directory.
+class TemporaryHome
+{
+public:
+    TemporaryHome() : m_old(qgetenv("HOME")) { qputenv("HOME", m_home.path().toLocal8Bit()); }
+    ~TemporaryHome() { qputenv("HOME", m_old); }
+    QString UserFile(const QString& name) const { return m_home.filePath(QStringLiteral("Zarn Orvella 2/") + name); }
+    QString Path() const { return m_home.path(); }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_old;
+};
+} // namespace
 
 class MainWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void showsTitle()
+    void buildsEveryWindowOnceInItsStartState()
     {
-        // An empty home: no recovery project to offer.
-        QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
-        const auto restore = qScopeGuard([&] { qputenv("HOME", oldHome); });
+        TemporaryHome home;
         HDRMainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(g_pHDRMainWindow, &w);
         QCOMPARE(w.windowTitle(), QStringLiteral("Zarn Orvella 2"));
+
+        struct SDock {
+            QDockWidget* dock;
+            const char* name;
+            const char* title;
+        };
+        const SDock docks[] = {
+            {w.m_pExposureSeriesDock, "m_pExposureSeriesDock", "Belichtungsreihe"},
+            {w.m_pHDROperatorDock, "m_pHDROperatorDock", "Brova-Stacking Algorithmen"},
+            {w.m_pExifDock, "m_pExifDock", "Exif-Informationen"},
+            {w.m_pHistogramDock, "m_pHistogramDock", "HDR-Histogramm"},
+            {w.m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget", "Expertenmodus"},
+            {w.m_pPresetsDockWidget, "m_pPresetsDockWidget", "Voreinstellungen"},
+            {w.m_pInfoDockWidget, "m_pInfoDockWidget", "Informationen"},
+            {w.m_pCompareDock, "compare_window", ""},
+            {w.m_pTimelineDock, "timeline_window", "Timeline Window"},
+        };
+        for (const SDock& d : docks) {
+            QVERIFY2(d.dock, d.name);
+            QCOMPARE(d.dock->objectName(), QString::fromLatin1(d.name));
+            QCOMPARE(d.dock->parent(), &w);
+            if (*d.title)
+                QCOMPARE(d.dock->windowTitle(), QString::fromUtf8(d.title));
+            // Nothing of a series is shown before one is loaded.
+            QVERIFY2(!d.dock->isVisible(), d.name);
+        }
+        QVERIFY(w.m_pInfoDockWidgetStart->isVisible());
+        QVERIFY(w.m_pInfoDockWidgetStart->IsTitleScreen());
+        QCOMPARE(w.m_pInfoDockWidgetStart->objectName(), QStringLiteral("m_pInfoDockWidgetStart"));
+        QVERIFY(!w.m_pImagePreview->isVisible());
+        QCOMPARE(w.centralWidget(), w.m_pImagePreview);
+        QVERIFY(!w.m_pToolBarImage->isVisible());
+        QVERIFY(!w.m_pToolBarPaint->isVisible());
+        QCOMPARE(w.findChild<QToolBar*>(QStringLiteral("toolBar")), w.m_pToolBar);
+        QCOMPARE(w.findChild<QToolBar*>(QStringLiteral("toolBarImage")), w.m_pToolBarImage);
+        QCOMPARE(w.findChild<QToolBar*>(QStringLiteral("toolBarPaint")), w.m_pToolBarPaint);
+        QCOMPARE(w.contextMenuPolicy(), Qt::NoContextMenu);
+        QVERIFY(w.acceptDrops());
+
+        // The objects publish themselves while the window builds them.
+        QCOMPARE(g_pInfoDockWidget, w.m_pInfoDockWidget);
+        QCOMPARE(g_pOptionsWindow, w.m_pOptionsWindow);
+        QCOMPARE(g_pHDROperatorDockWidget, w.m_pHDROperatorDock);
+        QCOMPARE(g_pHDRPostProcessingDockWidget, w.m_pPostProcessingDockWidget);
+        QCOMPARE(g_pHDRPresetsDockWidget, w.m_pPresetsDockWidget);
+        QCOMPARE(g_pHDRImagePreview, w.m_pImagePreview);
+        QCOMPARE(g_pRawModule, w.m_pRawModule);
+        QCOMPARE(g_pGeometryPainter, w.m_pGeometryPainter);
+        QVERIFY(w.m_pInfoDockWidgetStart->GetText() == w.m_strWelcomeText);
+
+        const std::pair<QObject*, const char*> tools[] = {
+            {w.m_pOptionsWindow, "options_window"},
+            {w.m_pAboutWindow, "about_window"},
+            {w.m_pShortcutWindow, "shortcut_window"},
+            {w.m_pRawformatWindow, "Rawformat window"},
+            {w.m_pTMStyleWindow, "tmstyle_window"},
+            {w.m_pGradientWindow, "gradient_window"},
+            {w.m_pStyleSelectWindow, "styleseelect_window"},
+            {w.m_pPanoramaView, "panorama_window"},
+            {w.m_pHistoryView, "history_window"},
+            {w.m_pAlgorithmBrowser, "HDRalgorithmbrowser"},
+            {w.m_pGeometryPainter, "geometry_painter_window"},
+            {w.m_pStencilPainter, "stencil_painter_window"},
+            {w.m_pSequencePlayer, "sequence_player_window"},
+            {w.m_pRawModule, "raw_adjust_window"},
+            {w.m_pSelectivePainter, "selective_painter_window"},
+            {w.m_pSRCompareWindow, "super_resolution_compare_window"},
+            {w.m_pTextureSelector, "texture_selector_window"},
+            {w.m_pStatisticWindow, "statistic_window"},
+            {w.m_pBenchmarkWindow, "benchmark_window"},
+            {w.m_pBatchWindow, "batch_window"},
+            {w.m_pPresetCombineWindow, "preset_combine_window"},
+            {w.m_pWelcomeWindow, "m_pWelcomeWindow"},
+        };
+        for (const auto& [tool, name] : tools) {
+            QVERIFY2(tool, name);
+            QCOMPARE(tool->objectName(), QString::fromLatin1(name));
+            QCOMPARE(tool->parent(), &w);
+        }
+
+        QCOMPARE(w.m_strProjectFilter, QStringLiteral("Brova-Orvella Projektdatei(*.zarnProject)"));
+        QCOMPARE(w.m_str32BitFilter, QStringLiteral("Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 "
+                                                    "*.tif);;Portable Floatmap 32-Bit (*.pfm)"));
+        QVERIFY(w.m_strSaveFilter.endsWith(QStringLiteral(";;Jpeg 16-Bit (*.jp2);;") + w.m_str32BitFilter));
+        QVERIFY(w.m_strOpenFilter.startsWith(QStringLiteral("Alle Dateien (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif)")));
+        QCOMPARE(w.m_strOpenFilter.count(QStringLiteral(";;")), 29);
+
+        // The job scheduler reads the project's buffer-compression flags from the window.
+        QVERIFY(VX_GetAlignmentJobHooks().projectSaveMode);
+        QCOMPARE(VX_GetAlignmentJobHooks().projectSaveMode(), 8);
+        w.SetSaveMode(3);
+        QCOMPARE(VX_GetAlignmentJobHooks().projectSaveMode(), 3);
+    }
+
+    void startTimeFileAndCounters()
+    {
+        TemporaryHome home;
+        const unsigned int future = unsigned(QDateTime::currentSecsSinceEpoch()) + 1000;
+        QDir().mkpath(home.UserFile(QString()));
+        QSettings(home.UserFile(QStringLiteral("starttime.ini")), QSettings::IniFormat).setValue("StartTime", future);
+        {
+            CaptureCout out;
+            HDRMainWindow w;
+            QVERIFY(out.Text().contains(QStringLiteral("Start at Last Time   : %1\n").arg(future)));
+            QVERIFY(out.Text().contains(QStringLiteral("Start at Difference  : 0\n")));
+        }
+        const unsigned int stored =
+            QSettings(home.UserFile(QStringLiteral("starttime.ini")), QSettings::IniFormat).value("StartTime").toUInt();
+        QVERIFY(stored < future);
+        QSettings statistic(home.UserFile(QStringLiteral("statistic.ini")), QSettings::IniFormat);
+        QCOMPARE(statistic.value("m_iProgramStarted").toInt(), 1);
+        // The start-up's own default layout is not counted as a reset.
+        QCOMPARE(statistic.value("m_iWindowsResetted").toInt(), 0);
+    }
+
+    void eventFilterSwallowsWheelOverPlainComboBoxesAndToolTips()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QComboBox plain(&w);
+        GUI::CComboBox own(&w, true);
+        for (QComboBox* box : {static_cast<QComboBox*>(&plain), static_cast<QComboBox*>(&own)}) {
+            box->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+            box->setCurrentIndex(1);
+            box->show();
+        }
+        {
+            CaptureCout out;
+            QWheelEvent wheel(QPointF(5, 5), plain.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&plain, &wheel);
+            QCOMPARE(plain.currentIndex(), 1);
+            QVERIFY(out.Text().contains(
+                QStringLiteral("HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.")));
+        }
+        {
+            CaptureCout out;
+            QWheelEvent wheel(QPointF(5, 5), own.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QVERIFY(!w.eventFilter(&own, &wheel));
+            QVERIFY(out.Text().isEmpty());
+        }
+
+        // Tool tips only while the options switch them on.
+        QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), plain.mapToGlobal(QPoint(1, 1)));
+        QVERIFY(w.eventFilter(&plain, &tip));
+        auto* enabled = new QCheckBox(w.m_pOptionsWindow);
+        enabled->setObjectName(QStringLiteral("ToolTips/enabled"));
+        enabled->setChecked(true);
+        QVERIFY(!w.eventFilter(&plain, &tip));
+
+        // Escape brings the hidden interface back and goes no further; otherwise it is delivered.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QVERIFY(!w.eventFilter(&plain, &escape));
+        w.m_pShowFullscreenAct->setChecked(true);
+        QVERIFY(w.eventFilter(&plain, &escape));
+        QVERIFY(!w.IsFullscreen());
+    }
+
+    void closingIsRefusedWhileTheEngineWorks()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto restore = qScopeGuard([] {
+            VX_UI_SetAnimMode(0);
+            VX_UI_SetIsCalculatingMode(0);
+        });
+        VX_UI_SetAnimMode(1);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        VX_UI_SetAnimMode(0);
+        VX_UI_SetIsCalculatingMode(1);
+        QVERIFY(!w.close());
+        VX_UI_SetIsCalculatingMode(0);
+
+        // The interface comes back before the layout is stored.
+        w.m_pShowFullscreenAct->setChecked(true);
+        CaptureCout out;
+        QVERIFY(w.close());
+        QVERIFY(!w.m_pShowFullscreenAct->isChecked());
+        QVERIFY(!w.m_pTMStyleWindow);
+        QVERIFY(out.Text().contains(QStringLiteral("Closing  Time: ")));
+        QVERIFY(out.Text().contains(QStringLiteral(" sec\n")));
+    }
+
+    void unsavedWorkIsNotDroppedWithoutAsking()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.m_pSaveProjectAct->setEnabled(true);
+        QString asked;
+        auto poll = OnModal([&](QWidget* box) {
+            asked = qobject_cast<QMessageBox*>(box)->text();
+            ButtonWithText(box, QStringLiteral("Nein"))->click();
+        });
+        QVERIFY(!w.close());
+        QVERIFY(asked.contains(QStringLiteral("Wiederherstellungspunkte")));
+        QVERIFY(w.isVisible());
+        poll = OnModal([](QWidget* box) { ButtonWithText(box, QStringLiteral("Ja"))->click(); });
+        QVERIFY(w.close());
+        StopPoll(poll);
+
+        // Without the confirmation questions the window just closes.
+        w.show();
+        w.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+        bool seen = false;
+        poll = OnModal([](QWidget* box) { box->close(); }, &seen);
+        QVERIFY(w.close());
+        StopPoll(poll);
+        QVERIFY(!seen);
+    }
+
+    void startMessageTakesPrecedenceOverTheRecoveryProject()
+    {
+        TemporaryHome home;
+        QDir().mkpath(home.UserFile(QStringLiteral("Recover.zarndata")));
+        QSettings(home.UserFile(QStringLiteral("Recover.zarnProject")), QSettings::IniFormat).setValue("a", 1);
+        bool seen = false;
+        auto poll = OnModal([](QWidget* box) { box->close(); }, &seen);
+        {
+            HDRMainWindow w(-1, home.Path() + QStringLiteral("/other.zarnProject"));
+        }
+        StopPoll(poll);
+        QVERIFY(!seen);
+        QVERIFY(QFileInfo::exists(home.UserFile(QStringLiteral("Recover.zarnProject"))));
+        QVERIFY(QFileInfo::exists(home.UserFile(QStringLiteral("Recover.zarndata"))));
     }
 };
 

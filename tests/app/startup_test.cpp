@@ -224,13 +224,68 @@ private slots:
                                    "call VX_UI_SetCalcForceMode(VX_CALCMODE_CPU)",
                                    line,
                                    "OpenCL initialisation finished",
-                                   argv,
-                                   line,
-                                   "Starting...",
-                                   ""};
-        QCOMPARE(log.size(), expected.size());
-        for (int i = 0; i < log.size(); ++i)
+                                   argv};
+        const QStringList closing{line, "Starting...", ""};
+        QVERIFY(log.size() > expected.size() + closing.size());
+        for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(log[i].startsWith(expected[i]), qPrintable(log[i] + " / " + expected[i]));
+        for (int i = 0; i < closing.size(); ++i)
+            QCOMPARE(log[log.size() - closing.size() + i], closing[i]);
+        // Between them the main window logs its construction, step by step, as "<ms> ms - <step>".
+        const QStringList steps{"LoadAllOrvellaSeriesIniInformation",
+                                "LoadAllLinkIniInformation",
+                                "AddonLoadAllInformation",
+                                "Create m_pHDRStatistic",
+                                "setStyleSheetFromCSS",
+                                "createOptionsWindow",
+                                "createToolBars",
+                                "createExposureDock",
+                                "createHDROperatorDock",
+                                "createExifDock",
+                                "createHistogramDock",
+                                "createPostProcessingDock",
+                                "createPresetDock",
+                                "createStartScreen",
+                                "createInfoDock",
+                                "createInfoDockStart",
+                                "createRAWDevelopmentWindow",
+                                "createAboutWindow",
+                                "createShortcutWindow",
+                                "createRawformatWindow",
+                                "createTMStyleWindow",
+                                "createGradientWindow",
+                                "createStyleSelectWindow",
+                                "createPanoramaWindow",
+                                "createHistoryWindow",
+                                "createAlgorithmBrowserWindow",
+                                "createGeometyPainterWindow",
+                                "createStencilPainterWindow",
+                                "createSequencePlayerWindow",
+                                "createCompareDock",
+                                "createTimelineDock",
+                                "createRAWModule",
+                                "createSelectivePainter",
+                                "createTextureSelector",
+                                "createStatisticWindow",
+                                "createBenchmarkWindow",
+                                "createCropWindow",
+                                "createBatchWindow",
+                                "createPresetCombineWindow",
+                                "createImagePreview",
+                                "createShortCuts",
+                                "MainWindow Init"};
+        const QRegularExpression timed(QStringLiteral("^(\\d+) ms - (.+)$"));
+        QStringList logged;
+        for (int i = expected.size(); i < log.size() - closing.size(); ++i) {
+            const QRegularExpressionMatch m = timed.match(log[i]);
+            if (m.hasMatch())
+                logged << m.captured(2);
+        }
+        QCOMPARE(logged, steps);
+        const QStringList window = log.mid(expected.size(), log.size() - expected.size() - closing.size());
+        QVERIFY(window.contains(QStringLiteral("StyleCodeFromFolderSettings: 99")));
+        QVERIFY(window.contains(QStringLiteral("Start at Difference  : 0")));
+        QCOMPARE(window.filter(QStringLiteral("Starting Download: ")).size(), 2);
         QVERIFY(log[0].startsWith(QStringLiteral("Programm-ID: ZARN_ORVELLA_2_2_")));
         QVERIFY(valueAfter(log[5], QStringLiteral("IdealThreadCount: ")) >= 1);
 
@@ -248,7 +303,8 @@ private slots:
         // The options with the translator (English here), the kernel manager and the global state go before the window.
         QVERIFY2(r.err.contains(QStringLiteral("TEARDOWN translated=0 opencl=0 globalstate=0")), qPrintable(r.err));
 
-        QCOMPARE(filesUnder(home.path()), (QStringList{kSibling, kUser + "language.ini", kUser + "startup.log"}));
+        QCOMPARE(filesUnder(home.path()), (QStringList{kSibling, kUser + "language.ini", kUser + "starttime.ini",
+                                                       kUser + "startup.log", kUser + "statistic.ini"}));
     }
 
     // On a full disk (writes beyond a few bytes fail) the previous log stays
@@ -339,19 +395,32 @@ private slots:
         QVERIFY(shown[0].endsWith(QStringLiteral("ThrowerE)")));
         QVERIFY(QFileInfo::exists(home.filePath(kRecover)));
 
-        // Declined: offered again next time.
+        const QString offer =
+            QStringLiteral("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?");
+        // Declined: not loaded, and removed with its data folder so that the next start does not ask again.
+        QDir(home.path()).mkpath(kUser + "Recover.zarndata");
         const Run declined = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("answer=Nein;close=3000"));
         QCOMPARE(declined.exitCode, 0);
-        QCOMPARE(boxes(declined.err),
-                 QStringList{"Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"});
+        QCOMPARE(boxes(declined.err), QStringList{offer});
         QVERIFY(!declined.err.contains(QStringLiteral("LOADED:")));
-        QVERIFY(QFileInfo::exists(home.filePath(kRecover)));
+        QVERIFY(!QFileInfo::exists(home.filePath(kRecover)));
+        QVERIFY(!QFileInfo::exists(home.filePath(kUser + "Recover.zarndata")));
+        const Run next = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("close=3000"));
+        QCOMPARE(next.exitCode, 0);
+        QVERIFY(boxes(next.err).isEmpty());
 
-        // Accepted: loaded, then removed.
+        // Accepted: loaded, then removed. The loaded work has no file of its own, so closing asks
+        // before its undo restore points go.
+        const Run again = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("saveable;throw=badalloc@500"));
+        QVERIFY(again.exitCode != 0);
+        QVERIFY(QFileInfo::exists(home.filePath(kRecover)));
         const Run accepted =
             runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("saveable;answer=Ja;close=3000"));
         QCOMPARE(accepted.exitCode, 0);
-        QCOMPARE(boxes(accepted.err).size(), 1);
+        const QStringList acceptedBoxes = boxes(accepted.err);
+        QCOMPARE(acceptedBoxes.size(), 2);
+        QCOMPARE(acceptedBoxes[0], offer);
+        QVERIFY(acceptedBoxes[1].contains(QStringLiteral("Wiederherstellungspunkte")));
         QVERIFY2(accepted.err.contains(QStringLiteral("LOADED:1")), qPrintable(accepted.err));
         QVERIFY(!QFileInfo::exists(home.filePath(kRecover)));
     }

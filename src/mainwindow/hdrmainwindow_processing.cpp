@@ -1,0 +1,608 @@
+// The processing loop: stages and their docks, re-merging the series,
+// re-running the current post-processing preset, showing the result.
+#include "hdrmainwindow.h"
+
+#include "VX_settings.h"
+#include "exposureseries.h"
+#include "hdrimagepreview.h"
+#include "hdrinfodockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessinghook.h"
+#include "hdrprogresswindow.h"
+#include "hdrsubwindows.h"
+#include "options.h"
+#include "project.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+
+#include <iostream>
+
+unsigned int HDRPresetTimerStopHelper::m_uiRefCnt = 0;
+
+HDRPresetTimerStopHelper::HDRPresetTimerStopHelper()
+{
+    if (m_uiRefCnt++ == 0 && g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->m_pPreviewTimer->stop();
+}
+
+HDRPresetTimerStopHelper::~HDRPresetTimerStopHelper()
+{
+    if (m_uiRefCnt > 0)
+        --m_uiRefCnt;
+    if (m_uiRefCnt == 0 && g_pHDRPresetsDockWidget)
+        g_pHDRPresetsDockWidget->m_pPreviewTimer->start(20);
+}
+
+namespace
+{
+COptions* options() { return COptions::getInstance(); }
+bool realTimeMode() { return options()->m_bRealTimeMode; }
+bool hasPictures(const CExposureSeries* series) { return series && !series->m_vecExposures.empty(); }
+} // namespace
+
+// ---------------------------------------------------------------- stages
+
+void HDRMainWindow::updateDockWidgets(EDockWidget stage)
+{
+    if (!m_pExposureSeriesDock || !m_pHDROperatorDock || !m_pPresetsDockWidget || !m_pPostProcessingDockWidget)
+        return;
+    {
+        // The visibility changes must not come back through dockVisibilityChanged.
+        const QSignalBlocker b1(m_pExposureSeriesDock), b2(m_pHDROperatorDock), b3(m_pPresetsDockWidget),
+            b4(m_pPostProcessingDockWidget);
+        const bool merge = stage == eEXPOSURE_SERIES || stage == eHDR_OPERATOR;
+        m_pExposureSeriesDock->setVisible(merge);
+        m_pHDROperatorDock->setVisible(merge);
+        m_pPresetsDockWidget->setVisible(!merge);
+        m_pPostProcessingDockWidget->setVisible(!merge);
+
+        const auto highlight = [stage](HDRDockWidget* dock, EDockWidget own) {
+            dock->SetHighlighted(stage == own);
+            if (stage == own)
+                dock->raise();
+        };
+        highlight(m_pExposureSeriesDock, eEXPOSURE_SERIES);
+        if (m_pEditExposureLatitudeAct)
+            m_pEditExposureLatitudeAct->setChecked(stage == eEXPOSURE_SERIES);
+        highlight(m_pHDROperatorDock, eHDR_OPERATOR);
+        highlight(m_pPresetsDockWidget, ePRESETS);
+        highlight(m_pPostProcessingDockWidget, ePOST_PROCESSING);
+        if (m_pPostProcessingAct)
+            m_pPostProcessingAct->setChecked(!merge);
+    }
+    m_pHDROperatorDock->UpdateHDRContrastLabel();
+}
+
+void HDRMainWindow::dockVisibilityChanged(bool visible)
+{
+    if (!visible)
+        return;
+    const QObject* dock = sender();
+    if (!dock)
+        return;
+    if (dock == m_pExposureSeriesDock)
+        updateDockWidgets(eEXPOSURE_SERIES);
+    else if (dock == m_pHDROperatorDock)
+        updateDockWidgets(eHDR_OPERATOR);
+    else if (dock == m_pPresetsDockWidget)
+        updateDockWidgets(ePRESETS);
+    else if (dock == m_pPostProcessingDockWidget)
+        updateDockWidgets(ePOST_PROCESSING);
+}
+
+void HDRMainWindow::highlightPresetsDockWidget()
+{
+    if (!IProject::s_bLoading && IsPostProcessingStage())
+        updateDockWidgets(ePRESETS);
+}
+
+void HDRMainWindow::highlightPostProcessingDockWidget()
+{
+    if (!IProject::s_bLoading && m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible())
+        updateDockWidgets(ePOST_PROCESSING);
+}
+
+void HDRMainWindow::hideAllSubWindows()
+{
+    if (m_pToolBarPaint)
+        m_pToolBarPaint->hide();
+    if (m_pExposureSeriesDock) {
+        m_pExposureSeriesDock->raise();
+        m_pExposureSeriesDock->hide();
+    }
+    if (m_pHDROperatorDock) {
+        m_pHDROperatorDock->hide();
+        const QString resetText = QCoreApplication::translate("HDROptionsWindow", "Bewegungs-Algorithmen zurücksetzen");
+        bool reset = false;
+        if (m_pOptionsWindow)
+            for (const QCheckBox* box : m_pOptionsWindow->findChildren<QCheckBox*>())
+                reset = reset || (box->text() == resetText && box->isChecked());
+        if (reset) {
+            const QSignalBlocker block(m_pHDROperatorDock);
+            m_pHDROperatorDock->ResetAllValues();
+        }
+    }
+    if (m_pPresetsDockWidget) {
+        m_pPresetsDockWidget->raise();
+        m_pPresetsDockWidget->hide();
+    }
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->hide();
+    m_pCurrentPostProcessing = nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pExifDock, m_pHistogramDock, m_pImagePreview, m_pToolBarImage,
+                                                      m_pCompareDock, m_pTimelineDock})
+        if (w)
+            w->hide();
+}
+
+// ---------------------------------------------------------------- merging
+
+bool HDRMainWindow::MergeSeries(bool force, bool fullOnly)
+{
+    if (!m_pExposureSeries)
+        return false;
+    ++m_uiMergeRuns;
+    return m_pExposureSeries->HDR(force, fullOnly);
+}
+
+bool HDRMainWindow::prepareExposureSeries()
+{
+    bool result = true;
+    if (!m_pExposureSeries) {
+        if (VX_UI_GetRawDevOnLoadMode() == 1 && m_pRAWDevelopmentWindow &&
+            m_pRAWDevelopmentWindow->m_pShowAlwaysCheckBox->isChecked())
+            result = rawDevelopment();
+        if (m_pHDROperatorDock)
+            m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
+        m_pExposureSeries = new CExposureSeries;
+    }
+    if (m_pHDROperatorDock) {
+        m_pExposureSeries->m_strKernelName = m_pHDROperatorDock->GetKernelName();
+        m_pHDROperatorDock->GetParameterValues(&m_pExposureSeries->m_fParameters[0][0]);
+    }
+    return result;
+}
+
+void HDRMainWindow::operatorUpdated()
+{
+    if (m_pExposureSeries) {
+        m_pExposureSeries->RememberState();
+        prepareExposureSeries();
+        if (m_pExposureSeries->HasStateChanged(false)) {
+            if (realTimeMode()) {
+                HDRProgressThread progress(1, getProgressThreadDelay());
+                if (MergeSeries(false, true))
+                    updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
+            } else if (m_pImagePreview) {
+                m_pImagePreview->SetRefreshButtonEnabled(true);
+            }
+        }
+    }
+    updateDockWidgets(eHDR_OPERATOR);
+}
+
+void HDRMainWindow::operatorUpdatedForced()
+{
+    if (m_pExposureSeries) {
+        m_pExposureSeries->RememberState();
+        prepareExposureSeries();
+        if (realTimeMode()) {
+            HDRProgressThread progress(1, getProgressThreadDelay());
+            if (MergeSeries(true, true))
+                updateExposureDisplay(!m_bDisplayedExposureColour, true, true);
+        } else if (m_pImagePreview) {
+            m_pImagePreview->SetRefreshButtonEnabled(true);
+        }
+    }
+    updateDockWidgets(eHDR_OPERATOR);
+}
+
+void HDRMainWindow::UpdateHDRForced(bool showExposureStage)
+{
+    if (!m_pExposureSeries)
+        return;
+    {
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        MergeSeries(true, true);
+    }
+    if (showExposureStage) {
+        updateExposureDisplay(false, true, false);
+        updateDockWidgets(eEXPOSURE_SERIES);
+    }
+}
+
+void HDRMainWindow::refreshClicked()
+{
+    if (IsExposureStageVisible()) {
+        if (hasPictures(m_pExposureSeries) && m_pImagePreview && m_pImagePreview->GetRefreshButtonEnabled()) {
+            {
+                HDRProgressThread progress(1, getProgressThreadDelay());
+                MergeSeries(false, true);
+            }
+            updateExposureDisplay(true, true, true);
+        }
+    } else {
+        const bool realTime = realTimeMode();
+        options()->m_bRealTimeMode = true;
+        PostProcessing::SetReload(m_pCurrentPostProcessing, true);
+        updateCurrentPostProcessing();
+        options()->m_bRealTimeMode = realTime;
+        PostProcessing::SetReload(m_pCurrentPostProcessing, false);
+    }
+    if (m_pImagePreview) {
+        m_pImagePreview->SetNextRefreshButtonEnabledIgnore(false);
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    }
+}
+
+void HDRMainWindow::realTimeModeToggled(bool on)
+{
+    options()->m_bRealTimeMode = on;
+    if (on)
+        refreshClicked();
+    else if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+}
+
+void HDRMainWindow::FitToScreenOnFirstCalculation()
+{
+    if (VX_UI_GetIsBatchMode() == 0 && m_bFitOnFirstCalculation && m_pImagePreview) {
+        m_pImagePreview->FitToScreen();
+        m_bFitOnFirstCalculation = false;
+    }
+}
+
+void HDRMainWindow::CenterImageOnFirstCalculation()
+{
+    if (VX_UI_GetIsBatchMode() == 0 && m_bFitOnFirstCalculation && m_pImagePreview) {
+        m_pImagePreview->CenterImageToScreen();
+        m_bFitOnFirstCalculation = false;
+    }
+}
+
+void HDRMainWindow::updateExposureDisplay(bool showSelectedExposure, bool redraw, bool refreshRowsOnly)
+{
+    if (!hasPictures(m_pExposureSeries)) {
+        if (m_pImagePreview)
+            m_pImagePreview->SetPixmap(QPixmap());
+        if (m_pExposureSeriesDock) {
+            m_pExposureSeriesDock->UpdateDisplay(nullptr, refreshRowsOnly);
+            m_pExposureSeriesDock->resetLabelHighlights();
+        }
+        m_pDisplayedExposure = nullptr;
+        return;
+    }
+    if (showSelectedExposure && m_pDisplayedExposure) {
+        if (redraw && m_pImagePreview) {
+            if (m_bDisplayedExposureColour) {
+                m_pImagePreview->SetPixmap(m_pDisplayedExposure->CreatePixmap(-1, -1));
+            } else {
+                m_pImagePreview->SetPixmap(m_pDisplayedExposure->CreatePixmapFromWeightmap(-1, -1));
+                updateHistogramDisplay(m_pDisplayedExposure, false, HistogramLabelWidth(), HistogramLabelHeight(),
+                                       true);
+            }
+        }
+    } else {
+        if (redraw && m_pImagePreview) {
+            if (m_pToolBarPaint && m_pToolBarPaint->isVisible() && m_pExposureSeriesDock)
+                m_pImagePreview->SetPixmap(m_pExposureSeries->CreatePixmapWeighted(
+                    -1, -1, m_pImagePreview->GetWeightSliderValue(), m_pExposureSeriesDock->GetExposureByWeightColor(0),
+                    m_pExposureSeriesDock->GetExposureByWeightColor(1),
+                    m_pExposureSeriesDock->GetExposureByWeightColor(2)));
+            else
+                m_pImagePreview->SetPixmap(m_pExposureSeries->CreatePixmap(-1, -1));
+            updateHistogramDisplay(m_pExposureSeries, false, HistogramLabelWidth(), HistogramLabelHeight(), true);
+        }
+        m_pDisplayedExposure = nullptr;
+        if (m_pExposureSeriesDock)
+            m_pExposureSeriesDock->resetLabelHighlights();
+    }
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, refreshRowsOnly);
+    for (QAction* action : {m_pEditExposureLatitudeAct, m_pPostProcessingAct, m_pShowHistogramAct})
+        if (action)
+            action->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- post-processing
+
+unsigned int HDRMainWindow::PostProcessingCategoryCount() const
+{
+    const HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
+    return 1 + (dock && dock->IsOptimizerPass1Active() ? 1 : 0) + (dock && dock->IsOptimizerPass2Active() ? 1 : 0);
+}
+
+void HDRMainWindow::OpenPostProcessingCategories()
+{
+    const HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
+    HDRProgressThread::OpenCategory(5, false);
+    if (dock && dock->IsOptimizerPass1Active())
+        HDRProgressThread::OpenCategory(12, false);
+    if (dock && dock->IsOptimizerPass2Active())
+        HDRProgressThread::OpenCategory(13, false);
+    HDRProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0);
+    HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
+}
+
+void HDRMainWindow::RunPostProcessing(CPostProcessing* preset, bool showResult)
+{
+    int w = 0, h = 0;
+    unsigned short* source = GetActualHDRBuffer(&w, &h);
+    if (!source || !m_pExposureSeries)
+        return;
+    ++m_uiPostProcessingRuns;
+    PostProcessing::SetAccordingExposureSeries(preset, m_pExposureSeries);
+    PostProcessing::InitBuffer(source, QSize(w, h), QSize(w, h), false);
+    PostProcessing::Process(preset, unsigned(m_pExposureSeries->m_iWidth), unsigned(m_pExposureSeries->m_iHeight),
+                            false);
+    if (!showResult)
+        return;
+    const QPixmap result = PostProcessing::CreatePixmap(true, false);
+    if (!result.isNull() && m_pImagePreview)
+        m_pImagePreview->SetPixmap(result);
+    updateHistogramDisplay(nullptr, true, HistogramLabelWidth(), HistogramLabelHeight(), true);
+}
+
+void HDRMainWindow::postProcessing()
+{
+    // A click on the checked stage action keeps the stage as it is.
+    if (sender() == m_pPostProcessingAct && !m_pPostProcessingAct->isChecked()) {
+        updateDockWidgets(ePRESETS);
+        m_pPostProcessingAct->setChecked(true);
+        return;
+    }
+    endPaintMode();
+    VX_UI_SetDisplayGammaHDRMode(0);
+    const int heatmap = VX_UI_GetHeatmapMode();
+    if (m_pImagePreview) {
+        m_pImagePreview->EnableShowLimits();
+        m_pImagePreview->DisableShowHeatmap();
+    }
+    // A merge that waited for the refresh button is made before leaving the merge stage.
+    if (!realTimeMode() && IsExposureStageVisible())
+        refreshClicked();
+    if (heatmap && m_pExposureSeries) {
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        m_pExposureSeries->HasStateChanged(true);
+        if (MergeSeries(true, false))
+            updateExposureDisplay(false, true, false);
+    }
+    HDRProgressThread progress(PostProcessingCategoryCount(), getProgressThreadDelay());
+    OpenPostProcessingCategories();
+    if (m_pPresetsDockWidget)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (m_pExifDock)
+        m_pExifDock->UpdateExif(m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr);
+    updateDockWidgets(ePRESETS);
+    UpdateCompareWindow();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->UpdateRadarLabel(-1, -1);
+}
+
+void HDRMainWindow::updateCurrentPostProcessing()
+{
+    HDRPresetTimerStopHelper guard;
+    int w = 0, h = 0;
+    CPostProcessing* preset = m_pCurrentPostProcessing;
+    if (!preset || !m_pExposureSeries || !GetActualHDRBuffer(&w, &h) || !m_pImagePreview)
+        return;
+    updateDockWidgets(ePOST_PROCESSING);
+    HDRPresetGroupBox* tile = m_pPresetsDockWidget ? m_pPresetsDockWidget->GetSelectedPresetGroupBox() : nullptr;
+    const auto enableTileButtons = [tile] {
+        tile->m_pResetButton->setEnabled(true);
+        if (tile->m_pSaveButton)
+            tile->m_pSaveButton->setEnabled(true);
+    };
+    if (!realTimeMode()) {
+        m_pImagePreview->SetRefreshButtonEnabled(true);
+        if (tile && !PostProcessing::IsFullRecompute(preset))
+            enableTileButtons();
+        return;
+    }
+    const bool due = PostProcessing::IsChanged(preset) || PostProcessing::IsReload(preset);
+    if (VX_UI_GetAnimMode() == 0 && tile && due) {
+        PostProcessing::SetAccordingExposureSeries(preset, m_pExposureSeries);
+        PostProcessing::InitBuffer(GetActualHDRBuffer(&w, &h), QSize(w, h), tile->m_pPictureLabel->size(), true);
+        PostProcessing::Process(preset, unsigned(m_pExposureSeries->m_iWidth), unsigned(m_pExposureSeries->m_iHeight),
+                                true);
+        tile->UpdateLabelPixmap();
+        if (PostProcessing::IsChanged(preset) && !PostProcessing::IsFullRecompute(preset))
+            enableTileButtons();
+    }
+    if (due) {
+        HDRProgressThread progress(PostProcessingCategoryCount(), getProgressThreadDelay());
+        OpenPostProcessingCategories();
+        RunPostProcessing(preset, true);
+    }
+    UpdateCompareWindow();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->UpdateRadarLabel(-1, -1);
+    if (g_pGeometryPainter)
+        g_pGeometryPainter->Refresh();
+    PostProcessing::SetFullRecompute(preset, false);
+}
+
+void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile)
+{
+    HDRPresetTimerStopHelper guard;
+    updateDockWidgets(ePRESETS);
+    if (m_pImagePreview)
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+    if (!preset)
+        return;
+    HDRProgressThread progress(PostProcessingCategoryCount(), getProgressThreadDelay());
+    OpenPostProcessingCategories();
+    // Outside real-time mode a click always recomputes.
+    if (!realTimeMode())
+        PostProcessing::SetReload(preset, true);
+    updatePostProcessing(preset, tile, false);
+}
+
+void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool thumbnailPass)
+{
+    HDRPresetTimerStopHelper guard;
+    if (preset && hasPictures(m_pExposureSeries)) {
+        CExposureSeries* series = m_pExposureSeries;
+        int w = 0, h = 0;
+        unsigned short* source = nullptr;
+        if (thumbnailPass) {
+            source = series->m_pBufferPrev;
+            w = series->m_iWidthPrev;
+            h = series->m_iHeightPrev;
+        } else {
+            source = GetActualHDRBuffer(&w, &h);
+        }
+        const unsigned int fullWidth = unsigned(series->m_iWidth), fullHeight = unsigned(series->m_iHeight);
+        const bool reload = PostProcessing::IsReload(preset);
+        if ((thumbnailPass || reload) && tile) {
+            PostProcessing::SetAccordingExposureSeries(preset, series);
+            PostProcessing::InitBuffer(source, QSize(w, h), tile->m_pPictureLabel->size(), true);
+            PostProcessing::Process(preset, fullWidth, fullHeight, true);
+            tile->UpdateLabelPixmap();
+        }
+        if (!thumbnailPass || reload) {
+            if (m_pPostProcessingDockWidget)
+                m_pPostProcessingDockWidget->SetCurrentPostProcessing(preset);
+            if ((preset != m_pCurrentPostProcessing || reload) && source) {
+                if (!thumbnailPass)
+                    ++m_uiPostProcessingRuns;
+                PostProcessing::SetAccordingExposureSeries(preset, series);
+                PostProcessing::InitBuffer(source, QSize(w, h), QSize(w, h), thumbnailPass);
+                PostProcessing::Process(preset, fullWidth, fullHeight, thumbnailPass);
+                if (m_pImagePreview)
+                    m_pImagePreview->SetPixmap(PostProcessing::CreatePixmap(true, thumbnailPass));
+                updateHistogramDisplay(nullptr, true, HistogramLabelWidth(), HistogramLabelHeight(), true);
+            }
+            if (m_pPresetsDockWidget)
+                m_pPresetsDockWidget->resetCalculatedStates();
+            if (tile)
+                tile->m_bCalculated = true;
+            m_pCurrentPostProcessing = preset;
+        }
+        UpdateCompareWindow();
+        if (m_pPostProcessingDockWidget)
+            m_pPostProcessingDockWidget->UpdateRadarLabel(-1, -1);
+        if (!thumbnailPass && m_pImagePreview && m_pImagePreview->IsHistogram())
+            m_pImagePreview->SetPixmap(PostProcessing::CreatePixmap(true, false));
+        PostProcessing::SetReload(preset, false);
+    }
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->resetLabelHighlights();
+}
+
+void HDRMainWindow::previewModeToggled(bool on)
+{
+    HDRPresetTimerStopHelper guard;
+    options()->m_bPreviewMode = on;
+    if (hasPictures(m_pExposureSeries)) {
+        const bool postProcessingDue = m_pCurrentPostProcessing && !IsExposureStageVisible();
+        {
+            HDRProgressThread progress(postProcessingDue ? 1 + PostProcessingCategoryCount() : 1,
+                                       getProgressThreadDelay());
+            m_pExposureSeries->HasStateChanged(true);
+            MergeSeries(false, true);
+            if (postProcessingDue) {
+                OpenPostProcessingCategories();
+                RunPostProcessing(m_pCurrentPostProcessing, false);
+                UpdateCompareWindow();
+                if (m_pPostProcessingDockWidget)
+                    m_pPostProcessingDockWidget->UpdateRadarLabel(-1, -1);
+            }
+        }
+        if (postProcessingDue) {
+            if (m_pImagePreview)
+                m_pImagePreview->SetPixmap(PostProcessing::CreatePixmap(true, false));
+            updateHistogramDisplay(nullptr, true, HistogramLabelWidth(), HistogramLabelHeight(), true);
+        } else {
+            updateExposureDisplay(true, true, true);
+        }
+    }
+    if (m_pImagePreview) {
+        m_pImagePreview->SetRefreshButtonEnabled(false);
+        m_pImagePreview->actualSizeClicked();
+    }
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->UpdateHDRContrastLabel();
+}
+
+// ---------------------------------------------------------------- loading
+
+bool HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool ask)
+{
+    Q_UNUSED(ask);
+    if (files.isEmpty())
+        return false;
+    // A new series replaces the current one.
+    hideAllSubWindows();
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    m_pDisplayedExposure = nullptr;
+    m_bFitOnFirstCalculation = true;
+    if (!prepareExposureSeries())
+        return false;
+    {
+        HDRProgressThread progress(1, getProgressThreadDelay());
+        for (const QString& path : files) {
+            float luminance = -1.0f;
+            FIBITMAP* bitmap = LoadImageToFiBitmap(path, &luminance);
+            if (!bitmap) {
+                std::cout << "loadExposureLatitudeFromAction() -> cannot load " << path.toStdString() << std::endl;
+                continue;
+            }
+            // The series takes the bitmap over once it accepts its size; a refused one stays ours.
+            const int width = int(FreeImage_GetWidth(bitmap)), height = int(FreeImage_GetHeight(bitmap));
+            const bool first = m_pExposureSeries->m_vecExposures.empty();
+            if (first ? (width < 500 || height < 500)
+                      : (width != m_pExposureSeries->m_iWidth || height != m_pExposureSeries->m_iHeight)) {
+                std::cout << "loadExposureLatitudeFromAction() -> size refused " << path.toStdString() << std::endl;
+                FreeImage_Unload(bitmap);
+                continue;
+            }
+            SExposure record;
+            record.strFilePath = path;
+            record.pBitmap = bitmap;
+            record.fPreviewLuminance = luminance;
+            if (m_pExposureSeries->Add(record))
+                break;
+        }
+    }
+    if (!hasPictures(m_pExposureSeries)) {
+        delete m_pExposureSeries;
+        m_pExposureSeries = nullptr;
+        return false;
+    }
+    m_pExposureSeries->UpdateMaster();
+    UpdateHDRForced(false);
+    postLoad(true, true, true);
+    return true;
+}
+
+void HDRMainWindow::postLoad(bool, bool, bool)
+{
+    if (m_pToolBarImage)
+        m_pToolBarImage->show();
+    if (m_pImagePreview)
+        m_pImagePreview->show();
+    if (m_pInfoDockWidget) {
+        m_pInfoDockWidget->EnableFixedSize(true);
+        if (m_pShowInfoAct && m_pShowInfoAct->isChecked())
+            m_pInfoDockWidget->show();
+    }
+    if (m_pShowInfoAct)
+        m_pShowInfoAct->setEnabled(true);
+    if (m_pInfoDockWidgetStart)
+        m_pInfoDockWidgetStart->hide();
+    if (m_pExifDock)
+        m_pExifDock->UpdateExif(m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr);
+    updateExposureDisplay(false, true, false);
+    postProcessing();
+}

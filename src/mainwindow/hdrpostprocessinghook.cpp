@@ -1,0 +1,70 @@
+#include "hdrpostprocessinghook.h"
+
+namespace
+{
+SPostProcessingHooks& hooks()
+{
+    static SPostProcessingHooks table;
+    return table;
+}
+} // namespace
+
+void HDRSetPostProcessingHooks(SPostProcessingHooks const& table) { hooks() = table; }
+SPostProcessingHooks const& HDRGetPostProcessingHooks() { return hooks(); }
+
+namespace PostProcessing
+{
+void SetAccordingExposureSeries(CPostProcessing* preset, CExposureSeries* series)
+{
+    if (preset && hooks().setAccordingExposureSeries)
+        hooks().setAccordingExposureSeries(preset, series);
+}
+
+void InitBuffer(unsigned short* source, QSize const& sourceSize, QSize const& targetSize, bool preview)
+{
+    if (source && hooks().initBuffer)
+        hooks().initBuffer(source, sourceSize, targetSize, preview);
+}
+
+void Process(CPostProcessing* preset, unsigned int fullWidth, unsigned int fullHeight, bool preview)
+{
+    if (preset && hooks().process)
+        hooks().process(preset, fullWidth, fullHeight, preview);
+}
+
+QPixmap CreatePixmap(bool recordBorder, bool preview)
+{
+    return hooks().createPixmap ? hooks().createPixmap(recordBorder, preview) : QPixmap();
+}
+
+QPixmap CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue, bool cumulative)
+{
+    return hooks().createHistogram ? hooks().createHistogram(width, height, luminance, red, green, blue, cumulative)
+                                   : QPixmap();
+}
+
+unsigned short* GetBuffer() { return hooks().getBuffer ? hooks().getBuffer() : nullptr; }
+QSize GetBufferSize() { return hooks().getBufferSize ? hooks().getBufferSize() : QSize(0, 0); }
+
+bool IsReload(CPostProcessing const* preset) { return preset && hooks().isReload && hooks().isReload(preset); }
+void SetReload(CPostProcessing* preset, bool on)
+{
+    if (preset && hooks().setReload)
+        hooks().setReload(preset, on);
+}
+bool IsChanged(CPostProcessing const* preset) { return preset && hooks().isChanged && hooks().isChanged(preset); }
+void SetChanged(CPostProcessing* preset, bool on)
+{
+    if (preset && hooks().setChanged)
+        hooks().setChanged(preset, on);
+}
+bool IsFullRecompute(CPostProcessing const* preset)
+{
+    return preset && hooks().isFullRecompute && hooks().isFullRecompute(preset);
+}
+void SetFullRecompute(CPostProcessing* preset, bool on)
+{
+    if (preset && hooks().setFullRecompute)
+        hooks().setFullRecompute(preset, on);
+}
+} // namespace PostProcessing

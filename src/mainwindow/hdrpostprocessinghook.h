@@ -1,0 +1,57 @@
+// The main window reaches the post-processing pipeline only through this
+// table, so the window does not depend on how the pipeline stores a preset.
+// The pipeline registers its functions once; until it has, every call below
+// does nothing and every query answers "nothing there".
+#pragma once
+
+#include <QMetaType>
+#include <QPixmap>
+#include <QSize>
+
+class CPostProcessing;
+class CExposureSeries;
+
+// Signals carry presets by pointer without knowing the class.
+Q_DECLARE_OPAQUE_POINTER(CPostProcessing*)
+
+struct SPostProcessingHooks {
+    void (*setAccordingExposureSeries)(CPostProcessing* preset, CExposureSeries* series) = nullptr;
+    // Makes the shared full-size result buffer (preview false) or the thumbnail buffer (preview true).
+    void (*initBuffer)(unsigned short* source, QSize const& sourceSize, QSize const& targetSize,
+                       bool preview) = nullptr;
+    void (*process)(CPostProcessing* preset, unsigned int fullWidth, unsigned int fullHeight, bool preview) = nullptr;
+    QPixmap (*createPixmap)(bool recordBorder, bool preview) = nullptr;
+    QPixmap (*createHistogram)(int width, int height, bool luminance, bool red, bool green, bool blue,
+                               bool cumulative) = nullptr;
+    unsigned short* (*getBuffer)() = nullptr;
+    QSize (*getBufferSize)() = nullptr;
+
+    // The three flags of a preset that the processing loop reads and writes.
+    bool (*isReload)(CPostProcessing const* preset) = nullptr;
+    void (*setReload)(CPostProcessing* preset, bool on) = nullptr;
+    bool (*isChanged)(CPostProcessing const* preset) = nullptr;
+    void (*setChanged)(CPostProcessing* preset, bool on) = nullptr;
+    bool (*isFullRecompute)(CPostProcessing const* preset) = nullptr;
+    void (*setFullRecompute)(CPostProcessing* preset, bool on) = nullptr;
+};
+
+void HDRSetPostProcessingHooks(SPostProcessingHooks const& hooks);
+SPostProcessingHooks const& HDRGetPostProcessingHooks();
+
+// Calls through the table; each is safe while its entry is missing.
+namespace PostProcessing
+{
+void SetAccordingExposureSeries(CPostProcessing* preset, CExposureSeries* series);
+void InitBuffer(unsigned short* source, QSize const& sourceSize, QSize const& targetSize, bool preview);
+void Process(CPostProcessing* preset, unsigned int fullWidth, unsigned int fullHeight, bool preview);
+QPixmap CreatePixmap(bool recordBorder, bool preview);
+QPixmap CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue, bool cumulative);
+unsigned short* GetBuffer();
+QSize GetBufferSize();
+bool IsReload(CPostProcessing const* preset);
+void SetReload(CPostProcessing* preset, bool on);
+bool IsChanged(CPostProcessing const* preset);
+void SetChanged(CPostProcessing* preset, bool on);
+bool IsFullRecompute(CPostProcessing const* preset);
+void SetFullRecompute(CPostProcessing* preset, bool on);
+} // namespace PostProcessing

@@ -1,0 +1,301 @@
+// The docks and tool windows that the main window builds and that belong to
+// other parts of the program. Each holds only what the main window's
+// construction, processing loop and result display use of it; the window's
+// own part replaces its class here with the full window.
+#pragma once
+
+#include "hdrdockwidget.h"
+#include "hdrpostprocessinghook.h"
+
+#include <QDialog>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
+class HDRPresetsDockWidget;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// ---------------------------------------------------------------- merge panel
+
+class HDRExposureDockWidget : public HDRDockWidget
+{
+    Q_OBJECT
+public:
+    HDRExposureDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    void GetInfoText(QString&) override {}
+    void UpdateDisplay(CExposureSeries* series, bool refreshRowsOnly);
+    CExposure* GetExposureByWeightColor(int color) const;
+    void resetLabelHighlights() {}
+
+    CExposureSeries* m_pShownSeries = nullptr;
+
+signals:
+    void weightColorSelected();
+};
+
+class HDROperatorDockWidget : public HDRDockWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int ParameterSlots = 11;
+
+    HDROperatorDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDROperatorDockWidget() override;
+    void GetInfoText(QString&) override {}
+
+    QString GetKernelName() const { return m_strKernelName; }
+    // Zeroes the 11 slots of 1024 bytes and stores value i as the first float of slot i.
+    void GetParameterValues(float* block) const;
+    void SetDeGhostValuesFromRAWDevelopment() {}
+    void ResetAllValues();
+    void UpdateHDRContrastLabel();
+
+    QString m_strKernelName;
+    float m_afValues[ParameterSlots] = {};
+
+signals:
+    void operatorUpdated();
+    void operatorUpdatedForced();
+};
+extern HDROperatorDockWidget* g_pHDROperatorDockWidget;
+
+class CSequencePlayer : public QDialog
+{
+public:
+    explicit CSequencePlayer(QWidget* parent) : QDialog(parent) {}
+};
+
+// ---------------------------------------------------------------- info docks
+
+class HDRExifDockwidget : public HDRDockWidget
+{
+    Q_OBJECT
+public:
+    HDRExifDockwidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    void GetInfoText(QString&) override {}
+    void UpdateExif(CExposure* exposure) { m_pExposure = exposure; }
+
+    CExposure* m_pExposure = nullptr;
+
+signals:
+    void closeClicked();
+};
+
+class HDRHistogramDockWidget : public HDRDockWidget
+{
+    Q_OBJECT
+public:
+    HDRHistogramDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    void GetInfoText(QString&) override {}
+    void SetPixmap(QPixmap const& pixmap);
+
+    QCheckBox* m_pLuminanceCheckBox;
+    QCheckBox* m_pRedCheckBox;
+    QCheckBox* m_pGreenCheckBox;
+    QCheckBox* m_pBlueCheckBox;
+    QCheckBox* m_pCumulativeCheckBox;
+    QLabel* m_pHistogramLabel;
+
+signals:
+    void updateHistogram();
+    void showHistogram();
+    void closeClicked();
+};
+
+// ---------------------------------------------------------------- post-processing
+
+class HDRPostProcessingDockWidget : public HDRDockWidget
+{
+    Q_OBJECT
+public:
+    HDRPostProcessingDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDRPostProcessingDockWidget() override;
+    void GetInfoText(QString&) override {}
+
+    void SetInitialUserPath(QString path) { m_strUserPath = path; }
+    void CollapsiblesFromSettings() {}
+    void CollapsiblesToSettings() {}
+    bool IsOptimizerPass1Active() const { return m_bOptimizerPass1; }
+    bool IsOptimizerPass2Active() const { return m_bOptimizerPass2; }
+    void UpdateRadarLabel(float x, float y);
+    void UpdateRadarTooltip(QString text) { m_strRadarTooltip = text; }
+    void SetCurrentPostProcessing(CPostProcessing* preset) { m_pPostProcessing = preset; }
+    CPostProcessing* GetCurrentPostProcessing() const { return m_pPostProcessing; }
+    // Marks the edited preset and has the main window recompute it.
+    void UpdatePostProcessing(bool changed, bool fullRecompute);
+
+    QString m_strUserPath;
+    QString m_strRadarTooltip;
+    bool m_bOptimizerPass1 = false;
+    bool m_bOptimizerPass2 = false;
+    CPostProcessing* m_pPostProcessing = nullptr;
+
+signals:
+    void updateCurrentPostProcessing();
+};
+extern HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget;
+
+// One preset tile: its preset, its 230 x 160 picture label and its two buttons.
+class HDRPresetGroupBox : public QGroupBox
+{
+    Q_OBJECT
+public:
+    HDRPresetGroupBox(CPostProcessing* preset, HDRPresetsDockWidget* dock, QWidget* parent);
+
+    CPostProcessing* GetPostProcessing() const { return m_pPostProcessing; }
+    // Shows the thumbnail buffer as the tile's picture.
+    void UpdateLabelPixmap();
+    void SetLabelHighlight(bool on) { m_bHighlighted = on; }
+    // Acts as a click on the picture: the dock applies the tile's preset.
+    void labelClicked();
+
+    CPostProcessing* m_pPostProcessing;
+    HDRPresetsDockWidget* m_pDock;
+    QLabel* m_pPictureLabel;
+    QPushButton* m_pResetButton;
+    QPushButton* m_pSaveButton;
+    bool m_bCalculated = false;
+    bool m_bHighlighted = false;
+};
+
+class HDRPresetsDockWidget : public HDRDockWidget
+{
+    Q_OBJECT
+public:
+    HDRPresetsDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~HDRPresetsDockWidget() override;
+    void GetInfoText(QString&) override {}
+
+    HDRPresetGroupBox* AddPresetGroupBox(CPostProcessing* preset);
+    void StopAllPreviews();
+    void CreateAllPreviews(bool all);
+    HDRPresetGroupBox* GetSelectedPresetGroupBox() const { return m_pSelected; }
+    void SetSelectedPresetGroupBox(HDRPresetGroupBox* tile) { m_pSelected = tile; }
+    void resetCalculatedStates();
+    void resetLabelHighlights();
+    void SetDynamicStyleSheets() {}
+
+    QTimer* m_pPreviewTimer;
+    QList<HDRPresetGroupBox*> m_lstPresetGroupBoxes;
+    HDRPresetGroupBox* m_pSelected = nullptr;
+
+signals:
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile);
+    void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool thumbnailPass);
+    void combineClicked();
+
+private:
+    // One tile preview per tick.
+    void PreviewTick();
+};
+extern HDRPresetsDockWidget* g_pHDRPresetsDockWidget;
+
+// ---------------------------------------------------------------- views and documents
+
+class CCompareDockWidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    explicit CCompareDockWidget(QWidget* parent) : QDockWidget(parent) {}
+    // Whether the dock redrew its pictures.
+    bool Refresh() { return false; }
+
+signals:
+    void SigClosed();
+};
+
+class HDRTimelineDockWidget : public QDockWidget
+{
+    Q_OBJECT
+public:
+    HDRTimelineDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags())
+        : QDockWidget(title, parent, flags)
+    {
+    }
+
+signals:
+    void SigClosed();
+};
+
+// ---------------------------------------------------------------- tool windows
+
+class HDRWelcomeWindow : public QDialog
+{
+public:
+    HDRWelcomeWindow(QString text, QString userFolder, bool showAlwaysBox, QWidget* parent);
+    QString m_strText;
+    QString m_strUserFolder;
+    bool m_bShowAlwaysBox;
+};
+
+class HDRRAWDevelopmentWindow : public QDialog
+{
+public:
+    explicit HDRRAWDevelopmentWindow(QWidget* parent);
+    ~HDRRAWDevelopmentWindow() override;
+    // "Fenster immer anzeigen"
+    QCheckBox* m_pShowAlwaysCheckBox;
+    bool m_bAccepted = false;
+};
+
+class CRawModule : public QDialog
+{
+public:
+    explicit CRawModule(QWidget* parent);
+    ~CRawModule() override;
+};
+extern CRawModule* g_pRawModule;
+
+class CGeometryPainter : public QDialog
+{
+public:
+    explicit CGeometryPainter(QWidget* parent);
+    ~CGeometryPainter() override;
+    // Whether the painter recomputed its preview.
+    bool Refresh() { return false; }
+};
+extern CGeometryPainter* g_pGeometryPainter;
+
+class HDRBatchWindow : public QDialog
+{
+public:
+    HDRBatchWindow(QWidget* parent, HDROperatorDockWidget*, HDRPresetsDockWidget*) : QDialog(parent) {}
+};
+
+class HDRPresetCombineWindow : public QDialog
+{
+public:
+    HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget*) : QDialog(parent) {}
+};
+
+// Tool windows the main window builds once and opens from its actions.
+#define ZO_TOOL_WINDOW(Name)                                                                                           \
+    class Name : public QDialog                                                                                        \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        explicit Name(QWidget* parent) : QDialog(parent) {}                                                            \
+    };
+ZO_TOOL_WINDOW(HDRAboutWindow)
+ZO_TOOL_WINDOW(HDRShortcutWindow)
+ZO_TOOL_WINDOW(HDRRawformatWindow)
+ZO_TOOL_WINDOW(HDRTMStyleWindow)
+ZO_TOOL_WINDOW(HDRGradientWindow)
+ZO_TOOL_WINDOW(HDRStyleSelectWindow)
+ZO_TOOL_WINDOW(HDRPanoramaView)
+ZO_TOOL_WINDOW(HDRHistoryView)
+ZO_TOOL_WINDOW(HDRAlgorithmBrowser)
+ZO_TOOL_WINDOW(CStencilPainter)
+ZO_TOOL_WINDOW(CSelectivePainter)
+ZO_TOOL_WINDOW(CSRCompareWindow)
+ZO_TOOL_WINDOW(CTextureSelector)
+ZO_TOOL_WINDOW(HDRStatisticWindow)
+ZO_TOOL_WINDOW(HDRBenchmarkWindow)
+#undef ZO_TOOL_WINDOW

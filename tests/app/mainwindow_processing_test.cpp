@@ -1,0 +1,569 @@
+// The processing loop over a real series: what a merge edit and a
+// post-processing edit recompute, and the result buffers and pixmaps the
+// window hands out on the way.
+#include "VX_calc_hdr.h"
+#include "VX_settings.h"
+#include "exposureseries.h"
+#include "hdrimagepreview.h"
+#include "hdrinfodockwidget.h"
+#include "hdrmainwindow.h"
+#include "hdrpixmapcreator.h"
+#include "hdrpostprocessinghook.h"
+#include "hdrsubwindows.h"
+#include "options.h"
+#include "testregistry.h"
+
+#include <FreeImage.h>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace
+{
+// A preset as the recording pipeline below sees it.
+struct SFakePreset {
+    bool reload = false;
+    bool changed = false;
+    bool fullRecompute = false;
+    int resultRuns = 0;    // runs at the result's size
+    int thumbnailRuns = 0; // runs into a tile
+    CExposureSeries* series = nullptr;
+};
+
+SFakePreset* fake(CPostProcessing* p) { return reinterpret_cast<SFakePreset*>(p); }
+const SFakePreset* fake(CPostProcessing const* p) { return reinterpret_cast<const SFakePreset*>(p); }
+CPostProcessing* asPreset(SFakePreset& p) { return reinterpret_cast<CPostProcessing*>(&p); }
+
+// The recording pipeline: its result is the source with red and blue swapped.
+struct SPipeline {
+    std::vector<unsigned short> result;
+    QSize resultSize;
+    QSize thumbnailSize;
+    QSize lastProcessFullSize;
+};
+SPipeline g_pipeline;
+
+SPostProcessingHooks recordingHooks()
+{
+    SPostProcessingHooks h;
+    h.setAccordingExposureSeries = [](CPostProcessing* p, CExposureSeries* s) { fake(p)->series = s; };
+    h.initBuffer = [](unsigned short* source, QSize const& sourceSize, QSize const& targetSize, bool preview) {
+        if (preview) {
+            g_pipeline.thumbnailSize = targetSize;
+            return;
+        }
+        QCOMPARE(sourceSize, targetSize);
+        g_pipeline.resultSize = targetSize;
+        g_pipeline.result.assign(source, source + size_t(targetSize.width()) * size_t(targetSize.height()) * 3);
+    };
+    h.process = [](CPostProcessing* p, unsigned int fullWidth, unsigned int fullHeight, bool preview) {
+        g_pipeline.lastProcessFullSize = QSize(int(fullWidth), int(fullHeight));
+        if (preview) {
+            ++fake(p)->thumbnailRuns;
+            return;
+        }
+        ++fake(p)->resultRuns;
+        fake(p)->changed = false;
+        for (size_t i = 0; i + 2 < g_pipeline.result.size(); i += 3)
+            std::swap(g_pipeline.result[i], g_pipeline.result[i + 2]);
+    };
+    h.createPixmap = [](bool, bool preview) {
+        if (preview || g_pipeline.result.empty())
+            return QPixmap();
+        return IExposure::CreatePixmap(
+            g_pipeline.result.data(), unsigned(g_pipeline.resultSize.width()), unsigned(g_pipeline.resultSize.height()),
+            unsigned(g_pipeline.resultSize.width()), unsigned(g_pipeline.resultSize.height()));
+    };
+    h.createHistogram = [](int w, int hh, bool l, bool r, bool g, bool b, bool c) {
+        if (g_pipeline.result.empty())
+            return QPixmap();
+        return IExposure::CreateHistogram(g_pipeline.result.data(), unsigned(g_pipeline.resultSize.width()),
+                                          unsigned(g_pipeline.resultSize.height()), unsigned(w), unsigned(hh), l, r, g,
+                                          b, c);
+    };
+    h.getBuffer = [] { return g_pipeline.result.empty() ? nullptr : g_pipeline.result.data(); };
+    h.getBufferSize = [] { return g_pipeline.resultSize; };
+    h.isReload = [](CPostProcessing const* p) { return fake(p)->reload; };
+    h.setReload = [](CPostProcessing* p, bool on) { fake(p)->reload = on; };
+    h.isChanged = [](CPostProcessing const* p) { return fake(p)->changed; };
+    h.setChanged = [](CPostProcessing* p, bool on) { fake(p)->changed = on; };
+    h.isFullRecompute = [](CPostProcessing const* p) { return fake(p)->fullRecompute; };
+    h.setFullRecompute = [](CPostProcessing* p, bool on) { fake(p)->fullRecompute = on; };
+    return h;
+}
+
+// Until the series merges itself, the engine's merge road fills its result
+// pictures the way the series does, so that there is a merged picture to show.
+void mergeIfTheSeriesDidNot(CExposureSeries* s)
+{
+    if (s->m_pBufferPrev && s->m_pBuffer)
+        return;
+    QVERIFY(s->CreateBuffer());
+    for (bool preview : {true, false}) {
+        VX_HDR_DATA data{};
+        data.width = preview ? s->m_iWidthPrev : s->m_iWidth;
+        data.height = preview ? s->m_iHeightPrev : s->m_iHeight;
+        for (size_t i = 0; i < s->m_vecExposures.size(); ++i) {
+            CExposure* e = s->m_vecExposures[i];
+            data.image[i] = preview ? e->m_pBufferPrev : e->m_pBuffer;
+            data.weightmap[i] = preview ? e->m_pWeightmapPrev : e->m_pWeightmap;
+            data.manualweightmap[i] = preview ? e->m_pManualWeightmapPrev : e->m_pManualWeightmap;
+            data.globalweight[i] = e->m_fGlobalWeight;
+            data.avgluminance[i] = e->m_fAvgLuminance;
+        }
+        data.reference = s->m_pMaster ? (preview ? s->m_pMaster->m_pBufferPrev : s->m_pMaster->m_pBuffer) : nullptr;
+        data.result = preview ? s->m_pBufferPrev : s->m_pBuffer;
+        data.previewscalingfactor = 1.0f;
+        data.sigmoid = 0.5f;
+        for (int r = 0; r < 5; ++r)
+            data.p[r][0] = 0.5f;
+        QCOMPARE(VX_UI_mergeSeries(&data, "VX_calcPixelFastHDRrgbabsdist", 1.0f, 0, nullptr), 0);
+    }
+}
+
+// The venice bracket at twice its size, as PNG files in `folder`: a series is
+// at least 500 x 500 pixels, the test pictures are 512 x 256.
+QStringList veniceFiles(const QString& folder)
+{
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray source =
+            QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_%1.jpg").arg(i).toLocal8Bit();
+        FIBITMAP* picture = FreeImage_Load(FIF_JPEG, source.constData(), JPEG_ACCURATE);
+        if (!picture)
+            return {};
+        FIBITMAP* doubled = FreeImage_Rescale(picture, int(FreeImage_GetWidth(picture)) * 2,
+                                              int(FreeImage_GetHeight(picture)) * 2, FILTER_BILINEAR);
+        FreeImage_Unload(picture);
+        const QString target = folder + QStringLiteral("/exp_%1.png").arg(i);
+        const bool saved = doubled && FreeImage_Save(FIF_PNG, doubled, target.toLocal8Bit().constData(), 0);
+        FreeImage_Unload(doubled);
+        if (!saved)
+            return {};
+        files << target;
+    }
+    return files;
+}
+} // namespace
+
+// ---------------------------------------------------------------- without a series
+
+class MainWindowResultsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    std::unique_ptr<HDRMainWindow> m_window;
+
+private slots:
+    void initTestCase()
+    {
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        m_window = std::make_unique<HDRMainWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        qputenv("HOME", m_oldHome);
+    }
+
+    void everyAccessorIsEmptyWithoutASeries()
+    {
+        using Accessor = unsigned short* (HDRMainWindow::*)(int*, int*);
+        for (Accessor get : {&HDRMainWindow::GetActualHDRBuffer, &HDRMainWindow::GetActualMasterBuffer,
+                             &HDRMainWindow::GetActualPPBuffer, &HDRMainWindow::GetActualResultBuffer}) {
+            int w = 7, h = 7;
+            QVERIFY((m_window.get()->*get)(&w, &h) == nullptr);
+            QCOMPARE(w, 0);
+            QCOMPARE(h, 0);
+        }
+        QVERIFY(m_window->GetResultImage().isNull());
+        QVERIFY(m_window->GetSourceImage().isNull());
+        QPixmap kept(3, 3);
+        m_window->CreatePixmap(kept, nullptr, 10, 10);
+        QCOMPARE(kept.size(), QSize(3, 3));
+        const unsigned short pixel[3] = {1, 2, 3};
+        m_window->CreatePixmap(kept, pixel, 0, 1);
+        QCOMPARE(kept.size(), QSize(3, 3));
+        // No histogram, no crash: the slots have nothing to show.
+        m_window->showHistogram();
+        m_window->updateHistogram();
+        m_window->showResultImage();
+        m_window->previewModeToggled(COptions::getInstance()->m_bPreviewMode);
+        m_window->refreshClicked();
+        m_window->operatorUpdated();
+    }
+
+    void pixmapOnTheGuiThreadIsMadeAtOnce()
+    {
+        QSignalSpy requests(m_window.get(), &HDRMainWindow::CreatePixmapThreadSafeSignal);
+        QImage image(17, 9, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        HDRPixmapCreator creator(&image);
+        QCOMPARE(creator.m_Pixmap.size(), QSize(17, 9));
+        QCOMPARE(requests.count(), 0);
+        HDRPixmapCreator empty;
+        QVERIFY(empty.m_pImage == nullptr);
+        QVERIFY(empty.m_Pixmap.isNull());
+        empty.Create(&image);
+        QCOMPARE(empty.m_Pixmap.size(), QSize(17, 9));
+    }
+
+    // Workers asking at the same moment each get their own pixmap.
+    void pixmapsForSeveralWorkersAtOnce()
+    {
+        constexpr int workers = 6, rounds = 20;
+        struct SResult {
+            QImage image;
+            QPixmap pixmap;
+        };
+        std::vector<std::vector<SResult>> results(workers);
+        std::atomic<int> done{0};
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int t = 0; t < workers; ++t) {
+            threads.emplace_back(QThread::create([t, &results, &done] {
+                for (int r = 0; r < rounds; ++r) {
+                    QImage image(10 + t, 20 + r, QImage::Format_ARGB32);
+                    image.fill(QColor(10 * t, r, 0));
+                    HDRPixmapCreator creator(&image);
+                    results[size_t(t)].push_back({image, creator.m_Pixmap});
+                }
+                ++done;
+            }));
+            threads.back()->start();
+        }
+        // The GUI thread keeps serving the requests while it waits.
+        QTRY_COMPARE_WITH_TIMEOUT(done.load(), workers, 30000);
+        for (auto& thread : threads)
+            thread->wait();
+        for (const auto& list : results) {
+            QCOMPARE(int(list.size()), rounds);
+            for (const SResult& r : list) {
+                QCOMPARE(r.pixmap.size(), r.image.size());
+                QCOMPARE(r.pixmap.toImage().pixelColor(0, 0), r.image.pixelColor(0, 0));
+            }
+        }
+    }
+};
+
+// ---------------------------------------------------------------- with a series
+
+class MainWindowProcessingTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    std::unique_ptr<HDRMainWindow> m_window;
+    SFakePreset m_preset;
+    HDRPresetGroupBox* m_pTile = nullptr;
+
+    HDRMainWindow& w() { return *m_window; }
+    unsigned merges() const { return m_window->GetMergeRunCount(); }
+    unsigned runs() const { return m_window->GetPostProcessingRunCount(); }
+    bool mergeStage() const { return w_().m_pExposureSeriesDock->isVisible() && w_().m_pHDROperatorDock->isVisible(); }
+    bool postProcessingStage() const
+    {
+        return w_().m_pPresetsDockWidget->isVisible() && w_().m_pPostProcessingDockWidget->isVisible() &&
+               !w_().m_pExposureSeriesDock->isVisible() && w_().m_pPostProcessingAct->isChecked();
+    }
+    const HDRMainWindow& w_() const { return *m_window; }
+
+private slots:
+    void initTestCase()
+    {
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        COptions::getInstance()->m_bPreviewMode = true;
+        COptions::getInstance()->m_bRealTimeMode = true;
+        HDRSetPostProcessingHooks(recordingHooks());
+        m_window = std::make_unique<HDRMainWindow>();
+        m_window->resize(1200, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_pTile = w().m_pPresetsDockWidget->AddPresetGroupBox(asPreset(m_preset));
+    }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        HDRSetPostProcessingHooks(SPostProcessingHooks());
+        g_pipeline = SPipeline();
+        COptions::getInstance()->m_bPreviewMode = true;
+        COptions::getInstance()->m_bRealTimeMode = true;
+        qputenv("HOME", m_oldHome);
+    }
+
+    void loadingMergesOnceAndEntersPostProcessing()
+    {
+        const QStringList files = veniceFiles(m_home.path());
+        QCOMPARE(files.size(), 3);
+        QVERIFY(w().loadExposureLatitudeFromAction(files));
+        QVERIFY(w().m_pExposureSeries);
+        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
+        QCOMPARE(g_pExposureSeries, w().m_pExposureSeries);
+        QCOMPARE(merges(), 1u);
+        QCOMPARE(runs(), 0u);
+        QVERIFY(postProcessingStage());
+        QVERIFY(w().m_pPresetsDockWidget->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(w().m_pImagePreview->isVisible());
+        QVERIFY(!w().m_pInfoDockWidgetStart->isVisible());
+        // The merge operator dock's choice went into the series.
+        QCOMPARE(w().m_pExposureSeries->m_strKernelName, w().m_pHDROperatorDock->GetKernelName());
+        mergeIfTheSeriesDidNot(w().m_pExposureSeries);
+    }
+
+    void buffersFollowTheStageAndThePreviewMode()
+    {
+        CExposureSeries* s = w().m_pExposureSeries;
+        QVERIFY(s);
+        int width = 0, height = 0;
+        QCOMPARE(w().GetActualHDRBuffer(&width, &height), s->m_pBufferPrev);
+        QCOMPARE(QSize(width, height), QSize(s->m_iWidthPrev, s->m_iHeightPrev));
+        QCOMPARE(w().GetActualMasterBuffer(&width, &height), s->m_pMaster->m_pBufferPrev);
+        COptions::getInstance()->m_bPreviewMode = false;
+        QCOMPARE(w().GetActualHDRBuffer(&width, &height), s->m_pBuffer);
+        QCOMPARE(QSize(width, height), QSize(s->m_iWidth, s->m_iHeight));
+        COptions::getInstance()->m_bPreviewMode = true;
+        // Post-processing stage before any preset: no preset result, but the shared result buffer.
+        QVERIFY(!w().m_pCurrentPostProcessing);
+        g_pipeline.result.assign(size_t(s->m_iWidthPrev) * size_t(s->m_iHeightPrev) * 3, 0);
+        QVERIFY(w().GetActualPPBuffer(&width, &height) == nullptr);
+        QCOMPARE(QSize(width, height), QSize(0, 0));
+        QCOMPARE(w().GetActualResultBuffer(&width, &height), g_pipeline.result.data());
+        QCOMPARE(QSize(width, height), QSize(s->m_iWidthPrev, s->m_iHeightPrev));
+        g_pipeline = SPipeline();
+    }
+
+    void presetClickComputesTheResult()
+    {
+        const unsigned mergesBefore = merges();
+        m_pTile->labelClicked();
+        QCOMPARE(w().m_pCurrentPostProcessing, asPreset(m_preset));
+        QCOMPARE(m_preset.resultRuns, 1);
+        QCOMPARE(runs(), 1u);
+        QCOMPARE(merges(), mergesBefore);
+        QCOMPARE(m_preset.series, w().m_pExposureSeries);
+        // Process always learns the full size, whatever size it computes.
+        QCOMPARE(g_pipeline.lastProcessFullSize,
+                 QSize(w().m_pExposureSeries->m_iWidth, w().m_pExposureSeries->m_iHeight));
+        QCOMPARE(g_pipeline.resultSize,
+                 QSize(w().m_pExposureSeries->m_iWidthPrev, w().m_pExposureSeries->m_iHeightPrev));
+        QVERIFY(m_pTile->m_bCalculated);
+        QVERIFY(!m_preset.reload);
+        int width = 0, height = 0;
+        QCOMPARE(w().GetActualPPBuffer(&width, &height), g_pipeline.result.data());
+        QVERIFY(!w().m_pImagePreview->GetPixmap().isNull());
+        // Clicking the current preset again in real-time mode computes nothing; outside it, it recomputes.
+        m_pTile->labelClicked();
+        QCOMPARE(m_preset.resultRuns, 1);
+        COptions::getInstance()->m_bRealTimeMode = false;
+        m_pTile->labelClicked();
+        COptions::getInstance()->m_bRealTimeMode = true;
+        QCOMPARE(m_preset.resultRuns, 2);
+        QVERIFY(!m_preset.reload);
+        // What the swap view shows: the merged picture before, the preset's result after.
+        QCOMPARE(w().GetResultImage().size(), QSize(g_pipeline.resultSize));
+        QCOMPARE(w().GetSourceImage().size(),
+                 QSize(w().m_pExposureSeries->m_iWidthPrev, w().m_pExposureSeries->m_iHeightPrev));
+        QVERIFY(w().GetResultImage().toImage() != w().GetSourceImage().toImage());
+    }
+
+    void postProcessingEditRunsAgainWithoutMerging()
+    {
+        const unsigned mergesBefore = merges(), runsBefore = runs();
+        w().m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
+        QCOMPARE(runs(), runsBefore + 1);
+        QCOMPARE(merges(), mergesBefore);
+        QCOMPARE(m_preset.resultRuns, 3);
+        QCOMPARE(m_preset.thumbnailRuns, 2); // the selected tile follows
+        QCOMPARE(g_pipeline.thumbnailSize, QSize(230, 160));
+        QVERIFY(!m_preset.changed);
+        QVERIFY(m_pTile->m_pResetButton->isEnabled());
+        QVERIFY(w().m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(postProcessingStage());
+        // Nothing changed: nothing to compute.
+        w().updateCurrentPostProcessing();
+        QCOMPARE(runs(), runsBefore + 1);
+        // Outside real-time mode an edit only lights the refresh button; the refresh computes it.
+        COptions::getInstance()->m_bRealTimeMode = false;
+        w().m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
+        QCOMPARE(runs(), runsBefore + 1);
+        QVERIFY(w().m_pImagePreview->GetRefreshButtonEnabled());
+        w().refreshClicked();
+        QCOMPARE(runs(), runsBefore + 2);
+        QVERIFY(!w().m_pImagePreview->GetRefreshButtonEnabled());
+        QVERIFY(!COptions::getInstance()->m_bRealTimeMode);
+        QVERIFY(!m_preset.reload);
+        COptions::getInstance()->m_bRealTimeMode = true;
+        QCOMPARE(merges(), mergesBefore);
+    }
+
+    void mergeEditMergesExactlyOnce()
+    {
+        const unsigned before = merges(), runsBefore = runs();
+        w().m_pHDROperatorDock->m_afValues[0] = 0.75f;
+        emit w().m_pHDROperatorDock->operatorUpdated();
+        QCOMPARE(merges(), before + 1);
+        QCOMPARE(runs(), runsBefore);
+        QVERIFY(mergeStage());
+        QVERIFY(w().m_pHDROperatorDock->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().m_pExposureSeriesDock->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().m_pPostProcessingAct->isChecked());
+        QCOMPARE(w().m_pExposureSeries->m_fParameters[0][0], 0.75f);
+        // The same inputs again: no merge, but the stage is shown.
+        emit w().m_pHDROperatorDock->operatorUpdated();
+        QCOMPARE(merges(), before + 1);
+        QVERIFY(mergeStage());
+        // Forced: merges whatever the inputs are.
+        emit w().m_pHDROperatorDock->operatorUpdatedForced();
+        QCOMPARE(merges(), before + 2);
+    }
+
+    void mergeEditWaitsForRefreshOutsideRealTime()
+    {
+        const unsigned before = merges();
+        COptions::getInstance()->m_bRealTimeMode = false;
+        w().m_pHDROperatorDock->m_afValues[1] = 0.25f;
+        emit w().m_pHDROperatorDock->operatorUpdated();
+        QCOMPARE(merges(), before);
+        QVERIFY(w().m_pImagePreview->GetRefreshButtonEnabled());
+        w().refreshClicked();
+        QCOMPARE(merges(), before + 1);
+        QVERIFY(!w().m_pImagePreview->GetRefreshButtonEnabled());
+        // Switching real-time mode on catches up with nothing left to do.
+        w().realTimeModeToggled(true);
+        QCOMPARE(merges(), before + 1);
+        QVERIFY(COptions::getInstance()->m_bRealTimeMode);
+    }
+
+    void stageActionClickedInItsStageKeepsIt()
+    {
+        w().postProcessing();
+        QVERIFY(postProcessingStage());
+        const unsigned mergesBefore = merges(), runsBefore = runs();
+        w().m_pPostProcessingAct->trigger(); // unchecks it: the user clicked the checked action
+        QVERIFY(w().m_pPostProcessingAct->isChecked());
+        QVERIFY(postProcessingStage());
+        QCOMPARE(merges(), mergesBefore);
+        QCOMPARE(runs(), runsBefore);
+    }
+
+    // Bringing a stage's dock to the front brings the whole stage.
+    void showingADockShowsItsStage()
+    {
+        QVERIFY(postProcessingStage());
+        w().m_pExposureSeriesDock->show();
+        QVERIFY(mergeStage());
+        QVERIFY(w().m_pEditExposureLatitudeAct->isChecked());
+        QVERIFY(!w().m_pPostProcessingAct->isChecked());
+        QVERIFY(w().m_pExposureSeriesDock->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().m_pPresetsDockWidget->isVisible());
+        w().m_pPostProcessingDockWidget->show();
+        QVERIFY(postProcessingStage());
+        QVERIFY(!w().m_pEditExposureLatitudeAct->isChecked());
+        QVERIFY(w().m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().m_pExposureSeriesDock->windowTitle().startsWith(QStringLiteral(">> ")));
+    }
+
+    void previewModeSwitchRecomputesAtTheNewSize()
+    {
+        const unsigned mergesBefore = merges(), runsBefore = runs();
+        w().previewModeToggled(false);
+        const auto restore = qScopeGuard([this] { w().previewModeToggled(true); });
+        QCOMPARE(merges(), mergesBefore + 1);
+        QCOMPARE(runs(), runsBefore + 1);
+        mergeIfTheSeriesDidNot(w().m_pExposureSeries);
+        QCOMPARE(g_pipeline.resultSize, QSize(w().m_pExposureSeries->m_iWidth, w().m_pExposureSeries->m_iHeight));
+        QVERIFY(!w().m_pImagePreview->IsFitToScreen()); // at 100 %
+        int width = 0, height = 0;
+        w().GetActualResultBuffer(&width, &height);
+        QCOMPARE(QSize(width, height), QSize(w().m_pExposureSeries->m_iWidth, w().m_pExposureSeries->m_iHeight));
+    }
+
+    void firstCalculationFitsThePreviewOnceOutsideBatchMode()
+    {
+        HDRImagePreview* preview = w().m_pImagePreview;
+        preview->actualSizeClicked();
+        VX_UI_SetIsBatchMode(1);
+        w().m_bFitOnFirstCalculation = true;
+        w().FitToScreenOnFirstCalculation();
+        VX_UI_SetIsBatchMode(0);
+        QVERIFY(!preview->IsFitToScreen());
+        QVERIFY(w().m_bFitOnFirstCalculation);
+        w().FitToScreenOnFirstCalculation();
+        QVERIFY(preview->IsFitToScreen());
+        QVERIFY(!w().m_bFitOnFirstCalculation);
+        preview->actualSizeClicked();
+        w().FitToScreenOnFirstCalculation();
+        QVERIFY(!preview->IsFitToScreen());
+    }
+
+    void nestedUpdatesRestartTheTilePreviewsOnce()
+    {
+        QTimer* timer = w().m_pPresetsDockWidget->m_pPreviewTimer;
+        timer->start(1000);
+        {
+            HDRPresetTimerStopHelper outer;
+            QVERIFY(!timer->isActive());
+            {
+                HDRPresetTimerStopHelper inner;
+            }
+            QVERIFY(!timer->isActive());
+            QCOMPARE(HDRPresetTimerStopHelper::m_uiRefCnt, 1u);
+        }
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 20);
+        QCOMPARE(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
+    }
+
+    void histogramFollowsTheResult()
+    {
+        QVERIFY(postProcessingStage());
+        w().m_pShowHistogramAct->setIcon(QIcon());
+        w().updateHistogram();
+        QVERIFY(!w().m_pShowHistogramAct->icon().isNull());
+        QVERIFY(w().m_pHistogramDock->m_pHistogramLabel->pixmap().size() == QSize(270, 160));
+        w().showHistogram();
+        QVERIFY(w().m_pImagePreview->IsHistogram());
+        // The next result ends the histogram display.
+        m_preset.reload = true;
+        w().updatePostProcessing(asPreset(m_preset), m_pTile, false);
+        QVERIFY(!w().m_pImagePreview->IsHistogram());
+    }
+
+    // With ZO_SCREENSHOT set (a PNG path), the window with its merged and
+    // post-processed picture is written there.
+    void screenshot()
+    {
+        const QByteArray path = qgetenv("ZO_SCREENSHOT");
+        if (path.isEmpty())
+            QSKIP("ZO_SCREENSHOT names no file");
+        w().m_pExposureSeriesDock->show(); // back to the merge stage: the merged picture
+        QVERIFY(mergeStage());
+        w().showResultImage();
+        w().m_pImagePreview->FitToScreen();
+        QTest::qWait(200);
+        QVERIFY(w().grab().save(QString::fromLocal8Bit(path)));
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowResultsTest)
+ZO_REGISTER_TEST(MainWindowProcessingTest)
+#include "mainwindow_processing_test.moc"
