@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QStringList>
+
+#include <climits>
 
 HDRStatistic::HDRStatistic(QString userFolder) : m_strPath(userFolder + QStringLiteral("statistic.ini"))
 {
@@ -10,8 +13,21 @@ HDRStatistic::HDRStatistic(QString userFolder) : m_strPath(userFolder + QStringL
 
 void HDRStatistic::HandleValue(QString key, int delta)
 {
+    // Three counters keep the largest value they were given; every other one sums.
+    static const QStringList maxima = {QStringLiteral("m_iLargestImageLoaded"),
+                                       QStringLiteral("m_iSeriesHighestImageAmount"),
+                                       QStringLiteral("m_iHighestPPCalcTime")};
     QSettings ini(m_strPath, QSettings::IniFormat);
-    ini.setValue(key, ini.value(key, 0).toInt() + delta);
+    const int old = ini.value(key, 0).toInt();
+    if (maxima.contains(key)) {
+        if (delta <= old)
+            return;
+        ini.setValue(key, delta);
+    } else {
+        ini.setValue(key, int(qint64(old) + delta > INT_MAX   ? INT_MAX
+                              : qint64(old) + delta < INT_MIN ? INT_MIN
+                                                              : old + delta));
+    }
     ini.sync();
 }
 

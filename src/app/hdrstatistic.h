@@ -8,7 +8,8 @@ class HDRStatistic
 public:
     explicit HDRStatistic(QString userFolder);
 
-    // Adds delta to the counter named key and writes the counters.
+    // Adds delta to the counter named key (the three maximum counters keep the
+    // larger of old and new) and writes the counters.
     void HandleValue(QString key, int delta);
     int Value(QString const& key) const;
 

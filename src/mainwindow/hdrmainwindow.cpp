@@ -18,6 +18,7 @@
 #include "hdrstatistic.h"
 #include "hdrsubwindows.h"
 #include "options.h"
+#include "postprocessing.h"
 #include "project.h"
 
 #include <QAction>
@@ -199,6 +200,25 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     connect(m_pPresetsDockWidget, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
     connect(m_pPostProcessingDockWidget, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+
+    // The pipeline reports its window steps through the notifier, queued when it runs on a worker.
+    CPostProcessingNotifier* notifier = CPostProcessingNotifier::Instance();
+    connect(notifier, &CPostProcessingNotifier::fullCalculationStarted, this, [this] {
+        FitToScreenOnFirstCalculation();
+        if (m_pSaveProjectAct)
+            m_pSaveProjectAct->setEnabled(true);
+        updateWindowTitle();
+    });
+    connect(notifier, &CPostProcessingNotifier::calculationTime, this, [this](int milliseconds) {
+        if (m_pHDRStatistic)
+            m_pHDRStatistic->HandleValue(QStringLiteral("m_iHighestPPCalcTime"), milliseconds);
+    });
+    connect(notifier, &CPostProcessingNotifier::cancelRequestConsumed, this, [this] {
+        if (m_pImagePreview) {
+            m_pImagePreview->SetRefreshButtonEnabled(true);
+            m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
+        }
+    });
 
     // 12. The welcome page.
     m_strWelcomeText = tr("Brova Orvella Start");

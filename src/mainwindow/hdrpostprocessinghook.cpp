@@ -1,10 +1,36 @@
 #include "hdrpostprocessinghook.h"
 
+#include "postprocessing.h"
+
 namespace
 {
+// The program's own pipeline; tests may install another table.
+SPostProcessingHooks pipelineHooks()
+{
+    SPostProcessingHooks h;
+    h.setAccordingExposureSeries = [](CPostProcessing* preset, CExposureSeries* series) {
+        preset->SetAccordingExposureSeries(series);
+    };
+    h.initBuffer = &CPostProcessing::InitBuffer;
+    h.process = [](CPostProcessing* preset, unsigned int fullWidth, unsigned int fullHeight, bool preview) {
+        preset->Process(fullWidth, fullHeight, preview);
+    };
+    h.createPixmap = &CPostProcessing::CreatePixmap;
+    h.createHistogram = &CPostProcessing::CreateHistogram;
+    h.getBuffer = &CPostProcessing::GetBuffer;
+    h.getBufferSize = &CPostProcessing::GetBufferSize;
+    h.isReload = [](CPostProcessing const* preset) { return preset->m_bForceRecalculation; };
+    h.setReload = [](CPostProcessing* preset, bool on) { preset->m_bForceRecalculation = on; };
+    h.isChanged = [](CPostProcessing const* preset) { return preset->m_bParametersChanged; };
+    h.setChanged = [](CPostProcessing* preset, bool on) { preset->m_bParametersChanged = on; };
+    h.isFullRecompute = [](CPostProcessing const* preset) { return preset->m_bFullUpdate; };
+    h.setFullRecompute = [](CPostProcessing* preset, bool on) { preset->m_bFullUpdate = on; };
+    return h;
+}
+
 SPostProcessingHooks& hooks()
 {
-    static SPostProcessingHooks table;
+    static SPostProcessingHooks table = pipelineHooks();
     return table;
 }
 } // namespace

@@ -1,7 +1,8 @@
 // The main window reaches the post-processing pipeline only through this
 // table, so the window does not depend on how the pipeline stores a preset.
-// The pipeline registers its functions once; until it has, every call below
-// does nothing and every query answers "nothing there".
+// The table holds the program's pipeline from the start; a test may install
+// another. A missing entry makes its call do nothing and its query answer
+// "nothing there".
 #pragma once
 
 #include <QMetaType>

@@ -271,6 +271,7 @@ class MainWindowProcessingTest : public QObject
 
     QTemporaryDir m_home;
     QByteArray m_oldHome;
+    SPostProcessingHooks m_oldHooks;
     std::unique_ptr<HDRMainWindow> m_window;
     SFakePreset m_preset;
     HDRPresetGroupBox* m_pTile = nullptr;
@@ -293,6 +294,7 @@ private slots:
         qputenv("HOME", m_home.path().toLocal8Bit());
         COptions::getInstance()->m_bPreviewMode = true;
         COptions::getInstance()->m_bRealTimeMode = true;
+        m_oldHooks = HDRGetPostProcessingHooks();
         HDRSetPostProcessingHooks(recordingHooks());
         m_window = std::make_unique<HDRMainWindow>();
         m_window->resize(1200, 800);
@@ -303,7 +305,7 @@ private slots:
     void cleanupTestCase()
     {
         m_window.reset();
-        HDRSetPostProcessingHooks(SPostProcessingHooks());
+        HDRSetPostProcessingHooks(m_oldHooks);
         g_pipeline = SPipeline();
         COptions::getInstance()->m_bPreviewMode = true;
         COptions::getInstance()->m_bRealTimeMode = true;
