@@ -122,7 +122,12 @@ inline size_t pixels() { return size_t(TaskParamsV.width) * size_t(TaskParamsV.h
 
 void tablePass(VX_TaskFunc task) { VX_HDR_RunTablePass(task, TaskParams, 65536); }
 void preparationPass(VX_TaskFunc task) { VX_HDR_RunPreparationPass(task, TaskParams, TaskParamsV.height); }
-void spatialWeights() { VX_HDR_FillLocalexp(TaskParamsV.radius); }
+// The kernel shape is built for the radius before its rounding to the step,
+// so its rows may reach past the radius: those columns get weights too.
+void spatialWeights()
+{
+    VX_HDR_FillLocalexp(TaskParamsV.radius, VX_HDR_KernelReach(TaskParams.params->lx, TaskParamsV.radius));
+}
 void mainPass(VX_TaskFunc task, VX_TaskFunc size1Task)
 {
     VX_HDR_RunMainPass(TaskParamsV.radius == 1 ? size1Task : task, TaskParams, TaskParamsV.height);

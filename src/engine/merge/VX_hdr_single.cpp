@@ -140,7 +140,7 @@ int VX_calcPixelHDRdistance(unsigned int width, unsigned int height, uint16_t* s
     float* lum = luminanceBuffer(width, height);
     if (!lum)
         return VX_OUTOFMEMORY;
-    VX_HDR_FillLocalexp(run.n.radius);
+    VX_HDR_FillLocalexp(run.n.radius, VX_HDR_KernelReach(params->lx, run.n.radius));
     const float ed = 1.99f * params->p[1][0] + 0.001f;
     for (int v = 0; v < 65536; ++v) {
         const float x = float(v) * kInv65535;
