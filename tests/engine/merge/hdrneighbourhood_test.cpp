@@ -377,6 +377,8 @@ TEST_F(HDRNeighbourhood, OperatorsMatchThePlainModel)
         {3, 1, 3, 1, 0.7f, 0.8f, 1.3f},   // other parameters
         {3, 1, 3, 1, 0.5f, 0.1f, 0.5f},   // bilateral power near 1
         {1, 1, 1, 1, 0.9f, 0.95f, 0.25f}, //
+        {0, 1, 1, 1, 0.3f, 0.4f, 0.8f},   // no size: the radius-1 tasks
+        {6, 1, 6, 1, 0.2f, 0.6f, 1.0f},   // a wider footprint
     };
     for (const OpInfo& op : kOps)
         for (const Case& c : cases) {
@@ -562,7 +564,7 @@ TEST_F(HDRNeighbourhood, BadInputGivesDefinedWeights)
     const Shape shapes[] = {{1, 9}, {9, 1}, {1, 1}, {2, 2}, {3, 7}};
     for (const OpInfo& op : kOps)
         for (const Shape& s : shapes)
-            for (int kind = 0; kind < 4; ++kind) {
+            for (int kind = 0; kind < 5; ++kind) {
                 SCOPED_TRACE(testing::Message() << op.name << " " << s.w << "x" << s.h << " kind " << kind);
                 std::vector<uint16_t> pic = kind == 1   ? solidPicture(s.w, s.h, 0, 0, 0)
                                             : kind == 2 ? solidPicture(s.w, s.h, 65535, 65535, 65535)
@@ -572,6 +574,11 @@ TEST_F(HDRNeighbourhood, BadInputGivesDefinedWeights)
                     params->p[0][0] = 25.0f; // far beyond the kernel table
                     params->p[3][0] = NAN;
                     params->p[1][0] = NAN;
+                }
+                if (kind == 4) { // levels and weights without meaning
+                    params->p[5][0] = NAN;
+                    params->p[2][0] = NAN;
+                    params->p[3][0] = -3.0f;
                 }
                 std::vector<uint16_t> map(size_t(s.w) * size_t(s.h) + 1, 0);
                 map.back() = 4242; // guard element
@@ -588,6 +595,22 @@ TEST_F(HDRNeighbourhood, BadInputGivesDefinedWeights)
     EXPECT_EQ(map, std::vector<uint16_t>(4, 9));
     for (const OpInfo& op : kOps)
         EXPECT_EQ(op.driver(4, 4, nullptr, map.data(), 6, 2, params.get()), VX_ZEROPOINTER) << op.name;
+}
+
+TEST_F(HDRNeighbourhood, PendingCancelLeavesTheMapAlone)
+{
+    const AsEntryPoint entry;
+    const int w = 7, h = 5;
+    std::vector<uint16_t> pic = noisePicture(w, h, 6);
+    for (const OpInfo& op : kOps)
+        for (int r0 : {1, 3}) {
+            auto params = makeParams(r0);
+            std::vector<uint16_t> map(size_t(w * h), 9);
+            VX_UI_SetIsCalculatingCancelRequest(1);
+            EXPECT_EQ(op.driver(w, h, pic.data(), map.data(), 6, 2, params.get()), 0) << op.name;
+            VX_UI_SetIsCalculatingCancelRequest(0);
+            EXPECT_EQ(std::count(map.begin(), map.end(), uint16_t(9)), w * h) << op.name;
+        }
 }
 
 TEST_F(HDRNeighbourhood, RunByNameExceptTheSingleThreadedOnes)
