@@ -587,11 +587,27 @@ TEST_F(HDRNeighbourhood, BadInputGivesDefinedWeights)
                     ASSERT_GE(map[i], 1);
                 EXPECT_EQ(map.back(), 4242);
             }
+    for (Driver d : {VX_calcPixelHDRdistance, VX_calcPixelHDRrgrbgb, VX_calcPixelHDRgradient, VX_calcPixelHDRentropy})
+        for (const Shape& s : shapes)
+            for (int kind = 0; kind < 3; ++kind) {
+                std::vector<uint16_t> pic = kind == 1 ? solidPicture(s.w, s.h, 0, 0, 0) : noisePicture(s.w, s.h, 9);
+                auto params = makeParams(3);
+                if (kind == 2) {
+                    params->p[0][0] = 25.0f;
+                    params->p[3][0] = NAN;
+                    params->p[5][0] = NAN;
+                }
+                std::vector<uint16_t> map(size_t(s.w) * size_t(s.h), 0);
+                ASSERT_EQ(d(s.w, s.h, pic.data(), map.data(), 6, 2, params.get()), 0);
+                EXPECT_EQ(std::count(map.begin(), map.end(), uint16_t(0)), 0) << s.w << "x" << s.h << " kind " << kind;
+            }
     // Absurd sizes cannot have their work buffers: -1 and the map untouched.
     std::vector<uint16_t> pic(12, 100), map(4, 9);
     auto params = makeParams(3);
     for (const OpInfo& op : kOps)
         EXPECT_EQ(op.driver(1u << 30, 1u << 30, pic.data(), map.data(), 6, 2, params.get()), VX_OUTOFMEMORY) << op.name;
+    for (Driver d : {VX_calcPixelHDRdistance, VX_calcPixelHDRentropy})
+        EXPECT_EQ(d(1u << 30, 1u << 30, pic.data(), map.data(), 6, 2, params.get()), VX_OUTOFMEMORY);
     EXPECT_EQ(map, std::vector<uint16_t>(4, 9));
     for (const OpInfo& op : kOps)
         EXPECT_EQ(op.driver(4, 4, nullptr, map.data(), 6, 2, params.get()), VX_ZEROPOINTER) << op.name;
