@@ -72,6 +72,35 @@ int VX_calcPixelFastHDRdistance(unsigned int width, unsigned int height, uint16_
 int VX_calcPixelFastHDRrgrbgb(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
                               unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
 
+// Neighbourhood operators: local contrast, colour spread, saturation and
+// lightness, luminance entropy and fine detail around each pixel.
+int VX_calcPixelHDRlinear(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                          unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelHDRquadriclinear(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
+                                 unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelHDRloglinear(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                             unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelHDRlumrgb(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                          unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelHDRsatlig(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                          unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelHDRlumentropy(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
+                              unsigned int srcBpp, unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelHDRdetail(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                          unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelHDRrgbdetail(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                             unsigned int dstBpp, VX_Params* params);
+// Single-threaded neighbourhood operators that report their own progress.
+// They are not run by kernel name.
+int VX_calcPixelHDRdistance(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                            unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelHDRrgrbgb(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                          unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelHDRgradient(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                            unsigned int dstBpp, VX_Params* params);
+int VX_calcPixelHDRentropy(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst, unsigned int srcBpp,
+                           unsigned int dstBpp, VX_Params* params);
+
 // Weight encoding of the merge operators: w limited to 0..1, stored as
 // trunc(w * 65534 + 1), so a stored weight is never 0.
 uint16_t VX_HDR_EncodeWeight(float w);

@@ -33,15 +33,25 @@ VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params, int maxRa
     return n;
 }
 
-void VX_HDR_FillLocalexp(int radius)
+void VX_HDR_FillLocalexp(int radius, int reach)
 {
     radius = std::clamp(radius, 1, VX_MAX_KERNEL_HEIGHT);
+    const int side = std::clamp(reach, radius, VX_MAX_KERNEL_HEIGHT);
     const float r2 = float(radius) * float(radius);
-    for (int dy = -radius; dy <= radius; ++dy) {
+    for (int dy = -side; dy <= side; ++dy) {
         float* row = localexp + size_t(dy + VX_MAX_KERNEL_HEIGHT) * VX_LOCALEXP_SIDE + VX_MAX_KERNEL_HEIGHT;
-        for (int dx = -radius; dx <= radius; ++dx)
+        for (int dx = -side; dx <= side; ++dx)
             row[dx] = std::exp(-float(dx * dx + dy * dy) / r2);
     }
+}
+
+int VX_HDR_KernelReach(const int16_t* lx, int radius)
+{
+    radius = std::clamp(radius, 0, VX_MAX_KERNEL_HEIGHT);
+    int reach = 0;
+    for (int dy = -radius; dy <= radius; ++dy)
+        reach = std::max(reach, int(lx[VX_MAX_KERNEL_HEIGHT + dy]));
+    return std::min(reach, VX_MAX_KERNEL_HEIGHT);
 }
 
 float VX_HDR_Localexp(int dy, int dx)

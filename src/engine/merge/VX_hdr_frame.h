@@ -49,8 +49,11 @@ struct VX_HDR_Neighbourhood {
 VX_HDR_Neighbourhood VX_HDR_CalcNeighbourhood(const VX_Params* params, int maxRadius = VX_MAX_HDR_KERNELSIZE);
 
 // Fills localexp for every offset within -radius..radius with
-// exp(-(dx^2 + dy^2) / radius^2).
-void VX_HDR_FillLocalexp(int radius);
+// exp(-(dx^2 + dy^2) / radius^2); with `reach` above the radius the square
+// grows to -reach..reach (same formula), for kernel shapes wider than the radius.
+void VX_HDR_FillLocalexp(int radius, int reach = 0);
+// Largest half width of the kernel shape over the rows -radius..radius.
+int VX_HDR_KernelReach(const int16_t* lx, int radius);
 float VX_HDR_Localexp(int dy, int dx);
 
 // Visits the neighbourhood of (x, y): rows dy from max(-radius, -y) to

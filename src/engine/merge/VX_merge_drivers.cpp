@@ -5,10 +5,14 @@
 
 namespace
 {
+// clang-format off
 const VX_DriverRow kRows[] = {
     VX_DRIVER(HDRaverage),        VX_DRIVER(FastHDRentropy),  VX_DRIVER(FastHDRmaxentropy), VX_DRIVER(FastHDRabsdist),
     VX_DRIVER(FastHDRrgbabsdist), VX_DRIVER(FastHDRdistance), VX_DRIVER(FastHDRrgrbgb),     VX_DRIVER(HDRlinBlurHorVer),
+    VX_DRIVER(HDRlinear), VX_DRIVER(HDRquadriclinear), VX_DRIVER(HDRloglinear), VX_DRIVER(HDRlumrgb),
+    VX_DRIVER(HDRsatlig), VX_DRIVER(HDRlumentropy), VX_DRIVER(HDRdetail), VX_DRIVER(HDRrgbdetail),
 };
+// clang-format on
 } // namespace
 
 extern const VX_DriverTable VX_mergeDrivers = VX_MakeDriverTable("merge", kRows);

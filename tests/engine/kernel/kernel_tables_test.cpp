@@ -44,7 +44,6 @@ std::vector<std::string> dispatchNames()
 // no CPU driver. A family that lands takes its names out of this list.
 const char* const kNotYetBuilt[] = {
     // Alignment, series merging and de-ghosting
-    "HDRlumentropy, HDRlumrgb, HDRlinear, HDRloglinear, HDRquadriclinear, HDRsatlig, HDRdetail, HDRrgbdetail, "
     "HDRfocusstacklin, HDRfocusstacklum, HDRfocusstackrgb, HDRfocusstackvar, HDRfocusstackmse, "
     "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
     "HDRfocusstackpyramidvar",

@@ -116,6 +116,18 @@ TEST(HDRFrame, SpatialWeights)
     EXPECT_NEAR(VX_HDR_Localexp(500, 500), std::exp(-2.0f), 1e-6f);
     VX_HDR_FillLocalexp(0);
     EXPECT_NEAR(VX_HDR_Localexp(1, 1), std::exp(-2.0f), 1e-6f) << "radius 0 counts as 1";
+    // A kernel shape built for the radius before its rounding to the step
+    // reaches past the radius: those columns get the same formula, never stale entries.
+    VX_Params p{};
+    p.kernel_exponent = 4.0f;
+    VX_setKernelSuperquadricTable(5, &p);
+    EXPECT_EQ(VX_HDR_KernelReach(p.lx, 4), 5);
+    EXPECT_EQ(VX_HDR_KernelReach(p.lx, 0), 5);
+    localexp[size_t(500) * 1001 + 505] = 123.0f;
+    VX_HDR_FillLocalexp(4, VX_HDR_KernelReach(p.lx, 4));
+    EXPECT_NEAR(VX_HDR_Localexp(0, 5), std::exp(-25.0f / 16.0f), 1e-6f);
+    EXPECT_NEAR(VX_HDR_Localexp(5, -5), std::exp(-50.0f / 16.0f), 1e-6f);
+    EXPECT_NEAR(VX_HDR_Localexp(0, 4), std::exp(-1.0f), 1e-6f);
 }
 
 std::mutex s_rangesMutex;
