@@ -32,6 +32,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QSettings>
+#include <QThread>
 #include <QToolBar>
 
 #include <algorithm>
@@ -219,6 +220,23 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
             m_pImagePreview->SetNextRefreshButtonEnabledIgnore(true);
         }
     });
+
+    // The series merge reports its window steps here; off the GUI thread (batch) there is nothing to show.
+    CExposureSeries::sm_WindowHooks.mergeStarted = [this] {
+        if (QThread::currentThread() != thread())
+            return;
+        if (m_pSaveProjectAct)
+            m_pSaveProjectAct->setEnabled(true);
+        updateWindowTitle();
+    };
+    CExposureSeries::sm_WindowHooks.fitToScreenOnFirstCalculation = [this] {
+        if (QThread::currentThread() == thread())
+            FitToScreenOnFirstCalculation();
+    };
+    CExposureSeries::sm_WindowHooks.mergeFinished = [this] {
+        if (QThread::currentThread() == thread())
+            UpdateCompareWindow();
+    };
 
     // 12. The welcome page.
     m_strWelcomeText = tr("Brova Orvella Start");
@@ -411,6 +429,7 @@ HDRMainWindow::~HDRMainWindow()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+    CExposureSeries::sm_WindowHooks = SSeriesWindowHooks();
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     if (g_pHDRMainWindow == this)
