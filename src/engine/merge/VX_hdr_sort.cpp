@@ -40,27 +40,33 @@ template <class M> void insertion(const M& m, int start, int end)
             m.swap(q - 1, q);
 }
 
+// Two cursors run in from both ends around a pivot value taken from the range,
+// swapping misplaced pairs; afterwards [.., j] holds keys <= pivot, [i, ..] keys >= pivot.
+template <class M> void twoCursors(const M& m, int pivot, int& i, int& j)
+{
+    for (;;) {
+        while (m.keys[i] < pivot)
+            ++i;
+        while (m.keys[j] > pivot)
+            --j;
+        if (j < i)
+            return;
+        m.swap(i, j);
+        ++i;
+        --j;
+        if (j < i)
+            return;
+    }
+}
+
 // Middle key as pivot down to 16 elements, then the insertion sort.
 template <class M> void quickInsertion(const M& m, int first, int last)
 {
     if (first >= last)
         return;
     while (last - first > 15) {
-        const int pivot = m.keys[(first + last) / 2];
         int i = first, j = last;
-        for (;;) {
-            while (m.keys[i] < pivot)
-                ++i;
-            while (m.keys[j] > pivot)
-                --j;
-            if (j < i)
-                break;
-            m.swap(i, j);
-            ++i;
-            --j;
-            if (j < i)
-                break;
-        }
+        twoCursors(m, m.keys[(first + last) / 2], i, j);
         if (first < j)
             quickInsertion(m, first, j);
         if (i >= last)
@@ -130,22 +136,8 @@ void VX_quickSortRGB(int* keys, int* a, int* b, int* c, int* d, int lo, int hi)
 void VX_quickSortSingle(int* keys, int* par, int n)
 {
     while (n > 1) {
-        const One m{keys, par};
-        const int pivot = keys[n / 2];
         int i = 0, j = n - 1;
-        for (;;) {
-            while (keys[i] < pivot)
-                ++i;
-            while (keys[j] > pivot)
-                --j;
-            if (j < i)
-                break;
-            m.swap(i, j);
-            ++i;
-            --j;
-            if (j < i)
-                break;
-        }
+        twoCursors(One{keys, par}, keys[n / 2], i, j);
         if (j > 0)
             VX_quickSortSingle(keys, par, j + 1);
         keys += i;
