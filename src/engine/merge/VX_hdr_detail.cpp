@@ -374,7 +374,8 @@ void majorityPasses(VX_HDR_DATA* d, int count, int radius, uint16_t* scratch, co
             TaskParamsV.destination = fromMap ? scratch : d->weightmap[j];
             runSchedule(VX_TaskErode_calcPixelHDRDetailMedian, d->height, false, nullptr);
         }
-        if (radius % 2 == 1)
+        // After a cancel the scratch map holds whatever its last user left there.
+        if (radius % 2 == 1 && !VX_UI_GetIsCalculatingCancelRequest())
             std::memcpy(d->weightmap[j], scratch, bytes);
         if (j % 8 == 0 || j == count - 1)
             C_AddMessage(progress.category, progress.start + progress.width * 0.7f +

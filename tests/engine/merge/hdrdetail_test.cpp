@@ -304,6 +304,15 @@ TEST(DetailRemoval, LoneExposureAndBadInput)
                 for (int i = 0; i < 3; ++i)
                     EXPECT_EQ(s.uniform(i), expect[size_t(i)]) << n << " " << w << "x" << h << " value " << v;
             }
+    // A pending cancel posts no task: the maps keep what they held, scratch contents never reach them.
+    {
+        Stack c(5, 4, 3);
+        VX_UI_SetIsCalculatingCancelRequest(1);
+        EXPECT_EQ(run(merge("Median"), c, 8, 1), VX_SUCCESS);
+        VX_UI_SetIsCalculatingCancelRequest(0);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(c.uniform(i), 7);
+    }
     // Arguments: nothing is written.
     Stack s(4, 4, 2);
     const Merge& median = merge("Median");
