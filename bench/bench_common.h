@@ -1,13 +1,16 @@
 // Pictures and set-up shared by the benchmarks.
 #pragma once
 
+#include "VX_calc.h"
 #include "VX_calccl.h"
 #include "VX_settings.h"
 
+#include <FreeImage.h>
 #include <QThread>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 // A repeatable RGB48 noise picture.
@@ -19,6 +22,22 @@ inline std::vector<uint16_t> benchNoisePicture(int w, int h, uint32_t seed)
         v = uint16_t(seed >> 16);
     }
     return p;
+}
+
+// Exposure i of a bracket of tests/data/brackets scaled to w x h; flat `fill`
+// when the file cannot be read.
+inline std::vector<uint16_t> benchBracketExposure(const std::string& scene, int i, int w, int h, uint16_t fill)
+{
+    const std::string path = std::string(ZO_TESTDATA_DIR) + "/brackets/" + scene + "/exp_" + std::to_string(i) + ".jpg";
+    std::vector<uint16_t> pic(size_t(w) * size_t(h) * 3, fill);
+    if (FIBITMAP* small = FreeImage_Load(FIF_JPEG, path.c_str())) {
+        if (FIBITMAP* big = FreeImage_Rescale(small, w, h, FILTER_BILINEAR)) {
+            VX_own_FreeImage_frombitmap(w, h, big, int(FreeImage_GetPitch(big)), pic.data());
+            FreeImage_Unload(big);
+        }
+        FreeImage_Unload(small);
+    }
+    return pic;
 }
 
 inline void useAllThreads() { VX_UI_SetIdealThreadCount(QThread::idealThreadCount()); }

@@ -3,6 +3,7 @@
 // memory (the three pictures) for the memory-bandwidth scale.
 #include "VX_calc.h"
 #include "VX_calc_hdr.h"
+#include "bench_common.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -25,19 +26,8 @@ struct Exposures {
     std::vector<std::vector<uint16_t>> pics;
     Exposures()
     {
-        for (int i = 0; i < 3; ++i) {
-            const std::string path =
-                std::string(ZO_TESTDATA_DIR) + "/brackets/venice-aligned/exp_" + std::to_string(i) + ".jpg";
-            std::vector<uint16_t> pic(kPixels * 3, uint16_t(20000 * i + 5000));
-            if (FIBITMAP* small = FreeImage_Load(FIF_JPEG, path.c_str())) {
-                if (FIBITMAP* big = FreeImage_Rescale(small, kW, kH, FILTER_BILINEAR)) {
-                    VX_own_FreeImage_frombitmap(kW, kH, big, int(FreeImage_GetPitch(big)), pic.data());
-                    FreeImage_Unload(big);
-                }
-                FreeImage_Unload(small);
-            }
-            pics.push_back(std::move(pic));
-        }
+        for (int i = 0; i < 3; ++i)
+            pics.push_back(benchBracketExposure("venice-aligned", i, kW, kH, uint16_t(20000 * i + 5000)));
     }
 };
 

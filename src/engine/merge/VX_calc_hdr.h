@@ -220,38 +220,41 @@ struct VX_HDR_PASS {
 int VX_UI_mergeSeriesPass(VX_HDR_DATA* data, VX_HDR_PASS* pass);
 
 // The detail-removal merges, compared by name in this order. Form A passes
-// (record, radius, passes, n, category, strength, start, span), form B
-// (record, passes, n, category, value, strength, start, span).
-typedef int (*VX_HDR_DetailMergeA)(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength,
-                                   float start, float span);
-typedef int (*VX_HDR_DetailMergeB)(VX_HDR_DATA*, int passes, int n, int category, float value, float strength,
-                                   float start, float span);
+// (record, classes, radius, count, category, compression, start, width), form B
+// (record, radius, count, category, spread, compression, start, width). They
+// write only the weight maps of exposures 0..count-1: 0 done, -1 a task could
+// not get its work arrays, -2 a null record, picture or map, -99 a count
+// outside 1..30, a radius outside 0..9 or an empty picture (nothing written).
+typedef int (*VX_HDR_DetailMergeA)(VX_HDR_DATA*, int classes, int radius, int count, int category, float compression,
+                                   float start, float width);
+typedef int (*VX_HDR_DetailMergeB)(VX_HDR_DATA*, int radius, int count, int category, float spread, float compression,
+                                   float start, float width);
 struct VX_HDR_DetailRemoveEntry {
     const char* kernelName;
     VX_HDR_DetailMergeA formA; // exactly one of the two is set
     VX_HDR_DetailMergeB formB;
 };
 extern const VX_HDR_DetailRemoveEntry VX_HDR_DetailRemoveTable[10];
-int VX_calcPixelHDRDetailMultiMedian(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength,
-                                     float start, float span);
-int VX_calcPixelHDRDetailMedian(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength, float start,
-                                float span);
-int VX_calcPixelHDRDetailRGBMedian(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength,
-                                   float start, float span);
-int VX_calcPixelHDRDetailLumBubble(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength,
-                                   float start, float span);
-int VX_calcPixelHDRDetailRevealLum(VX_HDR_DATA*, int radius, int passes, int n, int category, float strength,
-                                   float start, float span);
-int VX_calcPixelHDRDetailSigma(VX_HDR_DATA*, int passes, int n, int category, float value, float strength, float start,
-                               float span);
-int VX_calcPixelHDRDetailSimpleMedian(VX_HDR_DATA*, int passes, int n, int category, float value, float strength,
-                                      float start, float span);
-int VX_calcPixelHDRDetailCreateDark(VX_HDR_DATA*, int passes, int n, int category, float value, float strength,
-                                    float start, float span);
-int VX_calcPixelHDRDetailCreateBright(VX_HDR_DATA*, int passes, int n, int category, float value, float strength,
-                                      float start, float span);
-int VX_calcPixelHDRDetailCreateSaturationMaximum(VX_HDR_DATA*, int passes, int n, int category, float value,
-                                                 float strength, float start, float span);
+int VX_calcPixelHDRDetailMultiMedian(VX_HDR_DATA*, int classes, int radius, int count, int category, float compression,
+                                     float start, float width);
+int VX_calcPixelHDRDetailMedian(VX_HDR_DATA*, int classes, int radius, int count, int category, float compression,
+                                float start, float width);
+int VX_calcPixelHDRDetailRGBMedian(VX_HDR_DATA*, int classes, int radius, int count, int category, float compression,
+                                   float start, float width);
+int VX_calcPixelHDRDetailLumBubble(VX_HDR_DATA*, int classes, int radius, int count, int category, float compression,
+                                   float start, float width);
+int VX_calcPixelHDRDetailRevealLum(VX_HDR_DATA*, int classes, int radius, int count, int category, float compression,
+                                   float start, float width);
+int VX_calcPixelHDRDetailSigma(VX_HDR_DATA*, int radius, int count, int category, float spread, float compression,
+                               float start, float width);
+int VX_calcPixelHDRDetailSimpleMedian(VX_HDR_DATA*, int radius, int count, int category, float spread,
+                                      float compression, float start, float width);
+int VX_calcPixelHDRDetailCreateDark(VX_HDR_DATA*, int radius, int count, int category, float spread, float compression,
+                                    float start, float width);
+int VX_calcPixelHDRDetailCreateBright(VX_HDR_DATA*, int radius, int count, int category, float spread,
+                                      float compression, float start, float width);
+int VX_calcPixelHDRDetailCreateSaturationMaximum(VX_HDR_DATA*, int radius, int count, int category, float spread,
+                                                 float compression, float start, float width);
 
 // ---- Exposure optimisation
 // Searches the exposure value (0..1, 0.5 unchanged) at which a quarter-size copy

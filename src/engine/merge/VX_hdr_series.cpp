@@ -130,10 +130,10 @@ void runOnResult(const char* name, VX_HDR_DATA* data, VX_Params* params)
 // Runs the detail-removal merge of that name; false when the name is none of them.
 bool runDetailRemove(VX_HDR_DATA* data, const char* kernel, int n, float span)
 {
-    const float a = data->p[0][0], b = data->p[1][0];
-    const float strength = std::pow(data->p[3][0], 0.62f);
-    const int passes = int(9.0f * a);
-    const int radius = int(2.0f + 14.0f * b);
+    const float spread = data->p[1][0];
+    const float compression = std::pow(data->p[3][0], 0.62f);
+    const int radius = int(9.0f * data->p[0][0]);
+    const int classes = int(2.0f + 14.0f * spread);
     const double t = VX_UI_GetActualTime();
     bool found = false;
     for (const VX_HDR_DetailRemoveEntry& e : VX_HDR_DetailRemoveTable) {
@@ -141,9 +141,9 @@ bool runDetailRemove(VX_HDR_DATA* data, const char* kernel, int n, float span)
             continue;
         found = true;
         if (e.formA)
-            e.formA(data, radius, passes, n, kProgressCategory, strength, 0.01f, span);
+            e.formA(data, classes, radius, n, kProgressCategory, compression, 0.01f, span);
         else
-            e.formB(data, passes, n, kProgressCategory, b, strength, 0.01f, span);
+            e.formB(data, radius, n, kProgressCategory, spread, compression, 0.01f, span);
     }
     if (found && VX_UI_GetShowExecuteKernelOutput())
         printf("%11.4f ms %s\n", VX_UI_CalcTimeDifference(t), kernel);
