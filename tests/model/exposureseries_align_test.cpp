@@ -4,10 +4,12 @@
 #include "exposureseries.h"
 #include "model_fixture.h"
 #include "options.h"
+#include "registration_fit.h"
 
 #include "VX_align.h"
 #include "VX_settings.h"
 #include "VX_statistics.h"
+#include "VX_system.h"
 #include "alignmentthreads.h"
 
 #include <FreeImage.h>
@@ -188,11 +190,33 @@ TEST_F(SeriesPrepare, ShiftedStudioComesIntoRegister)
         EXPECT_NEAR(before.second, -3 * (i - 1), 1) << "exposure " << i;
     }
 
-    series->Align(2, true, true, true, false, false, 0.5f, 0.5f, false, 1, false, nullptr, true);
+    // The misregistration fitted on the pictures themselves, shift and turn, finds the record's motion.
+    auto misregistration = [&](int i) {
+        auto log = [&](const unsigned short* p) {
+            return registration::logLuminance(p, w, h, 16, [](float v) { return v; });
+        };
+        return registration::fit(log(master), log(series->m_vecExposures[size_t(i)]->m_pBuffer));
+    };
+    for (int i : {0, 2}) {
+        const registration::Residual r = misregistration(i);
+        EXPECT_NEAR(r.tx, 6 * (i - 1), 0.5) << "exposure " << i;
+        EXPECT_NEAR(r.ty, -3 * (i - 1), 0.5) << "exposure " << i;
+        EXPECT_NEAR(r.degrees(), -0.4 * (i - 1), 0.1) << "exposure " << i;
+    }
+
+    // Best quality, multi-pass, the nearest-pixel warps of the default load options.
+    options->m_iAlignQuality = 4;
+    series->Align(2, true, true, true, false, false, 0.5f, 0.5f, false, 0, true, nullptr, true);
     for (int i : {0, 2}) {
         const auto after = residualShift(master, series->m_vecExposures[size_t(i)]->m_pBuffer, w, h, 10);
         EXPECT_LE(std::abs(after.first), 1) << "exposure " << i;
         EXPECT_LE(std::abs(after.second), 1) << "exposure " << i;
+        // The aligned picture itself lies within half a pixel of the master at its centre; what
+        // turn is left moves no corner of this small picture by much more than a pixel.
+        const registration::Residual r = misregistration(i);
+        EXPECT_LE(r.px(), 0.5) << "exposure " << i << ": shift " << r.tx << "," << r.ty;
+        EXPECT_LE(std::fabs(r.degrees()), 0.2) << "exposure " << i;
+        EXPECT_LE(r.cornerPx(), 1.5) << "exposure " << i;
         EXPECT_TRUE(saveTiff(tempPath(("studio_aligned_" + std::to_string(i) + ".tif").c_str()),
                              series->m_vecExposures[size_t(i)]->m_pBuffer, w, h));
     }

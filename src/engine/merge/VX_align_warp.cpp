@@ -126,11 +126,9 @@ float baseline(float neutralMeasure, float before)
 
 // ---------------------------------------------------------------- rotation
 
-// Samples that the turn carries outside the exposure are left out of the
-// fraction, as in the form without early stop: counted as misses they would
-// penalise every turn by the share of the frame it moves out, which grows with
-// the angle and the distance of the centre and pulls the search towards too
-// small an angle around an off-centre pivot.
+// Samples that the turn carries outside the exposure count as misses: a turn
+// about a far pivot that keeps only a sliver of overlap must not win on the
+// few samples left inside.
 float VX_buildAlignmentRotateSingle_allowSkip(const uint8_t* m, const uint8_t* e, int width, int height, float angle,
                                               float cx, float cy, float threshold)
 {
@@ -140,9 +138,11 @@ float VX_buildAlignmentRotateSingle_allowSkip(const uint8_t* m, const uint8_t* e
         std::max(1, isCentre(width, height, cx, cy) ? VX_align_rotate_abtastrateC : VX_align_rotate_abtastrate);
     const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
     const int64_t cols = (width + sx - 1) / sx, rows = (height + sy - 1) / sy;
+    const int64_t n = cols * rows;
+    const int64_t need = threshold > 0 ? int64_t(float(n) * threshold) : 0;
     const float W = float(width), H = float(height);
     const float stepX = (c[2] - c[0]) / W * float(sx), stepY = (c[3] - c[1]) / W * float(sx);
-    int64_t matches = 0, inside = 0, remaining = cols * rows;
+    int64_t matches = 0, remaining = n;
     for (int y = 0; y < height; y += sy) {
         const float t = float(y) / H;
         float px = c[0] * (1 - t) + c[4] * t;
@@ -150,17 +150,14 @@ float VX_buildAlignmentRotateSingle_allowSkip(const uint8_t* m, const uint8_t* e
         const uint8_t* mr = m + size_t(y) * size_t(width);
         for (int x = 0; x < width; x += sx, px += stepX, py += stepY) {
             const int ix = int(px), iy = int(py);
-            if (ix >= 0 && ix < width && iy >= 0 && iy < height) {
-                ++inside;
+            if (ix >= 0 && ix < width && iy >= 0 && iy < height)
                 matches += mr[x] == e[size_t(iy) * size_t(width) + size_t(ix)];
-            }
         }
         remaining -= cols;
-        // Stop once even all samples to come, inside and equal, cannot lift the fraction to the threshold.
-        if (threshold > 0 && float(matches + remaining) < threshold * float(inside + remaining))
+        if (matches + remaining < need)
             break;
     }
-    return inside ? float(matches) / float(inside) : 0.0f;
+    return float(matches) / float(std::max<int64_t>(1, n));
 }
 
 float VX_buildAlignmentRotateSingle_noSkip(const uint8_t* m, const uint8_t* e, int width, int height, float angle,

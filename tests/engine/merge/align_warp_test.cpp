@@ -64,10 +64,11 @@ TEST_F(Align, RotationPassCorrectsATurn)
               VX_ALIGN_NOTNEEDED);
 }
 
-// Samples that a turn carries outside the exposure do not count as misses:
-// on equal uniform bitmaps every turn scores 1, however much of the frame it
-// moves out, in both measure forms.
-TEST_F(Align, RotationMeasureLeavesOutSamplesTurnedOutside)
+// Samples that a turn carries outside the exposure count as misses in the
+// measure with early stop, so on equal uniform bitmaps a turn scores less the
+// more of the frame it moves out; the form without early stop divides by the
+// samples inside and scores every turn 1.
+TEST_F(Align, RotationMeasureCountsSamplesTurnedOutsideAsMisses)
 {
     const int w = 320, h = 240;
     const std::vector<uint8_t> ones(size_t(w) * h, 1), twos(size_t(w) * h, 2);
@@ -75,14 +76,20 @@ TEST_F(Align, RotationMeasureLeavesOutSamplesTurnedOutside)
     struct Case {
         float angle, cx, cy;
     };
-    const Case cases[] = {
-        {0, w / 2.0f, h / 2.0f}, {3 * degree, w / 2.0f, h / 2.0f}, {-5 * degree, 40, 200}, {8 * degree, 300, 10}};
+    const Case cases[] = {{0, w / 2.0f, h / 2.0f},
+                          {1 * degree, w / 2.0f, h / 2.0f},
+                          {3 * degree, w / 2.0f, h / 2.0f},
+                          {8 * degree, 300, 10}};
+    float previous = 1.0f;
     for (const Case& c : cases) {
-        for (float threshold : {0.0f, 0.99f})
-            EXPECT_FLOAT_EQ(
-                VX_buildAlignmentRotateSingle_allowSkip(ones.data(), ones.data(), w, h, c.angle, c.cx, c.cy, threshold),
-                1.0f)
-                << c.angle << " around " << c.cx << "," << c.cy << " threshold " << threshold;
+        const float value =
+            VX_buildAlignmentRotateSingle_allowSkip(ones.data(), ones.data(), w, h, c.angle, c.cx, c.cy, 0.0f);
+        if (c.angle == 0)
+            EXPECT_FLOAT_EQ(value, 1.0f);
+        else
+            EXPECT_LT(value, previous) << c.angle << " around " << c.cx << "," << c.cy;
+        EXPECT_GT(value, 0.5f);
+        previous = value;
         EXPECT_FLOAT_EQ(VX_buildAlignmentRotateSingle_noSkip(ones.data(), ones.data(), w, h, c.angle, c.cx, c.cy),
                         1.0f);
         // A threshold out of reach stops the measure early, below the threshold.
@@ -193,3 +200,40 @@ TEST_F(Align, DegeneratePicturesGiveResultCodes)
 }
 
 } // namespace
+
+// The nearest-pixel warps copy the pixel at the truncated source position:
+// exactly the pixel the turn and zoom measures compared for that target, so
+// the warped picture is the one the search rated. A warp by a fraction of a
+// pixel therefore leaves the picture in place.
+TEST_F(Align, NearestPixelWarpsCopyWhatTheMeasureCompared)
+{
+    const int w = 64, h = 48;
+    Picture source(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                source[(size_t(y) * w + x) * 3 + c] = uint16_t(x * 256 + y * 4 + c);
+    struct Case {
+        float ox, oy; // source position of target (0, 0)
+        int dx, dy;   // source pixel expected for target (x, y): (x + dx, y + dy)
+    };
+    const Case cases[] = {{0.6f, 0.3f, 0, 0}, {1.7f, 0.2f, 1, 0}, {0.4f, 2.9f, 0, 2}, {0.99f, 0.99f, 0, 0}};
+    const float W = float(w), H = float(h);
+    for (const Case& k : cases) {
+        const float turn[8] = {k.ox, k.oy, W + k.ox, k.oy, k.ox, H + k.oy, W + k.ox, H + k.oy};
+        const float zoom[4] = {k.ox, k.oy, W + k.ox, H + k.oy};
+        Picture rotated(source.size(), 7), zoomed(source.size(), 7);
+        VX_calc_remapAlignmentRotate(0, w, h, 0, h, rotated.data(), turn, source.data());
+        VX_calc_remapAlignmentZoom(0, w, h, 0, h, zoomed.data(), zoom, source.data(), nullptr);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int sx = x + k.dx, sy = y + k.dy;
+                const size_t at = (size_t(y) * w + x) * 3;
+                // Targets whose source lies outside keep what they held.
+                const bool inside = sx < w && sy < h;
+                const uint16_t want = inside ? source[(size_t(sy) * w + sx) * 3] : 7;
+                ASSERT_EQ(rotated[at], want) << k.ox << "," << k.oy << " at " << x << "," << y;
+                ASSERT_EQ(zoomed[at], want) << k.ox << "," << k.oy << " at " << x << "," << y;
+            }
+    }
+}
