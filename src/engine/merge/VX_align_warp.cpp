@@ -124,6 +124,13 @@ float baseline(float neutralMeasure, float before)
 
 } // namespace
 
+// The pixel whose centre is nearest to a sample position: pixel i covers
+// [i - 0.5, i + 0.5), as for the smoothing samplers. Truncating instead would
+// move every turned or zoomed picture half a pixel beyond the chosen transform.
+// The measures and the warps use the same rule, so a warp copies exactly the
+// pixels its measure compared.
+static inline int nearestPixel(float p) { return int(std::floor(p + 0.5f)); }
+
 // ---------------------------------------------------------------- rotation
 
 // Samples that the turn carries outside the exposure count as misses: a turn
@@ -149,7 +156,7 @@ float VX_buildAlignmentRotateSingle_allowSkip(const uint8_t* m, const uint8_t* e
         float py = c[1] * (1 - t) + c[5] * t;
         const uint8_t* mr = m + size_t(y) * size_t(width);
         for (int x = 0; x < width; x += sx, px += stepX, py += stepY) {
-            const int ix = int(px), iy = int(py);
+            const int ix = nearestPixel(px), iy = nearestPixel(py);
             if (ix >= 0 && ix < width && iy >= 0 && iy < height)
                 matches += mr[x] == e[size_t(iy) * size_t(width) + size_t(ix)];
         }
@@ -177,7 +184,7 @@ float VX_buildAlignmentRotateSingle_noSkip(const uint8_t* m, const uint8_t* e, i
         float py = c[1] * (1 - t) + c[5] * t;
         const uint8_t* mr = m + size_t(y) * size_t(width);
         for (int x = 0; x < width; x += sx, px += stepX, py += stepY) {
-            const int ix = int(px), iy = int(py);
+            const int ix = nearestPixel(px), iy = nearestPixel(py);
             if (ix >= 0 && ix < width && iy >= 0 && iy < height) {
                 ++inside;
                 matches += mr[x] == e[size_t(iy) * size_t(width) + size_t(ix)];
@@ -208,7 +215,7 @@ void VX_calc_remapAlignmentRotate(int interpolation, int width, int height, int 
         uint16_t* row = target + size_t(y) * size_t(width) * 3;
         for (int x = 0; x < width; ++x) {
             const float px = sx + float(x) * dx, py = sy + float(x) * dy;
-            const int ix = int(px), iy = int(py);
+            const int ix = nearestPixel(px), iy = nearestPixel(py);
             if (ix < 0 || ix >= width || iy < 0 || iy >= height)
                 continue;
             uint16_t* out = row + size_t(x) * 3;
@@ -323,7 +330,7 @@ float VX_buildAlignmentZoomSingle(int* columntable, const uint8_t* m, const uint
         int firstJ = -1, count = 0;
         float ex = c[0];
         for (int j = 0; j < width; j += sx, ex += stepX) {
-            const int col = int(ex);
+            const int col = nearestPixel(ex);
             if (col >= width)
                 break;
             if (col < 0)
@@ -334,7 +341,7 @@ float VX_buildAlignmentZoomSingle(int* columntable, const uint8_t* m, const uint
         }
         std::vector<std::pair<int, int>> rows; // master row, exposure row
         for (int i = 0; i < height; i += sy) {
-            const int r = int(c[1] + float(i) * (c[3] - c[1]) / H);
+            const int r = nearestPixel(c[1] + float(i) * (c[3] - c[1]) / H);
             if (r >= 0 && r < height)
                 rows.emplace_back(i, r);
         }
@@ -360,12 +367,12 @@ float VX_buildAlignmentZoomSingle(int* columntable, const uint8_t* m, const uint
 
     int64_t matches = 0, compared = 0;
     for (int i = 0; i < height; i += sy) {
-        const int r = int(c[1] + float(i) * (c[3] - c[1]) / H);
+        const int r = nearestPixel(c[1] + float(i) * (c[3] - c[1]) / H);
         if (r < 0 || r >= height)
             continue;
         float ex = c[0];
         for (int j = 0; j < width; j += sx, ex += stepX) {
-            const int col = int(ex);
+            const int col = nearestPixel(ex);
             if (col < 0 || col >= width)
                 continue;
             ++compared;
@@ -385,7 +392,7 @@ void VX_calc_remapAlignmentZoom(int interpolation, int width, int height, int y0
     for (int y = y0; y < y1; ++y) {
         const float t = float(y) / H;
         const float sy = c[1] * (1 - t) + c[3] * t;
-        const int iy = int(sy);
+        const int iy = nearestPixel(sy);
         if (iy < 0 || iy >= height)
             continue;
         uint16_t* row = target + size_t(y) * size_t(width) * 3;
@@ -404,7 +411,7 @@ void VX_calc_remapAlignmentZoom(int interpolation, int width, int height, int y0
         }
         float sx = c[0];
         for (int x = 0; x < width; ++x, sx += step) {
-            const int ix = int(sx);
+            const int ix = nearestPixel(sx);
             if (ix < 0 || ix >= width)
                 continue;
             const uint16_t* s = source + (size_t(iy) * size_t(width) + size_t(ix)) * 3;

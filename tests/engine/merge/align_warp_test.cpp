@@ -201,10 +201,10 @@ TEST_F(Align, DegeneratePicturesGiveResultCodes)
 
 } // namespace
 
-// The nearest-pixel warps copy the pixel at the truncated source position:
-// exactly the pixel the turn and zoom measures compared for that target, so
-// the warped picture is the one the search rated. A warp by a fraction of a
-// pixel therefore leaves the picture in place.
+// The nearest-pixel warps copy the pixel whose centre is nearest to the source
+// position (the same pixel the turn and zoom measures compare for that
+// target), so a warp by a fraction of a pixel moves the picture by the nearest
+// whole pixel, never half a pixel beyond the chosen transform.
 TEST_F(Align, NearestPixelWarpsCopyWhatTheMeasureCompared)
 {
     const int w = 64, h = 48;
@@ -217,7 +217,8 @@ TEST_F(Align, NearestPixelWarpsCopyWhatTheMeasureCompared)
         float ox, oy; // source position of target (0, 0)
         int dx, dy;   // source pixel expected for target (x, y): (x + dx, y + dy)
     };
-    const Case cases[] = {{0.6f, 0.3f, 0, 0}, {1.7f, 0.2f, 1, 0}, {0.4f, 2.9f, 0, 2}, {0.99f, 0.99f, 0, 0}};
+    const Case cases[] = {{0.6f, 0.3f, 1, 0},   {1.7f, 0.2f, 2, 0},   {0.4f, 2.9f, 0, 3},
+                          {0.99f, 0.99f, 1, 1}, {0.49f, 0.51f, 0, 1}, {0.2f, 0.45f, 0, 0}};
     const float W = float(w), H = float(h);
     for (const Case& k : cases) {
         const float turn[8] = {k.ox, k.oy, W + k.ox, k.oy, k.ox, H + k.oy, W + k.ox, H + k.oy};
