@@ -6,6 +6,7 @@
 #include "exposureseries.h"
 
 #include "VX_calc_mask.h"
+#include "VX_calccl.h"
 #include "VX_settings.h"
 
 #include <cmath>
@@ -26,7 +27,19 @@ constexpr const char* kSubSharpen = "VX_calcPixelSubSharpen";
 constexpr const char* kSubDeNoise = "VX_calcPixelSubDeNoiseAverage";
 constexpr const char* kOriginalBlend = "VX_calcPixelOriginalBlend";
 constexpr const char* kMaskLuminance = "VX_calcPixelMaskLuminance";
-constexpr const char* kNoDriver = "VX_calcPixelSepia"; // its family is not in this build yet
+
+// The first of a few operators whose families this build may not have yet;
+// null once every one of them has its driver.
+const char* noDriverKernel()
+{
+    static const char* const candidates[] = {
+        "VX_calcPixelErode",      "VX_calcPixelDilate",     "VX_calcPixelOilpaint",    "VX_calcPixelRegenbogen",
+        "VX_calcPixelPolarLight", "VX_calcPixelFotoMosaik", "VX_calcPixelThemeMosaik", "VX_calcPixelDoppler"};
+    for (const char* name : candidates)
+        if (!VX_UI_GetKernelDriver(name))
+            return name;
+    return nullptr;
+}
 
 using Names = std::vector<std::string>;
 
@@ -107,6 +120,9 @@ void expectRow(const float* row, std::initializer_list<float> values, const char
 
 TEST_F(Process, FullSizeStackRunsItsKernelsWithRowsAndProgress)
 {
+    const char* kNoDriver = noDriverKernel();
+    if (!kNoDriver)
+        GTEST_SKIP() << "every candidate operator has its driver";
     KernelRecorder recorder({kVibrance, kTemperature, kLocalContrast, kBWPoint, kDeNoiseHD, kFattal});
     ProgressRecorder progress;
     CPostProcessing preset;
@@ -412,6 +428,8 @@ TEST_F(Process, RealOperatorsOverTheMergedPictureAtBothSizes)
     vibrance.vecParameters[2].pfValues[1] = 100.0f;
     vibrance.iprecalcSmooth = 1;
     vibrance.bCalcBW = true;
+    const char* kNoDriver = noDriverKernel();
+    ASSERT_NE(kNoDriver, nullptr);
     preset.m_vecOperators = {contrast, vibrance, makeOperator(kNoDriver, {0})};
 
     for (bool preview : {true, false}) {
@@ -421,7 +439,7 @@ TEST_F(Process, RealOperatorsOverTheMergedPictureAtBothSizes)
         const uint64_t before = checksum(buffer, values * 2);
         Run(preset, preview);
         EXPECT_NE(checksum(buffer, values * 2), before) << preview;
-        EXPECT_NE(m_log.find("VX_calcPixelSepia"), std::string::npos);
+        EXPECT_NE(m_log.find(kNoDriver), std::string::npos);
         EXPECT_EQ(VX_UI_GetIsCalculatingMode(), 0);
         EXPECT_EQ(VX_UI_GetPOIAllowMode(), 0);
     }
