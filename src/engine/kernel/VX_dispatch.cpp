@@ -81,6 +81,7 @@ const VX_DriverTable* const kFamilies[] = {
     &VX_colourDrivers,
     &VX_geometryDrivers,
     &VX_lookDrivers,
+    &VX_overlayDrivers,
     // clang-format on
 };
 
