@@ -388,9 +388,7 @@ int VX_calcPixelFractalGrain(unsigned width, unsigned height, unsigned short* so
     r.amplitude = std::clamp(VX_truncToInt(float(A0) / (std::pow(float(L), 0.5f) + 1.0f)), -32767, 32767);
     const int W = int(width), H = int(height);
     // Levels coarser than the picture's shorter side have no pixels; start below them.
-    const int first = std::max(0, L - std::min(W, H));
-    for (int k = first; k <= L; ++k) {
-        const int b = L - k;
+    for (int b = std::min(L, std::min(W, H)); b >= 0; --b) {
         const int lw = W / (b + 1), lh = H / (b + 1);
         const int nw = W / std::max(1, b), nh = H / std::max(1, b);
         if (lw <= 15 || lh <= 15 || nw <= 15 || nh <= 15)
@@ -407,7 +405,7 @@ int VX_calcPixelFractalGrain(unsigned width, unsigned height, unsigned short* so
         }
         C_WaitTasks();
         silentRows(VX_Task_calcPixelFractalGrainAddToMap, lh);
-        if (k < L) {
+        if (b > 0) {
             VX_MT_zoomWeightBufferInterpolate(r.map, zoom.get(), float(nw), float(nh), float(nw), float(lw), float(lh),
                                               0.0f, 0.0f, float(lw), float(lh));
             std::memcpy(r.map, zoom.get(), size_t(nw) * size_t(nh) * sizeof(uint16_t));
