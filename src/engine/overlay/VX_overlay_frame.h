@@ -8,6 +8,7 @@
 #include "VX_interpol.h"
 #include "geometry/VX_geo_frame.h"
 
+#include <algorithm>
 #include <cstdint>
 
 // Progress after blocks 0, 4, 8 ... or 0, 8, 16 ...; stripe ends in single precision.
@@ -70,5 +71,10 @@ inline const uint16_t* VX_overlayTexture16(const VX_OverlayFrame& o)
 inline uint16_t VX_overlayTo16(float v) { return VX_geoTo16(v); }
 // The same from a value 0..1.
 inline uint16_t VX_overlayUnitTo16(float v) { return VX_geoTo16(65535.0f * v); }
+
+// A position for the edge-clamped samplers: positions far beyond the picture
+// read its edge as they would anyway, NaN reads the origin, so that controls
+// outside 0..1 never reach the samplers' integer arithmetic.
+inline float VX_overlayPos(float v) { return v == v ? std::clamp(v, -1.0e7f, 1.0e7f) : 0.0f; }
 
 inline float3 VX_overlayScale(VX_float3 c, float f) { return {c.r * f, c.g * f, c.b * f}; }

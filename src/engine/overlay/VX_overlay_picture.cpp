@@ -73,7 +73,8 @@ inline float vignetteFactor(const PictureRecord& r, int x, float ty)
     const float U =
         u >= 0.0f ? VX_temp_table[VX_geoWrapIndex(65535.0f * u)] : -VX_temp_table[VX_geoWrapIndex(-65535.0f * u)];
     const float tx = float(r.tw) * ((0.5f * U + 0.5f) * 0.75f + 0.25f * (1.0f - r.centre[0]));
-    const float t = float(VX_tex2D8intBilinearGreenToInt(r.tw, r.th, r.tex, tx, ty)) * VX_UNIT16;
+    const float t =
+        float(VX_tex2D8intBilinearGreenToInt(r.tw, r.th, r.tex, VX_overlayPos(tx), VX_overlayPos(ty))) * VX_UNIT16;
     return 1.0f - r.strength * (1.0f - t);
 }
 

@@ -61,7 +61,8 @@ struct Tiling {
 inline float3 relief(const StructureRecord& r, int x, int y, float t)
 {
     const float delta = (2.0f * t - 1.0f) * r.shift;
-    const VX_float3 S = VX_tex2D16intBilinear(W(r), H(r), src(r), float(x) - delta, float(y) + delta);
+    const VX_float3 S =
+        VX_tex2D16intBilinear(W(r), H(r), src(r), VX_overlayPos(float(x) - delta), VX_overlayPos(float(y) + delta));
     const float b = r.bright * t * r.strength + (1.0f - r.strength);
     return {S.r * b, S.g * b, S.b * b};
 }
@@ -145,8 +146,9 @@ struct PaperWeights {
 inline float3 paper(const StructureRecord& r, const Tiling& tl, const PaperWeights& pw, int x, int y)
 {
     const VX_float3 t = VX_tex2D8intBilinearSeemless(r.tw, r.th, r.tex8, tl.u(x), tl.v(y));
-    const VX_float3 S = VX_tex2D16intBilinear(W(r), H(r), src(r), float(x) + (2.0f * t.r - 1.0f) * r.shift,
-                                              float(y) - (2.0f * t.b - 1.0f) * r.shift);
+    const VX_float3 S =
+        VX_tex2D16intBilinear(W(r), H(r), src(r), VX_overlayPos(float(x) + (2.0f * t.r - 1.0f) * r.shift),
+                              VX_overlayPos(float(y) - (2.0f * t.b - 1.0f) * r.shift));
     const float keep = 1.0f - r.strength;
     return {S.r * (pw.w[0] * t.g + keep), S.g * (pw.w[1] * t.g + keep), S.b * (pw.w[2] * t.g + keep)};
 }
@@ -204,7 +206,8 @@ inline float3 metal(const StructureRecord& r, const Tiling& tl, const Lighting& 
 {
     const VX_float3 t = VX_tex2D8intBilinearSeemless(r.tw, r.th, r.tex8, tl.u(x), tl.v(y));
     const float nx = -(16.0f * t.r - 8.0f), ny = -(16.0f * t.b - 8.0f);
-    const VX_float3 S = VX_tex2D16intBilinear(W(r), H(r), src(r), float(x) - l.Dk * nx, float(y) + l.Dk * ny);
+    const VX_float3 S = VX_tex2D16intBilinear(W(r), H(r), src(r), VX_overlayPos(float(x) - l.Dk * nx),
+                                              VX_overlayPos(float(y) + l.Dk * ny));
     return l.shade(r, S, nx, ny, 2.0f * t.g - 1.0f);
 }
 
@@ -233,7 +236,8 @@ inline float3 wave(const StructureRecord& r, const Lighting& l, int x, int y)
     const VX_float3 t = VX_tex2D8intBilinearSeemless(r.tw, r.th, r.tex8, float(x) * float(r.tw) / float(W(r)),
                                                      float(y) * float(r.th) / float(H(r)));
     const float nx = -(16.0f * t.r - 8.0f), ny = -(16.0f * t.b - 8.0f);
-    const VX_float3 S = VX_tex2D16intBilinear(W(r), H(r), src(r), float(x) - l.Dk * nx, float(y) + l.Dk * ny);
+    const VX_float3 S = VX_tex2D16intBilinear(W(r), H(r), src(r), VX_overlayPos(float(x) - l.Dk * nx),
+                                              VX_overlayPos(float(y) + l.Dk * ny));
     const float g = 2.0f * (0.33333f * (S.r + S.g + S.b)) - 1.0f;
     return l.shade(r, S, nx, ny, g);
 }
