@@ -83,6 +83,7 @@ const VX_DriverTable* const kFamilies[] = {
     &VX_lookDrivers,
     &VX_effectsDrivers,
     &VX_localToneDrivers,
+    &VX_overlayDrivers,
 };
 // clang-format on
 

@@ -98,6 +98,7 @@ extern const VX_DriverTable VX_geometryDrivers;
 extern const VX_DriverTable VX_lookDrivers;
 extern const VX_DriverTable VX_effectsDrivers;
 extern const VX_DriverTable VX_localToneDrivers;
+extern const VX_DriverTable VX_overlayDrivers;
 
 // Every family table, in the dispatcher's order.
 const VX_DriverTable* const* VX_familyDriverTables(int* count);

@@ -67,11 +67,9 @@ const char* const kNotYetBuilt[] = {
     "Pointilize, Dissolve, GlasStruct, Cubify, Hatching, Popart, Psycho, DitherFS, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
-    "LightPaint, NeonLight, AddGrain, FractalGrain, AnalogGrain, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
+    "LightPaint, NeonLight, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
     "FluidKirlian, Stars, Ornament, Moon, LightBorder, FaultExposure, StructureTone, StructureDust, "
-    "StructureLight, StructureGlow, StructureSpot, StructureFirework, StructureDouble, StructureFilmframe, "
-    "StructureProjection, StructureVignette, StructureCloth, StructureLinen, StructureCrack, StructureStone, "
-    "StructurePaper, StructureMetal, StructureWave, StructurePuzzle, Flags, Motiv, HWMotiv, LensFlare, "
+    "StructureLight, StructureGlow, StructureSpot, StructureFirework, StructureDouble, LensFlare, "
     "LensGlow, Rain, Snow, AirBubbles, SoapBubbles, Regenbogen, PolarLight",
 };
 

@@ -1,0 +1,41 @@
+// Light, weather, texture and grain overlays: engine side. Every driver takes
+// (width, height, source, destination, source and destination bytes per
+// pixel, parameter block), works on interleaved 16-bit RGB and returns a
+// status code of VX_defs.h: 0, or -1 when its texture slot is empty or a work
+// buffer cannot be had (the destination is then untouched). Source and
+// destination may be one picture.
+#pragma once
+
+#include "VX_defs.h"
+
+struct VX_Params;
+
+#define VX_OVERLAY_DRIVER(Name)                                                                                        \
+    int VX_calcPixel##Name(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,       \
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+
+// ---- film grain
+// Positional noise on the global seed, box-smoothed, weighted by a luminance curve.
+VX_OVERLAY_DRIVER(AddGrain);
+// Seeded noise built from coarse to fine levels.
+VX_OVERLAY_DRIVER(FractalGrain);
+// Seven layers of stamped grain textures (slots 900..917), tinted by a grain colour.
+VX_OVERLAY_DRIVER(AnalogGrain);
+
+// ---- texture structures: a tiled relief shifts and shades the picture
+VX_OVERLAY_DRIVER(StructureCloth);
+VX_OVERLAY_DRIVER(StructureCrack);
+VX_OVERLAY_DRIVER(StructureLinen);
+VX_OVERLAY_DRIVER(StructurePaper);
+VX_OVERLAY_DRIVER(StructureMetal);
+VX_OVERLAY_DRIVER(StructureStone);
+VX_OVERLAY_DRIVER(StructureWave);
+VX_OVERLAY_DRIVER(StructurePuzzle);
+
+// ---- texture pictures laid over the whole picture
+VX_OVERLAY_DRIVER(StructureVignette);
+VX_OVERLAY_DRIVER(StructureProjection);
+VX_OVERLAY_DRIVER(StructureFilmframe);
+VX_OVERLAY_DRIVER(Flags);
+VX_OVERLAY_DRIVER(Motiv);
+VX_OVERLAY_DRIVER(HWMotiv);

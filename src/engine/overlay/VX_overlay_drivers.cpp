@@ -1,0 +1,28 @@
+// The overlay family's drivers.
+#include "kernel/VX_kerneltable.h"
+#include "overlay/VX_calc_overlay.h"
+
+namespace
+{
+const VX_DriverRow kRows[] = {
+    VX_DRIVER(AddGrain),
+    VX_DRIVER(FractalGrain),
+    VX_DRIVER(AnalogGrain),
+    VX_DRIVER(StructureCloth),
+    VX_DRIVER(StructureCrack),
+    VX_DRIVER(StructureLinen),
+    VX_DRIVER(StructurePaper),
+    VX_DRIVER(StructureMetal),
+    VX_DRIVER(StructureStone),
+    VX_DRIVER(StructureWave),
+    VX_DRIVER(StructurePuzzle),
+    VX_DRIVER(StructureVignette),
+    VX_DRIVER(StructureProjection),
+    VX_DRIVER(StructureFilmframe),
+    VX_DRIVER(Flags),
+    VX_DRIVER(Motiv),
+    VX_DRIVER(HWMotiv),
+};
+} // namespace
+
+extern const VX_DriverTable VX_overlayDrivers = VX_MakeDriverTable("overlay", kRows);
