@@ -94,7 +94,7 @@ inline float3 streak(const MotionRecord& r, int x, int y)
     const int ex1 = safeInt(float(x) + r.dx * 0.125f), ey1 = safeInt(float(y) + r.dy * 0.125f);
     const bool inside = std::min(ex0, ex1) >= 2 && std::max(ex0, ex1) <= w - 3 && std::min(ey0, ey1) >= 2 &&
                         std::max(ey0, ey1) <= h - 3;
-    double sum[3] = {0.0, 0.0, 0.0};
+    uint64_t sum[3] = {0, 0, 0};
     for (int k = 0; k < r.samples; ++k) {
         int X = safeInt(sx + float(k) * r.incX), Y = safeInt(sy + float(k) * r.incY);
         if (!inside) {
@@ -113,7 +113,7 @@ inline float3 streak(const MotionRecord& r, int x, int y)
         sum[2] += p[2];
     }
     const double scale = double(r.step) / double(r.length) / 65535.0;
-    return {float(sum[0] * scale), float(sum[1] * scale), float(sum[2] * scale)};
+    return {float(double(sum[0]) * scale), float(double(sum[1]) * scale), float(double(sum[2]) * scale)};
 }
 
 void VX_Task_calcPixelDirBlur(TaskFuncParams tp)
