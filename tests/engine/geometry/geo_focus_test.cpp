@@ -117,6 +117,22 @@ TEST(GeoTiltShift, ColourZeroGivesGreysOfTheSameSum)
     EXPECT_LT(meanAbsStep(out, w, 0, w, 0, 8), 0.5 * meanAbsStep(out, w, 0, w, h / 2 - 1, h / 2 + 1));
 }
 
+// Both line points equal: the distance is measured to that point, so the
+// sharp zone is a spot; along the row through it the sides are blurred.
+TEST(GeoTiltShift, EqualPointsGiveASharpSpot)
+{
+    const int w = 90, h = 60;
+    const auto src = noisePicture(w, h, 37);
+    auto p = params(lensBlurOp("TiltShift"));
+    p->p[2][0] = 0.0f;
+    p->p[3][0] = p->p[3][2] = 0.5f, p->p[3][1] = p->p[3][3] = 0.5f;
+    const auto out = runNamed("TiltShift", w, h, src, p.get());
+    const int sum = at(src, w, w / 2, h / 2, 0) + at(src, w, w / 2, h / 2, 1) + at(src, w, w / 2, h / 2, 2);
+    EXPECT_NEAR(3 * at(out, w, w / 2, h / 2, 1), sum, 6);
+    EXPECT_LT(meanAbsStep(out, w, 0, 12, h / 2 - 2, h / 2 + 2),
+              0.5 * meanAbsStep(out, w, w / 2 - 2, w / 2 + 2, h / 2 - 2, h / 2 + 2));
+}
+
 // A band over the whole picture (width control 1), full strength and no
 // protection: every pixel becomes c x (1 - f) + colour x f with f the fog
 // texture's share; bright protection spares white; outside a narrower band
