@@ -204,9 +204,9 @@ void VX_Task_calcPixelBokeh(TaskFuncParams tp)
         uint16_t* out = r.result + i;
         const float o = shapes ? VX_calcGeometryMethodOpacity(x, y, r.rw, r.rh, kShapeRow, params) : 1.0f;
         const float3 p = VX_pixelIn(in);
-        // o may be NaN or huge only through broken shapes; the size stays within 0..5 x tw.
-        const float size = std::clamp(float(r.tw) * o * o * r.z, 0.0f, 5.0f * float(r.tw));
-        const int D = int(size) & ~1;
+        // The size stays within 0..5 x tw whatever the shapes give (NaN counts as 0).
+        const float size = float(r.tw) * o * o * r.z;
+        const int D = size >= 2.0f ? int(std::min(size, 5.0f * float(r.tw))) & ~1 : 0;
         float3 c = p;
         if (D >= 2) {
             float sum[3];
@@ -229,7 +229,8 @@ void VX_Task_calcPixelBokehLight(TaskFuncParams tp) { VX_Task_calcPixelBokeh(tp)
 void VX_Task_calcPixelBokehLight_reduced(TaskFuncParams tp)
 {
     const BokehRecord& r = rec(tp);
-    const int D = int(std::clamp(float(r.tw) * r.z, 0.0f, 5.0f * float(r.tw)));
+    const float size = float(r.tw) * r.z;
+    const int D = size >= 2.0f ? int(std::min(size, 5.0f * float(r.tw))) : 0;
     bandColumns(tp, r.rw, [&](int x, int y) {
         const size_t i = (size_t(y) * size_t(r.rw) + size_t(x)) * 3;
         const uint16_t* in = r.reduced + i;
