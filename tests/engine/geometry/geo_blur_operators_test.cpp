@@ -36,6 +36,30 @@ TEST(GeoBlurOperators, UnknownNamesStayUnknown)
             << name;
 }
 
+// Progress on one thread: 64-row blocks; a message after every block, tilt
+// fog after the first and every eighth, bokeh through its range twice (the
+// gather on the half-size copy, then the blend).
+TEST(GeoBlurOperators, ProgressCadence)
+{
+    const LensTextures textures;
+    const ThreadCount one(1);
+    const int w = 8, h = 64 * 9;
+    const auto src = testpics::pattern(w, h);
+    const struct {
+        const char* name;
+        size_t messages;
+    } cases[] = {{"Focus", 9},   {"TiltShift", 9}, {"TiltFog", 2}, {"BokehBlur", 4 + 9}, {"BokehLight", 4 + 9},
+                 {"DirBlur", 9}, {"HorBlur", 9},   {"VerBlur", 9}, {"RadialBlur", 9}};
+    for (const auto& c : cases) {
+        auto p = params(lensBlurOp(c.name));
+        if (std::string(c.name).find("Bokeh") == 0)
+            p->p[5][0] = 1.0f;
+        const Messages messages;
+        runNamed(c.name, w, h, src, p.get());
+        EXPECT_EQ(messages.count(), c.messages) << c.name;
+    }
+}
+
 // Tiny pictures, controls that are no number, huge or negative, and a
 // preview scale of 0: each run ends with 0 and reads and writes only its
 // pictures, tables and textures (the sanitizer build watches the accesses).
