@@ -42,3 +42,21 @@ VX_GEOMETRY_DRIVER(Perspective);
 VX_GEOMETRY_DRIVER(Trapez);
 // Cyclic shift by up to half the picture in each direction.
 VX_GEOMETRY_DRIVER(Offset);
+// Edge-preserving blur growing with the distance from a focus centre.
+VX_GEOMETRY_DRIVER(Focus);
+// Miniature look: a box blur growing with the distance from a line, then a
+// colour-intensity curve that keeps each pixel's channel sum.
+VX_GEOMETRY_DRIVER(TiltShift);
+// A tinted fog texture laid over a band along a line, sparing bright pixels.
+VX_GEOMETRY_DRIVER(TiltFog);
+// Blur through the outline of a lens aperture, bright pixels weighing more.
+VX_GEOMETRY_DRIVER(BokehBlur);
+// The same shaped blur laid as light over the darkened picture.
+VX_GEOMETRY_DRIVER(BokehLight);
+// Streak along the direction of two points, with glow and a luminance curve.
+VX_GEOMETRY_DRIVER(DirBlur);
+// Box blur along rows (columns) by the horizontal (vertical) distance of two points.
+VX_GEOMETRY_DRIVER(HorBlur);
+VX_GEOMETRY_DRIVER(VerBlur);
+// Spin blur along arcs about the picture centre.
+VX_GEOMETRY_DRIVER(RadialBlur);

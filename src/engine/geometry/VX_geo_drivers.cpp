@@ -9,7 +9,10 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(RAWGeometry),   VX_DRIVER(LensCorrection), VX_DRIVER(ChromaticAberration),
     VX_DRIVER(ChromaticMove), VX_DRIVER(ChromaticZoom),  VX_DRIVER(Rotate),
     VX_DRIVER(Horizon),       VX_DRIVER(Perspective),    VX_DRIVER(Trapez),
-    VX_DRIVER(Offset),
+    VX_DRIVER(Offset),        VX_DRIVER(Focus),          VX_DRIVER(TiltShift),
+    VX_DRIVER(TiltFog),       VX_DRIVER(BokehBlur),      VX_DRIVER(BokehLight),
+    VX_DRIVER(DirBlur),       VX_DRIVER(HorBlur),        VX_DRIVER(VerBlur),
+    VX_DRIVER(RadialBlur),
 };
 } // namespace
 

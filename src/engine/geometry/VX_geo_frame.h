@@ -55,6 +55,14 @@ void VX_GeoFinish(const VX_GeoFrame& g);
 // A value 0..65535 of a reduced task, clamped and truncated; NaN gives 0.
 inline uint16_t VX_geoTo16(float v) { return uint16_t(std::max(0.0f, std::min(v, 65535.0f))); }
 
+// Texture slot base + trunc(count x choice + 0.05) of a choice 0..1; the
+// choice is held to its travel (NaN as 0) so that no other filter's slot is read.
+inline int VX_geoTextureSlot(int base, float count, float choice)
+{
+    const float p = choice > 0.0f ? std::min(choice, 1.0f) : 0.0f;
+    return base + int(count * p + 0.05f);
+}
+
 // Source pixel of a full task as floats 0..1.
 inline float3 VX_geoColour(VX_float3 c) { return {c.r, c.g, c.b}; }
 

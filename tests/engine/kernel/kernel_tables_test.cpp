@@ -57,10 +57,9 @@ const char* const kNotYetBuilt[] = {
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
     "KernelRGBSharpen, RemoveArtifacts",
     // Geometry, lens and blur filters
-    "Focus, BokehBlur, "
-    "BokehLight, TiltShift, TiltFog, Bubble, Airbag, Kaleidoskop, AddFrame, "
-    "HorMirror, VerMirror, Twirl, Magnet, Warp, DirBlur, HorBlur, VerBlur, "
-    "RadialBlur, WaveDistort, Reflection",
+    "Bubble, Airbag, Kaleidoskop, AddFrame, "
+    "HorMirror, VerMirror, Twirl, Magnet, Warp, "
+    "WaveDistort, Reflection",
     // Painting and graphic-effect filters
     "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, Oelbild, Paintbrush, "
     "AquaPaintbrush, ChalkPaint, C64, Halftone, Painting, "
