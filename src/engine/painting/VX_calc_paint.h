@@ -28,3 +28,11 @@ int VX_calcPixelAddReflector(unsigned width, unsigned height, unsigned short* so
 // The relief of a blurred luminance, lit like wax and pulled towards a tint.
 int VX_calcPixelSoftRelief(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                            unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Pointillism: in repeated passes every pixel takes on part of the colour of
+// its most vivid neighbour (brightness plus colourfulness, slightly blurred).
+int VX_calcPixelPointilize(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Scatter: in repeated passes every pixel takes on part of the colour of a
+// seeded random pixel up to three pixels away; equal settings, equal picture.
+int VX_calcPixelDissolve(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                         unsigned srcBpp, unsigned dstBpp, VX_Params* params);

@@ -5,8 +5,9 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(Mandelbrot), VX_DRIVER(ColorPalette), VX_DRIVER(ColorSpectrum), VX_DRIVER(WaxPaint),
-    VX_DRIVER(Plastics),   VX_DRIVER(AddReflector), VX_DRIVER(SoftRelief),
+    VX_DRIVER(Mandelbrot), VX_DRIVER(ColorPalette), VX_DRIVER(ColorSpectrum),
+    VX_DRIVER(WaxPaint),   VX_DRIVER(Plastics),     VX_DRIVER(AddReflector),
+    VX_DRIVER(SoftRelief), VX_DRIVER(Pointilize),   VX_DRIVER(Dissolve),
 };
 } // namespace
 

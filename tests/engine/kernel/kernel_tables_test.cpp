@@ -65,7 +65,7 @@ const char* const kNotYetBuilt[] = {
     // Painting and graphic-effect filters
     "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, Oelbild, Paintbrush, "
     "AquaPaintbrush, ChalkPaint, C64, Halftone, Painting, "
-    "Pointilize, Dissolve, GlasStruct, Cubify, Hatching, Popart, Psycho, DitherFS, Polygonize, Doppler, "
+    "GlasStruct, Cubify, Hatching, Popart, Psycho, DitherFS, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
     "LightPaint, NeonLight, AddGrain, FractalGrain, AnalogGrain, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
