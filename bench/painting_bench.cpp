@@ -56,4 +56,13 @@ void BM_Dissolve(benchmark::State& state)
 }
 BENCHMARK(BM_Dissolve)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// Error diffusion to 32 levels (separate buffers: the source is copied first).
+void BM_DitherFS(benchmark::State& state)
+{
+    auto p = block(1);
+    p->p[0][0] = 1.0f;
+    benchRunKernel(state, "VX_calcPixelDitherFS", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_DitherFS)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 } // namespace

@@ -36,3 +36,16 @@ int VX_calcPixelPointilize(unsigned width, unsigned height, unsigned short* sour
 // seeded random pixel up to three pixels away; equal settings, equal picture.
 int VX_calcPixelDissolve(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                          unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Blocks of one colour each from a fixed 16-colour palette.
+int VX_calcPixelC64(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                    unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Quantises each channel and spreads the error over the neighbours; works on
+// the destination (a separate source is copied there first).
+int VX_calcPixelDitherFS(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                         unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Turns hue by an offset and by luminance, shifts saturation, mixed in by a luminance curve.
+int VX_calcPixelPsycho(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                       unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The picture as n x n tiles, each with its own hue, brightness posterised.
+int VX_calcPixelPopart(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                       unsigned srcBpp, unsigned dstBpp, VX_Params* params);

@@ -64,8 +64,8 @@ const char* const kNotYetBuilt[] = {
     "RadialBlur, WaveDistort, Reflection",
     // Painting and graphic-effect filters
     "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, Oelbild, Paintbrush, "
-    "AquaPaintbrush, ChalkPaint, C64, Halftone, Painting, "
-    "GlasStruct, Cubify, Hatching, Popart, Psycho, DitherFS, Polygonize, Doppler, "
+    "AquaPaintbrush, ChalkPaint, Halftone, Painting, "
+    "GlasStruct, Cubify, Hatching, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
     "LightPaint, NeonLight, AddGrain, FractalGrain, AnalogGrain, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
