@@ -1,4 +1,4 @@
-// The graphic-effect painting filters on a 24-megapixel 16-bit picture,
+// The drawing and graphic-effect painting filters on a 24-megapixel 16-bit picture,
 // against a plain copy of the same memory.
 #include "VX_calccl.h"
 #include "VX_params.h"
@@ -34,6 +34,29 @@ std::unique_ptr<VX_Params> block(int layerRow)
 
 void BM_PaintingCopyPicture(benchmark::State& state) { benchCopyPicture(state, picture()); }
 BENCHMARK(BM_PaintingCopyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Radius 25 (half the slider), the edge colour black.
+void BM_ComicPaint(benchmark::State& state)
+{
+    auto p = block(5);
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = p->p[2][0] = p->p[3][0] = 0.5f;
+    VX_setKernelSuperquadricTable(25, p.get());
+    benchRunKernel(state, "VX_calcPixelComicPaint", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_ComicPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Radius 25 at full size.
+void BM_ColorPencilPaint(benchmark::State& state)
+{
+    auto p = block(3);
+    p->p[0][0] = p->p[1][0] = 0.5f;
+    for (int i = 0; i < 6; ++i)
+        p->p[2][2 * i] = 0.2f * float(i), p->p[2][2 * i + 1] = 0.8f;
+    VX_setKernelSuperquadricTable(25, p.get());
+    benchRunKernel(state, "VX_calcPixelColorPencilPaint", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_ColorPencilPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // 50 passes.
 void BM_Pointilize(benchmark::State& state)

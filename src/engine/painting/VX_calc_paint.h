@@ -49,3 +49,13 @@ int VX_calcPixelPsycho(unsigned width, unsigned height, unsigned short* source, 
 // The picture as n x n tiles, each with its own hue, brightness posterised.
 int VX_calcPixelPopart(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                        unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Comic: flat log-compressed colour areas from the neighbourhood's mean, lines
+// in an edge colour where the luminance differs, cut into luminance steps.
+int VX_calcPixelComicPaint(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Pencil: grey strokes where the neighbourhood differs, on white, faded in by a curve.
+int VX_calcPixelPencilPaint(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                            unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Colour pencil: the same strokes in the pixel's own colour.
+int VX_calcPixelColorPencilPaint(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                                 unsigned srcBpp, unsigned dstBpp, VX_Params* params);

@@ -63,7 +63,7 @@ const char* const kNotYetBuilt[] = {
     "HorMirror, VerMirror, Twirl, Magnet, Warp, DirBlur, HorBlur, VerBlur, "
     "RadialBlur, WaveDistort, Reflection",
     // Painting and graphic-effect filters
-    "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, Oelbild, Paintbrush, "
+    "Oilpaint, Oelbild, Paintbrush, "
     "AquaPaintbrush, ChalkPaint, Halftone, Painting, "
     "GlasStruct, Cubify, Hatching, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
