@@ -217,10 +217,7 @@ TEST(Popart, TilesAreReducedCopiesWithTheirOwnHue)
 
 TEST(PaletteEffects, SameOnThreadsInPlaceAndRerun)
 {
-    tonetest::Picture pic{48, 40, ramps(48, 40)};
-    const auto noise = noisePicture(48, 40, 78, 32768, 20000);
-    for (size_t i = 0; i < pic.rgb.size(); ++i)
-        pic.rgb[i] = uint16_t((int(pic.rgb[i]) + int(noise[i])) / 2);
+    const tonetest::Picture pic = noisyRamps(48, 40, 78);
     tonetest::expectSameOnThreadsAndInPlace(paletteOps(), pic, 4);
 }
 

@@ -161,10 +161,7 @@ TEST(Pointilize, VividSpotGrowsOneRingPerPass)
 
 TEST(Scatter, SameOnThreadsInPlaceAndRerun)
 {
-    tonetest::Picture pic{48, 40, ramps(48, 40)};
-    const auto noise = noisePicture(48, 40, 77, 32768, 20000);
-    for (size_t i = 0; i < pic.rgb.size(); ++i)
-        pic.rgb[i] = uint16_t((int(pic.rgb[i]) + int(noise[i])) / 2);
+    const tonetest::Picture pic = noisyRamps(48, 40, 77);
     tonetest::expectSameOnThreadsAndInPlace(scatterOps(), pic, 4);
 }
 
