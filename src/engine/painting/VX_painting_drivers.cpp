@@ -6,7 +6,9 @@ namespace
 {
 const VX_DriverRow kRows[] = {
     VX_DRIVER(Mandelbrot), VX_DRIVER(ColorPalette), VX_DRIVER(ColorSpectrum), VX_DRIVER(WaxPaint),
-    VX_DRIVER(Plastics),   VX_DRIVER(AddReflector), VX_DRIVER(SoftRelief),
+    VX_DRIVER(Plastics),   VX_DRIVER(AddReflector), VX_DRIVER(SoftRelief),    VX_DRIVER(Pointilize),
+    VX_DRIVER(Dissolve),   VX_DRIVER(C64),          VX_DRIVER(DitherFS),      VX_DRIVER(Psycho),
+    VX_DRIVER(Popart),     VX_DRIVER(ComicPaint),   VX_DRIVER(PencilPaint),   VX_DRIVER(ColorPencilPaint),
 };
 } // namespace
 

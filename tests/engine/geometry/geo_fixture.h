@@ -174,6 +174,16 @@ inline std::vector<uint16_t> ramps(int w, int h)
     return p;
 }
 
+// Ramps with noise over them: edges everywhere and no flat stretch.
+inline tonetest::Picture noisyRamps(int w, int h, uint32_t seed)
+{
+    tonetest::Picture pic{w, h, ramps(w, h)};
+    const auto noise = noisePicture(w, h, seed, 32768, 20000);
+    for (size_t i = 0; i < pic.rgb.size(); ++i)
+        pic.rgb[i] = uint16_t((int(pic.rgb[i]) + int(noise[i])) / 2);
+    return pic;
+}
+
 inline int blackPixels(const std::vector<uint16_t>& pic)
 {
     int n = 0;

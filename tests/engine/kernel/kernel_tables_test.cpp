@@ -61,9 +61,9 @@ const char* const kNotYetBuilt[] = {
     "HorMirror, VerMirror, Twirl, Magnet, Warp, "
     "WaveDistort, Reflection",
     // Painting and graphic-effect filters
-    "Oilpaint, ComicPaint, PencilPaint, ColorPencilPaint, Oelbild, Paintbrush, "
-    "AquaPaintbrush, ChalkPaint, C64, Halftone, Painting, "
-    "Pointilize, Dissolve, GlasStruct, Cubify, Hatching, Popart, Psycho, DitherFS, Polygonize, Doppler, "
+    "Oilpaint, Oelbild, Paintbrush, "
+    "AquaPaintbrush, ChalkPaint, Halftone, Painting, "
+    "GlasStruct, Cubify, Hatching, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
     "LightPaint, NeonLight, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
