@@ -257,6 +257,15 @@ private slots:
                  QString(24, 'a') + " ... " + QString(24, 'b') + " (+2) - 400x300 Pixel (0.12 Abkürzung Megapixel)");
         QCOMPARE(preview->m_pExifLabel->text(), QString(" - ISO 200 - Cam"));
 
+        // A picture of the zoomed preview with its status bar, for a visual check.
+        const QString shot = qEnvironmentVariable("ZO_PREVIEW_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            Wheel(preview->PreviewLabel(), QPoint(10, 20), 120);
+            Wheel(preview->PreviewLabel(), QPoint(10, 20), 120);
+            Move(preview->PreviewLabel(), QPoint(30, 40), Qt::NoButton);
+            QVERIFY(preview->window()->grab().save(shot));
+        }
+
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(preview->PreviewLabel(), &leave);
         QVERIFY(preview->m_pPositionLabel->text().isEmpty());
