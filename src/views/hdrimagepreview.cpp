@@ -3,6 +3,9 @@
 #include "VX_settings.h"
 
 #include <QPainter>
+#include <QPushButton>
+
+#include <iostream>
 
 HDRImagePreview* g_pHDRImagePreview = nullptr;
 
@@ -12,6 +15,22 @@ HDRImagePreview::HDRImagePreview(QWidget* parent, QToolBar* imageToolBar, QToolB
     : QWidget(parent), m_pImageToolBar(imageToolBar), m_pPaintToolBar(paintToolBar)
 {
     g_pHDRImagePreview = this;
+    const auto button = [this](const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setCheckable(true);
+        b->hide();
+        return b;
+    };
+    m_pAdditionalButton = button(tr("Zusatzfunktionen ein-/ausblenden"));
+    m_pFitToScreenButton = button(tr("passende Größe"));
+    m_pFitToScreenButton->setChecked(m_bFit);
+    m_pActualSizeButton = button(tr("Originalgröße"));
+    m_pActualSizeButton->setCheckable(false);
+    connect(m_pFitToScreenButton, &QPushButton::toggled, this, [this](bool on) {
+        if (on)
+            FitToScreen();
+    });
+    connect(m_pActualSizeButton, &QPushButton::clicked, this, &HDRImagePreview::actualSizeClicked);
 }
 
 HDRImagePreview::~HDRImagePreview()
@@ -55,8 +74,23 @@ void HDRImagePreview::FitToScreen()
 void HDRImagePreview::actualSizeClicked()
 {
     m_bFit = false;
+    if (m_pFitToScreenButton && m_pFitToScreenButton->isChecked())
+        m_pFitToScreenButton->setChecked(false);
     update();
 }
+
+void HDRImagePreview::zoomInClicked() { ++m_iZoomInCount; }
+
+void HDRImagePreview::zoomOutClicked() { ++m_iZoomOutCount; }
+
+void HDRImagePreview::fitToScreenClicked()
+{
+    if (m_pFitToScreenButton && !m_pFitToScreenButton->isChecked())
+        m_pFitToScreenButton->setChecked(true);
+    FitToScreen();
+}
+
+void HDRImagePreview::realTimeModeClicked() { std::cout << "HDRImagePreview::realTimeModeClicked()" << std::endl; }
 
 void HDRImagePreview::updateFrameColor(bool on)
 {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QPushButton;
 class QToolBar;
 
 // The main picture preview: shows the current result, fitted or at 100 %,
@@ -42,9 +43,21 @@ public:
     QToolBar* ImageToolBar() const { return m_pImageToolBar; }
     QToolBar* PaintToolBar() const { return m_pPaintToolBar; }
 
+    // "Zusatzfunktionen ein-/ausblenden", "passende Größe" and "Originalgröße".
+    QPushButton* m_pAdditionalButton = nullptr;
+    QPushButton* m_pFitToScreenButton = nullptr;
+    QPushButton* m_pActualSizeButton = nullptr;
+    // How often each zoom command ran; the zoom steps come with the full preview.
+    int m_iZoomInCount = 0;
+    int m_iZoomOutCount = 0;
+
 public slots:
     // The picture at 100 %.
     void actualSizeClicked();
+    void zoomInClicked();
+    void zoomOutClicked();
+    void fitToScreenClicked();
+    void realTimeModeClicked();
     void updateFrameColor(bool on);
 
 signals:
