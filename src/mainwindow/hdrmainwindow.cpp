@@ -481,62 +481,10 @@ void HDRMainWindow::StartDownloads()
     connect(m_pStatDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedStatText);
 }
 
-void HDRMainWindow::createActions()
-{
-    const auto action = [this](const QString& text, const char* icon, bool checkable) {
-        auto* a = new QAction(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()), text, this);
-        a->setCheckable(checkable);
-        addAction(a);
-        return a;
-    };
-    m_pSaveProjectAct = action(tr("Projekt speichern"), "m_pSaveProjectAct", false);
-    m_pSaveProjectAct->setEnabled(false);
-    // Enabled once there is something to save.
-    m_pSaveProjectAsAct = action(tr("Projekt speichern unter..."), "m_pSaveProjectAsAct", false);
-    m_pSaveProjectAsAct->setEnabled(false);
-    m_pShowInfoAct = action(tr("Informationen"), "m_pShowInfoAct", true);
-    m_pShowInfoAct->setChecked(true);
-    connect(m_pShowInfoAct, &QAction::toggled, this, [this] { SetShowInfoActChecked(m_pShowInfoAct->isChecked()); });
-    m_pEditExposureLatitudeAct = action(tr("Bildsequenz bearbeiten"), "m_pEditExposureLatitudeAct", true);
-    m_pPostProcessingAct = action(tr("Tonemapping/Post-Processing"), "m_pPostProcessingAct", true);
-    connect(m_pPostProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
-    m_pShowHistogramAct = action(tr("Histogramm"), "histogramm", false);
-    m_pShowHistogramAct->setEnabled(false);
-    m_pShowFullscreenAct = action(tr("Interface ein/ausblenden"), "m_pShowFullscreenAct", true);
-    m_pFrameColorAct = action(tr("Vorschau-Rahmen hell"), "FrameColor", true);
-    m_pExitAct = action(tr("Beenden"), "m_pExitAct", false);
-    connect(m_pExitAct, &QAction::triggered, this, &HDRMainWindow::exit);
-}
-
-void HDRMainWindow::createToolBar()
-{
-    m_pToolBar = addToolBar(QStringLiteral("toolBar"));
-    m_pToolBar->setObjectName(QStringLiteral("toolBar"));
-    m_pToolBar->addAction(m_pEditExposureLatitudeAct);
-    m_pToolBar->addAction(m_pPostProcessingAct);
-    m_pToolBarImage = addToolBar(QStringLiteral("toolBarImage"));
-    m_pToolBarImage->setObjectName(QStringLiteral("toolBarImage"));
-    m_pToolBarImage->addAction(m_pShowHistogramAct);
-}
-
 void HDRMainWindow::createToolBarPaint()
 {
     m_pToolBarPaint = addToolBar(QStringLiteral("toolBarPaint"));
     m_pToolBarPaint->setObjectName(QStringLiteral("toolBarPaint"));
-}
-
-void HDRMainWindow::restoreDefaultWindowState()
-{
-    if (m_pHDRStatistic)
-        m_pHDRStatistic->HandleValue(QStringLiteral("m_iWindowsResetted"), 1);
-}
-
-bool HDRMainWindow::IsFullscreen() const { return m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked(); }
-
-void HDRMainWindow::SetFullscreenTo(bool on)
-{
-    if (m_pShowFullscreenAct)
-        m_pShowFullscreenAct->setChecked(on);
 }
 
 bool HDRMainWindow::rawDevelopment()
@@ -547,8 +495,6 @@ bool HDRMainWindow::rawDevelopment()
     m_pRAWDevelopmentWindow->m_bAccepted = m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
     return m_pRAWDevelopmentWindow->m_bAccepted;
 }
-
-void HDRMainWindow::updateWindowTitle() { setWindowTitle(QStringLiteral("Zarn Orvella 2")); }
 
 // ---------------------------------------------------------------- interface style settings
 
@@ -670,8 +616,9 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->CollapsiblesToSettings();
     // The interface comes back before its layout is stored.
+    // (The action may be disabled, where triggering it would do nothing.)
     if (m_pShowFullscreenAct->isChecked())
-        m_pShowFullscreenAct->trigger();
+        SetFullscreenTo(false);
     endPaintMode();
     clearUndo();
     HDRProgressThread::ForcedQuit();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWaitCondition>
@@ -16,7 +17,13 @@
 class QAction;
 class QMenu;
 class QPushButton;
+class QShortcut;
 class QToolBar;
+class CShortcutHelper;
+namespace GUI
+{
+class CComboBox;
+}
 struct SCropData;
 
 class CExposure;
@@ -181,12 +188,26 @@ public:
     void AddonLoadAllInformation() {}
     void createActions();
     void createActionsPaint() {}
-    void createMenus() {}
+    void createMenus();
     void createToolBar();
+    void setupToolBar(bool bFull);
     void createToolBarPaint();
-    void createShortcuts() {}
+    void createShortcuts();
+    void setShortcut(QAction* action, const QString& key);
+    // The shortcut file of the bundle's "settings" folder.
+    static QString ShortcutFilePath();
     void restoreDefaultWindowState();
-    void persistentWindowState(bool) {}
+    void persistentWindowState(bool save);
+    // Open states of collapsible sections in "collapsibles.ini".
+    bool CollapsibleValueContainsSettings(QString key);
+    void CollapsibleValueToSettings(QString key, bool open);
+    bool CollapsibleValueFromSettings(QString key);
+    // The selected sibling program as stored in the user's settings.
+    void LoadSelectedOrvellaVersionFromIni() {}
+    void SetExternalMenuEntriesTexts();
+    void setStyleCodeMenuActTextIcon() {}
+    void setStyleFontSizeMenuActTextIcon() {}
+    void SetTimelineVisibleByEntryAmount() {}
     void setDefaultWelcomeTextWithBackground() {}
     bool IsFullscreen() const;
     void SetFullscreenTo(bool on);
@@ -310,6 +331,66 @@ public slots:
     void getDownloadedVersionText() {}
     void getDownloadedStatText() {}
 
+    // ---- Command slots of the actions and menus
+    void showFullscreenClicked();
+    void resetWindowState();
+    void shortcut();
+    void showHistogramClicked();
+    void frameColorClicked(bool on);
+    // Commands whose work belongs to the documents, tool windows, style and
+    // add-on parts; each notes that it was reached.
+    void newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void exposureSeriesBrowse();
+    void historyShow();
+    void createExposureSeries();
+    void saveResultImage();
+    void printResultImage();
+    void clipboardResultImage();
+    void sendResultImageToOrvella();
+    void sendResultImageToAction();
+    void sendResultImageToNo1Action();
+    void sendResultImageToNo2Action();
+    void sendResultImageToNo3Action();
+    void sendResultImageToNo4Action();
+    void sendResultImageToNo5Action();
+    void sendResultImageToNo6Action();
+    void sendResultImageToNo7Action();
+    void sendResultImageToNo8Action();
+    void sendResultImageToNo9Action();
+    void sendResultImageToNo10Action();
+    void sendResultImageToNo11Action();
+    void sendResultImageToNo12Action();
+    void setUndo();
+    void getUndo();
+    void OnTimelineWindowAct();
+    void sequencePlayer();
+    void panoramaView();
+    void OnCompareWindowAct();
+    void showInfoClicked();
+    void showExifClicked();
+    void editExposureLatitude();
+    void editWeightMapsAction();
+    void rawDevelopmentActionClicked();
+    void properties();
+    void resetInterfaceSettings();
+    void resetGfxCalcSettings();
+    void homepage();
+    void statistic();
+    void benchmark();
+    void updateCheckOnMenu();
+    void about();
+    void rawformat();
+    void styleSheetActClicked();
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+    void korvaxLogo();
+    void SelectedOrvellaComboBoxChanged(int index);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -351,21 +432,118 @@ public:
     HDRPresetCombineWindow* m_pPresetCombineWindow = nullptr;
     HDRImagePreview* m_pImagePreview = nullptr;
 
-    // ---- Actions and tool bars the frame and the processing loop use
+    // ---- Actions, created once and shared by menus, tool bars and shortcuts
+    QAction* m_pNewProjectAct = nullptr;
+    QAction* m_pOpenProjectAct = nullptr;
+    QAction* m_pExample1Act = nullptr;
+    QAction* m_pExample2Act = nullptr;
+    QAction* m_pExample3Act = nullptr;
     QAction* m_pSaveProjectAct = nullptr;
     QAction* m_pSaveProjectAsAct = nullptr;
+    QAction* m_pLoadExposureLatitudeAct = nullptr;
+    QAction* m_pBatchBrowserAct = nullptr;
+    QAction* m_pHistoryAct = nullptr;
+    QAction* m_pCreateExposureSeriesAct = nullptr;
+    QAction* m_pExitAct = nullptr;
+    QAction* m_pSaveResultImageAct = nullptr;
+    QAction* m_pPrintResultImageAct = nullptr;
+    QAction* m_pClipboardResultImageAct = nullptr;
+    QAction* m_pSendResultImageToOrvellaAct = nullptr;
+    QAction* m_pSendResultImageToAct = nullptr;
+    // Entries 1 to 12 of the send-to menu.
+    QAction* m_pSendResultImageToNoAct[12] = {};
+    QAction* m_pSetUndoAct = nullptr;
+    QAction* m_pGetUndoAct = nullptr;
+    QAction* m_pTimelineWindowAct = nullptr;
+    QAction* m_pSequencePlayerAct = nullptr;
+    QAction* m_pPanoramaViewAct = nullptr;
+    QAction* m_pCompareWindowAct = nullptr;
     QAction* m_pShowInfoAct = nullptr;
-    QAction* m_pEditExposureLatitudeAct = nullptr;
-    QAction* m_pPostProcessingAct = nullptr;
+    QAction* m_pShowExifAct = nullptr;
     QAction* m_pShowHistogramAct = nullptr;
     QAction* m_pShowFullscreenAct = nullptr;
+    QAction* m_pShowHistogramMenuAct = nullptr;
+    QAction* m_pEditExposureLatitudeAct = nullptr;
+    QAction* m_pEditWeightMapsAct = nullptr;
+    QAction* m_pPostProcessingAct = nullptr;
+    QAction* m_pRawDevelopmentAct = nullptr;
+    QAction* m_pResetWindowPositionsAct = nullptr;
+    QAction* m_pPropertiesAct = nullptr;
+    QAction* m_pResetInterfaceAct = nullptr;
+    QAction* m_pResetCalcAct = nullptr;
+    QAction* m_pHomepageAct = nullptr;
+    QAction* m_pStatisticAct = nullptr;
+    QAction* m_pBenchmarkAct = nullptr;
+    QAction* m_pUpdateCheckAct = nullptr;
+    QAction* m_pAboutAct = nullptr;
+    QAction* m_pShortcutWindowAct = nullptr;
+    QAction* m_pRawformatWindowAct = nullptr;
+    QAction* m_pStyleSheet1Act = nullptr;
+    QAction* m_pStyleSheet2Act = nullptr;
+    QAction* m_pStyleSheet3Act = nullptr;
+    QAction* m_pStyleSheet4Act = nullptr;
+    QAction* m_pStyleSheet5Act = nullptr;
+    QAction* m_pStyleSheet6Act = nullptr;
+    QAction* m_pStyleSheet7Act = nullptr;
+    QAction* m_pStyleSheetFreeAct = nullptr;
+    QAction* m_pFontSize1Act = nullptr;
+    QAction* m_pFontSize2Act = nullptr;
+    QAction* m_pFontSize3Act = nullptr;
     QAction* m_pFrameColorAct = nullptr;
-    QAction* m_pExitAct = nullptr;
+    QAction* m_pAddonImportAct = nullptr;
+    QAction* m_pAddonRemoveAct = nullptr;
+    QAction* m_pAddonInfoAct = nullptr;
+    // The paint tool bar's actions; null until the paint mode creates them.
+    QAction* m_pPaintColorRedAct = nullptr;
+    QAction* m_pPaintColorGreenAct = nullptr;
+    QAction* m_pPaintColorBlueAct = nullptr;
+    QAction* m_pPaintBrushAct = nullptr;
+    QAction* m_pPaintStampAct = nullptr;
+    QAction* m_pPaintSoftenAct = nullptr;
+    QAction* m_pPaintFlatAct = nullptr;
+    QAction* m_pPaintEraseAct = nullptr;
+    QAction* m_pPaintSizeMinusAct = nullptr;
+    QAction* m_pPaintSizePlusAct = nullptr;
+    QAction* m_pPaintFullEraseAct = nullptr;
+
+    QPushButton* m_pLogoButton = nullptr;
+    GUI::CComboBox* m_pSelectedOrvellaComboBox = nullptr;
+    // Installed sibling programs of the product family (display names).
+    QStringList m_lstOrvellaDisplayNames;
+
+    QMenu* m_pFileMenu = nullptr;
+    QMenu* m_pProjectMenu = nullptr;
+    QMenu* m_pEditMenu = nullptr;
+    QMenu* m_pViewMenu = nullptr;
+    QMenu* m_pStyleMenu = nullptr;
+    QMenu* m_pFontSizeMenu = nullptr;
+    QMenu* m_pExtrasMenu = nullptr;
+    QMenu* m_pResetMenu = nullptr;
+    QMenu* m_pInformationMenu = nullptr;
+    QMenu* m_pAddonMenu = nullptr;
+
     QToolBar* m_pToolBar = nullptr;
     QToolBar* m_pToolBarImage = nullptr;
     QToolBar* m_pToolBarPaint = nullptr;
     // Has no parent widget, so it styles itself.
     QMenu* m_pSendResultImageToMenu = nullptr;
+
+    // Exists only while createShortcuts() runs.
+    CShortcutHelper* m_pShortcutHelper = nullptr;
+    QShortcut* m_pZoomInShortcut = nullptr;
+    QShortcut* m_pZoomOutShortcut = nullptr;
+    QShortcut* m_pZoomFitToScreenShortcut = nullptr;
+    QShortcut* m_pZoomActualSizeShortcut = nullptr;
+    QShortcut* m_pRealtimeModeShortcut = nullptr;
+    QShortcut* m_pMagnifierLockShortcut = nullptr;
+
+    // " - " and the bundle's caption text, or empty.
+    QString m_strCaptionSuffix;
+
+    // Full-screen memory between entering and leaving.
+    QRect m_rectNormalGeometry;
+    bool m_bWasMaximized = false;
+    bool m_abFullscreenVisible[11] = {};
 
     // ---- Series and current result
     CExposureSeries* m_pExposureSeries = nullptr;
@@ -444,6 +622,9 @@ private:
     bool m_bHasMasterDPI = false;
     float m_fMasterDPI = 0.0f;
 };
+
+// Key of the compare window's check mark in "window.ini".
+inline constexpr const char* pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
 
 // The one main window; null until its construction has begun.
 extern HDRMainWindow* g_pHDRMainWindow;

@@ -1,5 +1,7 @@
 #include "hdrsubwindows.h"
 
+#include "cshortcuthelper.h"
+
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
 #include "hdrpostprocessinghook.h"
@@ -246,4 +248,24 @@ CGeometryPainter::~CGeometryPainter()
 {
     if (g_pGeometryPainter == this)
         g_pGeometryPainter = nullptr;
+}
+
+void HDRShortcutWindow::CreateText(CShortcutHelper* helper)
+{
+    m_strText.clear();
+    if (!helper)
+        return;
+    QString category;
+    for (const CShortcutHelper::SEntry& entry : helper->GetShortcutList()) {
+        if (entry.category != category) {
+            if (!category.isEmpty())
+                m_strText += QStringLiteral("</table>");
+            category = entry.category;
+            m_strText += QStringLiteral("<h3>") + category.toHtmlEscaped() + QStringLiteral("</h3><table>");
+        }
+        m_strText += QStringLiteral("<tr><td>") + entry.key.toHtmlEscaped() + QStringLiteral("</td><td>") +
+                     entry.sequence.toString(QKeySequence::NativeText).toHtmlEscaped() + QStringLiteral("</td></tr>");
+    }
+    if (!category.isEmpty())
+        m_strText += QStringLiteral("</table>");
 }

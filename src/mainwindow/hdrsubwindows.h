@@ -137,6 +137,11 @@ public:
     bool m_bOptimizerPass1 = false;
     bool m_bOptimizerPass2 = false;
     CPostProcessing* m_pPostProcessing = nullptr;
+    bool m_bRadarLocked = false;
+
+public slots:
+    // Locks the radar magnifier where it stands.
+    void OnRadarLock() { m_bRadarLocked = true; }
 
 signals:
     void updateCurrentPostProcessing();
@@ -207,6 +212,9 @@ public:
     explicit CCompareDockWidget(QWidget* parent) : QDockWidget(parent) {}
     // Whether the dock redrew its pictures.
     bool Refresh() { return false; }
+    // The size it takes when it is next shown floating.
+    void SetDefaultSizing(bool on) { m_bDefaultSizing = on; }
+    bool m_bDefaultSizing = false;
 
 signals:
     void SigClosed();
@@ -220,6 +228,9 @@ public:
         : QDockWidget(title, parent, flags)
     {
     }
+    // The size it takes when it is next shown.
+    void SetDefaultSizing(bool on) { m_bDefaultSizing = on; }
+    bool m_bDefaultSizing = false;
 
 signals:
     void SigClosed();
@@ -234,6 +245,9 @@ public:
     QString m_strText;
     QString m_strUserFolder;
     bool m_bShowAlwaysBox;
+    // The show-always choice; a reset of the layout turns it on again.
+    bool m_bShowAlways = true;
+    void Reset() { m_bShowAlways = true; }
 };
 
 class HDRRAWDevelopmentWindow : public QDialog
@@ -284,7 +298,15 @@ public:
         explicit Name(QWidget* parent) : QDialog(parent) {}                                                            \
     };
 ZO_TOOL_WINDOW(HDRAboutWindow)
-ZO_TOOL_WINDOW(HDRShortcutWindow)
+class CShortcutHelper;
+// Lists every key binding the registry handed out.
+class HDRShortcutWindow : public QDialog
+{
+public:
+    explicit HDRShortcutWindow(QWidget* parent) : QDialog(parent) {}
+    void CreateText(CShortcutHelper* helper);
+    QString m_strText;
+};
 ZO_TOOL_WINDOW(HDRRawformatWindow)
 ZO_TOOL_WINDOW(HDRTMStyleWindow)
 ZO_TOOL_WINDOW(HDRGradientWindow)

@@ -143,6 +143,8 @@ public:
     void RemoveNoCalcHDR(CExposure* exposure, bool deleteIt, bool allowMaster);
     void ExchangeExposures(int i, int j);
     int GetNumActive() const;
+    // Number of exposures, active or not.
+    int Count() const { return int(m_vecExposures.size()); }
 
     // Master and synthetic exposures.
     void SetMaster(CExposure* exposure);
@@ -224,7 +226,6 @@ public:
     mutable bool m_bLastSaveSucceeded = true;
 
 private:
-    int Count() const { return int(m_vecExposures.size()); }
     bool IsFull() const { return Count() >= MaxExposures; }
     // Runs one job of `type` per exposure and waits for them all.
     void RunExposureJobs(int type, int threads, int left = 0, int top = 0, int right = 0, int bottom = 0);

@@ -25,6 +25,8 @@ private slots:
     void initTestCase()
     {
         m_main = std::make_unique<HDRMainWindow>();
+        // As with a loaded series: only then does the action show the dock.
+        m_main->ShowInfoAction()->setEnabled(true);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     }

@@ -10,6 +10,7 @@
 #include "hdrsubwindows.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
+#include "windowtesthelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,36 +27,6 @@
 #include <iostream>
 #include <sstream>
 
-namespace
-{
-// Standard output while it lives.
-class CaptureCout
-{
-public:
-    CaptureCout() : m_old(std::cout.rdbuf(m_text.rdbuf())) {}
-    ~CaptureCout() { std::cout.rdbuf(m_old); }
-    QString Text() const { return QString::fromStdString(m_text.str()); }
-
-private:
-    std::ostringstream m_text;
-    std::streambuf* m_old;
-};
-
-// HOME for one test: the user folder lies in a temporary directory.
-class TemporaryHome
-{
-public:
-    TemporaryHome() : m_old(qgetenv("HOME")) { qputenv("HOME", m_home.path().toLocal8Bit()); }
-    ~TemporaryHome() { qputenv("HOME", m_old); }
-    QString UserFile(const QString& name) const { return m_home.filePath(QStringLiteral("Zarn Orvella 2/") + name); }
-    QString Path() const { return m_home.path(); }
-
-private:
-    QTemporaryDir m_home;
-    QByteArray m_old;
-};
-} // namespace
-
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -67,7 +38,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(g_pHDRMainWindow, &w);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Zarn Orvella 2"));
+        QVERIFY(w.windowTitle().contains(QStringLiteral("V2.24.02872")));
 
         struct SDock {
             QDockWidget* dock;

@@ -1,0 +1,320 @@
+// The main window's commands: actions, menus, tool bars, key bindings and title.
+#include "GUI_ComboBox.h"
+#include "cshortcuthelper.h"
+#include "hdrimagepreview.h"
+#include "hdrmainwindow.h"
+#include "hdrsubwindows.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QWidgetAction>
+
+#include <iostream>
+#include <sstream>
+
+namespace
+{
+QStringList entries(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (QAction* a : actions)
+        texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return texts;
+}
+} // namespace
+
+class MainWindowActionsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void actionsStartWithTheirStates()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        const QList<QAction*> enabled = {w.m_pNewProjectAct,
+                                         w.m_pOpenProjectAct,
+                                         w.m_pExample1Act,
+                                         w.m_pExample2Act,
+                                         w.m_pExample3Act,
+                                         w.m_pLoadExposureLatitudeAct,
+                                         w.m_pBatchBrowserAct,
+                                         w.m_pHistoryAct,
+                                         w.m_pPanoramaViewAct,
+                                         w.m_pCompareWindowAct,
+                                         w.m_pExitAct,
+                                         w.m_pRawDevelopmentAct,
+                                         w.m_pResetWindowPositionsAct,
+                                         w.m_pPropertiesAct,
+                                         w.m_pResetInterfaceAct,
+                                         w.m_pResetCalcAct,
+                                         w.m_pHomepageAct,
+                                         w.m_pStatisticAct,
+                                         w.m_pBenchmarkAct,
+                                         w.m_pUpdateCheckAct,
+                                         w.m_pAboutAct,
+                                         w.m_pShortcutWindowAct,
+                                         w.m_pRawformatWindowAct,
+                                         w.m_pAddonImportAct,
+                                         w.m_pAddonRemoveAct,
+                                         w.m_pAddonInfoAct,
+                                         w.m_pStyleSheet1Act,
+                                         w.m_pStyleSheetFreeAct,
+                                         w.m_pFontSize3Act};
+        for (QAction* a : enabled)
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        const QList<QAction*> disabled = {w.m_pSaveProjectAct,
+                                          w.m_pSaveProjectAsAct,
+                                          w.m_pSaveResultImageAct,
+                                          w.m_pPrintResultImageAct,
+                                          w.m_pClipboardResultImageAct,
+                                          w.m_pSendResultImageToOrvellaAct,
+                                          w.m_pSendResultImageToAct,
+                                          w.m_pCreateExposureSeriesAct,
+                                          w.m_pSetUndoAct,
+                                          w.m_pGetUndoAct,
+                                          w.m_pTimelineWindowAct,
+                                          w.m_pSequencePlayerAct,
+                                          w.m_pEditExposureLatitudeAct,
+                                          w.m_pEditWeightMapsAct,
+                                          w.m_pPostProcessingAct,
+                                          w.m_pShowInfoAct,
+                                          w.m_pShowExifAct,
+                                          w.m_pShowHistogramAct,
+                                          w.m_pShowHistogramMenuAct,
+                                          w.m_pShowFullscreenAct,
+                                          w.m_pFrameColorAct};
+        for (QAction* a : disabled)
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(w.m_pLogoButton->isEnabled());
+        QCOMPARE(w.m_pLogoButton->size(), QSize(68, 38));
+        QVERIFY(w.m_pFrameColorAct->isCheckable());
+        QVERIFY(w.m_pFrameColorAct->text().isEmpty());
+        // The frame colour starts checked and the default layout toggles it off.
+        QVERIFY(!w.m_pFrameColorAct->isChecked());
+        QVERIFY(w.m_pShowHistogramAct != w.m_pShowHistogramMenuAct);
+        QCOMPARE(w.m_pSendResultImageToAct->menu(), w.m_pSendResultImageToMenu);
+        QCOMPARE(w.m_pSendResultImageToMenu->actions().size(), 12);
+        QVERIFY(w.m_pSendResultImageToOrvellaAct->text().startsWith(QStringLiteral("<H3><p>")));
+        QCOMPARE(w.m_pSelectedOrvellaComboBox->count(), 0);
+    }
+
+    void menusHoldTheirEntries()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        QStringList titles;
+        for (QAction* a : w.menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
+        QCOMPARE(entries(w.m_pFileMenu->actions()),
+                 (QStringList{"Startseite", "|", "Bildsequenz laden...", "Bildsequenz-Browser...",
+                              "History anzeigen...", "|", "Ergebnisbild speichern...", "Ergebnisbild extern öffnen",
+                              "Belichtungsreihe erzeugen...", "|", "Ergebnisbild drucken...", "|",
+                              "Ergebnisbild in die Zwischenablage...", "|", "Projekte...", "|", "Beenden"}));
+        QCOMPARE(entries(w.m_pProjectMenu->actions()),
+                 (QStringList{"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}));
+        QCOMPARE(entries(w.m_pStyleMenu->actions()).first(), QStringLiteral("StyleSheet free"));
+        QCOMPARE(entries(w.m_pResetMenu->actions()), (QStringList{"Interface", "Berechnungseinstellungen"}));
+        QCOMPARE(entries(w.m_pInformationMenu->actions()),
+                 (QStringList{"Brova Orvella Homepage", "Shortcut Window...", "Rawformat Window...", "|",
+                              "Updateprüfung", "Über Brova Orvella..."}));
+    }
+
+    void eachCommandReachesItsSlot()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        struct SCase {
+            QAction* action;
+            const char* slot;
+        };
+        const SCase cases[] = {
+            {w.m_pNewProjectAct, "newProjectFromAction()"},
+            {w.m_pOpenProjectAct, "openProjectFromAction()"},
+            {w.m_pExample1Act, "exampleProject() 1"},
+            {w.m_pExample2Act, "exampleProject() 2"},
+            {w.m_pExample3Act, "exampleProject() 3"},
+            {w.m_pBatchBrowserAct, "exposureSeriesBrowse()"},
+            {w.m_pHistoryAct, "historyShow()"},
+            {w.m_pPanoramaViewAct, "panoramaView()"},
+            {w.m_pCompareWindowAct, "OnCompareWindowAct()"},
+            {w.m_pRawDevelopmentAct, "rawDevelopmentActionClicked()"},
+            {w.m_pPropertiesAct, "properties()"},
+            {w.m_pResetInterfaceAct, "resetInterfaceSettings()"},
+            {w.m_pResetCalcAct, "resetGfxCalcSettings()"},
+            {w.m_pHomepageAct, "homepage()"},
+            {w.m_pStatisticAct, "statistic()"},
+            {w.m_pBenchmarkAct, "benchmark()"},
+            {w.m_pUpdateCheckAct, "updateCheckOnMenu()"},
+            {w.m_pAboutAct, "about()"},
+            {w.m_pRawformatWindowAct, "rawformat()"},
+            {w.m_pStyleSheet3Act, "styleSheetActClicked()"},
+            {w.m_pFontSize2Act, "styleSheetActClicked()"},
+            {w.m_pAddonImportAct, "importAddonClicked()"},
+            {w.m_pAddonRemoveAct, "removeAddonClicked()"},
+            {w.m_pAddonInfoAct, "infoAddonClicked()"},
+            {w.m_pSendResultImageToNoAct[0], "sendResultImageToNo1Action()"},
+            {w.m_pSendResultImageToNoAct[11], "sendResultImageToNo12Action()"},
+        };
+        for (const SCase& c : cases) {
+            CaptureCout out;
+            c.action->trigger();
+            QVERIFY2(out.Text().contains(QStringLiteral("HDRMainWindow::") + QString::fromLatin1(c.slot)), c.slot);
+        }
+        // Disabled commands refuse until enabled.
+        {
+            CaptureCout out;
+            w.m_pSaveProjectAct->trigger();
+            QVERIFY(out.Text().isEmpty());
+            w.m_pSaveProjectAct->setEnabled(true);
+            w.m_pSaveProjectAct->trigger();
+            QVERIFY(out.Text().contains(QStringLiteral("HDRMainWindow::saveProject()")));
+        }
+        // The two histogram actions show one state.
+        w.m_pShowHistogramAct->setEnabled(true);
+        w.m_pShowHistogramMenuAct->setEnabled(true);
+        w.m_pShowHistogramMenuAct->trigger();
+        QVERIFY(w.m_pShowHistogramAct->isChecked());
+        w.m_pShowHistogramAct->trigger();
+        QVERIFY(!w.m_pShowHistogramMenuAct->isChecked());
+    }
+
+    void toolBarSwitchesBetweenItsTwoSets()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.m_pToolBar->toggleViewAction()->isEnabled());
+        QCOMPARE(w.m_pToolBar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
+        QCOMPARE(w.m_pToolBarImage->windowTitle(), QStringLiteral("Bildfunktionen"));
+        QCOMPARE(w.m_pToolBar->iconSize(), QSize(38, 38));
+        const QStringList reduced{
+            QString(),           "|", "Bildsequenz-Browser...", "|", "History anzeigen...", "|", "Bildsequenz laden...",
+            "Projekt öffnen...", "|", "Beispiel laden"};
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(entries(w.m_pToolBar->actions()), reduced);
+            QTRY_VERIFY(w.m_pLogoButton->isVisible());
+            w.setupToolBar(true);
+            QStringList full = entries(w.m_pToolBar->actions());
+            QCOMPARE(full.first(), QStringLiteral("Startseite"));
+            QCOMPARE(full.last(), QStringLiteral("Histogramm"));
+            // No sibling program installed: neither the hand-over nor the choice.
+            QVERIFY(!w.m_pToolBar->actions().contains(w.m_pSendResultImageToOrvellaAct));
+            w.setupToolBar(false);
+        }
+        w.m_lstOrvellaDisplayNames = QStringList{QStringLiteral("Zweites Programm")};
+        w.setupToolBar(true);
+        QVERIFY(w.m_pToolBar->actions().contains(w.m_pSendResultImageToOrvellaAct));
+        // The narrow test screen may move it into the bar's overflow; it is on the bar all the same.
+        bool onBar = false;
+        for (QAction* a : w.m_pToolBar->actions())
+            if (auto* widgetAction = qobject_cast<QWidgetAction*>(a))
+                onBar = onBar || widgetAction->defaultWidget() == w.m_pSelectedOrvellaComboBox;
+        QVERIFY(onBar);
+    }
+
+    void registryReadsTheThreeValueKinds()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("shortcuts.ini"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Menu]\nexitAct=QKeySequence::Quit\nzoom=Qt::Key_Plus\ntext=Ctrl+Shift+K\nempty=\n"
+                    "bogus=QKeySequence::NoSuchKey\n");
+        }
+        CShortcutHelper helper(path);
+        helper.SetCategory(QStringLiteral("Menu"));
+        QCOMPARE(helper.GetShortcut(QStringLiteral("exitAct")), QKeySequence(QKeySequence::Quit));
+        QCOMPARE(helper.GetShortcut(QStringLiteral("zoom")), QKeySequence(Qt::Key_Plus));
+        QCOMPARE(helper.GetShortcut(QStringLiteral("text")), QKeySequence(QStringLiteral("Ctrl+Shift+K")));
+        QVERIFY(helper.GetShortcut(QStringLiteral("empty")).isEmpty());
+        QVERIFY(helper.GetShortcut(QStringLiteral("missing")).isEmpty());
+        QVERIFY(helper.GetShortcut(QStringLiteral("bogus")).isEmpty());
+        // The standard keys depend on the platform; only a found one is recorded.
+        QCOMPARE(helper.GetShortcutList().size(), QKeySequence(QKeySequence::Quit).isEmpty() ? 2 : 3);
+        QWidget widget;
+        QVERIFY(!helper.CreateShortcut(&widget, QStringLiteral("missing")));
+        QShortcut* s = helper.CreateShortcut(&widget, QStringLiteral("zoom"));
+        QVERIFY(s);
+        QCOMPARE(s->context(), Qt::WindowShortcut);
+        QCOMPARE(s->parent(), &widget);
+
+        CShortcutHelper none(dir.filePath(QStringLiteral("absent.ini")));
+        none.SetCategory(QStringLiteral("Menu"));
+        QVERIFY(none.GetShortcut(QStringLiteral("exitAct")).isEmpty());
+    }
+
+    void shortcutsFromTheFileFire()
+    {
+        const QString path = HDRMainWindow::ShortcutFilePath();
+        if (QFile::exists(path))
+            QSKIP("a shortcut file is installed beside the tests");
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        const auto remove = qScopeGuard([path] {
+            QFile::remove(path);
+            QDir().rmdir(QFileInfo(path).absolutePath());
+        });
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Menu]\nnewProjectAct=Ctrl+Shift+N\nexitAct=\n[Other]\nzoomIn=Qt::Key_Plus\n"
+                    "magnifierLock=L\n");
+        }
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.m_pNewProjectAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+        QVERIFY(w.m_pExitAct->shortcut().isEmpty());
+        QVERIFY(!w.m_pZoomOutShortcut);
+        QVERIFY(!w.m_pShortcutHelper);
+        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("newProjectAct")));
+        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("zoomIn")));
+        {
+            CaptureCout out;
+            QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(out.Text().contains(QStringLiteral("HDRMainWindow::newProjectFromAction()")));
+        }
+        const int zoom = w.m_pImagePreview->GetZoom();
+        QTest::keyClick(&w, Qt::Key_Plus);
+        QCOMPARE(w.m_pImagePreview->GetZoom(), (zoom / 25) * 25 + 25);
+        QTest::keyClick(&w, Qt::Key_L);
+        QVERIFY(w.m_pPostProcessingDockWidget->m_bRadarLocked);
+    }
+
+    void titleNamesTheDocument()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        const QString base = QStringLiteral("VERSION_NAME BROVA BROVA VERSION_NORMAL (64-Bit) - V2.24.02872");
+        QCOMPARE(w.windowTitle(), base);
+        w.m_strProjectPath = QStringLiteral("/tmp/a  b.zarnProject");
+        w.m_pSaveProjectAct->setEnabled(false);
+        w.updateWindowTitle();
+        QCOMPARE(w.windowTitle(), base + QStringLiteral(" - /tmp/a b.zarnProject"));
+        w.m_pSaveProjectAct->setEnabled(true);
+        w.updateWindowTitle();
+        QCOMPARE(w.windowTitle(), base + QStringLiteral(" - */tmp/a b.zarnProject"));
+        w.SetImportApplication(QStringLiteral("FILTER"), QString());
+        w.m_strCaptionSuffix = QStringLiteral(" - Edition");
+        w.updateWindowTitle();
+        QCOMPARE(w.windowTitle(), base + QStringLiteral(" - Edition"));
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowActionsTest)
+#include "mainwindow_actions_test.moc"

@@ -1,0 +1,155 @@
+// The window layout: default arrangement, "window.ini", full screen and collapsible sections.
+#include "hdrimagepreview.h"
+#include "hdrinfodockwidget.h"
+#include "hdrmainwindow.h"
+#include "hdrsubwindows.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+class MainWindowLayoutTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaultLayoutWithoutFile()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.toolBarArea(w.m_pToolBar), Qt::TopToolBarArea);
+        QCOMPARE(w.toolBarArea(w.m_pToolBarImage), Qt::TopToolBarArea);
+        QVERIFY(w.toolBarBreak(w.m_pToolBarPaint));
+        QVERIFY(w.m_pExifDock->isFloating());
+        QVERIFY(w.m_pHistogramDock->isFloating());
+        QVERIFY(!w.m_pInfoDockWidget->isVisible());
+        QVERIFY(w.m_pInfoDockWidgetStart->isVisible());
+        QCOMPARE(w.dockWidgetArea(w.m_pInfoDockWidget), Qt::BottomDockWidgetArea);
+        QCOMPARE(w.dockWidgetArea(w.m_pTimelineDock), Qt::BottomDockWidgetArea);
+        QVERIFY(w.m_pCompareDock->m_bDefaultSizing);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(w.width(), int(screen.width() * 0.8));
+        QCOMPARE(w.height(), int(screen.height() * 0.8));
+    }
+
+    void layoutRoundTrips()
+    {
+        TemporaryHome home;
+        QSize size;
+        {
+            HDRMainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.resize(640, 480);
+            size = w.size();
+            w.m_pShowExifAct->setChecked(true);
+            w.m_pShowHistogramAct->setChecked(true);
+            w.m_pCompareWindowAct->setChecked(true);
+            w.m_pFrameColorAct->setChecked(true);
+            QVERIFY(w.close());
+        }
+        QSettings ini(home.UserFile(QStringLiteral("window.ini")), QSettings::IniFormat);
+        QCOMPARE(ini.allKeys().size(), 13);
+        QVERIFY(ini.value(QStringLiteral("comparewindowact/checked")).toBool());
+
+        HDRMainWindow w;
+        QCOMPARE(w.size(), size);
+        QVERIFY(w.m_pShowExifAct->isChecked());
+        // Only the tool bar's histogram state is stored; the menu's follows it.
+        QVERIFY(w.m_pShowHistogramAct->isChecked());
+        QVERIFY(w.m_pShowHistogramMenuAct->isChecked());
+        QVERIFY(w.m_pCompareWindowAct->isChecked());
+        QVERIFY(w.m_pFrameColorAct->isChecked());
+    }
+
+    void absurdSizesStillGiveAUsableWindow()
+    {
+        TemporaryHome home;
+        QDir().mkpath(QFileInfo(home.UserFile(QStringLiteral("window.ini"))).absolutePath());
+        {
+            QSettings ini(home.UserFile(QStringLiteral("window.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("window/geometry"), QByteArray("not a geometry"));
+            ini.setValue(QStringLiteral("window/state"), QByteArray("\x01\x02garbage"));
+            ini.setValue(QStringLiteral("presetsdock/width"), QStringLiteral("99999999999"));
+            ini.setValue(QStringLiteral("presetsdock/height"), -5);
+            ini.setValue(QStringLiteral("infodock/width"), 4000000);
+            // Only one of the pair: the size stays.
+            ini.setValue(QStringLiteral("infodock/height"), QVariant());
+        }
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY(w.width() > 0 && w.width() <= room.width());
+        QVERIFY(w.height() > 0 && w.height() <= room.height());
+        QVERIFY(w.m_pPresetsDockWidget->width() <= room.width());
+        QVERIFY(w.m_pInfoDockWidget->width() <= room.width());
+    }
+
+    void fullScreenComesBackAsItWas()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect before = w.geometry();
+        QVERIFY(w.m_pToolBar->isVisible());
+        QVERIFY(!w.m_pExifDock->isVisible());
+        w.m_pShowFullscreenAct->setEnabled(true);
+        w.m_pShowFullscreenAct->trigger();
+        QVERIFY(w.IsFullscreen());
+        QVERIFY(!w.m_pToolBar->isVisible());
+        QVERIFY(!w.m_pResetWindowPositionsAct->isEnabled());
+        QVERIFY(w.m_pImagePreview->m_pFitToScreenButton->isChecked());
+
+        // Escape leaves.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QVERIFY(w.eventFilter(&w, &escape));
+        QVERIFY(!w.IsFullscreen());
+        QVERIFY(w.m_pToolBar->isVisible());
+        QVERIFY(!w.m_pExifDock->isVisible());
+        QVERIFY(w.m_pResetWindowPositionsAct->isEnabled());
+        QVERIFY(!w.m_pImagePreview->m_pFitToScreenButton->isChecked());
+        QCOMPARE(w.geometry().size(), before.size());
+    }
+
+    void collapsibleSections()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        QVERIFY(!w.CollapsibleValueContainsSettings(QString()));
+        QVERIFY(w.CollapsibleValueFromSettings(QString()));
+        w.CollapsibleValueToSettings(QString(), false);
+        QVERIFY(!QFile::exists(home.UserFile(QStringLiteral("collapsibles.ini"))));
+        const QString key = QStringLiteral("PostProcessingDock/Radar");
+        QVERIFY(!w.CollapsibleValueContainsSettings(key));
+        QVERIFY(w.CollapsibleValueFromSettings(key));
+        w.CollapsibleValueToSettings(key, false);
+        QVERIFY(w.CollapsibleValueContainsSettings(key));
+        QVERIFY(!w.CollapsibleValueFromSettings(key));
+    }
+
+    void resetCountsAndRestoresTheWelcomeBox()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.m_pWelcomeWindow->m_bShowAlways = false;
+        w.m_pShowExifAct->setChecked(false);
+        w.m_pResetWindowPositionsAct->trigger();
+        QVERIFY(w.m_pWelcomeWindow->m_bShowAlways);
+        QVERIFY(!w.m_pExifDock->isVisible());
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowLayoutTest)
+#include "mainwindow_layout_test.moc"

@@ -1,0 +1,37 @@
+// Helpers of the main window tests: captured standard output and a
+// temporary home folder holding the user folder.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <sstream>
+
+// Standard output while it lives.
+class CaptureCout
+{
+public:
+    CaptureCout() : m_old(std::cout.rdbuf(m_text.rdbuf())) {}
+    ~CaptureCout() { std::cout.rdbuf(m_old); }
+    QString Text() const { return QString::fromStdString(m_text.str()); }
+
+private:
+    std::ostringstream m_text;
+    std::streambuf* m_old;
+};
+
+// HOME for one test: the user folder lies in a temporary directory.
+class TemporaryHome
+{
+public:
+    TemporaryHome() : m_old(qgetenv("HOME")) { qputenv("HOME", m_home.path().toLocal8Bit()); }
+    ~TemporaryHome() { qputenv("HOME", m_old); }
+    QString UserFile(const QString& name) const { return m_home.filePath(QStringLiteral("Zarn Orvella 2/") + name); }
+    QString Path() const { return m_home.path(); }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_old;
+};
