@@ -300,13 +300,11 @@ int runBilateral(const BilateralForm& form, const BilateralTasks& tasks, float s
     const int w = v.width, h = v.height;
     VX_LocalSetKernel(v, params, VX_LocalCalcRadius(params));
 
-    uint16_t* lumpic = static_cast<uint16_t*>(std::malloc(bytes / 3));
-    void* scratch = lumpic ? VX_UpdateBuffer(bytes) : nullptr;
+    uint16_t* lumpic = nullptr;
+    void* scratch = nullptr;
     VX_LocalWrapTable wrap;
-    if (!scratch || (VX_UI_GetPanoramaMode() == 1 && !wrap.build(w, v.reach, &v.wrap))) {
-        std::free(lumpic);
+    if (!VX_LocalTakeLuminanceAndScratch(v, bytes, wrap, lumpic, scratch))
         return VX_OUTOFMEMORY;
-    }
     VX_calcPrepareGeometry(w, h, form.geometryRow, params);
 
     v.geometryRow = form.geometryRow;

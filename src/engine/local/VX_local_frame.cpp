@@ -2,6 +2,7 @@
 // smoothing and detail filters shares.
 #include "VX_local_frame.h"
 
+#include "VX_buffers.h"
 #include "VX_init.h"
 #include "VX_settings.h"
 #include "VX_spline.h"
@@ -95,6 +96,20 @@ bool VX_LocalUsesFullTask(const VX_LocalTaskV& v, const VX_Params* params)
 }
 
 VX_LocalWrapTable::~VX_LocalWrapTable() { std::free(base); }
+
+bool VX_LocalTakeLuminanceAndScratch(VX_LocalTaskV& v, size_t bytes, VX_LocalWrapTable& wrap, uint16_t*& lumpic,
+                                     void*& scratch)
+{
+    lumpic = static_cast<uint16_t*>(std::malloc(bytes / 3));
+    scratch = lumpic ? VX_UpdateBuffer(bytes) : nullptr;
+    if (!scratch || (VX_UI_GetPanoramaMode() == 1 && !wrap.build(v.width, v.reach, &v.wrap))) {
+        std::free(lumpic);
+        lumpic = nullptr;
+        scratch = nullptr;
+        return false;
+    }
+    return true;
+}
 
 bool VX_LocalWrapTable::build(int width, int reach, const int** wrap)
 {

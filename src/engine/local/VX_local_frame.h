@@ -127,6 +127,12 @@ struct VX_LocalWrapTable {
     bool build(int width, int reach, const int** wrap);
 };
 
+// The luminance plane (bytes / 3, the caller frees it), the shared scratch
+// picture and, in panorama mode, the wrap table of a luminance-weighted run;
+// false with nothing kept when one of them cannot be had.
+bool VX_LocalTakeLuminanceAndScratch(VX_LocalTaskV& v, size_t bytes, VX_LocalWrapTable& wrap, uint16_t*& lumpic,
+                                     void*& scratch);
+
 // Kernel weight pre-pass: rows [y0, y1) of 0..2h of localexp (dy = row - h),
 // columns -max(h, reach)..max(h, reach).
 void VX_LocalTaskKernelWeights(TaskFuncParams t);
