@@ -68,8 +68,9 @@ TEST(SePaComposite, LuminanceCurve)
         for (int i = 0; i < 65536; i += 1) {
             const int want = int(std::pow(float(i) / 65535.0f, c.exponent) * 65535.0f);
             ASSERT_NEAR(VX_itemp_table[i], want, c.lum == 1.0f ? 0 : 1) << c.lum << " at " << i;
-            if (c.lum == 1.0f)
+            if (c.lum == 1.0f) {
                 ASSERT_TRUE(VX_itemp_table[i] == i || VX_itemp_table[i] == i - 1) << i;
+            }
         }
         EXPECT_EQ(VX_itemp_table[0], 0);
     }
