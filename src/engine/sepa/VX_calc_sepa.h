@@ -79,3 +79,25 @@ void VX_CalcSPEffects_Composite(SSePa_Data* data, int c, int x0, int y0, int x1,
 void VX_TaskPre_CalcSPEffects_Composite(TaskFuncParams p);
 void VX_Task_CalcSPEffects_Composite(TaskFuncParams p);
 void VX_Task_CalcSPEffects_CompositeWithLayer(TaskFuncParams p);
+
+// ---- texture effect, mask t 0..15
+// Lighting curve and the three gamma curves of mask t into VX_temp_table .. VX_temp4_table.
+void VX_Pre_CalcSPEffects_Texture(SSePa_Data* data, int t);
+// The texture's offset map (brightness in byte 1, horizontal and vertical
+// slope in bytes 0 and 2) in the engine's shared scratch buffer; null when the
+// slot holds no 8-bit RGB texture or the map cannot be built whole.
+unsigned char* VXPreUV_CalcSPEffects_Texture(SSePa_Data* data, int t);
+// Needs the run's luminance and gradient maps in `scratch`, the curves of
+// mask t and its offset map; a null offset map changes nothing.
+void VX_CalcSPEffects_Texture(SSePa_Data* data, int t, int x0, int y0, int x1, int y1, int width, int height,
+                              const int* columns, const int* rows, unsigned short* scratch, unsigned char* offsets);
+void VX_TaskPre_CalcSPEffects_Texture(TaskFuncParams p);
+void VX_TaskPreUVLum_CalcSPEffects_Texture(TaskFuncParams p);
+void VX_TaskPreUV_CalcSPEffects_Texture(TaskFuncParams p);
+void VX_Task_CalcSPEffects_Texture(TaskFuncParams p);
+void VX_Task_CalcSPEffects_TextureWithLayer(TaskFuncParams p);
+
+// ---- the effect run
+// Applies every active mask of the record to pDestImage: 0, VX_ZEROPOINTER for
+// a null record or picture, VX_OUTOFMEMORY (result unchanged) without its work buffers.
+int VX_UI_CalcSPEffects(SSePa_Data* data);
