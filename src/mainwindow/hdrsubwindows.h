@@ -6,6 +6,7 @@
 
 #include "hdrdockwidget.h"
 #include "hdrpostprocessinghook.h"
+#include "sepa/VX_sepa_data.h"
 
 #include <QDialog>
 #include <QDockWidget>
@@ -315,7 +316,22 @@ ZO_TOOL_WINDOW(HDRPanoramaView)
 ZO_TOOL_WINDOW(HDRHistoryView)
 ZO_TOOL_WINDOW(HDRAlgorithmBrowser)
 ZO_TOOL_WINDOW(CStencilPainter)
-ZO_TOOL_WINDOW(CSelectivePainter)
+// The selective painting editor's window. Until the editor arrives it holds
+// an empty record (nothing painted), which the pipeline applies like any other.
+class CSelectivePainter : public QDialog
+{
+public:
+    explicit CSelectivePainter(QWidget* parent) : QDialog(parent)
+    {
+        m_Data.iBrushPosX = m_Data.iBrushPosY = -1;
+        for (int& slot : m_Data.iTextureIndex)
+            slot = -1;
+    }
+    const SSePa_Data* GetData() const { return &m_Data; }
+
+private:
+    SSePa_Data m_Data{};
+};
 ZO_TOOL_WINDOW(CSRCompareWindow)
 ZO_TOOL_WINDOW(CTextureSelector)
 ZO_TOOL_WINDOW(HDRStatisticWindow)

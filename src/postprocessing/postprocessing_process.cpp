@@ -17,6 +17,9 @@
 #include "VX_settings.h"
 #include "VX_statistics.h"
 #include "VX_system.h"
+#include "hdrmainwindow.h"
+#include "hdrsubwindows.h"
+#include "sepa/VX_calc_sepa.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -535,13 +538,33 @@ void CPostProcessing::RunToneMapping(SRun& run, const char* K, int k, float o, b
 
 // ---------------------------------------------------------------- passes of the tool panels
 
-// The optimisation assistant, the film types, selective painting, film grain,
+// The optimisation assistant, the film types, film grain,
 // stencils and the luminance-weight view arrive with their panels; until then
 // their places in the run stay empty.
 void CPostProcessing::ProcessOptimizerPass1(unsigned, unsigned, bool, unsigned short*, QSize) {}
 void CPostProcessing::ProcessOptimizerPass2(unsigned, unsigned, bool, unsigned short*, QSize) {}
 void CPostProcessing::ProcessFilmType(unsigned, unsigned, bool, unsigned short*, QSize) {}
-void CPostProcessing::ProcessSelectivePainter(unsigned short*, QSize) {}
 void CPostProcessing::ProcessFilmGrain(const SPostProcessingWindowState&, unsigned short*, QSize) {}
 void CPostProcessing::ProcessStencilCopy(unsigned short*, QSize) {}
 void CPostProcessing::ProcessLuminanceWeightView(unsigned short*, QSize) {}
+
+// The painted masks on the finished picture: the editor's record, copied, with
+// this run's pictures and the whole picture as the area.
+void CPostProcessing::ProcessSelectivePainter(unsigned short* buffer, QSize size)
+{
+    const double start = VX_UI_GetActualTime();
+    if (!g_pHDRMainWindow || !g_pHDRMainWindow->m_pSelectivePainter)
+        return;
+    SSePa_Data record = *g_pHDRMainWindow->m_pSelectivePainter->GetData();
+    int w = 0, h = 0;
+    record.pHDRImage = g_pHDRMainWindow->GetActualHDRBuffer(&w, &h);
+    record.pSourceImage = buffer;
+    record.pDestImage = buffer;
+    record.iImageWidth = size.width();
+    record.iImageHeight = size.height();
+    record.iBrushPosX = -1;
+    record.iBrushPosY = -1;
+    VX_UI_CalcSPEffects(&record);
+    if (VX_UI_GetShowExecuteKernelOutput())
+        std::printf("%11.4f ms Selective-Paint()\n", VX_UI_CalcTimeDifference(start));
+}
