@@ -617,7 +617,14 @@ void HDRImagePreview::Construct()
         bar->addSeparator();
         bar->addWidget(m_pBrushOpacitySlider);
         bar->addSeparator();
+        // The main window's size steps sit on both sides of the size slider;
+        // adding an action the bar already holds moves it here.
+        auto* window = qobject_cast<HDRMainWindow*>(parentWidget());
+        if (window && window->m_pPaintSizeMinusAct)
+            bar->addAction(window->m_pPaintSizeMinusAct);
         bar->addWidget(m_pBrushSlider);
+        if (window && window->m_pPaintSizePlusAct)
+            bar->addAction(window->m_pPaintSizePlusAct);
         bar->addSeparator();
         bar->addWidget(m_pWeightZeroButton);
         bar->addWidget(m_pWeightSlider);
@@ -860,8 +867,7 @@ void HDRImagePreview::SetIsHistogram(bool on)
 void HDRImagePreview::SetRefreshButtonEnabled(bool bEnabled)
 {
     if (bEnabled && g_pHDRMainWindow) {
-        if (g_pHDRMainWindow->m_pSaveProjectAct)
-            g_pHDRMainWindow->m_pSaveProjectAct->setEnabled(true);
+        g_pHDRMainWindow->CountCalculation();
         g_pHDRMainWindow->updateWindowTitle();
     }
     if (!m_bIgnoreNextRefreshEnable)
@@ -1098,6 +1104,8 @@ void HDRImagePreview::updateShowLimits()
     VX_UI_SetLimitPixelMode(on ? 1 : 0);
     if (on && g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
         g_pHDRMainWindow->m_pHDRStatistic->HandleValue("m_iBorderPixelViewed", 1);
+    if (on && g_pHDRMainWindow)
+        g_pHDRMainWindow->OnlineStatisticCallCounter(QStringLiteral("0303_BorderPixel"));
     emit showLimitsClicked();
 }
 
@@ -1107,6 +1115,8 @@ void HDRImagePreview::updateShowHeatmap()
     VX_UI_SetHeatmapMode(on ? 1 : 0);
     if (on && g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
         g_pHDRMainWindow->m_pHDRStatistic->HandleValue("m_iLuminanceMapViewed", 1);
+    if (on && g_pHDRMainWindow)
+        g_pHDRMainWindow->OnlineStatisticCallCounter(QStringLiteral("0302_LuminanceMap"));
     emit showHeatmapClicked();
 }
 
