@@ -109,11 +109,11 @@ QImage filmStrip()
 {
     // One period of the strip; the preview tiles it along the top and bottom.
     QImage image(32, 20, QImage::Format_ARGB32);
-    image.fill(QColor(16, 16, 18, 220));
+    image.fill(QColor(16, 16, 18));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(210, 210, 200, 235));
+    p.setBrush(QColor(210, 210, 200));
     for (int x : {5, 21})
         p.drawRoundedRect(QRectF(x, 6, 6, 8), 1.5, 1.5);
     return image;
