@@ -27,6 +27,8 @@ const QColor kStyle(0x2f, 0x8c, 0x8c);
 const QColor kAddon(0x8a, 0x5a, 0x3c);
 const QColor kPaint(0x4a, 0x4a, 0x52);
 const QColor kQuit(0xb8, 0x3b, 0x3b);
+const QColor kPreview(0x3a, 0x5a, 0x78);
+const QColor kOff(0x55, 0x55, 0x5a);
 
 using Mark = std::function<void(QPainter&)>;
 
@@ -59,6 +61,18 @@ Mark bar(bool plus)
         p.drawRect(QRectF(4, 7, 8, 2));
         if (plus)
             p.drawRect(QRectF(7, 4, 2, 8));
+    };
+}
+
+// A white brush shape of the preview's brush types.
+Mark shape(std::function<void(QPainterPath&)> build)
+{
+    return [build](QPainter& p) {
+        QPainterPath path;
+        build(path);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(path);
     };
 }
 
@@ -256,6 +270,52 @@ int main(int argc, char** argv)
         {"PaintMedium", kPaint, dot(Qt::white, 3.5)},
         {"PaintMediumLarge", kPaint, dot(Qt::white, 4.5)},
         {"PaintLarge", kPaint, dot(Qt::white, 5.5)},
+        // The preview's view buttons
+        {"PreviewMode", kPreview, text("V")},
+        {"PreviewMode_off", kOff, text("V")},
+        {"RealtimeMode", kPreview, text("E")},
+        {"RealtimeMode_off", kOff, text("E")},
+        {"RealtimeModeRefresh", kPreview, text("↻", 10)},
+        {"DisplayQuality", kPreview, text("Q")},
+        {"BorderPixel", kPreview, text("#")},
+        {"LuminanceMap", kPreview, text("M")},
+        {"Zoom1to1", kPreview, text("1:1", 7)},
+        {"ZoomFit2Screen", kPreview, text("⤢", 10)},
+        {"Geometrie", kPreview, text("G")},
+        {"ImageCrop", kPreview, text("C")},
+        {"Mirror", kPreview, text("↔", 10)},
+        {"Flip", kPreview, text("↕", 10)},
+        {"RotateLeft", kPreview, text("↺", 10)},
+        {"RotateRight", kPreview, text("↻", 10)},
+        {"MergeSliderZero", kPreview, text("0")},
+        {"MergeSliderRGB", kPreview, text("1")},
+        // Brush types
+        {"BrushTypeCircle", kPaint, shape([](QPainterPath& p) { p.addEllipse(QPointF(8, 8), 5, 5); })},
+        {"BrushTypeSquareSoft", kPaint, shape([](QPainterPath& p) { p.addRoundedRect(3, 3, 10, 10, 3, 3); })},
+        {"BrushTypeSquareHard", kPaint, shape([](QPainterPath& p) { p.addRect(3, 3, 10, 10); })},
+        {"BrushTypeRaute", kPaint, shape([](QPainterPath& p) {
+             p.moveTo(8, 2);
+             p.lineTo(14, 8);
+             p.lineTo(8, 14);
+             p.lineTo(2, 8);
+             p.closeSubpath();
+         })},
+        {"BrushTypeBlock1", kPaint, shape([](QPainterPath& p) { p.addRect(2, 5, 12, 6); })},
+        {"BrushTypeBlock2", kPaint, shape([](QPainterPath& p) { p.addRect(5, 2, 6, 12); })},
+        {"BrushTypeStab1", kPaint, shape([](QPainterPath& p) { p.addRect(2, 7, 12, 2); })},
+        {"BrushTypeStab2", kPaint, shape([](QPainterPath& p) { p.addRect(7, 2, 2, 12); })},
+        {"BrushTypeDreieck1", kPaint, shape([](QPainterPath& p) {
+             p.moveTo(8, 3);
+             p.lineTo(13, 13);
+             p.lineTo(3, 13);
+             p.closeSubpath();
+         })},
+        {"BrushTypeDreieck2", kPaint, shape([](QPainterPath& p) {
+             p.moveTo(3, 3);
+             p.lineTo(13, 3);
+             p.lineTo(8, 13);
+             p.closeSubpath();
+         })},
     };
     bool ok = true;
     for (const SIcon& entry : table)
