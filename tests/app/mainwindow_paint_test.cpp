@@ -205,6 +205,10 @@ private slots:
         HDRMainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A layout reset on the start page leaves the bar and the stage docks hidden.
+        w.resetWindowState();
+        QVERIFY(!w.m_pToolBarPaint->isVisible());
+        QVERIFY(!w.m_pExposureSeriesDock->isVisible());
         // Shown by hand while the painting mode is off: hidden again at once.
         w.m_pToolBarPaint->show();
         QVERIFY(!w.m_pToolBarPaint->isVisible());
@@ -217,6 +221,13 @@ private slots:
         w.m_pToolBarPaint->hide();
         QVERIFY(w.m_pEditWeightMapsAct->isChecked());
         w.m_pToolBarPaint->show();
+        // Full screen hides the bar and brings it back.
+        w.m_pShowFullscreenAct->setEnabled(true);
+        w.m_pShowFullscreenAct->trigger();
+        QVERIFY(!w.m_pToolBarPaint->isVisible());
+        w.m_pShowFullscreenAct->trigger();
+        QVERIFY(w.m_pToolBarPaint->isVisible());
+        QVERIFY(w.m_pEditWeightMapsAct->isChecked());
 
         w.endPaintMode();
         QVERIFY(!w.m_pEditWeightMapsAct->isChecked());
