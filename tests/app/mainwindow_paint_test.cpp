@@ -220,6 +220,7 @@ private slots:
         // Hiding it by hand leaves the mode as it was.
         w.m_pToolBarPaint->hide();
         QVERIFY(w.m_pEditWeightMapsAct->isChecked());
+        QVERIFY(!w.m_pToolBarPaint->isVisible());
         w.m_pToolBarPaint->show();
         // Full screen hides the bar and brings it back.
         w.m_pShowFullscreenAct->setEnabled(true);
