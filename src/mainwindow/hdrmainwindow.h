@@ -334,7 +334,7 @@ public slots:
     void alignZoomClicked() {}
     void alignDetailClicked() {}
     void alignMikroClicked() {}
-    void weightSliderUpdated() {}
+    void weightSliderUpdated() { showResultImage(); }
     void getDownloadedWelcomeText() {}
     void getDownloadedVersionText() {}
     void getDownloadedStatText() {}
