@@ -193,7 +193,7 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
                                                                  m_pPresetsDockWidget, m_pPostProcessingDockWidget})
         connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(m_pExposureSeriesDock, &HDRExposureDockWidget::weightColorSelected, this,
-            &HDRMainWindow::weightColorSelected);
+            [this] { weightColorSelected(true); });
     connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::updateHistogram, this, &HDRMainWindow::updateHistogram);
     connect(m_pHistogramDock, &HDRHistogramDockWidget::showHistogram, this, &HDRMainWindow::showHistogram);
@@ -206,8 +206,7 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     CPostProcessingNotifier* notifier = CPostProcessingNotifier::Instance();
     connect(notifier, &CPostProcessingNotifier::fullCalculationStarted, this, [this] {
         FitToScreenOnFirstCalculation();
-        if (m_pSaveProjectAct)
-            m_pSaveProjectAct->setEnabled(true);
+        CountCalculation();
         updateWindowTitle();
     });
     connect(notifier, &CPostProcessingNotifier::calculationTime, this, [this](int milliseconds) {
@@ -225,8 +224,7 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     CExposureSeries::sm_WindowHooks.mergeStarted = [this] {
         if (QThread::currentThread() != thread())
             return;
-        if (m_pSaveProjectAct)
-            m_pSaveProjectAct->setEnabled(true);
+        CountCalculation();
         updateWindowTitle();
     };
     CExposureSeries::sm_WindowHooks.fitToScreenOnFirstCalculation = [this] {
@@ -479,12 +477,6 @@ void HDRMainWindow::StartDownloads()
     std::cout << "Starting Download: " << stat.toStdString() << std::endl;
     m_pStatDownloader = new FileDownloader(QUrl(stat), this);
     connect(m_pStatDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedStatText);
-}
-
-void HDRMainWindow::createToolBarPaint()
-{
-    m_pToolBarPaint = addToolBar(QStringLiteral("toolBarPaint"));
-    m_pToolBarPaint->setObjectName(QStringLiteral("toolBarPaint"));
 }
 
 bool HDRMainWindow::rawDevelopment()

@@ -176,7 +176,16 @@ public:
     // Ends the loading of a series or project.
     void postLoad(bool, bool, bool);
     void updateWindowTitle();
-    void endPaintMode() {}
+    // Leaves the weight painting when it is on.
+    void endPaintMode();
+    // A computation or an edit changed the document: "Projekt speichern"
+    // enabled, the calculation counter raised and, from its third step on,
+    // no timeline entry selected any more. The caller rebuilds the title.
+    void CountCalculation();
+    // The online usage hook; usage is counted locally only.
+    void OnlineStatisticCallCounter(QString key);
+    // Switches the preview's painting on with the checked tool, or off.
+    void startWeightmapPainting(bool bStart);
     void TonemappingStyleModeFromSettings() {}
 
     // ---- Pieces of the start-up and closing that belong to the documents,
@@ -187,7 +196,7 @@ public:
     void AddonCleanupFiles() {}
     void AddonLoadAllInformation() {}
     void createActions();
-    void createActionsPaint() {}
+    void createActionsPaint();
     void createMenus();
     void createToolBar();
     void setupToolBar(bool bFull);
@@ -203,11 +212,12 @@ public:
     void CollapsibleValueToSettings(QString key, bool open);
     bool CollapsibleValueFromSettings(QString key);
     // The selected sibling program as stored in the user's settings.
-    void LoadSelectedOrvellaVersionFromIni() {}
+    void LoadSelectedOrvellaVersionFromIni();
+    void SaveSelectedOrvellaVersionToIni();
     void SetExternalMenuEntriesTexts();
-    void setStyleCodeMenuActTextIcon() {}
-    void setStyleFontSizeMenuActTextIcon() {}
-    void SetTimelineVisibleByEntryAmount() {}
+    void setStyleCodeMenuActTextIcon();
+    void setStyleFontSizeMenuActTextIcon();
+    void SetTimelineVisibleByEntryAmount();
     void setDefaultWelcomeTextWithBackground() {}
     bool IsFullscreen() const;
     void SetFullscreenTo(bool on);
@@ -309,7 +319,7 @@ public slots:
 
     // Slots whose work belongs to the weight painting, series edits, crop and
     // tool windows; the frame connects them.
-    void weightColorSelected() {}
+    void weightColorSelected(bool bStartPaintMode = true);
     void exifDockClosed() {}
     void histogramDockClosed() {}
     void infoDockClosed() {}
@@ -324,9 +334,7 @@ public slots:
     void alignZoomClicked() {}
     void alignDetailClicked() {}
     void alignMikroClicked() {}
-    void weightSliderUpdated() {}
-    void brushOpacitySliderUpdated() {}
-    void brushSliderUpdated() {}
+    void weightSliderUpdated() { showResultImage(); }
     void getDownloadedWelcomeText() {}
     void getDownloadedVersionText() {}
     void getDownloadedStatText() {}
@@ -390,6 +398,25 @@ public slots:
     void infoAddonClicked();
     void korvaxLogo();
     void SelectedOrvellaComboBoxChanged(int index);
+
+    // ---- Weight painting: tools, colours, sizes and the paint tool bar
+    void editWeightMaps(bool bToolBarPaintVisible = true);
+    void paintColorSelect();
+    void paintBrush();
+    void paintSoften();
+    void paintFlat();
+    void paintStamp();
+    void paintErase();
+    void paintSizeSelect();
+    void paintSizePlusMinus();
+    void paintDeGhostFull();
+    void paintEraseFull();
+    void paintPanoramaClicked() {}
+    void SetPaintPanoramaActionByMode() {}
+    void SetPaintPanoramaButtonState(bool) {}
+    void brushSliderUpdated();
+    void brushOpacitySliderUpdated();
+    void weightDrawQuit();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -493,7 +520,7 @@ public:
     QAction* m_pAddonImportAct = nullptr;
     QAction* m_pAddonRemoveAct = nullptr;
     QAction* m_pAddonInfoAct = nullptr;
-    // The paint tool bar's actions; null until the paint mode creates them.
+    // The weight painting's actions.
     QAction* m_pPaintColorRedAct = nullptr;
     QAction* m_pPaintColorGreenAct = nullptr;
     QAction* m_pPaintColorBlueAct = nullptr;
@@ -505,6 +532,13 @@ public:
     QAction* m_pPaintSizeMinusAct = nullptr;
     QAction* m_pPaintSizePlusAct = nullptr;
     QAction* m_pPaintFullEraseAct = nullptr;
+    QAction* m_pPaintSizeSmallAct = nullptr;
+    QAction* m_pPaintSizeSmallMediumAct = nullptr;
+    QAction* m_pPaintSizeMediumAct = nullptr;
+    QAction* m_pPaintSizeMediumLargeAct = nullptr;
+    QAction* m_pPaintSizeLargeAct = nullptr;
+    QAction* m_pPaintFullDeGhostAct = nullptr;
+    QAction* m_pPaintPanoramaAct = nullptr;
 
     QPushButton* m_pLogoButton = nullptr;
     GUI::CComboBox* m_pSelectedOrvellaComboBox = nullptr;
@@ -576,6 +610,8 @@ public:
     int m_iStyleFontSize = 0;
 
     bool m_bFitOnFirstCalculation = true;
+    // Computations and edits since the last reset or restore point.
+    int m_iCalculationCounter = 0;
     bool m_bExampleProject = false;
     bool m_bTexturesLoaded = false;
     unsigned int m_uiStartTime = 0;

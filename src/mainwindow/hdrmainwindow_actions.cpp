@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QToolBar>
 
@@ -35,6 +36,33 @@ QString toolTipText(const QString& text)
 }
 
 void reached(const char* slot) { std::cout << "HDRMainWindow::" << slot << "()" << std::endl; }
+
+// A tool window registers its own key bindings under its own category, once
+// it offers them; a window that has none is left out.
+template <class Window> void registerToolShortcuts(Window* window, CShortcutHelper* helper)
+{
+    if constexpr (requires { window->CreateShortcuts(helper); })
+        if (window)
+            window->CreateShortcuts(helper);
+}
+
+// The timeline dock's entries, as far as the dock tells them.
+template <class Dock> int timelineEntryAmount(Dock* dock)
+{
+    if constexpr (requires { dock->GetEntryAmount(); })
+        return dock ? int(dock->GetEntryAmount()) : 0;
+    else
+        return 0;
+}
+template <class Dock> void timelineUnselectAll(Dock* dock)
+{
+    if constexpr (requires { dock->SetAllUnselected(); })
+        if (dock)
+            dock->SetAllUnselected();
+}
+
+// The remembered sibling program: "Selected" in "selectedexternal.ini" of the user folder.
+QString selectedSiblingFile(const QString& userFolder) { return userFolder + QStringLiteral("selectedexternal.ini"); }
 } // namespace
 
 void HDRMainWindow::createActions()
@@ -468,8 +496,15 @@ void HDRMainWindow::createShortcuts()
         connect(m_pMagnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
                 &HDRPostProcessingDockWidget::OnRadarLock);
 
-    // The tool windows' own bindings are registered by the tool windows
-    // themselves once they carry them.
+    // The tool windows' own bindings, each under its own category.
+    registerToolShortcuts(m_pGeometryPainter, m_pShortcutHelper);
+    registerToolShortcuts(m_pStencilPainter, m_pShortcutHelper);
+    registerToolShortcuts(m_pHistoryView, m_pShortcutHelper);
+    registerToolShortcuts(m_pRawModule, m_pShortcutHelper);
+    registerToolShortcuts(m_pSelectivePainter, m_pShortcutHelper);
+    registerToolShortcuts(m_pAlgorithmBrowser, m_pShortcutHelper);
+    // The crop window registers here once the window builds one.
+    registerToolShortcuts(m_pSRCompareWindow, m_pShortcutHelper);
 
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(m_pShortcutHelper);
@@ -553,6 +588,83 @@ void HDRMainWindow::exampleProject()
 void HDRMainWindow::SelectedOrvellaComboBoxChanged(int index)
 {
     std::cout << "HDRMainWindow::SelectedOrvellaComboBoxChanged() " << index << std::endl;
+    SaveSelectedOrvellaVersionToIni();
+}
+
+void HDRMainWindow::LoadSelectedOrvellaVersionFromIni()
+{
+    if (!m_pSelectedOrvellaComboBox)
+        return;
+    const QSettings settings(selectedSiblingFile(m_strUserFolder), QSettings::IniFormat);
+    const int index = m_pSelectedOrvellaComboBox->findText(settings.value(QStringLiteral("Selected")).toString());
+    if (index >= 0)
+        m_pSelectedOrvellaComboBox->setCurrentIndex(index);
+}
+
+void HDRMainWindow::SaveSelectedOrvellaVersionToIni()
+{
+    if (!m_pSelectedOrvellaComboBox || m_pSelectedOrvellaComboBox->currentIndex() < 0)
+        return;
+    QSettings settings(selectedSiblingFile(m_strUserFolder), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Selected"), m_pSelectedOrvellaComboBox->currentText());
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        std::cout << "HDRMainWindow::SaveSelectedOrvellaVersionToIni() could not write "
+                  << settings.fileName().toStdString() << std::endl;
+}
+
+// ---------------------------------------------------------------- document changes and timeline
+
+void HDRMainWindow::CountCalculation()
+{
+    if (m_pSaveProjectAct)
+        m_pSaveProjectAct->setEnabled(true);
+    ++m_iCalculationCounter;
+    if (m_iCalculationCounter > 2)
+        timelineUnselectAll(m_pTimelineDock);
+}
+
+void HDRMainWindow::OnlineStatisticCallCounter(QString key) { Q_UNUSED(key); }
+
+void HDRMainWindow::SetTimelineVisibleByEntryAmount()
+{
+    if (!m_pTimelineWindowAct)
+        return;
+    const bool hasEntries = timelineEntryAmount(m_pTimelineDock) > 0;
+    if (hasEntries != m_pTimelineWindowAct->isChecked())
+        m_pTimelineWindowAct->activate(QAction::Trigger);
+}
+
+// ---------------------------------------------------------------- style menu marks
+
+void HDRMainWindow::setStyleCodeMenuActTextIcon()
+{
+    QAction* const schemes[7] = {m_pStyleSheet1Act, m_pStyleSheet2Act, m_pStyleSheet3Act, m_pStyleSheet4Act,
+                                 m_pStyleSheet5Act, m_pStyleSheet6Act, m_pStyleSheet7Act};
+    QAction* current = nullptr;
+    if (m_iStyleCode >= 0 && m_iStyleCode <= 6)
+        current = schemes[m_iStyleCode];
+    else if (m_iStyleCode == 99)
+        current = m_pStyleSheetFreeAct;
+    if (current && m_pStyleMenu) {
+        m_pStyleMenu->setTitle(tr("Styles...") + QStringLiteral(" (") + current->text() + QStringLiteral(")"));
+        m_pStyleMenu->setIcon(current->icon());
+    }
+    for (int i = 0; i < 7; ++i)
+        if (schemes[i])
+            schemes[i]->setChecked(schemes[i] == current);
+    if (m_pStyleSheetFreeAct)
+        m_pStyleSheetFreeAct->setChecked(m_iStyleCode == 99);
+}
+
+void HDRMainWindow::setStyleFontSizeMenuActTextIcon()
+{
+    QAction* const sizes[3] = {m_pFontSize1Act, m_pFontSize2Act, m_pFontSize3Act};
+    if (m_iStyleFontSize >= 0 && m_iStyleFontSize <= 2 && m_pFontSizeMenu)
+        m_pFontSizeMenu->setIcon(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(m_iStyleFontSize + 1), QIcon()));
+    for (int i = 0; i < 3; ++i)
+        if (sizes[i])
+            sizes[i]->setChecked(i == m_iStyleFontSize);
 }
 
 #define ZO_REACHED(Slot)                                                                                               \
@@ -589,7 +701,6 @@ ZO_REACHED(panoramaView)
 ZO_REACHED(OnCompareWindowAct)
 ZO_REACHED(showExifClicked)
 ZO_REACHED(editExposureLatitude)
-ZO_REACHED(editWeightMapsAction)
 ZO_REACHED(rawDevelopmentActionClicked)
 ZO_REACHED(properties)
 ZO_REACHED(resetInterfaceSettings)

@@ -246,9 +246,14 @@ public:
     QString m_strText;
     QString m_strUserFolder;
     bool m_bShowAlwaysBox;
-    // The show-always choice; a reset of the layout turns it on again.
+    // The show-always choice, kept as "ShowAlways" in "welcome.ini" of the
+    // user folder; a reset of the layout turns it on again.
     bool m_bShowAlways = true;
-    void Reset() { m_bShowAlways = true; }
+    // "Fenster immer anzeigen"; null when the window does not offer it.
+    QCheckBox* m_pShowAlwaysCheckBox = nullptr;
+    void Reset();
+    void ShowAlwaysFromSettings();
+    void ShowAlwaysToSettings();
 };
 
 class HDRRAWDevelopmentWindow : public QDialog

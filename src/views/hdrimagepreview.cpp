@@ -19,11 +19,14 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <memory>
+#include <new>
 
 #include <algorithm>
 #include <cmath>
@@ -204,15 +207,18 @@ void _QPreviewLabel::mouseMoveEvent(QMouseEvent* event)
         } else if (QApplication::overrideCursor() && g_iPickingMode == 4 && shown.width() >= 7 && shown.height() >= 7) {
             const int cx = std::clamp(px, 3, shown.width() - 4);
             const int cy = std::clamp(py, 3, shown.height() - 4);
-            const QImage block = shown.copy(cx - 3, cy - 3, 7, 7).toImage().convertToFormat(QImage::Format_ARGB32);
-            std::vector<uint32_t> source(49);
-            for (int y = 0; y < 7; ++y)
-                for (int x = 0; x < 7; ++x)
-                    source[size_t(y * 7 + x)] = block.pixel(x, y);
-            std::vector<uint32_t> target(105 * 105);
-            VX_UI_previewPixelGrid(105, 105, 7, 7, source.data(), target.data());
-            const QImage grid(reinterpret_cast<const uchar*>(target.data()), 105, 105, 420, QImage::Format_ARGB32);
-            m_pMagnifier->setPixmap(QPixmap::fromImage(grid.copy()));
+            // Without memory for the two buffers the magnifier keeps its picture and only moves.
+            std::unique_ptr<uint32_t[]> source(new (std::nothrow) uint32_t[49]);
+            std::unique_ptr<uint32_t[]> target(new (std::nothrow) uint32_t[105 * 105]);
+            if (source && target) {
+                const QImage block = shown.copy(cx - 3, cy - 3, 7, 7).toImage().convertToFormat(QImage::Format_ARGB32);
+                for (int y = 0; y < 7; ++y)
+                    for (int x = 0; x < 7; ++x)
+                        source[size_t(y * 7 + x)] = block.pixel(x, y);
+                VX_UI_previewPixelGrid(105, 105, 7, 7, source.get(), target.get());
+                const QImage grid(reinterpret_cast<const uchar*>(target.get()), 105, 105, 420, QImage::Format_ARGB32);
+                m_pMagnifier->setPixmap(QPixmap::fromImage(grid.copy()));
+            }
             m_pMagnifier->move(event->globalPosition().toPoint() + QPoint(10, 10));
         } else {
             m_pMagnifier->hide();
@@ -617,7 +623,14 @@ void HDRImagePreview::Construct()
         bar->addSeparator();
         bar->addWidget(m_pBrushOpacitySlider);
         bar->addSeparator();
+        // The main window's size steps sit on both sides of the size slider;
+        // adding an action the bar already holds moves it here.
+        auto* window = qobject_cast<HDRMainWindow*>(parentWidget());
+        if (window && window->m_pPaintSizeMinusAct)
+            bar->addAction(window->m_pPaintSizeMinusAct);
         bar->addWidget(m_pBrushSlider);
+        if (window && window->m_pPaintSizePlusAct)
+            bar->addAction(window->m_pPaintSizePlusAct);
         bar->addSeparator();
         bar->addWidget(m_pWeightZeroButton);
         bar->addWidget(m_pWeightSlider);
@@ -860,8 +873,7 @@ void HDRImagePreview::SetIsHistogram(bool on)
 void HDRImagePreview::SetRefreshButtonEnabled(bool bEnabled)
 {
     if (bEnabled && g_pHDRMainWindow) {
-        if (g_pHDRMainWindow->m_pSaveProjectAct)
-            g_pHDRMainWindow->m_pSaveProjectAct->setEnabled(true);
+        g_pHDRMainWindow->CountCalculation();
         g_pHDRMainWindow->updateWindowTitle();
     }
     if (!m_bIgnoreNextRefreshEnable)
@@ -1098,6 +1110,8 @@ void HDRImagePreview::updateShowLimits()
     VX_UI_SetLimitPixelMode(on ? 1 : 0);
     if (on && g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
         g_pHDRMainWindow->m_pHDRStatistic->HandleValue("m_iBorderPixelViewed", 1);
+    if (on && g_pHDRMainWindow)
+        g_pHDRMainWindow->OnlineStatisticCallCounter(QStringLiteral("0303_BorderPixel"));
     emit showLimitsClicked();
 }
 
@@ -1107,6 +1121,8 @@ void HDRImagePreview::updateShowHeatmap()
     VX_UI_SetHeatmapMode(on ? 1 : 0);
     if (on && g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
         g_pHDRMainWindow->m_pHDRStatistic->HandleValue("m_iLuminanceMapViewed", 1);
+    if (on && g_pHDRMainWindow)
+        g_pHDRMainWindow->OnlineStatisticCallCounter(QStringLiteral("0302_LuminanceMap"));
     emit showHeatmapClicked();
 }
 

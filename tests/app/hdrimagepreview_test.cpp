@@ -1,5 +1,6 @@
 // The main preview: zoom steps, wheel zoom, fit, drag scrolling, remembered
 // position, the refresh button, the status bar and weight-painting strokes.
+#include "VX_settings.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
@@ -7,8 +8,11 @@
 #include "options.h"
 #include "testregistry.h"
 
+#include <QApplication>
+
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,6 +44,38 @@ void Move(QWidget* target, QPoint pos, Qt::MouseButtons buttons)
                       Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
+
+QPixmap Plain(int w, int h, QColor colour)
+{
+    QPixmap pixmap(w, h);
+    pixmap.fill(colour);
+    return pixmap;
+}
+
+// Pixels of `image` in rows [top, bottom) that have exactly `colour`.
+int CountColour(QImage const& image, QRgb colour, int top = 0, int bottom = -1)
+{
+    if (bottom < 0)
+        bottom = image.height();
+    int count = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, image.height()); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu) ? 1 : 0;
+    return count;
+}
+
+// Engine display modes set for one test and reset afterwards.
+struct SEngineModes {
+    ~SEngineModes()
+    {
+        VX_UI_SetBlockUserMode(0);
+        VX_UI_SetShowPreviewGenerationMode(0);
+        VX_UI_SetPreviewGenerationProgress(0.0f);
+        VX_UI_SetPreviewGenerationProgressTime(0.0f);
+        VX_UI_SetAnimMode(0);
+        VX_UI_SetHeatmapMode(0);
+    }
+};
 } // namespace
 
 class HDRImagePreviewTest : public QObject
@@ -318,6 +354,157 @@ private slots:
         preview->EnablePaintMode(false, QCursor(), 0.5f, 0.75f, 255, 0, 0);
         QCOMPARE(label->m_fBrushSize, 1.0f);
         QCOMPARE(label->m_uiBrushRed, 0u);
+    }
+
+    void paintedTextsFollowTheEngineModes_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<float>("progress");
+        QTest::addColumn<float>("time");
+        QTest::addColumn<bool>("white");
+        QTest::addColumn<bool>("yellow");
+        QTest::addColumn<bool>("timeLeft");
+        QTest::newRow("nothing") << 0 << 0 << 0.0f << 0.0f << false << false << false;
+        QTest::newRow("de-ghosting busy") << 1 << 0 << 0.0f << 0.0f << true << false << false;
+        QTest::newRow("busy without text") << 2 << 0 << 0.0f << 0.0f << false << false << false;
+        QTest::newRow("previews, no time yet") << 0 << 1 << 0.5f << 0.0f << true << true << false;
+        QTest::newRow("previews with time left") << 0 << 1 << 0.5f << 60000.0f << true << true << true;
+        QTest::newRow("gallery") << 0 << 2 << 0.25f << 1000.0f << true << true << true;
+        QTest::newRow("generation without text") << 0 << 3 << 0.0f << 0.0f << false << false << false;
+        // Only the progress dots around the empty second text.
+        QTest::newRow("generation, dots only") << 0 << 3 << 0.5f << 0.0f << false << true << false;
+    }
+
+    void paintedTextsFollowTheEngineModes()
+    {
+        QFETCH(int, block);
+        QFETCH(int, generation);
+        QFETCH(float, progress);
+        QFETCH(float, time);
+        QFETCH(bool, white);
+        QFETCH(bool, yellow);
+        QFETCH(bool, timeLeft);
+        SEngineModes reset;
+        HDRImagePreview* preview = Make();
+        preview->SetPixmap(Plain(400, 300, QColor(60, 60, 60)));
+        preview->actualSizeClicked();
+        VX_UI_SetBlockUserMode(block);
+        VX_UI_SetShowPreviewGenerationMode(generation);
+        VX_UI_SetPreviewGenerationProgress(progress);
+        VX_UI_SetPreviewGenerationProgressTime(time);
+        const QImage shot = preview->PreviewLabel()->grab().toImage();
+
+        // The bands start 30 pixels down and grow downwards: their centres lie
+        // 21 pixels apart, the third one lowest.
+        const int e = std::max(0, preview->ScrollArea()->viewport()->height() - preview->PreviewLabel()->height());
+        const QPoint top = preview->PreviewLabel()->mapFromParent(QPoint(0, 30));
+        const int third = top.y() + (114 + e) / 2;
+        QCOMPARE(CountColour(shot, qRgb(255, 255, 255)) > 0, white);
+        QCOMPARE(CountColour(shot, qRgb(255, 255, 192)) > 0, yellow);
+        QCOMPARE(CountColour(shot, qRgb(255, 255, 255), third - 6, third + 7) > 0, timeLeft);
+        // Every text has its black shadow.
+        QCOMPARE(CountColour(shot, qRgb(0, 0, 0)) > 0, white || yellow);
+    }
+
+    void filmStripAndMotionMapScaleUseTheirPictures()
+    {
+        SEngineModes reset;
+        HDRImagePreview* preview = Make();
+        _QPreviewLabel* label = preview->PreviewLabel();
+        QVERIFY(!label->m_imgFilmStrip.isNull());
+        QVERIFY(!label->m_imgMotionMapScale.isNull());
+        preview->SetPixmap(Plain(400, 300, QColor(60, 60, 60)));
+        preview->actualSizeClicked();
+
+        VX_UI_SetAnimMode(1);
+        const QImage first = label->grab().toImage();
+        const QImage strip = label->m_imgFilmStrip.convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = first.convertToFormat(QImage::Format_ARGB32);
+        // An opaque pixel of the strip stands at the top and the bottom edge.
+        QPoint opaque(-1, -1);
+        for (int y = 0; y < strip.height() && opaque.x() < 0; ++y)
+            for (int x = 0; x < strip.width() && opaque.x() < 0; ++x)
+                if (qAlpha(strip.pixel(x, y)) == 255)
+                    opaque = QPoint(x, y);
+        QVERIFY(opaque.x() >= 0);
+        QCOMPARE(drawn.pixel(opaque), strip.pixel(opaque));
+        QCOMPARE(drawn.pixel(opaque.x(), label->height() - strip.height() + opaque.y()), strip.pixel(opaque));
+        QVERIFY(label->m_iFilmFrame >= 1);
+        const int frames = label->m_iFilmFrame;
+        label->grab();
+        QCOMPARE(label->m_iFilmFrame, frames + 1);
+        VX_UI_SetAnimMode(0);
+        label->grab();
+        QCOMPARE(label->m_iFilmFrame, 0);
+
+        // The scale sits 20 pixels inside the lower right corner of the visible picture.
+        VX_UI_SetHeatmapMode(1);
+        const QImage withScale = label->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage scale = label->m_imgMotionMapScale.convertToFormat(QImage::Format_ARGB32);
+        int qx = preview->ScrollArea()->viewport()->width(), qy = preview->ScrollArea()->viewport()->height();
+        if (qx > label->width())
+            qx -= (qx - label->width()) / 2;
+        if (qy > label->height())
+            qy -= (qy - label->height()) / 2;
+        const QPoint q = label->mapFromParent(QPoint(qx, qy));
+        const QPoint corner(q.x() - 20 - scale.width(), q.y() - 20 - scale.height());
+        const QPoint inside(scale.width() / 2, scale.height() / 3);
+        QCOMPARE(withScale.pixel(corner + inside), scale.pixel(inside));
+    }
+
+    void magnifierShowsTheCellsAroundTheCursorDuringAColourPick()
+    {
+        HDRImagePreview* preview = Make();
+        _QPreviewLabel* label = preview->PreviewLabel();
+        preview->SetPixmap(Gradient(400, 300));
+        preview->actualSizeClicked();
+        const int oldMode = g_iPickingMode;
+        const auto restore = qScopeGuard([oldMode] {
+            g_iPickingMode = oldMode;
+            while (QApplication::overrideCursor())
+                QApplication::restoreOverrideCursor();
+        });
+
+        // Without a colour pick the magnifier stays hidden.
+        g_iPickingMode = 0;
+        QApplication::setOverrideCursor(Qt::CrossCursor);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(label->mapToGlobal(QPoint(5, 5))));
+        QApplication::sendEvent(label, &enter);
+        QVERIFY(!label->m_pMagnifier->isVisible());
+
+        g_iPickingMode = 4;
+        QApplication::sendEvent(label, &enter);
+        QVERIFY(label->m_pMagnifier->isVisible());
+        struct SCase {
+            QPoint mouse;
+            QPoint centre; // the picture pixel in the middle cell
+        };
+        const SCase cases[] = {
+            {QPoint(50, 60), QPoint(50, 60)}, {QPoint(0, 0), QPoint(3, 3)}, {QPoint(399, 299), QPoint(396, 296)}};
+        for (const SCase& c : cases) {
+            Move(label, c.mouse, Qt::NoButton);
+            const QImage grid = label->m_pMagnifier->pixmap().toImage();
+            QCOMPARE(grid.size(), QSize(105, 105));
+            const QRgb expected = qRgb(c.centre.x() % 256, c.centre.y() % 256, (c.centre.x() + c.centre.y()) % 256);
+            QCOMPARE(grid.pixel(52, 52) & 0xFFFFFFu, expected & 0xFFFFFFu);
+            // Its left neighbour cell holds the pixel left of it.
+            const QRgb left =
+                qRgb((c.centre.x() - 1) % 256, c.centre.y() % 256, (c.centre.x() - 1 + c.centre.y()) % 256);
+            QCOMPARE(grid.pixel(37, 52) & 0xFFFFFFu, left & 0xFFFFFFu);
+            QCOMPARE(label->m_pMagnifier->pos(), label->mapToGlobal(c.mouse) + QPoint(10, 10));
+        }
+
+        // The pick ends: the next move hides it, and so does leaving the label.
+        QApplication::restoreOverrideCursor();
+        Move(label, QPoint(20, 20), Qt::NoButton);
+        QVERIFY(!label->m_pMagnifier->isVisible());
+        QApplication::setOverrideCursor(Qt::CrossCursor);
+        QApplication::sendEvent(label, &enter);
+        QVERIFY(label->m_pMagnifier->isVisible());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(label, &leave);
+        QVERIFY(!label->m_pMagnifier->isVisible());
     }
 
     void clearAndPaintWithoutPictureAreSafe()

@@ -272,7 +272,7 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("[Menu]\nnewProjectAct=Ctrl+Shift+N\nexitAct=\n[Other]\nzoomIn=Qt::Key_Plus\n"
-                    "magnifierLock=L\n");
+                    "magnifierLock=L\n[PaintToolBar]\npaintBrushAct=Ctrl+Shift+B\npaintSizePlusAct=\n");
         }
         TemporaryHome home;
         HDRMainWindow w;
@@ -284,6 +284,9 @@ private slots:
         QVERIFY(!w.m_pShortcutHelper);
         QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("newProjectAct")));
         QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("zoomIn")));
+        QCOMPARE(w.m_pPaintBrushAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+B")));
+        QVERIFY(w.m_pPaintSizePlusAct->shortcut().isEmpty());
+        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("PaintToolBar")));
         {
             CaptureCout out;
             QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
