@@ -215,6 +215,27 @@ TEST(GeoShapes, ProgressCadence)
     }
 }
 
+// A cancel pending before the run: nothing is posted and the destination
+// keeps what it held (the kaleidoscope's unwritten buffers never reach it);
+// the bubble grid draws on its own thread and finishes.
+TEST(GeoShapes, CancelPendingKeepsTheDestination)
+{
+    const int w = 20, h = 14;
+    const auto src = testpics::pattern(w, h);
+    const std::vector<uint16_t> untouched(src.size(), 7);
+    for (const char* name : {"Twirl", "Magnet", "WaveDistort", "Airbag", "Warp", "HorMirror", "VerMirror",
+                             "Kaleidoskop", "Reflection", "AddFrame", "Bubble"}) {
+        auto p = params(op(name));
+        VX_UI_SetIsCalculatingCancelRequest(1);
+        const auto out = runNamed(name, w, h, src, p.get());
+        VX_UI_SetIsCalculatingCancelRequest(0);
+        if (std::string(name) == "Bubble")
+            EXPECT_NE(out, untouched) << name;
+        else
+            EXPECT_EQ(out, untouched) << name;
+    }
+}
+
 // The park: six segments about the middle give a picture that repeats
 // every sixth of a turn near the centre, not every twelfth; the brightest
 // copy wins, so it is brighter than the source.
