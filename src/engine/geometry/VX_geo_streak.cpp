@@ -274,7 +274,7 @@ int VX_calcPixelBubble(unsigned width, unsigned height, unsigned short* source, 
     // The size is held where a cell is at least a pixel and no larger than
     // the picture can use (NaN as the smallest bubble).
     float S = p[0][0] * float(std::min(w, h)) * 0.05f + 3.0f;
-    S = S >= 1.0f ? std::min(S, 4.0f * (float(w) + float(h)) + 3.0f) : 1.0f;
+    S = S >= 1.0f ? std::min({S, 4.0f * (float(w) + float(h)) + 3.0f, 1.0e9f}) : 1.0f;
     const float lx = p[2][0] - 0.5f, ly = p[2][1] - 0.5f, lz = 1.0f;
     const BubbleRun b{g.px,     g.px.output, depth, S,  std::max(1, int(S + 0.05f)),
                       p[1][0],  lx,          ly,    lz, lx * lx + ly * ly + lz * lz,
