@@ -60,3 +60,24 @@ VX_GEOMETRY_DRIVER(HorBlur);
 VX_GEOMETRY_DRIVER(VerBlur);
 // Spin blur along arcs about the picture centre.
 VX_GEOMETRY_DRIVER(RadialBlur);
+// Turns about a centre by an angle largest half-way out to a radius, with zoom.
+VX_GEOMETRY_DRIVER(Twirl);
+// Pulls content towards a centre (or pushes it away) inside a radius, with zoom.
+VX_GEOMETRY_DRIVER(Magnet);
+// Two crossing water waves moving with the animation counter, with bright crests.
+VX_GEOMETRY_DRIVER(WaveDistort);
+// Radial bulge: the distance from a centre raised to a power, with zoom.
+VX_GEOMETRY_DRIVER(Airbag);
+// Zoom streak towards a centre with glow, blended by a luminance curve.
+VX_GEOMETRY_DRIVER(Warp);
+// A grid of shaded spheres sized by each cell's brightness, on black.
+VX_GEOMETRY_DRIVER(Bubble);
+// One side mirrored onto the other at a vertical (horizontal) line.
+VX_GEOMETRY_DRIVER(HorMirror);
+VX_GEOMETRY_DRIVER(VerMirror);
+// Turned copies about a centre, brightest wins, then a brightness stretch.
+VX_GEOMETRY_DRIVER(Kaleidoskop);
+// Water reflection below a horizon, rippled and fading with depth.
+VX_GEOMETRY_DRIVER(Reflection);
+// The picture shrunk about a centre inside a black frame.
+VX_GEOMETRY_DRIVER(AddFrame);

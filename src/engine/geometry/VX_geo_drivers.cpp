@@ -12,7 +12,10 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(Offset),        VX_DRIVER(Focus),          VX_DRIVER(TiltShift),
     VX_DRIVER(TiltFog),       VX_DRIVER(BokehBlur),      VX_DRIVER(BokehLight),
     VX_DRIVER(DirBlur),       VX_DRIVER(HorBlur),        VX_DRIVER(VerBlur),
-    VX_DRIVER(RadialBlur),
+    VX_DRIVER(RadialBlur),    VX_DRIVER(Twirl),          VX_DRIVER(Magnet),
+    VX_DRIVER(WaveDistort),   VX_DRIVER(Airbag),         VX_DRIVER(Warp),
+    VX_DRIVER(Bubble),        VX_DRIVER(HorMirror),      VX_DRIVER(VerMirror),
+    VX_DRIVER(Kaleidoskop),   VX_DRIVER(Reflection),     VX_DRIVER(AddFrame),
 };
 } // namespace
 

@@ -124,6 +124,60 @@ template <class Where> inline void VX_GeoRemapReducedRows(const VX_PixelFrame& f
     });
 }
 
+// A colour of a reduced task (0..1, crests above) as 16-bit values, clamped and truncated.
+inline void VX_geoOut16(uint16_t* out, float3 c)
+{
+    out[0] = VX_geoTo16(65535.0f * c.x);
+    out[1] = VX_geoTo16(65535.0f * c.y);
+    out[2] = VX_geoTo16(65535.0f * c.z);
+}
+
+// Full and reduced task of a remap whose task record R holds the run's frame
+// as `frame`: `where(record, x, y, X, Y)` gives the source position.
+template <class R, class Where> inline void VX_GeoRemapFullTask(const TaskFuncParams& tp, Where&& where)
+{
+    const R& r = *static_cast<const R*>(tp.paramsv);
+    VX_GeoRemapFullRows(r.frame.px, tp.y0, tp.y1,
+                        [&](int x, int y, float& X, float& Y) { return where(r, x, y, X, Y); });
+}
+
+template <class R, class Where> inline void VX_GeoRemapReducedTask(const TaskFuncParams& tp, Where&& where)
+{
+    const R& r = *static_cast<const R*>(tp.paramsv);
+    VX_GeoRemapReducedRows(r.frame.px, tp.y0, tp.y1,
+                           [&](int x, int y, float& X, float& Y) { return where(r, x, y, X, Y); });
+}
+
+// One remapping run through the scratch buffer: the record R (with W, H, cx,
+// cy and `frame`) gets the picture size, the centre from row `centreRow`
+// (relative; none when negative) and the filter's values from
+// `setup(record, rows)`; then the table pre-pass when `table` is given, the
+// main pass with progress at `cadence`, and the copy into the destination.
+template <class R, class Setup>
+int VX_GeoRemapDrive(R& r, TaskFuncParams& tp, const char* kernel, unsigned width, unsigned height,
+                     unsigned short* source, unsigned short* destination, VX_Params* params, int centreRow,
+                     Setup&& setup, VX_TaskFunc table, VX_TaskFunc full, VX_TaskFunc reduced,
+                     const VX_FrameCadence& cadence)
+{
+    int status = VX_SUCCESS;
+    if (!VX_GeoBegin(r.frame, kernel, width, height, source, destination, params, 6, status))
+        return status;
+    r.W = float(width);
+    r.H = float(height);
+    if (centreRow >= 0) {
+        r.cx = params->p[centreRow][0] * r.W;
+        r.cy = params->p[centreRow][1] * r.H;
+    }
+    setup(r, params->p);
+    VX_GeoPrepareShapes(r.frame);
+    tp = VX_PixelFrameTask(params, &r);
+    if (table)
+        VX_PixelFrameRunTable(table, tp);
+    VX_GeoRun(r.frame, tp, &r, full, reduced, cadence);
+    VX_GeoFinish(r.frame);
+    return VX_SUCCESS;
+}
+
 // Lens distortion shared by the RAW geometry and the lens correction: the
 // radial factor of a point at offset (dx, dy) from the centre, in units of the
 // shorter picture side.

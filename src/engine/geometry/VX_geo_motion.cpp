@@ -75,13 +75,6 @@ inline float3 shareBlend(const MotionRecord& r, float3 s, float3 m)
     return {channel(s.x, m.x), channel(s.y, m.y), channel(s.z, m.z)};
 }
 
-inline void storeReduced(uint16_t* out, float3 e)
-{
-    out[0] = VX_geoTo16(65535.0f * e.x);
-    out[1] = VX_geoTo16(65535.0f * e.y);
-    out[2] = VX_geoTo16(65535.0f * e.z);
-}
-
 // ---------------------------------------------------------------- directional
 
 // Mean colour 0..1 along the streak centred on (x, y).
@@ -127,7 +120,7 @@ void VX_Task_calcPixelDirBlur_reduced(TaskFuncParams tp)
 {
     const MotionRecord& r = rec(tp);
     VX_PixelFrameReducedRows(r.frame.px, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
-        storeReduced(out, shareBlend(r, VX_pixelIn(px.in), streak(r, px.x, px.y)));
+        VX_geoOut16(out, shareBlend(r, VX_pixelIn(px.in), streak(r, px.x, px.y)));
     });
 }
 
@@ -145,7 +138,7 @@ void VX_Task_calcPixelAxisBlur_reduced(TaskFuncParams tp)
 {
     const MotionRecord& r = rec(tp);
     VX_PixelFrameReducedRows(r.frame.px, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
-        storeReduced(out, shareBlend(r, VX_pixelIn(px.in), VX_pixelIn(r.blurred + px.i)));
+        VX_geoOut16(out, shareBlend(r, VX_pixelIn(px.in), VX_pixelIn(r.blurred + px.i)));
     });
 }
 

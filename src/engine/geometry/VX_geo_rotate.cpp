@@ -86,19 +86,14 @@ inline bool trapez(const RotateRecord& r, int x, int y, float& X, float& Y)
     return inside(r, X, Y);
 }
 
-// Full and reduced task of a remap `where(record, x, y, X, Y)`.
 template <class Where> void remapFull(const TaskFuncParams& tp, Where&& where)
 {
-    const RotateRecord& r = rec(tp);
-    VX_GeoRemapFullRows(r.frame.px, tp.y0, tp.y1,
-                        [&](int x, int y, float& X, float& Y) { return where(r, x, y, X, Y); });
+    VX_GeoRemapFullTask<RotateRecord>(tp, where);
 }
 
 template <class Where> void remapReduced(const TaskFuncParams& tp, Where&& where)
 {
-    const RotateRecord& r = rec(tp);
-    VX_GeoRemapReducedRows(r.frame.px, tp.y0, tp.y1,
-                           [&](int x, int y, float& X, float& Y) { return where(r, x, y, X, Y); });
+    VX_GeoRemapReducedTask<RotateRecord>(tp, where);
 }
 
 void VX_TaskPre1_calcPixelRotate(TaskFuncParams tp)
@@ -147,32 +142,13 @@ void VX_Task_calcPixelOffsetReduced(TaskFuncParams tp)
     });
 }
 
-// One run through the scratch buffer: the centre (relative) from row
-// `centreRow` (none when negative), the filter's values from `setup`, the
-// sine table pre-pass when `table` is given, then the main pass.
+// One run through the scratch buffer with this file's task record.
 template <class Setup>
 int drive(const char* kernel, unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
           VX_Params* params, int centreRow, Setup&& setup, VX_TaskFunc table, VX_TaskFunc full, VX_TaskFunc reduced)
 {
-    RotateRecord& r = TaskParamsV;
-    int status = VX_SUCCESS;
-    if (!VX_GeoBegin(r.frame, kernel, width, height, source, destination, params, 6, status))
-        return status;
-    r.W = float(width);
-    r.H = float(height);
-    if (centreRow >= 0) {
-        r.cx = params->p[centreRow][0] * r.W;
-        r.cy = params->p[centreRow][1] * r.H;
-    }
-    setup(r, params->p);
-    VX_GeoPrepareShapes(r.frame);
-    if (table) {
-        TaskParams = VX_PixelFrameTask(params, &TaskParamsV);
-        VX_PixelFrameRunTable(table, TaskParams);
-    }
-    VX_GeoRun(r.frame, TaskParams, &TaskParamsV, full, reduced, VX_GEO_EVERY_8TH);
-    VX_GeoFinish(r.frame);
-    return VX_SUCCESS;
+    return VX_GeoRemapDrive(TaskParamsV, TaskParams, kernel, width, height, source, destination, params, centreRow,
+                            setup, table, full, reduced, VX_GEO_EVERY_8TH);
 }
 
 using Rows = float[VX_MAX_PARAMETER][VX_MAX_PARAMETERSETS];

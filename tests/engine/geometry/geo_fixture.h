@@ -90,6 +90,35 @@ inline const std::vector<Operator>& operators()
              relief(p, 0.08f), p.p[1][0] = 0.5f, p.p[2][0] = 0.2f, p.p[3][0] = 0.6f, p.p[4][0] = 0.2f;
              p.p[4][1] = 0.3f, p.p[5][2] = 0.9f, p.p[5][3] = 0.6f, p.p[5][4] = 0.3f;
          }},
+        {"Twirl", 4,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.1f, p.p[3][0] = 0.45f, p.p[3][1] = 0.55f;
+             p.previewscalingfactor = 1.0f;
+         }},
+        {"Magnet", 4,
+         [](VX_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.5f, p.p[2][0] = 0.1f, p.p[3][0] = p.p[3][1] = 0.5f; }},
+        {"WaveDistort", 6,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.5f, p.p[1][0] = 0.4f, p.p[2][0] = 0.3f, p.p[3][0] = 0.2f, p.p[4][0] = 0.1f;
+             tonetest::identityCurve(p, 5);
+             p.anim_count = 3.0f;
+         }},
+        {"Airbag", 3, [](VX_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.2f, p.p[2][0] = 0.5f, p.p[2][1] = 0.45f; }},
+        {"Warp", 4,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = 0.4f, p.p[2][1] = 0.6f;
+             tonetest::identityCurve(p, 3);
+         }},
+        {"Bubble", 3, [](VX_Params& p) { p.p[0][0] = 0.3f, p.p[1][0] = 0.5f, p.p[2][0] = p.p[2][1] = 0.3f; }},
+        {"HorMirror", 2, [](VX_Params& p) { p.p[0][0] = 0.2f, p.p[1][0] = 0.45f; }},
+        {"VerMirror", 2, [](VX_Params& p) { p.p[0][0] = 0.8f, p.p[1][1] = 0.55f; }},
+        {"Kaleidoskop", 5,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.3f, p.p[1][0] = 0.52f, p.p[2][0] = 0.1f, p.p[3][0] = 0.4f, p.p[4][0] = p.p[4][1] = 0.5f;
+             p.previewscalingfactor = 1.0f;
+         }},
+        {"Reflection", 4, [](VX_Params& p) { p.p[0][0] = 0.8f, p.p[1][0] = 0.3f, p.p[2][0] = 0.4f, p.p[3][1] = 0.6f; }},
+        {"AddFrame", 2, [](VX_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = p.p[1][1] = 0.5f; }},
     };
     return ops;
 }

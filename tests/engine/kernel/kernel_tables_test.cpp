@@ -56,10 +56,6 @@ const char* const kNotYetBuilt[] = {
     "DeNoiseRecover, Sharpen, HDSharpen, HDLumSharpen, MaskHDLumSharpen, UHDLumSharpen, U2HDLumSharpen, "
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
     "KernelRGBSharpen, RemoveArtifacts",
-    // Geometry, lens and blur filters
-    "Bubble, Airbag, Kaleidoskop, AddFrame, "
-    "HorMirror, VerMirror, Twirl, Magnet, Warp, "
-    "WaveDistort, Reflection",
     // Painting and graphic-effect filters
     "Oilpaint, Oelbild, Paintbrush, "
     "AquaPaintbrush, ChalkPaint, Halftone, Painting, "
