@@ -572,6 +572,19 @@ private slots:
         QCOMPARE(HDROperatorDockWidget::ContrastText(1000.0), QStringLiteral("Dynamik: 1000:1 ( 9.97 EV)"));
     }
 
+    void dynamicsButtonsWithoutSeriesEndOnTheMaximum()
+    {
+        for (QPushButton* button :
+             {dock().m_pSigmoidDarkButton, dock().m_pSigmoidOptimalButton, dock().m_pSigmoidBrightButton}) {
+            dock().ResetSigmoidValue();
+            QSignalSpy forced(m_dock.get(), &HDROperatorDockWidget::operatorUpdatedForced);
+            button->click();
+            // Average 0 twice: two passes, each re-merging, and the slider at (1 - 0)^power.
+            QCOMPARE(forced.count(), 2);
+            QCOMPARE(dock().m_pSigmoidSlider->GetValueInt(), 100);
+        }
+    }
+
     void catalogueListingRules()
     {
         // Version 200 is listed, 201 not; a listed operator after an unlisted one takes the next row;
