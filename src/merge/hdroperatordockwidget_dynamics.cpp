@@ -159,6 +159,8 @@ void HDROperatorDockWidget::deGhostGroupBoxClicked()
         if (!yes) {
             m_pDeGhostGroupBox->setChecked(!on);
             SetDeGhostComboBoxTypeDisabledState();
+            // The series' de-ghosting reads the mirrored copy: it must not keep the declined state.
+            SetDeGhostValuesToRAWDevelopment();
             return;
         }
     }

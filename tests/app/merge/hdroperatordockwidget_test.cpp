@@ -5,6 +5,7 @@
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
 #include "hdrslider.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
@@ -570,6 +571,52 @@ private slots:
             QCOMPARE(!dock().m_pExportCancelButton->isHidden(), c.cancel);
         }
         QCOMPARE(HDROperatorDockWidget::ContrastText(1000.0), QStringLiteral("Dynamik: 1000:1 ( 9.97 EV)"));
+    }
+
+    void safetyQueriesGuardDeGhostingAndDeletion()
+    {
+        HDROptionsWindow options;
+        QVERIFY(options.m_pAutoSafeBoxCheckBox->isChecked());
+        dock().show();
+        dock().m_pDeGhostGroupBox->show();
+        dock().m_pDeGhostGroupBox->setChecked(false);
+        CExposure::sm_PrepareOptions.m_bDeGhost = false;
+        // Declined: the group and the series' copy stay off.
+        QString title;
+        OnModal([&](QWidget* w) {
+            title = w->windowTitle();
+            ButtonWithText(w, QStringLiteral("Nein"))->click();
+        });
+        dock().m_pDeGhostGroupBox->setChecked(true);
+        dock().deGhostGroupBoxClicked();
+        QCOMPARE(title, QStringLiteral("automatische Geisterbildkorrektur aktivieren?"));
+        QVERIFY(!dock().m_pDeGhostGroupBox->isChecked());
+        QVERIFY(!CExposure::sm_PrepareOptions.m_bDeGhost);
+        // Accepted: the series' copy follows.
+        OnModal([&](QWidget* w) { ButtonWithText(w, QStringLiteral("Ja"))->click(); });
+        dock().m_pDeGhostGroupBox->setChecked(true);
+        dock().deGhostGroupBoxClicked();
+        QVERIFY(dock().m_pDeGhostGroupBox->isChecked());
+        QVERIFY(CExposure::sm_PrepareOptions.m_bDeGhost);
+        CExposure::sm_PrepareOptions = SExposurePrepareOptions();
+
+        // Deleting a profile asks first; "Nein" keeps it.
+        QDir().mkpath(dock().ProfilesFolder());
+        dock().SaveProfile(ProfilePath("Keep"));
+        dock().FillFusionProfileComboBox();
+        {
+            const QSignalBlocker block(dock().m_pFusionProfileComboBox);
+            dock().m_pFusionProfileComboBox->setCurrentIndex(2);
+        }
+        QString text;
+        OnModal([&](QWidget* w) {
+            text = qobject_cast<QMessageBox*>(w)->text();
+            ButtonWithText(w, QStringLiteral("Nein"))->click();
+        });
+        dock().m_pFusionProfileDeleteButton->click();
+        QCOMPARE(text, QStringLiteral("Wollen Sie das Profil 'Keep' löschen?"));
+        QVERIFY(QFile::exists(ProfilePath("Keep")));
+        dock().hide();
     }
 
     void dynamicsButtonsWithoutSeriesEndOnTheMaximum()
