@@ -113,8 +113,6 @@ constexpr qsizetype kMaxDtdChars = 64 * 1024;
 // Slider ranges beyond this are not a slider any more.
 constexpr int kMaxSliderMagnitude = 1000000;
 
-QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
-
 QString TrCatalogue(QString const& text)
 {
     return QCoreApplication::translate("HDROperators.xml", text.toUtf8().constData());
@@ -344,6 +342,11 @@ HDROperatorDockWidget::~HDROperatorDockWidget()
             delete[] m_pppParameterSliders[r];
         delete[] m_pppParameterSliders;
     }
+}
+
+QString HDROperatorDockWidget::ToolTip(QString const& text)
+{
+    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
 }
 
 void HDROperatorDockWidget::GetInfoText(QString& text) { text = tr("HDROperatorDockWidget brova"); }

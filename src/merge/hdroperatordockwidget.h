@@ -267,6 +267,8 @@ private:
     void DeGhostHDROnly();
     QString DialogStartFolder() const;
     static void ReportUsage(const char* code);
+    // The rich-text frame every tool tip of the dock gets.
+    static QString ToolTip(QString const& text);
 
     QList<SHDRCatalogueOperator> m_lstCatalogue;
     // Rows the slider table holds (one per catalogue operator).

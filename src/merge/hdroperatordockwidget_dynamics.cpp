@@ -321,7 +321,7 @@ void HDROperatorDockWidget::InitializeExportArea()
         m_pLayout->addWidget(button);
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(b.icon), QIcon()));
         button->setText(QStringLiteral("  ") + tr(b.text));
-        button->setToolTip(QStringLiteral("<H3><p>") + tr(b.tip) + QStringLiteral("</p></H3><p></p>"));
+        button->setToolTip(ToolTip(tr(b.tip)));
         button->setFlat(true);
         button->setFixedHeight(b.height);
         if (g_pHDRMainWindow) {

@@ -234,7 +234,7 @@ void HDROperatorDockWidget::listItemEntered(QListWidgetItem* item)
         return;
     const QString key = QStringLiteral("tooltip ") + item->data(Qt::UserRole).toString();
     const QString text = QCoreApplication::translate("HDROperators.xml", key.toUtf8().constData());
-    m_pOperatorListWidget->setToolTip(QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"));
+    m_pOperatorListWidget->setToolTip(ToolTip(text));
 }
 
 void HDROperatorDockWidget::hdrFusionButtonClicked()
