@@ -17,17 +17,10 @@
 
 #include <cstring>
 
-HDROperatorDockWidget* g_pHDROperatorDockWidget = nullptr;
 HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget = nullptr;
 HDRPresetsDockWidget* g_pHDRPresetsDockWidget = nullptr;
 CRawModule* g_pRawModule = nullptr;
 CGeometryPainter* g_pGeometryPainter = nullptr;
-
-namespace
-{
-// The merge operator chosen when nothing else was.
-const char* const kDefaultKernel = "VX_calcPixelFastHDRrgbabsdist";
-} // namespace
 
 // ---------------------------------------------------------------- merge panel
 
@@ -39,41 +32,6 @@ HDRExposureDockWidget::HDRExposureDockWidget(QString const& title, QWidget* pare
 void HDRExposureDockWidget::UpdateDisplay(CExposureSeries* series, bool) { m_pShownSeries = series; }
 
 CExposure* HDRExposureDockWidget::GetExposureByWeightColor(int) const { return nullptr; }
-
-HDROperatorDockWidget::HDROperatorDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags), m_strKernelName(QString::fromLatin1(kDefaultKernel))
-{
-    g_pHDROperatorDockWidget = this;
-    if (g_pHDRMainWindow) {
-        connect(this, &HDROperatorDockWidget::operatorUpdated, g_pHDRMainWindow, &HDRMainWindow::operatorUpdated);
-        connect(this, &HDROperatorDockWidget::operatorUpdatedForced, g_pHDRMainWindow,
-                &HDRMainWindow::operatorUpdatedForced);
-    }
-}
-
-HDROperatorDockWidget::~HDROperatorDockWidget()
-{
-    if (g_pHDROperatorDockWidget == this)
-        g_pHDROperatorDockWidget = nullptr;
-}
-
-void HDROperatorDockWidget::GetParameterValues(float* block) const
-{
-    if (!block)
-        return;
-    constexpr int floatsPerSlot = 1024 / int(sizeof(float));
-    std::memset(block, 0, size_t(ParameterSlots) * 1024);
-    for (int i = 0; i < ParameterSlots; ++i)
-        block[i * floatsPerSlot] = m_afValues[i];
-}
-
-void HDROperatorDockWidget::ResetAllValues()
-{
-    m_strKernelName = QString::fromLatin1(kDefaultKernel);
-    std::fill(std::begin(m_afValues), std::end(m_afValues), 0.0f);
-}
-
-void HDROperatorDockWidget::UpdateHDRContrastLabel() {}
 
 // ---------------------------------------------------------------- info docks
 

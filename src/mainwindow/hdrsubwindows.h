@@ -5,6 +5,7 @@
 #pragma once
 
 #include "hdrdockwidget.h"
+#include "hdroperatordockwidget.h"
 #include "hdrpostprocessinghook.h"
 #include "sepa/VX_sepa_data.h"
 
@@ -41,32 +42,6 @@ public:
 signals:
     void weightColorSelected();
 };
-
-class HDROperatorDockWidget : public HDRDockWidget
-{
-    Q_OBJECT
-public:
-    static constexpr int ParameterSlots = 11;
-
-    HDROperatorDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
-    ~HDROperatorDockWidget() override;
-    void GetInfoText(QString&) override {}
-
-    QString GetKernelName() const { return m_strKernelName; }
-    // Zeroes the 11 slots of 1024 bytes and stores value i as the first float of slot i.
-    void GetParameterValues(float* block) const;
-    void SetDeGhostValuesFromRAWDevelopment() {}
-    void ResetAllValues();
-    void UpdateHDRContrastLabel();
-
-    QString m_strKernelName;
-    float m_afValues[ParameterSlots] = {};
-
-signals:
-    void operatorUpdated();
-    void operatorUpdatedForced();
-};
-extern HDROperatorDockWidget* g_pHDROperatorDockWidget;
 
 class CSequencePlayer : public QDialog
 {

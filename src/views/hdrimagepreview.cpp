@@ -923,6 +923,8 @@ void HDRImagePreview::DisableShowHeatmap()
     m_pShowHeatmapButton->setVisible(false);
     if (m_pShowHeatmapAction)
         m_pShowHeatmapAction->setVisible(false);
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->SetDepthmapGroupboxVisible(false);
 }
 
 void HDRImagePreview::EnableShowLimits()

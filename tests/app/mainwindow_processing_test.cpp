@@ -9,6 +9,7 @@
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrpostprocessinghook.h"
+#include "hdrslider.h"
 #include "hdrsubwindows.h"
 #include "options.h"
 #include "testregistry.h"
@@ -420,7 +421,11 @@ private slots:
     void mergeEditMergesExactlyOnce()
     {
         const unsigned before = merges(), runsBefore = runs();
-        w().m_pHDROperatorDock->m_afValues[0] = 0.75f;
+        // "Kompression" of the current algorithm (parameter group 3) takes 0.75 exactly.
+        HDRSlider* compression =
+            w().m_pHDROperatorDock->ParameterSlider(w().m_pHDROperatorDock->GetCurrentHDRAlgorithmIndex(), 3);
+        QVERIFY(compression);
+        compression->SetValueF(0.75f);
         emit w().m_pHDROperatorDock->operatorUpdated();
         QCOMPARE(merges(), before + 1);
         QCOMPARE(runs(), runsBefore);
@@ -428,7 +433,7 @@ private slots:
         QVERIFY(w().m_pHDROperatorDock->windowTitle().startsWith(QStringLiteral(">> ")));
         QVERIFY(!w().m_pExposureSeriesDock->windowTitle().startsWith(QStringLiteral(">> ")));
         QVERIFY(!w().m_pPostProcessingAct->isChecked());
-        QCOMPARE(w().m_pExposureSeries->m_fParameters[0][0], 0.75f);
+        QCOMPARE(w().m_pExposureSeries->m_fParameters[3][0], 0.75f);
         // The same inputs again: no merge, but the stage is shown.
         emit w().m_pHDROperatorDock->operatorUpdated();
         QCOMPARE(merges(), before + 1);
@@ -442,7 +447,10 @@ private slots:
     {
         const unsigned before = merges();
         COptions::getInstance()->m_bRealTimeMode = false;
-        w().m_pHDROperatorDock->m_afValues[1] = 0.25f;
+        HDRSlider* compression =
+            w().m_pHDROperatorDock->ParameterSlider(w().m_pHDROperatorDock->GetCurrentHDRAlgorithmIndex(), 3);
+        QVERIFY(compression);
+        compression->SetValueF(0.25f);
         emit w().m_pHDROperatorDock->operatorUpdated();
         QCOMPARE(merges(), before);
         QVERIFY(w().m_pImagePreview->GetRefreshButtonEnabled());

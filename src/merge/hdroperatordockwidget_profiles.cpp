@@ -1,0 +1,430 @@
+// Fusion profiles and the project keys of the merge dock: both store the
+// dock's settings under "OperatorDock/" keys.
+#include "hdroperatordockwidget.h"
+
+#include "GUI_ComboBox.h"
+#include "hdrdialogs.h"
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "hdrslider.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalBlocker>
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+constexpr int kVersionMajor = 2;
+constexpr int kVersionMinor = 24;
+constexpr int kVersionBuild = 2872;
+constexpr int kVersionFamily = 10;
+constexpr int kVersionVersion = 200;
+// A profile holds a few hundred short keys; anything far larger is not one.
+constexpr qint64 kMaxProfileBytes = 1024 * 1024;
+
+const QString kExtension = QStringLiteral(".pfp");
+const QString kFilter = QStringLiteral("pfp (*.pfp)");
+
+QString ParameterKey(int row, int column)
+{
+    return QString::asprintf("OperatorDock/Operator%04i/Parameter%04i", row, column);
+}
+
+// A fraction as stored; text that is no finite number counts as missing.
+bool ReadFraction(QSettings& settings, QString const& key, float& value)
+{
+    if (!settings.contains(key))
+        return false;
+    bool ok = false;
+    const float f = settings.value(key).toFloat(&ok);
+    if (!ok || !std::isfinite(f))
+        return false;
+    value = std::clamp(f, 0.0f, 1.0f);
+    return true;
+}
+
+void SetFractionOrCentre(QSettings& settings, QString const& key, HDRSlider* slider)
+{
+    float f = 0.0f;
+    if (ReadFraction(settings, key, f))
+        slider->SetValueF(f);
+    else
+        slider->SetToCenterValue();
+}
+
+// The last entry showing `text`; entry 0 when none does.
+int LastEntryWithText(QComboBox const* combo, QString const& text)
+{
+    int entry = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i) == text)
+            entry = i;
+    return entry;
+}
+
+bool SafetyQueryOn() { return g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked(); }
+
+bool IsReadableProfile(QString const& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && info.size() > kMaxProfileBytes) {
+        std::printf("Fusion profile %s is larger than %lld bytes - ignored\n", path.toUtf8().constData(),
+                    static_cast<long long>(kMaxProfileBytes));
+        std::fflush(stdout);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+QString HDROperatorDockWidget::FilterProfileName(QString name)
+{
+    static const QString allowed =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-+()_ #");
+    for (QChar& c : name)
+        if (!allowed.contains(c))
+            c = QLatin1Char('_');
+    return name;
+}
+
+QString HDROperatorDockWidget::ProfilesFolder() const
+{
+    QString folder = sm_strUserFolder;
+    if (folder.isEmpty() && g_pHDRMainWindow)
+        folder = g_pHDRMainWindow->GetUserFolder();
+    if (folder.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/Zarn Orvella 2/");
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + QStringLiteral("profiles/");
+}
+
+// ---------------------------------------------------------------- keys
+
+void HDROperatorDockWidget::WriteParameterKeys(QSettings& settings) const
+{
+    for (uint32_t r = 0; r < m_uiOperatorCount; ++r)
+        for (int j = 0; j < ParameterGroups; ++j)
+            if (HDRSlider* slider = ParameterSlider(int(r), j))
+                settings.setValue(ParameterKey(int(r), j), slider->GetValueF());
+}
+
+void HDROperatorDockWidget::ReadParameterKeys(QSettings& settings)
+{
+    for (uint32_t r = 0; r < m_uiOperatorCount; ++r)
+        for (int j = 0; j < ParameterGroups; ++j)
+            if (HDRSlider* slider = ParameterSlider(int(r), j)) {
+                float f = 0.0f;
+                ReadFraction(settings, ParameterKey(int(r), j), f);
+                slider->SetValueF(f);
+            }
+}
+
+void HDROperatorDockWidget::WriteCommonKeys(QSettings& settings, bool withProfileName) const
+{
+    settings.setValue(QStringLiteral("OperatorDock/Preset"), m_pPresetComboBox->currentIndex());
+    settings.setValue(QStringLiteral("OperatorDock/Operator"), m_pOperatorListWidget->currentRow());
+    WriteParameterKeys(settings);
+    if (withProfileName)
+        settings.setValue(QStringLiteral("OperatorDock/FusionProfileName"), m_pFusionProfileComboBox->currentText());
+    settings.setValue(QStringLiteral("OperatorDock/Sigmoid"), m_pSigmoidSlider->GetValueF());
+    settings.setValue(QStringLiteral("OperatorDock/DepthSmooth"), m_pDepthmapSmoothSlider->GetValueF());
+    settings.setValue(QStringLiteral("OperatorDock/DepthErode"), m_pDepthmapErodeSlider->GetValueF());
+    settings.setValue(QStringLiteral("OperatorDock/DepthInverted"), m_pDepthmapInvertButton->isChecked());
+    settings.setValue(QStringLiteral("OperatorDock/BWMode"), m_pBWCheckBox->isChecked());
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostGroupBox"), m_pDeGhostGroupBox->isChecked());
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostLocalCheckBox"), m_pDeGhostLocalCheckBox->isChecked());
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostLocalComboBox"), m_pDeGhostLocalComboBox->currentIndex());
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostBlendSlider"), m_pDeGhostBlendSlider->GetValueF());
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostSlider"), m_pDeGhostSlider->GetValueF());
+    settings.setValue(QStringLiteral("OperatorDock/m_pDeGhostPanoramaCheckBox"),
+                      m_pDeGhostPanoramaCheckBox->isChecked());
+}
+
+void HDROperatorDockWidget::LoadCommonKeys(QSettings& settings)
+{
+    SetFractionOrCentre(settings, QStringLiteral("OperatorDock/Sigmoid"), m_pSigmoidSlider);
+    UpdateHDRSigmoidLabel();
+    SetFractionOrCentre(settings, QStringLiteral("OperatorDock/DepthSmooth"), m_pDepthmapSmoothSlider);
+    SetFractionOrCentre(settings, QStringLiteral("OperatorDock/DepthErode"), m_pDepthmapErodeSlider);
+    m_pDepthmapInvertButton->setChecked(settings.value(QStringLiteral("OperatorDock/DepthInverted"), false).toBool());
+    if (settings.contains(QStringLiteral("OperatorDock/BWMode"))) {
+        const QSignalBlocker block(m_pBWCheckBox);
+        m_pBWCheckBox->setChecked(settings.value(QStringLiteral("OperatorDock/BWMode")).toBool());
+    }
+    {
+        const QSignalBlocker b1(m_pFusionMetricComboBox), b2(m_pFusionComboBox);
+        m_pFusionMetricComboBox->setCurrentIndex(0);
+        m_pFusionComboBox->setCurrentIndex(0);
+    }
+    SetHdrFusionButtonState();
+
+    const QSignalBlocker b1(m_pDeGhostLocalCheckBox), b2(m_pDeGhostLocalComboBox), b3(m_pDeGhostBlendSlider),
+        b4(m_pDeGhostSlider), b5(m_pDeGhostPanoramaCheckBox);
+    m_pDeGhostGroupBox->setChecked(false);
+    m_pDeGhostLocalCheckBox->setChecked(true);
+    m_pDeGhostLocalComboBox->setCurrentIndex(2);
+    m_pDeGhostBlendSlider->SetToCenterValue();
+    m_pDeGhostSlider->SetToCenterValue();
+    const QString group = QStringLiteral("OperatorDock/m_pDeGhostGroupBox");
+    const QString local = QStringLiteral("OperatorDock/m_pDeGhostLocalCheckBox");
+    const QString method = QStringLiteral("OperatorDock/m_pDeGhostLocalComboBox");
+    const QString panorama = QStringLiteral("OperatorDock/m_pDeGhostPanoramaCheckBox");
+    if (settings.contains(group))
+        m_pDeGhostGroupBox->setChecked(settings.value(group).toBool());
+    if (settings.contains(local))
+        m_pDeGhostLocalCheckBox->setChecked(settings.value(local).toBool());
+    if (settings.contains(method)) {
+        const int entry = settings.value(method).toInt();
+        if (entry >= 0 && entry < m_pDeGhostLocalComboBox->count())
+            m_pDeGhostLocalComboBox->setCurrentIndex(entry);
+    }
+    float f = 0.0f;
+    if (ReadFraction(settings, QStringLiteral("OperatorDock/m_pDeGhostBlendSlider"), f))
+        m_pDeGhostBlendSlider->SetValueF(f);
+    if (ReadFraction(settings, QStringLiteral("OperatorDock/m_pDeGhostSlider"), f))
+        m_pDeGhostSlider->SetValueF(f);
+    if (settings.contains(panorama))
+        m_pDeGhostPanoramaCheckBox->setChecked(settings.value(panorama).toBool());
+    SetDeGhostValuesToRAWDevelopment();
+    SetDeGhostComboBoxTypeDisabledState();
+}
+
+// ---------------------------------------------------------------- profiles
+
+void HDROperatorDockWidget::SaveProfile(QString path)
+{
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+        settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+        settings.setValue(QStringLiteral("VersionBuild"), kVersionBuild);
+        settings.setValue(QStringLiteral("VersionFamily"), kVersionFamily);
+        settings.setValue(QStringLiteral("VersionVersion"), kVersionVersion);
+        WriteCommonKeys(settings, false);
+        settings.sync();
+        if (settings.status() == QSettings::NoError)
+            return;
+    }
+    HDRMessageBox box(this, QMessageBox::Information, tr("Profil nicht gespeichert"),
+                      tr("Das Profil konnte nicht geschrieben werden:") + QStringLiteral("<br/>") +
+                          path.toHtmlEscaped(),
+                      QString(), tr("Ok"));
+    box.exec();
+}
+
+int HDROperatorDockWidget::LoadProfile(QString path)
+{
+    if (!IsReadableProfile(path))
+        return GetCurrentHDRAlgorithmIndex();
+    QSettings settings(path, QSettings::IniFormat);
+    const QSignalBlocker block(this);
+    ReadParameterKeys(settings);
+    SelectOperatorRow(settings.value(QStringLiteral("OperatorDock/Operator"), 0).toInt());
+    m_pPresetComboBox->setCurrentIndex(settings.value(QStringLiteral("OperatorDock/Preset"), 0).toInt());
+    LoadCommonKeys(settings);
+    return GetCurrentHDRAlgorithmIndex();
+}
+
+int HDROperatorDockWidget::IsProfileCompatible(QString path)
+{
+    if (!QFileInfo(path).isFile() || !IsReadableProfile(path))
+        return -1;
+    QSettings settings(path, QSettings::IniFormat);
+    auto read = [&settings](const char* key, bool& present) {
+        present = settings.contains(QString::fromLatin1(key));
+        return present ? settings.value(QString::fromLatin1(key)).toInt() : 0;
+    };
+    bool present = false;
+    const int family = read("VersionFamily", present);
+    if (!present || family != kVersionFamily)
+        return -1;
+    const int version = read("VersionVersion", present);
+    if (!present || version != kVersionVersion)
+        return -2;
+    bool unused = false;
+    const qint64 code = qint64(read("VersionMajor", unused)) * 100000000 +
+                        qint64(read("VersionMinor", unused)) * 100000 + read("VersionBuild", unused);
+    if (code >= qint64(kVersionMajor) * 100000000 + kVersionMinor * 100000 + kVersionBuild + 1)
+        return -3;
+    return 1;
+}
+
+void HDROperatorDockWidget::FillFusionProfileComboBox()
+{
+    m_pFusionProfileComboBox->clear();
+    m_pFusionProfileComboBox->addItem(tr("Profil auswählen"));
+    m_pFusionProfileComboBox->insertSeparator(1);
+    const QDir folder(ProfilesFolder());
+    if (!folder.exists())
+        return;
+    const QStringList files = folder.entryList({QStringLiteral("*") + kExtension}, QDir::Files, QDir::Name);
+    for (QString name : files)
+        m_pFusionProfileComboBox->addItem(name.remove(kExtension));
+}
+
+void HDROperatorDockWidget::FusionProfileComboBoxSetToIndexZero()
+{
+    if (m_pFusionProfileComboBox)
+        m_pFusionProfileComboBox->setCurrentIndex(0);
+}
+
+void HDROperatorDockWidget::fusionProfileComboBoxIndexChanged(int index)
+{
+    if (index > 0) {
+        ReportUsage("0311_FusionProfileChanged");
+        LoadProfile(ProfilesFolder() + m_pFusionProfileComboBox->itemText(index) + kExtension);
+        emit operatorUpdatedForced();
+    }
+}
+
+void HDROperatorDockWidget::fusionProfileSaveButtonClicked()
+{
+    const int current = m_pFusionProfileComboBox->currentIndex();
+    const QString preset = current > 0 ? m_pFusionProfileComboBox->currentText() : tr("Neues Profil");
+    HDRInputDialog dialog(this, tr("Profilme benennen"), tr("Vergeben Sie einen Profil-Namen:"), preset, tr("OK"),
+                          tr("Abbrechen"));
+    dialog.setStyleSheet(QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
+    if (dialog.exec() != QDialog::Accepted || dialog.textValue().isEmpty())
+        return;
+    ReportUsage("0308_FusionProfileSaved");
+    const QString name = FilterProfileName(dialog.textValue());
+    QDir().mkpath(ProfilesFolder());
+    SaveProfile(ProfilesFolder() + name + kExtension);
+    FillFusionProfileComboBox();
+    const QSignalBlocker block(m_pFusionProfileComboBox);
+    m_pFusionProfileComboBox->setCurrentIndex(LastEntryWithText(m_pFusionProfileComboBox, name));
+}
+
+void HDROperatorDockWidget::fusionProfileDeleteButtonClicked()
+{
+    const int current = m_pFusionProfileComboBox->currentIndex();
+    if (current < 2) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Keine Profile aktiv"),
+                          tr("Es ist kein Profil zum Löschen aktiviert."), QString(), tr("Ok"));
+        box.exec();
+        return;
+    }
+    const QString name = m_pFusionProfileComboBox->itemText(current);
+    if (SafetyQueryOn() &&
+        !AskQuestion(tr("Löschen eines Profiles"), tr("Wollen Sie das Profil '%1' löschen?").arg(name)))
+        return;
+    ReportUsage("0309_FusionProfileDeleted");
+    const QString path = ProfilesFolder() + name + kExtension;
+    if (!QFile::remove(path) && QFile::exists(path)) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Profil nicht gelöscht"),
+                          tr("Das Profil '%1' konnte nicht gelöscht werden.").arg(name), QString(), tr("Ok"));
+        box.exec();
+    }
+    FillFusionProfileComboBox();
+    const QSignalBlocker block(m_pFusionProfileComboBox);
+    m_pFusionProfileComboBox->setCurrentIndex(0);
+}
+
+QString HDROperatorDockWidget::DialogStartFolder() const
+{
+    return g_pHDRMainWindow ? g_pHDRMainWindow->pathfromFolderSettings(QStringLiteral("lastDialogPath")) : QString();
+}
+
+QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
+{
+    QDir().mkpath(ProfilesFolder());
+    QString imported, refused;
+    for (QString path : paths) {
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString name = path.section(QLatin1Char('/'), -1);
+        const int code = IsProfileCompatible(path);
+        std::printf("%s -> %d\n", path.toUtf8().constData(), code);
+        std::fflush(stdout);
+        const QString item = QStringLiteral("- ") + name.toHtmlEscaped();
+        if (code < 1) {
+            refused += item + QStringLiteral(" (") + tr("Fehlercode") + QStringLiteral(": ") + QString::number(code) +
+                       QStringLiteral(")<br/>");
+            continue;
+        }
+        // An existing profile of that name is kept; the user is told the file was not taken.
+        const QString target = ProfilesFolder() + name;
+        if (QFileInfo::exists(target)) {
+            refused += item + QStringLiteral(" (") + tr("Profil existiert bereits") + QStringLiteral(")<br/>");
+            continue;
+        }
+        if (!QFile::copy(path, target)) {
+            refused += item + QStringLiteral(" (") + tr("Kopieren fehlgeschlagen") + QStringLiteral(")<br/>");
+            continue;
+        }
+        imported += item + QStringLiteral("<br/>");
+    }
+    QString text;
+    if (!imported.isEmpty())
+        text = QStringLiteral("<u>") + tr("Importierte Profile") + QStringLiteral("</u><br/>") + imported;
+    if (!refused.isEmpty())
+        text += QStringLiteral("<br/><u>") + tr("Nicht importierte Profile") + QStringLiteral("</u><br/>") + refused;
+    return text;
+}
+
+void HDROperatorDockWidget::importFusionProfileClicked()
+{
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(this, tr("Profile importieren"), DialogStartFolder(), kFilter);
+    if (paths.isEmpty())
+        return;
+    const QString text = ImportFusionProfiles(paths);
+    HDRMessageBox box(this, QMessageBox::Information, tr("FusionProfile Import Messagetitle"), text, QString(),
+                      tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:80px; min-height: 25px}"));
+    box.exec();
+    FillFusionProfileComboBox();
+}
+
+void HDROperatorDockWidget::exportFusionProfileClicked()
+{
+    const int current = m_pFusionProfileComboBox->currentIndex();
+    if (current < 2) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Keine Profil aktiv"),
+                          tr("Es ist kein Profil zum Export aktiviert."), QString(), tr("Ok"));
+        box.exec();
+        return;
+    }
+    QString name = m_pFusionProfileComboBox->currentText();
+    if (name.isEmpty())
+        name = tr("MyProfile");
+    const QString path = QFileDialog::getSaveFileName(this, tr("FusionProfile exportieren"),
+                                                      DialogStartFolder() + QStringLiteral("/") + name, kFilter);
+    if (!path.isEmpty())
+        SaveProfile(path);
+}
+
+bool HDROperatorDockWidget::AskQuestion(QString const& title, QString const& text)
+{
+    HDRMessageBox box(this, QMessageBox::Question, title, text, tr("Ja"), tr("Nein"));
+    box.exec();
+    return box.YesClicked();
+}
+
+// ---------------------------------------------------------------- project
+
+void HDROperatorDockWidget::SaveProject(QSettings& settings, QString const&) const { WriteCommonKeys(settings, true); }
+
+void HDROperatorDockWidget::LoadProject(QSettings& settings, QString const&)
+{
+    const QSignalBlocker block(this);
+    ReadParameterKeys(settings);
+    SelectOperatorRow(settings.value(QStringLiteral("OperatorDock/Operator"), 0).toInt());
+    m_pPresetComboBox->setCurrentIndex(settings.value(QStringLiteral("OperatorDock/Preset"), 0).toInt());
+    const QString nameKey = QStringLiteral("OperatorDock/FusionProfileName");
+    if (settings.contains(nameKey)) {
+        const QSignalBlocker blockCombo(m_pFusionProfileComboBox);
+        m_pFusionProfileComboBox->setCurrentIndex(
+            LastEntryWithText(m_pFusionProfileComboBox, settings.value(nameKey).toString()));
+    }
+    LoadCommonKeys(settings);
+}

@@ -1,0 +1,712 @@
+// The merge dock on its own: the built-in catalogue, what it hands the merge,
+// presets, smoothing, fusion profiles, project keys and hostile catalogues.
+#include "GUI_ComboBox.h"
+#include "exposure.h"
+#include "exposureseries.h"
+#include "hdrdialogs.h"
+#include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrslider.h"
+#include "modalhelpers.h"
+#include "testregistry.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int kBlockFloats = HDROperatorDockWidget::ParameterGroups * HDROperatorDockWidget::GroupFloats;
+
+const char* const kKernels[] = {"VX_calcPixelHDRaverage",      "VX_calcPixelDetailMultiMedian",
+                                "VX_calcPixelDetailMedian",    "VX_calcPixelDetailRGBMedian",
+                                "VX_calcPixelDetailLumBubble", "VX_calcPixelDetailSimpleMedian",
+                                "VX_calcPixelDetailSigma"};
+
+// A catalogue operator line with `count` slider parameters of range 0..100 and default 0.3.
+QByteArray OperatorXml(const char* name, const char* version, int count, const char* visible = "1")
+{
+    QByteArray xml = QByteArray("<operator visible=\"") + visible + "\" version=\"" + version + "\" name=\"" + name +
+                     "\" kernel=\"K_" + name + "\" whiteopacity=\"7\">";
+    for (int j = 0; j < count; ++j)
+        xml += "<parameter order=\"" + QByteArray::number(j) +
+               "\" style=\" \" tooltip=\"t\" name=\"p\" low=\"a\" high=\"b\" unit=\"%\" min=\"0\" max=\"100\" "
+               "default=\"0.3\" grating=\"1\"/>";
+    return xml + "</operator>";
+}
+
+// The declarations of the built-in catalogue, so that its defaults apply.
+const QByteArray kDtd = "<!DOCTYPE operators [\n"
+                        "<!ELEMENT operators (operator+)>\n<!ELEMENT operator (parameter+)>\n"
+                        "<!ATTLIST operator visible (0|1) \"1\" version CDATA #REQUIRED name CDATA #REQUIRED "
+                        "kernel CDATA #REQUIRED whiteopacity CDATA #REQUIRED>\n<!ELEMENT parameter EMPTY>\n"
+                        "<!ATTLIST parameter visible (0|1) \"1\" order CDATA #REQUIRED type (slider) \"slider\" "
+                        "style CDATA #REQUIRED tooltip CDATA #REQUIRED name CDATA #REQUIRED low CDATA #REQUIRED "
+                        "high CDATA #REQUIRED unit CDATA #REQUIRED min CDATA #REQUIRED max CDATA #REQUIRED "
+                        "default CDATA #REQUIRED grating CDATA #REQUIRED>\n]>\n";
+
+QByteArray Catalogue(QByteArray const& operators)
+{
+    return "<?xml version=\"1.0\"?>\n" + kDtd + "<operators>" + operators + "</operators>";
+}
+} // namespace
+
+class HDROperatorDockWidgetTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_user;
+    std::unique_ptr<HDROperatorDockWidget> m_dock;
+    HDROperatorDockWidget* m_previousGlobal = nullptr;
+
+    HDROperatorDockWidget& dock() { return *m_dock; }
+    std::vector<float> Block()
+    {
+        std::vector<float> block(kBlockFloats, -1.0f);
+        dock().GetParameterValues(block.data());
+        return block;
+    }
+    QString ProfilePath(QString const& name) const { return dock_const().ProfilesFolder() + name + ".pfp"; }
+    HDROperatorDockWidget const& dock_const() const { return *m_dock; }
+
+    // A dock built from the catalogue in `xml`.
+    std::unique_ptr<HDROperatorDockWidget> DockFrom(QByteArray const& xml)
+    {
+        const QString path = m_user.filePath("catalogue.xml");
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(xml) != xml.size())
+            return nullptr;
+        f.close();
+        const QString saved = HDROperatorDockWidget::sm_strCatalogPath;
+        HDROperatorDockWidget::sm_strCatalogPath = path;
+        auto d = std::make_unique<HDROperatorDockWidget>(QStringLiteral("t"), nullptr);
+        HDROperatorDockWidget::sm_strCatalogPath = saved;
+        return d;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_user.isValid());
+        m_previousGlobal = g_pHDROperatorDockWidget;
+        HDROperatorDockWidget::sm_strUserFolder = m_user.path() + "/";
+    }
+    void init() { m_dock = std::make_unique<HDROperatorDockWidget>(QStringLiteral("Merge"), nullptr); }
+    void cleanup()
+    {
+        m_dock.reset();
+        QDir(m_user.path() + "/profiles").removeRecursively();
+    }
+    void cleanupTestCase()
+    {
+        HDROperatorDockWidget::sm_strUserFolder.clear();
+        g_pHDROperatorDockWidget = m_previousGlobal;
+    }
+
+    void shippedCatalogueBuildsSevenAlgorithms()
+    {
+        QCOMPARE(g_pHDROperatorDockWidget, m_dock.get());
+        QCOMPARE(dock().m_uiOperatorCount, 7u);
+        QCOMPARE(dock().m_pOperatorListWidget->count(), 7);
+        QCOMPARE(dock().m_pOperatorStackedWidget->count(), 7);
+        QCOMPARE(dock().m_pOperatorListWidget->width(), 282);
+        for (int r = 0; r < 7; ++r)
+            QCOMPARE(dock().m_pOperatorListWidget->item(r)->data(Qt::UserRole).toString(), QString(kKernels[r]));
+        QCOMPARE(dock().GetOperatorName(0), QStringLiteral("Langzeitbelichtung"));
+        QCOMPARE(dock().m_pOperatorListWidget->item(0)->background().color().alpha(), 0);
+        QCOMPARE(dock().m_pOperatorListWidget->item(1)->background().color().alpha(), 12);
+        // Construction ends on "Detail Median Multi" with its page shown.
+        QCOMPARE(dock().GetCurrentHDRAlgorithmIndex(), 1);
+        QCOMPARE(dock().m_pOperatorStackedWidget->currentIndex(), 1);
+        QCOMPARE(dock().GetKernelName(), QStringLiteral("VX_calcPixelDetailMultiMedian"));
+        // Presets of the four unlisted algorithms are not offered.
+        QCOMPARE(dock().m_pPresetComboBox->count(), 20);
+        QCOMPARE(dock().m_pPresetComboBox->itemText(19), QStringLiteral("HDR Preset DetailRemoveSigma weich"));
+
+        // Which slider columns exist: "Langzeitbelichtung" none, "Detail Simple Median" only 0 and 4.
+        const bool detail[5] = {true, true, false, true, true};
+        for (int r = 0; r < 7; ++r)
+            for (int j = 0; j < HDROperatorDockWidget::ParameterGroups; ++j) {
+                bool expected = r != 0 && j < 5 && detail[j];
+                if (r == 5 && (j == 1 || j == 3))
+                    expected = false;
+                QVERIFY2((dock().ParameterSlider(r, j) != nullptr) == expected,
+                         qPrintable(QString("row %1 column %2").arg(r).arg(j)));
+            }
+        // Page order follows `order`: Radius, Glättung, Kompression, Sortierklassen.
+        const auto sliders = dock().m_pOperatorStackedWidget->widget(1)->findChildren<HDRSlider*>();
+        QCOMPARE(sliders.size(), 4);
+        QCOMPARE(sliders[0], dock().ParameterSlider(1, 0));
+        QCOMPARE(sliders[1], dock().ParameterSlider(1, 4));
+        QCOMPARE(sliders[2], dock().ParameterSlider(1, 3));
+        QCOMPARE(sliders[3], dock().ParameterSlider(1, 1));
+        HDRSlider* radius = dock().ParameterSlider(1, 0);
+        QCOMPARE(radius->GetValueInt(), 3);
+        QCOMPARE(radius->GetCenterValueInt(), 3);
+
+        QVERIFY(!dock().m_pDeGhostLocalComboBox->isEnabled());
+        QCOMPARE(dock().m_pDeGhostLocalComboBox->currentText(), QStringLiteral("Menschen/Tiere"));
+        QVERIFY(dock().m_pBWCheckBox->isChecked());
+        QVERIFY(dock().m_pUltraHDRFusionButton->isChecked());
+        QVERIFY(dock().m_pExportLRButton->isHidden() && dock().m_pExportCancelButton->isHidden());
+        QVERIFY(dock().m_pDeGhostGroupBox->isHidden() && dock().m_pDepthmapGroupBox->isHidden());
+        QVERIFY(dock().m_pPresetGroupBox->isHidden() && dock().m_pSmoothingGroupBox->isHidden());
+        QVERIFY(!dock().m_pSigmoidLabel->pixmap().isNull());
+        QString info;
+        dock().GetInfoText(info);
+        QCOMPARE(info, QStringLiteral("HDROperatorDockWidget brova"));
+    }
+
+    void eachAlgorithmHandsItsKernelAndDefaults()
+    {
+        // Centre values of the shared detail sliders: Radius 1..10 at 0.261, Sortierklassen 1..100 at
+        // 0.495, Kompression 0..100 at 0.5, Glättung 0..100 at 0.1.
+        const float detail[5] = {2.0f / 9.0f, 49.0f / 99.0f, 0.0f, 0.5f, 0.1f};
+        QSignalSpy updated(m_dock.get(), &HDROperatorDockWidget::operatorUpdated);
+        for (int r = 0; r < 7; ++r) {
+            dock().m_pOperatorListWidget->setCurrentRow(r == 1 ? 2 : r); // each row becomes current once
+            dock().m_pOperatorListWidget->setCurrentRow(r);
+            QCOMPARE(dock().GetKernelName(), QString(kKernels[r]));
+            QCOMPARE(dock().m_pOperatorStackedWidget->currentIndex(), r);
+            const std::vector<float> block = Block();
+            for (int i = 0; i < HDROperatorDockWidget::ParameterGroups; ++i) {
+                float expected = 0.0f;
+                if (r != 0 && i < 5)
+                    expected = detail[i];
+                if ((r == 5 || r == 6) && i == 0)
+                    expected = 0.0f; // default 0.0
+                if (r == 5 && (i == 1 || i == 3))
+                    expected = 0.0f; // no slider
+                QCOMPARE(block[size_t(i) * 256], expected);
+                for (int k = 1; k < 256; ++k)
+                    QCOMPARE(block[size_t(i) * 256 + k], 0.0f);
+            }
+        }
+        QVERIFY(updated.count() >= 7);
+        QCOMPARE(dock().m_pOperatorGroupBox->title(), QStringLiteral("Detail Sigma"));
+    }
+
+    void blockCarriesTheMergeOptionsToTheSeries()
+    {
+        dock().m_pSigmoidSlider->SetValueF(0.25f);
+        dock().m_pBWCheckBox->setChecked(false);
+        dock().m_pDepthmapInvertButton->setChecked(true);
+        Block();
+        QCOMPARE(CExposureSeries::sm_MergeOptions.m_fSigmoid, dock().m_pSigmoidSlider->GetValueF());
+        QVERIFY(!CExposureSeries::sm_MergeOptions.m_bWeighedBW);
+        QVERIFY(CExposureSeries::sm_MergeOptions.m_bDepthInverted);
+        CExposureSeries::sm_MergeOptions = SMergePanelOptions();
+    }
+
+    void presetsSwitchAlgorithmAndValues()
+    {
+        QSignalSpy updated(m_dock.get(), &HDROperatorDockWidget::operatorUpdated);
+        // A preset of another algorithm: values applied, the row change finds the Radius slider
+        // unable to hold 0.261 and moves the combo back to custom.
+        dock().m_pPresetComboBox->setCurrentIndex(7); // DetailRemoveMedian weich
+        QCOMPARE(dock().GetCurrentHDRAlgorithmIndex(), 2);
+        QCOMPARE(dock().ParameterSlider(2, 4)->GetValueF(), 0.25f);
+        QCOMPARE(dock().ParameterSlider(2, 3)->GetValueF(), 0.5f);
+        QCOMPARE(dock().m_pPresetComboBox->currentIndex(), 0);
+        QCOMPARE(dock().m_pSmoothingComboBox->currentText(), QStringLiteral("weich"));
+        QVERIFY(updated.count() >= 1);
+        // A preset of the current algorithm stays shown until the next slider change.
+        dock().m_pPresetComboBox->setCurrentIndex(5); // DetailRemoveMedian scharf
+        QCOMPARE(dock().m_pPresetComboBox->currentIndex(), 5);
+        QCOMPARE(dock().ParameterSlider(2, 4)->GetValueF(), 0.0f);
+        QVERIFY(dock().IsChangedToPreset()); // Radius is 2/9, not 0.261
+        emit dock().ParameterSlider(2, 4)->valueUpdated();
+        QCOMPARE(dock().m_pPresetComboBox->currentIndex(), 0);
+        // Custom counts as changed and applies nothing.
+        QVERIFY(dock().IsChangedToPreset());
+        dock().comboBoxIndexChanged(-1);
+        dock().comboBoxIndexChanged(99);
+        QCOMPARE(dock().GetCurrentHDRAlgorithmIndex(), 2);
+    }
+
+    void smoothingFollowsColumnFour()
+    {
+        dock().m_pOperatorListWidget->setCurrentRow(0);
+        QVERIFY(!dock().m_pSmoothingComboBox->isEnabled());
+        QCOMPARE(dock().m_pSmoothingComboBox->count(), 1);
+        dock().m_pOperatorListWidget->setCurrentRow(3);
+        HDRSlider* smooth = dock().ParameterSlider(3, 4);
+        struct Case {
+            float fraction;
+            int entry;
+        };
+        for (Case c : {Case{0.1f, 2}, Case{0.2f, 0}, Case{0.5f, 4}, Case{0.0f, 1}}) {
+            smooth->SetValueF(c.fraction);
+            dock().updateSmoothingComboBox();
+            QCOMPARE(dock().m_pSmoothingComboBox->currentIndex(), c.entry);
+        }
+        dock().m_pPresetComboBox->setCurrentIndex(9);
+        QSignalSpy updated(m_dock.get(), &HDROperatorDockWidget::operatorUpdated);
+        dock().m_pSmoothingComboBox->setCurrentIndex(3);
+        QCOMPARE(smooth->GetValueF(), 0.25f);
+        QCOMPARE(dock().m_pPresetComboBox->currentIndex(), 0);
+        QCOMPARE(updated.count(), 1);
+        dock().smoothingSelected(0); // "individuell" changes nothing
+        QCOMPARE(updated.count(), 1);
+    }
+
+    void doubleClickResetsTheRow()
+    {
+        HDRSlider* s = dock().ParameterSlider(1, 3);
+        s->SetValueF(0.9f);
+        dock().itemDoubleClicked(dock().m_pOperatorListWidget->item(1));
+        QCOMPARE(s->GetValueF(), 0.5f);
+        s->SetValueF(0.9f);
+        emit dock().m_pOperatorListWidget->itemContextResetClicked(dock().m_pOperatorListWidget->item(1));
+        QCOMPARE(s->GetValueF(), 0.5f);
+    }
+
+    void fusionControls()
+    {
+        QSignalSpy forced(m_dock.get(), &HDROperatorDockWidget::operatorUpdatedForced);
+        dock().m_pUltraHDRFusionButton->click();
+        QCOMPARE(dock().m_pFusionComboBox->currentIndex(), 1);
+        QVERIFY(dock().m_pUltraHDRFusionButton->isChecked() && !dock().m_pHDRFusionButton->isChecked());
+        QVERIFY(!dock().m_pFusionMetricComboBox->isHidden());
+        QCOMPARE(forced.count(), 1);
+        dock().m_pHDRFusionButton->click();
+        dock().m_pHDRFusionButton->click(); // already discrete: no re-merge, buttons kept in step
+        QCOMPARE(forced.count(), 2);
+        QVERIFY(dock().m_pHDRFusionButton->isChecked() && !dock().m_pUltraHDRFusionButton->isChecked());
+        QVERIFY(dock().m_pFusionMetricComboBox->isHidden());
+
+        dock().m_pFusionSum1Button->click();
+        dock().m_pFusionSum2Button->click();
+        QVERIFY(!dock().m_pFusionSum1Button->isChecked() && dock().m_pFusionSum2Button->isChecked());
+        dock().m_pFusionSharpenButton->click();
+        QVERIFY(dock().m_pFusionSharpenButton->isChecked() && dock().m_pFusionSum2Button->isChecked());
+        dock().m_pFusionSum2Button->click();
+        QVERIFY(!dock().m_pFusionSum1Button->isChecked() && !dock().m_pFusionSum2Button->isChecked() &&
+                !dock().m_pFusionSum3Button->isChecked());
+        QCOMPARE(forced.count(), 6);
+    }
+
+    void profileCompatibilityCodes()
+    {
+        const QString own = m_user.filePath("own.pfp");
+        dock().SaveProfile(own);
+        QCOMPARE(dock().IsProfileCompatible(own), 1);
+        struct Case {
+            const char* name;
+            QByteArray text;
+            int code;
+        };
+        const Case cases[] = {
+            {"newer build",
+             "[General]\nVersionMajor=2\nVersionMinor=24\nVersionBuild=2873\nVersionFamily=10\n"
+             "VersionVersion=200\n",
+             -3},
+            {"no family", "[General]\nVersionMajor=9\nVersionVersion=1\n", -1},
+            {"other family", "[General]\nVersionFamily=11\nVersionVersion=200\n", -1},
+            {"version 199", "[General]\nVersionFamily=10\nVersionVersion=199\n", -2},
+            {"family and version only", "[General]\nVersionFamily=10\nVersionVersion=200\n", 1},
+            {"not an ini file", QByteArray(64, '\0'), -1},
+            {"oversized", "[General]\nVersionFamily=10\nVersionVersion=200\n" + QByteArray(2 * 1024 * 1024, '#'), -1},
+        };
+        for (Case const& c : cases) {
+            const QString path = m_user.filePath(QString::fromLatin1(c.name) + ".pfp");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(c.text);
+            f.close();
+            QVERIFY2(dock().IsProfileCompatible(path) == c.code, c.name);
+        }
+        QCOMPARE(dock().IsProfileCompatible(m_user.filePath("missing.pfp")), -1);
+    }
+
+    void profileNames()
+    {
+        struct Case {
+            const char* in;
+            const char* out;
+        };
+        for (Case c :
+             {Case{"Nacht/Stadt 2.0", "Nacht_Stadt 2_0"}, Case{"Größe ß", "Gr__e _"}, Case{"A-z+(0)_ #", "A-z+(0)_ #"}})
+            QCOMPARE(HDROperatorDockWidget::FilterProfileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
+        // The list drops every ".pfp", so a doubled extension lists the plain name.
+        QDir().mkpath(dock().ProfilesFolder());
+        dock().SaveProfile(ProfilePath("alt.pfp"));
+        dock().SaveProfile(ProfilePath("Beta"));
+        dock().FillFusionProfileComboBox();
+        QCOMPARE(dock().m_pFusionProfileComboBox->count(), 4);
+        QCOMPARE(dock().m_pFusionProfileComboBox->itemText(0), QStringLiteral("Profil auswählen"));
+        QCOMPARE(dock().m_pFusionProfileComboBox->itemText(2), QStringLiteral("Beta"));
+        QCOMPARE(dock().m_pFusionProfileComboBox->itemText(3), QStringLiteral("alt"));
+    }
+
+    void profileSavedDeletedAndImportedRoundTrips()
+    {
+        // Settings to keep.
+        dock().m_pOperatorListWidget->setCurrentRow(4);
+        dock().ParameterSlider(4, 3)->SetValueF(0.8f);
+        dock().ParameterSlider(6, 4)->SetValueF(0.3f);
+        dock().m_pSigmoidSlider->SetValueF(0.75f);
+        dock().m_pDepthmapInvertButton->setChecked(true);
+        dock().m_pBWCheckBox->setChecked(false);
+        dock().m_pDeGhostGroupBox->setChecked(true);
+        dock().m_pDeGhostPanoramaCheckBox->setChecked(true);
+        dock().m_pUltraHDRFusionButton->click();
+
+        // Saved through the button under a filtered name.
+        OnModal([](QWidget* w) {
+            auto* dialog = qobject_cast<QInputDialog*>(w);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Profilme benennen"));
+            dialog->setTextValue(QStringLiteral("Nacht/Stadt 2.0"));
+            dialog->accept();
+        });
+        dock().m_pFusionProfileSaveButton->click();
+        const QString saved = ProfilePath("Nacht_Stadt 2_0");
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(dock().m_pFusionProfileComboBox->currentText(), QStringLiteral("Nacht_Stadt 2_0"));
+        const QByteArray savedBytes = [&] {
+            QFile f(saved);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(savedBytes.contains("VersionBuild=2872"));
+
+        // Change everything, then choose the profile: values come back, one forced re-merge.
+        dock().ResetAllValues();
+        dock().m_pSigmoidSlider->SetValueF(0.1f);
+        dock().m_pDepthmapInvertButton->setChecked(false);
+        dock().m_pBWCheckBox->setChecked(true);
+        dock().m_pDeGhostPanoramaCheckBox->setChecked(false);
+        {
+            const QSignalBlocker block(dock().m_pFusionProfileComboBox);
+            dock().m_pFusionProfileComboBox->setCurrentIndex(0);
+        }
+        QSignalSpy forced(m_dock.get(), &HDROperatorDockWidget::operatorUpdatedForced);
+        QSignalSpy updated(m_dock.get(), &HDROperatorDockWidget::operatorUpdated);
+        dock().m_pFusionProfileComboBox->setCurrentIndex(2);
+        QCOMPARE(forced.count(), 1);
+        QCOMPARE(updated.count(), 0);
+        QCOMPARE(dock().GetCurrentHDRAlgorithmIndex(), 4);
+        QCOMPARE(dock().ParameterSlider(4, 3)->GetValueF(), 0.8f);
+        QCOMPARE(dock().ParameterSlider(6, 4)->GetValueF(), 0.3f);
+        QCOMPARE(dock().m_pSigmoidSlider->GetValueF(), 0.75f);
+        QVERIFY(dock().m_pDepthmapInvertButton->isChecked());
+        QVERIFY(!dock().m_pBWCheckBox->isChecked());
+        QVERIFY(dock().m_pDeGhostGroupBox->isChecked() && dock().m_pDeGhostPanoramaCheckBox->isChecked());
+        QVERIFY(CExposure::sm_PrepareOptions.m_bDeGhost);
+        // Fusion method is not part of a profile.
+        QVERIFY(dock().m_pHDRFusionButton->isChecked() && dock().m_pFusionComboBox->currentIndex() == 0);
+
+        // Deleted without a safety query (no options window).
+        dock().m_pFusionProfileDeleteButton->click();
+        QVERIFY(!QFile::exists(saved));
+        QCOMPARE(dock().m_pFusionProfileComboBox->count(), 2);
+        QCOMPARE(dock().m_pFusionProfileComboBox->currentIndex(), 0);
+
+        // Imported again from a copy, and once more while the name exists.
+        const QString outside = m_user.filePath("Nacht_Stadt 2_0.pfp");
+        {
+            QFile f(outside);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(savedBytes);
+        }
+        const QString foreign = m_user.filePath("foreign.pfp");
+        {
+            QFile f(foreign);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[General]\nVersionFamily=10\nVersionVersion=199\n");
+        }
+        const QString first = dock().ImportFusionProfiles({outside, foreign});
+        QCOMPARE(first,
+                 QStringLiteral("<u>Importierte Profile</u><br/>- Nacht_Stadt 2_0.pfp<br/>"
+                                "<br/><u>Nicht importierte Profile</u><br/>- foreign.pfp (Fehlercode: -2)<br/>"));
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(!QFile::exists(ProfilePath("foreign")));
+        dock().FillFusionProfileComboBox();
+        QCOMPARE(dock().m_pFusionProfileComboBox->itemText(2), QStringLiteral("Nacht_Stadt 2_0"));
+        // Importing a name that exists keeps the existing file and says so.
+        {
+            QFile f(outside);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("[OperatorDock]\nSigmoid=0.5\n");
+        }
+        const QString second = dock().ImportFusionProfiles({outside});
+        QVERIFY2(second.startsWith(QStringLiteral("<br/><u>Nicht importierte Profile</u><br/>- Nacht_Stadt 2_0.pfp (")),
+                 qPrintable(second));
+        QFile kept(saved);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), savedBytes);
+    }
+
+    void deleteAndExportWithoutProfileOnlyInform()
+    {
+        for (QPushButton* button : {dock().m_pFusionProfileDeleteButton, dock().m_pFusionProfileExportButton}) {
+            QString title;
+            OnModal([&](QWidget* w) {
+                title = w->windowTitle();
+                qobject_cast<QMessageBox*>(w)->buttons().first()->click();
+            });
+            button->click();
+            QVERIFY(title.startsWith(QStringLiteral("Keine Profil")));
+        }
+    }
+
+    void projectKeysRoundTrip()
+    {
+        const QString path = m_user.filePath("project.ini");
+        dock().m_pOperatorListWidget->setCurrentRow(3);
+        dock().ParameterSlider(3, 4)->SetValueF(0.25f);
+        dock().ParameterSlider(1, 1)->SetValueF(0.7f);
+        dock().m_pSigmoidSlider->SetValueF(0.3f);
+        dock().m_pDepthmapSmoothSlider->SetValueF(0.2f);
+        dock().m_pDepthmapErodeSlider->SetValueF(0.6f);
+        dock().m_pDepthmapInvertButton->setChecked(true);
+        dock().m_pDeGhostLocalComboBox->setCurrentIndex(1);
+        dock().m_pDeGhostSlider->SetValueF(0.4f);
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            dock().SaveProject(settings, QString());
+        }
+        QSettings check(path, QSettings::IniFormat);
+        QCOMPARE(check.value("OperatorDock/Operator").toInt(), 3);
+        QCOMPARE(check.value("OperatorDock/FusionProfileName").toString(), QStringLiteral("Profil auswählen"));
+        QVERIFY(check.contains("OperatorDock/Operator0003/Parameter0004"));
+        QVERIFY(!check.contains("OperatorDock/Operator0003/Parameter0002"));
+        QVERIFY(!check.contains("VersionMajor"));
+
+        auto fresh = std::make_unique<HDROperatorDockWidget>(QStringLiteral("Merge"), nullptr);
+        QSignalSpy updated(fresh.get(), &HDROperatorDockWidget::operatorUpdated);
+        QSignalSpy forced(fresh.get(), &HDROperatorDockWidget::operatorUpdatedForced);
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            fresh->LoadProject(settings, QString());
+        }
+        QCOMPARE(updated.count() + forced.count(), 0);
+        QCOMPARE(fresh->GetCurrentHDRAlgorithmIndex(), 3);
+        std::vector<float> a(kBlockFloats), b(kBlockFloats);
+        dock().GetParameterValues(a.data());
+        fresh->GetParameterValues(b.data());
+        QVERIFY(a == b);
+        QCOMPARE(fresh->ParameterSlider(1, 1)->GetValueF(), dock().ParameterSlider(1, 1)->GetValueF());
+        for (auto [x, y] : {std::pair{fresh->m_pSigmoidSlider, dock().m_pSigmoidSlider},
+                            std::pair{fresh->m_pDepthmapSmoothSlider, dock().m_pDepthmapSmoothSlider},
+                            std::pair{fresh->m_pDepthmapErodeSlider, dock().m_pDepthmapErodeSlider},
+                            std::pair{fresh->m_pDeGhostSlider, dock().m_pDeGhostSlider}})
+            QCOMPARE(x->GetValueF(), y->GetValueF());
+        QVERIFY(fresh->m_pDepthmapInvertButton->isChecked());
+        QCOMPARE(fresh->m_pDeGhostLocalComboBox->currentIndex(), 1);
+        fresh.reset();
+        g_pHDROperatorDockWidget = m_dock.get();
+    }
+
+    void projectWithoutKeysAndWithForeignRows()
+    {
+        const QString path = m_user.filePath("sparse.ini");
+        {
+            QSettings s(path, QSettings::IniFormat);
+            s.setValue("OperatorDock/Operator", 42); // a build with more algorithms
+            s.setValue("OperatorDock/Preset", 31);   // a preset this catalogue does not offer
+            s.setValue("OperatorDock/Sigmoid", "nan");
+        }
+        dock().m_pDeGhostPanoramaCheckBox->setChecked(true);
+        dock().m_pBWCheckBox->setChecked(false);
+        dock().m_pDeGhostGroupBox->setChecked(true);
+        QSettings settings(path, QSettings::IniFormat);
+        dock().LoadProject(settings, QString());
+        QCOMPARE(dock().GetCurrentHDRAlgorithmIndex(), 0);
+        QCOMPARE(dock().GetKernelName(), QStringLiteral("VX_calcPixelHDRaverage"));
+        QCOMPARE(dock().m_pPresetComboBox->currentIndex(), -1);
+        QVERIFY(dock().IsChangedToPreset());
+        QCOMPARE(dock().m_pSigmoidSlider->GetValueF(), dock().m_pSigmoidSlider->GetCenterValueF());
+        QVERIFY(dock().m_pDeGhostPanoramaCheckBox->isChecked());
+        QVERIFY(!dock().m_pBWCheckBox->isChecked());
+        QVERIFY(!dock().m_pDeGhostGroupBox->isChecked());
+        QVERIFY(dock().m_pDeGhostLocalCheckBox->isChecked());
+        QCOMPARE(dock().m_pDeGhostLocalComboBox->currentIndex(), 2);
+        QVERIFY(!dock().m_pDeGhostLocalComboBox->isEnabled());
+        for (int j = 0; j < 5; ++j)
+            if (HDRSlider* s = dock().ParameterSlider(1, j))
+                QCOMPARE(s->GetValueF(), 0.0f);
+    }
+
+    void deGhostMirrorAndExportArea()
+    {
+        CExposure::sm_PrepareOptions.m_bDeGhost = false;
+        CExposure::sm_PrepareOptions.m_fDeGhostBlend = 0.2f;
+        dock().SetDeGhostValuesFromRAWDevelopment();
+        QCOMPARE(dock().m_pDeGhostBlendSlider->GetValueF(), 1.0f);
+        CExposure::sm_PrepareOptions.m_bDeGhost = true;
+        dock().SetDeGhostValuesFromRAWDevelopment();
+        QCOMPARE(dock().m_pDeGhostBlendSlider->GetValueF(), 0.2f);
+        CExposure::sm_PrepareOptions = SExposurePrepareOptions();
+
+        struct Case {
+            const char* application;
+            const char* mode;
+            bool lr, ps, pse, cancel;
+        };
+        const Case cases[] = {
+            {"Lightroom", "", true, false, false, false}, {"lightroom", "FILTER", false, false, false, true},
+            {"Photoshop", "", false, true, false, false}, {"Photoshop Elements", "FILTER", false, false, true, true},
+            {"", "", false, false, false, false},
+        };
+        for (Case const& c : cases) {
+            dock().SetExportAreaByImportApplication(c.application, c.mode);
+            QCOMPARE(!dock().m_pExportLRButton->isHidden(), c.lr);
+            QCOMPARE(!dock().m_pExportPSButton->isHidden(), c.ps);
+            QCOMPARE(!dock().m_pExportPSEButton->isHidden(), c.pse);
+            QCOMPARE(!dock().m_pExportCancelButton->isHidden(), c.cancel);
+        }
+        QCOMPARE(HDROperatorDockWidget::ContrastText(1000.0), QStringLiteral("Dynamik: 1000:1 ( 9.97 EV)"));
+    }
+
+    void safetyQueriesGuardDeGhostingAndDeletion()
+    {
+        HDROptionsWindow options;
+        QVERIFY(options.m_pAutoSafeBoxCheckBox->isChecked());
+        dock().show();
+        dock().m_pDeGhostGroupBox->show();
+        dock().m_pDeGhostGroupBox->setChecked(false);
+        CExposure::sm_PrepareOptions.m_bDeGhost = false;
+        // Declined: the group and the series' copy stay off.
+        QString title;
+        OnModal([&](QWidget* w) {
+            title = w->windowTitle();
+            ButtonWithText(w, QStringLiteral("Nein"))->click();
+        });
+        dock().m_pDeGhostGroupBox->setChecked(true);
+        dock().deGhostGroupBoxClicked();
+        QCOMPARE(title, QStringLiteral("automatische Geisterbildkorrektur aktivieren?"));
+        QVERIFY(!dock().m_pDeGhostGroupBox->isChecked());
+        QVERIFY(!CExposure::sm_PrepareOptions.m_bDeGhost);
+        // Accepted: the series' copy follows.
+        OnModal([&](QWidget* w) { ButtonWithText(w, QStringLiteral("Ja"))->click(); });
+        dock().m_pDeGhostGroupBox->setChecked(true);
+        dock().deGhostGroupBoxClicked();
+        QVERIFY(dock().m_pDeGhostGroupBox->isChecked());
+        QVERIFY(CExposure::sm_PrepareOptions.m_bDeGhost);
+        CExposure::sm_PrepareOptions = SExposurePrepareOptions();
+
+        // Deleting a profile asks first; "Nein" keeps it.
+        QDir().mkpath(dock().ProfilesFolder());
+        dock().SaveProfile(ProfilePath("Keep"));
+        dock().FillFusionProfileComboBox();
+        {
+            const QSignalBlocker block(dock().m_pFusionProfileComboBox);
+            dock().m_pFusionProfileComboBox->setCurrentIndex(2);
+        }
+        QString text;
+        OnModal([&](QWidget* w) {
+            text = qobject_cast<QMessageBox*>(w)->text();
+            ButtonWithText(w, QStringLiteral("Nein"))->click();
+        });
+        dock().m_pFusionProfileDeleteButton->click();
+        QCOMPARE(text, QStringLiteral("Wollen Sie das Profil 'Keep' löschen?"));
+        QVERIFY(QFile::exists(ProfilePath("Keep")));
+        dock().hide();
+    }
+
+    void dynamicsButtonsWithoutSeriesEndOnTheMaximum()
+    {
+        for (QPushButton* button :
+             {dock().m_pSigmoidDarkButton, dock().m_pSigmoidOptimalButton, dock().m_pSigmoidBrightButton}) {
+            dock().ResetSigmoidValue();
+            QSignalSpy forced(m_dock.get(), &HDROperatorDockWidget::operatorUpdatedForced);
+            button->click();
+            // Average 0 twice: two passes, each re-merging, and the slider at (1 - 0)^power.
+            QCOMPARE(forced.count(), 2);
+            QCOMPARE(dock().m_pSigmoidSlider->GetValueInt(), 100);
+        }
+    }
+
+    void catalogueListingRules()
+    {
+        // Version 200 is listed, 201 not; a listed operator after an unlisted one takes the next row;
+        // an operator with more parameters than the block has groups is left out.
+        auto d =
+            DockFrom(Catalogue(OperatorXml("A", "200", 2) + OperatorXml("B", "201", 2) + OperatorXml("C", "0", 3, "0") +
+                               OperatorXml("D", "7", 3) + OperatorXml("E", "0", 12)));
+        QVERIFY(d);
+        QCOMPARE(d->m_uiOperatorCount, 2u);
+        QCOMPARE(d->GetOperatorName(0), QStringLiteral("A"));
+        QCOMPARE(d->GetOperatorName(1), QStringLiteral("D"));
+        QCOMPARE(d->m_pOperatorStackedWidget->count(), 2);
+        QVERIFY(d->ParameterSlider(1, 2)); // visible and type from the declared defaults
+        QCOMPARE(d->ParameterSlider(1, 2)->GetValueInt(), 30);
+        QCOMPARE(d->GetCurrentHDRAlgorithmIndex(), 1);
+        QCOMPARE(d->m_pPresetComboBox->count(), 5); // custom and the presets of algorithms 0 and 1
+        d.reset();
+        g_pHDROperatorDockWidget = m_dock.get();
+    }
+
+    void hostileCataloguesAreRefused()
+    {
+        QByteArray many;
+        for (int i = 0; i < 1100; ++i)
+            many += "<operator version=\"0\" name=\"x\" kernel=\"k\" whiteopacity=\"0\"/>";
+        QByteArray manyParameters;
+        for (int i = 0; i < 300; ++i)
+            manyParameters += "<parameter order=\"0\"/>";
+        struct Case {
+            const char* name;
+            QByteArray xml;
+        };
+        const Case cases[] = {
+            {"malformed", "<operators><operator version=\"0\"></operators>"},
+            {"entity expansion",
+             "<?xml version=\"1.0\"?><!DOCTYPE operators [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+             "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
+             "<operators><operator version=\"0\" name=\"&c;\" kernel=\"k\" whiteopacity=\"0\"/></operators>"},
+            {"external entity",
+             "<?xml version=\"1.0\"?><!DOCTYPE operators [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+             "<operators><operator version=\"0\" name=\"&x;\" kernel=\"k\" whiteopacity=\"0\"/></operators>"},
+            {"undeclared entity", "<operators><operator version=\"0\" name=\"&y;\" kernel=\"k\" "
+                                  "whiteopacity=\"0\"/></operators>"},
+            {"wrong root", "<catalogue/>"},
+            {"absurd operator count", "<operators>" + many + "</operators>"},
+            {"absurd parameter count",
+             "<operators><operator version=\"0\" name=\"x\" kernel=\"k\" whiteopacity=\"0\">" + manyParameters +
+                 "</operator></operators>"},
+            {"oversized", "<operators>" + QByteArray(5 * 1024 * 1024, ' ') + "</operators>"},
+        };
+        for (Case const& c : cases) {
+            QBuffer buffer;
+            buffer.setData(c.xml);
+            QVERIFY(buffer.open(QIODevice::ReadOnly));
+            QList<SHDRCatalogueOperator> operators;
+            QString error;
+            QVERIFY2(!ReadHDROperatorCatalogue(buffer, operators, error), c.name);
+            QVERIFY2(!error.isEmpty() && operators.isEmpty(), c.name);
+        }
+        // A dock on a refused catalogue is empty but whole.
+        auto d = DockFrom(cases[1].xml);
+        QVERIFY(d);
+        QCOMPARE(d->m_uiOperatorCount, 0u);
+        QCOMPARE(d->m_pOperatorListWidget->height(), 8);
+        QCOMPARE(d->m_pPresetComboBox->count(), 1);
+        QVERIFY(d->GetKernelName().isEmpty());
+        std::vector<float> block(kBlockFloats, -1.0f);
+        d->GetParameterValues(block.data());
+        QVERIFY(std::all_of(block.begin(), block.end(), [](float f) { return f == 0.0f; }));
+        d->m_pPresetComboBox->setCurrentIndex(0);
+        d->ResetAllValues();
+        d.reset();
+        g_pHDROperatorDockWidget = m_dock.get();
+    }
+};
+
+ZO_REGISTER_TEST(HDROperatorDockWidgetTest)
+#include "hdroperatordockwidget_test.moc"
