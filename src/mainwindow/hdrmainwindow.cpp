@@ -208,6 +208,7 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
         FitToScreenOnFirstCalculation();
         if (m_pSaveProjectAct)
             m_pSaveProjectAct->setEnabled(true);
+        CountCalculation();
         updateWindowTitle();
     });
     connect(notifier, &CPostProcessingNotifier::calculationTime, this, [this](int milliseconds) {
@@ -227,6 +228,7 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
             return;
         if (m_pSaveProjectAct)
             m_pSaveProjectAct->setEnabled(true);
+        CountCalculation();
         updateWindowTitle();
     };
     CExposureSeries::sm_WindowHooks.fitToScreenOnFirstCalculation = [this] {
@@ -659,21 +661,6 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- projects
 
-bool HDRMainWindow::SaveProjectFromFilePath(QString path)
-{
-    if (!m_pSaveProjectAsAct->isEnabled())
-        return false;
-    m_strProjectPath = path;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings project(path, QSettings::IniFormat);
-    project.clear();
-    SetSaveMode(8);
-    project.setValue(QStringLiteral("SaveMode"), GetSaveMode());
-    IProject::Save(project, dataFolderOf(path));
-    project.sync();
-    return true;
-}
-
 void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
 {
     Q_UNUSED(atStart);
@@ -681,15 +668,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
         LoadProject(message);
 }
 
-void HDRMainWindow::LoadProject(const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return;
-    QSettings project(path, QSettings::IniFormat);
-    SetSaveMode(project.value(QStringLiteral("SaveMode"), 3).toInt());
-    IProject::Load(project, dataFolderOf(path));
-    m_strProjectPath = path;
-}
+void HDRMainWindow::LoadProject(const QString& path) { openProject(path); }
 
 void HDRMainWindow::SetShowInfoActChecked(bool checked)
 {

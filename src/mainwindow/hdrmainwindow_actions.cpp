@@ -66,8 +66,10 @@ void HDRMainWindow::createActions()
     connect(m_pLogoButton, &QPushButton::clicked, this, &HDRMainWindow::korvaxLogo);
 
     // 2. Project and document actions, then the result actions.
-    m_pNewProjectAct = action("newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction);
-    m_pOpenProjectAct = action("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction);
+    m_pNewProjectAct = action("newProject", tr("Startseite"), nullptr);
+    connect(m_pNewProjectAct, &QAction::triggered, this, [this] { newProjectFromAction(); });
+    m_pOpenProjectAct = action("openProject", tr("Projekt öffnen..."), nullptr);
+    connect(m_pOpenProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(QString()); });
     m_pExample1Act = action("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
     m_pExample2Act = action("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
     m_pExample3Act = action("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
@@ -538,18 +540,6 @@ void HDRMainWindow::frameColorClicked(bool on)
     reached("frameColorClicked");
 }
 
-void HDRMainWindow::exampleProject()
-{
-    int number = 0;
-    if (sender() == m_pExample1Act)
-        number = 1;
-    else if (sender() == m_pExample2Act)
-        number = 2;
-    else if (sender() == m_pExample3Act)
-        number = 3;
-    std::cout << "HDRMainWindow::exampleProject() " << number << std::endl;
-}
-
 void HDRMainWindow::SelectedOrvellaComboBoxChanged(int index)
 {
     std::cout << "HDRMainWindow::SelectedOrvellaComboBoxChanged() " << index << std::endl;
@@ -557,10 +547,6 @@ void HDRMainWindow::SelectedOrvellaComboBoxChanged(int index)
 
 #define ZO_REACHED(Slot)                                                                                               \
     void HDRMainWindow::Slot() { reached(#Slot); }
-ZO_REACHED(newProjectFromAction)
-ZO_REACHED(openProjectFromAction)
-ZO_REACHED(saveProject)
-ZO_REACHED(saveProjectAs)
 ZO_REACHED(exposureSeriesBrowse)
 ZO_REACHED(historyShow)
 ZO_REACHED(createExposureSeries)
@@ -581,9 +567,6 @@ ZO_REACHED(sendResultImageToNo9Action)
 ZO_REACHED(sendResultImageToNo10Action)
 ZO_REACHED(sendResultImageToNo11Action)
 ZO_REACHED(sendResultImageToNo12Action)
-ZO_REACHED(setUndo)
-ZO_REACHED(getUndo)
-ZO_REACHED(OnTimelineWindowAct)
 ZO_REACHED(sequencePlayer)
 ZO_REACHED(panoramaView)
 ZO_REACHED(OnCompareWindowAct)
