@@ -135,12 +135,22 @@ void HDRMainWindow::saveProjectFile()
     QDir().mkpath(names.folder);
     const QFileInfo existing(path);
     std::vector<QString> carried;
+    // What could not be written; reported once the staged file is closed.
+    QString failed;
     {
         QSettings project(stagedFile, QSettings::IniFormat);
         if (!project.isWritable() || (existing.exists() && !existing.isWritable())) {
-            fail(path);
-            return;
+            // Nothing is written: the settings object must not create the file on closing.
+            project.clear();
+            failed = path;
         }
+    }
+    if (!failed.isEmpty()) {
+        fail(failed);
+        return;
+    }
+    {
+        QSettings project(stagedFile, QSettings::IniFormat);
         project.clear();
         project.setValue(QStringLiteral("Version"), kHighestVersion);
         project.setValue(QStringLiteral("PostProcessing"),
@@ -148,17 +158,22 @@ void HDRMainWindow::saveProjectFile()
         project.setValue(QStringLiteral("SaveMode"), 8);
         project.setValue(QStringLiteral("IsActualProjectUndo"), m_bIsActualProjectUndo);
 
-        if (!QDir().mkdir(stagedData)) {
-            fail(names.folder);
-            return;
+        if (!QDir().mkdir(stagedData))
+            failed = names.folder;
+        else if (!saveParticipants(project, stagedData))
+            failed = path;
+        if (failed.isEmpty()) {
+            project.sync();
+            if (project.status() != QSettings::NoError)
+                failed = path;
         }
-        if (!saveParticipants(project, stagedData)) {
-            fail(path);
-            return;
-        }
-
-        bool complete = true;
-        if (VX_UI_GetSaveTimeLineMode() != 0) {
+    }
+    if (!failed.isEmpty()) {
+        fail(failed);
+        return;
+    }
+    if (VX_UI_GetSaveTimeLineMode() != 0) {
+        {
             for (int n = 0; n <= m_iUndoLevel; ++n) {
                 QString source = UndoPointFolder(n), target = stagedData + QString::asprintf("/temp%d", n);
                 source.chop(1);
@@ -170,13 +185,13 @@ void HDRMainWindow::saveProjectFile()
             QSettings timeline(stagedData + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
             timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
             timeline.sync();
-            complete = timeline.status() == QSettings::NoError;
+            if (timeline.status() != QSettings::NoError)
+                failed = stagedData;
         }
-        project.sync();
-        if (!complete || project.status() != QSettings::NoError) {
-            fail(path);
-            return;
-        }
+    }
+    if (!failed.isEmpty()) {
+        fail(failed);
+        return;
     }
 
     // Without the timeline mode the restore points of an earlier save stay with the project.
@@ -460,6 +475,8 @@ int HDRMainWindow::askToSaveProject(bool withCancel)
     if (withCancel) {
         cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
         SetButtonStyleCancel(cancel);
+        // Closing the box or pressing Escape answers like "Abbrechen".
+        box.setEscapeButton(cancel);
     }
     box.setIcon(QMessageBox::Question);
     box.setText(tr("Warnung"));
