@@ -134,6 +134,16 @@ double HDRTimelineDockWidget::FreeDiskSpaceGB()
     return free;
 }
 
+bool HDRTimelineDockWidget::IsRestorePointName(const QString& name)
+{
+    if (name.size() <= 4 || !name.startsWith(QLatin1String("temp")))
+        return false;
+    for (int i = 4; i < name.size(); ++i)
+        if (!name[i].isDigit())
+            return false;
+    return true;
+}
+
 QString HDRTimelineDockWidget::CaptionOf(const QString& note)
 {
     return note.size() > 27 ? note.left(24) + QStringLiteral("...") : note;

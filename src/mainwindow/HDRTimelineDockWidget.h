@@ -71,6 +71,8 @@ public:
     static QString UserFolder();
     // Free GB of the volume holding the user folder; -1 when unknown.
     static double FreeDiskSpaceGB();
+    // A restore point's folder name: "temp" followed by digits and nothing else.
+    static bool IsRestorePointName(const QString& name);
 
     QString m_strTitle;
     int m_iLastIndex = -1;

@@ -71,17 +71,6 @@ bool renameOver(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// "temp" followed by one or more digits, and nothing else.
-bool isRestorePointName(const QString& name)
-{
-    if (name.size() <= 4 || !name.startsWith(QLatin1String("temp")))
-        return false;
-    for (int i = 4; i < name.size(); ++i)
-        if (!name[i].isDigit())
-            return false;
-    return true;
-}
-
 // Runs every participant's save; a participant that throws counts as failed.
 bool saveParticipants(QSettings& settings, const QString& folder)
 {
@@ -199,7 +188,7 @@ void HDRMainWindow::saveProjectFile()
         const QStringList entries =
             QDir(names.dataFolder).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString& name : entries) {
-            if (!isRestorePointName(name) && name != QLatin1String("timeline.ini"))
+            if (!HDRTimelineDockWidget::IsRestorePointName(name) && name != QLatin1String("timeline.ini"))
                 continue;
             if (QDir().rename(names.dataFolder + QLatin1Char('/') + name, stagedData + QLatin1Char('/') + name))
                 carried.push_back(name);

@@ -61,16 +61,6 @@ std::unique_ptr<unsigned short[]> allocatePicture(int width, int height)
     return std::unique_ptr<unsigned short[]>(new (std::nothrow) unsigned short[size_t(width) * size_t(height) * 3]);
 }
 
-// "temp" followed by one or more digits, and nothing else.
-bool isRestorePointName(const QString& name)
-{
-    if (name.size() <= 4 || !name.startsWith(QLatin1String("temp")))
-        return false;
-    for (int i = 4; i < name.size(); ++i)
-        if (!name[i].isDigit())
-            return false;
-    return true;
-}
 } // namespace
 
 QString HDRMainWindow::UndoPointFolder(int n) const { return m_strUserFolder + QString::asprintf("temp%d/", n); }
@@ -311,7 +301,7 @@ void HDRMainWindow::clearUndo()
         const int m = int(folders.size());
         for (int i = 0; i < m; ++i) {
             // Only restore-point folders: a user's "mytemplates" is none of ours.
-            if (isRestorePointName(folders[i])) {
+            if (HDRTimelineDockWidget::IsRestorePointName(folders[i])) {
                 const QString path = m_strUserFolder + folders[i];
                 removeDir(path);
                 std::cout << "removeDir: " << path.toStdString() << std::endl;

@@ -1,5 +1,6 @@
 #include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
+#include "bracketfiles.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
@@ -24,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <FreeImage.h>
 #include <memory>
 #include <vector>
 
@@ -38,30 +38,6 @@ SPostProcessingHooks flatResultHooks()
     SPostProcessingHooks h;
     h.getBuffer = [] { return g_result.empty() ? static_cast<unsigned short*>(nullptr) : g_result.data(); };
     return h;
-}
-
-// Three bracket pictures at twice their size (a series needs 500 x 500).
-QStringList bracketFiles(const QString& folder)
-{
-    QStringList files;
-    for (int i = 0; i < 3; ++i) {
-        const QByteArray source =
-            QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_%1.jpg").arg(i).toLocal8Bit();
-        FIBITMAP* picture = FreeImage_Load(FIF_JPEG, source.constData(), JPEG_ACCURATE);
-        FIBITMAP* doubled = picture ? FreeImage_Rescale(picture, int(FreeImage_GetWidth(picture)) * 2,
-                                                        int(FreeImage_GetHeight(picture)) * 2, FILTER_BOX)
-                                    : nullptr;
-        if (picture)
-            FreeImage_Unload(picture);
-        const QString target = folder + QStringLiteral("/b_%1.png").arg(i);
-        const bool saved = doubled && FreeImage_Save(FIF_PNG, doubled, target.toLocal8Bit().constData(), 0);
-        if (doubled)
-            FreeImage_Unload(doubled);
-        if (!saved)
-            return {};
-        files << target;
-    }
-    return files;
 }
 
 QByteArray fileBytes(const QString& path)
@@ -122,7 +98,7 @@ class MainWindowProjectTest : public QObject
 
     void loadSeries()
     {
-        const QStringList files = bracketFiles(m_home.path());
+        const QStringList files = DoubledVeniceFiles(m_home.path());
         QCOMPARE(files.size(), 3);
         QVERIFY(w().loadExposureLatitudeFromAction(files));
         const CExposureSeries* s = w().m_pExposureSeries;
