@@ -130,7 +130,7 @@ QString HDRTimelineDockWidget::UserFolder()
 double HDRTimelineDockWidget::FreeDiskSpaceGB()
 {
     double total = -1.0, free = -1.0;
-    VX_UI_GetDiskSpaceInformationInGB(UserFolder().toLatin1().constData(), &total, &free);
+    VX_UI_GetDiskSpaceInformationInGB(QFile::encodeName(UserFolder()).constData(), &total, &free);
     return free;
 }
 
@@ -339,7 +339,8 @@ QString HDRTimelineDockWidget::GetTooltipString(int index, QString text) const
     QString picture = pointFolder(index) + QStringLiteral("undo.png");
     if (!QFileInfo::exists(picture))
         picture = pointFolder(index) + QStringLiteral("undo.jpg");
-    return QStringLiteral("<H3>") + text + QStringLiteral("<br/>") + QStringLiteral("</H3>") +
+    // A note may come from someone else's project: it is shown as text, never as markup.
+    return QStringLiteral("<H3>") + text.toHtmlEscaped() + QStringLiteral("<br/>") + QStringLiteral("</H3>") +
            QStringLiteral("<img src = '") + picture + QStringLiteral("'") + QStringLiteral(">");
 }
 

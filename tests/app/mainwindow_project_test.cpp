@@ -423,6 +423,8 @@ private slots:
         // A point with only "undo.jpg" shows that picture.
         QVERIFY(dock.m_vTooltips[1].contains(QStringLiteral("temp1/undo.jpg")));
         QVERIFY(dock.m_vTooltips[0].contains(QStringLiteral("temp0/undo.png")));
+        // A note is text, not markup.
+        QVERIFY(dock.GetTooltipString(0, "<img src='/etc/x'>").startsWith("<H3>&lt;img src='/etc/x'&gt;"));
         dock.Reset();
         QDir(user("temp0")).removeRecursively();
         QDir(user("temp1")).removeRecursively();
