@@ -470,6 +470,37 @@ private slots:
         QVERIFY(!QFileInfo::exists(user("temp0")));
     }
 
+    void trimmingKeepsTheNewestPointsUpToTheMaximum()
+    {
+        // The options' choice "maximale Undo-Stufen".
+        auto* maximum = new QComboBox(w().m_pOptionsWindow);
+        maximum->setObjectName(QStringLiteral("compression/undoamountindex"));
+        maximum->addItems({"1", "5", "10", "20", "50", "beliebig"});
+        const auto removeChoice = qScopeGuard([maximum] { delete maximum; });
+        HDRTimelineDockWidget& dock = *w().m_pTimelineDock;
+        std::vector<unsigned short> thumb(160 * 120 * 3, 0x3000);
+        struct SCase {
+            int index, points, left;
+        };
+        for (const SCase c : {SCase{0, 2, 1}, SCase{1, 6, 5}, SCase{5, 6, 6}}) {
+            dock.Reset();
+            for (int i = 0; i < c.points; ++i) {
+                makePointFolder(user(QStringLiteral("temp%1").arg(i)), QByteArray::number(i), true);
+                w().setUndoLevel(i);
+                dock.AddItem(thumb.data(), 160, 120, i, QString::number(i), true);
+            }
+            maximum->setCurrentIndex(c.index);
+            w().AutoDeleteTimeline(false);
+            QCOMPARE(dock.GetEntryAmount(), c.left);
+            QCOMPARE(w().m_iUndoLevel, c.left - 1);
+            // The oldest went; the newest is the last point.
+            QCOMPARE(fileBytes(user(QStringLiteral("temp%1/marker.txt").arg(c.left - 1))),
+                     QByteArray::number(c.points - 1));
+            QVERIFY(!QFileInfo::exists(user(QStringLiteral("temp%1").arg(c.left))));
+            w().clearUndo();
+        }
+    }
+
     void closingTheDockUnchecksItsCommand()
     {
         w().m_pTimelineWindowAct->setEnabled(true);
