@@ -651,21 +651,6 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- projects
 
-bool HDRMainWindow::SaveProjectFromFilePath(QString path)
-{
-    if (!m_pSaveProjectAsAct->isEnabled())
-        return false;
-    m_strProjectPath = path;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings project(path, QSettings::IniFormat);
-    project.clear();
-    SetSaveMode(8);
-    project.setValue(QStringLiteral("SaveMode"), GetSaveMode());
-    IProject::Save(project, dataFolderOf(path));
-    project.sync();
-    return true;
-}
-
 void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
 {
     Q_UNUSED(atStart);
@@ -673,15 +658,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
         LoadProject(message);
 }
 
-void HDRMainWindow::LoadProject(const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return;
-    QSettings project(path, QSettings::IniFormat);
-    SetSaveMode(project.value(QStringLiteral("SaveMode"), 3).toInt());
-    IProject::Load(project, dataFolderOf(path));
-    m_strProjectPath = path;
-}
+void HDRMainWindow::LoadProject(const QString& path) { openProject(path); }
 
 void HDRMainWindow::SetShowInfoActChecked(bool checked)
 {

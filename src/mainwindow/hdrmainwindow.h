@@ -116,6 +116,41 @@ public:
                                  int* pixelSizes);
     static int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
                                  int* pixelSizes);
+    // Copies the tree under source into destination (overwrite: replace files
+    // that exist there); true when every file and folder was copied. Links
+    // inside the tree are neither followed nor copied.
+    static bool copyDir(QString source, QString destination, bool overwrite);
+    // Deletes a folder with everything in it; true when it is gone or never
+    // existed. Links inside are removed themselves, never what they point to.
+    static bool removeDir(QString path);
+
+    // ---- Projects: the file with its data folder, and the project commands
+    void saveProjectFile();
+    void openProjectFile();
+    bool newProject();
+    bool resetProject();
+    // 1 saved, 0 not saved or not asked, -1 cancelled.
+    int askToSaveProject(bool withCancel);
+    void openProject(QString path);
+    void saveProjectUndo();
+    // Whether the last saveProjectFile() wrote a complete project.
+    bool LastProjectSaveSucceeded() const { return m_bLastProjectSaveSucceeded; }
+
+    // ---- Undo restore points
+    void SetUndo();
+    void SaveUndo();
+    void RestoreTimeline(int n);
+    void setUndoLevel(int level);
+    void AutoDeleteTimeline(bool ask);
+    // Width of the primary screen / 3 and three quarters of that.
+    QSize GetTimeLineImageSize() const;
+    // The folder of restore point n in the user folder, with a trailing "/".
+    QString UndoPointFolder(int n) const;
+    // Limits of the options window: maximum number of points and minimum free GB.
+    int UndoMaximumPoints() const;
+    double UndoMinimumFreeGB() const;
+    // "Sicherheitsabfragen immer anzeigen"
+    bool SafetyQuestionsEnabled() const;
 
     // ---- Style sheets. Templates name colours, radii and font sizes by token;
     // these turn them into the style sheet of the current colour scheme.
@@ -221,8 +256,8 @@ public:
     void setDefaultWelcomeTextWithBackground() {}
     bool IsFullscreen() const;
     void SetFullscreenTo(bool on);
-    // Deletes the undo restore points; they live with the documents.
-    void clearUndo() {}
+    // Deletes every restore-point folder of the user folder and empties the timeline.
+    void clearUndo();
     bool rawDevelopment();
 
     // ---- Interface style as stored in "stylecode.ini"
@@ -325,7 +360,7 @@ public slots:
     void infoDockClosed() {}
     void presetCombineClicked() {}
     void OnCompareWindowClosed() {}
-    void OnTimelineWindowClosed() {}
+    void OnTimelineWindowClosed();
     void showLimitsClicked() {}
     void showHeatmapClicked() {}
     void geometryClicked() {}
@@ -347,8 +382,8 @@ public slots:
     void frameColorClicked(bool on);
     // Commands whose work belongs to the documents, tool windows, style and
     // add-on parts; each notes that it was reached.
-    void newProjectFromAction();
-    void openProjectFromAction();
+    bool newProjectFromAction();
+    void openProjectFromAction(QString path = QString());
     void exampleProject();
     void saveProject();
     void saveProjectAs();
@@ -617,6 +652,18 @@ public:
     unsigned int m_uiStartTime = 0;
     unsigned int m_uiCloseTime = 0;
     double m_dInitEndTime = 0.0;
+
+    // Undo level (newest restore point, -1 for none), computations since the
+    // last point, and whether a restore point's project is being written.
+    int m_iUndoLevel = -1;
+    bool m_bIsActualProjectUndo = false;
+    bool m_bLastProjectSaveSucceeded = false;
+    // The hand-over of a host application besides its name.
+    QString m_strPluginType;
+    QString m_strSourcePath;
+    QString m_strImportPath;
+    QString m_strExportPath;
+    QString m_strExportImage;
 
     // The pixmap request slot: one request at a time.
     HDRPixmapCreator* m_pPixmapCreator = nullptr;

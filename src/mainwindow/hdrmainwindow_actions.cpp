@@ -46,21 +46,6 @@ template <class Window> void registerToolShortcuts(Window* window, CShortcutHelp
             window->CreateShortcuts(helper);
 }
 
-// The timeline dock's entries, as far as the dock tells them.
-template <class Dock> int timelineEntryAmount(Dock* dock)
-{
-    if constexpr (requires { dock->GetEntryAmount(); })
-        return dock ? int(dock->GetEntryAmount()) : 0;
-    else
-        return 0;
-}
-template <class Dock> void timelineUnselectAll(Dock* dock)
-{
-    if constexpr (requires { dock->SetAllUnselected(); })
-        if (dock)
-            dock->SetAllUnselected();
-}
-
 // The remembered sibling program: "Selected" in "selectedexternal.ini" of the user folder.
 QString selectedSiblingFile(const QString& userFolder) { return userFolder + QStringLiteral("selectedexternal.ini"); }
 } // namespace
@@ -94,8 +79,10 @@ void HDRMainWindow::createActions()
     connect(m_pLogoButton, &QPushButton::clicked, this, &HDRMainWindow::korvaxLogo);
 
     // 2. Project and document actions, then the result actions.
-    m_pNewProjectAct = action("newProject", tr("Startseite"), &HDRMainWindow::newProjectFromAction);
-    m_pOpenProjectAct = action("openProject", tr("Projekt öffnen..."), &HDRMainWindow::openProjectFromAction);
+    m_pNewProjectAct = action("newProject", tr("Startseite"), nullptr);
+    connect(m_pNewProjectAct, &QAction::triggered, this, [this] { newProjectFromAction(); });
+    m_pOpenProjectAct = action("openProject", tr("Projekt öffnen..."), nullptr);
+    connect(m_pOpenProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(QString()); });
     m_pExample1Act = action("Example1", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
     m_pExample2Act = action("Example2", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
     m_pExample3Act = action("Example3", tr("Beispiel laden"), &HDRMainWindow::exampleProject);
@@ -573,18 +560,6 @@ void HDRMainWindow::frameColorClicked(bool on)
     reached("frameColorClicked");
 }
 
-void HDRMainWindow::exampleProject()
-{
-    int number = 0;
-    if (sender() == m_pExample1Act)
-        number = 1;
-    else if (sender() == m_pExample2Act)
-        number = 2;
-    else if (sender() == m_pExample3Act)
-        number = 3;
-    std::cout << "HDRMainWindow::exampleProject() " << number << std::endl;
-}
-
 void HDRMainWindow::SelectedOrvellaComboBoxChanged(int index)
 {
     std::cout << "HDRMainWindow::SelectedOrvellaComboBoxChanged() " << index << std::endl;
@@ -620,20 +595,11 @@ void HDRMainWindow::CountCalculation()
     if (m_pSaveProjectAct)
         m_pSaveProjectAct->setEnabled(true);
     ++m_iCalculationCounter;
-    if (m_iCalculationCounter > 2)
-        timelineUnselectAll(m_pTimelineDock);
+    if (m_iCalculationCounter > 2 && m_pTimelineDock)
+        m_pTimelineDock->SetAllUnselected();
 }
 
 void HDRMainWindow::OnlineStatisticCallCounter(QString key) { Q_UNUSED(key); }
-
-void HDRMainWindow::SetTimelineVisibleByEntryAmount()
-{
-    if (!m_pTimelineWindowAct)
-        return;
-    const bool hasEntries = timelineEntryAmount(m_pTimelineDock) > 0;
-    if (hasEntries != m_pTimelineWindowAct->isChecked())
-        m_pTimelineWindowAct->activate(QAction::Trigger);
-}
 
 // ---------------------------------------------------------------- style menu marks
 
@@ -669,10 +635,6 @@ void HDRMainWindow::setStyleFontSizeMenuActTextIcon()
 
 #define ZO_REACHED(Slot)                                                                                               \
     void HDRMainWindow::Slot() { reached(#Slot); }
-ZO_REACHED(newProjectFromAction)
-ZO_REACHED(openProjectFromAction)
-ZO_REACHED(saveProject)
-ZO_REACHED(saveProjectAs)
 ZO_REACHED(exposureSeriesBrowse)
 ZO_REACHED(historyShow)
 ZO_REACHED(createExposureSeries)
@@ -693,9 +655,6 @@ ZO_REACHED(sendResultImageToNo9Action)
 ZO_REACHED(sendResultImageToNo10Action)
 ZO_REACHED(sendResultImageToNo11Action)
 ZO_REACHED(sendResultImageToNo12Action)
-ZO_REACHED(setUndo)
-ZO_REACHED(getUndo)
-ZO_REACHED(OnTimelineWindowAct)
 ZO_REACHED(sequencePlayer)
 ZO_REACHED(panoramaView)
 ZO_REACHED(OnCompareWindowAct)

@@ -1,21 +1,31 @@
-// Parallel writing and reading of raw buffer files: one worker job per buffer.
+// Parallel writing and reading of raw buffer files (one worker job per
+// buffer), and the folder copy and removal that move restore points between
+// the user folder and a project's data folder.
 #include "hdrmainwindow.h"
 
+#include "VX_system.h"
 #include "alignmentthreads.h"
 
-#include <QElapsedTimer>
-#include <QThread>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <iostream>
 
 namespace
 {
-// Runs one job of `type` per listed buffer (null buffers are skipped) and
-// returns the last failure of any job, 0 when all succeeded.
+// Runs one job of `type` per listed buffer (null buffers are skipped); the
+// codes of the jobs that failed, 0 when all succeeded.
 int RunBufferJobs(EAlignmentType type, int count, QString* names, unsigned char** buffers, int* widths, int* heights,
                   int* pixelSizes)
 {
-    CAlignmentScheduler scheduler(QThread::idealThreadCount());
+    if (count <= 0)
+        return 0;
+    // The budget the queue is handed: how many first-entry-sized RGB48
+    // pictures still fit into memory.
+    CAlignmentScheduler scheduler(
+        VX_UI_getPossibleThreadsFromMemorySize(unsigned(std::max(widths[0], 0)), unsigned(std::max(heights[0], 0)), 6));
     for (int i = 0; i < count; ++i) {
         if (!buffers[i])
             continue;
@@ -38,14 +48,21 @@ int RunBufferJobs(EAlignmentType type, int count, QString* names, unsigned char*
 int RunTimedBufferJobs(const char* name, EAlignmentType type, int count, QString* names, unsigned char** buffers,
                        int* widths, int* heights, int* pixelSizes)
 {
-    if (!names || !buffers || !widths || !heights || !pixelSizes)
-        return -2;
-    QElapsedTimer timer;
-    timer.start();
-    const int result = RunBufferJobs(type, count, names, buffers, widths, heights, pixelSizes);
-    std::cout << name << " - Error:" << result << " - Time: " << timer.elapsed() << std::endl;
+    const double start = VX_UI_GetActualTime();
+    std::cout << name;
+    int result = -2;
+    if (names && buffers && widths && heights && pixelSizes) {
+        result = RunBufferJobs(type, count, names, buffers, widths, heights, pixelSizes);
+        // A failed write is reported as 1 whatever the job's own code.
+        if (type == AT_SaveDataBuffer && result != 0)
+            result = 1;
+    }
+    std::cout << " - Error:" << result << " - Time: " << VX_UI_CalcTimeDifference(start) << " ms" << std::endl;
     return result;
 }
+
+// A link is never followed out of the tree: it counts as an entry of its own.
+bool isLink(const QFileInfo& info) { return info.isSymLink() || info.isShortcut() || info.isJunction(); }
 } // namespace
 
 int HDRMainWindow::MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
@@ -60,4 +77,59 @@ int HDRMainWindow::MT_LoadDataBuffer(int count, QString* names, unsigned char** 
 {
     return RunTimedBufferJobs("MT_LoadDataBuffer", AT_LoadDataBuffer, count, names, buffers, widths, heights,
                               pixelSizes);
+}
+
+bool HDRMainWindow::copyDir(QString source, QString destination, bool overwrite)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isDir() || isLink(sourceInfo))
+        return false;
+    const QDir dir(source);
+    bool ok = true;
+    // Folders first: creating a subfolder's target creates the destination too.
+    const QStringList folders = dir.entryList(QDir::Dirs | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QString& name : folders) {
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        const QString from = source + QLatin1Char('/') + name;
+        const QFileInfo info(from);
+        if (isLink(info) || !info.isDir())
+            continue;
+        const QString to = destination + QLatin1Char('/') + name;
+        if (!QDir().mkpath(to) || !copyDir(from, to, overwrite))
+            ok = false;
+    }
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QString& name : files) {
+        const QString from = source + QLatin1Char('/') + name;
+        if (isLink(QFileInfo(from)))
+            continue;
+        const QString to = destination + QLatin1Char('/') + name;
+        if (QFileInfo::exists(to) && overwrite)
+            QFile::remove(to);
+        if (!QFile::copy(from, to))
+            ok = false;
+    }
+    return ok;
+}
+
+bool HDRMainWindow::removeDir(QString path)
+{
+    const QFileInfo top(path);
+    if (!top.exists() && !top.isSymLink())
+        return true;
+    // Only a real folder is removed; a link or file named here stays.
+    if (isLink(top) || !top.isDir())
+        return false;
+    const QDir dir(path);
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        // A link inside the tree is removed itself; what it points to stays.
+        const bool removed = (!isLink(entry) && entry.isDir()) ? removeDir(entry.absoluteFilePath())
+                                                               : QFile::remove(entry.absoluteFilePath());
+        if (!removed)
+            return false;
+    }
+    return QDir().rmdir(path);
 }

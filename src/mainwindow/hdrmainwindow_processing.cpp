@@ -588,6 +588,10 @@ bool HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool ask)
 
 void HDRMainWindow::postLoad(bool, bool, bool)
 {
+    // A loaded series can be saved as a project and have restore points.
+    for (QAction* act : {m_pSaveProjectAsAct, m_pSetUndoAct, m_pTimelineWindowAct})
+        if (act)
+            act->setEnabled(true);
     if (m_pToolBarImage)
         m_pToolBarImage->show();
     if (m_pImagePreview)

@@ -196,21 +196,7 @@ signals:
     void SigClosed();
 };
 
-class HDRTimelineDockWidget : public QDockWidget
-{
-    Q_OBJECT
-public:
-    HDRTimelineDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags())
-        : QDockWidget(title, parent, flags)
-    {
-    }
-    // The size it takes when it is next shown.
-    void SetDefaultSizing(bool on) { m_bDefaultSizing = on; }
-    bool m_bDefaultSizing = false;
-
-signals:
-    void SigClosed();
-};
+#include "HDRTimelineDockWidget.h"
 
 // ---------------------------------------------------------------- tool windows
 

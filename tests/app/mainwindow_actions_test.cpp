@@ -142,10 +142,6 @@ private slots:
         };
         const SCase cases[] = {
             {w.m_pNewProjectAct, "newProjectFromAction()"},
-            {w.m_pOpenProjectAct, "openProjectFromAction()"},
-            {w.m_pExample1Act, "exampleProject() 1"},
-            {w.m_pExample2Act, "exampleProject() 2"},
-            {w.m_pExample3Act, "exampleProject() 3"},
             {w.m_pBatchBrowserAct, "exposureSeriesBrowse()"},
             {w.m_pHistoryAct, "historyShow()"},
             {w.m_pPanoramaViewAct, "panoramaView()"},
@@ -177,10 +173,9 @@ private slots:
         {
             CaptureCout out;
             w.m_pSaveProjectAct->trigger();
+            w.m_pSaveProjectAsAct->trigger();
+            w.m_pGetUndoAct->trigger();
             QVERIFY(out.Text().isEmpty());
-            w.m_pSaveProjectAct->setEnabled(true);
-            w.m_pSaveProjectAct->trigger();
-            QVERIFY(out.Text().contains(QStringLiteral("HDRMainWindow::saveProject()")));
         }
         // The two histogram actions show one state.
         w.m_pShowHistogramAct->setEnabled(true);

@@ -405,12 +405,11 @@ private slots:
         // An empty timeline is hidden with its action.
         w.m_pTimelineWindowAct->setEnabled(true);
         w.m_pTimelineWindowAct->setChecked(true);
-        {
-            CaptureCout out;
-            w.SetTimelineVisibleByEntryAmount();
-            QVERIFY(out.Text().contains(QStringLiteral("HDRMainWindow::OnTimelineWindowAct()")));
-        }
+        w.OnTimelineWindowAct();
+        QVERIFY(!w.m_pTimelineDock->isHidden());
+        w.SetTimelineVisibleByEntryAmount();
         QVERIFY(!w.m_pTimelineWindowAct->isChecked());
+        QVERIFY(w.m_pTimelineDock->isHidden());
         CaptureCout out;
         w.SetTimelineVisibleByEntryAmount();
         QVERIFY(out.Text().isEmpty());

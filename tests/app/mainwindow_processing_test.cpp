@@ -3,6 +3,7 @@
 // window hands out on the way.
 #include "VX_calc_hdr.h"
 #include "VX_settings.h"
+#include "bracketfiles.h"
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
@@ -135,29 +136,7 @@ void mergeIfTheSeriesDidNot(CExposureSeries* s)
     }
 }
 
-// The venice bracket at twice its size, as PNG files in `folder`: a series is
-// at least 500 x 500 pixels, the test pictures are 512 x 256.
-QStringList veniceFiles(const QString& folder)
-{
-    QStringList files;
-    for (int i = 0; i < 3; ++i) {
-        const QByteArray source =
-            QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_%1.jpg").arg(i).toLocal8Bit();
-        FIBITMAP* picture = FreeImage_Load(FIF_JPEG, source.constData(), JPEG_ACCURATE);
-        if (!picture)
-            return {};
-        FIBITMAP* doubled = FreeImage_Rescale(picture, int(FreeImage_GetWidth(picture)) * 2,
-                                              int(FreeImage_GetHeight(picture)) * 2, FILTER_BILINEAR);
-        FreeImage_Unload(picture);
-        const QString target = folder + QStringLiteral("/exp_%1.png").arg(i);
-        const bool saved = doubled && FreeImage_Save(FIF_PNG, doubled, target.toLocal8Bit().constData(), 0);
-        FreeImage_Unload(doubled);
-        if (!saved)
-            return {};
-        files << target;
-    }
-    return files;
-}
+QStringList veniceFiles(const QString& folder) { return DoubledVeniceFiles(folder); }
 } // namespace
 
 // ---------------------------------------------------------------- without a series

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QHelpEvent>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -262,12 +263,23 @@ private slots:
         TemporaryHome home;
         QDir().mkpath(home.UserFile(QStringLiteral("Recover.zarndata")));
         QSettings(home.UserFile(QStringLiteral("Recover.zarnProject")), QSettings::IniFormat).setValue("a", 1);
+        // A complete (if empty) project: opening it asks nothing.
+        QSettings(home.Path() + QStringLiteral("/other.zarnProject"), QSettings::IniFormat).setValue("Version", 200);
+        QDir().mkpath(home.Path() + QStringLiteral("/other.zarndata"));
+        // The progress of the load may show; no question may.
         bool seen = false;
-        auto poll = OnModal([](QWidget* box) { box->close(); }, &seen);
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = true;
+                box->close();
+            }
+        });
+        poll.start(10);
         {
             HDRMainWindow w(-1, home.Path() + QStringLiteral("/other.zarnProject"));
         }
-        StopPoll(poll);
+        poll.stop();
         QVERIFY(!seen);
         QVERIFY(QFileInfo::exists(home.UserFile(QStringLiteral("Recover.zarnProject"))));
         QVERIFY(QFileInfo::exists(home.UserFile(QStringLiteral("Recover.zarndata"))));

@@ -350,6 +350,7 @@ private slots:
         QTemporaryDir home;
         const QString project = home.filePath(QStringLiteral("scene.zarnProject"));
         QSettings(project, QSettings::IniFormat).setValue("Driver/saved", 7);
+        QDir(home.path()).mkpath(QStringLiteral("scene.zarndata"));
         // A start message takes precedence over the recovery offer.
         QDir(home.path()).mkpath(kUser);
         QSettings(home.filePath(kRecover), QSettings::IniFormat).setValue("Driver/saved", 1);

@@ -1,0 +1,190 @@
+#include "VX_settings.h"
+#include "hdrmainwindow.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+namespace
+{
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(content), qint64(content.size()));
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A restore-point-like tree: a project file, a hidden file, a data folder and a hidden subfolder.
+void makeTree(const QString& root)
+{
+    writeFile(root + "/undo.zarnProject", "project");
+    writeFile(root + "/.hidden", "hidden");
+    writeFile(root + "/undo.zarndata/CMap0000.dat", "pixels");
+    writeFile(root + "/.cache/inner/x.bin", "x");
+}
+} // namespace
+
+class MainWindowFoldersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void removeDirCases()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        // Nothing there counts as removed.
+        QVERIFY(HDRMainWindow::removeDir(root + "/none"));
+        // A file is no folder: refused and kept.
+        writeFile(root + "/file.txt", "keep");
+        QVERIFY(!HDRMainWindow::removeDir(root + "/file.txt"));
+        QCOMPARE(readFile(root + "/file.txt"), QByteArray("keep"));
+        // A whole tree with hidden entries goes.
+        makeTree(root + "/tree");
+        QVERIFY(HDRMainWindow::removeDir(root + "/tree"));
+        QVERIFY(!QFileInfo::exists(root + "/tree"));
+    }
+
+    void removeDirDoesNotFollowLinks()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        writeFile(root + "/outside/precious.txt", "work");
+        writeFile(root + "/tree/a.txt", "a");
+        QVERIFY(QFile::link(root + "/outside", root + "/tree/folderlink"));
+        QVERIFY(QFile::link(root + "/outside/precious.txt", root + "/tree/filelink"));
+        QVERIFY(HDRMainWindow::removeDir(root + "/tree"));
+        QVERIFY(!QFileInfo::exists(root + "/tree"));
+        QCOMPARE(readFile(root + "/outside/precious.txt"), QByteArray("work"));
+        // A link named as the folder itself is refused; its target stays.
+        QVERIFY(QFile::link(root + "/outside", root + "/toplink"));
+        QVERIFY(!HDRMainWindow::removeDir(root + "/toplink"));
+        QCOMPARE(readFile(root + "/outside/precious.txt"), QByteArray("work"));
+    }
+
+    void copyDirCopiesTreesWithHiddenEntries()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        makeTree(root + "/src");
+        // The destination does not exist yet: a subfolder creates it.
+        QVERIFY(HDRMainWindow::copyDir(root + "/src", root + "/dst", true));
+        for (const char* name : {"/undo.zarnProject", "/.hidden", "/undo.zarndata/CMap0000.dat", "/.cache/inner/x.bin"})
+            QCOMPARE(readFile(root + "/dst" + name), readFile(root + "/src" + name));
+    }
+
+    void copyDirFailures()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        // Missing source: false, nothing created.
+        QVERIFY(!HDRMainWindow::copyDir(root + "/none", root + "/d1", true));
+        QVERIFY(!QFileInfo::exists(root + "/d1"));
+        // Only files and no destination folder: nothing can be copied.
+        writeFile(root + "/flat/a.txt", "a");
+        QVERIFY(!HDRMainWindow::copyDir(root + "/flat", root + "/d2", true));
+        QVERIFY(!QFileInfo::exists(root + "/d2/a.txt"));
+        // Without overwrite, existing files fail and stay; missing ones are still copied.
+        makeTree(root + "/src");
+        writeFile(root + "/dst/undo.zarnProject", "older");
+        QVERIFY(!HDRMainWindow::copyDir(root + "/src", root + "/dst", false));
+        QCOMPARE(readFile(root + "/dst/undo.zarnProject"), QByteArray("older"));
+        QCOMPARE(readFile(root + "/dst/.hidden"), QByteArray("hidden"));
+        // With overwrite they are replaced.
+        QVERIFY(HDRMainWindow::copyDir(root + "/src", root + "/dst", true));
+        QCOMPARE(readFile(root + "/dst/undo.zarnProject"), QByteArray("project"));
+    }
+
+    void copyDirDoesNotFollowLinks()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        writeFile(root + "/outside/big.bin", "secret");
+        writeFile(root + "/src/sub/a.txt", "a");
+        QVERIFY(QFile::link(root + "/outside", root + "/src/sub/folderlink"));
+        QVERIFY(QFile::link(root + "/outside/big.bin", root + "/src/filelink"));
+        QVERIFY(HDRMainWindow::copyDir(root + "/src", root + "/dst", true));
+        QCOMPARE(readFile(root + "/dst/sub/a.txt"), QByteArray("a"));
+        QVERIFY(!QFileInfo::exists(root + "/dst/sub/folderlink"));
+        QVERIFY(!QFileInfo::exists(root + "/dst/filelink"));
+    }
+
+    void bufferListsWriteAndRead()
+    {
+        QTemporaryDir dir;
+        const int oldMode = VX_UI_GetBufferCompressionMode();
+        for (int mode : {0, 1}) {
+            VX_UI_SetBufferCompressionMode(mode);
+            std::vector<unsigned char> rgb(5 * 3 * 6), mask(5 * 3 * 2);
+            for (size_t i = 0; i < rgb.size(); ++i)
+                rgb[i] = static_cast<unsigned char>(i * 7);
+            for (size_t i = 0; i < mask.size(); ++i)
+                mask[i] = static_cast<unsigned char>(200 - i);
+            QString names[3] = {dir.filePath("rgb.dat"), dir.filePath("skipped.dat"), dir.filePath("mask.dat")};
+            unsigned char* buffers[3] = {rgb.data(), nullptr, mask.data()};
+            int widths[3] = {5, 5, 5}, heights[3] = {3, 3, 3}, sizes[3] = {6, 6, 2};
+            {
+                CaptureCout out;
+                QCOMPARE(HDRMainWindow::MT_SaveDataBuffer(3, names, buffers, widths, heights, sizes), 0);
+                QVERIFY(out.Text().startsWith("MT_SaveDataBuffer - Error:0 - Time: "));
+                QVERIFY(out.Text().trimmed().endsWith(" ms"));
+            }
+            QVERIFY(!QFileInfo::exists(names[1]));
+            const QByteArray stored = readFile(names[0]);
+            if (mode) {
+                // The big-endian count of the uncompressed bytes leads a compressed file.
+                QCOMPARE(stored.left(4), QByteArray("\x00\x00\x00\x5a", 4));
+            } else {
+                QCOMPARE(stored.size(), qsizetype(rgb.size()));
+            }
+            std::vector<unsigned char> rgbIn(rgb.size()), maskIn(mask.size());
+            unsigned char* in[3] = {rgbIn.data(), nullptr, maskIn.data()};
+            QCOMPARE(HDRMainWindow::MT_LoadDataBuffer(3, names, in, widths, heights, sizes), 0);
+            QVERIFY(rgbIn == rgb);
+            QVERIFY(maskIn == mask);
+        }
+        VX_UI_SetBufferCompressionMode(oldMode);
+    }
+
+    void bufferListFailures()
+    {
+        QTemporaryDir dir;
+        std::vector<unsigned char> a(4 * 4 * 6, 1), b(4 * 4 * 6, 2), c(4 * 4 * 6, 3);
+        QString names[3] = {dir.filePath("no/such/folder/a.dat"), dir.filePath("b.dat"), dir.filePath("c.dat")};
+        unsigned char* buffers[3] = {a.data(), b.data(), c.data()};
+        int widths[3] = {4, 4, 4}, heights[3] = {4, 4, 4}, sizes[3] = {6, 6, 6};
+        {
+            CaptureCout out;
+            QCOMPARE(HDRMainWindow::MT_SaveDataBuffer(3, nullptr, buffers, widths, heights, sizes), -2);
+            QCOMPARE(HDRMainWindow::MT_LoadDataBuffer(3, names, buffers, widths, nullptr, sizes), -2);
+            QVERIFY(out.Text().contains("MT_SaveDataBuffer - Error:-2"));
+            QVERIFY(out.Text().contains("MT_LoadDataBuffer - Error:-2"));
+        }
+        QCOMPARE(HDRMainWindow::MT_SaveDataBuffer(0, names, buffers, widths, heights, sizes), 0);
+        // Only the first file cannot be opened: the call reports 1.
+        QCOMPARE(HDRMainWindow::MT_SaveDataBuffer(3, names, buffers, widths, heights, sizes), 1);
+        QVERIFY(QFileInfo::exists(names[2]));
+        // A short or damaged file is refused and leaves the buffer as it was.
+        writeFile(names[1], QByteArray("\x00\x00\x00\x60garbage", 11));
+        std::vector<unsigned char> target(b.size(), 9);
+        unsigned char* in[1] = {target.data()};
+        QVERIFY(HDRMainWindow::MT_LoadDataBuffer(1, &names[1], in, widths, heights, sizes) != 0);
+        QVERIFY(std::all_of(target.begin(), target.end(), [](unsigned char v) { return v == 9; }));
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowFoldersTest)
+#include "mainwindow_folders_test.moc"

@@ -1,0 +1,516 @@
+#include "HDRTimelineDockWidget.h"
+#include "VX_settings.h"
+#include "bracketfiles.h"
+#include "exposureseries.h"
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessinghook.h"
+#include "modalhelpers.h"
+#include "project.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+// The result the post-processing stage shows: a flat grey of the series size.
+std::vector<unsigned short> g_result;
+
+SPostProcessingHooks flatResultHooks()
+{
+    SPostProcessingHooks h;
+    h.getBuffer = [] { return g_result.empty() ? static_cast<unsigned short*>(nullptr) : g_result.data(); };
+    return h;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file under a folder with its content, to compare a project before and after.
+QMap<QString, QByteArray> treeContent(const QString& root)
+{
+    QMap<QString, QByteArray> content;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        content.insert(path.mid(root.size()), fileBytes(path));
+    }
+    return content;
+}
+
+// Writes a few files and then says that its part could not be written.
+struct FailingParticipant : IProject {
+    void SaveProject(QSettings& settings, QString const& folder) const override
+    {
+        settings.setValue(QStringLiteral("Failing/half"), true);
+        QFile f(folder + QStringLiteral("/half.dat"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("half");
+        IProject::ReportSaveFailure();
+    }
+    void LoadProject(QSettings&, QString const&) override {}
+};
+
+void makePointFolder(const QString& folder, const QByteArray& marker, bool png)
+{
+    QDir().mkpath(folder + QStringLiteral("/undo.zarndata"));
+    QFile m(folder + QStringLiteral("/marker.txt"));
+    QVERIFY(m.open(QIODevice::WriteOnly));
+    m.write(marker);
+    QFile p(folder + (png ? QStringLiteral("/undo.png") : QStringLiteral("/undo.jpg")));
+    QVERIFY(p.open(QIODevice::WriteOnly));
+    p.write("picture");
+}
+} // namespace
+
+class MainWindowProjectTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    SPostProcessingHooks m_oldHooks;
+    std::unique_ptr<HDRMainWindow> m_window;
+    QString m_project;
+
+    HDRMainWindow& w() { return *m_window; }
+    QString user(const QString& name) const { return m_home.filePath(QStringLiteral("Zarn Orvella 2/") + name); }
+
+    void loadSeries()
+    {
+        const QStringList files = DoubledVeniceFiles(m_home.path());
+        QCOMPARE(files.size(), 3);
+        QVERIFY(w().loadExposureLatitudeFromAction(files));
+        const CExposureSeries* s = w().m_pExposureSeries;
+        QVERIFY(s);
+        g_result.assign(size_t(s->m_iWidth) * size_t(s->m_iHeight) * 3, 0x6000);
+    }
+
+    // Drops the current project without a question.
+    void dropProject()
+    {
+        w().m_pSaveProjectAct->setEnabled(false);
+        QVERIFY(w().newProject());
+        QVERIFY(!w().m_pExposureSeries);
+    }
+
+    // Opens a project whose opening must show one box; returns the box's text.
+    QString openExpectingBox(const QString& path)
+    {
+        QString text;
+        bool seen = false;
+        auto poll = OnModal(
+            [&text](QWidget* box) {
+                if (auto* m = qobject_cast<QMessageBox*>(box))
+                    text = m->text();
+                box->close();
+            },
+            &seen);
+        w().openProject(path);
+        StopPoll(poll);
+        return seen ? text : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        m_oldHooks = HDRGetPostProcessingHooks();
+        HDRSetPostProcessingHooks(flatResultHooks());
+        m_window = std::make_unique<HDRMainWindow>();
+        m_window->resize(1200, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_project = m_home.filePath(QStringLiteral("projects/venice.zarnProject"));
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        HDRSetPostProcessingHooks(m_oldHooks);
+        g_result.clear();
+        qputenv("HOME", m_oldHome);
+    }
+
+    void init() { w().m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false); }
+
+    void savedProjectReopensToTheSameState()
+    {
+        loadSeries();
+        QVERIFY(w().m_pSaveProjectAsAct->isEnabled());
+        w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight = 0.25f;
+        w().m_strProjectPath = m_project;
+        w().saveProjectFile();
+        QVERIFY(w().LastProjectSaveSucceeded());
+        QVERIFY(!w().m_pSaveProjectAct->isEnabled());
+        QSettings file(m_project, QSettings::IniFormat);
+        QCOMPARE(file.value("Version").toInt(), 200);
+        QCOMPARE(file.value("SaveMode").toInt(), 8);
+        QCOMPARE(file.value("IsActualProjectUndo").toBool(), false);
+        QVERIFY(file.contains("PostProcessing"));
+        const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
+        QVERIFY(QFileInfo::exists(data + "/CMap0000.dat"));
+        // Nothing of the staging stays behind.
+        QCOMPARE(QDir(m_home.filePath("projects")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"venice.zarndata", "venice.zarnProject"}));
+
+        dropProject();
+        w().openProject(m_project);
+        QVERIFY(w().m_pExposureSeries);
+        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
+        QCOMPARE(w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight, 0.25f);
+        QCOMPARE(w().GetProjectPath(), m_project);
+        QCOMPARE(w().GetSaveMode(), 8);
+        QVERIFY(!w().m_pSaveProjectAct->isEnabled());
+    }
+
+    void failedSaveKeepsTheOldProject()
+    {
+        const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
+        const QByteArray before = fileBytes(m_project);
+        const auto dataBefore = treeContent(data);
+        w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight = 0.75f;
+        w().m_pSaveProjectAct->setEnabled(true);
+        {
+            // No progress window: its error report would wait for "Weiter".
+            const int display = w().m_pOptionsWindow->m_pProgressBarComboBox->currentIndex();
+            w().m_pOptionsWindow->m_pProgressBarComboBox->setCurrentIndex(0);
+            const auto restore = qScopeGuard(
+                [this, display] { w().m_pOptionsWindow->m_pProgressBarComboBox->setCurrentIndex(display); });
+            FailingParticipant failing;
+            w().saveProjectFile();
+            QVERIFY(!w().LastProjectSaveSucceeded());
+            // The emergency save says it did not save.
+            QVERIFY(!w().SaveProjectFromFilePath(m_project));
+        }
+        QCOMPARE(fileBytes(m_project), before);
+        QCOMPARE(treeContent(data), dataBefore);
+        QVERIFY(w().m_pSaveProjectAct->isEnabled());
+        QCOMPARE(QDir(m_home.filePath("projects")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"venice.zarndata", "venice.zarnProject"}));
+
+        dropProject();
+        w().openProject(m_project);
+        QVERIFY(w().m_pExposureSeries);
+        QCOMPARE(w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight, 0.25f);
+    }
+
+    void refusedProjectsLeaveAnEmptyWindow()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("bad"));
+        QDir().mkpath(folder + "/future.zarndata");
+        QDir().mkpath(folder + "/nodata.zarndata");
+        {
+            QSettings future(folder + "/future.zarnProject", QSettings::IniFormat);
+            future.setValue("Version", 201);
+            QSettings nodata(folder + "/lost.zarnProject", QSettings::IniFormat);
+            nodata.setValue("Version", 200);
+        }
+        struct SCase {
+            const char* file;
+            const char* text;
+        };
+        const SCase cases[] = {{"/future.zarnProject", "Projektdateien sind nicht kompatibel."},
+                               {"/lost.zarnProject", "Projektdateien unvollständig."},
+                               {"/missing.zarnProject", "Projektdateien unvollständig."}};
+        for (const SCase& c : cases) {
+            QCOMPARE(openExpectingBox(folder + c.file), QString::fromUtf8(c.text));
+            QVERIFY2(w().GetProjectPath().isEmpty(), c.file);
+            QVERIFY2(!w().m_pExposureSeries, c.file);
+        }
+    }
+
+    void hugeUndoLevelOpensBounded()
+    {
+        w().openProject(m_project);
+        QVERIFY(w().m_pExposureSeries);
+        const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
+        makePointFolder(data + "/temp0", "point0", true);
+        {
+            QSettings note(data + "/temp0/datetime.ini", QSettings::IniFormat);
+            note.setValue("datetime", "from the project");
+            QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
+            timeline.setValue("undolevel", 1000000000);
+        }
+        dropProject();
+        w().openProject(m_project);
+        QVERIFY(w().m_pExposureSeries);
+        QCOMPARE(w().m_iUndoLevel, 0);
+        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 1);
+        QCOMPARE(w().m_pTimelineDock->m_vTexts[0], QStringLiteral("from the project"));
+        QCOMPARE(fileBytes(user("temp0/marker.txt")), QByteArray("point0"));
+        QVERIFY(w().m_pTimelineWindowAct->isChecked());
+        QVERIFY(w().m_pGetUndoAct->isEnabled());
+        QDir(data + "/temp0").removeRecursively();
+        QFile::remove(data + "/timeline.ini");
+    }
+
+    void restorePointsAreSetAndTakenBack()
+    {
+        dropProject();
+        w().clearUndo();
+        loadSeries();
+        w().m_strProjectPath = m_project;
+        w().m_pSaveProjectAct->setEnabled(true);
+        w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight = 0.5f;
+        w().setUndo();
+        w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight = 0.125f;
+        w().setUndo();
+        QCOMPARE(w().m_iUndoLevel, 1);
+        QCOMPARE(w().m_pGetUndoAct->property("undoIconName").toString(), QStringLiteral("UndoLaden02"));
+        for (const char* name : {"undo.zarnProject", "undo.png", "datetime.ini"})
+            QVERIFY2(QFileInfo::exists(user(QStringLiteral("temp1/") + name)), name);
+        QCOMPARE(QFileInfo(user("temp1/undo.dat")).size(), qint64(115200));
+        QCOMPARE(QSettings(user("temp0/undo.zarnProject"), QSettings::IniFormat).value("IsActualProjectUndo").toBool(),
+                 true);
+        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 2);
+        QVERIFY(w().m_pTimelineWindowAct->isChecked());
+        // The user's own project and its changed state stay.
+        QCOMPARE(w().GetProjectPath(), m_project);
+        QVERIFY(w().m_pSaveProjectAct->isEnabled());
+
+        // Loading point 0 from the dock keeps both points.
+        w().m_iCalculationCounter = 0;
+        w().m_pTimelineDock->m_vLoadButtons[0]->click();
+        QCOMPARE(w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight, 0.5f);
+        QCOMPARE(w().m_iUndoLevel, 1);
+        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 2);
+        QVERIFY(w().m_pTimelineDock->m_vLabels[0]->IsChecked());
+        QCOMPARE(w().GetProjectPath(), m_project);
+
+        // "Undopunkt holen" takes the newest point back and discards it.
+        w().getUndo();
+        QCOMPARE(w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight, 0.125f);
+        QCOMPARE(w().m_iUndoLevel, 0);
+        QVERIFY(!QFileInfo::exists(user("temp1")));
+        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 1);
+        QCOMPARE(w().m_pGetUndoAct->property("undoIconName").toString(), QStringLiteral("UndoLaden01"));
+    }
+
+    void savedProjectCarriesItsRestorePoints()
+    {
+        const int oldMode = VX_UI_GetSaveTimeLineMode();
+        VX_UI_SetSaveTimeLineMode(1);
+        const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
+        // A point left by an earlier save must not survive the next one.
+        QDir().mkpath(data + "/temp1/stale");
+        w().saveProjectFile();
+        QVERIFY(w().LastProjectSaveSucceeded());
+        QVERIFY(QFileInfo::exists(data + "/temp0/undo.zarnProject"));
+        QVERIFY(!QFileInfo::exists(data + "/temp1"));
+        QCOMPARE(QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel").toInt(), 0);
+        // Without the mode the points of the earlier save stay with the project.
+        VX_UI_SetSaveTimeLineMode(0);
+        w().saveProjectFile();
+        QVERIFY(QFileInfo::exists(data + "/temp0/undo.zarnProject"));
+        QVERIFY(QFileInfo::exists(data + "/timeline.ini"));
+        VX_UI_SetSaveTimeLineMode(oldMode);
+    }
+
+    void clearUndoTakesOnlyRestorePoints()
+    {
+        for (const char* name : {"mytemplates", "temp", "tempX", "temp12", "Temp3"})
+            QDir().mkpath(user(name));
+        w().clearUndo();
+        for (const char* name : {"mytemplates", "temp", "tempX", "Temp3"})
+            QVERIFY2(QFileInfo::exists(user(name)), name);
+        QVERIFY(!QFileInfo::exists(user("temp12")));
+        QVERIFY(!QFileInfo::exists(user("temp0")));
+        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 0);
+    }
+
+    void saveQuestionKeepsTheProjectUnlessAnswered()
+    {
+        if (!w().m_pExposureSeries)
+            loadSeries();
+        w().m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+        w().m_strProjectPath.clear();
+        w().m_bExampleProject = false;
+
+        // "Ja" and then no file chosen: nothing is discarded.
+        w().m_pSaveProjectAct->setEnabled(true);
+        bool dialogSeen = false;
+        auto poll = OnModal([&dialogSeen](QWidget* box) {
+            OnModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); }, &dialogSeen);
+            ButtonWithText(box, QStringLiteral("Ja"))->click();
+        });
+        QVERIFY(!w().newProject());
+        StopPoll(poll);
+        QVERIFY(dialogSeen);
+        QVERIFY(w().m_pExposureSeries);
+        QVERIFY(w().m_pSaveProjectAct->isEnabled());
+
+        // Closing the box is no "Nein".
+        poll = OnModal([](QWidget* box) { box->close(); });
+        QVERIFY(!w().newProject());
+        StopPoll(poll);
+        QVERIFY(w().m_pExposureSeries);
+
+        poll = OnModal([](QWidget* box) { ButtonWithText(box, QStringLiteral("Abbrechen"))->click(); });
+        QVERIFY(!w().newProject());
+        StopPoll(poll);
+        QVERIFY(w().m_pExposureSeries);
+
+        poll = OnModal([](QWidget* box) { ButtonWithText(box, QStringLiteral("Nein"))->click(); });
+        QVERIFY(w().newProject());
+        StopPoll(poll);
+        QVERIFY(!w().m_pExposureSeries);
+        QVERIFY(!w().m_pSaveProjectAct->isEnabled());
+        QCOMPARE(w().m_iUndoLevel, -1);
+    }
+
+    void exampleProjectsCannotBeOverwritten()
+    {
+        loadSeries();
+        w().m_strProjectPath = m_project;
+        w().m_bExampleProject = true;
+        const QByteArray before = fileBytes(m_project);
+        QString text;
+        auto poll = OnModal([&text](QWidget* box) {
+            text = static_cast<QMessageBox*>(box)->text();
+            box->close();
+        });
+        w().saveProject();
+        StopPoll(poll);
+        QCOMPARE(text, QStringLiteral("Beispielprojekte können nicht überschrieben werden."));
+        QCOMPARE(fileBytes(m_project), before);
+        w().m_bExampleProject = false;
+        dropProject();
+    }
+
+    // ---- the timeline dock
+
+    void captionsAndTitle()
+    {
+        QCOMPARE(HDRTimelineDockWidget::CaptionOf(QString(27, 'a')), QString(27, 'a'));
+        QCOMPARE(HDRTimelineDockWidget::CaptionOf(QString(28, 'b')), QString(24, 'b') + "...");
+        HDRTimelineDockWidget& dock = *w().m_pTimelineDock;
+        dock.Reset();
+        QCOMPARE(dock.windowTitle(), QStringLiteral("Timeline Window"));
+        std::vector<unsigned short> thumb(160 * 120 * 3, 0x4000);
+        makePointFolder(user("temp0"), "0", true);
+        dock.AddItem(thumb.data(), 160, 120, 0, "one", true);
+        QVERIFY(dock.windowTitle().startsWith(QStringLiteral("Timeline Window - 1 Undo-Eintrag")));
+        makePointFolder(user("temp1"), "1", false);
+        dock.AddItem(thumb.data(), 160, 120, 1, "two", true);
+        QVERIFY(dock.windowTitle().startsWith(QStringLiteral("Timeline Window - 2 Undo-Einträge")));
+        QVERIFY(dock.windowTitle().contains(QStringLiteral(" GB ")));
+        // The newest entry is the selected one; clicks on a thumbnail change nothing.
+        QVERIFY(dock.m_vLabels[1]->IsChecked() && !dock.m_vLabels[0]->IsChecked());
+        QTest::mouseClick(dock.m_vLabels[0], Qt::LeftButton);
+        QVERIFY(dock.m_vLabels[1]->IsChecked() && !dock.m_vLabels[0]->IsChecked());
+        // A point with only "undo.jpg" shows that picture.
+        QVERIFY(dock.m_vTooltips[1].contains(QStringLiteral("temp1/undo.jpg")));
+        QVERIFY(dock.m_vTooltips[0].contains(QStringLiteral("temp0/undo.png")));
+        // A note is text, not markup.
+        QVERIFY(dock.GetTooltipString(0, "<img src='/etc/x'>").startsWith("<H3>&lt;img src='/etc/x'&gt;"));
+        dock.Reset();
+        QDir(user("temp0")).removeRecursively();
+        QDir(user("temp1")).removeRecursively();
+    }
+
+    void deletingAnEntryRenumbersTheLaterPoints()
+    {
+        HDRTimelineDockWidget& dock = *w().m_pTimelineDock;
+        std::vector<unsigned short> thumb(160 * 120 * 3, 0x2000);
+        for (int i = 0; i < 3; ++i)
+            makePointFolder(user(QStringLiteral("temp%1").arg(i)), QByteArray::number(i), i != 2);
+        w().setUndoLevel(2);
+        for (int i = 0; i < 3; ++i)
+            dock.AddItem(thumb.data(), 160, 120, i, QStringLiteral("note %1").arg(i), true);
+        // With the safety questions off the delete button acts at once.
+        dock.m_vDeleteButtons[1]->click();
+        QCOMPARE(dock.GetEntryAmount(), 2);
+        QCOMPARE(w().m_iUndoLevel, 1);
+        QCOMPARE(dock.m_iLastIndex, 1);
+        QCOMPARE(fileBytes(user("temp1/marker.txt")), QByteArray("2"));
+        QVERIFY(!QFileInfo::exists(user("temp2")));
+        QCOMPARE(dock.m_vTexts, (QVector<QString>{"note 0", "note 2"}));
+        QVERIFY(dock.m_vTooltips[1].contains(QStringLiteral("temp1/undo.jpg")));
+
+        // With them on, "Nein" keeps the point.
+        w().m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+        auto poll = OnModal([](QWidget* box) { ButtonWithText(box, QStringLiteral("Nein"))->click(); });
+        dock.m_vDeleteButtons[0]->click();
+        StopPoll(poll);
+        QCOMPARE(dock.GetEntryAmount(), 2);
+
+        // Deleting the rest hides the dock and disables "Undopunkt holen".
+        w().m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+        w().m_pTimelineWindowAct->setEnabled(true);
+        w().SetTimelineVisibleByEntryAmount();
+        QVERIFY(w().m_pTimelineWindowAct->isChecked());
+        dock.DeleteItem(1);
+        dock.DeleteItem(0);
+        QCOMPARE(w().m_iUndoLevel, -1);
+        QVERIFY(!w().m_pGetUndoAct->isEnabled());
+        QVERIFY(!w().m_pTimelineWindowAct->isChecked());
+        QVERIFY(!dock.isVisible());
+        QVERIFY(!QFileInfo::exists(user("temp0")));
+    }
+
+    void trimmingKeepsTheNewestPointsUpToTheMaximum()
+    {
+        // The options' choice "maximale Undo-Stufen".
+        auto* maximum = new QComboBox(w().m_pOptionsWindow);
+        maximum->setObjectName(QStringLiteral("compression/undoamountindex"));
+        maximum->addItems({"1", "5", "10", "20", "50", "beliebig"});
+        const auto removeChoice = qScopeGuard([maximum] { delete maximum; });
+        HDRTimelineDockWidget& dock = *w().m_pTimelineDock;
+        std::vector<unsigned short> thumb(160 * 120 * 3, 0x3000);
+        struct SCase {
+            int index, points, left;
+        };
+        for (const SCase c : {SCase{0, 2, 1}, SCase{1, 6, 5}, SCase{5, 6, 6}}) {
+            dock.Reset();
+            for (int i = 0; i < c.points; ++i) {
+                makePointFolder(user(QStringLiteral("temp%1").arg(i)), QByteArray::number(i), true);
+                w().setUndoLevel(i);
+                dock.AddItem(thumb.data(), 160, 120, i, QString::number(i), true);
+            }
+            maximum->setCurrentIndex(c.index);
+            w().AutoDeleteTimeline(false);
+            QCOMPARE(dock.GetEntryAmount(), c.left);
+            QCOMPARE(w().m_iUndoLevel, c.left - 1);
+            // The oldest went; the newest is the last point.
+            QCOMPARE(fileBytes(user(QStringLiteral("temp%1/marker.txt").arg(c.left - 1))),
+                     QByteArray::number(c.points - 1));
+            QVERIFY(!QFileInfo::exists(user(QStringLiteral("temp%1").arg(c.left))));
+            w().clearUndo();
+        }
+    }
+
+    void closingTheDockUnchecksItsCommand()
+    {
+        w().m_pTimelineWindowAct->setEnabled(true);
+        w().m_pTimelineWindowAct->setChecked(true);
+        w().OnTimelineWindowAct();
+        QVERIFY(w().m_pTimelineDock->isVisible());
+        w().m_pTimelineDock->close();
+        QVERIFY(!w().m_pTimelineWindowAct->isChecked());
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowProjectTest)
+#include "mainwindow_project_test.moc"
