@@ -39,3 +39,21 @@ VX_OVERLAY_DRIVER(StructureFilmframe);
 VX_OVERLAY_DRIVER(Flags);
 VX_OVERLAY_DRIVER(Motiv);
 VX_OVERLAY_DRIVER(HWMotiv);
+
+// ---- textured light: a turned light texture placed over the picture and added as light
+// Stretched over the picture, two passes with the light blurred between them.
+VX_OVERLAY_DRIVER(FaultExposure);
+VX_OVERLAY_DRIVER(LightBorder);
+// Placed at a size around a point; the firework scatters it by a seeded offset map.
+VX_OVERLAY_DRIVER(StructureGlow);
+VX_OVERLAY_DRIVER(StructureFirework);
+// A coloured spot from a texture curve on a fixed canvas, one additive pass.
+VX_OVERLAY_DRIVER(StructureSpot);
+
+// ---- texture tints
+// Hue and saturation of a turned texture, keeping each pixel's luminance.
+VX_OVERLAY_DRIVER(StructureTone);
+// A light texture's colour added, then the result stretched between its darkest and brightest luminance.
+VX_OVERLAY_DRIVER(StructureLight);
+// A second picture (or a reduced copy of the photograph) mixed in as a double exposure.
+VX_OVERLAY_DRIVER(StructureDouble);

@@ -22,6 +22,14 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(Flags),
     VX_DRIVER(Motiv),
     VX_DRIVER(HWMotiv),
+    VX_DRIVER(FaultExposure),
+    VX_DRIVER(LightBorder),
+    VX_DRIVER(StructureGlow),
+    VX_DRIVER(StructureFirework),
+    VX_DRIVER(StructureSpot),
+    VX_DRIVER(StructureTone),
+    VX_DRIVER(StructureLight),
+    VX_DRIVER(StructureDouble),
 };
 } // namespace
 

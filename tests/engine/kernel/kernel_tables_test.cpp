@@ -67,8 +67,8 @@ const char* const kNotYetBuilt[] = {
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
     "LightPaint, NeonLight, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
-    "FluidKirlian, Stars, Ornament, Moon, LightBorder, FaultExposure, StructureTone, StructureDust, "
-    "StructureLight, StructureGlow, StructureSpot, StructureFirework, StructureDouble, LensFlare, "
+    "FluidKirlian, Stars, Ornament, Moon, StructureDust, "
+    "LensFlare, "
     "LensGlow, Rain, Snow, AirBubbles, SoapBubbles, Regenbogen, PolarLight",
 };
 

@@ -107,6 +107,50 @@ inline const std::vector<Overlay>& textured()
         {"Flags", 360, 31, 2, false, [](VX_Params& p) { p.p[1][0] = 0.6f; }},
         {"Motiv", 420, 9, 2, false, [](VX_Params& p) { p.p[1][0] = 0.8f; }},
         {"HWMotiv", 480, 17, 2, false, [](VX_Params& p) { p.p[1][0] = 0.5f; }},
+        {"FaultExposure", 680, 9, 8, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.2f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f, p.p[4][0] = 0.3f, p.p[5][0] = 0.6f;
+             p.p[6][0] = 0.7f;
+             tonetest::identityCurve(p, 7);
+         }},
+        {"LightBorder", 630, 23, 8, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.1f, p.p[2][0] = 0.3f, p.p[3][0] = 0.7f, p.p[4][0] = 0.2f, p.p[5][0] = 0.3f;
+             p.p[6][0] = 0.4f;
+             tonetest::identityCurve(p, 7);
+         }},
+        {"StructureGlow", 600, 23, 8, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.6f, p.p[4][0] = 0.4f, p.p[5][0] = 0.7f;
+             p.p[6][0] = 0.4f, p.p[6][1] = 0.6f;
+             tonetest::identityCurve(p, 7);
+         }},
+        {"StructureFirework", 720, 17, 8, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 1.0f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f, p.p[5][0] = 0.6f;
+             p.p[6][0] = 0.3f, p.p[7][0] = 0.5f, p.p[7][1] = 0.5f;
+         }},
+        {"StructureSpot", 760, 7, 7, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.8f, p.p[4][0] = 0.2f, p.p[5][0] = 0.5f;
+             p.p[5][1] = 0.5f, p.p[6][2] = 1.0f, p.p[6][3] = 0.8f, p.p[6][4] = 0.5f;
+         }},
+        {"StructureTone", 140, 31, 8, true,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.6f, p.p[2][0] = 0.4f, p.p[3][0] = 0.3f, p.p[4][0] = 0.7f, p.p[5][0] = 0.3f;
+             p.p[6][0] = 0.4f;
+             tonetest::identityCurve(p, 7);
+         }},
+        {"StructureLight", 110, 29, 6, true,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.5f, p.p[2][0] = 0.4f, p.p[3][0] = 0.7f, p.p[4][0] = 0.3f, p.p[4][1] = 0.6f;
+             tonetest::identityCurve(p, 5);
+         }},
+        {"StructureDouble", 280, 11, 6, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.7f, p.p[2][0] = 0.6f, p.p[3][0] = 0.4f, p.p[4][0] = 0.5f, p.p[4][1] = 0.5f;
+             tonetest::identityCurve(p, 5);
+         }},
         {"AnalogGrain", 900, 17, 6, true,
          [](VX_Params& p) {
              p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.002f, p.p[5][2] = 0.8f, p.p[5][3] = 1.0f;
@@ -135,18 +179,43 @@ inline const std::vector<Overlay>& untextured()
     return list;
 }
 
-// Fills the last slot of every textured overlay for the scope.
+// The textured overlay of that name.
+inline const Overlay& find(const char* name)
+{
+    for (const Overlay& o : textured())
+        if (std::string(o.name) == name)
+            return o;
+    ADD_FAILURE() << name;
+    return textured().front();
+}
+
+// Mean of all channel values.
+inline double meanOf(const std::vector<uint16_t>& v)
+{
+    double s = 0.0;
+    for (uint16_t x : v)
+        s += x;
+    return v.empty() ? 0.0 : s / double(v.size());
+}
+
+// Fills the last slot of every textured overlay for the scope. The spot's
+// texture fills most of its fixed canvas, as the library's spots do.
 class AllTextures
 {
 public:
     AllTextures()
     {
-        for (const Overlay& o : textured())
-            slots_.push_back(std::make_unique<TextureSlot>(o.lastSlot(), o.sixteenBit ? 16 : 24, 16, o.sixteenBit,
-                                                           [&](int x, int y, int c) {
+        for (const Overlay& o : textured()) {
+            const bool spot = std::string(o.name) == "StructureSpot";
+            slots_.push_back(std::make_unique<TextureSlot>(o.lastSlot(),
+                                                           spot           ? 1000
+                                                           : o.sixteenBit ? 16
+                                                                          : 24,
+                                                           spot ? 1000 : 16, o.sixteenBit, [&](int x, int y, int c) {
                                                                const int v = reliefTexel(x, y, c);
                                                                return o.sixteenBit ? v * 257 : v;
                                                            }));
+        }
     }
 
 private:
