@@ -57,3 +57,10 @@ VX_OVERLAY_DRIVER(StructureTone);
 VX_OVERLAY_DRIVER(StructureLight);
 // A second picture (or a reduced copy of the photograph) mixed in as a double exposure.
 VX_OVERLAY_DRIVER(StructureDouble);
+
+// ---- generated light
+// Superellipse discs at the light source (glow) and along its line through the centre (flare).
+VX_OVERLAY_DRIVER(LensGlow);
+VX_OVERLAY_DRIVER(LensFlare);
+// A rainbow arc around a centre below the set point.
+VX_OVERLAY_DRIVER(Regenbogen);

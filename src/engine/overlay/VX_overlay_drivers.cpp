@@ -30,6 +30,9 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(StructureTone),
     VX_DRIVER(StructureLight),
     VX_DRIVER(StructureDouble),
+    VX_DRIVER(LensGlow),
+    VX_DRIVER(LensFlare),
+    VX_DRIVER(Regenbogen),
 };
 } // namespace
 

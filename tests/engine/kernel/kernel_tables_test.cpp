@@ -68,8 +68,7 @@ const char* const kNotYetBuilt[] = {
     // Light, weather, texture and grain overlays
     "LightPaint, NeonLight, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
     "FluidKirlian, Stars, Ornament, Moon, StructureDust, "
-    "LensFlare, "
-    "LensGlow, Rain, Snow, AirBubbles, SoapBubbles, Regenbogen, PolarLight",
+    "Rain, Snow, AirBubbles, SoapBubbles, PolarLight",
 };
 
 std::vector<std::string> split(const char* list)

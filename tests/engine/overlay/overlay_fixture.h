@@ -175,6 +175,21 @@ inline const std::vector<Overlay>& untextured()
              p.p[0][0] = 0.5f, p.p[1][0] = 0.003f, p.p[2][0] = 0.06f;
              tonetest::identityCurve(p, 3);
          }},
+        {"LensGlow", -1, 0, 7, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.6f, p.p[1][0] = 0.3f, p.p[2][0] = 0.4f, p.p[3][0] = 0.3f, p.p[4][0] = 0.7f;
+             p.p[5][0] = 0.3f, p.p[5][1] = 0.4f, p.p[6][2] = 1.0f, p.p[6][3] = 0.8f, p.p[6][4] = 0.5f;
+         }},
+        {"LensFlare", -1, 0, 7, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.5f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = 0.2f, p.p[4][0] = 0.6f;
+             p.p[5][0] = 0.2f, p.p[5][1] = 0.3f, p.p[6][2] = 1.0f, p.p[6][3] = 0.9f, p.p[6][4] = 0.7f;
+         }},
+        {"Regenbogen", -1, 0, 6, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.8f, p.p[1][0] = 0.4f, p.p[2][0] = 0.6f, p.p[3][0] = 0.0f, p.p[4][0] = 1.0f;
+             p.p[5][0] = 0.5f, p.p[5][1] = 0.5f;
+         }},
     };
     return list;
 }
