@@ -1,7 +1,7 @@
-// Textured light on a 24-megapixel 16-bit picture: the fault exposure (light,
-// blur, glow pass), the firework (scatter map and three passes) and the spot
-// (canvas, turn, one pass), against a plain copy of the same memory. The
-// light textures are made here.
+// Light overlays on a 24-megapixel 16-bit picture: the fault exposure (light,
+// blur, glow pass), the firework (scatter map and three passes), the spot
+// (canvas, turn, one pass), the lens flare, light painting and neon light,
+// against a plain copy of the same memory. The light textures are made here.
 #include "VX_buffers.h"
 #include "VX_calccl.h"
 #include "VX_params.h"
@@ -92,5 +92,34 @@ void BM_StructureSpot(benchmark::State& state)
     benchRunKernel(state, "VX_calcPixelStructureSpot", kW, kH, picture(), p.get());
 }
 BENCHMARK(BM_StructureSpot)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LensFlare(benchmark::State& state)
+{
+    auto p = block();
+    p->p[0][0] = 0.5f, p->p[1][0] = 0.4f, p->p[2][0] = 0.45f, p->p[3][0] = 0.3f, p->p[4][0] = 0.6f;
+    p->p[5][0] = 0.2f, p->p[5][1] = 0.3f, p->p[6][2] = 1.0f, p->p[6][3] = 0.9f, p->p[6][4] = 0.7f;
+    p->p[7][1] = 100.0f;
+    benchRunKernel(state, "VX_calcPixelLensFlare", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_LensFlare)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ten stages.
+void BM_LightPaint(benchmark::State& state)
+{
+    auto p = block();
+    p->p[0][0] = 0.5f, p->p[1][0] = 0.1f, p->p[2][0] = 0.3f, p->p[3][0] = 1.0f, p->p[4][0] = 0.6f;
+    p->p[5][1] = 100.0f;
+    benchRunKernel(state, "VX_calcPixelLightPaint", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_LightPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_NeonLight(benchmark::State& state)
+{
+    auto p = block();
+    p->p[0][0] = 0.4f, p->p[1][0] = 0.2f, p->p[2][0] = 0.3f, p->p[3][2] = 1.0f, p->p[3][3] = 0.3f;
+    p->p[3][4] = 0.6f, p->p[4][1] = 100.0f;
+    benchRunKernel(state, "VX_calcPixelNeonLight", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_NeonLight)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

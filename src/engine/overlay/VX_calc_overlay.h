@@ -64,3 +64,9 @@ VX_OVERLAY_DRIVER(LensGlow);
 VX_OVERLAY_DRIVER(LensFlare);
 // A rainbow arc around a centre below the set point.
 VX_OVERLAY_DRIVER(Regenbogen);
+// A seeded night sky put into the sky-coloured upper part of the picture.
+VX_OVERLAY_DRIVER(Stars);
+// The parts of one colour glowing like neon tubes over a darkened picture.
+VX_OVERLAY_DRIVER(NeonLight);
+// The outlines drawn with light: edges summed over widening stages.
+VX_OVERLAY_DRIVER(LightPaint);

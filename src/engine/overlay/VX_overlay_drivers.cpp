@@ -33,6 +33,9 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(LensGlow),
     VX_DRIVER(LensFlare),
     VX_DRIVER(Regenbogen),
+    VX_DRIVER(Stars),
+    VX_DRIVER(NeonLight),
+    VX_DRIVER(LightPaint),
 };
 } // namespace
 

@@ -66,8 +66,8 @@ const char* const kNotYetBuilt[] = {
     "GlasStruct, Cubify, Hatching, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
-    "LightPaint, NeonLight, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
-    "FluidKirlian, Stars, Ornament, Moon, StructureDust, "
+    "Flash, Kirlian, Fire, Smoke, SoftKirlian, "
+    "FluidKirlian, Ornament, Moon, StructureDust, "
     "Rain, Snow, AirBubbles, SoapBubbles, PolarLight",
 };
 

@@ -190,6 +190,20 @@ inline const std::vector<Overlay>& untextured()
              p.p[0][0] = 0.8f, p.p[1][0] = 0.4f, p.p[2][0] = 0.6f, p.p[3][0] = 0.0f, p.p[4][0] = 1.0f;
              p.p[5][0] = 0.5f, p.p[5][1] = 0.5f;
          }},
+        {"Stars", -1, 0, 5, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.05f, p.p[1][0] = 0.1f, p.p[2][0] = 0.1f, p.p[3][1] = 0.7f, p.p[4][2] = 0.3f;
+             p.p[4][3] = 0.5f, p.p[4][4] = 0.9f;
+         }},
+        {"NeonLight", -1, 0, 4, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.4f, p.p[1][0] = 0.2f, p.p[2][0] = 0.3f, p.p[3][2] = 1.0f, p.p[3][3] = 0.3f;
+             p.p[3][4] = 0.6f;
+         }},
+        {"LightPaint", -1, 0, 5, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.5f, p.p[1][0] = 0.1f, p.p[2][0] = 0.3f, p.p[3][0] = 0.3f, p.p[4][0] = 0.6f;
+         }},
     };
     return list;
 }
