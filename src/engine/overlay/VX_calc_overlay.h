@@ -66,6 +66,8 @@ VX_OVERLAY_DRIVER(LensFlare);
 VX_OVERLAY_DRIVER(Regenbogen);
 // A seeded night sky put into the sky-coloured upper part of the picture.
 VX_OVERLAY_DRIVER(Stars);
+// A moon from slot 1 lit by its phase, with a glow, added to the picture.
+VX_OVERLAY_DRIVER(Moon);
 // The parts of one colour glowing like neon tubes over a darkened picture.
 VX_OVERLAY_DRIVER(NeonLight);
 // The outlines drawn with light: edges summed over widening stages.

@@ -34,6 +34,7 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(LensFlare),
     VX_DRIVER(Regenbogen),
     VX_DRIVER(Stars),
+    VX_DRIVER(Moon),
     VX_DRIVER(NeonLight),
     VX_DRIVER(LightPaint),
 };

@@ -1,6 +1,7 @@
-// Light drawn from the picture itself or from a seeded sky: stars (a night
-// sky put into the sky-coloured upper part), neon light (parts of one colour
-// glowing like tubes) and light painting (the outlines drawn with light).
+// Light drawn from the picture itself or into a night sky: stars (a seeded
+// night sky put into the sky-coloured upper part), the moon (a lit, textured
+// disc with its glow), neon light (parts of one colour glowing like tubes)
+// and light painting (the outlines drawn with light).
 #include "overlay/VX_calc_overlay.h"
 #include "overlay/VX_overlay_light.h"
 
@@ -306,6 +307,136 @@ void runColumnBlend(int height)
     }
 }
 
+// ---------------------------------------------------------------- moon
+
+struct MoonRecord {
+    VX_OverlayFrame frame;
+    uint16_t* layer = nullptr; // the moon rendered alone, black around it
+    const uint8_t* tex = nullptr;
+    int tw = 1, th = 1;
+    int64_t cx = 0, cy = 0;
+    float R = 1.0f; // body radius, or the glow's while the glow is drawn
+    int64_t Rb = 1; // trunc(R + 1)
+    float L[3] = {0.0f, 0.0f, 2.0f}, L2 = 4.0f;
+    float colour[3] = {1.0f, 1.0f, 1.0f};
+    float glow = 0.0f, phase = 0.0f; // gamma and the phase's glow weight P
+    bool panorama = false;
+    float strength = 0.0f;
+};
+
+MoonRecord MoonParamsV;
+
+const MoonRecord& moon(const TaskFuncParams& tp) { return *static_cast<const MoonRecord*>(tp.paramsv); }
+
+// Calls draw(layer pixel, dx, dy) for every pixel of the disc of radius r.R
+// around the centre in rows [y0, y1) of the picture: columns outside the
+// picture are cut, or wrapped once around the left and right edges in
+// panorama mode (a column still outside after that is cut too).
+template <class Draw> void moonRows(const MoonRecord& r, int y0, int y1, Draw&& draw)
+{
+    const VX_PixelFrame& f = r.frame.geo.px;
+    const int64_t W = f.width;
+    const int64_t lo = r.panorama ? -W : 0, hi = r.panorama ? 2 * W : W;
+    const int64_t dx0 = std::max(-r.Rb, lo - r.cx), dx1 = std::min(r.Rb, hi - r.cx);
+    for (int y = y0; y < y1; ++y) {
+        const int64_t dy = int64_t(y) - r.cy;
+        uint16_t* row = r.layer + size_t(y) * size_t(W) * 3;
+        for (int64_t dx = dx0; dx < dx1; ++dx) {
+            int64_t x = r.cx + dx;
+            if (x < 0)
+                x += W;
+            else if (x >= W)
+                x -= W;
+            draw(row + size_t(x) * 3, float(dx), float(dy));
+        }
+    }
+}
+
+// The lit share of a disc point at (ux, vy) with height z.
+inline float moonShade(const MoonRecord& r, float ux, float vy, float z, float dot)
+{
+    return -(dot / std::sqrt((ux * ux + vy * vy + z * z) * r.L2)) * z * 0.99f + 0.01f;
+}
+
+void VX_Task_calcPixelMoonBase(TaskFuncParams tp)
+{
+    const MoonRecord& r = moon(tp);
+    const float invR = 1.0f / r.R, Rb = float(r.Rb);
+    moonRows(r, tp.y0, tp.y1, [&](uint16_t* out, float dx, float dy) {
+        const float d = std::sqrt(dx * dx + dy * dy) * invR;
+        if (!(d < 1.0f))
+            return;
+        const float z = std::sqrt(1.0f - d), ux = invR * dx, vy = dy * invR;
+        const float dot = r.L[0] * ux + r.L[1] * vy + r.L[2] * z;
+        if (!(dot < 0.0f))
+            return;
+        const float shade = moonShade(r, ux, vy, z, dot);
+        const VX_float3 t =
+            VX_tex2D8intBilinear(r.tw, r.th, r.tex, VX_overlayPos(float(r.tw) * ((dx / Rb) * 0.5f + 0.5f)),
+                                 VX_overlayPos(float(r.th) * ((dy / Rb) * 0.5f + 0.5f)));
+        out[0] = VX_effectsTo16(r.colour[0] * 65535.0f * t.r * shade);
+        out[1] = VX_effectsTo16(r.colour[1] * 65535.0f * t.g * shade);
+        out[2] = VX_effectsTo16(r.colour[2] * 65535.0f * t.b * shade);
+    });
+}
+
+void VX_Task_calcPixelMoonGlow(TaskFuncParams tp)
+{
+    const MoonRecord& r = moon(tp);
+    const float invR = 1.0f / r.R;
+    moonRows(r, tp.y0, tp.y1, [&](uint16_t* out, float dx, float dy) {
+        const float d = std::sqrt(dx * dx + dy * dy) * invR;
+        if (!(d < 1.0f))
+            return;
+        const float e = 1.0f - d, z = std::sqrt(e), ux = dx * invR, vy = dy * invR;
+        const float dot = ux * r.L[0] + vy * r.L[1] + r.L[2] * z;
+        if (!(dot < 0.0f))
+            return;
+        const float k = e * r.phase * moonShade(r, ux, vy, z, dot);
+        for (int c = 0; c < 3; ++c)
+            out[c] =
+                VX_effectsTo16(int64_t(out[c]) + int64_t(VX_truncToInt(r.colour[c] * 65535.0f * r.glow * 0.25f * k)));
+    });
+}
+
+void VX_Task_calcPixelMoon(TaskFuncParams tp)
+{
+    const MoonRecord& r = moon(tp);
+    const float a = r.strength;
+    VX_PixelFrameFullRows(r.frame.geo.px, tp.y0, tp.y1, [&](float3 s, const VX_PixelRef& px) {
+        const float3 m = VX_pixelIn(r.layer + px.i);
+        return float3{std::min(1.0f, (m.x + s.x) * a + s.x * (1.0f - a)),
+                      std::min(1.0f, (m.y + s.y) * a + s.y * (1.0f - a)),
+                      std::min(1.0f, (m.z + s.z) * a + s.z * (1.0f - a))};
+    });
+}
+
+void VX_Task_calcPixelMoonReduced(TaskFuncParams tp)
+{
+    const MoonRecord& r = moon(tp);
+    const int64_t a = VX_truncToInt(r.strength * 16384.0f);
+    VX_PixelFrameReducedRows(r.frame.geo.px, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
+        const uint16_t* m = r.layer + px.i;
+        const int64_t s[3] = {px.in[0], px.in[1], px.in[2]};
+        for (int c = 0; c < 3; ++c)
+            out[c] = VX_effectsTo16(((16384 - a) * s[c] + (int64_t(m[c]) + s[c]) * a) >> 14);
+    });
+}
+
+// Draws the disc of radius R over the rows it reaches.
+void drawMoonDisc(MoonRecord& r, float R, VX_TaskFunc task)
+{
+    const int H = r.frame.geo.px.height;
+    r.R = R;
+    r.Rb = VX_truncToInt(R + 1.0f);
+    const int64_t y0 = std::max<int64_t>(0, r.cy - r.Rb), y1 = std::min<int64_t>(H, r.cy + r.Rb);
+    if (y1 <= y0)
+        return;
+    TaskParams = VX_PixelFrameTask(r.frame.geo.px.params, &MoonParamsV);
+    VX_DispatchRect(task, TaskParams, int(y0), int(y1),
+                    std::max(1, VX_idealThreadCount) * std::max(1, VX_idealThreadMultiplier));
+}
+
 constexpr VX_FrameCadence kSilent{0, false};
 
 } // namespace
@@ -425,5 +556,52 @@ int VX_calcPixelLightPaint(unsigned width, unsigned height, unsigned short* sour
     runColumnBlend(H);
     VX_overlayProgress(1.0f);
     std::memcpy(destination, r.light, pixels * 6);
+    return VX_SUCCESS;
+}
+
+int VX_calcPixelMoon(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                     unsigned /*srcBpp*/, unsigned /*dstBpp*/, VX_Params* params)
+{
+    MoonRecord& r = MoonParamsV;
+    r = MoonRecord{};
+    int status = VX_SUCCESS;
+    if (!VX_OverlayBegin(r.frame, "VX_calcPixelMoon", 6, 1, width, height, source, destination, params, false, status))
+        return status;
+    const int W = int(width), H = int(height);
+    // The layer holds 16-bit RGB whatever byte count the caller passes.
+    r.layer = static_cast<uint16_t*>(VX_UpdateBuffer(uint64_t(W) * uint64_t(H) * 6));
+    if (!r.layer)
+        return VX_OUTOFMEMORY;
+    const auto& p = params->p;
+    VX_OverlayPrepareShapes(r.frame);
+    std::memset(r.layer, 0, size_t(W) * size_t(H) * 6);
+    r.tex = VX_overlayTexture8(r.frame);
+    r.tw = r.frame.texture.width;
+    r.th = r.frame.texture.height;
+    r.cx = VX_truncToInt(float(W) * p[5][0]);
+    r.cy = VX_truncToInt(float(H) * p[5][1]);
+    r.panorama = VX_UI_GetPanoramaMode() != 0;
+    const float R = float(std::min(W, H)) * p[0][0] * 0.5f + 1.0f;
+    const float alpha = 2.0f * float(M_PI) * p[1][0];
+    r.L[0] = 2.0f * std::sin(alpha), r.L[1] = -0.4f * std::sin(alpha), r.L[2] = 2.0f * std::cos(alpha);
+    r.L2 = r.L[0] * r.L[0] + r.L[1] * r.L[1] + r.L[2] * r.L[2];
+    const float c = 2.0f * p[3][0];
+    if (c < 1.0f) {
+        r.colour[0] = (c * 255.0f + (1.0f - c) * 255.0f) / 255.0f;
+        r.colour[1] = (c * 240.0f + (1.0f - c) * 255.0f) / 255.0f;
+        r.colour[2] = (c * 96.0f + (1.0f - c) * 255.0f) / 255.0f;
+    } else {
+        const float d = c - 1.0f;
+        r.colour[0] = ((1.0f - d) * 255.0f + d * 255.0f) / 255.0f;
+        r.colour[1] = ((1.0f - d) * 240.0f + d * 96.0f) / 255.0f;
+        r.colour[2] = ((1.0f - d) * 96.0f + d * 32.0f) / 255.0f;
+    }
+    drawMoonDisc(r, R, VX_Task_calcPixelMoonBase);
+    r.glow = 3.0f * p[4][0];
+    r.phase = (1.0f - 2.0f * std::fabs(p[1][0] - 0.5f)) * 1.5f;
+    drawMoonDisc(r, (2.0f * r.glow + 1.0f) * R, VX_Task_calcPixelMoonGlow);
+    r.strength = p[2][0];
+    VX_OverlayRun(r.frame, TaskParams, &MoonParamsV, VX_Task_calcPixelMoon, VX_Task_calcPixelMoonReduced,
+                  VX_OVERLAY_EVERY_8TH);
     return VX_SUCCESS;
 }

@@ -67,7 +67,7 @@ const char* const kNotYetBuilt[] = {
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
     "Flash, Kirlian, Fire, Smoke, SoftKirlian, "
-    "FluidKirlian, Ornament, Moon, StructureDust, "
+    "FluidKirlian, Ornament, StructureDust, "
     "Rain, Snow, AirBubbles, SoapBubbles, PolarLight",
 };
 

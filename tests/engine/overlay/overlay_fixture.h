@@ -66,6 +66,13 @@ inline int reliefTexel(int x, int y, int c)
     }
 }
 
+// A 64 x 64 moon: bright grey with darker seas.
+inline int moonTexel(int x, int y, int c)
+{
+    const int d = (x - 20) * (x - 20) + (y - 26) * (y - 26);
+    return (d < 120 ? 120 : 220) - c * 10 + ((x * 7 + y * 3) & 15);
+}
+
 // An overlay of these tests: name, texture slots (base, n), layer row and how
 // it sets its other controls (the texture selector stays at 1).
 struct Overlay {
@@ -200,6 +207,12 @@ inline const std::vector<Overlay>& untextured()
              p.p[0][0] = 0.4f, p.p[1][0] = 0.2f, p.p[2][0] = 0.3f, p.p[3][2] = 1.0f, p.p[3][3] = 0.3f;
              p.p[3][4] = 0.6f;
          }},
+        // slot 1 holds the moon picture (filled by AllTextures)
+        {"Moon", -1, 0, 6, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.8f, p.p[3][0] = 0.3f, p.p[4][0] = 0.3f;
+             p.p[5][0] = 0.4f, p.p[5][1] = 0.5f;
+         }},
         {"LightPaint", -1, 0, 5, false,
          [](VX_Params& p) {
              p.p[0][0] = 0.5f, p.p[1][0] = 0.1f, p.p[2][0] = 0.3f, p.p[3][0] = 0.3f, p.p[4][0] = 0.6f;
@@ -227,8 +240,8 @@ inline double meanOf(const std::vector<uint16_t>& v)
     return v.empty() ? 0.0 : s / double(v.size());
 }
 
-// Fills the last slot of every textured overlay for the scope. The spot's
-// texture fills most of its fixed canvas, as the library's spots do.
+// Fills the last slot of every textured overlay for the scope, and the moon
+// slot. The spot's texture fills most of its fixed canvas, as the library's spots do.
 class AllTextures
 {
 public:
@@ -245,6 +258,7 @@ public:
                                                                return o.sixteenBit ? v * 257 : v;
                                                            }));
         }
+        slots_.push_back(std::make_unique<TextureSlot>(1, 64, 64, false, moonTexel));
     }
 
 private:

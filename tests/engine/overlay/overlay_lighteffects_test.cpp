@@ -215,4 +215,33 @@ TEST(NightLight, StarsAndNeonOnARealPicture)
     }
 }
 
+// Slot 1 empty: -1, nothing written, no progress. New moon (phase 0 or 1)
+// lights nothing and strength 0 adds nothing: the picture stays exactly; a
+// full moon brightens the picture around its centre.
+TEST(NightLight, MoonPhaseStrengthAndEmptySlot)
+{
+    const int w = 32, h = 24;
+    const auto src = testpics::pattern(w, h);
+    {
+        auto p = params(findUntextured("Moon"));
+        const Messages messages;
+        EXPECT_EQ(runNamed("Moon", w, h, src, p.get(), VX_OUTOFMEMORY), std::vector<uint16_t>(src.size(), 7));
+        EXPECT_EQ(messages.count(), 0u);
+    }
+    const TextureSlot moon(1, 64, 64, false, moonTexel);
+    for (auto [phase, strength] : {std::pair{0.0f, 0.8f}, std::pair{1.0f, 0.8f}, std::pair{0.5f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << phase << " " << strength);
+        auto p = params(findUntextured("Moon"));
+        p->p[1][0] = phase, p->p[2][0] = strength;
+        EXPECT_EQ(runNamed("Moon", w, h, src, p.get()), src);
+    }
+    auto p = params(findUntextured("Moon"));
+    p->p[1][0] = 0.5f, p->p[5][0] = 0.5f, p->p[5][1] = 0.5f;
+    const auto out = runNamed("Moon", w, h, src, p.get());
+    for (size_t i = 0; i < out.size(); ++i)
+        ASSERT_GE(out[i], src[i]);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_GT(at(out, w, w / 2, h / 2, c), at(src, w, w / 2, h / 2, c));
+}
+
 } // namespace
