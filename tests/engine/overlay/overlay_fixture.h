@@ -231,6 +231,25 @@ inline const Overlay& find(const char* name)
     return textured().front();
 }
 
+// The untextured overlay of that name.
+inline const Overlay& findUntextured(const char* name)
+{
+    for (const Overlay& o : untextured())
+        if (std::string(o.name) == name)
+            return o;
+    ADD_FAILURE() << name;
+    return untextured().front();
+}
+
+// Every value once through the filters' float conversion.
+inline std::vector<uint16_t> throughOnce(const std::vector<uint16_t>& v)
+{
+    std::vector<uint16_t> out(v.size());
+    for (size_t i = 0; i < v.size(); ++i)
+        out[i] = through(v[i]);
+    return out;
+}
+
 // Mean of all channel values.
 inline double meanOf(const std::vector<uint16_t>& v)
 {

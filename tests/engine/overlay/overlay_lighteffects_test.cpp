@@ -10,23 +10,6 @@ namespace
 
 using namespace overlaytest;
 
-const Overlay& findUntextured(const char* name)
-{
-    for (const Overlay& o : untextured())
-        if (std::string(o.name) == name)
-            return o;
-    ADD_FAILURE() << name;
-    return untextured().front();
-}
-
-std::vector<uint16_t> throughOnce(const std::vector<uint16_t>& v)
-{
-    std::vector<uint16_t> out(v.size());
-    for (size_t i = 0; i < v.size(); ++i)
-        out[i] = through(v[i]);
-    return out;
-}
-
 // A black (or grey) light colour is white light of 1/sqrt(3) per channel; at
 // the light source the rayed disc gives a quarter (no ray at angle 0, half
 // depth) and the plain disc all: I x 1.25 / sqrt(3).

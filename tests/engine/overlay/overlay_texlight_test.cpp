@@ -39,14 +39,6 @@ std::vector<uint16_t> throughTwice(const std::vector<uint16_t>& v)
     return out;
 }
 
-std::vector<uint16_t> throughOnce(const std::vector<uint16_t>& v)
-{
-    std::vector<uint16_t> out(v.size());
-    for (size_t i = 0; i < v.size(); ++i)
-        out[i] = through(v[i]);
-    return out;
-}
-
 // Controls under which an overlay gives its source back, whatever its texture.
 TEST(TexturedLight, NeutralControlsReturnTheSource)
 {
