@@ -182,7 +182,7 @@ int runLens(const char* kernel, bool flare, unsigned width, unsigned height, uns
     r.q = (0.5f + (p[2][0] - 0.5f) * 0.8f) * 4.0f;
     if (flare && std::fabs(r.q - 2.0f) < 0.001f)
         r.q = 2.0f, r.square = true;
-    r.rays = flare ? float(VX_truncToInt((0.01f + p[3][0]) * 47.0f) + 3) : 47.0f * p[3][0] + 3.0f;
+    r.rays = flare ? float(int64_t(VX_truncToInt((0.01f + p[3][0]) * 47.0f)) + 3) : 47.0f * p[3][0] + 3.0f;
     r.depth = p[4][0];
     const float Lx = p[5][0] * W, Ly = p[5][1] * H, Cx = 0.5f * W, Cy = 0.5f * H;
     const float3 n = VX_normalize(float3{p[6][2] + 0.001f, p[6][3] + 0.001f, p[6][4] + 0.001f});
