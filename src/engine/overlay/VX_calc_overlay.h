@@ -39,3 +39,36 @@ VX_OVERLAY_DRIVER(StructureFilmframe);
 VX_OVERLAY_DRIVER(Flags);
 VX_OVERLAY_DRIVER(Motiv);
 VX_OVERLAY_DRIVER(HWMotiv);
+
+// ---- textured light: a turned light texture placed over the picture and added as light
+// Stretched over the picture, two passes with the light blurred between them.
+VX_OVERLAY_DRIVER(FaultExposure);
+VX_OVERLAY_DRIVER(LightBorder);
+// Placed at a size around a point; the firework scatters it by a seeded offset map.
+VX_OVERLAY_DRIVER(StructureGlow);
+VX_OVERLAY_DRIVER(StructureFirework);
+// A coloured spot from a texture curve on a fixed canvas, one additive pass.
+VX_OVERLAY_DRIVER(StructureSpot);
+
+// ---- texture tints
+// Hue and saturation of a turned texture, keeping each pixel's luminance.
+VX_OVERLAY_DRIVER(StructureTone);
+// A light texture's colour added, then the result stretched between its darkest and brightest luminance.
+VX_OVERLAY_DRIVER(StructureLight);
+// A second picture (or a reduced copy of the photograph) mixed in as a double exposure.
+VX_OVERLAY_DRIVER(StructureDouble);
+
+// ---- generated light
+// Superellipse discs at the light source (glow) and along its line through the centre (flare).
+VX_OVERLAY_DRIVER(LensGlow);
+VX_OVERLAY_DRIVER(LensFlare);
+// A rainbow arc around a centre below the set point.
+VX_OVERLAY_DRIVER(Regenbogen);
+// A seeded night sky put into the sky-coloured upper part of the picture.
+VX_OVERLAY_DRIVER(Stars);
+// A moon from slot 1 lit by its phase, with a glow, added to the picture.
+VX_OVERLAY_DRIVER(Moon);
+// The parts of one colour glowing like neon tubes over a darkened picture.
+VX_OVERLAY_DRIVER(NeonLight);
+// The outlines drawn with light: edges summed over widening stages.
+VX_OVERLAY_DRIVER(LightPaint);

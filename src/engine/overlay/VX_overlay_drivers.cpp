@@ -22,6 +22,21 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(Flags),
     VX_DRIVER(Motiv),
     VX_DRIVER(HWMotiv),
+    VX_DRIVER(FaultExposure),
+    VX_DRIVER(LightBorder),
+    VX_DRIVER(StructureGlow),
+    VX_DRIVER(StructureFirework),
+    VX_DRIVER(StructureSpot),
+    VX_DRIVER(StructureTone),
+    VX_DRIVER(StructureLight),
+    VX_DRIVER(StructureDouble),
+    VX_DRIVER(LensGlow),
+    VX_DRIVER(LensFlare),
+    VX_DRIVER(Regenbogen),
+    VX_DRIVER(Stars),
+    VX_DRIVER(Moon),
+    VX_DRIVER(NeonLight),
+    VX_DRIVER(LightPaint),
 };
 } // namespace
 

@@ -62,10 +62,9 @@ const char* const kNotYetBuilt[] = {
     "GlasStruct, Cubify, Hatching, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
-    "LightPaint, NeonLight, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
-    "FluidKirlian, Stars, Ornament, Moon, LightBorder, FaultExposure, StructureTone, StructureDust, "
-    "StructureLight, StructureGlow, StructureSpot, StructureFirework, StructureDouble, LensFlare, "
-    "LensGlow, Rain, Snow, AirBubbles, SoapBubbles, Regenbogen, PolarLight",
+    "Flash, Kirlian, Fire, Smoke, SoftKirlian, "
+    "FluidKirlian, Ornament, StructureDust, "
+    "Rain, Snow, AirBubbles, SoapBubbles, PolarLight",
 };
 
 std::vector<std::string> split(const char* list)

@@ -66,6 +66,13 @@ inline int reliefTexel(int x, int y, int c)
     }
 }
 
+// A 64 x 64 moon: bright grey with darker seas.
+inline int moonTexel(int x, int y, int c)
+{
+    const int d = (x - 20) * (x - 20) + (y - 26) * (y - 26);
+    return (d < 120 ? 120 : 220) - c * 10 + ((x * 7 + y * 3) & 15);
+}
+
 // An overlay of these tests: name, texture slots (base, n), layer row and how
 // it sets its other controls (the texture selector stays at 1).
 struct Overlay {
@@ -107,6 +114,50 @@ inline const std::vector<Overlay>& textured()
         {"Flags", 360, 31, 2, false, [](VX_Params& p) { p.p[1][0] = 0.6f; }},
         {"Motiv", 420, 9, 2, false, [](VX_Params& p) { p.p[1][0] = 0.8f; }},
         {"HWMotiv", 480, 17, 2, false, [](VX_Params& p) { p.p[1][0] = 0.5f; }},
+        {"FaultExposure", 680, 9, 8, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.2f, p.p[2][0] = 0.6f, p.p[3][0] = 0.5f, p.p[4][0] = 0.3f, p.p[5][0] = 0.6f;
+             p.p[6][0] = 0.7f;
+             tonetest::identityCurve(p, 7);
+         }},
+        {"LightBorder", 630, 23, 8, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.1f, p.p[2][0] = 0.3f, p.p[3][0] = 0.7f, p.p[4][0] = 0.2f, p.p[5][0] = 0.3f;
+             p.p[6][0] = 0.4f;
+             tonetest::identityCurve(p, 7);
+         }},
+        {"StructureGlow", 600, 23, 8, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.6f, p.p[4][0] = 0.4f, p.p[5][0] = 0.7f;
+             p.p[6][0] = 0.4f, p.p[6][1] = 0.6f;
+             tonetest::identityCurve(p, 7);
+         }},
+        {"StructureFirework", 720, 17, 8, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 1.0f, p.p[2][0] = 0.3f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f, p.p[5][0] = 0.6f;
+             p.p[6][0] = 0.3f, p.p[7][0] = 0.5f, p.p[7][1] = 0.5f;
+         }},
+        {"StructureSpot", 760, 7, 7, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.8f, p.p[4][0] = 0.2f, p.p[5][0] = 0.5f;
+             p.p[5][1] = 0.5f, p.p[6][2] = 1.0f, p.p[6][3] = 0.8f, p.p[6][4] = 0.5f;
+         }},
+        {"StructureTone", 140, 31, 8, true,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.6f, p.p[2][0] = 0.4f, p.p[3][0] = 0.3f, p.p[4][0] = 0.7f, p.p[5][0] = 0.3f;
+             p.p[6][0] = 0.4f;
+             tonetest::identityCurve(p, 7);
+         }},
+        {"StructureLight", 110, 29, 6, true,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.5f, p.p[2][0] = 0.4f, p.p[3][0] = 0.7f, p.p[4][0] = 0.3f, p.p[4][1] = 0.6f;
+             tonetest::identityCurve(p, 5);
+         }},
+        {"StructureDouble", 280, 11, 6, false,
+         [](VX_Params& p) {
+             p.p[1][0] = 0.7f, p.p[2][0] = 0.6f, p.p[3][0] = 0.4f, p.p[4][0] = 0.5f, p.p[4][1] = 0.5f;
+             tonetest::identityCurve(p, 5);
+         }},
         {"AnalogGrain", 900, 17, 6, true,
          [](VX_Params& p) {
              p.p[1][0] = 0.6f, p.p[2][0] = 0.7f, p.p[3][0] = 0.002f, p.p[5][2] = 0.8f, p.p[5][3] = 1.0f;
@@ -131,22 +182,102 @@ inline const std::vector<Overlay>& untextured()
              p.p[0][0] = 0.5f, p.p[1][0] = 0.003f, p.p[2][0] = 0.06f;
              tonetest::identityCurve(p, 3);
          }},
+        {"LensGlow", -1, 0, 7, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.6f, p.p[1][0] = 0.3f, p.p[2][0] = 0.4f, p.p[3][0] = 0.3f, p.p[4][0] = 0.7f;
+             p.p[5][0] = 0.3f, p.p[5][1] = 0.4f, p.p[6][2] = 1.0f, p.p[6][3] = 0.8f, p.p[6][4] = 0.5f;
+         }},
+        {"LensFlare", -1, 0, 7, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.5f, p.p[1][0] = 0.4f, p.p[2][0] = 0.5f, p.p[3][0] = 0.2f, p.p[4][0] = 0.6f;
+             p.p[5][0] = 0.2f, p.p[5][1] = 0.3f, p.p[6][2] = 1.0f, p.p[6][3] = 0.9f, p.p[6][4] = 0.7f;
+         }},
+        {"Regenbogen", -1, 0, 6, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.8f, p.p[1][0] = 0.4f, p.p[2][0] = 0.6f, p.p[3][0] = 0.0f, p.p[4][0] = 1.0f;
+             p.p[5][0] = 0.5f, p.p[5][1] = 0.5f;
+         }},
+        {"Stars", -1, 0, 5, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.05f, p.p[1][0] = 0.1f, p.p[2][0] = 0.1f, p.p[3][1] = 0.7f, p.p[4][2] = 0.3f;
+             p.p[4][3] = 0.5f, p.p[4][4] = 0.9f;
+         }},
+        {"NeonLight", -1, 0, 4, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.4f, p.p[1][0] = 0.2f, p.p[2][0] = 0.3f, p.p[3][2] = 1.0f, p.p[3][3] = 0.3f;
+             p.p[3][4] = 0.6f;
+         }},
+        // slot 1 holds the moon picture (filled by AllTextures)
+        {"Moon", -1, 0, 6, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.6f, p.p[1][0] = 0.4f, p.p[2][0] = 0.8f, p.p[3][0] = 0.3f, p.p[4][0] = 0.3f;
+             p.p[5][0] = 0.4f, p.p[5][1] = 0.5f;
+         }},
+        {"LightPaint", -1, 0, 5, false,
+         [](VX_Params& p) {
+             p.p[0][0] = 0.5f, p.p[1][0] = 0.1f, p.p[2][0] = 0.3f, p.p[3][0] = 0.3f, p.p[4][0] = 0.6f;
+         }},
     };
     return list;
 }
 
-// Fills the last slot of every textured overlay for the scope.
+// The textured overlay of that name.
+inline const Overlay& find(const char* name)
+{
+    for (const Overlay& o : textured())
+        if (std::string(o.name) == name)
+            return o;
+    ADD_FAILURE() << name;
+    return textured().front();
+}
+
+// The untextured overlay of that name.
+inline const Overlay& findUntextured(const char* name)
+{
+    for (const Overlay& o : untextured())
+        if (std::string(o.name) == name)
+            return o;
+    ADD_FAILURE() << name;
+    return untextured().front();
+}
+
+// Every value once through the filters' float conversion.
+inline std::vector<uint16_t> throughOnce(const std::vector<uint16_t>& v)
+{
+    std::vector<uint16_t> out(v.size());
+    for (size_t i = 0; i < v.size(); ++i)
+        out[i] = through(v[i]);
+    return out;
+}
+
+// Mean of all channel values.
+inline double meanOf(const std::vector<uint16_t>& v)
+{
+    double s = 0.0;
+    for (uint16_t x : v)
+        s += x;
+    return v.empty() ? 0.0 : s / double(v.size());
+}
+
+// Fills the last slot of every textured overlay for the scope, and the moon
+// slot. The spot's texture fills most of its fixed canvas, as the library's spots do.
 class AllTextures
 {
 public:
     AllTextures()
     {
-        for (const Overlay& o : textured())
-            slots_.push_back(std::make_unique<TextureSlot>(o.lastSlot(), o.sixteenBit ? 16 : 24, 16, o.sixteenBit,
-                                                           [&](int x, int y, int c) {
+        for (const Overlay& o : textured()) {
+            const bool spot = std::string(o.name) == "StructureSpot";
+            slots_.push_back(std::make_unique<TextureSlot>(o.lastSlot(),
+                                                           spot           ? 1000
+                                                           : o.sixteenBit ? 16
+                                                                          : 24,
+                                                           spot ? 1000 : 16, o.sixteenBit, [&](int x, int y, int c) {
                                                                const int v = reliefTexel(x, y, c);
                                                                return o.sixteenBit ? v * 257 : v;
                                                            }));
+        }
+        slots_.push_back(std::make_unique<TextureSlot>(1, 64, 64, false, moonTexel));
     }
 
 private:

@@ -51,12 +51,6 @@ TEST(OverlayOperators, GrainAndClothOnARealPicture)
     const AllTextures textures;
     const Picture pic = tonetest::mergedPicture("hdr/venice.exr");
     ASSERT_FALSE(pic.rgb.empty());
-    auto mean = [](const std::vector<uint16_t>& v) {
-        double s = 0.0;
-        for (uint16_t x : v)
-            s += x;
-        return s / double(v.size());
-    };
     const std::vector<Overlay> list = all();
     for (const char* name : {"AddGrain", "AnalogGrain", "FractalGrain", "StructureCloth"}) {
         SCOPED_TRACE(name);
@@ -68,7 +62,7 @@ TEST(OverlayOperators, GrainAndClothOnARealPicture)
         const auto out = runOverlay(*o, pic, 4, false, false);
         EXPECT_EQ(runOverlay(*o, pic, 1, false, true), out);
         EXPECT_NE(out, pic.rgb);
-        EXPECT_NEAR(mean(out), mean(pic.rgb), 0.15 * mean(pic.rgb));
+        EXPECT_NEAR(meanOf(out), meanOf(pic.rgb), 0.15 * meanOf(pic.rgb));
     }
 }
 

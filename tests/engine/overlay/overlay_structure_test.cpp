@@ -15,15 +15,6 @@ constexpr uint16_t kV = 40000;
 // An 8-bit sample as the samplers read it.
 float texel8(int v) { return float(v * 256) / 65535.0f; }
 
-const Overlay& find(const char* name)
-{
-    for (const Overlay& o : textured())
-        if (std::string(o.name) == name)
-            return o;
-    ADD_FAILURE() << name;
-    return textured().front();
-}
-
 // A flat picture under a flat texture (slopes at mid-grey, height h): the
 // picture is not shifted, only scaled by each overlay's factor.
 TEST(TextureStructures, FlatPictureScaledByTheRelief)
