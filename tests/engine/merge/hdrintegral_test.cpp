@@ -223,6 +223,25 @@ TEST_F(HDRIntegral, PathsAndTheirMends)
     EXPECT_TRUE(std::all_of(capped.begin(), capped.end(), [](float x) { return std::isfinite(x); }));
 }
 
+TEST_F(HDRIntegral, OneAndFourThreadsGiveTheSameBitmap)
+{
+    // The removal map's blur is the only part on the task pool.
+    const int saved = VX_UI_GetIdealThreadCount();
+    std::vector<float> got[2];
+    int k = 0;
+    for (int threads : {1, 4}) {
+        VX_UI_SetIdealThreadCount(threads);
+        FloatSeries s(3, 40, 70);
+        for (size_t i = 0; i < s.manual[0].size(); i += 3)
+            s.manual[0][i] = int16_t(-9000);
+        s.data.reference = s.data.image[1];
+        s.fuse();
+        got[k++] = s.values();
+    }
+    VX_UI_SetIdealThreadCount(saved);
+    EXPECT_TRUE(got[0] == got[1]);
+}
+
 TEST_F(HDRIntegral, FlatPictureKeepsItsLevel)
 {
     // Every pixel mean is the same: nothing to stretch, the values keep their sigmoid level.
