@@ -14,6 +14,8 @@
 namespace
 {
 
+std::vector<uint16_t> greyPixel(uint16_t v) { return {v, v, v}; }
+
 class HDRStack : public ::testing::Test
 {
 protected:
@@ -167,6 +169,28 @@ TEST_F(HDRStack, FlatFrameCorrections)
     VX_UI_CalibrateFlatFrame(pic.data(), grey.data(), w, h, std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(std::count(pic.begin(), pic.end(), uint16_t(0)), ptrdiff_t(pic.size()));
     EXPECT_EQ(VX_UI_CalibrateFlatFrame(pic.data(), nullptr, w, h, 1.0f), VX_ZEROPOINTER);
+}
+
+TEST_F(HDRStack, OnePixelAndEmptyPictures)
+{
+    auto pic = greyPixel(30000);
+    const auto frame = greyPixel(40000);
+    std::vector<uint32_t> stack(3, 1);
+    EXPECT_EQ(VX_UI_calcAddToStack(1, 1, stack.data(), pic.data()), VX_SUCCESS);
+    EXPECT_EQ(stack[0], 30001u);
+    VX_UI_CalibrateDarkFrame(2, pic.data(), frame.data(), 1, 1, 5, 100); // hot, and its own whole window
+    EXPECT_EQ(pic[0], 30000);
+    VX_UI_CalibrateFlatFrame(pic.data(), frame.data(), 1, 1, 1.0f);
+    EXPECT_NEAR(pic[0], 30000, 2);
+    VX_UI_CalibrateBiasFrame(pic.data(), frame.data(), 1, 1);
+    EXPECT_EQ(pic[0], 0);
+    for (auto [w, h] : {std::pair{0, 4}, std::pair{4, 0}, std::pair{-3, 2}}) {
+        EXPECT_EQ(VX_UI_calcAddToStack(w, h, stack.data(), pic.data()), VX_SUCCESS);
+        EXPECT_EQ(VX_UI_CalibrateDarkFrame(1, pic.data(), frame.data(), w, h, 1, 100), VX_SUCCESS);
+        EXPECT_EQ(VX_UI_CalibrateFlatFrame(pic.data(), frame.data(), w, h, 1.0f), VX_SUCCESS);
+        EXPECT_EQ(VX_UI_CalibrateBiasFrame(pic.data(), frame.data(), w, h), VX_SUCCESS);
+    }
+    EXPECT_EQ(stack[0], 30001u);
 }
 
 // ---- sigma clipping
