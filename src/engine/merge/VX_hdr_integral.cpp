@@ -204,6 +204,13 @@ Path pathFor(int n, float multiplier)
 
 inline void report(int category, float fraction) { C_AddMessage(category, fraction); }
 
+// A fusion without its scratch reports its steps and leaves the bitmap as it was.
+void reportSkipped(int category)
+{
+    report(category, 0.25f);
+    report(category, 0.8f);
+}
+
 // The 16-bit twin's inline metrics: damped products and minimum, h from the square-root table.
 float integralMetric(int metric, float r, float g, float b)
 {
@@ -281,11 +288,8 @@ void VX_UI_calcHDRfusionIntegralf32toFiBitmap(VX_HDR_DATA* d, int firstRow, int 
     std::unique_ptr<int16_t, decltype(&std::free)> removal(nullptr, &std::free);
     if (rows && spline.allocate(kSamples32))
         removal.reset(removalMap(d, slots, n));
-    if (!removal) {
-        report(cat, 0.25f);
-        report(cat, 0.8f);
-        return;
-    }
+    if (!removal)
+        return reportSkipped(cat);
 
     float smallest = 100000.0f, largest = 0.0f;
     PixelSet px;
@@ -379,11 +383,8 @@ void VX_UI_calcHDRfusionf64toFiBitmap(VX_HDR_DATA* d, int firstRow, int endRow, 
     std::unique_ptr<int16_t, decltype(&std::free)> removal(nullptr, &std::free);
     if (values)
         removal.reset(removalMap(d, slots, n));
-    if (!removal) {
-        report(cat, 0.25f);
-        report(cat, 0.8f);
-        return;
-    }
+    if (!removal)
+        return reportSkipped(cat);
     double smallest = 1e9, largest = 0.0;
     double W[VX_MAX_EXPOSURES];
     for (int y = firstRow; y < endRow; ++y) {

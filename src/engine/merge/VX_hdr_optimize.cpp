@@ -129,19 +129,27 @@ bool searchNeeded(float luminance, float target, const uint16_t* full, const uin
     return true;
 }
 
-} // namespace
-
-int VX_calcOptimizeReExposePicture_ByExposureValue(int width, int height, const uint16_t* src, uint16_t* dst, void*,
-                                                   void*, const VX_Params* params)
+// Every channel of `src` through the table `fill` makes from the parameters, into `dst`.
+template <typename Fill>
+int throughTable(int width, int height, const uint16_t* src, uint16_t* dst, const VX_Params* params, Fill&& fill)
 {
     if (!src || !dst || !params)
         return VX_ZEROPOINTER;
     Table table = newTable();
     if (!table)
         return VX_OUTOFMEMORY;
-    fillExposureTable(table.get(), params->p[1][0]);
+    fill(table.get(), *params);
     applyTable(table.get(), src, dst, valuesOf(width, height));
     return VX_SUCCESS;
+}
+
+} // namespace
+
+int VX_calcOptimizeReExposePicture_ByExposureValue(int width, int height, const uint16_t* src, uint16_t* dst, void*,
+                                                   void*, const VX_Params* params)
+{
+    return throughTable(width, height, src, dst, params,
+                        [](uint16_t* table, const VX_Params& p) { fillExposureTable(table, p.p[1][0]); });
 }
 
 float VX_getAvgLum_OptimizeReExposePicture_ByExposureValue(int width, int height, const uint16_t* picture,
@@ -159,14 +167,8 @@ float VX_getAvgLum_OptimizeReExposePicture_ByExposureValue(int width, int height
 int VX_calcOptimizeReExposePicture_ByGammaCorrection(int width, int height, const uint16_t* src, uint16_t* dst, void*,
                                                      void*, const VX_Params* params)
 {
-    if (!src || !dst || !params)
-        return VX_ZEROPOINTER;
-    Table table = newTable();
-    if (!table)
-        return VX_OUTOFMEMORY;
-    fillGammaTable(table.get(), params->p[0][0], params->p[1][0]);
-    applyTable(table.get(), src, dst, valuesOf(width, height));
-    return VX_SUCCESS;
+    return throughTable(width, height, src, dst, params,
+                        [](uint16_t* table, const VX_Params& p) { fillGammaTable(table, p.p[0][0], p.p[1][0]); });
 }
 
 int VX_UI_OptimizeSingleExpose_ByExposureValue(int width, int height, int previewWidth, int previewHeight,
