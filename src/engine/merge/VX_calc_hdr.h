@@ -259,10 +259,13 @@ int VX_calcPixelHDRDetailCreateSaturationMaximum(VX_HDR_DATA*, int radius, int c
 // ---- Exposure optimisation
 // Searches the exposure value (0..1, 0.5 unchanged) at which a quarter-size copy
 // of the preview reaches the target average luminance, coarse to fine in steps
-// of 0.1 down to 0.0001, and re-exposes the full-size picture (into `fullOut`)
-// and the preview (into `previewOut`) with it. Nothing changes when the two
-// luminances differ by 0.001 or less or the best value is 0.5. 0, or -1 when
-// its work buffer cannot be allocated. Runs in a worker job: posts no tasks.
+// of 0.1 down to 0.0001, and re-exposes the full-size picture and the preview
+// in place with it (the two out pointers are not used). Nothing changes when
+// the two luminances differ by 0.001 or less or the best value is 0.5. 0, -1
+// when its work buffer cannot be allocated, -2 without pictures. Runs in a
+// worker job: posts no tasks.
 int VX_UI_OptimizeSingleExpose_ByExposureValue(int width, int height, int previewWidth, int previewHeight,
                                                uint16_t* full, uint16_t* fullOut, float luminance, float target,
                                                uint16_t* preview, uint16_t* previewOut);
+
+#include "merge/VX_hdr_stack.h"

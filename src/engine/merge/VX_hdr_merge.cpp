@@ -270,6 +270,14 @@ void fuse(VX_HDR_DATA* d, int firstRow, int endRow, FusionWidth kind)
 
 } // namespace
 
+void VX_HDR_RecordFusionValues(const float* values, size_t count)
+{
+    Extremes local;
+    for (size_t i = 0; i < count; ++i)
+        local.add(values[i]);
+    publish(local);
+}
+
 void VX_UI_ResetHDRExtremes()
 {
     std::lock_guard<std::mutex> lock(s_extremesMutex);

@@ -166,6 +166,12 @@ void VX_HDR_RegisterMergeJobs()
         return VX_UI_OptimizeSingleExpose_ByExposureValue(w, h, pw, ph, full, fullOut, luminance, target, preview,
                                                           previewOut);
     };
+    hooks.optimizeByGammaCorrection = [](int w, int h, int pw, int ph, unsigned short* full, unsigned short* fullOut,
+                                         float luminance, float target, unsigned short* preview,
+                                         unsigned short* previewOut) {
+        return VX_UI_OptimizeSingleExpose_ByGammaCorrection(w, h, pw, ph, full, fullOut, luminance, target, preview,
+                                                            previewOut);
+    };
     hooks.calcDeGhost = [](int pw, int ph, int fw, int fh, unsigned short* preview, void* reference, float strength,
                            void* previewMap, void* fullMap) {
         return VX_CalcDeGhost(pw, ph, fw, fh, preview, static_cast<const uint8_t*>(reference), strength,

@@ -43,10 +43,6 @@ std::vector<std::string> dispatchNames()
 // Operators of the dispatch table whose family has not landed yet: they have
 // no CPU driver. A family that lands takes its names out of this list.
 const char* const kNotYetBuilt[] = {
-    // Alignment, series merging and de-ghosting
-    "HDRfocusstacklin, HDRfocusstacklum, HDRfocusstackrgb, HDRfocusstackvar, HDRfocusstackmse, "
-    "HDRfocusstackmce, HDRfocusstackpyramidmse, HDRfocusstackpyramidmce, HDRfocusstackpyramidrgb, "
-    "HDRfocusstackpyramidvar",
     // Local tone and smoothing filters
     "Erode, Dilate",
     // Detail filters
