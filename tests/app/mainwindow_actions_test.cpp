@@ -146,7 +146,6 @@ private slots:
             {w.m_pExample1Act, "exampleProject() 1"},
             {w.m_pExample2Act, "exampleProject() 2"},
             {w.m_pExample3Act, "exampleProject() 3"},
-            {w.m_pBatchBrowserAct, "exposureSeriesBrowse()"},
             {w.m_pHistoryAct, "historyShow()"},
             {w.m_pPanoramaViewAct, "panoramaView()"},
             {w.m_pCompareWindowAct, "OnCompareWindowAct()"},
