@@ -48,18 +48,24 @@ public:
             HDRProgressWindow* window = progress ? progress->GetWindow() : nullptr;
             if (!window)
                 return;
-            if (window->Log())
-                m_log = window->Log()->toPlainText();
+            // Several progress operations may follow each other: keep every log.
+            if (window->Log()) {
+                const QString text = window->Log()->toPlainText();
+                if (!text.startsWith(m_current))
+                    m_done += m_current + QLatin1Char('\n');
+                m_current = text;
+            }
             if (window->ContinueButton() && window->ContinueButton()->isVisible())
                 window->ContinueButton()->click();
         });
         m_timer.start(10);
     }
-    QString Log() const { return m_log; }
+    QString Log() const { return m_done + m_current; }
 
 private:
     QTimer m_timer;
-    QString m_log;
+    QString m_done;
+    QString m_current;
 };
 
 // Dialog answers for one test; the system dialogs come back when it ends.
