@@ -27,7 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace DocumentsTest;
 
@@ -165,7 +167,13 @@ private slots:
         SSaveCall call;
         DialogHooks hooks(SaveAnswer(&call, base + ending));
         ProgressWatcher progress;
+        // The writer may use the result's own memory, but leaves it as it was.
+        const CExposureSeries* s = w().m_pExposureSeries;
+        QVERIFY(s->m_pBuffer);
+        const std::vector<unsigned short> before(s->m_pBuffer,
+                                                 s->m_pBuffer + size_t(s->m_iWidth) * size_t(s->m_iHeight) * 3);
         QVERIFY2(w().saveResultImage(), qPrintable(progress.Log()));
+        QVERIFY(std::equal(before.begin(), before.end(), s->m_pBuffer));
         QCOMPARE(Remembered("lastSavedFormat").toInt(), code);
 
         const QByteArray file = (base + written).toLocal8Bit();
