@@ -151,6 +151,8 @@ private slots:
         QVERIFY(w().m_pPostProcessingDockWidget->isVisible());
         QVERIFY(!w().m_pExposureSeriesDock->isVisible());
         QVERIFY(w().m_pSequencePlayerAct->isEnabled());
+        for (QAction* a : {w().m_pSaveResultImageAct, w().m_pPrintResultImageAct, w().m_pClipboardResultImageAct})
+            QVERIFY(a->isEnabled());
         QCOMPARE(QSettings(UserFile(QStringLiteral("lastfilefilter.ini")), QSettings::IniFormat)
                      .value(QStringLiteral("FileFilter"))
                      .toString(),

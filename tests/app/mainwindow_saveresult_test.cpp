@@ -109,7 +109,8 @@ private slots:
         SSaveCall call;
         {
             DialogHooks hooks(SaveAnswer(&call, Path(QStringLiteral("first.tif32"))));
-            QVERIFY(w().saveResultImage());
+            QVERIFY(w().m_pSaveResultImageAct->isEnabled());
+            w().m_pSaveResultImageAct->trigger();
         }
         QCOMPARE(call.caption, QStringLiteral("Ergebnisbild speichern"));
         QCOMPARE(call.preselected, QStringLiteral("Jpeg 8-Bit (*.jpg)"));
