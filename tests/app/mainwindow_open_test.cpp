@@ -247,6 +247,13 @@ private slots:
         w().newProject();
         Drop({m_bracket[1], m_bracket[2], m_bracket[0]});
         QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        // Onto an open series: the pictures decoded before it was closed make the new one.
+        QString note;
+        AnswerOk(&note);
+        w().loadExposureLatitude({m_bracket[1]}, true);
+        QCOMPARE(fileNames(w().m_pExposureSeries), QStringList{"exp_1.tif"});
+        Drop({m_bracket[1], m_bracket[2], m_bracket[0]});
+        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         int width = 0, height = 0;
         QVERIFY(w().GetActualHDRBuffer(&width, &height));
     }
