@@ -2,6 +2,7 @@
 // full size and at preview size, against a plain copy of the buffers a
 // full-size merge reads and writes; prints the peak memory a merge adds.
 #include "../bench_common.h"
+#include "bench_memory.h"
 #include "exposureseries.h"
 #include "options.h"
 
@@ -25,25 +26,6 @@ namespace
 
 constexpr int kW = 6000;
 constexpr int kH = 3000;
-
-// Resident and peak resident memory of the process in MB (Linux), -1 when unknown.
-double statusMB(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1.0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').front().toDouble() / 1024.0;
-    return -1.0;
-}
-// Starts a new peak: the kernel keeps the peak resident size until told to forget it.
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 void startEngine()
 {

@@ -15,6 +15,9 @@
 #include <atomic>
 
 class QAction;
+class QClipboard;
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
 class QPushButton;
 class QShortcut;
@@ -67,6 +70,7 @@ class CSequencePlayer;
 class CStencilPainter;
 class CTextureSelector;
 class IExposure;
+struct SExposure;
 
 // Keeps the presets dock from computing tile previews while the main result
 // is computed; the outermost guard restarts the preview timer when it ends.
@@ -206,10 +210,26 @@ public:
     void CenterImageOnFirstCalculation();
     // Redraws the exposure stage's picture after a merge.
     void updateExposureDisplay(bool asMerged, bool updateHistogram, bool refreshRows);
-    // Loads picture files as a new series and enters post-processing.
-    bool loadExposureLatitudeFromAction(QStringList files = QStringList(), bool ask = true);
-    // Ends the loading of a series or project.
-    void postLoad(bool, bool, bool);
+    // The series command: refused in filter plug-in mode, else loadExposureLatitude.
+    void loadExposureLatitudeFromAction(QStringList files = QStringList(), bool bForceNewProject = true);
+    // Sets docks, actions and the processing stage after a series or project was loaded.
+    void postLoad(bool stageGiven, bool postProcessingStage, bool);
+
+    // ---- Documents: opening pictures, the result's clipboard and print, curve files
+    // Builds, loads and merges a series from prepared records (paths, or bitmaps already loaded).
+    void loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool bForceNewProject = true);
+    void loadImage(QString filePath = QString(), bool bForceNewProject = true);
+    void loadImageFromAction(QString filePath = QString(), bool bForceNewProject = true);
+    // The shared single-picture open dialog; loads nothing.
+    QString ImageFileDialog();
+    void batchProcessing();
+    void batchProcessingHDR32();
+    void ShowFilterPluginModeInformation(int index);
+    bool IsFilterPluginMode() const { return m_strPluginType == QLatin1String("FILTER"); }
+    QClipboard* GetClipboardPointer();
+    void SetPixmapToClipboard(const QPixmap& pixmap);
+    QString SplineSaveFileDialog();
+    QString SplineLoadFileDialog();
     void updateWindowTitle();
     // Leaves the weight painting when it is on.
     void endPaintMode();
@@ -390,7 +410,8 @@ public slots:
     void exposureSeriesBrowse();
     void historyShow();
     void createExposureSeries();
-    void saveResultImage();
+    // True when the result file was written.
+    bool saveResultImage(QString fileName = QString(), bool forSendTo = false);
     void printResultImage();
     void clipboardResultImage();
     void sendResultImageToOrvella();
@@ -433,6 +454,7 @@ public slots:
     void infoAddonClicked();
     void korvaxLogo();
     void SelectedOrvellaComboBoxChanged(int index);
+    void loadExposureLatitude(QStringList filePaths = QStringList(), bool bForceNewProject = true);
 
     // ---- Weight painting: tools, colours, sizes and the paint tool bar
     void editWeightMaps(bool bToolBarPaintVisible = true);
@@ -455,6 +477,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 public:
@@ -658,7 +682,9 @@ public:
     int m_iUndoLevel = -1;
     bool m_bIsActualProjectUndo = false;
     bool m_bLastProjectSaveSucceeded = false;
-    // The hand-over of a host application besides its name.
+    // The hand-over of a host application: "FILTER" while the program runs as a
+    // host editor's filter plug-in, and its source folder (preferred by the
+    // single-picture dialog).
     QString m_strPluginType;
     QString m_strSourcePath;
     QString m_strImportPath;

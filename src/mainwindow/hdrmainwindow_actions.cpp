@@ -92,8 +92,8 @@ void HDRMainWindow::createActions()
     connect(m_pLoadExposureLatitudeAct, &QAction::triggered, this, [this] { loadExposureLatitudeFromAction(); });
     m_pBatchBrowserAct = action("batchbrowser", tr("Bildsequenz-Browser..."), &HDRMainWindow::exposureSeriesBrowse);
     m_pHistoryAct = action("History", tr("History anzeigen..."), &HDRMainWindow::historyShow);
-    m_pSaveResultImageAct =
-        off(action("saveResultImage", tr("Ergebnisbild speichern..."), &HDRMainWindow::saveResultImage));
+    m_pSaveResultImageAct = off(action("saveResultImage", tr("Ergebnisbild speichern..."), nullptr));
+    connect(m_pSaveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
     m_pPrintResultImageAct =
         off(action("ErgebnisbildDrucken", tr("Ergebnisbild drucken..."), &HDRMainWindow::printResultImage));
     m_pClipboardResultImageAct =
@@ -635,12 +635,8 @@ void HDRMainWindow::setStyleFontSizeMenuActTextIcon()
 
 #define ZO_REACHED(Slot)                                                                                               \
     void HDRMainWindow::Slot() { reached(#Slot); }
-ZO_REACHED(exposureSeriesBrowse)
 ZO_REACHED(historyShow)
 ZO_REACHED(createExposureSeries)
-ZO_REACHED(saveResultImage)
-ZO_REACHED(printResultImage)
-ZO_REACHED(clipboardResultImage)
 ZO_REACHED(sendResultImageToOrvella)
 ZO_REACHED(sendResultImageToAction)
 ZO_REACHED(sendResultImageToNo1Action)

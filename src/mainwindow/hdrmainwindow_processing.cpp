@@ -277,6 +277,9 @@ void HDRMainWindow::updateExposureDisplay(bool showSelectedExposure, bool redraw
             m_pExposureSeriesDock->resetLabelHighlights();
         }
         m_pDisplayedExposure = nullptr;
+        for (QAction* action : {m_pSaveResultImageAct, m_pPrintResultImageAct, m_pClipboardResultImageAct})
+            if (action)
+                action->setEnabled(false);
         return;
     }
     if (showSelectedExposure && m_pDisplayedExposure) {
@@ -306,7 +309,8 @@ void HDRMainWindow::updateExposureDisplay(bool showSelectedExposure, bool redraw
     }
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, refreshRowsOnly);
-    for (QAction* action : {m_pEditExposureLatitudeAct, m_pPostProcessingAct, m_pShowHistogramAct})
+    for (QAction* action : {m_pEditExposureLatitudeAct, m_pSaveResultImageAct, m_pPrintResultImageAct,
+                            m_pClipboardResultImageAct, m_pPostProcessingAct, m_pShowHistogramAct})
         if (action)
             action->setEnabled(true);
 }
@@ -532,81 +536,4 @@ void HDRMainWindow::previewModeToggled(bool on)
     }
     if (m_pHDROperatorDock)
         m_pHDROperatorDock->UpdateHDRContrastLabel();
-}
-
-// ---------------------------------------------------------------- loading
-
-bool HDRMainWindow::loadExposureLatitudeFromAction(QStringList files, bool ask)
-{
-    Q_UNUSED(ask);
-    if (files.isEmpty())
-        return false;
-    // A new series replaces the current one.
-    hideAllSubWindows();
-    delete m_pExposureSeries;
-    m_pExposureSeries = nullptr;
-    m_pDisplayedExposure = nullptr;
-    m_bFitOnFirstCalculation = true;
-    if (!prepareExposureSeries())
-        return false;
-    {
-        HDRProgressThread progress(1, getProgressThreadDelay());
-        for (const QString& path : files) {
-            float luminance = -1.0f;
-            FIBITMAP* bitmap = LoadImageToFiBitmap(path, &luminance);
-            if (!bitmap) {
-                std::cout << "loadExposureLatitudeFromAction() -> cannot load " << path.toStdString() << std::endl;
-                continue;
-            }
-            // The series takes the bitmap over once it accepts its size; a refused one stays ours.
-            const int width = int(FreeImage_GetWidth(bitmap)), height = int(FreeImage_GetHeight(bitmap));
-            const bool first = m_pExposureSeries->m_vecExposures.empty();
-            if (first ? (width < 500 || height < 500)
-                      : (width != m_pExposureSeries->m_iWidth || height != m_pExposureSeries->m_iHeight)) {
-                std::cout << "loadExposureLatitudeFromAction() -> size refused " << path.toStdString() << std::endl;
-                FreeImage_Unload(bitmap);
-                continue;
-            }
-            SExposure record;
-            record.strFilePath = path;
-            record.pBitmap = bitmap;
-            record.fPreviewLuminance = luminance;
-            if (m_pExposureSeries->Add(record))
-                break;
-        }
-    }
-    if (!hasPictures(m_pExposureSeries)) {
-        delete m_pExposureSeries;
-        m_pExposureSeries = nullptr;
-        return false;
-    }
-    m_pExposureSeries->UpdateMaster();
-    UpdateHDRForced(false);
-    postLoad(true, true, true);
-    return true;
-}
-
-void HDRMainWindow::postLoad(bool, bool, bool)
-{
-    // A loaded series can be saved as a project and have restore points.
-    for (QAction* act : {m_pSaveProjectAsAct, m_pSetUndoAct, m_pTimelineWindowAct})
-        if (act)
-            act->setEnabled(true);
-    if (m_pToolBarImage)
-        m_pToolBarImage->show();
-    if (m_pImagePreview)
-        m_pImagePreview->show();
-    if (m_pInfoDockWidget) {
-        m_pInfoDockWidget->EnableFixedSize(true);
-        if (m_pShowInfoAct && m_pShowInfoAct->isChecked())
-            m_pInfoDockWidget->show();
-    }
-    if (m_pShowInfoAct)
-        m_pShowInfoAct->setEnabled(true);
-    if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->hide();
-    if (m_pExifDock)
-        m_pExifDock->UpdateExif(m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr);
-    updateExposureDisplay(false, true, false);
-    postProcessing();
 }

@@ -5,6 +5,7 @@
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
 #include "VX_imagelib.h"
+#include "VX_rotate.h"
 #include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -148,19 +149,37 @@ FIBITMAP* makeBitmap24(const unsigned short* picture, int width, int height, boo
     return dib;
 }
 
-FIBITMAP* makeBitmap48(const unsigned short* picture, int width, int height)
+// A 16-bit bitmap whose pixels are the picture itself, without a copy.
+// FreeImage counts rows from the bottom, so the picture's rows are turned in
+// place; the returned guard turns them back and must outlive the bitmap.
+class CWrappedBitmap48
 {
-    FIBITMAP* dib = FreeImage_AllocateT(FIT_RGB16, width, height);
-    if (!dib)
-        return nullptr;
-    const size_t rowSamples = size_t(width) * 3;
-    for (int i = 0; i < height; ++i) {
-        std::memcpy(FreeImage_GetScanLine(dib, i), picture + size_t(height - 1 - i) * rowSamples,
-                    rowSamples * sizeof(unsigned short));
-        reportRow(i, height, true);
+public:
+    CWrappedBitmap48(unsigned short* picture, int width, int height)
+        : m_pPicture(picture), m_iWidth(width), m_iHeight(height)
+    {
+        VX_MT_FlipImageBuffer_ushort3(m_pPicture, m_iWidth, m_iHeight);
+        m_pBitmap = FreeImage_ConvertFromRawBitsEx(FALSE, reinterpret_cast<BYTE*>(m_pPicture), FIT_RGB16, width, height,
+                                                   width * 6, 48, 0, 0, 0, FALSE);
+        HDRProgressThread::AddMessage(kSaveCategory, 0.5f);
     }
-    return dib;
-}
+    ~CWrappedBitmap48()
+    {
+        if (m_pBitmap)
+            FreeImage_Unload(m_pBitmap);
+        VX_MT_FlipImageBuffer_ushort3(m_pPicture, m_iWidth, m_iHeight);
+    }
+    CWrappedBitmap48(const CWrappedBitmap48&) = delete;
+    CWrappedBitmap48& operator=(const CWrappedBitmap48&) = delete;
+    // The bitmap; unloading it is left to this guard.
+    FIBITMAP* Bitmap() const { return m_pBitmap; }
+
+private:
+    unsigned short* m_pPicture;
+    int m_iWidth;
+    int m_iHeight;
+    FIBITMAP* m_pBitmap = nullptr;
+};
 
 void addThumbnail(FIBITMAP* dib)
 {
@@ -594,8 +613,12 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
         FREE_IMAGE_FORMAT sourceFormat = VX_FreeImage_GetFileType(metadataSource, 0);
         if (sourceFormat == FIF_UNKNOWN)
             sourceFormat = VX_FreeImage_GetFIFFromFilename(metadataSource);
+        // Only the metadata and the colour profile are taken: no pixels are decoded where the format allows it.
         if (sourceFormat != FIF_UNKNOWN && FreeImage_FIFSupportsReading(sourceFormat))
-            source = VX_FreeImage_Load(sourceFormat, metadataSource, sourceFormat == FIF_RAW ? RAW_PREVIEW : 0);
+            source = VX_FreeImage_Load(sourceFormat, metadataSource,
+                                       FreeImage_FIFSupportsNoPixels(sourceFormat) ? FIF_LOAD_NOPIXELS
+                                       : sourceFormat == FIF_RAW                   ? RAW_PREVIEW
+                                                                                   : 0);
         if (source && VX_UI_GetShowExecuteKernelOutput())
             std::cout << "Load Master to CloneMetaData: " << metadataSource.toLocal8Bit().constData() << std::endl;
     }
@@ -606,10 +629,14 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
 
     FIBITMAP* dib = nullptr;
     int flags = 0;
+    // The picture (the caller's or the crop's own) is only turned for the
+    // write and turned back before this function returns.
+    std::unique_ptr<CWrappedBitmap48> wrapped;
     if (format->depth == 8) {
         dib = makeBitmap24(pixels, width, height, true);
     } else if (format->depth == 16) {
-        dib = makeBitmap48(pixels, width, height);
+        wrapped = std::make_unique<CWrappedBitmap48>(const_cast<unsigned short*>(pixels), width, height);
+        dib = wrapped->Bitmap();
     } else if ((dib = FreeImage_AllocateT(FIT_RGBF, width, height))) {
         if (fromFloat && preparedFloat) {
             std::cout << "--> 32bit image from prepared buffer \r" << std::endl;
@@ -657,7 +684,8 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
     }
 
     const bool ok = VX_FreeImage_Save(format->format, dib, writtenName(path, *format), flags);
-    FreeImage_Unload(dib);
+    if (!wrapped)
+        FreeImage_Unload(dib);
     if (ok)
         HDRProgressThread::AddMessage(kSaveCategory, tr("Speichern erfolgreich"), 0, 1.0f);
     else

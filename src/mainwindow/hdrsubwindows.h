@@ -4,6 +4,7 @@
 // own part replaces its class here with the full window.
 #pragma once
 
+#include "exposureseries.h"
 #include "hdrdockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpostprocessinghook.h"
@@ -15,6 +16,8 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 class CExposure;
 class CExposureSeries;
@@ -249,6 +252,22 @@ class HDRBatchWindow : public QDialog
 {
 public:
     HDRBatchWindow(QWidget* parent, HDROperatorDockWidget*, HDRPresetsDockWidget*) : QDialog(parent) {}
+    // 1 sequence browser, 0 batch processing.
+    void setWindowMode(int mode)
+    {
+        m_iWindowMode = mode;
+        setWindowTitle(mode == 1 ? QStringLiteral("Bildsequenz-Browser") : QStringLiteral("Stapelverarbeitung"));
+    }
+    // 1 the 32-bit HDR setting, 0 the normal merge.
+    void setHDRMode(int mode) { m_iHDRMode = mode; }
+    void setDragDropFolder(QString folder) { m_strDragDropFolder = folder; }
+
+    int m_iWindowMode = 0;
+    int m_iHDRMode = 0;
+    QString m_strDragDropFolder;
+    // The user's choice when the window closed: a prepared series, or picture paths; both may be empty.
+    QVector<SExposure> m_vecResultSeries;
+    QStringList m_lstResultFiles;
 };
 
 class HDRPresetCombineWindow : public QDialog

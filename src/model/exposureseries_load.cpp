@@ -232,7 +232,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
             sum -= 1.0f;
             continue;
         }
-        if (!record.strFilePath.isEmpty())
+        // Records that arrive decoded (the batch window, a checked drop) are not read again.
+        if (!record.strFilePath.isEmpty() && !record.pBitmap)
             loader.Enqueue(record.strFilePath, true);
     }
     loader.Load();
@@ -244,21 +245,39 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
     int passed = 0;
     size_t k = 0;
     int fixedW = -1, fixedH = -1;
+    // Decoded records left out or left over are unloaded here.
+    const auto dropSupplied = [](SExposure& record) {
+        if (record.pBitmap) {
+            FreeImage_Unload(record.pBitmap);
+            record.pBitmap = nullptr;
+        }
+    };
+    qsizetype index = -1;
     for (SExposure& record : records) {
+        ++index;
         sum += thin;
         if (sum >= 1.0f) {
             sum -= 1.0f;
+            dropSupplied(record);
             continue;
         }
         ++passed;
-        if (record.strFilePath.isEmpty() || k >= results.size())
+        const bool supplied = record.pBitmap != nullptr;
+        if (record.strFilePath.isEmpty() || (!supplied && k >= results.size())) {
+            dropSupplied(record);
             continue;
+        }
         HDRProgressThread::AddMessage(2,
                                       CExposure::ExtractFileName(record.strFilePath) + QStringLiteral(": ") +
                                           seriesText("Bild wird vorbereitet"),
                                       0, float(passed) / float(n));
-        FIBITMAP* decoded = results[k];
-        results[k] = nullptr;
+        FIBITMAP* decoded = supplied ? record.pBitmap : results[k];
+        const float previewLuminance = supplied ? record.fPreviewLuminance : loader.m_vecPreviewLuminances[k];
+        if (!supplied) {
+            results[k] = nullptr;
+            ++k;
+        }
+        record.pBitmap = nullptr;
         const int w = decoded ? int(FreeImage_GetWidth(decoded)) : 0;
         const int h = decoded ? int(FreeImage_GetHeight(decoded)) : 0;
         float quotient = 1.0f, fixedAspect = 1.0f, actualAspect = 1.0f;
@@ -283,8 +302,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
             fixedW = bitmap ? int(FreeImage_GetWidth(bitmap)) : 0;
             fixedH = bitmap ? int(FreeImage_GetHeight(bitmap)) : 0;
         }
-        record.fPreviewLuminance = loader.m_vecPreviewLuminances[k];
-        ++k;
+        record.fPreviewLuminance = previewLuminance;
 
         // Add keeps a picture it refuses for its size or a full series; it is unloaded here.
         const int count = Count();
@@ -305,6 +323,10 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
                     results[rest] = nullptr;
                 }
                 more = true;
+            }
+            for (qsizetype rest = index + 1; rest < records.size(); ++rest) {
+                more = more || records[rest].pBitmap;
+                dropSupplied(records[rest]);
             }
             if (more)
                 HDRProgressThread::AddMessage(2, seriesText("Es konnten nicht alle Bilder geladen werden."), 2);

@@ -43,3 +43,18 @@ void CCropWindow::DrawText(QPainter& painter, const SCropData& crop)
     painter.drawText(area, int(align), crop.strText);
     painter.restore();
 }
+
+std::function<SCropResult(CCropWindow::EMode)>& CCropWindow::ShowHook()
+{
+    static std::function<SCropResult(EMode)> s_hook;
+    return s_hook;
+}
+
+SCropResult CCropWindow::Show(EMode mode)
+{
+    if (ShowHook())
+        return ShowHook()(mode);
+    SCropResult result;
+    result.bCancel = false;
+    return result;
+}

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 
 struct SCropData {
@@ -30,9 +32,21 @@ struct SCropData {
     QString strFontName = QStringLiteral("Arial");
 };
 
+// What the crop dialog hands back: cancelled until the user accepts.
+struct SCropResult {
+    bool bCancel = true;
+    SCropData cropData;
+};
+
 class CCropWindow
 {
 public:
+    enum EMode { eMODE_IMAGECROP = 0 };
+    // Runs the crop dialog modally. Until the dialog exists the hook answers,
+    // and without a hook the picture is taken as it is (accepted, no crop).
+    static SCropResult Show(EMode mode);
+    static std::function<SCropResult(EMode)>& ShowHook();
+
     // Draws the caption of `crop` in opaque white into the painter's whole
     // device, centred at its top or bottom, without antialiasing.
     static void DrawText(QPainter& painter, const SCropData& crop);

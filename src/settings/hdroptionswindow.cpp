@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 
 HDROptionsWindow* g_pOptionsWindow = nullptr;
 std::atomic<int> HDROptionsWindow::s_iProgressDisplayMode{-1};
@@ -28,6 +30,22 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pAutoSafeBoxCheckBox->setChecked(true);
     form->addRow(m_pAutoSafeBoxCheckBox);
 
+    m_pAutoFirstImageComboBox = new QComboBox(this);
+    m_pAutoFirstImageComboBox->addItem(tr("Brova-Stack-Bild"));
+    m_pAutoFirstImageComboBox->addItem(tr("Post-Processing"));
+    m_pAutoFirstImageComboBox->setCurrentIndex(1);
+    form->addRow(m_pAutoFirstImageComboBox);
+    m_pAutoSaveImagePreviewModeCheckBox = new QCheckBox(tr("Beim Speichern PreviewMode Frage stellen"), this);
+    m_pAutoSaveImagePreviewModeCheckBox->setChecked(true);
+    form->addRow(m_pAutoSaveImagePreviewModeCheckBox);
+    m_pAutoSaveImageCropWindowCheckBox = new QCheckBox(tr("Beim Speichern CropWindow anzeigen"), this);
+    m_pAutoSaveImageCropWindowCheckBox->setChecked(true);
+    form->addRow(m_pAutoSaveImageCropWindowCheckBox);
+    for (QLineEdit*& edit : m_apPathLineEdits) {
+        edit = new QLineEdit(this);
+        form->addRow(edit);
+    }
+
     ContentRow()->addLayout(form);
     CreateInfoArea();
     g_pOptionsWindow = this;
@@ -39,4 +57,14 @@ HDROptionsWindow::~HDROptionsWindow()
         g_pOptionsWindow = nullptr;
         s_iProgressDisplayMode.store(-1);
     }
+}
+
+QString HDROptionsWindow::GetPath(int kind) const
+{
+    if (kind < 0 || kind >= ePATH_COUNT || !m_apPathLineEdits[kind])
+        return QString();
+    const QString folder = m_apPathLineEdits[kind]->text();
+    if (folder.isEmpty())
+        return QString();
+    return QDir(folder).exists() ? folder : QDir::currentPath();
 }

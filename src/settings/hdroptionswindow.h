@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 
 // The program's options window. Holds the settings other parts read directly.
 class HDROptionsWindow : public HDRInfoDialog
@@ -19,6 +20,18 @@ public:
     QComboBox* m_pProgressBarComboBox = nullptr;
     // "Sicherheitsabfragen immer anzeigen"
     QCheckBox* m_pAutoSafeBoxCheckBox = nullptr;
+
+    // "automatics": the stage after loading (0 merged picture, 1 post-processing)
+    // and the preview-mode and crop handling of a result save.
+    QComboBox* m_pAutoFirstImageComboBox = nullptr;
+    QCheckBox* m_pAutoSaveImagePreviewModeCheckBox = nullptr;
+    QCheckBox* m_pAutoSaveImageCropWindowCheckBox = nullptr;
+
+    // Default folders of the dialogs, by kind.
+    enum EPaths { ePATH_PROJECTS = 0, ePATH_SERIES, ePATH_SINGLE, ePATH_RESULTS, ePATH_PRESETS, ePATH_COUNT };
+    QLineEdit* m_apPathLineEdits[ePATH_COUNT] = {};
+    // The folder of a kind; empty when none is set, the current directory when it does not exist.
+    QString GetPath(int kind) const;
 
     // The progress display mode (the combo box's index) for any thread, engine
     // threads included; -1 while no options window exists.

@@ -142,7 +142,6 @@ private slots:
         };
         const SCase cases[] = {
             {w.m_pNewProjectAct, "newProjectFromAction()"},
-            {w.m_pBatchBrowserAct, "exposureSeriesBrowse()"},
             {w.m_pHistoryAct, "historyShow()"},
             {w.m_pPanoramaViewAct, "panoramaView()"},
             {w.m_pCompareWindowAct, "OnCompareWindowAct()"},

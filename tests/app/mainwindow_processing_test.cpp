@@ -296,7 +296,7 @@ private slots:
     {
         const QStringList files = veniceFiles(m_home.path());
         QCOMPARE(files.size(), 3);
-        QVERIFY(w().loadExposureLatitudeFromAction(files));
+        w().loadExposureLatitudeFromAction(files);
         QVERIFY(w().m_pExposureSeries);
         QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
         QCOMPARE(g_pExposureSeries, w().m_pExposureSeries);

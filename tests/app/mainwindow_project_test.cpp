@@ -100,7 +100,7 @@ class MainWindowProjectTest : public QObject
     {
         const QStringList files = DoubledVeniceFiles(m_home.path());
         QCOMPARE(files.size(), 3);
-        QVERIFY(w().loadExposureLatitudeFromAction(files));
+        w().loadExposureLatitudeFromAction(files);
         const CExposureSeries* s = w().m_pExposureSeries;
         QVERIFY(s);
         g_result.assign(size_t(s->m_iWidth) * size_t(s->m_iHeight) * 3, 0x6000);
