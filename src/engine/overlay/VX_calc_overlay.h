@@ -39,3 +39,13 @@ VX_OVERLAY_DRIVER(StructureFilmframe);
 VX_OVERLAY_DRIVER(Flags);
 VX_OVERLAY_DRIVER(Motiv);
 VX_OVERLAY_DRIVER(HWMotiv);
+
+// ---- weather and particles drawn into the picture (VX_overlay_weather.h)
+VX_OVERLAY_DRIVER(Rain);
+VX_OVERLAY_DRIVER(Snow);
+VX_OVERLAY_DRIVER(SoapBubbles);
+VX_OVERLAY_DRIVER(AirBubbles);
+VX_OVERLAY_DRIVER(StructureDust);
+VX_OVERLAY_DRIVER(PolarLight);
+VX_OVERLAY_DRIVER(Ornament);
+VX_OVERLAY_DRIVER(Flash);

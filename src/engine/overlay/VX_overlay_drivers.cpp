@@ -22,6 +22,14 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(Flags),
     VX_DRIVER(Motiv),
     VX_DRIVER(HWMotiv),
+    VX_DRIVER(Rain),
+    VX_DRIVER(Snow),
+    VX_DRIVER(SoapBubbles),
+    VX_DRIVER(AirBubbles),
+    VX_DRIVER(StructureDust),
+    VX_DRIVER(PolarLight),
+    VX_DRIVER(Ornament),
+    VX_DRIVER(Flash),
 };
 } // namespace
 

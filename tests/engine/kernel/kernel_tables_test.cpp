@@ -66,10 +66,10 @@ const char* const kNotYetBuilt[] = {
     "GlasStruct, Cubify, Hatching, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
-    "LightPaint, NeonLight, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
-    "FluidKirlian, Stars, Ornament, Moon, LightBorder, FaultExposure, StructureTone, StructureDust, "
+    "LightPaint, NeonLight, Kirlian, Fire, Smoke, SoftKirlian, "
+    "FluidKirlian, Stars, Moon, LightBorder, FaultExposure, StructureTone, "
     "StructureLight, StructureGlow, StructureSpot, StructureFirework, StructureDouble, LensFlare, "
-    "LensGlow, Rain, Snow, AirBubbles, SoapBubbles, Regenbogen, PolarLight",
+    "LensGlow, Regenbogen",
 };
 
 std::vector<std::string> split(const char* list)
