@@ -72,3 +72,12 @@ VX_OVERLAY_DRIVER(Moon);
 VX_OVERLAY_DRIVER(NeonLight);
 // The outlines drawn with light: edges summed over widening stages.
 VX_OVERLAY_DRIVER(LightPaint);
+// ---- weather and particles drawn into the picture (VX_overlay_weather.h)
+VX_OVERLAY_DRIVER(Rain);
+VX_OVERLAY_DRIVER(Snow);
+VX_OVERLAY_DRIVER(SoapBubbles);
+VX_OVERLAY_DRIVER(AirBubbles);
+VX_OVERLAY_DRIVER(StructureDust);
+VX_OVERLAY_DRIVER(PolarLight);
+VX_OVERLAY_DRIVER(Ornament);
+VX_OVERLAY_DRIVER(Flash);

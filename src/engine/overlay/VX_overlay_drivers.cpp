@@ -37,6 +37,14 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(Moon),
     VX_DRIVER(NeonLight),
     VX_DRIVER(LightPaint),
+    VX_DRIVER(Rain),
+    VX_DRIVER(Snow),
+    VX_DRIVER(SoapBubbles),
+    VX_DRIVER(AirBubbles),
+    VX_DRIVER(StructureDust),
+    VX_DRIVER(PolarLight),
+    VX_DRIVER(Ornament),
+    VX_DRIVER(Flash),
 };
 } // namespace
 

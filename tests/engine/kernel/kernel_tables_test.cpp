@@ -58,9 +58,7 @@ const char* const kNotYetBuilt[] = {
     "GlasStruct, Cubify, Hatching, Polygonize, Doppler, "
     "FotoMosaik, ThemeMosaik",
     // Light, weather, texture and grain overlays
-    "Flash, Kirlian, Fire, Smoke, SoftKirlian, "
-    "FluidKirlian, Ornament, StructureDust, "
-    "Rain, Snow, AirBubbles, SoapBubbles, PolarLight",
+    "Kirlian, Fire, Smoke, SoftKirlian, FluidKirlian",
 };
 
 std::vector<std::string> split(const char* list)
