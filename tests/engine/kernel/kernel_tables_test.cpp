@@ -62,9 +62,8 @@ const char* const kNotYetBuilt[] = {
     "WaveDistort, Reflection",
     // Painting and graphic-effect filters
     "Oilpaint, Oelbild, Paintbrush, "
-    "AquaPaintbrush, ChalkPaint, Halftone, Painting, "
-    "GlasStruct, Cubify, Hatching, Polygonize, Doppler, "
-    "FotoMosaik, ThemeMosaik",
+    "AquaPaintbrush, ChalkPaint, Painting, "
+    "Polygonize",
     // Light, weather, texture and grain overlays
     "LightPaint, NeonLight, Flash, Kirlian, Fire, Smoke, SoftKirlian, "
     "FluidKirlian, Stars, Ornament, Moon, LightBorder, FaultExposure, StructureTone, StructureDust, "
