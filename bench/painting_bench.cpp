@@ -89,3 +89,36 @@ void BM_DitherFS(benchmark::State& state)
 BENCHMARK(BM_DitherFS)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
+
+// Every stroke count at full length: about 2.5 million strokes.
+void BM_Hatching(benchmark::State& state)
+{
+    auto p = block(4);
+    p->p[0][0] = 1.0f, p->p[1][0] = 0.5f, p->p[2][0] = 0.7f, p->p[3][0] = 1.0f;
+    benchRunKernel(state, "VX_calcPixelHatching", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_Hatching)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The widest window: radius 10, 21 x 21 neighbours per pixel.
+void BM_Doppler(benchmark::State& state)
+{
+    auto p = block(3);
+    p->p[0][0] = 1.0f, p->p[1][0] = 0.5f;
+    for (int i = 0; i < 6; ++i)
+        p->p[2][2 * i] = 0.2f * float(i), p->p[2][2 * i + 1] = 0.8f;
+    benchRunKernel(state, "VX_calcPixelDoppler", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_Doppler)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The largest library: 10 x 10 regions, 2000 blocks; its memory as a counter.
+void BM_FotoMosaik(benchmark::State& state)
+{
+    auto p = block(3);
+    p->p[0][0] = 0.5f, p->p[1][0] = 1.0f, p->p[2][0] = 0.6f;
+    benchRunKernel(state, "VX_calcPixelFotoMosaik", kW, kH, picture(), p.get());
+    const double f = 0.5 * 0.022 + 0.008;
+    const double block = double(int(kW * f)) * double(int(kH * f)) * 6.0;
+    state.counters["library_MB"] = 2000.0 * block / 1048576.0;
+    state.counters["mosaic_MB"] = double(kW) * kH * 6.0 / 1048576.0;
+}
+BENCHMARK(BM_FotoMosaik)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

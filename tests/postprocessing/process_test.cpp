@@ -34,7 +34,8 @@ const char* noDriverKernel()
 {
     static const char* const candidates[] = {
         "VX_calcPixelErode",      "VX_calcPixelDilate",     "VX_calcPixelOilpaint",    "VX_calcPixelRegenbogen",
-        "VX_calcPixelPolarLight", "VX_calcPixelFotoMosaik", "VX_calcPixelThemeMosaik", "VX_calcPixelDoppler"};
+        "VX_calcPixelPolarLight", "VX_calcPixelFotoMosaik", "VX_calcPixelThemeMosaik", "VX_calcPixelDoppler",
+        "VX_calcPixelPolygonize", "VX_calcPixelPainting"};
     for (const char* name : candidates)
         if (!VX_UI_GetKernelDriver(name))
             return name;

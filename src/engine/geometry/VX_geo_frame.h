@@ -55,6 +55,14 @@ void VX_GeoFinish(const VX_GeoFrame& g);
 // A value 0..65535 of a reduced task, clamped and truncated; NaN gives 0.
 inline uint16_t VX_geoTo16(float v) { return uint16_t(std::max(0.0f, std::min(v, 65535.0f))); }
 
+// A colour of a reduced task (channels 0..1) written as clamped, truncated 16-bit values.
+inline void VX_geoOut(uint16_t* out, float3 e)
+{
+    out[0] = VX_geoTo16(65535.0f * e.x);
+    out[1] = VX_geoTo16(65535.0f * e.y);
+    out[2] = VX_geoTo16(65535.0f * e.z);
+}
+
 // Texture slot base + trunc(count x choice + 0.05) of a choice 0..1; the
 // choice is held to its travel (NaN as 0) so that no other filter's slot is read.
 inline int VX_geoTextureSlot(int base, float count, float choice)

@@ -89,7 +89,7 @@ int VX_PixelFrameRunBlocks(VX_TaskFunc task, TaskFuncParams& tp, int height, int
     VX_AssertEngineLocked("VX_PixelFrameRunBlocks");
     const int T = std::max(1, VX_idealThreadCount);
     const int S = std::max(1, stripes);
-    const int blocks = std::max(1, int(float(height) / float(T * 64)));
+    const int blocks = std::max(1, int(float(height) / float(T * std::max(1, cadence.blockRows))));
     // Rows whose stripes were all posted before any cancel request: only they
     // hold this run's result.
     int clean = 0;

@@ -45,6 +45,8 @@ struct VX_FrameCadence {
     // Stripe ends as floor(height x (block x S + k) / (blocks x S)) in integers,
     // instead of min(height, trunc(k x height / (blocks x S) + block start)) in single precision.
     bool exactStripes;
+    // Rows per worker in a block (blocks = height / (threads x blockRows), at least 1).
+    int blockRows = 64;
 };
 
 // Tone and colour filters: single-precision stripes, a message after every eighth block.

@@ -3,6 +3,9 @@
 
 #include "VX_defs.h"
 
+#include <cstddef>
+#include <cstdint>
+
 struct VX_Params;
 
 // Draws a Mandelbrot picture in one colour over black; returns 0.
@@ -59,3 +62,41 @@ int VX_calcPixelPencilPaint(unsigned width, unsigned height, unsigned short* sou
 // Colour pencil: the same strokes in the pixel's own colour.
 int VX_calcPixelColorPencilPaint(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                                  unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Cubes drawn from a cube sprite of the texture library, each coloured from
+// the picture under it, blended in by a brightness curve. -1 without the texture.
+int VX_calcPixelCubify(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                       unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The picture seen through structured glass: a tiled relief texture shifts
+// and shades the picture. -1 without the texture.
+int VX_calcPixelGlasStruct(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Staggered round dots that darken the picture, larger where it is darker.
+int VX_calcPixelHalftone(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                         unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Short slanted strokes in the picture's own colours from a fixed random
+// sequence: equal settings, equal picture. Never writes a separate source.
+int VX_calcPixelHatching(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                         unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Each pixel pulled towards the mean of neighbours of other luminance, as a curve says.
+int VX_calcPixelDoppler(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                        unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The picture rebuilt from blocks of a theme texture (slots 540 to 542):
+// -1 when the slot is empty or smaller than its 6 x 6 tile grid.
+int VX_calcPixelThemeMosaik(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                            unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// The picture rebuilt from blocks cut from itself (k x k regions, mirrored and flipped).
+int VX_calcPixelFotoMosaik(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+
+// Mosaic blocks: bw x bh pixels of 16-bit RGB, row by row. Each writes `out`
+// as `in` with every channel v turned into trunc(65535 x (v / 65535)^power);
+// mirror reverses the rows, flip each row's pixels, mirrorflip both.
+void mosaic_gamma(int bw, int bh, const uint16_t* in, uint16_t* out, float power);
+void mosaic_mirror(int bw, int bh, const uint16_t* in, uint16_t* out, float power);
+void mosaic_flip(int bw, int bh, const uint16_t* in, uint16_t* out, float power);
+void mosaic_mirrorflip(int bw, int bh, const uint16_t* in, uint16_t* out, float power);
+// Zooms the rectangle (x0, y0)..(x1, y1) (fractions of the source's sides)
+// into a block and appends its five gamma blocks (with variants == 1 also
+// mirrored, flipped and both) at library position `count`; returns the new count.
+int mosaic_createblock(int count, int bw, int bh, int sw, int sh, size_t blockSize, float x0, float y0, float x1,
+                       float y1, const uint16_t* source, uint16_t* temporary, uint16_t* library, int variants);

@@ -89,7 +89,8 @@ int VX_calcPixelMandelbrot(unsigned width, unsigned height, unsigned short* sour
     FractalTaskRecord& r = TaskParamsV;
     VX_PixelFrameBegin(r.frame, "VX_calcPixelMandelbrot", int(width), int(height), source, destination, params);
     // 16..10000 for parameters 0..1; anything beyond cannot make the loop endless.
-    r.iterations = int(std::clamp(9984.0f * params->p[0][0] + 16.0f, 1.0f, 10000.0f));
+    const float k = 9984.0f * params->p[0][0] + 16.0f;
+    r.iterations = k == k ? int(std::clamp(k, 1.0f, 10000.0f)) : 16;
     r.zoom = (9900.0 * double(params->p[1][0]) + 100.0) / 100.0;
     r.cycle = params->p[2][0];
     r.cx = 3.3 * double(params->p[3][0]) - 2.3;

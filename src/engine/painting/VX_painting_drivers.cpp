@@ -9,6 +9,8 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(Plastics),   VX_DRIVER(AddReflector), VX_DRIVER(SoftRelief),    VX_DRIVER(Pointilize),
     VX_DRIVER(Dissolve),   VX_DRIVER(C64),          VX_DRIVER(DitherFS),      VX_DRIVER(Psycho),
     VX_DRIVER(Popart),     VX_DRIVER(ComicPaint),   VX_DRIVER(PencilPaint),   VX_DRIVER(ColorPencilPaint),
+    VX_DRIVER(Cubify),     VX_DRIVER(GlasStruct),   VX_DRIVER(Halftone),      VX_DRIVER(Hatching),
+    VX_DRIVER(Doppler),    VX_DRIVER(ThemeMosaik),  VX_DRIVER(FotoMosaik),
 };
 } // namespace
 

@@ -54,9 +54,8 @@ const char* const kNotYetBuilt[] = {
     "KernelRGBSharpen, RemoveArtifacts",
     // Painting and graphic-effect filters
     "Oilpaint, Oelbild, Paintbrush, "
-    "AquaPaintbrush, ChalkPaint, Halftone, Painting, "
-    "GlasStruct, Cubify, Hatching, Polygonize, Doppler, "
-    "FotoMosaik, ThemeMosaik",
+    "AquaPaintbrush, ChalkPaint, Painting, "
+    "Polygonize",
     // Light, weather, texture and grain overlays
     "Kirlian, Fire, Smoke, SoftKirlian, FluidKirlian",
 };
