@@ -13,6 +13,14 @@ void VX_StencilSetupTables();
 
 // Brush picture of the painting functions (ARGB32), engine-owned.
 extern uint32_t* VX_Brush_buffer;
+// The key the brush picture was drawn for (type -1: none).
+extern int VX_Brush_type;
+extern int VX_Brush_sx;
+extern int VX_Brush_sy;
+extern int VX_Brush_red;
+extern int VX_Brush_grn;
+extern int VX_Brush_blu;
+extern float VX_Brush_opacity;
 
 // Work buffer of the mask picker; width 0 and height -1 while there is none.
 extern unsigned short* VX_createmask_buffer;
@@ -228,10 +236,22 @@ int VX_calcPixelMaskRemove(unsigned width, unsigned height, unsigned short* sour
 
 // ---- Brushes on hand-painted weight maps (signed 16-bit)
 
-// One stroke of brush `type` (0 = circle: strength x 32767 x (r^2 - d^2) / r^2
-// added within distance r of (x, y), saturating); strength limited to -1..1.
+// Brush types: 0 circle, 1 soft square, 2 hard square, 3 rhombus, 4/5
+// horizontal/vertical rectangle, 6/7 triangle up/down, 8/9 horizontal/vertical
+// bar; others do nothing. Values stay within -32767..32767.
+//
+// One stroke of brush `type` (circle: strength x 32767 x (R^2 - d^2) / r^2
+// added within distance R of (x, y)); strength limited to -1..1.
 // Jobs running side by side pass their type here instead of changing the
 // process-wide brush setting.
 void VX_BrushPaintType(int type, int width, int height, int16_t* map, float x, float y, float r, float s);
 // The same stroke with the user's brush type (VX_UI_GetBrushTypeMode).
 void VX_UI_BrushPaint(int width, int height, int16_t* map, float x, float y, float r, float s);
+// Sets the weights under the brush of the user's type to 0.
+void VX_UI_BrushFlat(int width, int height, int16_t* map, float x, float y, float r);
+// Blends the weights under the brush towards their neighbourhood blurred with
+// radius 35 (wrapping around left and right in painter panorama mode).
+void VX_UI_BrushSmooth(int width, int height, int16_t* map, float x, float y, float r);
+// Draws the cursor picture of the user's brush type into VX_Brush_buffer
+// (ARGB32, width x height) unless it is already drawn for these arguments.
+void VX_UI_BrushGenerateToBuffer(float opacity, int width, int height, int red, int green, int blue);
