@@ -27,6 +27,48 @@ extern unsigned short* VX_createmask_buffer;
 extern int VX_createmask_width;
 extern int VX_createmask_height;
 void VX_UI_ReleaseCreateMaskBuffer();
+// Mode the pick buffer was built in: 0 blurred copy, 1 blurred colour direction, -1 none.
+extern int VX_SP_CreateMaskBufferMode;
+
+// ---- Mask picking and filling (masks: width x height 16-bit values)
+
+struct TaskFuncParams;
+
+// The pick buffer for this size and mode (0 copy, 1 direction of the squared
+// colour), box-blurred; reused while size and mode stay the same (the picture
+// is not compared). Null when it cannot be allocated.
+unsigned short* VX_UI_AllocCreateMaskBuffer(int width, int height, const unsigned short* rgb48, int mode);
+// Mean of each channel over the (2 radius + 1)^2 square around (x, y), clamped
+// into the picture; null outputs are skipped, a null picture gives 0.
+void VX_CreateBlurredRGBFromPos(int x, int y, int width, int height, const unsigned short* rgb48, int radius, int* c0,
+                                int* c1, int* c2);
+// Picks: every mask pixel gets 65535 falling linearly to 0 at the distance
+// T = max(1, tolerance^2 x 16383) from the 7 x 7 reference around (x, y).
+// solid 1 overwrites, otherwise the mask is only raised. 0; -2 null mask or
+// picture; -99 empty size; -1 no scratch or pick buffer; nothing changes on failure.
+int VX_CreateMaskAtPosFromLuminance(int solid, int x, int y, int width, int height, unsigned short* mask,
+                                    float tolerance, const unsigned short* rgb48);
+int VX_CreateMaskAtPosFromColor(int solid, int x, int y, int width, int height, unsigned short* mask, float tolerance,
+                                const unsigned short* rgb48);
+// Additive picks.
+int VX_UI_CreateMaskAtPosFromLuminance(int x, int y, int width, int height, unsigned short* mask,
+                                       const unsigned short* rgb48, float tolerance);
+int VX_UI_CreateMaskAtPosFromColor(int x, int y, int width, int height, unsigned short* mask,
+                                   const unsigned short* rgb48, float tolerance);
+// kind 0 luminance, 1 colour, others -99; additive 1 raises, others overwrite.
+int VX_UI_CreateMaskAtPos(int kind, int additive, int x, int y, int width, int height, float tolerance,
+                          unsigned short* mask, const unsigned short* rgb48);
+// Flood fill from (ipx, ipy) at the level max(0, opacity - 192): the pixels
+// connected to the seed that lie below the level are raised to it; the seed is
+// set to the level. A seed outside the mask fills nothing.
+void VX_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, unsigned short* mask, unsigned short opacity);
+void VX_task_CreateSolidMaskAtPosFromLuminance(TaskFuncParams t);
+void VX_task_CreateAdditiveMaskAtPosFromLuminance(TaskFuncParams t);
+void VX_task_CreateSolidMaskAtPosFromColor(TaskFuncParams t);
+void VX_task_CreateAdditiveMaskAtPosFromColor(TaskFuncParams t);
+void VX_task_CreateMaskBuffer(TaskFuncParams t);
+void VX_Task_PrepareFillBuffer(TaskFuncParams t);
+void VX_Task_FinalizeFillBuffer(TaskFuncParams t);
 
 // Effect-mask buffer of a post-processing run: the snapshot picture (RGB48),
 // the final mask (65535 at creation) and the working mask of the running mask
