@@ -297,3 +297,42 @@ void VX_UI_BrushSmooth(int width, int height, int16_t* map, float x, float y, fl
 // Draws the cursor picture of the user's brush type into VX_Brush_buffer
 // (ARGB32, width x height) unless it is already drawn for these arguments.
 void VX_UI_BrushGenerateToBuffer(float opacity, int width, int height, int red, int green, int blue);
+
+// ---- Selective-painting brush: one engine-wide stamp of 1024 x 1024
+// strengths (0 none .. 65535 full) centred on stamp pixel (512, 512).
+#define VX_SP_BRUSH_SIZE 1024
+extern unsigned short VX_SP_Brush[VX_SP_BRUSH_SIZE * VX_SP_BRUSH_SIZE];
+extern unsigned short VX_SP_BrushPic[VX_SP_BRUSH_SIZE * VX_SP_BRUSH_SIZE * 3];
+extern unsigned short VX_SP_BrushLumBase[VX_SP_BRUSH_SIZE * VX_SP_BRUSH_SIZE];
+extern unsigned char VX_SP_BrushDone[VX_SP_BRUSH_SIZE * VX_SP_BRUSH_SIZE];
+extern unsigned short VX_SP_BrushEdgeTable[65536];
+extern float VX_SP_BrushEdgeDetect;
+// Recomputes the stamp for a dab at (x, y): type 1 casts rays, type 2 grows a
+// region; both lose strength (or stop) at edges of the picture under the brush.
+// size, opacity, edge detection and softness 0..1. A null or empty picture
+// clears the stamp.
+void VX_UI_CalcSPBrush(int type, int x, int y, int width, int height, const unsigned short* rgb48, float size,
+                       float opacity, float edgeDetect, float softness);
+void VX_UI_ClearSPBrush();
+unsigned short* VX_UI_GetSPBrushPointer();
+unsigned short* VX_UI_GetSPLumBaseBrushPointer();
+// size scaled down for pictures below 24 megapixels, never up.
+float VX_UI_MatchSPBrushSizeToReferenceSize(int width, int height, float size);
+// Mask under the stamp at (x, y) pulled towards target (direction +1 only
+// pixels below it, -1 only pixels above), in two passes. Null masks: nothing.
+void VX_UI_ClrSPBrushToMask(int x, int y, int width, int height, unsigned short* mask, unsigned short target,
+                            int direction);
+void VX_UI_AddSPBrushToMask(int x, int y, int width, int height, unsigned short* mask);
+void VX_UI_SubSPBrushToMask(int x, int y, int width, int height, unsigned short* mask);
+void VX_UI_AddSPBrushToMaskClip(int x, int y, int width, int height, unsigned short* mask, unsigned short level);
+void VX_UI_SubSPBrushToMaskClip(int x, int y, int width, int height, unsigned short* mask, unsigned short level);
+// Blends the mask under the stamp towards its local mean.
+void VX_UI_BlurSPBrushToMask(int x, int y, int width, int height, unsigned short* mask);
+// Blur radius of the above: 4 below 8 megapixels, 5 below 33, else 6.
+int VX_CalcBlurBrushSizeFromImageSize(int width, int height);
+void VX_TaskPre_CalcSPBrush(TaskFuncParams t);
+void VX_TaskCopy_CalcSPBrush(TaskFuncParams t);
+void VX_TaskGradient_CalcSPBrush(TaskFuncParams t);
+void VX_TaskRayCast_CalcSPBrush(TaskFuncParams t);
+void VX_Task_ClrSPBrushToMask(TaskFuncParams t);
+void VX_Task_BlurSPBrushToMask(TaskFuncParams t);
