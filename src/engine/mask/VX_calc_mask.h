@@ -336,3 +336,27 @@ void VX_TaskGradient_CalcSPBrush(TaskFuncParams t);
 void VX_TaskRayCast_CalcSPBrush(TaskFuncParams t);
 void VX_Task_ClrSPBrushToMask(TaskFuncParams t);
 void VX_Task_BlurSPBrushToMask(TaskFuncParams t);
+
+// ---- Retouch stencils. Positions are relative (x of the width, y of the
+// height, 0..1), radii relative to the smaller side.
+
+// Blends one circular patch from src into dst with the weight
+// (1 - (q / Rf^2)^2) x 4096 at squared distance q; only pixels whose source and
+// destination both lie inside are touched. dst and src may be the same. -2 for a null picture, else 0.
+int VX_UI_StencilCopy(int width, int height, unsigned short* dst, const unsigned short* src, float dstX, float dstY,
+                      float radius, float srcX, float srcY);
+// Every stencil in order whose four positions lie within 0..1.
+void VX_UI_StencilCopyAll(int count, const float* dstX, const float* dstY, const float* radius, const float* srcX,
+                          const float* srcY, int width, int height, unsigned short* dst, const unsigned short* src);
+// Marks the disc of radius min(width, height) x radius around the position with 1. -2 for a null map.
+int VX_StencilSetForbidden(int width, int height, unsigned char* forbidden, float x, float y, float radius);
+// Source position for stencil `index` whose ring best matches the ring around
+// its destination, away from every destination. 0 found; -3 none or the
+// destination outside 0..1 (outputs -1, -1); -1 no memory; -2 null pointers.
+int VX_MT_StencilFindBestMatch(int count, int index, const float* dstX, const float* dstY, const float* radius,
+                               int width, float scale, int height, const unsigned short* rgb48, float* srcX,
+                               float* srcY);
+void VX_task_StencilFindBestMatch(TaskFuncParams t);
+extern float stencil_bestx[32];
+extern float stencil_besty[32];
+extern float stencil_bestdist[32];

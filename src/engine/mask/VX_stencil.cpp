@@ -1,0 +1,243 @@
+// Retouch stencils: circular patches copied with a soft rim, and the search
+// for a source position whose surroundings match the ring around a destination.
+#include "VX_calc_mask.h"
+
+#include "VX_settings.h"
+#include "VX_system.h"
+#include "VX_zoom.h"
+#include "kernelthreads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+float stencil_bestx[32];
+float stencil_besty[32];
+float stencil_bestdist[32];
+
+namespace
+{
+bool unitRange(float v) { return v >= 0.0f && v <= 1.0f; } // NaN fails
+
+// Float positions outside this cannot be a pixel of any picture.
+bool usable(float v) { return std::isfinite(v) && std::fabs(v) < 1.0e9f; }
+
+struct SearchParamsV {
+    int W, H;
+    const unsigned short* pic;
+    const unsigned char* forbidden;
+    int R, K, refX, refY;
+    const int* offX; // K x 5 sample offsets
+    const int* offY;
+    const unsigned char* validDir;
+    int pairs; // sample pairs compared per candidate
+    int bands;
+};
+
+TaskFuncParams TaskParams;
+SearchParamsV TaskParamsV;
+
+int dirOf(const unsigned short* p) { return VX_stencil_rgb[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)]; }
+} // namespace
+
+int VX_UI_StencilCopy(int width, int height, unsigned short* dst, const unsigned short* src, float dstX, float dstY,
+                      float radius, float srcX, float srcY)
+{
+    if (!dst || !src)
+        return VX_ZEROPOINTER;
+    if (width <= 0 || height <= 0 || !usable(dstX) || !usable(dstY) || !usable(srcX) || !usable(srcY) ||
+        std::isnan(radius))
+        return VX_SUCCESS;
+    const long long Dx = (long long)(float(width) * dstX), Dy = (long long)(float(height) * dstY);
+    const long long Sx = (long long)(float(width) * srcX), Sy = (long long)(float(height) * srcY);
+    const float Rf = float(std::min(width, height)) * radius;
+    auto inside = [&](long long x, long long y) { return x >= 0 && y >= 0 && x < width && y < height; };
+    auto at = [width](long long x, long long y) { return (size_t(y) * size_t(width) + size_t(x)) * 3; };
+    if (!(Rf > 0.0f)) {
+        if (inside(Dx, Dy) && inside(Sx, Sy))
+            std::memmove(dst + at(Dx, Dy), src + at(Sx, Sy), 3 * sizeof(unsigned short));
+        return VX_SUCCESS;
+    }
+    const long long R = (long long)std::min(Rf, 4.0e9f);
+    const float Rf2 = Rf * Rf;
+    // Only offsets where both pixels can lie inside the picture are visited.
+    const long long dy0 = std::max({-R, -Dy, -Sy}), dy1 = std::min({R, height - 1 - Dy, height - 1 - Sy});
+    const long long dx0 = std::max({-R, -Dx, -Sx}), dx1 = std::min({R, width - 1 - Dx, width - 1 - Sx});
+    for (long long dy = dy0; dy <= dy1; ++dy)
+        for (long long dx = dx0; dx <= dx1; ++dx) {
+            const float q = float(dx * dx + dy * dy);
+            if (!(q < Rf2))
+                continue;
+            const float t = q / Rf2;
+            const int G = int((1.0f - t * t) * 4096.0f);
+            unsigned short* d = dst + at(Dx + dx, Dy + dy);
+            const unsigned short* s = src + at(Sx + dx, Sy + dy);
+            for (int c = 0; c < 3; ++c)
+                d[c] = (unsigned short)(((4096 - G) * int(d[c]) + G * int(s[c])) >> 12);
+        }
+    return VX_SUCCESS;
+}
+
+void VX_UI_StencilCopyAll(int count, const float* dstX, const float* dstY, const float* radius, const float* srcX,
+                          const float* srcY, int width, int height, unsigned short* dst, const unsigned short* src)
+{
+    if (!dstX || !dstY || !radius || !srcX || !srcY || count <= 0)
+        return;
+    for (int i = 0; i < count; ++i)
+        if (unitRange(dstX[i]) && unitRange(dstY[i]) && unitRange(srcX[i]) && unitRange(srcY[i]))
+            VX_UI_StencilCopy(width, height, dst, src, dstX[i], dstY[i], radius[i], srcX[i], srcY[i]);
+}
+
+int VX_StencilSetForbidden(int width, int height, unsigned char* forbidden, float x, float y, float radius)
+{
+    if (!forbidden)
+        return VX_ZEROPOINTER;
+    if (width <= 0 || height <= 0 || !usable(x) || !usable(y) || std::isnan(radius))
+        return VX_SUCCESS;
+    const long long cx = (long long)(float(width) * x), cy = (long long)(float(height) * y);
+    const float R = float(std::min(width, height)) * radius;
+    const float R2 = R > 0.0f ? R * R : 0.000001f;
+    const long long reach = R > 0.0f ? (long long)std::min(R, 4.0e9f) + 1 : 0;
+    const long long y0 = std::max(0LL, cy - reach), y1 = std::min<long long>(height - 1, cy + reach);
+    const long long x0 = std::max(0LL, cx - reach), x1 = std::min<long long>(width - 1, cx + reach);
+    for (long long py = y0; py <= y1; ++py)
+        for (long long px = x0; px <= x1; ++px) {
+            const float dx = float(px - cx), dy = float(py - cy);
+            if (dx * dx + dy * dy < R2)
+                forbidden[size_t(py) * size_t(width) + size_t(px)] = 1;
+        }
+    return VX_SUCCESS;
+}
+
+void VX_task_StencilFindBestMatch(TaskFuncParams t)
+{
+    const SearchParamsV& v = *static_cast<const SearchParamsV*>(t.paramsv);
+    const int b = t.band;
+    const double init = double(v.K) * 5.0 * 3.0 * 65535.0;
+    double best = init;
+    int bx = -1, by = -1;
+    auto px = [&v](int x, int y) { return v.pic + (size_t(y) * size_t(v.W) + size_t(x)) * 3; };
+    for (int cy = v.R; cy < v.H - v.R; ++cy)
+        for (int cx = b; cx < v.W; cx += v.bands) {
+            if (cx - v.R < 0 || cx + v.R >= v.W || v.forbidden[size_t(cy) * size_t(v.W) + size_t(cx)])
+                continue;
+            double sum = 0.0;
+            bool abandoned = false;
+            for (int l = 0; l < v.K && !abandoned; ++l) {
+                if (!v.validDir[l])
+                    continue;
+                for (int j = 0; j < 5; ++j) {
+                    const int ox = v.offX[l * 5 + j], oy = v.offY[l * 5 + j];
+                    const unsigned short* r = px(v.refX + ox, v.refY + oy);
+                    const unsigned short* c = px(cx + ox, cy + oy);
+                    const int rd = dirOf(r), cd = dirOf(c);
+                    sum += std::abs(int(r[0]) - int(c[0])) + std::abs(int(r[1]) - int(c[1])) +
+                           std::abs(int(r[2]) - int(c[2]));
+                    sum +=
+                        256.0 * (std::abs(((rd >> 16) & 255) - ((cd >> 16) & 255)) +
+                                 std::abs(((rd >> 8) & 255) - ((cd >> 8) & 255)) + std::abs((rd & 255) - (cd & 255)));
+                }
+                abandoned = !(sum < best);
+            }
+            if (!abandoned && sum < best) {
+                best = sum;
+                bx = cx, by = cy;
+            }
+        }
+    stencil_bestx[b] = bx < 0 ? -1.0f : float(bx) / float(v.W);
+    stencil_besty[b] = by < 0 ? -1.0f : float(by) / float(v.H);
+    // Without any compared pair the error is 0 for a found candidate, never 0 / 0.
+    stencil_bestdist[b] = v.pairs > 0 ? float(best / 65535.0 / 3.0 / double(v.pairs)) : (bx < 0 ? 1.0f : 0.0f);
+}
+
+int VX_MT_StencilFindBestMatch(int count, int index, const float* dstX, const float* dstY, const float* radius,
+                               int width, float scale, int height, const unsigned short* rgb48, float* srcX,
+                               float* srcY)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    if (!dstX || !dstY || !radius || !srcX || !srcY || !rgb48)
+        return VX_ZEROPOINTER;
+    const double t0 = VX_UI_GetActualTime();
+    *srcX = -1.0f, *srcY = -1.0f;
+    count = std::min(count, 200);
+    if (index < 0 || index >= count || width <= 0 || height <= 0 || !unitRange(dstX[index]) || !unitRange(dstY[index]))
+        return -3;
+    int W = width, H = height;
+    if (scale < 1.0f) {
+        double w = width, h = height;
+        const double limit = double(width) * double(height) * (0.75 * std::max(0.0f, scale) + 0.25);
+        while (w * h > limit)
+            w *= 0.99, h *= 0.99;
+        W = std::max(1, int(w)), H = std::max(1, int(h));
+    }
+    const size_t n = size_t(W) * size_t(H);
+    std::vector<unsigned short> copy;
+    std::vector<unsigned char> forbidden;
+    try {
+        copy.resize(n * 3);
+        forbidden.assign(n, 0);
+    } catch (...) {
+        return VX_OUTOFMEMORY;
+    }
+    if (W == width && H == height)
+        std::memcpy(copy.data(), rgb48, n * 3 * sizeof(unsigned short));
+    else
+        VX_UI_zoomPreviewPicture(rgb48, copy.data(), float(W), float(H), float(W), float(width), float(height), 0.0f,
+                                 0.0f, float(width), float(height));
+    const float minSide = float(std::min(width, height));
+    for (int i = 0; i < count; ++i)
+        VX_StencilSetForbidden(W, H, forbidden.data(), dstX[i], dstY[i], 1.0f / minSide + radius[i] + radius[index]);
+
+    const float Rf = std::isfinite(radius[index]) ? float(std::min(W, H)) * radius[index] : 0.0f;
+    const float Kf = std::max(1.0f, Rf * std::numbers::pi_v<float> / 2.0f);
+    const int K = int(std::min(Kf, 1.0e6f));
+    std::vector<int> offX(size_t(K) * 5), offY(size_t(K) * 5);
+    std::vector<unsigned char> valid(static_cast<size_t>(K));
+    const int refX = int(dstX[index] * float(W)), refY = int(dstY[index] * float(H));
+    int pairs = 0;
+    for (int l = 0; l < K; ++l) {
+        const float a = 2.0f * std::numbers::pi_v<float> * float(l) / Kf;
+        for (int j = 0; j < 5; ++j) {
+            const float dist = Rf * float(4 - j) / 4.0f + 0.75f * Rf * float(j) / 4.0f;
+            offX[size_t(l) * 5 + size_t(j)] = int(std::sin(a) * dist);
+            offY[size_t(l) * 5 + size_t(j)] = int(std::cos(a) * dist);
+        }
+        const int ox = refX + offX[size_t(l) * 5], oy = refY + offY[size_t(l) * 5];
+        valid[size_t(l)] = ox >= 0 && oy >= 0 && ox < W && oy < H;
+        pairs += valid[size_t(l)] ? 5 : 0;
+    }
+    SearchParamsV& v = TaskParamsV;
+    v = SearchParamsV{W,
+                      H,
+                      copy.data(),
+                      forbidden.data(),
+                      int(std::min(Rf, 1.0e9f)),
+                      K,
+                      refX,
+                      refY,
+                      offX.data(),
+                      offY.data(),
+                      valid.data(),
+                      pairs,
+                      0};
+    const int bands = std::clamp(VX_idealThreadCount * VX_idealThreadMultiplier, 1, 32);
+    v.bands = bands;
+    TaskParams = TaskFuncParams{};
+    TaskParams.paramsv = &v;
+    VX_DispatchByNumber(VX_task_StencilFindBestMatch, TaskParams, bands);
+    int winner = 0;
+    for (int b = 1; b < bands; ++b)
+        if (stencil_bestdist[b] < stencil_bestdist[winner])
+            winner = b;
+    std::printf("%6.2f ms - VX_StencilFindBestMatch - r=%4.2f - ME: %8.6f\n", VX_UI_CalcTimeDifference(t0),
+                double(radius[index]), double(stencil_bestdist[winner]));
+    if (stencil_bestx[winner] < 0.0f || stencil_besty[winner] < 0.0f)
+        return -3;
+    *srcX = stencil_bestx[winner];
+    *srcY = stencil_besty[winner];
+    return VX_SUCCESS;
+}
