@@ -360,3 +360,12 @@ void VX_task_StencilFindBestMatch(TaskFuncParams t);
 extern float stencil_bestx[32];
 extern float stencil_besty[32];
 extern float stencil_bestdist[32];
+// Overlay of the stencils: red arrow from source to destination, dashed green
+// source circle and white destination circle, each over a black shadow.
+void VX_UI_StencilPaint2BufferAll(int count, const float* dstX, const float* dstY, const float* radius,
+                                  const float* srcX, const float* srcY, int width, int height, unsigned short* rgb48);
+// Points on a circle of radius min(width, height) x 0.5 x radius around
+// (width x x, height x y); of every `dash` points the first dash / 2 + 1 are set
+// to (red, green, blue) << 8.
+void VX_paintCircle(int dash, int width, int height, unsigned short* rgb48, int red, int green, float x, float y,
+                    float radius, int blue);

@@ -2,6 +2,7 @@
 // for a source position whose surroundings match the ring around a destination.
 #include "VX_calc_mask.h"
 
+#include "VX_lines.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_zoom.h"
@@ -240,4 +241,65 @@ int VX_MT_StencilFindBestMatch(int count, int index, const float* dstX, const fl
     *srcX = stencil_bestx[winner];
     *srcY = stencil_besty[winner];
     return VX_SUCCESS;
+}
+
+void VX_paintCircle(int dash, int width, int height, unsigned short* rgb48, int red, int green, float x, float y,
+                    float radius, int blue)
+{
+    if (!rgb48 || width <= 0 || height <= 0 || !usable(x) || !usable(y) || !usable(radius))
+        return;
+    const float minSide = float(std::min(width, height));
+    // A circle never needs more points than a picture's perimeter allows.
+    const float points = std::min(2.0f * std::numbers::pi_v<float> * radius * minSide * 0.5f + 1.0f, 4.0e6f);
+    const int n = std::max(0, int(points));
+    const int run = std::max(1, dash), shown = (run >> 1) + 1;
+    const float cx = float(width) * x, cy = float(height) * y, r = minSide * 0.5f * radius;
+    for (int i = 0; i < n; ++i) {
+        if (i % run >= shown)
+            continue;
+        const float a = 2.0f * std::numbers::pi_v<float> * float(i) / float(n);
+        const float px = cx + std::cos(a) * r, py = cy + std::sin(a) * r;
+        if (!(px >= 0.0f && py >= 0.0f && px < float(width) && py < float(height)))
+            continue;
+        unsigned short* p = rgb48 + (size_t(py) * size_t(width) + size_t(px)) * 3;
+        p[0] = (unsigned short)(red << 8), p[1] = (unsigned short)(green << 8), p[2] = (unsigned short)(blue << 8);
+    }
+}
+
+void VX_UI_StencilPaint2BufferAll(int count, const float* dstX, const float* dstY, const float* radius,
+                                  const float* srcX, const float* srcY, int width, int height, unsigned short* rgb48)
+{
+    if (!dstX || !dstY || !radius || !srcX || !srcY || !rgb48 || width <= 0 || height <= 0)
+        return;
+    // Line geometry in units of the smaller side, so that distances keep the picture's aspect.
+    const float m = float(std::min(width, height));
+    const float ax = float(width) / m, ay = float(height) / m;
+    const float sx1 = 1.0f / float(width), sy1 = 1.0f / float(height);
+    for (int i = 0; i < std::min(count, 200); ++i) {
+        if (!unitRange(dstX[i]) || !unitRange(dstY[i]) || !unitRange(srcX[i]) || !unitRange(srcY[i]) ||
+            !usable(radius[i]))
+            continue;
+        const float x0 = srcX[i] * ax, y0 = srcY[i] * ay, x1 = dstX[i] * ax, y1 = dstY[i] * ay;
+        const float len = std::hypot(x1 - x0, y1 - y0);
+        if (len > 0.0f) {
+            const float ux = (x1 - x0) / len, uy = (y1 - y0) / len, cut = radius[i] * 0.5f;
+            const float bx = x0 + ux * cut, by = y0 + uy * cut, ex = x1 - ux * cut, ey = y1 - uy * cut;
+            VX_lineToBuffer(rgb48, width, height, 65535, 0, 0, bx * m, by * m, ex * m, ey * m);
+            if (len - 2.0f * cut > 0.01f) {
+                for (float deg : {35.0f, -35.0f}) {
+                    const float t = deg * std::numbers::pi_v<float> / 180.0f;
+                    // Back along the line, towards the source.
+                    const float hx = -(ux * std::cos(t) - uy * std::sin(t)),
+                                hy = -(ux * std::sin(t) + uy * std::cos(t));
+                    VX_lineToBuffer(rgb48, width, height, 65535, 0, 0, ex * m, ey * m, (ex + hx * 0.01f) * m,
+                                    (ey + hy * 0.01f) * m);
+                }
+            }
+        }
+        const float r = radius[i] * 2.0f; // VX_paintCircle takes the diameter in units of the smaller side
+        VX_paintCircle(9, width, height, rgb48, 0, 0, srcX[i] + sx1, srcY[i] + sy1, r, 0);
+        VX_paintCircle(9, width, height, rgb48, 0, 255, srcX[i], srcY[i], r, 0);
+        VX_paintCircle(1, width, height, rgb48, 0, 0, dstX[i] + sx1, dstY[i] + sy1, r, 0);
+        VX_paintCircle(1, width, height, rgb48, 255, 255, dstX[i], dstY[i], r, 255);
+    }
 }

@@ -117,3 +117,27 @@ TEST(StencilSearch, FindsAPlantedCopy)
     EXPECT_NEAR(sx, 0.75f, 0.05f);
     EXPECT_NEAR(sy, 0.5f, 0.05f);
 }
+
+TEST(StencilOverlay, CirclesAndArrows)
+{
+    Picture p = solidPicture(100, 100, 0, 0, 0);
+    VX_paintCircle(1, 100, 100, p.data(), 255, 255, 0.5f, 0.5f, 0.4f, 255); // radius 20 px
+    EXPECT_EQ(red(p, 100, 70, 50), 65280);
+    EXPECT_EQ(red(p, 100, 50, 50), 0);
+    const auto setOf = [](const Picture& q) {
+        return std::count_if(q.begin(), q.end(), [](uint16_t v) { return v != 0; });
+    };
+    const auto solid = setOf(p);
+    Picture dashed = solidPicture(100, 100, 0, 0, 0);
+    VX_paintCircle(9, 100, 100, dashed.data(), 255, 255, 0.5f, 0.5f, 0.4f, 255);
+    EXPECT_LT(setOf(dashed), solid * 2 / 3) << "5 of every 9 points";
+    VX_paintCircle(0, 100, 100, dashed.data(), 255, 0, 2.0f, 0.5f, 0.4f, 0); // wholly outside: nothing
+    VX_paintCircle(1, 100, 100, nullptr, 255, 0, 0.5f, 0.5f, 0.4f, 0);
+
+    Picture o = solidPicture(200, 100, 0, 0, 0);
+    const float dX[] = {0.8f, NAN}, dY[] = {0.5f, 0.5f}, rad[] = {0.1f, 0.1f}, sX[] = {0.2f, 0.2f}, sY[] = {0.5f, 0.5f};
+    VX_UI_StencilPaint2BufferAll(2, dX, dY, rad, sX, sY, 200, 100, o.data());
+    EXPECT_EQ(red(o, 200, 100, 50), 65535) << "the arrow's line";
+    EXPECT_EQ(o[(50 * 200 + 50) * 3 + 1], 65280) << "the source circle is green";
+    EXPECT_EQ(red(o, 200, 170, 50), 65280) << "the destination circle is white";
+}
