@@ -369,3 +369,10 @@ void VX_UI_StencilPaint2BufferAll(int count, const float* dstX, const float* dst
 // to (red, green, blue) << 8.
 void VX_paintCircle(int dash, int width, int height, unsigned short* rgb48, int red, int green, float x, float y,
                     float radius, int blue);
+// Replaces dst by a grey view of the local variation of src (src may be dst),
+// then stretched by the automatic black and white point. strength 0..1.
+void VX_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned short* src, unsigned short* dst,
+                                        float strength);
+void VX_TaskPre2_StencilCalcVariationToBuffer(TaskFuncParams t);
+void VX_TaskPre1_StencilCalcVariationToBuffer(TaskFuncParams t);
+void VX_MT_StencilCalcVariationToBuffer(TaskFuncParams t);

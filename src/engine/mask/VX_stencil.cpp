@@ -2,11 +2,16 @@
 // for a source position whose surroundings match the ring around a destination.
 #include "VX_calc_mask.h"
 
+#include "VX_blur.h"
 #include "VX_lines.h"
+#include "VX_params.h"
 #include "VX_settings.h"
+#include "VX_statistics.h"
 #include "VX_system.h"
+#include "VX_tables.h"
 #include "VX_zoom.h"
 #include "kernelthreads.h"
+#include "tone/VX_calc_tone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -302,4 +307,103 @@ void VX_UI_StencilPaint2BufferAll(int count, const float* dstX, const float* dst
         VX_paintCircle(1, width, height, rgb48, 0, 0, dstX[i] + sx1, dstY[i] + sy1, r, 0);
         VX_paintCircle(1, width, height, rgb48, 255, 255, dstX[i], dstY[i], r, 255);
     }
+}
+
+namespace
+{
+struct VariationParamsV {
+    int width, height;
+    const unsigned short* src;
+    unsigned short* dst;
+    int16_t* lum;
+    float e;
+    int D;
+};
+VariationParamsV VariationV;
+const VariationParamsV& vrec(const TaskFuncParams& t) { return *static_cast<const VariationParamsV*>(t.paramsv); }
+} // namespace
+
+void VX_TaskPre2_StencilCalcVariationToBuffer(TaskFuncParams t)
+{
+    const VariationParamsV& v = vrec(t);
+    for (int y = t.y0; y < t.y1; ++y) {
+        const size_t row = size_t(y) * size_t(v.width);
+        for (int x = 0; x < v.width; ++x) {
+            const unsigned short* p = v.src + (row + size_t(x)) * 3;
+            v.lum[row + size_t(x)] = int16_t((int(p[0]) + int(p[2]) + 2 * int(p[1])) >> 3);
+        }
+    }
+}
+
+void VX_TaskPre1_StencilCalcVariationToBuffer(TaskFuncParams t)
+{
+    const float e = vrec(t).e;
+    for (int i = t.y0; i < t.y1; ++i)
+        VX_temp_table[i] = std::pow(float(i) / 65535.0f, 2.0f * e) * 65535.0f;
+}
+
+void VX_MT_StencilCalcVariationToBuffer(TaskFuncParams t)
+{
+    const VariationParamsV& v = vrec(t);
+    const int w = v.width, h = v.height;
+    const double norm = 8.0 * 32767.0 * 32767.0;
+    for (int y = t.y0; y < t.y1; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int l = v.lum[size_t(y) * size_t(w) + size_t(x)];
+            double sum = 0.0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, h - 1);
+                    const double d = double(l - v.lum[size_t(ny) * size_t(w) + size_t(nx)]);
+                    sum += d * d;
+                }
+            const int var = std::clamp(int(std::sqrt(sum / norm) * 65535.0), 0, 65535);
+            const int G = int(VX_temp_table[var]) * v.D;
+            const size_t p = (size_t(y) * size_t(w) + size_t(x)) * 3;
+            for (int c = 0; c < 3; ++c)
+                v.dst[p + size_t(c)] = (unsigned short)((G + int(v.src[p + size_t(c)]) * (256 - v.D)) >> 8);
+        }
+}
+
+void VX_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned short* src, unsigned short* dst,
+                                        float strength)
+{
+    VX_EngineLock lock(VX_EngineMutex());
+    if (!src || !dst || width <= 0 || height <= 0)
+        return;
+    std::vector<int16_t> lum;
+    try {
+        lum.resize(size_t(width) * size_t(height));
+    } catch (...) {
+        return;
+    }
+    strength = std::isnan(strength) ? 0.0f : std::clamp(strength, 0.0f, 1.0f);
+    VariationV = VariationParamsV{
+        width, height, src, dst, lum.data(), 0.8f - 0.5f * strength, int(256.0f * (0.96f + 0.04f * strength))};
+    TaskParams = TaskFuncParams{};
+    TaskParams.paramsv = &VariationV;
+    const int bands = std::max(1, VX_idealThreadCount * VX_idealThreadMultiplier);
+    VX_DispatchBands(VX_TaskPre2_StencilCalcVariationToBuffer, TaskParams, height, bands, VX_BANDS_SKIP_EMPTY);
+    VX_Params blur{};
+    blur.p[0][0] = 6.0f;
+    blur.p[1][0] = 2.0f;
+    VX_BlurSignedShortBuffer(width, height, lum.data(), lum.data(), 2, 2, &blur);
+    TaskParams = TaskFuncParams{};
+    TaskParams.paramsv = &VariationV;
+    VX_RunTablePass(VX_TaskPre1_StencilCalcVariationToBuffer, TaskParams, 65536);
+    TaskParams = TaskFuncParams{};
+    TaskParams.paramsv = &VariationV;
+    VX_DispatchBands(VX_MT_StencilCalcVariationToBuffer, TaskParams, height, bands, VX_BANDS_SKIP_EMPTY);
+    lum.clear();
+    lum.shrink_to_fit();
+
+    VX_Params bw{};
+    VX_UI_GetLuminanzConvRGB(&bw.lumr, &bw.lumg, &bw.lumb);
+    bw.lummin = 0.1f, bw.lummax = 0.9f;
+    VX_UI_GetMinMaxLuminance(dst, &bw.lummin, &bw.lummax, float(width), float(height));
+    bw.previewscalingfactor = 1.0f;
+    bw.kernel_exponent = VX_UI_GetKernelExponent();
+    bw.loopstep = VX_loopstep;
+    bw.p[0][1] = 100.0f;
+    VX_calcPixelautomaticbwpoint(unsigned(width), unsigned(height), dst, dst, 6, 6, &bw);
 }

@@ -141,3 +141,22 @@ TEST(StencilOverlay, CirclesAndArrows)
     EXPECT_EQ(o[(50 * 200 + 50) * 3 + 1], 65280) << "the source circle is green";
     EXPECT_EQ(red(o, 200, 170, 50), 65280) << "the destination circle is white";
 }
+
+TEST(StencilVariation, FlatStaysFlatAndEdgesLightUp)
+{
+    Picture flat = solidPicture(40, 30, 20000, 20000, 20000);
+    VX_UI_StencilCalcVariationToBuffer(40, 30, flat.data(), flat.data(), 0.5f);
+    EXPECT_EQ(std::count(flat.begin(), flat.end(), flat[0]), 40 * 30 * 3);
+
+    Picture step = solidPicture(40, 30, 5000, 5000, 5000);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 20; x < 40; ++x)
+            for (int c = 0; c < 3; ++c)
+                step[(size_t(y) * 40 + size_t(x)) * 3 + size_t(c)] = 60000;
+    Picture view(step.size());
+    VX_UI_StencilCalcVariationToBuffer(40, 30, step.data(), view.data(), 0.5f);
+    EXPECT_GT(red(view, 40, 20, 15), red(view, 40, 2, 15));
+    EXPECT_GT(red(view, 40, 20, 15), red(view, 40, 37, 15));
+    VX_UI_StencilCalcVariationToBuffer(40, 30, nullptr, view.data(), 0.5f);
+    VX_UI_StencilCalcVariationToBuffer(40, 30, step.data(), nullptr, 0.5f);
+}
