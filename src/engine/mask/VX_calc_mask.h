@@ -13,12 +13,62 @@ void VX_StencilSetupTables();
 
 // Brush picture of the painting functions (ARGB32), engine-owned.
 extern uint32_t* VX_Brush_buffer;
+// The key the brush picture was drawn for (type -1: none).
+extern int VX_Brush_type;
+extern int VX_Brush_sx;
+extern int VX_Brush_sy;
+extern int VX_Brush_red;
+extern int VX_Brush_grn;
+extern int VX_Brush_blu;
+extern float VX_Brush_opacity;
 
 // Work buffer of the mask picker; width 0 and height -1 while there is none.
 extern unsigned short* VX_createmask_buffer;
 extern int VX_createmask_width;
 extern int VX_createmask_height;
 void VX_UI_ReleaseCreateMaskBuffer();
+// Mode the pick buffer was built in: 0 blurred copy, 1 blurred colour direction, -1 none.
+extern int VX_SP_CreateMaskBufferMode;
+
+// ---- Mask picking and filling (masks: width x height 16-bit values)
+
+struct TaskFuncParams;
+
+// The pick buffer for this size and mode (0 copy, 1 direction of the squared
+// colour), box-blurred; reused while size and mode stay the same (the picture
+// is not compared). Null when it cannot be allocated.
+unsigned short* VX_UI_AllocCreateMaskBuffer(int width, int height, const unsigned short* rgb48, int mode);
+// Mean of each channel over the (2 radius + 1)^2 square around (x, y), clamped
+// into the picture; null outputs are skipped, a null picture gives 0.
+void VX_CreateBlurredRGBFromPos(int x, int y, int width, int height, const unsigned short* rgb48, int radius, int* c0,
+                                int* c1, int* c2);
+// Picks: every mask pixel gets 65535 falling linearly to 0 at the distance
+// T = max(1, tolerance^2 x 16383) from the 7 x 7 reference around (x, y).
+// solid 1 overwrites, otherwise the mask is only raised. 0; -2 null mask or
+// picture; -99 empty size; -1 no scratch or pick buffer; nothing changes on failure.
+int VX_CreateMaskAtPosFromLuminance(int solid, int x, int y, int width, int height, unsigned short* mask,
+                                    float tolerance, const unsigned short* rgb48);
+int VX_CreateMaskAtPosFromColor(int solid, int x, int y, int width, int height, unsigned short* mask, float tolerance,
+                                const unsigned short* rgb48);
+// Additive picks.
+int VX_UI_CreateMaskAtPosFromLuminance(int x, int y, int width, int height, unsigned short* mask,
+                                       const unsigned short* rgb48, float tolerance);
+int VX_UI_CreateMaskAtPosFromColor(int x, int y, int width, int height, unsigned short* mask,
+                                   const unsigned short* rgb48, float tolerance);
+// kind 0 luminance, 1 colour, others -99; additive 1 raises, others overwrite.
+int VX_UI_CreateMaskAtPos(int kind, int additive, int x, int y, int width, int height, float tolerance,
+                          unsigned short* mask, const unsigned short* rgb48);
+// Flood fill from (ipx, ipy) at the level max(0, opacity - 192): the pixels
+// connected to the seed that lie below the level are raised to it; the seed is
+// set to the level. A seed outside the mask fills nothing.
+void VX_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, unsigned short* mask, unsigned short opacity);
+void VX_task_CreateSolidMaskAtPosFromLuminance(TaskFuncParams t);
+void VX_task_CreateAdditiveMaskAtPosFromLuminance(TaskFuncParams t);
+void VX_task_CreateSolidMaskAtPosFromColor(TaskFuncParams t);
+void VX_task_CreateAdditiveMaskAtPosFromColor(TaskFuncParams t);
+void VX_task_CreateMaskBuffer(TaskFuncParams t);
+void VX_Task_PrepareFillBuffer(TaskFuncParams t);
+void VX_Task_FinalizeFillBuffer(TaskFuncParams t);
 
 // Effect-mask buffer of a post-processing run: the snapshot picture (RGB48),
 // the final mask (65535 at creation) and the working mask of the running mask
@@ -228,10 +278,101 @@ int VX_calcPixelMaskRemove(unsigned width, unsigned height, unsigned short* sour
 
 // ---- Brushes on hand-painted weight maps (signed 16-bit)
 
-// One stroke of brush `type` (0 = circle: strength x 32767 x (r^2 - d^2) / r^2
-// added within distance r of (x, y), saturating); strength limited to -1..1.
+// Brush types: 0 circle, 1 soft square, 2 hard square, 3 rhombus, 4/5
+// horizontal/vertical rectangle, 6/7 triangle up/down, 8/9 horizontal/vertical
+// bar; others do nothing. Values stay within -32767..32767.
+//
+// One stroke of brush `type` (circle: strength x 32767 x (R^2 - d^2) / r^2
+// added within distance R of (x, y)); strength limited to -1..1.
 // Jobs running side by side pass their type here instead of changing the
 // process-wide brush setting.
 void VX_BrushPaintType(int type, int width, int height, int16_t* map, float x, float y, float r, float s);
 // The same stroke with the user's brush type (VX_UI_GetBrushTypeMode).
 void VX_UI_BrushPaint(int width, int height, int16_t* map, float x, float y, float r, float s);
+// Sets the weights under the brush of the user's type to 0.
+void VX_UI_BrushFlat(int width, int height, int16_t* map, float x, float y, float r);
+// Blends the weights under the brush towards their neighbourhood blurred with
+// radius 35 (wrapping around left and right in painter panorama mode).
+void VX_UI_BrushSmooth(int width, int height, int16_t* map, float x, float y, float r);
+// Draws the cursor picture of the user's brush type into VX_Brush_buffer
+// (ARGB32, width x height) unless it is already drawn for these arguments.
+void VX_UI_BrushGenerateToBuffer(float opacity, int width, int height, int red, int green, int blue);
+
+// ---- Selective-painting brush: one engine-wide stamp of 1024 x 1024
+// strengths (0 none .. 65535 full) centred on stamp pixel (512, 512).
+#define VX_SP_BRUSH_SIZE 1024
+extern unsigned short VX_SP_Brush[VX_SP_BRUSH_SIZE * VX_SP_BRUSH_SIZE];
+extern unsigned short VX_SP_BrushPic[VX_SP_BRUSH_SIZE * VX_SP_BRUSH_SIZE * 3];
+extern unsigned short VX_SP_BrushLumBase[VX_SP_BRUSH_SIZE * VX_SP_BRUSH_SIZE];
+extern unsigned char VX_SP_BrushDone[VX_SP_BRUSH_SIZE * VX_SP_BRUSH_SIZE];
+extern unsigned short VX_SP_BrushEdgeTable[65536];
+extern float VX_SP_BrushEdgeDetect;
+// Recomputes the stamp for a dab at (x, y): type 1 casts rays, type 2 grows a
+// region; both lose strength (or stop) at edges of the picture under the brush.
+// size, opacity, edge detection and softness 0..1. A null or empty picture
+// clears the stamp.
+void VX_UI_CalcSPBrush(int type, int x, int y, int width, int height, const unsigned short* rgb48, float size,
+                       float opacity, float edgeDetect, float softness);
+void VX_UI_ClearSPBrush();
+unsigned short* VX_UI_GetSPBrushPointer();
+unsigned short* VX_UI_GetSPLumBaseBrushPointer();
+// size scaled down for pictures below 24 megapixels, never up.
+float VX_UI_MatchSPBrushSizeToReferenceSize(int width, int height, float size);
+// Mask under the stamp at (x, y) pulled towards target (direction +1 only
+// pixels below it, -1 only pixels above), in two passes. Null masks: nothing.
+void VX_UI_ClrSPBrushToMask(int x, int y, int width, int height, unsigned short* mask, unsigned short target,
+                            int direction);
+void VX_UI_AddSPBrushToMask(int x, int y, int width, int height, unsigned short* mask);
+void VX_UI_SubSPBrushToMask(int x, int y, int width, int height, unsigned short* mask);
+void VX_UI_AddSPBrushToMaskClip(int x, int y, int width, int height, unsigned short* mask, unsigned short level);
+void VX_UI_SubSPBrushToMaskClip(int x, int y, int width, int height, unsigned short* mask, unsigned short level);
+// Blends the mask under the stamp towards its local mean.
+void VX_UI_BlurSPBrushToMask(int x, int y, int width, int height, unsigned short* mask);
+// Blur radius of the above: 4 below 8 megapixels, 5 below 33, else 6.
+int VX_CalcBlurBrushSizeFromImageSize(int width, int height);
+void VX_TaskPre_CalcSPBrush(TaskFuncParams t);
+void VX_TaskCopy_CalcSPBrush(TaskFuncParams t);
+void VX_TaskGradient_CalcSPBrush(TaskFuncParams t);
+void VX_TaskRayCast_CalcSPBrush(TaskFuncParams t);
+void VX_Task_ClrSPBrushToMask(TaskFuncParams t);
+void VX_Task_BlurSPBrushToMask(TaskFuncParams t);
+
+// ---- Retouch stencils. Positions are relative (x of the width, y of the
+// height, 0..1), radii relative to the smaller side.
+
+// Blends one circular patch from src into dst with the weight
+// (1 - (q / Rf^2)^2) x 4096 at squared distance q; only pixels whose source and
+// destination both lie inside are touched. dst and src may be the same. -2 for a null picture, else 0.
+int VX_UI_StencilCopy(int width, int height, unsigned short* dst, const unsigned short* src, float dstX, float dstY,
+                      float radius, float srcX, float srcY);
+// Every stencil in order whose four positions lie within 0..1.
+void VX_UI_StencilCopyAll(int count, const float* dstX, const float* dstY, const float* radius, const float* srcX,
+                          const float* srcY, int width, int height, unsigned short* dst, const unsigned short* src);
+// Marks the disc of radius min(width, height) x radius around the position with 1. -2 for a null map.
+int VX_StencilSetForbidden(int width, int height, unsigned char* forbidden, float x, float y, float radius);
+// Source position for stencil `index` whose ring best matches the ring around
+// its destination, away from every destination. 0 found; -3 none or the
+// destination outside 0..1 (outputs -1, -1); -1 no memory; -2 null pointers.
+int VX_MT_StencilFindBestMatch(int count, int index, const float* dstX, const float* dstY, const float* radius,
+                               int width, float scale, int height, const unsigned short* rgb48, float* srcX,
+                               float* srcY);
+void VX_task_StencilFindBestMatch(TaskFuncParams t);
+extern float stencil_bestx[32];
+extern float stencil_besty[32];
+extern float stencil_bestdist[32];
+// Overlay of the stencils: red arrow from source to destination, dashed green
+// source circle and white destination circle, each over a black shadow.
+void VX_UI_StencilPaint2BufferAll(int count, const float* dstX, const float* dstY, const float* radius,
+                                  const float* srcX, const float* srcY, int width, int height, unsigned short* rgb48);
+// Points on a circle of radius min(width, height) x 0.5 x radius around
+// (width x x, height x y); of every `dash` points the first dash / 2 + 1 are set
+// to (red, green, blue) << 8.
+void VX_paintCircle(int dash, int width, int height, unsigned short* rgb48, int red, int green, float x, float y,
+                    float radius, int blue);
+// Replaces dst by a grey view of the local variation of src (src may be dst),
+// then stretched by the automatic black and white point. strength 0..1.
+void VX_UI_StencilCalcVariationToBuffer(int width, int height, const unsigned short* src, unsigned short* dst,
+                                        float strength);
+void VX_TaskPre2_StencilCalcVariationToBuffer(TaskFuncParams t);
+void VX_TaskPre1_StencilCalcVariationToBuffer(TaskFuncParams t);
+void VX_MT_StencilCalcVariationToBuffer(TaskFuncParams t);

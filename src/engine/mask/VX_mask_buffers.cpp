@@ -43,6 +43,7 @@ void VX_UI_ReleaseCreateMaskBuffer()
     VX_createmask_buffer = nullptr;
     VX_createmask_width = 0;
     VX_createmask_height = -1;
+    VX_SP_CreateMaskBufferMode = -1;
 }
 
 int VX_FXMaskBufferCreate(int width, int height)
