@@ -28,18 +28,12 @@ constexpr const char* kSubDeNoise = "VX_calcPixelSubDeNoiseAverage";
 constexpr const char* kOriginalBlend = "VX_calcPixelOriginalBlend";
 constexpr const char* kMaskLuminance = "VX_calcPixelMaskLuminance";
 
-// The first of a few operators whose families this build may not have yet;
-// null once every one of them has its driver.
+// An operator name this build has no driver for (one an add-on's preset may
+// name): the pipeline must log it, count it in the progress and go on.
 const char* noDriverKernel()
 {
-    static const char* const candidates[] = {
-        "VX_calcPixelErode",      "VX_calcPixelDilate",     "VX_calcPixelOilpaint",    "VX_calcPixelRegenbogen",
-        "VX_calcPixelPolarLight", "VX_calcPixelFotoMosaik", "VX_calcPixelThemeMosaik", "VX_calcPixelDoppler",
-        "VX_calcPixelPolygonize", "VX_calcPixelPainting"};
-    for (const char* name : candidates)
-        if (!VX_UI_GetKernelDriver(name))
-            return name;
-    return nullptr;
+    static const char* const kName = "VX_calcPixelNoSuchOperator";
+    return VX_UI_GetKernelDriver(kName) ? nullptr : kName;
 }
 
 using Names = std::vector<std::string>;
