@@ -6,8 +6,7 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(DeNoiseMedian),
-    VX_DRIVER(DeNoiseGapfill),
+    VX_DRIVER(DeNoiseMedian), VX_DRIVER(DeNoiseGapfill), VX_DRIVER(DeNoiseFlatten), VX_DRIVER(Erode), VX_DRIVER(Dilate),
 };
 } // namespace
 
