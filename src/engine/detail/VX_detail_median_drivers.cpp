@@ -6,7 +6,8 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(DeNoiseMedian), VX_DRIVER(DeNoiseGapfill), VX_DRIVER(DeNoiseFlatten), VX_DRIVER(Erode), VX_DRIVER(Dilate),
+    VX_DRIVER(DeNoiseMedian), VX_DRIVER(DeNoiseGapfill), VX_DRIVER(DeNoiseFlatten),
+    VX_DRIVER(Erode),         VX_DRIVER(Dilate),         VX_DRIVER(RemoveArtifacts),
 };
 } // namespace
 

@@ -49,7 +49,7 @@ const char* const kNotYetBuilt[] = {
     "DeNoiseLumIterHD, DeNoiseLumUHD, DeNoiseLumU2HD, DeNoiseBanding, DeNoiseColor, "
     "DeNoiseRecover, Sharpen, HDSharpen, HDLumSharpen, MaskHDLumSharpen, UHDLumSharpen, U2HDLumSharpen, "
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
-    "KernelRGBSharpen, RemoveArtifacts",
+    "KernelRGBSharpen",
     // Painting and graphic-effect filters
     "Oilpaint, Oelbild, Paintbrush, "
     "AquaPaintbrush, ChalkPaint, Painting, "
