@@ -5,9 +5,9 @@
 namespace
 {
 const VX_DriverRow kRows[] = {
-    VX_DRIVER(DeNoiseLumHD),   VX_DRIVER(DeNoiseLumIterHD), VX_DRIVER(DeNoiseLumUHD),
-    VX_DRIVER(DeNoiseLumU2HD), VX_DRIVER(HDLumSharpen),     VX_DRIVER(UHDLumSharpen),
-    VX_DRIVER(U2HDLumSharpen), VX_DRIVER(DeNoiseHD),        VX_DRIVER(HDSharpen),
+    VX_DRIVER(DeNoiseLumHD), VX_DRIVER(DeNoiseLumIterHD), VX_DRIVER(DeNoiseLumUHD),    VX_DRIVER(DeNoiseLumU2HD),
+    VX_DRIVER(HDLumSharpen), VX_DRIVER(UHDLumSharpen),    VX_DRIVER(U2HDLumSharpen),   VX_DRIVER(DeNoiseHD),
+    VX_DRIVER(HDSharpen),    VX_DRIVER(MaskDeNoiseLumHD), VX_DRIVER(MaskHDLumSharpen),
 };
 } // namespace
 

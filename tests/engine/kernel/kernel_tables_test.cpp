@@ -47,7 +47,7 @@ const char* const kNotYetBuilt[] = {
     "Erode, Dilate",
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, DeNoiseMedian, DeNoiseGapfill, "
-    "DeNoiseVariance, DeNoiseIterative, MaskDeNoiseLumHD, MaskHDLumSharpen, "
+    "DeNoiseVariance, DeNoiseIterative, "
     "DeNoiseBanding, DeNoiseColor, DeNoiseFlatten, "
     "DeNoiseRecover, Sharpen, "
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
