@@ -118,7 +118,7 @@ int runMask(const MaskForm& f, unsigned width, unsigned height, unsigned short* 
         return VX_OUTOFMEMORY;
 
     if (b.colmap && VX_UI_GetAdaptiveLumPerPixelMode() > 0)
-        VX_calcTMcalcColmap(source, b.colmap, W, H, int(srcBpp), int(dstBpp), params->p[0][0]);
+        VX_calcTMcalcColmap(source, b.colmap, W, H, int(srcBpp), int(dstBpp), strength);
     VX_MaskPrePassV& mv = MaskTaskParamsV;
     mv = VX_MaskPrePassV{};
     mv.width = W;

@@ -31,7 +31,7 @@ constexpr float kInv = 1.52590219e-05f;
 // The block as the kernel host hands it over: the engine's luminance
 // weights, preview scaling 1, strength s and quality q, a flat spline of
 // height y in `splineRow` and a plain layer at `opacity` percent in `layerRow`.
-// `full` asks for the full tasks through region shapes that leave every pixel in.
+// `full` asks for the full tasks through a layer mode that changes nothing.
 inline std::unique_ptr<VX_Params> block(float s, float q, int splineRow, int layerRow, bool full = false,
                                         float y = 1.0f, float opacity = 100.0f)
 {
@@ -44,7 +44,8 @@ inline std::unique_ptr<VX_Params> block(float s, float q, int splineRow, int lay
     }
     p->p[layerRow][0] = 0.0f;
     p->p[layerRow][1] = opacity;
-    p->geometry_needed = full ? 1 : 0;
+    if (full)
+        p->p[layerRow][0] = 48.0f; // a layer mode beyond the blend modes: the result unchanged, clamped
     return p;
 }
 
@@ -55,9 +56,11 @@ inline Picture run(VX_KernelDriver d, const Picture& src, int w, int h, VX_Param
 {
     const AsEntryPoint entry;
     Picture in = src, dst(src.size(), 7), again(src.size(), 60000);
+    // the region-shape preparation rewrites the block: the second run takes a copy of the first's
+    auto copy = std::make_unique<VX_Params>(*p);
     EXPECT_EQ(d(unsigned(w), unsigned(h), in.data(), dst.data(), 6, 6, p), VX_SUCCESS);
     EXPECT_EQ(in, src) << "the source is only read";
-    EXPECT_EQ(d(unsigned(w), unsigned(h), in.data(), again.data(), 6, 6, p), VX_SUCCESS);
+    EXPECT_EQ(d(unsigned(w), unsigned(h), in.data(), again.data(), 6, 6, copy.get()), VX_SUCCESS);
     EXPECT_EQ(dst, again) << "every value is written";
     return dst;
 }

@@ -200,6 +200,41 @@ TEST(NlmLuminance, SharpenedStepEdgeClampsInBothTasks)
     EXPECT_LE(maxDiff(a, reference(pic, W, H, 2, 5, strengthH(1.0, 1.0, 0.09), false, Out::LumSharpen)), 2);
 }
 
+// A subtractive region shape leaves the pixels under its centre out (their
+// float form); far from it every pixel is the unshaped result.
+TEST(NlmLuminance, RegionShapesLeavePixelsOut)
+{
+    const int W = 40, H = 30;
+    const Picture pic = noisePicture(W, H, 61, 30000, 9000);
+    struct Case {
+        const char* name;
+        VX_KernelDriver driver;
+        int spline, layer, geometry;
+    };
+    const Case cases[] = {{"DeNoiseLumHD", VX_calcPixelDeNoiseLumHD, 2, 3, 4},
+                          {"DeNoiseLumIterHD", VX_calcPixelDeNoiseLumIterHD, 3, 4, 5},
+                          {"HDLumSharpen", VX_calcPixelHDLumSharpen, 2, 3, 4},
+                          {"DeNoiseHD", VX_calcPixelDeNoiseHD, 2, 3, 4},
+                          {"HDSharpen", VX_calcPixelHDSharpen, 2, 3, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plain = block(0.8f, 0.5f, c.spline, c.layer);
+        auto shaped = block(0.8f, 0.5f, c.spline, c.layer);
+        // kind 2 (subtract), radii 0.1, sharpness 0, exponent 0.5, intensity 1, centre (0.25, 0.5)
+        const float shape[8] = {2.0f, 0.1f, 0.1f, 0.0f, 0.5f, 1.0f, 0.25f, 0.5f};
+        std::copy(shape, shape + 8, shaped->p[c.geometry]);
+        const Picture a = run(c.driver, pic, W, H, plain.get());
+        const Picture b = run(c.driver, pic, W, H, shaped.get());
+        const auto at = [&](const Picture& q, int x, int y, int ch) { return q[3 * size_t(y * W + x) + ch]; };
+        for (int ch = 0; ch < 3; ++ch) {
+            EXPECT_EQ(at(b, 10, 15, ch), floatForm(at(pic, 10, 15, ch)));
+            EXPECT_NE(at(a, 10, 15, ch), at(b, 10, 15, ch));
+            EXPECT_EQ(at(b, 35, 15, ch), at(a, 35, 15, ch));
+            EXPECT_EQ(at(b, 38, 2, ch), at(a, 38, 2, ch));
+        }
+    }
+}
+
 // Every member: source and destination one picture gives the same result,
 // and so do 1 and 4 threads (other blocks, other column interleaving).
 TEST(NlmLuminance, InPlaceAndThreadCountsAgree)

@@ -135,7 +135,7 @@ TEST(NlmMask, TaskFormsThreadsAndInPlaceAgree)
         SCOPED_TRACE(m.name);
         auto p = maskBlock(0.6f, 0.7f);
         auto full = maskBlock(0.6f, 0.7f);
-        full->geometry_needed = 1;
+        full->p[8][0] = 48.0f; // the full tasks, with a layer mode that changes nothing
         Picture one;
         {
             const ThreadCount threads(1);
