@@ -1,0 +1,85 @@
+// Non-local-means de-noise and sharpening on a 24-megapixel 16-bit picture (a
+// real scene): the luminance de-noise at quality 9, its widest search radius
+// (50), the per-channel de-noise at quality 9 and the mask-limited de-noise,
+// against a plain copy of the same memory. One iteration each: a run at these
+// radii takes long.
+#include "bench_common.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr int kW = 6000;
+constexpr int kH = 4000;
+
+const std::vector<uint16_t>& picture()
+{
+    static const std::vector<uint16_t> p = benchBracketExposure("venice-aligned", 1, kW, kH, 30000);
+    return p;
+}
+
+// Strength 0.5, quality q, flat spline in `splineRow`, plain layer in `layerRow`.
+std::unique_ptr<VX_Params> block(float q, int splineRow, int layerRow)
+{
+    auto p = std::make_unique<VX_Params>(VX_Params{});
+    p->loopstep = 1;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 17.5f;
+    p->kernel_exponent = 2.0f;
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = q;
+    for (int i = 0; i < 6; ++i) {
+        p->p[splineRow][2 * i] = 0.2f * float(i);
+        p->p[splineRow][2 * i + 1] = 1.0f;
+    }
+    p->p[layerRow][1] = 100.0f;
+    return p;
+}
+
+void BM_CopyPicture(benchmark::State& state) { benchCopyPicture(state, picture()); }
+BENCHMARK(BM_CopyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Quality 9: patch radius 2, search radius 10 (the k2 tasks).
+void BM_DeNoiseLumHD(benchmark::State& state)
+{
+    auto p = block(1.0f, 2, 3);
+    benchRunKernel(state, "VX_calcPixelDeNoiseLumHD", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_DeNoiseLumHD)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Search radius 50.
+void BM_DeNoiseLumU2HD(benchmark::State& state)
+{
+    auto p = block(1.0f, 2, 3);
+    benchRunKernel(state, "VX_calcPixelDeNoiseLumU2HD", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_DeNoiseLumU2HD)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Per-channel patches at quality 9.
+void BM_DeNoiseHD(benchmark::State& state)
+{
+    auto p = block(1.0f, 2, 3);
+    benchRunKernel(state, "VX_calcPixelDeNoiseHD", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_DeNoiseHD)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The mask-limited de-noise at quality 9 with a blurred mask.
+void BM_MaskDeNoiseLumHD(benchmark::State& state)
+{
+    auto p = block(1.0f, 7, 8);
+    p->p[2][0] = 0.5f;
+    p->p[3][0] = 0.1f;
+    p->p[4][0] = 0.5f;
+    benchRunKernel(state, "VX_calcPixelMaskDeNoiseLumHD", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_MaskDeNoiseLumHD)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace

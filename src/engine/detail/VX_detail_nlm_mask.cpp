@@ -1,0 +1,187 @@
+// Mask-limited non-local-means: the picture is de-noised (or sharpened) on
+// luminance patches into a picture of the driver's own, a detail mask is
+// built from the source's luminance, and the source is blended towards the
+// filtered picture through that mask, optionally overshooting by up to 75 %.
+#include "VX_geometry.h"
+#include "VX_params.h"
+#include "VX_settings.h"
+#include "VX_tables.h"
+#include "detail/VX_detail_nlm_frame.h"
+#include "local/VX_calc_local.h"
+#include "mask/VX_calc_mask.h"
+#include "tonemap/VX_calc_tm.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace
+{
+
+TaskFuncParams TaskParams;
+VX_NlmTaskV TaskParamsV;
+TaskFuncParams MaskTaskParams;
+VX_MaskPrePassV MaskTaskParamsV;
+
+struct MaskForm {
+    VX_TaskFunc tables, convert, blend;
+    VX_TaskFunc task[2][2]; // [patch radius 2][full]
+};
+
+// Everything the driver allocates for one run.
+struct Buffers {
+    float* colorlumbuffer = nullptr;
+    uint16_t* filteredpic = nullptr;
+    uint16_t* lumpic = nullptr;
+    uint16_t* maskpic = nullptr;
+    uint16_t* colmap = nullptr;
+    ~Buffers()
+    {
+        std::free(colorlumbuffer);
+        std::free(filteredpic);
+        std::free(lumpic);
+        std::free(maskpic);
+        std::free(colmap);
+    }
+};
+
+inline float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+
+void blendRows(TaskFuncParams t)
+{
+    const VX_NlmTaskV& v = VX_NlmRecord(t);
+    const float gain = v.blendgain == v.blendgain ? std::clamp(v.blendgain, -1.0e6f, 1.0e6f) : 0.0f;
+    const int64_t g = int64_t(256.0f * gain);
+    const size_t W = size_t(v.sizex);
+    for (int y = t.y0; y < t.y1; ++y) {
+        const size_t first = size_t(y) * W;
+        for (size_t i = first; i < first + W; ++i) {
+            const int m = int(std::clamp<int64_t>((g * v.maskpic[i]) >> 10, -(int64_t(1) << 30), int64_t(1) << 30));
+            for (int ch = 0; ch < 3; ++ch)
+                v.dest[3 * i + ch] = VX_NlmBlendChannel(v.source[3 * i + ch], v.filteredpic[3 * i + ch], m);
+        }
+    }
+}
+
+int runMask(const MaskForm& f, unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+            unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+{
+    int W, H;
+    const int status = VX_NlmBeginDriver(width, height, source, destination, params, W, H);
+    if (status != VX_SUCCESS || W == 0)
+        return status;
+    const int n = std::max(1, VX_idealThreadCount * VX_idealThreadMultiplier);
+    const size_t pixels = size_t(W) * size_t(H);
+    const VX_NlmPlan plan = VX_NlmLumPlan(VX_NLM_HD, params->p[1][0], W, H, VX_idealThreadCount);
+    const size_t stride = VX_NlmScratchFloats(plan.searchradius);
+
+    // The tasks' distance slices travel with the float picture: a task never
+    // lacks its scratch and leaves part of the filtered picture unwritten.
+    Buffers b;
+    b.colorlumbuffer = static_cast<float*>(std::malloc((pixels * 4 + stride * size_t(n)) * sizeof(float)));
+    b.filteredpic = static_cast<uint16_t*>(std::malloc(pixels * 3 * sizeof(uint16_t)));
+    if (!b.colorlumbuffer || !b.filteredpic)
+        return VX_OUTOFMEMORY;
+
+    VX_calcPrepareGeometry(W, H, 9, params);
+
+    VX_NlmTaskV& v = TaskParamsV;
+    v = VX_NlmTaskV{};
+    const float strength = unit(params->p[0][0]);
+    v.filterstrength = VX_NlmFilterStrength(strength, params->previewscalingfactor, 0.09f);
+    v.splinerow = 7;
+    v.colorlumbuffer = b.colorlumbuffer;
+    VX_NlmRunPrePasses(TaskParams, v, params, f.tables, f.convert, W, H, source);
+
+    VX_NlmReadCombo(v, params, 8);
+    const bool full = VX_NlmUsesFullTask(v, params);
+    v.patchwidth = 1.0f;
+    v.patchradius = plan.patchradius;
+    v.searchradius = plan.searchradius;
+    v.geometryrow = 9;
+    v.dest = b.filteredpic;
+    v.scratch = b.colorlumbuffer + pixels * 4;
+    v.scratchStride = stride;
+    VX_NlmRunColumnBlocks(f.task[plan.patchradius == 2][full], TaskParams, W, H, plan.blocks);
+    std::free(b.colorlumbuffer);
+    b.colorlumbuffer = nullptr;
+    // A cancelled run has left the filtered picture incomplete: nothing of it reaches the destination.
+    if (VX_UI_GetIsCalculatingCancelRequest())
+        return VX_SUCCESS;
+
+    const int adaptive = VX_UI_GetAdaptiveLumPerPixelMode();
+    b.lumpic = static_cast<uint16_t*>(std::malloc(pixels * sizeof(uint16_t)));
+    b.maskpic = static_cast<uint16_t*>(std::malloc(pixels * sizeof(uint16_t)));
+    if (adaptive > 0)
+        b.colmap = static_cast<uint16_t*>(std::malloc(pixels * 3 * sizeof(uint16_t))); // none: the fixed weights serve
+    if (!b.lumpic || !b.maskpic)
+        return VX_OUTOFMEMORY;
+
+    if (b.colmap && VX_UI_GetAdaptiveLumPerPixelMode() > 0)
+        VX_calcTMcalcColmap(source, b.colmap, W, H, int(srcBpp), int(dstBpp), strength);
+    VX_MaskPrePassV& mv = MaskTaskParamsV;
+    mv = VX_MaskPrePassV{};
+    mv.width = W;
+    mv.height = H;
+    mv.source = source;
+    mv.colmap = b.colmap;
+    mv.lum = b.lumpic;
+    MaskTaskParams = TaskFuncParams{};
+    MaskTaskParams.params = params;
+    MaskTaskParams.paramsv = &mv;
+    VX_RunPreparationPass(VX_TaskPreLumPic_calcPixelMask, MaskTaskParams, H);
+
+    const VX_LocalContrastMask shape = VX_LocalContrastMaskOf(params);
+    VX_Mask_CalcDetailMask(1, n, W, H, b.lumpic, b.maskpic, unit(params->p[2][0]), shape.offset, 1.0f, params);
+    if (shape.smoothing >= 0.001f) {
+        VX_Mask_Normalize(b.maskpic, W, H, params);
+        VX_Mask_Blur(b.maskpic, W, H, shape.smoothing);
+    }
+    VX_Mask_Normalize(b.maskpic, W, H, params);
+    VX_Mask_Invert(b.maskpic, W, H, shape.invert, params);
+
+    v.source = source;
+    v.dest = destination;
+    v.filteredpic = b.filteredpic;
+    v.maskpic = b.maskpic;
+    v.blendgain = 0.75f * strength + 1.0f;
+    TaskParams.y0 = 0;
+    VX_DispatchBlocked(f.blend, TaskParams, H, n, 0);
+
+    if (shape.show > 2) {
+        mv.picture = destination;
+        mv.table = VX_temp2_table;
+        mv.detail = b.maskpic;
+        mv.show = shape.show;
+        mv.group = 9;
+        VX_RunPreparationPass(VX_TaskPreDetShow_calcPixelMask, MaskTaskParams, H);
+    }
+    return VX_SUCCESS;
+}
+
+} // namespace
+
+void VX_TaskBlend_calcPixelMaskDeNoiseLumHD(TaskFuncParams t) { blendRows(t); }
+void VX_TaskBlend_calcPixelMaskHDLumSharpen(TaskFuncParams t) { blendRows(t); }
+
+int VX_calcPixelMaskDeNoiseLumHD(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                                 unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+{
+    static const MaskForm form = {VX_TaskPre2_calcPixelDeNoiseLumHD,
+                                  VX_TaskPre1_calcPixelDeNoiseLumHD,
+                                  VX_TaskBlend_calcPixelMaskDeNoiseLumHD,
+                                  {{VX_Task_calcPixelDeNoiseLumHDk1Reduced, VX_Task_calcPixelDeNoiseLumHDk1},
+                                   {VX_Task_calcPixelDeNoiseLumHDk2Reduced, VX_Task_calcPixelDeNoiseLumHDk2}}};
+    return runMask(form, width, height, source, destination, srcBpp, dstBpp, params);
+}
+
+int VX_calcPixelMaskHDLumSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                                 unsigned srcBpp, unsigned dstBpp, VX_Params* params)
+{
+    static const MaskForm form = {VX_TaskPre2_calcPixelMaskHDLumSharpen,
+                                  VX_TaskPre1_calcPixelHDLumSharpen,
+                                  VX_TaskBlend_calcPixelMaskHDLumSharpen,
+                                  {{VX_Task_calcPixelHDLumSharpenk1Reduced, VX_Task_calcPixelHDLumSharpenk1},
+                                   {VX_Task_calcPixelHDLumSharpenk2Reduced, VX_Task_calcPixelHDLumSharpenk2}}};
+    return runMask(form, width, height, source, destination, srcBpp, dstBpp, params);
+}
