@@ -199,6 +199,9 @@ private slots:
     void normalStartLogsShowsWindowLateAndEnds()
     {
         QTemporaryDir home;
+        // The picture named at the start is opened: it must be one.
+        QVERIFY(QFile::copy(QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_0.jpg"),
+                            home.filePath(QStringLiteral("picture.jpg"))));
         const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"},
                                  QStringLiteral("freeimage;teardown;close=3500"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -305,7 +308,7 @@ private slots:
 
         QCOMPARE(filesUnder(home.path()),
                  (QStringList{kSibling, kUser + "language.ini", kUser + "starttime.ini", kUser + "startup.log",
-                              kUser + "statistic.ini", kUser + "window.ini"}));
+                              kUser + "statistic.ini", kUser + "window.ini", "picture.jpg"}));
     }
 
     // On a full disk (writes beyond a few bytes fail) the previous log stays
