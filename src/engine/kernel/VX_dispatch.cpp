@@ -84,6 +84,11 @@ const VX_DriverTable* const kFamilies[] = {
     &VX_effectsDrivers,
     &VX_localToneDrivers,
     &VX_overlayDrivers,
+    &VX_detailNlmDrivers,
+    &VX_detailBilateralDrivers,
+    &VX_detailMedianDrivers,
+    &VX_detailGradientDrivers,
+    &VX_detailKernelDrivers,
 };
 // clang-format on
 

@@ -99,6 +99,11 @@ extern const VX_DriverTable VX_lookDrivers;
 extern const VX_DriverTable VX_effectsDrivers;
 extern const VX_DriverTable VX_localToneDrivers;
 extern const VX_DriverTable VX_overlayDrivers;
+extern const VX_DriverTable VX_detailNlmDrivers;
+extern const VX_DriverTable VX_detailBilateralDrivers;
+extern const VX_DriverTable VX_detailMedianDrivers;
+extern const VX_DriverTable VX_detailGradientDrivers;
+extern const VX_DriverTable VX_detailKernelDrivers;
 
 // Every family table, in the dispatcher's order.
 const VX_DriverTable* const* VX_familyDriverTables(int* count);

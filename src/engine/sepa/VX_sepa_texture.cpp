@@ -104,9 +104,9 @@ Constants constants(const TextureRecord& r)
     const int t = r.t;
     Constants c;
     c.pat = pattern(d->iTextureQuality[t]);
-    const float spec = d->fTextureSpecularity[t], structure = d->fTextureImageStructure[t];
-    c.pw = VX_max(std::sqrt((spec - 1.0f) / 255.0f), std::sqrt(0.5f * structure));
-    c.ks = spec / 2048.0f;
+    const float specular = d->fTextureSpecularity[t], structure = d->fTextureImageStructure[t];
+    c.pw = VX_max(std::sqrt((specular - 1.0f) / 255.0f), std::sqrt(0.5f * structure));
+    c.ks = specular / 2048.0f;
     c.kg = structure * 0.015259022f;
     c.kl = 2.0f * std::pow(0.5f * d->fTextureLuminance[t], 1.5f);
     const float contrast = d->fTextureContrast[t];

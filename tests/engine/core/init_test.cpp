@@ -121,7 +121,10 @@ TEST_F(EngineStartup, ReleaseFreesEveryEngineBuffer)
     ASSERT_NE(VX_UpdateBuffer(1 << 20), nullptr);
     VX_UI_AllocTextureData(3, 16, 16, 2, 0);
     ASSERT_EQ(VX_geometryAllocBuffers(64, 64), 0);
+    // Buffers an earlier test left behind are replaced, not lost.
+    std::free(VX_Brush_buffer);
     VX_Brush_buffer = static_cast<uint32_t*>(std::malloc(129 * 129 * 4));
+    std::free(VX_createmask_buffer);
     VX_createmask_buffer = static_cast<unsigned short*>(std::malloc(100));
     VX_createmask_width = 10;
     VX_createmask_height = 5;

@@ -45,8 +45,8 @@ std::vector<uint8_t> waveTexture(int w, int h, uint32_t seed)
 struct TextureParams {
     int quality = 0, layer = 0;
     float scale = 2.0f, scaleH = 0.0f, scaleV = 0.0f, offsetH = 0.0f, offsetV = 0.0f, distortH = 0.0f, distortV = 0.0f,
-          contrast = 0.0f, gamma[3] = {0.5f, 0.5f, 0.5f}, lum = 1.0f, colorSource = 1.0f, spec = 1.0f, structure = 0.0f,
-          intensity = 1.0f;
+          contrast = 0.0f, gamma[3] = {0.5f, 0.5f, 0.5f}, lum = 1.0f, colorSource = 1.0f, specular = 1.0f,
+          structure = 0.0f, intensity = 1.0f;
 };
 
 constexpr int kSlot = 1017;
@@ -71,7 +71,7 @@ void setTexture(SSePa_Data& d, const TextureParams& p, unsigned short* mask)
     d.fTextureGammaG[t] = p.gamma[1];
     d.fTextureGammaB[t] = p.gamma[2];
     d.fTextureColorSource[t] = p.colorSource;
-    d.fTextureSpecularity[t] = p.spec;
+    d.fTextureSpecularity[t] = p.specular;
     d.fTextureImageStructure[t] = p.structure;
     d.fTextureDistortH[t] = p.distortH;
     d.fTextureDistortV[t] = p.distortV;
@@ -141,7 +141,7 @@ TEST(SePaTexture, ToneTables)
 {
     struct Case {
         float gamma[3];
-        float spec;
+        float specular;
         int W, H, MW, MH;
     } cases[] = {
         {{0.5f, 0.5f, 0.5f}, 1.0f, 100, 80, 100, 80},
@@ -153,7 +153,7 @@ TEST(SePaTexture, ToneTables)
         s.d.iImageWidth = c.W, s.d.iImageHeight = c.H, s.d.iMaskWidth = c.MW, s.d.iMaskHeight = c.MH;
         TextureParams p;
         std::copy(c.gamma, c.gamma + 3, p.gamma);
-        p.spec = c.spec;
+        p.specular = c.specular;
         setTexture(s.d, p, s.mask.data());
         {
             const ThreadCount threads(3);
@@ -172,7 +172,7 @@ TEST(SePaTexture, ToneTables)
                 EXPECT_NEAR(x, 1.0f, 1e-6f);
         }
         const float A = float(c.W) * float(c.H) / (float(c.MW) * float(c.MH) + 1.0f);
-        const float E = 1.0f + 0.2f * A * (255.0f * std::pow((c.spec - 1.0f) / 255.0f, 1.5f) + 1.0f);
+        const float E = 1.0f + 0.2f * A * (255.0f * std::pow((c.specular - 1.0f) / 255.0f, 1.5f) + 1.0f);
         const float* tables[3] = {VX_temp2_table, VX_temp3_table, VX_temp4_table};
         for (int i = 0; i < 65536; i += 97) {
             const float x = float(i) / 65535.0f;
@@ -237,7 +237,7 @@ void textureModel(const TextureScene& s, const TextureParams& p, const uint8_t* 
     }
     const float kc = p.contrast >= 0 ? 2 * p.contrast : 0.75f * p.contrast;
     const float kl = 2.0f * std::pow(0.5f * p.lum, 1.5f);
-    const float F = (L / 65535.0f * 1.5f + p.spec / 2048.0f + std::max({P[0], P[1], P[2]})) * kl;
+    const float F = (L / 65535.0f * 1.5f + p.specular / 2048.0f + std::max({P[0], P[1], P[2]})) * kl;
     const float* gamma[3] = {VX_temp2_table, VX_temp3_table, VX_temp4_table};
     float t[3];
     for (int ch = 0; ch < 3; ++ch) {
@@ -255,7 +255,7 @@ void textureModel(const TextureScene& s, const TextureParams& p, const uint8_t* 
     const float gx = (float(g[0]) - 32768.0f) * kg - (2 * uv[0] - 1),
                 gy = (float(g[1]) - 32768.0f) * kg - (2 * uv[2] - 1);
     const float Ph = VX_temp_table[int(65535.0f / (gx * gx + gy * gy + 1.0f)) % 65536];
-    const float pw = std::max(std::sqrt((p.spec - 1.0f) / 255.0f), std::sqrt(0.5f * p.structure));
+    const float pw = std::max(std::sqrt((p.specular - 1.0f) / 255.0f), std::sqrt(0.5f * p.structure));
     const float light = (pw * Ph + 1 - pw) * w;
     float l[3] = {t[0], t[1], t[2]};
     if (p.layer > 0) {
@@ -302,11 +302,11 @@ TEST(SePaTexture, EffectFollowsItsModel)
 {
     std::vector<TextureParams> cases(9);
     cases[1].quality = 1, cases[1].contrast = 0.6f, cases[1].gamma[0] = 0.2f;
-    cases[2].quality = 2, cases[2].contrast = -0.8f, cases[2].colorSource = 0.0f, cases[2].spec = 40.0f;
+    cases[2].quality = 2, cases[2].contrast = -0.8f, cases[2].colorSource = 0.0f, cases[2].specular = 40.0f;
     cases[3].quality = 3, cases[3].scaleH = 0.5f, cases[3].scaleV = -0.5f, cases[3].offsetH = 0.3f;
     cases[4].quality = 4, cases[4].distortH = 0.7f, cases[4].distortV = -1.0f, cases[4].structure = 1.5f;
     cases[5].quality = 7, cases[5].lum = 1.8f, cases[5].colorSource = 0.4f, cases[5].intensity = 0.6f;
-    cases[6].layer = 3, cases[6].spec = 200.0f, cases[6].scale = 15.0f;
+    cases[6].layer = 3, cases[6].specular = 200.0f, cases[6].scale = 15.0f;
     cases[7].layer = 12, cases[7].quality = 2, cases[7].structure = 2.0f;
     cases[8].quality = -1, cases[8].offsetV = -0.9f, cases[8].lum = 0.2f;
     for (const TextureParams& p : cases) {
@@ -322,7 +322,7 @@ TEST(SePaTexture, FlatAreaIsLitByAboutOnePlusHalfTheSpecularWeight)
     std::vector<uint8_t> flat(size_t(tw) * th * 3, 100);
     const SlotTexture slot(kSlot, tw, th, flat);
     TextureParams p;
-    p.spec = 129.0f; // pw = sqrt(0.5)
+    p.specular = 129.0f; // pw = sqrt(0.5)
     p.colorSource = 1.0f;
     TextureScene s(W, H, W, H, p);
     std::fill(s.mask.begin(), s.mask.end(), uint16_t(65535));
@@ -412,7 +412,7 @@ TEST(SePaTexture, NaNParametersGiveDefinedPictures)
     for (int field = 0; field < 8; ++field) {
         TextureParams p;
         p.quality = 2;
-        float* f[8] = {&p.scale, &p.scaleH, &p.offsetH, &p.distortV, &p.contrast, &p.gamma[1], &p.lum, &p.spec};
+        float* f[8] = {&p.scale, &p.scaleH, &p.offsetH, &p.distortV, &p.contrast, &p.gamma[1], &p.lum, &p.specular};
         *f[field] = nan;
         for (int layer : {0, 4}) {
             p.layer = layer;
@@ -434,7 +434,7 @@ TEST(SePaTexture, OneAndFourThreadsAgree)
         for (int t = 0; t < 2; ++t) {
             const ThreadCount threads(t == 0 ? 1 : 4);
             TextureParams p;
-            p.quality = 4, p.layer = layer, p.structure = 1.0f, p.spec = 30.0f;
+            p.quality = 4, p.layer = layer, p.structure = 1.0f, p.specular = 30.0f;
             TextureScene s(53, 37, 20, 15, p);
             const AsEntryPoint lock;
             VX_Pre_CalcSPEffects_Texture(&s.d, kMask);
