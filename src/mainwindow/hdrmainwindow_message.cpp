@@ -8,6 +8,7 @@
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
+#include "hdrsubwindows.h"
 
 #include <QCheckBox>
 
@@ -40,6 +41,8 @@ void HDRMainWindow::SetImportApplication(QString application, QString pluginType
     m_strImportApplication = application;
     if (m_pHDROperatorDock)
         m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
     std::cout << "Set ImportApplication: " << application.toLocal8Bit().constData() << std::endl;
 }
 
@@ -65,14 +68,26 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
     const int oldAskMode = VX_UI_GetAskForSaveProjectMode();
     VX_UI_SetAskForSaveProjectMode(0);
 
-    // Load-option group states are kept by the development window; it has
-    // none yet, so only the engine mode follows the option.
+    // Unless the option or the message asks for the load options' preparation,
+    // a document from outside loads with the preparation groups off; the
+    // user's group states come back afterwards.
     const QCheckBox* autoRawDev = autoRawDevOnImportCheckBox(m_pOptionsWindow);
     const bool autoRawDevChecked = autoRawDev && autoRawDev->isChecked();
+    HDRRAWDevelopmentWindow* const loadOptions = autoRawDevChecked ? nullptr : g_pRAWDevelopment;
+    bool recoverGroups = false;
 
     if (!message.isEmpty()) {
+        if (loadOptions)
+            loadOptions->rememberGroupboxStates();
         const SReceivedMessage received = ParseReceivedMessage(message);
-        VX_UI_SetRawDevOnLoadMode(received.rawDevelopment || autoRawDevChecked ? 1 : 0);
+        if (received.rawDevelopment) {
+            VX_UI_SetRawDevOnLoadMode(1);
+        } else {
+            recoverGroups = true;
+            VX_UI_SetRawDevOnLoadMode(autoRawDevChecked ? 1 : 0);
+            if (loadOptions)
+                loadOptions->disableAllGroupboxStates();
+        }
         logLine("", received.text);
         QString load = received.text;
         if (received.kind == SReceivedMessage::Project) {
@@ -88,6 +103,9 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
 
         switch (received.kind) {
         case SReceivedMessage::Interchange:
+            // A host's hand-over is prepared with the user's own load settings.
+            if (loadOptions)
+                loadOptions->recoverGroupboxStates();
             OpenInterchangeFile(received.paths.front(), atStart);
             break;
         case SReceivedMessage::Picture:
@@ -98,6 +116,9 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
                 m_pHDRStatistic->HandleValue(QStringLiteral("m_iImagesFromPlugin"), 1);
             break;
         case SReceivedMessage::PictureList:
+            // A series is prepared with the user's own load settings.
+            if (loadOptions)
+                loadOptions->recoverGroupboxStates();
             pushToFront();
             m_bWelcomeShown = 1;
             loadExposureLatitude(received.paths, true);
@@ -106,6 +127,8 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
             break;
         }
     }
+    if (recoverGroups && loadOptions)
+        loadOptions->recoverGroupboxStates();
 
     VX_UI_SetAskForSaveProjectMode(oldAskMode);
     VX_UI_SetRawDevOnLoadMode(oldRawDevMode);

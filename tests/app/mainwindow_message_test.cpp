@@ -7,10 +7,13 @@
 #include "hdrapplication.h"
 #include "hdrinterchangefile.h"
 #include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
+#include "hdrsubwindows.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -83,6 +86,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_bracket = Bracket(m_home.path());
         QCOMPARE(m_bracket.size(), 3);
+        QVERIFY(QFile::copy(m_bracket[1], m_home.filePath(QStringLiteral("single.TIF"))));
+        QVERIFY(QFile::copy(QStringLiteral(ZO_TESTDATA_DIR "/hdr/venice.exr"), m_home.filePath("venice.exr")));
     }
     void cleanupTestCase()
     {
@@ -224,6 +229,95 @@ private slots:
         QCOMPARE(VX_UI_GetRawDevOnLoadMode(), 0);
         QCOMPARE(VX_UI_GetAskForSaveProjectMode(), 0);
     }
+    // What each message opens, and how: with the load options' preparation
+    // (the engine's develop-on-load mode on, which brings up the load-options
+    // window) or without; with the user's preparation groups (white balance
+    // on here) or with all of them off.
+    void interpretOpensWhatTheMessageNames_data()
+    {
+        QTest::addColumn<QString>("message"); // %1 is the folder of the pictures
+        QTest::addColumn<bool>("option");     // "Bildvorbereitung bei Import anzeigen"
+        QTest::addColumn<QStringList>("loaded");
+        QTest::addColumn<bool>("developed");
+        QTest::addColumn<bool>("userGroups");
+        const QStringList series{"exp_0.tif", "exp_1.tif", "exp_2.tif"};
+        const QString list = QStringLiteral("%1/exp_0.tif %1/exp_1.tif %1/exp_2.tif");
+        QTest::newRow("list, option on") << list << true << series << true << true;
+        QTest::newRow("list, option off: user's groups") << list << false << series << false << true;
+        QTest::newRow("upper-case suffix, option off: groups off")
+            << "%1/single.TIF" << false << QStringList{"single.TIF"} << false << false;
+        QTest::newRow("picture, option on") << "%1/single.TIF" << true << QStringList{"single.TIF"} << true << true;
+        QTest::newRow("prefix overrides the option")
+            << "-rawdevelopment %1/single.TIF" << false << QStringList{"single.TIF"} << true << true;
+        QTest::newRow("backslashes") << "%1\\single.TIF" << false << QStringList{"single.TIF"} << false << false;
+        QTest::newRow("HDR picture") << "%1/venice.exr" << false << QStringList{"venice.exr"} << false << false;
+        QTest::newRow("unknown text") << "%1/exp_0.tifx" << true << QStringList() << false << false;
+        QTest::newRow("upper-case LIF") << "%1/hand.LIF" << false << QStringList() << false << false;
+    }
+    void interpretOpensWhatTheMessageNames()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, option);
+        QFETCH(QStringList, loaded);
+        QFETCH(bool, developed);
+        QFETCH(bool, userGroups);
+        w().newProject();
+        HDROptionsWindow* options = w().m_pOptionsWindow;
+        QVERIFY(options && options->m_pAutoRawDevOnImportCheckBox && g_pRAWDevelopment);
+        QCOMPARE(options->findChild<QCheckBox*>(QStringLiteral("automatics/m_pAutoRawDevOnImportCheckBox")),
+                 options->m_pAutoRawDevOnImportCheckBox);
+        options->m_pAutoRawDevOnImportCheckBox->setChecked(option);
+        // The load-options window comes up before a series is made while the mode is on.
+        g_pRAWDevelopment->m_pShowAlwaysCheckBox->setChecked(true);
+        SExposurePrepareOptions& prepare = CExposure::sm_PrepareOptions;
+        const SExposurePrepareOptions saved = prepare;
+        prepare.m_bWhiteBalance = true;
+        prepare.m_bAlignment = true; // nothing to align: no correction is chosen
+        const auto restore = qScopeGuard([&] {
+            prepare = saved;
+            g_pRAWDevelopment->m_pShowAlwaysCheckBox->setChecked(false);
+            options->m_pAutoRawDevOnImportCheckBox->setChecked(true);
+        });
+        VX_UI_SetRawDevOnLoadMode(0);
+        VX_UI_SetAskForSaveProjectMode(0);
+        w().m_bWelcomeShown = 0;
+
+        // Only the load-options window counts; other boxes are answered.
+        bool dialogShown = false;
+        int modeAtDialog = -1;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            if (modal == g_pRAWDevelopment) {
+                dialogShown = true;
+                modeAtDialog = VX_UI_GetRawDevOnLoadMode();
+                g_pRAWDevelopment->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->buttons().value(0)->click();
+            }
+        });
+        answer.start(10);
+        ProgressWatcher progress;
+        w().InterpretReceivedMessage(message.arg(m_home.path()), false);
+        answer.stop();
+
+        QCOMPARE(fileNames(w().m_pExposureSeries), loaded);
+        QCOMPARE(dialogShown, developed);
+        if (developed)
+            QCOMPARE(modeAtDialog, 1);
+        if (!loaded.isEmpty())
+            QVERIFY2(progress.Log().contains(QStringLiteral("Weißabgleich wird berechnet")) == userGroups,
+                     qPrintable(progress.Log()));
+        // Modes and groups are the user's again.
+        QCOMPARE(VX_UI_GetRawDevOnLoadMode(), 0);
+        QCOMPARE(VX_UI_GetAskForSaveProjectMode(), 0);
+        QVERIFY(prepare.m_bWhiteBalance && prepare.m_bAlignment);
+        QVERIFY(!prepare.m_bDenoise && !prepare.m_bColorspace);
+        QCOMPARE(w().m_bWelcomeShown, loaded.isEmpty() ? 0 : 1);
+    }
+
     void emptyAndUnknownMessagesLoadNothing()
     {
         w().newProject();
@@ -271,6 +365,14 @@ private slots:
         QCOMPARE(w().m_strSourcePath, QStringLiteral("/src/"));
         QCOMPARE(w().m_strExportPath, QStringLiteral("/out"));
         QCOMPARE(w().m_strExportImage, QStringLiteral("r.tif"));
+        // Both docks offer the send-back to the host, no cancel for a plain hand-over.
+        const auto shown = [](QWidget* button) { return button && button->isVisibleTo(button->parentWidget()); };
+        HDRPostProcessingDockWidget* post = w().m_pPostProcessingDockWidget;
+        QVERIFY(post);
+        QVERIFY(shown(post->m_pExportLRButton));
+        QVERIFY(!shown(post->m_pExportPSButton) && !shown(post->m_pExportPSEButton) &&
+                !shown(post->m_pExportCancelButton));
+        QVERIFY(shown(w().m_pHDROperatorDock->m_pExportLRButton));
 
         // A filter plug-in's file while running: refused, series and context stay.
         QString text;
@@ -281,6 +383,24 @@ private slots:
         QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         QCOMPARE(w().GetImportApplication(), QStringLiteral("Lightroom"));
         QCOMPARE(w().m_strPluginType, QStringLiteral("NORMAL"));
+    }
+    void exportAreaFollowsTheHost()
+    {
+        HDRPostProcessingDockWidget* post = w().m_pPostProcessingDockWidget;
+        QVERIFY(post);
+        const auto shown = [](QWidget* button) { return button->isVisibleTo(button->parentWidget()); };
+        const auto state = [&] {
+            return QList<bool>{shown(post->m_pExportLRButton), shown(post->m_pExportPSButton),
+                               shown(post->m_pExportPSEButton), shown(post->m_pExportCancelButton)};
+        };
+        w().SetImportApplication(QStringLiteral("Photoshop Elements"), QStringLiteral("FILTER"));
+        QCOMPARE(state(), (QList<bool>{false, false, true, true}));
+        w().SetImportApplication(QStringLiteral("Photoshop"), QString());
+        QCOMPARE(state(), (QList<bool>{false, true, false, false}));
+        QCOMPARE(w().GetImportApplication(), QStringLiteral("Photoshop"));
+        // A project reset names no host: nothing is offered.
+        w().newProject();
+        QCOMPARE(state(), (QList<bool>{false, false, false, false}));
     }
 };
 
