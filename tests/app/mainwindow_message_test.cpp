@@ -318,6 +318,43 @@ private slots:
         QCOMPARE(w().m_bWelcomeShown, loaded.isEmpty() ? 0 : 1);
     }
 
+    void projectMessageWithBackslashesOpensAfterAsking()
+    {
+        // The question before open work is dropped is noted and answered "Nein";
+        // other boxes (a short series) are answered with their first button.
+        QString asked;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            if (QPushButton* no = ButtonWithText(box, QStringLiteral("Nein"))) {
+                asked = box->informativeText();
+                no->click();
+            } else {
+                box->buttons().value(0)->click();
+            }
+        });
+        answer.start(10);
+
+        w().newProject();
+        w().InterpretReceivedMessage(m_bracket.join(QLatin1Char(' ')), false);
+        const QString project = m_home.filePath(QStringLiteral("scene.zarnProject"));
+        QVERIFY(w().SaveProjectFromFilePath(project));
+        w().newProject();
+        w().InterpretReceivedMessage(m_bracket.mid(0, 2).join(QLatin1Char(' ')), false);
+        QCOMPARE(fileNames(w().m_pExposureSeries).size(), 2);
+        QVERIFY(asked.isEmpty());
+
+        QString message = project;
+        message[message.lastIndexOf(QLatin1Char('/'))] = QLatin1Char('\\');
+        w().InterpretReceivedMessage(message, false);
+        answer.stop();
+        QCOMPARE(asked, QStringLiteral("Projekt nicht gespeichert. Speichern?"));
+        QCOMPARE(w().m_strProjectPath, project);
+        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        QCOMPARE(VX_UI_GetAskForSaveProjectMode(), 0);
+    }
     void emptyAndUnknownMessagesLoadNothing()
     {
         w().newProject();
