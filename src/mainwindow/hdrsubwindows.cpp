@@ -72,23 +72,33 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
         QPushButton** member;
         const char* text;
         const char* icon;
+        const char* tip;
         int height;
         void (HDRPostProcessingDockWidget::*slot)();
     } exportButtons[] = {
-        {&m_pExportLRButton, QT_TR_NOOP("Export -> Lightroom"), "PluginSendTo", 46,
-         &HDRPostProcessingDockWidget::exportLRButtonClicked},
-        {&m_pExportPSButton, QT_TR_NOOP("Export -> Photoshop"), "PluginSendTo", 46,
+        {&m_pExportLRButton, QT_TR_NOOP("Export -> Lightroom"), "PluginSendTo",
+         QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46, &HDRPostProcessingDockWidget::exportLRButtonClicked},
+        {&m_pExportPSButton, QT_TR_NOOP("Export -> Photoshop"), "PluginSendTo",
+         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46,
          &HDRPostProcessingDockWidget::exportPSButtonClicked},
-        {&m_pExportPSEButton, QT_TR_NOOP("Export -> Photoshop Elements"), "PluginSendTo", 46,
+        {&m_pExportPSEButton, QT_TR_NOOP("Export -> Photoshop Elements"), "PluginSendTo",
+         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46,
          &HDRPostProcessingDockWidget::exportPSEButtonClicked},
-        {&m_pExportCancelButton, QT_TR_NOOP("Abbrechen"), "PluginCancel", 36,
+        {&m_pExportCancelButton, QT_TR_NOOP("Abbrechen"), "PluginCancel", QT_TR_NOOP("tooltip Export Abbrechen"), 36,
          &HDRPostProcessingDockWidget::exportCancelButtonClicked},
     };
     for (auto const& b : exportButtons) {
         auto* button = new QPushButton(QIcon::fromTheme(QString::fromLatin1(b.icon)), QStringLiteral("  ") + tr(b.text),
                                        m_pContent);
+        button->setToolTip(QStringLiteral("<H3><p>") + tr(b.tip) + QStringLiteral("</p></H3><p></p>"));
         button->setFlat(true);
         button->setFixedHeight(b.height);
+        if (g_pHDRMainWindow) {
+            if (b.member == &m_pExportCancelButton)
+                g_pHDRMainWindow->SetButtonStyleRed(button);
+            else
+                g_pHDRMainWindow->SetButtonStyleGreen(button);
+        }
         button->hide();
         m_pLayout->addWidget(button);
         connect(button, &QPushButton::clicked, this, b.slot);
