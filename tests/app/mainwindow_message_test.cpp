@@ -9,6 +9,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
+#include "hdrstatistic.h"
 #include "hdrsubwindows.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
@@ -354,6 +355,35 @@ private slots:
         QCOMPARE(w().m_strProjectPath, project);
         QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         QCOMPARE(VX_UI_GetAskForSaveProjectMode(), 0);
+    }
+    void onlyASinglePlugInPictureIsCounted()
+    {
+        // The bracket's middle picture as the portable pixmap a plug-in hands over.
+        FIBITMAP* picture = FreeImage_Load(FIF_TIFF, m_bracket[1].toLocal8Bit().constData(), 0);
+        QVERIFY(picture);
+        const QString a = m_home.filePath(QStringLiteral("a.ppm")), b = m_home.filePath(QStringLiteral("b.PPM"));
+        const bool saved = FreeImage_Save(FIF_PPM, picture, a.toLocal8Bit().constData(), PNM_SAVE_RAW) &&
+                           FreeImage_Save(FIF_PPM, picture, b.toLocal8Bit().constData(), PNM_SAVE_RAW);
+        FreeImage_Unload(picture);
+        QVERIFY(saved);
+        QVERIFY(w().m_pHDRStatistic);
+        QTimer answer; // a single picture brings a note
+        connect(&answer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible())
+                box->buttons().value(0)->click();
+        });
+        answer.start(10);
+        const struct {
+            QString message;
+            int counted;
+        } cases[] = {{a, 1}, {b, 1}, {a + QLatin1Char(' ') + b, 0}, {m_home.filePath("single.TIF"), 0}};
+        for (const auto& c : cases) {
+            w().newProject();
+            const int before = w().m_pHDRStatistic->Value(QStringLiteral("m_iImagesFromPlugin"));
+            w().InterpretReceivedMessage(c.message, false);
+            QVERIFY2(w().m_pExposureSeries, qPrintable(c.message));
+            QCOMPARE(w().m_pHDRStatistic->Value(QStringLiteral("m_iImagesFromPlugin")) - before, c.counted);
+        }
     }
     void emptyAndUnknownMessagesLoadNothing()
     {
