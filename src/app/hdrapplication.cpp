@@ -43,11 +43,27 @@ HDRApplication::HDRApplication(int& argc, char** argv, QString identifier) : QAp
 
     // Files named on the command line arrive like the window system's file-open
     // events. Their paths are fixed now: the start-up changes the working folder.
+    // Several files sharing one suffix make one message, read as a series.
+    QStringList files;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (!arg.isEmpty() && !arg.startsWith(QLatin1Char('-')))
-            postEvent(this, new QFileOpenEvent(QFileInfo(arg).absoluteFilePath()));
+            files.append(QFileInfo(arg).absoluteFilePath());
     }
+    const QString message = StartMessageFromFiles(files);
+    if (!message.isEmpty())
+        postEvent(this, new QFileOpenEvent(message));
+}
+
+QString HDRApplication::StartMessageFromFiles(QStringList const& files)
+{
+    if (files.size() < 2)
+        return files.value(0);
+    const QString suffix = QFileInfo(files.front()).suffix().toLower();
+    for (QString const& file : files)
+        if (suffix.isEmpty() || QFileInfo(file).suffix().toLower() != suffix)
+            return files.back();
+    return files.join(QLatin1Char(' '));
 }
 
 bool HDRApplication::notify(QObject* receiver, QEvent* event)

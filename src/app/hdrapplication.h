@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 // The program's application object: catches failures that escape event
 // handling, takes the window system's file-open events and blocks input
@@ -27,6 +28,9 @@ public:
 
     // The last file-open event received before the main window existed.
     QString GetPendingFileOpenPath() const { return m_sPendingFileOpenPath; }
+    // The one message that opens the given files: a blank-separated list when
+    // there are several and all share one suffix, else the last file alone.
+    static QString StartMessageFromFiles(QStringList const& files);
     QString GetOperatingSystemLine() const { return m_sOperatingSystemLine; }
     // Set once a failure has been caught; the program then ends with FailureExitCode.
     bool FailureCaught() const { return m_bFailureCaught; }

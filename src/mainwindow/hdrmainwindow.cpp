@@ -651,13 +651,6 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- projects
 
-void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
-{
-    Q_UNUSED(atStart);
-    if (message.endsWith(kProjectSuffix, Qt::CaseInsensitive))
-        LoadProject(message);
-}
-
 void HDRMainWindow::LoadProject(const QString& path) { openProject(path); }
 
 void HDRMainWindow::SetShowInfoActChecked(bool checked)

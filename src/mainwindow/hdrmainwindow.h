@@ -106,6 +106,8 @@ public:
     bool SaveProjectFromFilePath(QString path);
     // Opens what a message from the window system or the start names.
     void InterpretReceivedMessage(QString message, bool atStart);
+    // Reads a host plug-in's interchange file and hands its pictures over.
+    void OpenInterchangeFile(QString const& path, bool atStart);
 
     QString GetUserFolder() const { return m_strUserFolder; }
     QString GetOperatingSystem() const { return m_strOSText; }
@@ -176,13 +178,10 @@ public:
     void SetShowInfoActChecked(bool checked);
     QAction* ShowInfoAction() const { return m_pShowInfoAct; }
 
-    // The host application that handed pictures over (empty when none) and its exchange file.
-    void SetImportApplication(QString name, QString exchangeFile)
-    {
-        m_sImportApplication = name;
-        m_sImportExchangeFile = exchangeFile;
-    }
-    QString GetImportApplication() const { return m_sImportApplication; }
+    // The host application that handed pictures over ("none" or empty when none);
+    // shows the docks' export buttons for it. The caller sets the plug-in type.
+    void SetImportApplication(QString application, QString pluginType);
+    QString GetImportApplication() const { return m_strImportApplication; }
 
     // Show delay that the main window's operations pass to their progress.
     unsigned int getProgressThreadDelay() const { return 0; }
@@ -348,6 +347,8 @@ signals:
     void CreatePixmapThreadSafeSignal();
 
 public slots:
+    // Messages from outside (no sender is connected yet).
+    void receiveMessage(QString message);
     void showInfoClickedExternal(bool checked);
     FIBITMAP* LoadImageToFiBitmap(QString path, float* luminance);
 
@@ -690,6 +691,8 @@ public:
     QString m_strImportPath;
     QString m_strExportPath;
     QString m_strExportImage;
+    // Set once a document from outside was loaded: the welcome window then stays closed.
+    int m_bWelcomeShown = 0;
 
     // The pixmap request slot: one request at a time.
     HDRPixmapCreator* m_pPixmapCreator = nullptr;
@@ -715,8 +718,7 @@ private:
     int HistogramLabelWidth() const;
     int HistogramLabelHeight() const;
 
-    QString m_sImportApplication;
-    QString m_sImportExchangeFile;
+    QString m_strImportApplication;
     std::atomic<int> m_iSaveMode{8};
     unsigned int m_uiMergeRuns = 0;
     unsigned int m_uiPostProcessingRuns = 0;

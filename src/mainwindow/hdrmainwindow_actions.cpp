@@ -518,7 +518,7 @@ void HDRMainWindow::updateWindowTitle()
     const QString version = QStringLiteral("V2.24.02872");
 
     QString document;
-    if (m_sImportApplication != QLatin1String("FILTER")) {
+    if (!IsFilterPluginMode()) {
         if (!m_strProjectPath.isEmpty()) {
             document = QStringLiteral(" - ");
             if (m_pSaveProjectAct && m_pSaveProjectAct->isEnabled())

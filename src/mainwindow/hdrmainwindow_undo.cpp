@@ -200,7 +200,7 @@ void HDRMainWindow::RestoreTimeline(int n)
         const CModeScope compression(VX_UI_GetBufferCompressionMode, VX_UI_SetBufferCompressionMode, 1);
         const int level = m_iUndoLevel;
         const int lastIndex = m_pTimelineDock ? m_pTimelineDock->m_iLastIndex : -1;
-        const QString application = m_sImportApplication, exchange = m_sImportExchangeFile;
+        const QString application = m_strImportApplication;
         const QString plugin = m_strPluginType, source = m_strSourcePath, import = m_strImportPath,
                       exportPath = m_strExportPath, exportImage = m_strExportImage;
 
@@ -211,7 +211,7 @@ void HDRMainWindow::RestoreTimeline(int n)
         m_strImportPath = import;
         m_strExportPath = exportPath;
         m_strExportImage = exportImage;
-        SetImportApplication(application, exchange);
+        SetImportApplication(application, m_strPluginType);
 
         openProject(pointPath);
 

@@ -1,5 +1,7 @@
 #include "hdrsubwindows.h"
 
+#include "VX_settings.h"
+
 #include "cshortcuthelper.h"
 
 #include "exposureseries.h"
@@ -65,6 +67,73 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     : HDRDockWidget(title, parent, flags)
 {
     g_pHDRPostProcessingDockWidget = this;
+
+    const struct {
+        QPushButton** member;
+        const char* text;
+        const char* icon;
+        const char* tip;
+        int height;
+        void (HDRPostProcessingDockWidget::*slot)();
+    } exportButtons[] = {
+        {&m_pExportLRButton, QT_TR_NOOP("Export -> Lightroom"), "PluginSendTo",
+         QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46, &HDRPostProcessingDockWidget::exportLRButtonClicked},
+        {&m_pExportPSButton, QT_TR_NOOP("Export -> Photoshop"), "PluginSendTo",
+         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46,
+         &HDRPostProcessingDockWidget::exportPSButtonClicked},
+        {&m_pExportPSEButton, QT_TR_NOOP("Export -> Photoshop Elements"), "PluginSendTo",
+         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46,
+         &HDRPostProcessingDockWidget::exportPSEButtonClicked},
+        {&m_pExportCancelButton, QT_TR_NOOP("Abbrechen"), "PluginCancel", QT_TR_NOOP("tooltip Export Abbrechen"), 36,
+         &HDRPostProcessingDockWidget::exportCancelButtonClicked},
+    };
+    for (auto const& b : exportButtons) {
+        auto* button = new QPushButton(QIcon::fromTheme(QString::fromLatin1(b.icon)), QStringLiteral("  ") + tr(b.text),
+                                       m_pContent);
+        button->setToolTip(QStringLiteral("<H3><p>") + tr(b.tip) + QStringLiteral("</p></H3><p></p>"));
+        button->setFlat(true);
+        button->setFixedHeight(b.height);
+        if (g_pHDRMainWindow) {
+            if (b.member == &m_pExportCancelButton)
+                g_pHDRMainWindow->SetButtonStyleRed(button);
+            else
+                g_pHDRMainWindow->SetButtonStyleGreen(button);
+        }
+        button->hide();
+        m_pLayout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, b.slot);
+        *b.member = button;
+    }
+}
+
+void HDRPostProcessingDockWidget::SetExportAreaByImportApplication(QString application, QString pluginType)
+{
+    m_pExportLRButton->setVisible(application == QLatin1String("Lightroom"));
+    m_pExportPSButton->setVisible(application == QLatin1String("Photoshop"));
+    m_pExportPSEButton->setVisible(application == QLatin1String("Photoshop Elements"));
+    m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
+}
+
+namespace
+{
+// The send-back belongs to the main window; it is reached by name, as the
+// merge dock does.
+void sendToImportApplication()
+{
+    if (g_pHDRMainWindow)
+        QMetaObject::invokeMethod(g_pHDRMainWindow, "SendToImportApplication", Qt::DirectConnection);
+}
+} // namespace
+
+void HDRPostProcessingDockWidget::exportLRButtonClicked() { sendToImportApplication(); }
+void HDRPostProcessingDockWidget::exportPSButtonClicked() { sendToImportApplication(); }
+void HDRPostProcessingDockWidget::exportPSEButtonClicked() { sendToImportApplication(); }
+
+void HDRPostProcessingDockWidget::exportCancelButtonClicked()
+{
+    VX_UI_SetAskForSaveProjectMode(0);
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->exit();
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
@@ -230,6 +299,35 @@ HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow()
 {
     if (g_pRAWDevelopment == this)
         g_pRAWDevelopment = nullptr;
+}
+
+void HDRRAWDevelopmentWindow::rememberGroupboxStates()
+{
+    SExposurePrepareOptions const& o = CExposure::sm_PrepareOptions;
+    m_bColorspaceRemembered = o.m_bColorspace;
+    m_bRAWOptionsRemembered = false;
+    m_bWhiteBalanceRemembered = o.m_bWhiteBalance;
+    m_bDenoiseRemembered = o.m_bDenoise;
+    m_bOptimizeRemembered = o.m_bOptimize;
+    m_bAlignmentRemembered = o.m_bAlignment;
+    m_bDeGhostRemembered = o.m_bDeGhost;
+}
+
+void HDRRAWDevelopmentWindow::disableAllGroupboxStates()
+{
+    SExposurePrepareOptions& o = CExposure::sm_PrepareOptions;
+    o.m_bColorspace = o.m_bWhiteBalance = o.m_bDenoise = o.m_bOptimize = o.m_bAlignment = o.m_bDeGhost = false;
+}
+
+void HDRRAWDevelopmentWindow::recoverGroupboxStates()
+{
+    SExposurePrepareOptions& o = CExposure::sm_PrepareOptions;
+    o.m_bColorspace = m_bColorspaceRemembered;
+    o.m_bWhiteBalance = m_bWhiteBalanceRemembered;
+    o.m_bDenoise = m_bDenoiseRemembered;
+    o.m_bOptimize = m_bOptimizeRemembered;
+    o.m_bAlignment = m_bAlignmentRemembered;
+    o.m_bDeGhost = m_bDeGhostRemembered;
 }
 
 CRawModule::CRawModule(QWidget* parent) : QDialog(parent) { g_pRawModule = this; }

@@ -118,9 +118,24 @@ public:
     CPostProcessing* m_pPostProcessing = nullptr;
     bool m_bRadarLocked = false;
 
+    // The export area: the button of the host that handed the pictures over
+    // ("Lightroom", "Photoshop" or "Photoshop Elements"; the others hidden)
+    // and, for a filter plug-in ("FILTER"), the cancel button.
+    void SetExportAreaByImportApplication(QString application, QString pluginType);
+    QPushButton* m_pExportLRButton = nullptr;
+    QPushButton* m_pExportPSButton = nullptr;
+    QPushButton* m_pExportPSEButton = nullptr;
+    QPushButton* m_pExportCancelButton = nullptr;
+
 public slots:
     // Locks the radar magnifier where it stands.
     void OnRadarLock() { m_bRadarLocked = true; }
+    // Each host button sends the result back to the host.
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    // Ends the hand-over without a result: closes the program without asking to save.
+    void exportCancelButtonClicked();
 
 signals:
     void updateCurrentPostProcessing();
@@ -228,6 +243,24 @@ public:
     // "Fenster immer anzeigen"
     QCheckBox* m_pShowAlwaysCheckBox;
     bool m_bAccepted = false;
+
+    // The checkable groups (colour space, white balance, denoise, optimisation,
+    // alignment, de-ghosting) switch the preparation steps the loaders run;
+    // their states are those of the exposures' prepare options. Pictures
+    // handed over from outside may load with all of them off and get the
+    // user's states back afterwards.
+    void rememberGroupboxStates();
+    void disableAllGroupboxStates();
+    void recoverGroupboxStates();
+
+private:
+    bool m_bColorspaceRemembered = false;
+    bool m_bRAWOptionsRemembered = false; // the RAW options group is not checkable
+    bool m_bWhiteBalanceRemembered = false;
+    bool m_bDenoiseRemembered = false;
+    bool m_bOptimizeRemembered = false;
+    bool m_bAlignmentRemembered = false;
+    bool m_bDeGhostRemembered = false;
 };
 
 class CRawModule : public QDialog

@@ -30,10 +30,7 @@ namespace
 
 QString seriesText(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 
-bool fromFilterHost()
-{
-    return g_pHDRMainWindow && g_pHDRMainWindow->GetImportApplication() == QLatin1String("FILTER");
-}
+bool fromFilterHost() { return g_pHDRMainWindow && g_pHDRMainWindow->IsFilterPluginMode(); }
 
 FREE_IMAGE_FILTER scaleFilter(int method)
 {

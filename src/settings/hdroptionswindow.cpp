@@ -41,6 +41,12 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pAutoSaveImageCropWindowCheckBox = new QCheckBox(tr("Beim Speichern CropWindow anzeigen"), this);
     m_pAutoSaveImageCropWindowCheckBox->setChecked(true);
     form->addRow(m_pAutoSaveImageCropWindowCheckBox);
+    m_pAutoRawDevOnImportCheckBox = new QCheckBox(tr("Bildvorbereitung bei Import anzeigen"), this);
+    m_pAutoRawDevOnImportCheckBox->setObjectName(QStringLiteral("automatics/m_pAutoRawDevOnImportCheckBox"));
+    m_pAutoRawDevOnImportCheckBox->setToolTip(
+        QStringLiteral("<H3><p>") + tr("Tooltip BildvorbereitungImport CheckBox") + QStringLiteral("</p></H3><p></p>"));
+    m_pAutoRawDevOnImportCheckBox->setChecked(true);
+    form->addRow(m_pAutoRawDevOnImportCheckBox);
     for (QLineEdit*& edit : m_apPathLineEdits) {
         edit = new QLineEdit(this);
         form->addRow(edit);

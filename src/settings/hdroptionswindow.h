@@ -26,6 +26,9 @@ public:
     QComboBox* m_pAutoFirstImageComboBox = nullptr;
     QCheckBox* m_pAutoSaveImagePreviewModeCheckBox = nullptr;
     QCheckBox* m_pAutoSaveImageCropWindowCheckBox = nullptr;
+    // "Bildvorbereitung bei Import anzeigen": pictures arriving from outside
+    // load with the load options' preparation (checked) or without it.
+    QCheckBox* m_pAutoRawDevOnImportCheckBox = nullptr;
 
     // Default folders of the dialogs, by kind.
     enum EPaths { ePATH_PROJECTS = 0, ePATH_SERIES, ePATH_SINGLE, ePATH_RESULTS, ePATH_PRESETS, ePATH_COUNT };

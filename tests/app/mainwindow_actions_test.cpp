@@ -306,7 +306,7 @@ private slots:
         w.m_pSaveProjectAct->setEnabled(true);
         w.updateWindowTitle();
         QCOMPARE(w.windowTitle(), base + QStringLiteral(" - */tmp/a b.zarnProject"));
-        w.SetImportApplication(QStringLiteral("FILTER"), QString());
+        w.m_strPluginType = QStringLiteral("FILTER");
         w.m_strCaptionSuffix = QStringLiteral(" - Edition");
         w.updateWindowTitle();
         QCOMPARE(w.windowTitle(), base + QStringLiteral(" - Edition"));

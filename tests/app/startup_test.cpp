@@ -199,6 +199,9 @@ private slots:
     void normalStartLogsShowsWindowLateAndEnds()
     {
         QTemporaryDir home;
+        // The picture named at the start is opened: it must be one.
+        QVERIFY(QFile::copy(QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_0.jpg"),
+                            home.filePath(QStringLiteral("picture.jpg"))));
         const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"},
                                  QStringLiteral("freeimage;teardown;close=3500"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -305,7 +308,7 @@ private slots:
 
         QCOMPARE(filesUnder(home.path()),
                  (QStringList{kSibling, kUser + "language.ini", kUser + "starttime.ini", kUser + "startup.log",
-                              kUser + "statistic.ini", kUser + "window.ini"}));
+                              kUser + "statistic.ini", kUser + "window.ini", "picture.jpg"}));
     }
 
     // On a full disk (writes beyond a few bytes fail) the previous log stays
@@ -343,6 +346,37 @@ private slots:
         QCOMPARE(log.readAll(), previous);
         const QStringList left = QDir(home.filePath(kUser)).entryList(QDir::Files | QDir::Hidden);
         QVERIFY2(left.filter(QStringLiteral(".tmp")).isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    }
+
+    void picturesNamedOnTheCommandLineAreOpened_data()
+    {
+        QTest::addColumn<QStringList>("sources");
+        const QString bracket = QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_%1.jpg");
+        QTest::newRow("three bracket files: one series") << QStringList{bracket.arg(0), bracket.arg(1), bracket.arg(2)};
+        QTest::newRow("one HDR picture") << QStringList{QStringLiteral(ZO_TESTDATA_DIR "/hdr/venice.exr")};
+    }
+    void picturesNamedOnTheCommandLineAreOpened()
+    {
+        QFETCH(QStringList, sources);
+        QTemporaryDir home;
+        QStringList args, paths;
+        for (const QString& source : sources) {
+            const QString name = QFileInfo(source).fileName();
+            QVERIFY(QFile::copy(source, home.filePath(name)));
+            args << name;
+            paths << home.filePath(name);
+        }
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), args, QStringLiteral("close=6000"));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        // All files arrive as one message, and each of them is loaded.
+        QFile logFile(home.filePath(kUser + "startup.log"));
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(logFile.readAll());
+        QVERIFY2(
+            log.contains(QStringLiteral("\nCommand Line Load:") + paths.join(QLatin1Char(' ')) + QLatin1Char('\n')),
+            qPrintable(log));
+        for (const QString& path : paths)
+            QVERIFY2(r.out.contains(QStringLiteral("Load: ") + path + QLatin1Char('\n')), qPrintable(r.out));
     }
 
     void projectsArriveAsStartMessageOrFileOpenEvent()

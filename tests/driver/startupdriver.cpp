@@ -11,14 +11,19 @@
 //   fileopen=<path>@<ms>      the window system asks to open a file
 //   teardown                  report what is still alive when the main window is destroyed
 //   shot=<file.png>@<ms>      save a picture of the whole screen
+//   preview=<folder>@<ms>     once a picture is shown, save what the screen shows of the preview
+//                             (screen.png), the preview's picture (shown.png) and the merged one (merged.png)
 //   quit=<ms>                 end the event loop
 //   urls                      report web pages the program opens instead of opening them
 //   freeimage                 make the image library report a failure
 // Everything it observes goes to standard error, one line per finding.
 #include "FreeImage.h"
 #include "VX_settings.h"
+#include "exposureseries.h"
 #include "globalstate.h"
+#include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
+#include "hdrprogresswindow.h"
 #include "openclmanager.h"
 #include "project.h"
 
@@ -28,10 +33,12 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileOpenEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
@@ -171,6 +178,61 @@ void probeFilter()
     VX_UI_SetKeyPressedMode(0);
 }
 
+// Saves the part of the screen where the preview shows its picture, the
+// picture the preview holds and the series' merged picture, once the window shows one and no
+// calculation runs; reports the visible part as fractions of the picture.
+void grabPreviewWhenShown(const QString& folder, int triesLeft)
+{
+    HDRMainWindow* w = g_pHDRMainWindow;
+    HDRImagePreview* preview = w ? w->m_pImagePreview : nullptr;
+    const bool ready = preview && w->isVisible() && !preview->GetPixmap().isNull() && !HDRProgressThread::s_pInstance &&
+                       !QApplication::activeModalWidget();
+    if (!ready) {
+        if (triesLeft > 0)
+            QTimer::singleShot(100, qApp, [folder, triesLeft] { grabPreviewWhenShown(folder, triesLeft - 1); });
+        else
+            report(QStringLiteral("PREVIEW none"));
+        return;
+    }
+    // Let the last paint reach the display server.
+    QTimer::singleShot(800, qApp, [folder] {
+        HDRMainWindow* w = g_pHDRMainWindow;
+        QLabel* label = w->m_pImagePreview->PreviewLabel();
+        QWidget* viewport = w->m_pImagePreview->ScrollArea()->viewport();
+        const QRect labelRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+        const QRect visible = labelRect & QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (visible.isEmpty() || !screen) {
+            report(QStringLiteral("PREVIEW hidden"));
+            return;
+        }
+        const QPoint origin = screen->geometry().topLeft();
+        const QPixmap shown = screen->grabWindow(0, visible.x() - origin.x(), visible.y() - origin.y(), visible.width(),
+                                                 visible.height());
+        // The merged picture of the series (at preview size in preview mode), 16 bits a channel, as 8 bits.
+        const CExposureSeries* series = w->m_pExposureSeries;
+        const bool full = series && series->m_pBuffer;
+        const unsigned short* buffer = series ? (full ? series->m_pBuffer : series->m_pBufferPrev) : nullptr;
+        const int width = buffer ? (full ? series->m_iWidth : series->m_iWidthPrev) : 0;
+        const int height = buffer ? (full ? series->m_iHeight : series->m_iHeightPrev) : 0;
+        QImage merged(width, height, QImage::Format_RGB888);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width * 3; ++x)
+                merged.scanLine(y)[x] = uchar(buffer[size_t(y) * size_t(width) * 3 + size_t(x)] >> 8);
+        const bool saved = shown.save(folder + QStringLiteral("/screen.png")) &&
+                           w->m_pImagePreview->GetPixmap().save(folder + QStringLiteral("/shown.png")) &&
+                           !merged.isNull() && merged.save(folder + QStringLiteral("/merged.png"));
+        const QRect part = visible.translated(-labelRect.topLeft());
+        report(QStringLiteral("PREVIEW saved=%1 exposures=%2 visible=%3,%4,%5,%6")
+                   .arg(saved)
+                   .arg(w->m_pExposureSeries ? w->m_pExposureSeries->m_vecExposures.size() : 0)
+                   .arg(double(part.left()) / labelRect.width())
+                   .arg(double(part.top()) / labelRect.height())
+                   .arg(double(part.right() + 1) / labelRect.width())
+                   .arg(double(part.bottom() + 1) / labelRect.height()));
+    });
+}
+
 void closeMainWindowWhenShown()
 {
     if (g_pHDRMainWindow && g_pHDRMainWindow->isVisible())
@@ -280,6 +342,9 @@ void setUp()
                 if (QScreen* screen = QGuiApplication::primaryScreen())
                     report(QStringLiteral("SHOT:%1").arg(screen->grabWindow(0).save(file)));
             });
+        } else if (key == QLatin1String("preview")) {
+            const QString folder = value.section(QLatin1Char('@'), 0, -2);
+            whenRunning(msOf(value), [folder] { grabPreviewWhenShown(folder, 600); });
         } else if (key == QLatin1String("freeimage")) {
             whenRunning(0, [] { FreeImage_Load(FIF_PNG, "/nonexistent/zo-missing.png", 0); });
         } else if (key == QLatin1String("quit")) {

@@ -129,7 +129,7 @@ TEST(SeriesNames, PicturesHandedOverByLightroomAreNamedInReverseOrder)
         HDRMainWindow window;
         window.SetImportApplication(QStringLiteral("Lightroom"), QString());
         EXPECT_EQ(s->GetMergedFilename(30, false), QStringLiteral("IMG_1003_2_1"));
-        window.SetImportApplication(QStringLiteral("FILTER"), QString());
+        window.SetImportApplication(QStringLiteral("Photoshop"), QString());
         EXPECT_EQ(s->GetMergedFilename(30, false), QStringLiteral("IMG_1001_2_3"));
     }
     EXPECT_EQ(s->GetMergedFilename(30, false), QStringLiteral("IMG_1001_2_3"));

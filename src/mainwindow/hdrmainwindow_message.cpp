@@ -1,0 +1,176 @@
+#include "hdrinterchangefile.h"
+#include "hdrmainwindow.h"
+
+#include "VX_settings.h"
+#include "VX_system.h"
+#include "hdrdialogs.h"
+#include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
+#include "hdrprogresswindow.h"
+#include "hdrstatistic.h"
+#include "hdrsubwindows.h"
+
+#include <QCheckBox>
+
+#include <iostream>
+
+namespace
+{
+const QString kLine(63, QLatin1Char('-'));
+
+QCheckBox* autoRawDevOnImportCheckBox(HDROptionsWindow* options)
+{
+    return options ? options->findChild<QCheckBox*>(QStringLiteral("automatics/m_pAutoRawDevOnImportCheckBox"))
+                   : nullptr;
+}
+
+void logLine(const char* label, QString const& value)
+{
+    std::cout << label << value.toLocal8Bit().constData() << std::endl;
+}
+} // namespace
+
+void HDRMainWindow::receiveMessage(QString message)
+{
+    std::cout << "Message received: " << message.toLocal8Bit().constData() << std::endl;
+    InterpretReceivedMessage(message, false);
+}
+
+void HDRMainWindow::SetImportApplication(QString application, QString pluginType)
+{
+    m_strImportApplication = application;
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
+    std::cout << "Set ImportApplication: " << application.toLocal8Bit().constData() << std::endl;
+}
+
+void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
+{
+    const double t0 = VX_UI_GetActualTime();
+
+    if (HDRProgressThread::s_pInstance) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Ladevorgang abgelehnt"),
+                          tr("Während einer Berechnung können keine neue Bilddaten geladen werden."), QString(),
+                          tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+        box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+        box.exec();
+        return;
+    }
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(1);
+        return;
+    }
+
+    const int oldRawDevMode = VX_UI_GetRawDevOnLoadMode();
+    const int oldAskMode = VX_UI_GetAskForSaveProjectMode();
+    VX_UI_SetAskForSaveProjectMode(0);
+
+    // Unless the option or the message asks for the load options' preparation,
+    // a document from outside loads with the preparation groups off; the
+    // user's group states come back afterwards.
+    const QCheckBox* autoRawDev = autoRawDevOnImportCheckBox(m_pOptionsWindow);
+    const bool autoRawDevChecked = autoRawDev && autoRawDev->isChecked();
+    HDRRAWDevelopmentWindow* const loadOptions = autoRawDevChecked ? nullptr : g_pRAWDevelopment;
+    bool recoverGroups = false;
+
+    if (!message.isEmpty()) {
+        if (loadOptions)
+            loadOptions->rememberGroupboxStates();
+        const SReceivedMessage received = ParseReceivedMessage(message);
+        if (received.rawDevelopment) {
+            VX_UI_SetRawDevOnLoadMode(1);
+        } else {
+            recoverGroups = true;
+            VX_UI_SetRawDevOnLoadMode(autoRawDevChecked ? 1 : 0);
+            if (loadOptions)
+                loadOptions->disableAllGroupboxStates();
+        }
+        logLine("", received.text);
+        QString load = received.text;
+        if (received.kind == SReceivedMessage::Project) {
+            VX_UI_SetAskForSaveProjectMode(1);
+            logLine("OpenProject: ", received.paths.front());
+            pushToFront();
+            m_bWelcomeShown = 1;
+            openProject(received.paths.front());
+            load.clear();
+        }
+        logLine("Command Line Load:", load);
+        logLine("Command Line Lower:", load.toLower());
+
+        switch (received.kind) {
+        case SReceivedMessage::Interchange:
+            // A host's hand-over is prepared with the user's own load settings.
+            if (loadOptions)
+                loadOptions->recoverGroupboxStates();
+            OpenInterchangeFile(received.paths.front(), atStart);
+            break;
+        case SReceivedMessage::Picture:
+            pushToFront();
+            m_bWelcomeShown = 1;
+            loadImage(received.paths.front(), true);
+            if (received.suffixIndex <= 1 && m_pHDRStatistic)
+                m_pHDRStatistic->HandleValue(QStringLiteral("m_iImagesFromPlugin"), 1);
+            break;
+        case SReceivedMessage::PictureList:
+            // A series is prepared with the user's own load settings.
+            if (loadOptions)
+                loadOptions->recoverGroupboxStates();
+            pushToFront();
+            m_bWelcomeShown = 1;
+            loadExposureLatitude(received.paths, true);
+            break;
+        default:
+            break;
+        }
+    }
+    if (recoverGroups && loadOptions)
+        loadOptions->recoverGroupboxStates();
+
+    VX_UI_SetAskForSaveProjectMode(oldAskMode);
+    VX_UI_SetRawDevOnLoadMode(oldRawDevMode);
+    std::cout << "InterpretReceivedMessage: " << VX_UI_CalcTimeDifference(t0) << " ms" << std::endl;
+}
+
+void HDRMainWindow::OpenInterchangeFile(QString const& path, bool atStart)
+{
+    std::cout << kLine.toLatin1().constData() << std::endl;
+    std::cout << "Open .lif File: " << path.toLocal8Bit().constData() << std::endl;
+    const SInterchangeFile file = ReadInterchangeFile(path);
+    if (!file.error.isEmpty())
+        std::cout << "Interchange file " << path.toLocal8Bit().constData() << ": "
+                  << file.error.toLocal8Bit().constData() << std::endl;
+
+    logLine("SourceApplication: ", file.sourceApplication);
+    std::cout << "ImageCount: " << file.imageCount << std::endl;
+    logLine("ImportPath: ", file.importPath);
+    logLine("ExportPath: ", file.exportPath);
+    logLine("SourcePath: ", file.sourcePath);
+    logLine("PluginType: ", file.pluginType);
+    logLine("ExportFile: ", file.exportImage);
+    for (qsizetype i = 0; i < file.pictures.size(); ++i)
+        std::cout << "Path of Image " << i << ": " << file.pictures.at(i).toLocal8Bit().constData() << std::endl;
+    std::cout << kLine.toLatin1().constData() << std::endl;
+    pushToFront();
+
+    if (file.pluginType != QLatin1String("FILTER") || atStart) {
+        m_bWelcomeShown = 1;
+        if (m_pHDRStatistic) {
+            m_pHDRStatistic->HandleValue(QStringLiteral("m_iLIFImports"), 1);
+            m_pHDRStatistic->HandleValue(QStringLiteral("m_iLIFImagesLoaded"), int(file.pictures.size()));
+        }
+        m_strPluginType = file.pluginType;
+        loadExposureLatitude(file.pictures, true);
+        m_strSourcePath = file.sourcePath;
+        m_strExportImage = file.exportImage;
+        m_strImportPath = file.importPath;
+        m_strExportPath = file.exportPath;
+        SetImportApplication(file.sourceApplication, file.pluginType);
+        updateWindowTitle();
+    } else {
+        ShowFilterPluginModeInformation(4);
+    }
+}

@@ -1,0 +1,183 @@
+// The program started as a user starts it, on a real X server (Xvfb): the
+// pictures named on its command line appear in its preview.
+#include "testregistry.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace
+{
+// Luminance of a picture scaled to a common size.
+std::vector<double> luminance(const QImage& image, QSize size)
+{
+    const QImage scaled =
+        image.convertToFormat(QImage::Format_RGB888).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::vector<double> values;
+    values.reserve(size_t(size.width()) * size_t(size.height()));
+    for (int y = 0; y < scaled.height(); ++y)
+        for (int x = 0; x < scaled.width(); ++x) {
+            const QRgb p = scaled.pixel(x, y);
+            values.push_back(0.2126 * qRed(p) + 0.7152 * qGreen(p) + 0.0722 * qBlue(p));
+        }
+    return values;
+}
+
+double correlation(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double ma = 0, mb = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        ma += a[i];
+        mb += b[i];
+    }
+    ma /= double(a.size());
+    mb /= double(b.size());
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        ab += (a[i] - ma) * (b[i] - mb);
+        aa += (a[i] - ma) * (a[i] - ma);
+        bb += (b[i] - mb) * (b[i] - mb);
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+double meanDifference(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        sum += std::abs(a[i] - b[i]);
+    return sum / double(a.size());
+}
+
+// A private X server for one test; `display` is empty when none could start.
+struct XServer {
+    QProcess process;
+    QString display;
+    XServer()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty())
+            return;
+        // The server picks a free display and writes its number to standard output.
+        process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")});
+        if (!process.waitForStarted(10000))
+            return;
+        QByteArray number;
+        for (int i = 0; i < 100 && !number.contains('\n'); ++i) {
+            process.waitForReadyRead(100);
+            number += process.readAllStandardOutput();
+        }
+        if (number.trimmed().isEmpty())
+            return;
+        display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+    ~XServer()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            if (!process.waitForFinished(5000)) {
+                process.kill();
+                process.waitForFinished();
+            }
+        }
+    }
+};
+} // namespace
+
+class StartupOnDisplayTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commandLinePicturesAppearInThePreview_data()
+    {
+        QTest::addColumn<QStringList>("sources");
+        const QString bracket = QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_%1.jpg");
+        QTest::newRow("one picture") << QStringList{bracket.arg(1)};
+        QTest::newRow("three bracket files: their merged picture")
+            << QStringList{bracket.arg(0), bracket.arg(1), bracket.arg(2)};
+    }
+    void commandLinePicturesAppearInThePreview()
+    {
+        QFETCH(QStringList, sources);
+        XServer x;
+        if (x.display.isEmpty())
+            QSKIP("no Xvfb to start");
+        QTemporaryDir home;
+        QStringList args;
+        for (const QString& source : sources) {
+            const QString name = QFileInfo(source).fileName();
+            QVERIFY(QFile::copy(source, home.filePath(name)));
+            args << name;
+        }
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("DISPLAY"), x.display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("ZO_DRIVE"), QStringLiteral("preview=%1@500").arg(home.path()));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(home.path());
+        p.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), args);
+        QString err;
+        const QRegularExpression done(QStringLiteral("PREVIEW ([^\n]*)\n"));
+        QRegularExpressionMatch m;
+        for (int i = 0; i < 1200 && !m.hasMatch() && p.state() != QProcess::NotRunning; ++i) {
+            p.waitForReadyRead(100);
+            err += QString::fromUtf8(p.readAllStandardError());
+            m = done.match(err);
+        }
+        p.terminate();
+        if (!p.waitForFinished(10000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+        QVERIFY2(m.hasMatch(), qPrintable(err));
+        const QRegularExpressionMatch v =
+            QRegularExpression(
+                QStringLiteral("saved=1 exposures=(\\d+) visible=([\\d.]+),([\\d.]+),([\\d.]+),([\\d.]+)"))
+                .match(m.captured(1));
+        QVERIFY2(v.hasMatch(), qPrintable(m.captured(1)));
+        QCOMPARE(v.captured(1).toInt(), int(sources.size()));
+
+        // What the screen shows against the picture, cut like the visible part of the preview.
+        const QImage screen(home.filePath(QStringLiteral("screen.png")));
+        const QImage merged(home.filePath(QStringLiteral("merged.png")));
+        QVERIFY(!screen.isNull() && !merged.isNull());
+        const auto visiblePart = [&v](const QImage& image) {
+            const double x0 = v.captured(2).toDouble(), y0 = v.captured(3).toDouble();
+            const double x1 = v.captured(4).toDouble(), y1 = v.captured(5).toDouble();
+            return image.copy(QRect(QPoint(int(x0 * image.width()), int(y0 * image.height())),
+                                    QPoint(int(x1 * image.width()) - 1, int(y1 * image.height()) - 1)));
+        };
+        const QSize size(96, 48);
+        const std::vector<double> shown = luminance(screen, size);
+        const std::vector<double> resultPart = luminance(visiblePart(merged), size);
+        // The screen shows the series' merged picture...
+        QVERIFY2(correlation(shown, resultPart) > 0.95, qPrintable(QString::number(correlation(shown, resultPart))));
+        QVERIFY2(meanDifference(shown, resultPart) < 12,
+                 qPrintable(QString::number(meanDifference(shown, resultPart))));
+        // ...and that is the scene of the files given.
+        std::vector<double> differences;
+        for (const QString& source : sources) {
+            const std::vector<double> file = luminance(visiblePart(QImage(source)), size);
+            QVERIFY2(correlation(shown, file) > 0.8, qPrintable(QString::number(correlation(shown, file))));
+            differences.push_back(meanDifference(shown, file));
+        }
+        // Merged, it is none of the exposures: closer to the result than to any of them.
+        if (sources.size() > 1)
+            for (double d : differences)
+                QVERIFY2(meanDifference(shown, resultPart) < d, qPrintable(QString::number(d)));
+    }
+};
+
+ZO_REGISTER_TEST(StartupOnDisplayTest)
+#include "startup_display_test.moc"
