@@ -8,6 +8,8 @@ namespace
 const VX_DriverRow kRows[] = {
     VX_DRIVER(GradientSoften),
     VX_DRIVER(GradientHDSharpen),
+    VX_DRIVER(DirSharpen),
+    VX_DRIVER(GradientSharpen),
 };
 } // namespace
 

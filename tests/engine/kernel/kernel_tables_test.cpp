@@ -50,7 +50,7 @@ const char* const kNotYetBuilt[] = {
     "DeNoiseVariance, DeNoiseIterative, DeNoiseHD, DeNoiseLumHD, MaskDeNoiseLumHD, "
     "DeNoiseLumIterHD, DeNoiseLumUHD, DeNoiseLumU2HD, DeNoiseBanding, DeNoiseColor, DeNoiseFlatten, "
     "DeNoiseRecover, Sharpen, HDSharpen, HDLumSharpen, MaskHDLumSharpen, UHDLumSharpen, U2HDLumSharpen, "
-    "SubSharpen, DirSharpen, GradientSharpen, KernelSharpen, "
+    "SubSharpen, KernelSharpen, "
     "KernelRGBSharpen, RemoveArtifacts",
     // Painting and graphic-effect filters
     "Oilpaint, Oelbild, Paintbrush, "
