@@ -5,12 +5,16 @@
 
 namespace
 {
+// clang-format off
 const VX_DriverRow kRows[] = {
     VX_DRIVER(GradientSoften),
     VX_DRIVER(GradientHDSharpen),
     VX_DRIVER(DirSharpen),
     VX_DRIVER(GradientSharpen),
+    VX_DRIVER(DeNoiseColor),
+    VX_DRIVER(DeNoiseBanding),
 };
+// clang-format on
 } // namespace
 
 extern const VX_DriverTable VX_detailGradientDrivers = VX_MakeDriverTable("detail", kRows);
