@@ -33,7 +33,7 @@ int refMap(const Picture& pic, int w, int h, const VX_Params& p, int r, double e
     const double C = (c[0] * double(p.lumr) + c[1] * double(p.lumg) + c[2] * double(p.lumb)) / 65535.0;
     double SX = 0, SY = 0, NX = 0, NY = 0;
     for (int dy = std::max(-r, -y); dy <= std::min(r, h - 1 - y); ++dy) {
-        const int L = p.lx[500 + dy];
+        const int L = std::min<int>(p.lx[500 + dy], 50);
         int cells = 0;
         for (int dx = std::max(-L, -x); dx <= std::min(L, w - 1 - x); ++dx, ++cells) {
             const double d = C - lumf(x + dx, y + dy);
@@ -177,6 +177,19 @@ TEST(GradientMap, TasksMatchAPlainMapIncludingTheEdges)
                 }
             EXPECT_GT(saturated, 0) << r;
         }
+}
+
+// Radii and kernel rows beyond the weight rows are cut to 50: a radius of 80
+// measures what a radius of 50 with rows of at most 50 columns measures.
+TEST(GradientMap, WindowsCutAtFifty)
+{
+    const int w = 130, h = 7;
+    const Picture pic = noisePicture(w, h, 13, 30000, 6000);
+    auto p = mapBlock(80);
+    const auto map = taskMap(pic, w, h, p.get(), 80, 1.0f, false);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; x += 3)
+            ASSERT_NEAR(map[size_t(y) * w + x], refMap(pic, w, h, *p, 50, 1.0, false, x, y), 3) << x << "," << y;
 }
 
 TEST(GradientMap, FlatPicturesAndTheExponent)
