@@ -45,10 +45,7 @@ std::vector<std::string> dispatchNames()
 const char* const kNotYetBuilt[] = {
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, "
-    "DeNoiseVariance, DeNoiseIterative, DeNoiseBanding, DeNoiseColor, "
-    "DeNoiseRecover, Sharpen, "
-    "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
-    "KernelRGBSharpen",
+    "DeNoiseVariance, DeNoiseIterative, DeNoiseRecover, Sharpen, SubSharpen, KernelSharpen, KernelRGBSharpen",
     // Painting and graphic-effect filters
     "Oilpaint, Oelbild, Paintbrush, "
     "AquaPaintbrush, ChalkPaint, Painting, "
