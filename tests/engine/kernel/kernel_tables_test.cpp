@@ -53,8 +53,6 @@ const char* const kNotYetBuilt[] = {
     "SubSharpen, GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
     "KernelRGBSharpen, RemoveArtifacts",
     // Painting and graphic-effect filters
-    "Oilpaint, Oelbild, Paintbrush, "
-    "AquaPaintbrush, ChalkPaint, Painting, "
     "Polygonize",
     // Light, weather, texture and grain overlays
     "Kirlian, Fire, Smoke, SoftKirlian, FluidKirlian",
