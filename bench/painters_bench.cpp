@@ -76,6 +76,17 @@ void BM_Painting(benchmark::State& state)
 }
 BENCHMARK(BM_Painting)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// Edge radius 10, a 100-cell grid, structure, borders, a light merge and the wax pass.
+void BM_Polygonize(benchmark::State& state)
+{
+    auto p = block(8);
+    p->p[0][0] = 0.2f, p->p[1][0] = 0.7f, p->p[2][0] = 0.3f, p->p[3][0] = 0.0f, p->p[4][0] = 0.5f;
+    p->p[5][0] = 0.3f, p->p[6][0] = 0.05f;
+    VX_setKernelSuperquadricTable(10, p.get());
+    runWithPeak(state, "VX_calcPixelPolygonize", p.get());
+}
+BENCHMARK(BM_Polygonize)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // Middle detail threshold and stroke length on a 512 x 512 paper.
 void BM_ChalkPaint(benchmark::State& state)
 {

@@ -111,6 +111,11 @@ int VX_calcPixelAquaPaintbrush(unsigned width, unsigned height, unsigned short* 
 // texture (slots 510 to 513, 8-bit); -1 when the slot is empty.
 int VX_calcPixelChalkPaint(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                            unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Polygons: triangles or quadrilaterals of a jittered grid snapped to the
+// strongest edges, in their mean colour. Reads its input from the
+// destination (a separate source is copied there first).
+int VX_calcPixelPolygonize(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
 
 // Mosaic blocks: bw x bh pixels of 16-bit RGB, row by row. Each writes `out`
 // as `in` with every channel v turned into trunc(65535 x (v / 65535)^power);

@@ -12,7 +12,7 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(Cubify),     VX_DRIVER(GlasStruct),   VX_DRIVER(Halftone),      VX_DRIVER(Hatching),
     VX_DRIVER(Doppler),    VX_DRIVER(ThemeMosaik),  VX_DRIVER(FotoMosaik),    VX_DRIVER(Painting),
     VX_DRIVER(Oelbild),    VX_DRIVER(Oilpaint),     VX_DRIVER(Paintbrush),    VX_DRIVER(AquaPaintbrush),
-    VX_DRIVER(ChalkPaint),
+    VX_DRIVER(ChalkPaint), VX_DRIVER(Polygonize),
 };
 } // namespace
 

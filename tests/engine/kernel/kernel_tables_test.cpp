@@ -52,8 +52,6 @@ const char* const kNotYetBuilt[] = {
     "DeNoiseRecover, Sharpen, HDSharpen, HDLumSharpen, MaskHDLumSharpen, UHDLumSharpen, U2HDLumSharpen, "
     "SubSharpen, KernelSharpen, "
     "KernelRGBSharpen, RemoveArtifacts",
-    // Painting and graphic-effect filters
-    "Polygonize",
     // Light, weather, texture and grain overlays
     "Kirlian, Fire, Smoke, SoftKirlian, FluidKirlian",
 };

@@ -131,10 +131,17 @@ inline const std::vector<Operator>& operators()
              p.p[1][0] = 0.1f, p.p[2][0] = 0.7f, p.p[3][0] = 0.5f, p.p[4][0] = 0.3f, p.p[5][0] = 0.2f;
              p.p[6][0] = 0.002f;
          }},
+        {"Polygonize", 8,
+         [](VX_Params& p) {
+             kernelRows(p, 3);
+             p.p[0][0] = 0.06f, p.p[1][0] = 0.3f, p.p[2][0] = 0.4f, p.p[3][0] = 0.5f, p.p[4][0] = 0.5f;
+             p.p[5][0] = 0.3f, p.p[6][0] = 0.02f, p.p[7][2] = 0.9f, p.p[7][3] = 0.1f, p.p[7][4] = 0.2f;
+         }},
         {"ChalkPaint", 6,
          [](VX_Params& p) {
              kernelRows(p, 0);
-             p.p[1][0] = 0.5f, p.p[2][0] = 0.3f, p.p[3][0] = 0.3f, p.p[4][0] = 0.4f;
+             // The lowest detail threshold and the longest strokes: cones reach over stripe ends.
+             p.p[1][0] = 1.0f, p.p[2][0] = 0.0f, p.p[3][0] = 0.3f, p.p[4][0] = 0.4f;
              p.p[5][2] = 0.1f, p.p[5][3] = 0.2f, p.p[5][4] = 0.15f;
          }},
     };
