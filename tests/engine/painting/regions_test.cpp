@@ -162,3 +162,44 @@ TEST(OilPaint, RadiusZeroUsesTheThreeByThreeWindow)
 }
 
 } // namespace
+
+namespace
+{
+
+using namespace painterstest;
+
+// The full task (any opacity below 100 %) gives the reduced task's result up
+// to the rounding of the float path.
+TEST(RegionPainting, FullTaskMatchesReducedUpToRounding)
+{
+    const auto pic = geotest::noisyRamps(40, 30, 21);
+    for (const char* name : {"Painting", "Oilpaint"}) {
+        auto p = params(name);
+        const auto reduced = run(name, pic.w, pic.h, pic.rgb, p.get());
+        p->p[op(name).layerRow][1] = 99.999f;
+        const auto full = run(name, pic.w, pic.h, pic.rgb, p.get());
+        for (size_t i = 0; i < full.size(); ++i)
+            ASSERT_NEAR(full[i], reduced[i], 2) << name << " " << i;
+    }
+}
+
+// In panorama mode the smoothing window wraps across the left and right
+// edges: a picture turned by some columns gives the turned result.
+TEST(OilPaint, PanoramaWrapsTheColumns)
+{
+    const auto pic = geotest::noisyRamps(31, 20, 13);
+    const int w = pic.w, h = pic.h, shift = 11;
+    auto turn = [&](const std::vector<uint16_t>& a) {
+        std::vector<uint16_t> t(a.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    t[(size_t(y) * w + (x + shift) % w) * 3 + c] = at(a, w, x, y, c);
+        return t;
+    };
+    auto p = params("Oilpaint");
+    const PanoramaMode panorama(1);
+    EXPECT_EQ(run("Oilpaint", w, h, turn(pic.rgb), p.get()), turn(run("Oilpaint", w, h, pic.rgb, p.get())));
+}
+
+} // namespace
