@@ -87,6 +87,35 @@ int VX_calcPixelThemeMosaik(unsigned width, unsigned height, unsigned short* sou
 // The picture rebuilt from blocks cut from itself (k x k regions, mirrored and flipped).
 int VX_calcPixelFotoMosaik(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                            unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Flat painting: regions of similar colour grown from seeds in rings around
+// the centre, each painted with its mean colour.
+int VX_calcPixelPainting(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                         unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Oil painting: regions grown on the luminance, darkest neighbour first,
+// painted with their mean colour and shaded with the wax relief.
+int VX_calcPixelOelbild(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                        unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Oil paint smoothing: the neighbourhood's mean where most neighbours are
+// darker or most are brighter, else the pixel's own colour.
+int VX_calcPixelOilpaint(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                         unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Brush stamps of the texture library (slots 440 to 471) in passes from
+// coarse to fine; -1 when the slot is empty.
+int VX_calcPixelPaintbrush(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Watercolour: brush stamps (slots 770 to 785) on white paper, each pass
+// within its band of detail levels; -1 when the slot is empty.
+int VX_calcPixelAquaPaintbrush(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                               unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Chalk on a board: cones of chalk from the detail, roughened by a paper
+// texture (slots 510 to 513, 8-bit); -1 when the slot is empty.
+int VX_calcPixelChalkPaint(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
+// Polygons: triangles or quadrilaterals of a jittered grid snapped to the
+// strongest edges, in their mean colour. Reads its input from the
+// destination (a separate source is copied there first).
+int VX_calcPixelPolygonize(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned srcBpp, unsigned dstBpp, VX_Params* params);
 
 // Mosaic blocks: bw x bh pixels of 16-bit RGB, row by row. Each writes `out`
 // as `in` with every channel v turned into trunc(65535 x (v / 65535)^power);

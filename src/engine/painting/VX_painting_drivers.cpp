@@ -10,7 +10,9 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(Dissolve),   VX_DRIVER(C64),          VX_DRIVER(DitherFS),      VX_DRIVER(Psycho),
     VX_DRIVER(Popart),     VX_DRIVER(ComicPaint),   VX_DRIVER(PencilPaint),   VX_DRIVER(ColorPencilPaint),
     VX_DRIVER(Cubify),     VX_DRIVER(GlasStruct),   VX_DRIVER(Halftone),      VX_DRIVER(Hatching),
-    VX_DRIVER(Doppler),    VX_DRIVER(ThemeMosaik),  VX_DRIVER(FotoMosaik),
+    VX_DRIVER(Doppler),    VX_DRIVER(ThemeMosaik),  VX_DRIVER(FotoMosaik),    VX_DRIVER(Painting),
+    VX_DRIVER(Oelbild),    VX_DRIVER(Oilpaint),     VX_DRIVER(Paintbrush),    VX_DRIVER(AquaPaintbrush),
+    VX_DRIVER(ChalkPaint), VX_DRIVER(Polygonize),
 };
 } // namespace
 

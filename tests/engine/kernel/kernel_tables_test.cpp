@@ -46,10 +46,6 @@ const char* const kNotYetBuilt[] = {
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, "
     "DeNoiseVariance, DeNoiseIterative, DeNoiseRecover, Sharpen, SubSharpen, KernelSharpen, KernelRGBSharpen",
-    // Painting and graphic-effect filters
-    "Oilpaint, Oelbild, Paintbrush, "
-    "AquaPaintbrush, ChalkPaint, Painting, "
-    "Polygonize",
     // Light, weather, texture and grain overlays
     "Kirlian, Fire, Smoke, SoftKirlian, FluidKirlian",
 };
