@@ -56,8 +56,6 @@ const char* const kNotYetBuilt[] = {
     "Oilpaint, Oelbild, Paintbrush, "
     "AquaPaintbrush, ChalkPaint, Painting, "
     "Polygonize",
-    // Light, weather, texture and grain overlays
-    "Kirlian, Fire, Smoke, SoftKirlian, FluidKirlian",
 };
 
 std::vector<std::string> split(const char* list)
