@@ -164,23 +164,33 @@ int VX_streakContrastOpening(VX_Params* params, unsigned width, unsigned height,
 // "%8.2f ms <words>\r\n" with the time since t0; t0 restarts.
 void VX_streakTiming(const char* words, double& t0);
 
-// A streak of light: colour ramping towards the streak colour, intensity decaying.
+// A sum value as the 64-bit fixed-point integer the sums add.
+inline int64_t VX_streakFixedSum(float v)
+{
+    const double d = double(v) * VX_STREAK_FIXED_SUM;
+    // Deposits are bounded by the held controls; the guard keeps NaN and
+    // infinities away from the integer conversion.
+    return d > -4.0e18 && d < 4.0e18 ? int64_t(d) : 0;
+}
+
+// Adds v to a sum shared by concurrent tasks.
+inline void VX_streakAdd(int64_t* sum, float v)
+{
+    std::atomic_ref<int64_t>(*sum).fetch_add(VX_streakFixedSum(v), std::memory_order_relaxed);
+}
+
+// A streak of light: colour ramping towards the streak colour, intensity
+// decaying. Slow streaks deposit many steps into one pixel: the deposits are
+// summed here (as the same integers) and added to the shared glow once the
+// streak moves on, which spares most of the atomic additions.
 struct VX_StreakLight {
     float c[3];
     float dc[3];
     float I;
     int steps;
+    size_t at = SIZE_MAX; // pixel of the pending sums
+    int64_t pending[3] = {0, 0, 0};
 };
-
-// Adds v to a sum shared by concurrent tasks.
-inline void VX_streakAdd(int64_t* sum, float v)
-{
-    const double d = double(v) * VX_STREAK_FIXED_SUM;
-    // Deposits are bounded by the held controls; the guard keeps NaN and
-    // infinities away from the integer conversion.
-    const int64_t i = d > -4.0e18 && d < 4.0e18 ? int64_t(d) : 0;
-    std::atomic_ref<int64_t>(*sum).fetch_add(i, std::memory_order_relaxed);
-}
 
 // Starts a light at a pixel's colour with the step budget b; trunc(b) deposits.
 inline void VX_streakLightStart(VX_StreakLight& s, const uint16_t* px, const float colour[3], float b, float I0)
@@ -191,19 +201,34 @@ inline void VX_streakLightStart(VX_StreakLight& s, const uint16_t* px, const flo
         s.dc[c] = (colour[c] - s.c[c]) / b;
     }
     s.I = I0;
+    s.at = SIZE_MAX;
 }
 
-// Adds the light into the glow sums of pixel `at`, then decays and ramps it.
+// Adds the pending sums to the shared glow; every trace ends with it.
+inline void VX_streakFlush(int64_t* glow, VX_StreakLight& s)
+{
+    if (s.at == SIZE_MAX)
+        return;
+    int64_t* g = glow + 3 * s.at;
+    for (int c = 0; c < 3; ++c) {
+        std::atomic_ref<int64_t>(g[c]).fetch_add(s.pending[c], std::memory_order_relaxed);
+        s.pending[c] = 0;
+    }
+    s.at = SIZE_MAX;
+}
+
+// Deposits the light into pixel `at`, then decays and ramps it.
 inline void VX_streakDeposit(int64_t* glow, size_t at, float q, VX_StreakLight& s)
 {
-    int64_t* g = glow + 3 * at;
-    VX_streakAdd(g, s.c[0] * s.I);
-    VX_streakAdd(g + 1, s.c[1] * s.I);
-    VX_streakAdd(g + 2, s.c[2] * s.I);
+    if (at != s.at) {
+        VX_streakFlush(glow, s);
+        s.at = at;
+    }
+    for (int c = 0; c < 3; ++c) {
+        s.pending[c] += VX_streakFixedSum(s.c[c] * s.I);
+        s.c[c] += s.dc[c];
+    }
     s.I *= q;
-    s.c[0] += s.dc[0];
-    s.c[1] += s.dc[1];
-    s.c[2] += s.dc[2];
 }
 
 inline float VX_streakGradUnit(uint16_t g) { return float(g) / 65535.0f - 0.5f; }

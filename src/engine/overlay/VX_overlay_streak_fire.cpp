@@ -114,6 +114,7 @@ void VX_Task_calcPixelFireStreaks(TaskFuncParams tp)
                 traceFixed(r, x, y, u, s);
             else
                 traceFloat(r, x, y, u, s);
+            VX_streakFlush(r.sums, s);
         }
 }
 

@@ -146,6 +146,7 @@ void VX_Task_calcPixelKirlianStreaks(TaskFuncParams tp)
                 traceFixed(r, x, y, dx, dy, dynamic, Kt, Ke, s);
             else
                 traceFloat(r, x, y, dx, dy, dynamic, s);
+            VX_streakFlush(r.sums, s);
         }
 }
 
