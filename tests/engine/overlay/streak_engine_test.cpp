@@ -130,6 +130,41 @@ TEST(StreakEngine, GradientPointsDownhill)
     EXPECT_NEAR(int(at(14, 4, 2)), 32767, 2);
 }
 
+// A streak that does not move: all its light lands on its first pixel, which
+// in fixed point (P >> 15 of x * 32767) is the column before the start.
+TEST(StreakEngine, FixedPointStartLiesOneColumnBefore)
+{
+    const int w = 1000, h = 1;
+    std::vector<uint16_t> grad(size_t(w) * 3, 32767), pic(size_t(w) * 3, 30000);
+    grad[999 * 3 + 1] = 65535;
+    std::vector<int16_t> field(size_t(w) * 2, 0);
+    for (bool fixed : {true, false}) {
+        std::vector<int64_t> glow(size_t(w) * 3, 0);
+        VX_Params p{};
+        {
+            AsEntryPoint lock;
+            VX_StreakRecord& r = VX_streakStart(&p, w, h);
+            r.grad = grad.data();
+            r.smooth = pic.data();
+            r.sums = glow.data();
+            r.field = field.data();
+            r.I0 = 0.001f, r.q = 0.989f;
+            r.colour[2] = 1.0f;
+            r.fixed = fixed;
+            VX_Task_calcPixelKirlianStreaks(TaskFuncParams{0, 0, 0, h, 0, 1, nullptr, nullptr, &p, &r});
+            r = VX_StreakRecord{};
+        }
+        const int lit = fixed ? 998 : 999;
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                if (x == lit)
+                    EXPECT_GT(glow[size_t(x) * 3 + c], 0) << fixed;
+                else
+                    ASSERT_EQ(glow[size_t(x) * 3 + c], 0) << fixed << " " << x;
+            }
+    }
+}
+
 TEST(StreakEngine, TurnExchangesRowsAndColumnsAndBack)
 {
     const int w = 7, h = 3;
