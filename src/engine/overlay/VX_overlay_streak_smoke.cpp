@@ -73,7 +73,7 @@ void tableTask(TaskFuncParams tp)
 }
 
 // Flow field: frequencies from the reseeded generator, then the sine table and the field.
-bool makeFlow(VX_StreakRecord& r, const VX_Params* params)
+void makeFlow(VX_StreakRecord& r, const VX_Params* params)
 {
     const float f = r.swirl;
     const float base = float(VX_PI) * f / (float(r.width) + float(r.height));
@@ -92,7 +92,6 @@ bool makeFlow(VX_StreakRecord& r, const VX_Params* params)
         VX_streakBands(tableTask, entries);
     VX_streakBands(flowTask, r.height);
     r.table = nullptr;
-    return true;
 }
 
 // Float position outside 0..n-1 after truncation toward zero.
