@@ -124,7 +124,8 @@ void VX_streakGradient(VX_StreakRecord& r);
 void VX_streakSmoothGradient(VX_StreakRecord& r, float p00, float scale);
 // Seeds the generator with 0x12345678 and draws x then y for every pixel.
 void VX_streakRandomField(int16_t* field, size_t pixels);
-// Rewrites channels 0 and 2 of the gradient for the fixed-point tracers (r.f0, r.o0, r.f2, r.o2).
+// Rewrites channels 0 and 2 of the gradient for the fixed-point tracers (r.f0, r.o0, r.f2, r.o2)
+// with `task` over simple row bands (null: with a task of its own).
 void VX_streakPrepareGradient(VX_TaskFunc task);
 // Rows of the gradient preparation (all three task names run this).
 void VX_streakPrepareRows(const VX_StreakRecord& r, int y0, int y1);

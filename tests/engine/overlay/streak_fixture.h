@@ -1,4 +1,4 @@
-// Shared pieces of the streak overlay tests: blocks as the kernel runner
+// Helpers of the streak overlay tests: blocks as the kernel runner
 // hands them over, the five drivers with their controls and timing lines,
 // pictures with edges.
 #pragma once
