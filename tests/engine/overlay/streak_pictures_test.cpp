@@ -90,6 +90,31 @@ TEST(StreakPictures, TinyPictures)
         }
 }
 
+// Beyond 32766 pixels a side the tracers work in floats: still a result, the
+// same for any thread count.
+TEST(StreakPictures, LongPicturesTraceInFloats)
+{
+    const int sizes[][2] = {{32767, 3}, {3, 32767}};
+    for (const Streak& s : streaks())
+        for (const auto& size : sizes) {
+            const int w = size[0], h = size[1];
+            const auto pic = testpics::pattern(w, h, 23);
+            auto p = paramsFor(s);
+            auto q = std::make_unique<VX_Params>(*p);
+            std::vector<uint16_t> one, four;
+            {
+                const ThreadCount t(1);
+                one = runQuiet(s.name, w, h, pic, p.get());
+            }
+            {
+                const ThreadCount t(4);
+                four = runQuiet(s.name, w, h, pic, q.get());
+            }
+            EXPECT_EQ(one, four) << s.name << " " << w << "x" << h;
+            EXPECT_NE(one, overlaytest::throughOnce(pic)) << s.name << " " << w << "x" << h;
+        }
+}
+
 // NaN, huge and negative controls, a calculation quality above 2 and odd
 // preview scales: every driver returns a result and the same one twice.
 TEST(StreakPictures, ControlsOutsideTheirTravel)
