@@ -81,3 +81,13 @@ VX_OVERLAY_DRIVER(StructureDust);
 VX_OVERLAY_DRIVER(PolarLight);
 VX_OVERLAY_DRIVER(Ornament);
 VX_OVERLAY_DRIVER(Flash);
+// ---- streaks from the edges (VX_overlay_streak.h)
+// Light streaks along the gradient added to a smoothed copy.
+VX_OVERLAY_DRIVER(Kirlian);
+// The picture smeared along its gradient; the fluid smear rises.
+VX_OVERLAY_DRIVER(SoftKirlian);
+VX_OVERLAY_DRIVER(FluidKirlian);
+// Rising smoke that covers the picture with its colour.
+VX_OVERLAY_DRIVER(Smoke);
+// Rising flames laid over the picture sharp, then blurred.
+VX_OVERLAY_DRIVER(Fire);

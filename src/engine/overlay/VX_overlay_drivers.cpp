@@ -45,6 +45,11 @@ const VX_DriverRow kRows[] = {
     VX_DRIVER(PolarLight),
     VX_DRIVER(Ornament),
     VX_DRIVER(Flash),
+    VX_DRIVER(Kirlian),
+    VX_DRIVER(Fire),
+    VX_DRIVER(Smoke),
+    VX_DRIVER(SoftKirlian),
+    VX_DRIVER(FluidKirlian),
 };
 } // namespace
 

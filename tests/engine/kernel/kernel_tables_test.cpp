@@ -46,8 +46,6 @@ const char* const kNotYetBuilt[] = {
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, "
     "DeNoiseVariance, DeNoiseIterative, DeNoiseRecover, Sharpen, SubSharpen, KernelSharpen, KernelRGBSharpen",
-    // Light, weather, texture and grain overlays
-    "Kirlian, Fire, Smoke, SoftKirlian, FluidKirlian",
 };
 
 std::vector<std::string> split(const char* list)
