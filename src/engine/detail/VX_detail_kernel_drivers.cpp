@@ -7,6 +7,8 @@ namespace
 const VX_DriverRow kRows[] = {
     VX_DRIVER(Sharpen),
     VX_DRIVER(SubSharpen),
+    VX_DRIVER(KernelSharpen),
+    VX_DRIVER(KernelRGBSharpen),
 };
 } // namespace
 

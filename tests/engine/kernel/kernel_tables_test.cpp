@@ -50,8 +50,8 @@ const char* const kNotYetBuilt[] = {
     "DeNoiseVariance, DeNoiseIterative, DeNoiseHD, DeNoiseLumHD, MaskDeNoiseLumHD, "
     "DeNoiseLumIterHD, DeNoiseLumUHD, DeNoiseLumU2HD, DeNoiseBanding, DeNoiseColor, DeNoiseFlatten, "
     "DeNoiseRecover, HDSharpen, HDLumSharpen, MaskHDLumSharpen, UHDLumSharpen, U2HDLumSharpen, "
-    "GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, KernelSharpen, "
-    "KernelRGBSharpen, RemoveArtifacts",
+    "GradientHDSharpen, GradientSoften, DirSharpen, GradientSharpen, "
+    "RemoveArtifacts",
     // Painting and graphic-effect filters
     "Oilpaint, Oelbild, Paintbrush, "
     "AquaPaintbrush, ChalkPaint, Painting, "
