@@ -1,11 +1,13 @@
 // Point-spread kernel sharpening: the size plan, the kernel estimate and its
 // shaping, and the two drivers (luminance and per channel).
 #include "VX_calccl.h"
+#include "VX_message.h"
 #include "detail/VX_calc_detail_kernel.h"
 #include "local/local_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -344,6 +346,30 @@ TEST(PsfSharpen, SharpensABlurredPhotograph)
         Picture inPlace = blurred;
         EXPECT_EQ(d.run(w, h, inPlace.data(), inPlace.data(), 6, 6, sizes.get()), VX_SUCCESS);
         EXPECT_LT(meanAbsDiff(inPlace, park), before * 0.97) << d.name << " in place, before " << before;
+    }
+}
+
+std::vector<float> g_progress;
+void recordProgress(int, float fraction) { g_progress.push_back(fraction); }
+
+TEST(PsfSharpen, ProgressRunsThroughTheOperatorsRange)
+{
+    const int w = 64, h = 48;
+    const Picture tex = texture(w, h, 6);
+    const VX_MessageHook saved = VX_GetMessageHook();
+    for (const Driver& d : kDrivers) {
+        g_progress.clear();
+        VX_SetMessageHook(recordProgress);
+        auto p = psfBlock(0.2f, 0.5f); // three sizes
+        Picture src = tex, dst(tex.size());
+        const std::string name = std::string("VX_calcPixel") + d.name;
+        EXPECT_EQ(VX_UI_executeKernel(name.c_str(), w, h, src.data(), dst.data(), 6, 0.2f, 0.5f, 6, p.get(), 1),
+                  VX_SUCCESS);
+        VX_SetMessageHook(saved);
+        ASSERT_FALSE(g_progress.empty()) << d.name;
+        EXPECT_GT(g_progress.front(), 0.2f) << d.name;
+        EXPECT_TRUE(std::is_sorted(g_progress.begin(), g_progress.end())) << d.name;
+        EXPECT_NEAR(g_progress.back(), 0.7f, 1e-5f) << d.name;
     }
 }
 
