@@ -45,7 +45,7 @@ std::vector<std::string> dispatchNames()
 const char* const kNotYetBuilt[] = {
     // Detail filters
     "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, "
-    "DeNoiseVariance, DeNoiseIterative, DeNoiseRecover, Sharpen, SubSharpen, KernelSharpen, KernelRGBSharpen",
+    "DeNoiseVariance, DeNoiseIterative, DeNoiseRecover",
 };
 
 std::vector<std::string> split(const char* list)

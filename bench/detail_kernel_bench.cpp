@@ -1,0 +1,75 @@
+// The point-spread kernel sharpeners on a 24-megapixel 16-bit picture (a real
+// scene) at 15 kernel sizes (first size 50, ratio 0.8): the luminance form
+// and the per-channel form, against a plain copy of the same memory.
+#include "VX_calc.h"
+#include "VX_calccl.h"
+#include "bench_common.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr int kW = 6000;
+constexpr int kH = 4000;
+
+const std::vector<uint16_t>& picture()
+{
+    static const std::vector<uint16_t> p = benchBracketExposure("venice-aligned", 1, kW, kH, 30000);
+    return p;
+}
+
+// 15 sizes from 50 down: size slider 1, ratio slider 1 (0.8), the middle of the other sliders.
+std::unique_ptr<VX_Params> psfBlock()
+{
+    auto p = std::make_unique<VX_Params>(VX_Params{});
+    p->loopstep = 1;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 17.5f;
+    p->kernel_exponent = 2.0f;
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->p[0][0] = 1.0f;
+    p->p[1][0] = 0.5f;
+    p->p[2][0] = 0.3f;
+    p->p[3][0] = 1.0f;
+    p->p[4][0] = 0.5f;
+    p->p[5][0] = 0.5f;
+    p->p[6][0] = 0.5f;
+    p->p[7][1] = 100.0f;
+    return p;
+}
+
+void BM_DetailKernelCopy(benchmark::State& state)
+{
+    const std::vector<uint16_t>& src = picture();
+    std::vector<uint16_t> dst(src.size());
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), src.size() * 2);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(src.size() * 2));
+}
+BENCHMARK(BM_DetailKernelCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_KernelSharpen15Scales(benchmark::State& state)
+{
+    auto p = psfBlock();
+    benchRunKernel(state, "VX_calcPixelKernelSharpen", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_KernelSharpen15Scales)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_KernelRGBSharpen15Sizes(benchmark::State& state)
+{
+    auto p = psfBlock();
+    benchRunKernel(state, "VX_calcPixelKernelRGBSharpen", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_KernelRGBSharpen15Sizes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace

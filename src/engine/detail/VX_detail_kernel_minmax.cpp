@@ -1,0 +1,243 @@
+// Local min-max sharpening: each pixel is stretched between the darkest and
+// the brightest luminance of its 3 x 3 block, all three channels by one
+// factor so that colours keep their ratios.
+#include "VX_buffers.h"
+#include "VX_settings.h"
+#include "detail/VX_calc_detail_kernel.h"
+#include "local/VX_local_frame.h"
+#include "mask/VX_mask_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace
+{
+
+TaskFuncParams TaskParams;
+VX_LocalTaskV TaskParamsV;
+
+constexpr int kSharpenSplineRow = 1;
+constexpr int kSharpenComboRow = 2;
+constexpr int kSharpenGeometryRow = 3;
+constexpr int kSubSharpenGeometryRow = 2;
+
+// 20 / 65535 as the single-precision constant the range scale uses.
+constexpr float kRangeScale = 0.00030518044f;
+// 1 / (2 x 16384 x 65535): a Q14 mix of 16-bit luminances as half the unit range.
+constexpr float kHalfMixScale = 4.65668393e-10f;
+
+// Largest (J) and smallest (K) luminance of the 3 x 3 block around (x, y).
+// Rows outside the picture are left out, and so are columns, except in
+// panorama mode, where they wrap.
+inline void blockRange(const VX_LocalTaskV& v, int x, int y, int& J, int& K)
+{
+    const size_t w = size_t(v.width);
+    int cols[3] = {x - 1, x, x + 1};
+    int n = 0;
+    int use[3];
+    for (int c : cols) {
+        if (c < 0 || c >= v.width) {
+            if (!v.panorama)
+                continue;
+            c = c < 0 ? v.width - 1 : 0;
+        }
+        use[n++] = c;
+    }
+    J = 0;
+    K = 65535;
+    for (int yy = std::max(0, y - 1); yy <= std::min(v.height - 1, y + 1); ++yy) {
+        const uint16_t* row = v.lumpic + size_t(yy) * w;
+        for (int k = 0; k < n; ++k) {
+            const int l = row[use[k]];
+            J = std::max(J, l);
+            K = std::min(K, l);
+        }
+    }
+}
+
+// Sharpen's result of one pixel before any layer step, colours as floats.
+inline float3 sharpenPixel(const VX_LocalTaskV& v, float3 c, int I, int J, int K)
+{
+    float3 s = c;
+    if (J - K > 0) {
+        if (I == 0)
+            // The stretch is undefined at a black centre: such a pixel holds a few units at most.
+            return float3{0.0f, 0.0f, 0.0f};
+        const float q = std::min(1.0f, float(J - K) * kRangeScale);
+        const float k = float(I - (K >> 1)) / (float((J >> 1) + 32768 - (K >> 1)) * (float(I) * VX_LOCAL_INV65535));
+        const float u = (k * q + (1.0f - q)) * v.strength + (1.0f - v.strength);
+        s = float3{c.x * u, c.y * u, c.z * u};
+    }
+    const float t = VX_temp2_table[I];
+    const float o = 1.0f - t;
+    return float3{c.x * o + s.x * t, c.y * o + s.y * t, c.z * o + s.z * t};
+}
+
+// SubSharpen's factor of a pixel of luminance L between the block's K and J.
+inline float subSharpenFactor(const VX_LocalTaskV& v, int L, int J, int K)
+{
+    const int f = int(v.smoothstrength * 16384.0f);
+    const int A = (16384 - f) * L;
+    const float d0 = float(A + f * K) * kHalfMixScale;
+    const float d1 = float(A + f * J) * kHalfMixScale;
+    const float l = float(L) * VX_LOCAL_INV65535;
+    const float c = v.strength;
+    return (1.0f - c) + c * (l - d0) / ((d1 + 0.5f - d0) * (l + 0.001f));
+}
+
+// A channel times the factor in 0..65535: above 65535 it is capped, a negative
+// (or undefined) product gives 0.
+inline float scaledChannel(uint16_t n, float factor)
+{
+    const float p = float(n) * factor;
+    if (!(p > 0.0f))
+        return 0.0f;
+    return std::min(p, 65535.0f);
+}
+
+// The centre's own Q14 luminance, as the luminance pre-pass computes it.
+inline int centreLuminance(const VX_Params* params, const uint16_t* c)
+{
+    uint16_t l;
+    VX_MaskLumPixels(c, nullptr, &l, 0, 1, params);
+    return l;
+}
+
+// A slider value; NaN and infinities count as 0.
+inline float finiteOr0(float v) { return std::isfinite(v) ? v : 0.0f; }
+
+// SubSharpen over the rows of a band; the full form keeps the source where
+// the region shapes leave a pixel out and blends by their opacity elsewhere.
+template <bool Full> void subSharpenRows(TaskFuncParams t)
+{
+    const auto& v = *static_cast<const VX_LocalTaskV*>(t.paramsv);
+    const size_t w = size_t(v.width);
+    for (int y = t.y0; y < t.y1; ++y)
+        for (int x = 0; x < v.width; ++x) {
+            const size_t i = size_t(y) * w + size_t(x);
+            const uint16_t* c = v.source + 3 * i;
+            uint16_t* out = v.dest + 3 * i;
+            float a = 1.0f;
+            if constexpr (Full) {
+                a = VX_calcGeometryMethodOpacity(x, y, v.width, v.height, v.geometryRow, t.params);
+                if (a <= 0.0f) {
+                    if (out != c)
+                        std::copy(c, c + 3, out);
+                    continue;
+                }
+            }
+            int J, K;
+            blockRange(v, x, y, J, K);
+            const float factor = subSharpenFactor(v, centreLuminance(t.params, c), J, K);
+            for (int ch = 0; ch < 3; ++ch) {
+                float r = scaledChannel(c[ch], factor);
+                if (a < 1.0f)
+                    r = r * a + float(c[ch]) * (1.0f - a);
+                out[ch] = uint16_t(r);
+            }
+        }
+}
+
+int beginSharpenRun(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                    VX_Params* params, size_t& bytes)
+{
+    VX_LocalTaskV& v = TaskParamsV;
+    const int status = VX_LocalBeginDriver(width, height, source, destination, params, v, bytes);
+    if (status != VX_SUCCESS || bytes == 0)
+        return status;
+    v.panorama = VX_UI_GetPanoramaMode() == 1;
+    v.source = source;
+    v.dest = destination;
+    return VX_SUCCESS;
+}
+
+} // namespace
+
+void VX_TaskPre1_calcPixelSharpen(TaskFuncParams t) { VX_LocalSplineTable(t.params, kSharpenSplineRow, t.y0, t.y1); }
+
+void VX_TaskPre2_calcPixelSharpen(TaskFuncParams t) { VX_LocalTaskLuminance(t); }
+
+void VX_TaskPre2_calcPixelSubSharpen(TaskFuncParams t) { VX_LocalTaskLuminance(t); }
+
+void VX_Task_calcPixelSharpen(TaskFuncParams t)
+{
+    const auto& v = *static_cast<const VX_LocalTaskV*>(t.paramsv);
+    const size_t w = size_t(v.width);
+    for (int y = t.y0; y < t.y1; ++y)
+        for (int x = 0; x < v.width; ++x) {
+            const size_t i = size_t(y) * w + size_t(x);
+            VX_LocalFullPixel(v, t.params, x, y, v.source + 3 * i, v.dest + 3 * i, [&](float3 c) {
+                int J, K;
+                blockRange(v, x, y, J, K);
+                return sharpenPixel(v, c, v.lumpic[i], J, K);
+            });
+        }
+}
+
+void VX_Task_calcPixelSharpenReduced(TaskFuncParams t)
+{
+    const auto& v = *static_cast<const VX_LocalTaskV*>(t.paramsv);
+    const size_t w = size_t(v.width);
+    for (int y = t.y0; y < t.y1; ++y)
+        for (int x = 0; x < v.width; ++x) {
+            const size_t i = size_t(y) * w + size_t(x);
+            int J, K;
+            blockRange(v, x, y, J, K);
+            VX_LocalStore(v.dest + 3 * i, sharpenPixel(v, VX_LocalFloat3(v.source + 3 * i), v.lumpic[i], J, K));
+        }
+}
+
+void VX_Task_calcPixelSubSharpen(TaskFuncParams t) { subSharpenRows<true>(t); }
+
+void VX_Task_calcPixelSubSharpenReduced(TaskFuncParams t) { subSharpenRows<false>(t); }
+
+int VX_calcPixelSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* destination, unsigned,
+                        unsigned, VX_Params* params)
+{
+    size_t bytes;
+    const int status = beginSharpenRun(width, height, source, destination, params, bytes);
+    if (status != VX_SUCCESS || bytes == 0)
+        return status;
+    VX_LocalTaskV& v = TaskParamsV;
+    v.strength = finiteOr0(params->p[0][0]);
+    VX_LocalReadCombo(v, params, kSharpenComboRow);
+    auto* lumpic = static_cast<uint16_t*>(VX_UpdateBuffer(bytes / 3));
+    if (!lumpic)
+        return VX_OUTOFMEMORY;
+    v.lumpic = lumpic;
+    v.geometryRow = kSharpenGeometryRow;
+
+    VX_calcPrepareGeometry(v.width, v.height, kSharpenGeometryRow, params);
+    VX_LocalBindTasks(TaskParams, params, v);
+    VX_RunPreparationPass(VX_TaskPre2_calcPixelSharpen, TaskParams, v.height);
+    VX_RunTablePass(VX_TaskPre1_calcPixelSharpen, TaskParams, 65536);
+    VX_RunMainPass(VX_LocalUsesFullTask(v, params) ? VX_Task_calcPixelSharpen : VX_Task_calcPixelSharpenReduced,
+                   TaskParams, v.height, 8);
+    return VX_SUCCESS;
+}
+
+int VX_calcPixelSubSharpen(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
+                           unsigned, unsigned, VX_Params* params)
+{
+    size_t bytes;
+    const int status = beginSharpenRun(width, height, source, destination, params, bytes);
+    if (status != VX_SUCCESS || bytes == 0)
+        return status;
+    VX_LocalTaskV& v = TaskParamsV;
+    v.strength = finiteOr0(params->p[0][0]);
+    // The Q14 mix weight needs the travel 0..1.
+    v.smoothstrength = VX_LocalSlider(params->p[1][0]);
+    v.geometryRow = kSubSharpenGeometryRow;
+    VX_calcPrepareGeometry(v.width, v.height, kSubSharpenGeometryRow, params);
+    auto* lumpic = static_cast<uint16_t*>(VX_UpdateBuffer(bytes / 3));
+    if (!lumpic)
+        return VX_OUTOFMEMORY;
+    v.lumpic = lumpic;
+
+    VX_LocalBindTasks(TaskParams, params, v);
+    VX_RunPreparationPass(VX_TaskPre2_calcPixelSubSharpen, TaskParams, v.height);
+    VX_RunMainPass(params->geometry_needed != 0 ? VX_Task_calcPixelSubSharpen : VX_Task_calcPixelSubSharpenReduced,
+                   TaskParams, v.height, 8);
+    return VX_SUCCESS;
+}
