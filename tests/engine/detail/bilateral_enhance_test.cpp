@@ -123,6 +123,60 @@ TEST(BilateralEnhance, EdgeAndArtworkPixelsByHand)
     EXPECT_EQ(px(out, w, 0, 0)[0], 20000) << "far pixels see a flat neighbourhood";
 }
 
+// The colour enhancer's factor of pixel (x, y) for the target colour and micro detail mc.
+double colourRef(const Picture& pic, int w, int h, const VX_Params& p, int x, int y, const double target[3], double e,
+                 double mc)
+{
+    const VX_BilateralKernel k = VX_BilateralEnhanceKernel(&p, false);
+    const uint16_t* c = px(pic, w, x, y);
+    const double cf[3] = {c[0] / 65535.0, c[1] / 65535.0, c[2] / 65535.0};
+    const double D = 1 / (std::sqrt(cf[0] * cf[0] + cf[1] * cf[1] + cf[2] * cf[2]) + 0.001);
+    double n[3], len = 0;
+    for (int ch = 0; ch < 3; ++ch)
+        len += (target[ch] + 0.001) * (target[ch] + 0.001);
+    double q = 0;
+    for (int ch = 0; ch < 3; ++ch) {
+        n[ch] = (target[ch] + 0.001) / std::sqrt(len);
+        q += std::abs(n[ch] - cf[ch] * D);
+    }
+    const double t = (std::pow(1 - q / 3, 24) - 0.1) / 0.9;
+    if (t <= 0)
+        return 1.0;
+    const int lc = lum14(p, c);
+    double ws = 0.0001, ps = 0;
+    grid(p, w, h, x, y, k.radius, k.step, false, [&](int xn, int yn, int dx, int dy) {
+        const int d = lum14(p, px(pic, w, xn, yn)) - lc;
+        const double a = mirrored(d);
+        const double wt = spatial(dx, dy, k.factor) / (a + 0.001);
+        ws += wt;
+        ps += wt * oddSign(d) * std::pow(a, e);
+    });
+    const double J = ps / ws;
+    return (1 - t) + t * (mc * (5 * D * J + 1) + (1 - mc) * (J + 1));
+}
+
+TEST(BilateralEnhance, ColourEnhancerPixelsByHand)
+{
+    const int w = 11, h = 9;
+    Picture pic = noisePicture(w, h, 27, 20000, 5000);
+    for (int i = 0; i < w * h; ++i)
+        pic[3 * i + 1] = uint16_t(pic[3 * i + 1] + 25000); // greenish, hues spread around the target
+    const double target[3] = {0.4, 0.9, 0.4};
+    for (bool full : {false, true}) {
+        auto p = colorBlock(0.01f, 0.6f, 0.4f, 0.4f, 0.9f, 0.4f);
+        p->geometry_needed = full ? 1 : 0;
+        const Picture out = run(VX_calcPixelColorEnhance, pic, w, h, p.get());
+        int changed = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double f = colourRef(pic, w, h, *p, x, y, target, 1 - 0.5 * 0.6, 0.4);
+                changed += std::abs(f - 1) > 0.002;
+                expectScaled(pic, out, w, x, y, f, full ? "colour full" : "colour");
+            }
+        EXPECT_GT(changed, w * h / 4) << "the picture's hues lie near the target";
+    }
+}
+
 TEST(BilateralEnhance, NeutralSettingsAndFlatPicturesStay)
 {
     const Picture noise = noisePicture(25, 17, 3, 30000, 12000);

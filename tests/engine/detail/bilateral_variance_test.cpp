@@ -178,6 +178,23 @@ Picture runRecover(const Picture& original, const Picture& processed, int w, int
     return out;
 }
 
+TEST(BilateralRecover, OneAndFourThreadsAgree)
+{
+    const int w = 60, h = 200;
+    const Picture original = noisePicture(w, h, 31, 30000, 9000);
+    const Picture processed = noisePicture(w, h, 32, 28000, 4000);
+    const int saved = VX_UI_GetIdealThreadCount();
+    for (float opacity : {100.0f, 50.0f}) {
+        auto p = recoverBlock(0.2f, 0.7f);
+        localtest::combo(*p, 3, 0.0f, opacity);
+        VX_UI_SetIdealThreadCount(1);
+        const Picture one = runRecover(original, processed, w, h, p.get());
+        VX_UI_SetIdealThreadCount(4);
+        EXPECT_EQ(runRecover(original, processed, w, h, p.get()), one) << opacity;
+    }
+    VX_UI_SetIdealThreadCount(saved);
+}
+
 TEST(BilateralRecover, EqualOrFlatPicturesStayAndTextureComesBack)
 {
     const int w = 24, h = 20;
