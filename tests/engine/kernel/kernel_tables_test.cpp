@@ -40,33 +40,6 @@ std::vector<std::string> dispatchNames()
     return names;
 }
 
-// Operators of the dispatch table whose family has not landed yet: they have
-// no CPU driver. A family that lands takes its names out of this list.
-const char* const kNotYetBuilt[] = {
-    // Detail filters
-    "Enhance, ColorEnhance, ArtworkEnhance, DeNoiseAverage, SubDeNoiseAverage, "
-    "DeNoiseVariance, DeNoiseIterative, DeNoiseRecover",
-};
-
-std::vector<std::string> split(const char* list)
-{
-    std::vector<std::string> words;
-    std::string s(list);
-    size_t pos = 0;
-    while (pos < s.size()) {
-        size_t comma = s.find(',', pos);
-        if (comma == std::string::npos)
-            comma = s.size();
-        std::string w = s.substr(pos, comma - pos);
-        while (!w.empty() && w.front() == ' ')
-            w.erase(0, 1);
-        if (!w.empty())
-            words.push_back(w);
-        pos = comma + 1;
-    }
-    return words;
-}
-
 // A listed operator without a driver fails here, not when a user runs it.
 TEST(KernelTables, EveryListedOperatorHasItsDriver)
 {
@@ -75,9 +48,6 @@ TEST(KernelTables, EveryListedOperatorHasItsDriver)
     const VX_DriverTable* const* tables = VX_familyDriverTables(&families);
     ASSERT_GT(families, 0);
     for (int f = 0; f < families; ++f) {
-        // The detail family's groups arrive one by one; an empty group table adds no names.
-        if (tables[f]->count == 0 && std::string(tables[f]->family) == "detail")
-            continue;
         ASSERT_GT(tables[f]->count, 0u) << tables[f]->family;
         for (size_t r = 0; r < tables[f]->count; ++r) {
             const VX_DriverRow& row = tables[f]->rows[r];
@@ -87,17 +57,11 @@ TEST(KernelTables, EveryListedOperatorHasItsDriver)
                 << row.name << " has a driver but no entry in the dispatch table";
         }
     }
-    std::map<std::string, int> pending;
-    for (const char* list : kNotYetBuilt)
-        for (const std::string& w : split(list)) {
-            ++pending[w];
-            EXPECT_EQ(drivers.count(w), 0u) << w << " has landed: take it out of the not-yet-built list";
-        }
     for (const std::string& name : dispatchNames()) {
         const std::string word = name.substr(std::strlen("VX_calcPixel"));
-        EXPECT_TRUE(drivers.count(word) || pending.count(word)) << name << " is listed without a driver";
+        EXPECT_TRUE(drivers.count(word)) << name << " is listed without a driver";
     }
-    EXPECT_EQ(drivers.size() + pending.size(), dispatchNames().size());
+    EXPECT_EQ(drivers.size(), dispatchNames().size());
     int joined = 0;
     VX_builtinDrivers(&joined);
     EXPECT_EQ(size_t(joined), drivers.size());
