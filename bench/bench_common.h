@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,38 @@ inline std::vector<uint16_t> benchBracketExposure(const std::string& scene, int 
         FreeImage_Unload(small);
     }
     return pic;
+}
+
+// The real scene most operator benchmarks run on: 6000 x 4000 (24 MP), made once.
+inline const std::vector<uint16_t>& benchScene24MP()
+{
+    static const std::vector<uint16_t> p = benchBracketExposure("venice-aligned", 1, 6000, 4000, 30000);
+    return p;
+}
+
+// A parameter block as the host hands it over at full size: loop step 1, no
+// preview scaling, the engine's luminance weights.
+inline std::unique_ptr<VX_Params> benchHostBlock()
+{
+    auto p = std::make_unique<VX_Params>(VX_Params{});
+    p->loopstep = 1;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 17.5f;
+    p->kernel_exponent = 2.0f;
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    return p;
+}
+
+// A spline row of six points that all map to 1 (the operator everywhere at full strength).
+inline void benchFlatSpline(VX_Params& p, int row)
+{
+    for (int i = 0; i < 6; ++i) {
+        p.p[row][2 * i] = 0.2f * float(i);
+        p.p[row][2 * i + 1] = 1.0f;
+    }
 }
 
 inline void useAllThreads() { VX_UI_SetIdealThreadCount(QThread::idealThreadCount()); }

@@ -28,15 +28,7 @@ const std::vector<uint16_t>& picture()
 // for `scale` x p0, a flat spline in `splineRow` and a plain layer row after it.
 std::unique_ptr<VX_Params> hostBlock(float p0, float scale, int splineRow)
 {
-    auto p = std::make_unique<VX_Params>(VX_Params{});
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 17.5f;
-    p->kernel_exponent = 2.0f;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
+    auto p = benchHostBlock();
     p->p[0][0] = p0;
     for (int i = 0; i < 6; ++i) {
         p->p[splineRow][2 * i] = 0.2f * float(i);

@@ -17,33 +17,13 @@ namespace
 constexpr int kW = 6000;
 constexpr int kH = 4000;
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = benchBracketExposure("venice-aligned", 1, kW, kH, 30000);
-    return p;
-}
+const std::vector<uint16_t>& picture() { return benchScene24MP(); }
 
 std::unique_ptr<VX_Params> hostBlock(int kernelRadius)
 {
-    auto p = std::make_unique<VX_Params>(VX_Params{});
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 17.5f;
-    p->kernel_exponent = 2.0f;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
+    auto p = benchHostBlock();
     VX_setKernelSuperquadricTable(std::max(1, kernelRadius), p.get());
     return p;
-}
-
-void flatSpline(VX_Params& p, int row)
-{
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * float(i);
-        p.p[row][2 * i + 1] = 1.0f;
-    }
 }
 
 void BM_CopyPicture(benchmark::State& state) { benchCopyPicture(state, picture()); }
@@ -70,7 +50,7 @@ void BM_GradientBlend(benchmark::State& state)
     p->p[0][0] = 0.2f;
     p->p[1][0] = 0.5f;
     p->p[2][0] = 0.8f;
-    flatSpline(*p, 4);
+    benchFlatSpline(*p, 4);
     p->p[5][1] = 100.0f;
     benchRunKernel(state, state.range(0) ? "VX_calcPixelGradientSoften" : "VX_calcPixelGradientHDSharpen", kW, kH,
                    picture(), p.get());
@@ -86,7 +66,7 @@ void BM_DirSharpen(benchmark::State& state)
     p->p[1][1] = 0.1f;
     p->p[1][2] = 0.5f;
     p->p[1][3] = 0.5f;
-    flatSpline(*p, 2);
+    benchFlatSpline(*p, 2);
     p->p[3][1] = 100.0f;
     benchRunKernel(state, "VX_calcPixelDirSharpen", kW, kH, picture(), p.get());
 }
@@ -98,7 +78,7 @@ void BM_DeNoiseColor(benchmark::State& state)
     auto p = hostBlock(16);
     p->p[0][0] = 1.0f;
     p->p[1][0] = 1.0f;
-    flatSpline(*p, 2);
+    benchFlatSpline(*p, 2);
     p->p[3][1] = 100.0f;
     benchRunKernel(state, "VX_calcPixelDeNoiseColor", kW, kH, picture(), p.get());
 }
@@ -109,7 +89,7 @@ void BM_DeNoiseBanding(benchmark::State& state)
     auto p = hostBlock(10);
     p->p[0][0] = 0.02f;
     p->p[1][0] = 0.5f;
-    flatSpline(*p, 2);
+    benchFlatSpline(*p, 2);
     p->p[3][1] = 100.0f;
     benchRunKernel(state, "VX_calcPixelDeNoiseBanding", kW, kH, picture(), p.get());
 }

@@ -17,24 +17,12 @@ namespace
 constexpr int kW = 6000;
 constexpr int kH = 4000;
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = benchBracketExposure("venice-aligned", 1, kW, kH, 30000);
-    return p;
-}
+const std::vector<uint16_t>& picture() { return benchScene24MP(); }
 
 // 15 sizes from 50 down: size slider 1, ratio slider 1 (0.8), the middle of the other sliders.
 std::unique_ptr<VX_Params> psfBlock()
 {
-    auto p = std::make_unique<VX_Params>(VX_Params{});
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 17.5f;
-    p->kernel_exponent = 2.0f;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
+    auto p = benchHostBlock();
     p->p[0][0] = 1.0f;
     p->p[1][0] = 0.5f;
     p->p[2][0] = 0.3f;

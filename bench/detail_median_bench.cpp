@@ -17,32 +17,12 @@ namespace
 constexpr int kW = 6000;
 constexpr int kH = 4000;
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = benchBracketExposure("venice-aligned", 1, kW, kH, 30000);
-    return p;
-}
+const std::vector<uint16_t>& picture() { return benchScene24MP(); }
 
 std::unique_ptr<VX_Params> block()
 {
-    auto p = std::make_unique<VX_Params>(VX_Params{});
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 17.5f;
-    p->kernel_exponent = 2.0f;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
+    auto p = benchHostBlock();
     return p;
-}
-
-void flatSpline(VX_Params& p, int row)
-{
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * float(i);
-        p.p[row][2 * i + 1] = 1.0f;
-    }
 }
 
 void BM_MedianCopyPicture(benchmark::State& state) { benchCopyPicture(state, picture()); }
@@ -53,7 +33,7 @@ void BM_DeNoiseMedian(benchmark::State& state)
 {
     auto p = block();
     p->p[0][0] = 0.5f;
-    flatSpline(*p, 1);
+    benchFlatSpline(*p, 1);
     p->p[2][1] = 100.0f;
     benchRunKernel(state, "VX_calcPixelDeNoiseMedian", kW, kH, picture(), p.get());
 }
@@ -95,7 +75,7 @@ void BM_ErodeTen(benchmark::State& state)
     auto p = block();
     p->p[0][0] = 1.0f;
     p->p[1][0] = 0.5f;
-    flatSpline(*p, 2);
+    benchFlatSpline(*p, 2);
     p->p[3][1] = 100.0f;
     benchRunKernel(state, "VX_calcPixelErode", kW, kH, picture(), p.get());
 }

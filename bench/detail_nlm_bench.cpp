@@ -16,24 +16,12 @@ namespace
 constexpr int kW = 6000;
 constexpr int kH = 4000;
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = benchBracketExposure("venice-aligned", 1, kW, kH, 30000);
-    return p;
-}
+const std::vector<uint16_t>& picture() { return benchScene24MP(); }
 
 // Strength 0.5, quality q, flat spline in `splineRow`, plain layer in `layerRow`.
 std::unique_ptr<VX_Params> block(float q, int splineRow, int layerRow)
 {
-    auto p = std::make_unique<VX_Params>(VX_Params{});
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 17.5f;
-    p->kernel_exponent = 2.0f;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
+    auto p = benchHostBlock();
     p->p[0][0] = 0.5f;
     p->p[1][0] = q;
     for (int i = 0; i < 6; ++i) {

@@ -41,26 +41,10 @@ const std::vector<uint16_t>& picture()
 
 std::unique_ptr<VX_Params> hostBlock(float radius)
 {
-    auto p = std::make_unique<VX_Params>(VX_Params{});
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 17.5f;
-    p->kernel_exponent = 2.0f;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
+    auto p = benchHostBlock();
     p->p[0][0] = radius;
     VX_setKernelSuperquadricTable(std::max(1, int(500.0f * radius)), p.get());
     return p;
-}
-
-void flatSpline(VX_Params& p, int row)
-{
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * float(i);
-        p.p[row][2 * i + 1] = 1.0f;
-    }
 }
 
 void runKernel(benchmark::State& state, const char* name, VX_Params* p)
@@ -92,7 +76,7 @@ void BM_ImageSmooth(benchmark::State& state)
 {
     auto p = hostBlock(float(state.range(0)) * 0.001f);
     p->p[1][0] = 0.25f;
-    flatSpline(*p, 2);
+    benchFlatSpline(*p, 2);
     p->p[3][1] = state.range(1) ? 99.0f : 100.0f;
     runKernel(state, "VX_calcPixelImageSmooth", p.get());
 }
@@ -108,7 +92,7 @@ BENCHMARK(BM_ImageSmooth)
 void BM_DeNoiseMinMax(benchmark::State& state)
 {
     auto p = hostBlock(0.5f);
-    flatSpline(*p, 1);
+    benchFlatSpline(*p, 1);
     p->p[2][1] = 100.0f;
     runKernel(state, "VX_calcPixelDeNoiseMinMax", p.get());
 }
@@ -119,7 +103,7 @@ void BM_SoftContrast(benchmark::State& state)
 {
     auto p = hostBlock(0.75f);
     p->p[1][0] = 0.375f;
-    flatSpline(*p, 2);
+    benchFlatSpline(*p, 2);
     p->p[3][1] = 100.0f;
     runKernel(state, "VX_calcPixelSoftContrast", p.get());
 }
@@ -141,7 +125,7 @@ void BM_LocalContrast(benchmark::State& state)
 {
     auto p = hostBlock(float(state.range(0)) * 0.001f);
     p->p[1][0] = 0.5f;
-    flatSpline(*p, 2);
+    benchFlatSpline(*p, 2);
     p->p[3][1] = 100.0f;
     runKernel(state, "VX_calcPixelLocalContrast", p.get());
 }

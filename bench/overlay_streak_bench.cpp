@@ -18,11 +18,7 @@ namespace
 constexpr int kW = 6000;
 constexpr int kH = 4000;
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = benchBracketExposure("venice-aligned", 1, kW, kH, 30000);
-    return p;
-}
+const std::vector<uint16_t>& picture() { return benchScene24MP(); }
 
 // Resident high-water mark in MB; resetting it needs a kernel that knows "5" in clear_refs.
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }

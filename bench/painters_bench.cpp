@@ -20,11 +20,7 @@ constexpr int kW = 6000;
 constexpr int kH = 4000;
 constexpr int kPaperSlot = 510;
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = benchBracketExposure("venice-aligned", 1, kW, kH, 30000);
-    return p;
-}
+const std::vector<uint16_t>& picture() { return benchScene24MP(); }
 
 std::unique_ptr<VX_Params> block(int layerRow)
 {
