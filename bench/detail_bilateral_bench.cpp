@@ -16,13 +16,8 @@ namespace
 
 constexpr int kW = 6000;
 constexpr int kH = 4000;
-constexpr size_t kValues = size_t(kW) * kH * 3;
 
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = benchBracketExposure("venice-aligned", 1, kW, kH, 20000);
-    return p;
-}
+const std::vector<uint16_t>& picture() { return benchScene24MP(); }
 
 // A block as the kernel host hands it: radius slider p0, its kernel rows built
 // for `scale` x p0, a flat spline in `splineRow` and a plain layer row after it.
@@ -30,10 +25,7 @@ std::unique_ptr<VX_Params> hostBlock(float p0, float scale, int splineRow)
 {
     auto p = benchHostBlock();
     p->p[0][0] = p0;
-    for (int i = 0; i < 6; ++i) {
-        p->p[splineRow][2 * i] = 0.2f * float(i);
-        p->p[splineRow][2 * i + 1] = 1.0f;
-    }
+    benchFlatSpline(*p, splineRow);
     p->p[splineRow + 1][1] = 100.0f;
     VX_setKernelSuperquadricTable(std::max(1, int(scale * p0)), p.get());
     return p;
@@ -41,26 +33,10 @@ std::unique_ptr<VX_Params> hostBlock(float p0, float scale, int splineRow)
 
 void runKernel(benchmark::State& state, const char* name, VX_Params* p)
 {
-    useAllThreads();
-    std::vector<uint16_t> src = picture();
-    std::vector<uint16_t> dst(kValues);
-    for (auto _ : state) {
-        VX_UI_executeKernel(name, kW, kH, src.data(), dst.data(), 6, 0.0f, 1.0f, 6, p, -1);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kValues * 2));
+    benchRunKernel(state, name, kW, kH, picture(), p);
 }
 
-void BM_BilateralCopyPicture(benchmark::State& state)
-{
-    const std::vector<uint16_t>& src = picture();
-    std::vector<uint16_t> dst(kValues);
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), kValues * 2);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kValues * 2));
-}
+void BM_BilateralCopyPicture(benchmark::State& state) { benchCopyPicture(state, picture()); }
 BENCHMARK(BM_BilateralCopyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Variance de-noise at radius 50 (slider 1), split task.

@@ -34,16 +34,7 @@ std::unique_ptr<VX_Params> psfBlock()
     return p;
 }
 
-void BM_DetailKernelCopy(benchmark::State& state)
-{
-    const std::vector<uint16_t>& src = picture();
-    std::vector<uint16_t> dst(src.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size() * 2);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(src.size() * 2));
-}
+void BM_DetailKernelCopy(benchmark::State& state) { benchCopyPicture(state, picture()); }
 BENCHMARK(BM_DetailKernelCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_KernelSharpen15Scales(benchmark::State& state)

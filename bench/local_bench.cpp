@@ -19,25 +19,9 @@ namespace
 
 constexpr int kW = 6000;
 constexpr int kH = 4000;
-constexpr size_t kValues = size_t(kW) * kH * 3;
 
-// The middle venice exposure scaled up to the benchmark size (noise where it cannot be read).
-const std::vector<uint16_t>& picture()
-{
-    static const std::vector<uint16_t> p = [] {
-        std::vector<uint16_t> pic = benchNoisePicture(kW, kH, 4711);
-        const std::string path = std::string(ZO_TESTDATA_DIR) + "/brackets/venice-aligned/exp_1.jpg";
-        if (FIBITMAP* small = FreeImage_Load(FIF_JPEG, path.c_str())) {
-            if (FIBITMAP* big = FreeImage_Rescale(small, kW, kH, FILTER_BILINEAR)) {
-                VX_own_FreeImage_frombitmap(kW, kH, big, int(FreeImage_GetPitch(big)), pic.data());
-                FreeImage_Unload(big);
-            }
-            FreeImage_Unload(small);
-        }
-        return pic;
-    }();
-    return p;
-}
+// The middle venice exposure scaled up to the benchmark size.
+const std::vector<uint16_t>& picture() { return benchScene24MP(); }
 
 std::unique_ptr<VX_Params> hostBlock(float radius)
 {
@@ -49,26 +33,10 @@ std::unique_ptr<VX_Params> hostBlock(float radius)
 
 void runKernel(benchmark::State& state, const char* name, VX_Params* p)
 {
-    useAllThreads();
-    std::vector<uint16_t> src = picture();
-    std::vector<uint16_t> dst(kValues);
-    for (auto _ : state) {
-        VX_UI_executeKernel(name, kW, kH, src.data(), dst.data(), 6, 0.0f, 1.0f, 6, p, -1);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kValues * 2));
+    benchRunKernel(state, name, kW, kH, picture(), p);
 }
 
-void BM_CopyPicture(benchmark::State& state)
-{
-    const std::vector<uint16_t>& src = picture();
-    std::vector<uint16_t> dst(kValues);
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), kValues * 2);
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kValues * 2));
-}
+void BM_CopyPicture(benchmark::State& state) { benchCopyPicture(state, picture()); }
 BENCHMARK(BM_CopyPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // state.range(0): radius in thousandths; range(1): 1 for the full task (opacity 99 %), 0 for the split task.
