@@ -60,19 +60,6 @@ class MainWindowMessageTest : public QObject
         const QString path = m_home.filePath(name);
         return writeFile(path, content) ? path : QString();
     }
-    // The text of the next modal box, answered with its "Ok".
-    static QPointer<QTimer> AnswerOk(QString* text, QString* title = nullptr)
-    {
-        return OnModal([text, title](QWidget* box) {
-            if (auto* m = qobject_cast<QMessageBox*>(box)) {
-                *text = m->text();
-                if (title)
-                    *title = m->windowTitle();
-            }
-            if (QPushButton* ok = ButtonWithText(box, QStringLiteral("Ok")))
-                ok->click();
-        });
-    }
 
 private slots:
     void initTestCase()

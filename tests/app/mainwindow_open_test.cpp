@@ -82,16 +82,6 @@ class MainWindowOpenTest : public QObject
         QVERIFY(w().m_pExposureSeries);
         QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
     }
-    // The text of the next modal box, answered with its "Ok".
-    static QPointer<QTimer> AnswerOk(QString* text)
-    {
-        return OnModal([text](QWidget* box) {
-            if (auto* m = qobject_cast<QMessageBox*>(box))
-                *text = m->text();
-            if (QPushButton* ok = ButtonWithText(box, QStringLiteral("Ok")))
-                ok->click();
-        });
-    }
 
 private slots:
     void initTestCase()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -42,4 +43,18 @@ inline QPushButton* ButtonWithText(QWidget* w, const QString& text)
         if (b->text() == text)
             return b;
     return nullptr;
+}
+
+// Reads the text (and title) of the next modal box and answers it with its "Ok".
+inline QPointer<QTimer> AnswerOk(QString* text, QString* title = nullptr)
+{
+    return OnModal([text, title](QWidget* box) {
+        if (auto* m = qobject_cast<QMessageBox*>(box)) {
+            *text = m->text();
+            if (title)
+                *title = m->windowTitle();
+        }
+        if (QPushButton* ok = ButtonWithText(box, QStringLiteral("Ok")))
+            ok->click();
+    });
 }
