@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 
 namespace
@@ -308,6 +309,21 @@ HDRProgressThread* HDRProgressThread::s_pInstance = nullptr;
 
 namespace
 {
+// Reports keep the window live by turning the GUI thread's event loop; this
+// counts how deep the GUI thread is in doing so.
+std::atomic<int> s_iEventPumpDepth{0};
+
+void PumpEvents(QEventLoop::ProcessEventsFlags flags)
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    const bool gui = app && QThread::currentThread() == app->thread();
+    if (gui)
+        ++s_iEventPumpDepth;
+    QCoreApplication::processEvents(flags);
+    if (gui)
+        --s_iEventPumpDepth;
+}
+
 // Guards s_pInstance and the current object's category table against reports
 // from several threads and against the object going away under a report.
 QMutex s_InstanceMutex;
@@ -319,6 +335,8 @@ void EngineProgressHook(int category, float fraction)
     HDRProgressThread::AddMessage(static_cast<unsigned int>(category), fraction);
 }
 } // namespace
+
+int HDRProgressThread::EventPumpDepth() { return s_iEventPumpDepth.load(); }
 
 bool HDRProgressThread::IsProgressDisplayOff()
 {
@@ -399,7 +417,7 @@ void HDRProgressThread::Init(unsigned int categories, QString const& title, unsi
     if (m_uiDelay == 0) {
         emit showWindow();
         QTimer::singleShot(500, m_pWindow, qOverload<>(&QWidget::update));
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        PumpEvents(QEventLoop::ExcludeUserInputEvents);
     }
     start(QThread::InheritPriority);
 }
@@ -517,7 +535,7 @@ void HDRProgressThread::AddMessage(SMessage const& message)
         emit current->sendMessage(message, current->OverallFraction());
         emit current->repaintWindow();
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PumpEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void HDRProgressThread::SetTitle(QString const& text)
@@ -596,7 +614,7 @@ void HDRProgressThread::Finish(bool force)
                 if (m_bWaitForContinue)
                     m_WaitCondition.wait(&m_Mutex, 50);
             }
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            PumpEvents(QEventLoop::AllEvents);
         }
         guard.Release();
     }

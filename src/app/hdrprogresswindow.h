@@ -97,6 +97,9 @@ public:
 
     // True when the options switch progress display off ("ProgressBar Nie").
     static bool IsProgressDisplayOff();
+    // How many progress reports of the GUI thread are turning the event loop
+    // right now; what runs while this is above zero runs inside an operation.
+    static int EventPumpDepth();
 
     SCategory* GetCategory(unsigned int id);
     void AddCategory(unsigned int id);

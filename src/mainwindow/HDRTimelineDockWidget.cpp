@@ -209,7 +209,9 @@ void HDRTimelineDockWidget::AddItem(unsigned short* rgb48, int width, int height
     SetAllUnselected();
     label->SetChecked(true);
     m_pEntryWidget->adjustSize();
-    QApplication::processEvents();
+    // Only the pending layouts, so the scroll range is current: no timer, queued
+    // call or user input may run while a restore point is being written.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     m_pScrollArea->horizontalScrollBar()->setValue(m_pScrollArea->horizontalScrollBar()->maximum());
 
     m_iLastIndex = index;

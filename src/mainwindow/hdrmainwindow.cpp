@@ -107,7 +107,6 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
 
     // 6.
     HDRCursor::Init();
-    connect(this, &HDRMainWindow::CreatePixmapThreadSafeSignal, this, &HDRMainWindow::CreatePixmapThreadSafeSlot);
 
     // 7. Usage counters and the start time.
     t = VX_UI_GetActualTime();
@@ -235,6 +234,21 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
         if (QThread::currentThread() == thread())
             UpdateCompareWindow();
     };
+    // Answered on the GUI thread once the current run has ended, never inside it.
+    CExposureSeries::sm_WindowHooks.outOfMemory = [this] {
+        QMetaObject::invokeMethod(this, &HDRMainWindow::AnswerOutOfMemory, Qt::QueuedConnection);
+    };
+    CPostProcessing::SetOutOfMemoryHandler(
+        [this] { QMetaObject::invokeMethod(this, &HDRMainWindow::AnswerOutOfMemory, Qt::QueuedConnection); });
+    // Runs take the painter's record with the window state on the GUI thread.
+    CPostProcessing::SetSelectivePainterProvider([this](SSePa_Data& record, unsigned short*& hdr) {
+        if (!m_pSelectivePainter)
+            return false;
+        record = *m_pSelectivePainter->GetData();
+        int w = 0, h = 0;
+        hdr = GetActualHDRBuffer(&w, &h);
+        return true;
+    });
 
     // 12. The welcome page.
     m_strWelcomeText = tr("Brova Orvella Start");
@@ -428,6 +442,8 @@ HDRMainWindow::~HDRMainWindow()
     if (qApp)
         qApp->removeEventFilter(this);
     CExposureSeries::sm_WindowHooks = SSeriesWindowHooks();
+    CPostProcessing::SetOutOfMemoryHandler(nullptr);
+    CPostProcessing::SetSelectivePainterProvider(nullptr);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     if (g_pHDRMainWindow == this)

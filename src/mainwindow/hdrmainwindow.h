@@ -13,6 +13,8 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
 class QAction;
 class QClipboard;
@@ -195,8 +197,6 @@ public:
     QPixmap GetSourceImage();
     QPixmap GetResultImage();
     void CreatePixmap(QPixmap& pixmap, unsigned short const* buffer, int width, int height) const;
-    // Makes the creator's pixmap on the GUI thread; may be called from any thread.
-    void CreatePixmapThreadSafe(HDRPixmapCreator* creator);
     void UpdateCompareWindow();
     void updateHistogramDisplay(IExposure* exposure, bool postProcessed, int width, int height, bool toDock);
 
@@ -291,6 +291,34 @@ public:
     unsigned int GetMergeRunCount() const { return m_uiMergeRuns; }
     unsigned int GetPostProcessingRunCount() const { return m_uiPostProcessingRuns; }
 
+    // ---- One run at a time. Merges, pipeline runs and restore-point writes
+    // keep the progress window live, so timers and queued calls are served
+    // while they run; a request that arrives that way waits until the run
+    // has ended instead of running inside it.
+    enum ERunRequest { eRunMerge, eRunPipeline, eRunTilePreview, eRunRestorePoint, eRunAnswer };
+    // Marks the window busy for its lifetime; scopes nest.
+    class CRunScope
+    {
+    public:
+        explicit CRunScope(HDRMainWindow& window);
+        ~CRunScope();
+        CRunScope(const CRunScope&) = delete;
+        CRunScope& operator=(const CRunScope&) = delete;
+
+    private:
+        HDRMainWindow& m_Window;
+    };
+    bool IsBusy() const { return m_iRunDepth > 0; }
+    // True when the request arrived inside a run and was queued (the caller
+    // returns at once); it runs once the run has ended. A queued request of the
+    // same kind and subject is replaced by the newer one.
+    bool DeferWhileBusy(ERunRequest kind, const void* subject, std::function<void()> request);
+    int QueuedRequestCount() const { return int(m_vQueuedRequests.size()); }
+
+    // Answers a merge or pipeline run that found no memory for its result:
+    // the work goes to the recovery project, the user is told, the program ends.
+    void AnswerOutOfMemory();
+
     // Pixel bounds of a crop record on a picture of width x height (right and
     // bottom exclusive); null outputs are skipped.
     void CreateCropLRTBvaluesFromData(SCropData* crop, int width, int height, int* left, int* right, int* top,
@@ -302,12 +330,13 @@ public:
     void fileFilterToSettings(QString filter);
     QString fileFilterFromSettings();
 
-    // ---- Image file reading (also called on loader threads)
-    FREE_IMAGE_FORMAT VX_FreeImage_GetFileType(QString path, int size);
-    FREE_IMAGE_FORMAT VX_FreeImage_GetFIFFromFilename(QString path);
-    FIBITMAP* VX_FreeImage_Load(FREE_IMAGE_FORMAT format, QString path, int flags);
-    QString VX_FreeImage_DuplicateFileIfIllegalChars(QString path, bool* copied);
-    void VX_FreeImage_RemoveFileIfIllegalChars(QString path, bool copied);
+    // ---- Image file reading (also called on loader threads). The readers of
+    // files need no window: loader threads call them without one.
+    static FREE_IMAGE_FORMAT VX_FreeImage_GetFileType(QString path, int size);
+    static FREE_IMAGE_FORMAT VX_FreeImage_GetFIFFromFilename(QString path);
+    static FIBITMAP* VX_FreeImage_Load(FREE_IMAGE_FORMAT format, QString path, int flags);
+    static QString VX_FreeImage_DuplicateFileIfIllegalChars(QString path, bool* copied);
+    static void VX_FreeImage_RemoveFileIfIllegalChars(QString path, bool copied);
     int LoadImageToRGB48Buffer(QString path, int width, int height, unsigned short* buffer, int* fileWidth,
                                int* fileHeight, bool showProgress);
     int LoadImageToGrey16Buffer(QString path, int width, int height, unsigned short* buffer);
@@ -343,9 +372,6 @@ public:
     // any other thread the values of the last save that ran on the GUI thread.
     SImageSaveSettings TakeImageSaveSettings();
 
-signals:
-    void CreatePixmapThreadSafeSignal();
-
 public slots:
     // Messages from outside (no sender is connected yet).
     void receiveMessage(QString message);
@@ -355,7 +381,6 @@ public slots:
     void exit();
     void pushToFront();
 
-    void CreatePixmapThreadSafeSlot();
     void showResultImage();
     void showHistogram();
     void updateHistogram();
@@ -694,12 +719,6 @@ public:
     // Set once a document from outside was loaded: the welcome window then stays closed.
     int m_bWelcomeShown = 0;
 
-    // The pixmap request slot: one request at a time.
-    HDRPixmapCreator* m_pPixmapCreator = nullptr;
-    QMutex m_PixmapMutex;
-    QWaitCondition m_PixmapWaitCondition;
-    bool m_bPixmapCreated = false;
-
 private:
     void OfferRecoveryProject(QString& openPath);
     void LoadProject(const QString& path);
@@ -711,8 +730,9 @@ private:
     unsigned int PostProcessingCategoryCount() const;
     // Steps P3 to P6 of the full run of the current preset.
     void RunPostProcessing(CPostProcessing* preset, bool showResult);
-    // HDR(force, fullOnly) on the series, counted.
+    // HDR(force, fullOnly) on the series, counted; true when it merged successfully.
     bool MergeSeries(bool force, bool fullOnly);
+    void RunQueuedRequests();
     bool IsExposureStageVisible() const;
     bool IsPostProcessingStage() const;
     int HistogramLabelWidth() const;
@@ -722,10 +742,21 @@ private:
     std::atomic<int> m_iSaveMode{8};
     unsigned int m_uiMergeRuns = 0;
     unsigned int m_uiPostProcessingRuns = 0;
-    // Serialises pixmap requests of several worker threads.
-    QMutex m_PixmapRequestMutex;
+
+    struct SQueuedRequest {
+        ERunRequest kind;
+        const void* subject;
+        std::function<void()> run;
+    };
+    int m_iRunDepth = 0;
+    // Event-loop depth when the outermost run began; deeper calls arrived from the event loop.
+    int m_iRunEventBase = 0;
+    std::vector<SQueuedRequest> m_vQueuedRequests;
 
     SImageFileServices m_ImageFileServices;
+    // Loader threads take a copy of the services; the GUI thread may replace them meanwhile.
+    mutable QMutex m_ImageFileServicesMutex;
+    SImageFileServices TakeImageFileServices() const;
     std::atomic<bool> m_bLoadRawPreviewLuminance{true};
     std::atomic<bool> m_bLoadRotateByExif{false};
     mutable QMutex m_SaveSettingsMutex;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 
 namespace
@@ -105,10 +106,19 @@ bool HDRMainWindow::copyDir(QString source, QString destination, bool overwrite)
         if (isLink(QFileInfo(from)))
             continue;
         const QString to = destination + QLatin1Char('/') + name;
-        if (QFileInfo::exists(to) && overwrite)
-            QFile::remove(to);
-        if (!QFile::copy(from, to))
+        const bool exists = QFileInfo::exists(to) || QFileInfo(to).isSymLink();
+        if (exists && !overwrite) {
             ok = false;
+            continue;
+        }
+        // The copy goes to a temporary name first: a failed copy leaves the old file as it was.
+        const QString part = to + QStringLiteral(".copying");
+        QFile::remove(part);
+        const bool copied = QFile::copy(from, part);
+        if (!copied || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) != 0) {
+            QFile::remove(part);
+            ok = false;
+        }
     }
     return ok;
 }

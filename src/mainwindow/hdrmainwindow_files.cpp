@@ -174,7 +174,17 @@ QString HDRMainWindow::fileFilterFromSettings()
 
 // ---------------------------------------------------------------- neighbours
 
-void HDRMainWindow::SetImageFileServices(SImageFileServices services) { m_ImageFileServices = std::move(services); }
+void HDRMainWindow::SetImageFileServices(SImageFileServices services)
+{
+    const QMutexLocker lock(&m_ImageFileServicesMutex);
+    m_ImageFileServices = std::move(services);
+}
+
+SImageFileServices HDRMainWindow::TakeImageFileServices() const
+{
+    const QMutexLocker lock(&m_ImageFileServicesMutex);
+    return m_ImageFileServices;
+}
 
 void HDRMainWindow::SetImageLoadSettings(const SImageLoadSettings& settings)
 {
@@ -297,7 +307,7 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
                 const int h = int(FreeImage_GetHeight(preview));
                 const size_t samples = size_t(w) * size_t(h) * 3;
                 if (auto* buffer = static_cast<unsigned short*>(std::calloc(samples, sizeof(unsigned short)))) {
-                    toRGB48(m_ImageFileServices, preview, buffer);
+                    toRGB48(TakeImageFileServices(), preview, buffer);
                     *luminance = VX_UI_GetAverageLuminance(buffer, float(w), float(h));
                     std::free(buffer);
                 }
@@ -337,7 +347,7 @@ int HDRMainWindow::LoadImageToRGB48Buffer(QString path, int width, int height, u
         progress.report(1.0f);
         return VX_OUTOFMEMORY;
     }
-    toRGB48(m_ImageFileServices, scaled, buffer);
+    toRGB48(TakeImageFileServices(), scaled, buffer);
     progress.report(0.99f);
     FreeImage_Unload(scaled);
     progress.report(1.0f);
@@ -361,7 +371,7 @@ int HDRMainWindow::LoadImageToGrey16Buffer(QString path, int width, int height, 
     if (bitmap && scratch) {
         if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM)) {
             progress.report(0.9f);
-            toRGB48(m_ImageFileServices, scaled, scratch);
+            toRGB48(TakeImageFileServices(), scaled, scratch);
             progress.report(0.97f);
             FreeImage_Unload(scaled);
             for (size_t i = 0; i < pixels; ++i)

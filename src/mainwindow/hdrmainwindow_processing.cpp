@@ -4,6 +4,7 @@
 
 #include "VX_settings.h"
 #include "exposureseries.h"
+#include "hdrdialogs.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdroptionswindow.h"
@@ -18,7 +19,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 
@@ -45,7 +48,70 @@ namespace
 COptions* options() { return COptions::getInstance(); }
 bool realTimeMode() { return options()->m_bRealTimeMode; }
 bool hasPictures(const CExposureSeries* series) { return series && !series->m_vecExposures.empty(); }
+// Nested event loops (modal boxes) and the progress window's event turns.
+int eventDepth() { return QThread::currentThread()->loopLevel() + HDRProgressThread::EventPumpDepth(); }
 } // namespace
+
+// ---------------------------------------------------------------- one run at a time
+
+HDRMainWindow::CRunScope::CRunScope(HDRMainWindow& window) : m_Window(window)
+{
+    Q_ASSERT(QThread::currentThread() == window.thread());
+    if (m_Window.m_iRunDepth++ == 0)
+        m_Window.m_iRunEventBase = eventDepth();
+}
+
+HDRMainWindow::CRunScope::~CRunScope()
+{
+    if (--m_Window.m_iRunDepth == 0 && !m_Window.m_vQueuedRequests.empty())
+        QTimer::singleShot(0, &m_Window, [w = &m_Window] { w->RunQueuedRequests(); });
+}
+
+bool HDRMainWindow::DeferWhileBusy(ERunRequest kind, const void* subject, std::function<void()> request)
+{
+    // A call made by the run itself is part of it; only what the event loop delivers waits.
+    if (m_iRunDepth == 0 || eventDepth() <= m_iRunEventBase)
+        return false;
+    for (SQueuedRequest& queued : m_vQueuedRequests)
+        if (queued.kind == kind && queued.subject == subject) {
+            queued.run = std::move(request);
+            return true;
+        }
+    m_vQueuedRequests.push_back({kind, subject, std::move(request)});
+    return true;
+}
+
+void HDRMainWindow::RunQueuedRequests()
+{
+    if (m_iRunDepth > 0)
+        return; // the scope that ends the current run schedules them again
+    std::vector<SQueuedRequest> requests;
+    requests.swap(m_vQueuedRequests);
+    for (SQueuedRequest& request : requests)
+        request.run();
+}
+
+void HDRMainWindow::AnswerOutOfMemory()
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    if (m_iRunDepth > 0) {
+        m_vQueuedRequests.push_back({eRunAnswer, this, [this] { AnswerOutOfMemory(); }});
+        return;
+    }
+    static bool s_answered = false;
+    if (s_answered)
+        return;
+    s_answered = true;
+    const bool saved = SaveProjectFromFilePath(m_strUserFolder + QStringLiteral("Recover.zarnProject"));
+    std::cout << "No memory for the result pictures - recovery project " << (saved ? "saved" : "not saved")
+              << std::endl;
+    HDRMessageBox box(nullptr, QMessageBox::Critical, QCoreApplication::translate("IExposure", "Kritischer Fehler"),
+                      QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
+                      QString(), tr("Ok"));
+    box.exec();
+    // The event loop ends and the program returns -1, on the GUI thread and never inside a worker.
+    QCoreApplication::exit(-1);
+}
 
 // ---------------------------------------------------------------- stages
 
@@ -148,6 +214,7 @@ bool HDRMainWindow::MergeSeries(bool force, bool fullOnly)
 {
     if (!m_pExposureSeries)
         return false;
+    const CRunScope run(*this);
     ++m_uiMergeRuns;
     return m_pExposureSeries->HDR(force, fullOnly);
 }
@@ -172,6 +239,9 @@ bool HDRMainWindow::prepareExposureSeries()
 
 void HDRMainWindow::operatorUpdated()
 {
+    if (DeferWhileBusy(eRunMerge, "operatorUpdated", [this] { operatorUpdated(); }))
+        return;
+    const CRunScope run(*this);
     if (m_pExposureSeries) {
         m_pExposureSeries->RememberState();
         prepareExposureSeries();
@@ -190,6 +260,9 @@ void HDRMainWindow::operatorUpdated()
 
 void HDRMainWindow::operatorUpdatedForced()
 {
+    if (DeferWhileBusy(eRunMerge, "operatorUpdatedForced", [this] { operatorUpdatedForced(); }))
+        return;
+    const CRunScope run(*this);
     if (m_pExposureSeries) {
         m_pExposureSeries->RememberState();
         prepareExposureSeries();
@@ -206,6 +279,9 @@ void HDRMainWindow::operatorUpdatedForced()
 
 void HDRMainWindow::UpdateHDRForced(bool showExposureStage)
 {
+    if (DeferWhileBusy(eRunMerge, "UpdateHDRForced", [this, showExposureStage] { UpdateHDRForced(showExposureStage); }))
+        return;
+    const CRunScope run(*this);
     if (!m_pExposureSeries)
         return;
     {
@@ -220,6 +296,9 @@ void HDRMainWindow::UpdateHDRForced(bool showExposureStage)
 
 void HDRMainWindow::refreshClicked()
 {
+    if (DeferWhileBusy(eRunMerge, "refreshClicked", [this] { refreshClicked(); }))
+        return;
+    const CRunScope run(*this);
     if (IsExposureStageVisible()) {
         if (hasPictures(m_pExposureSeries) && m_pImagePreview && m_pImagePreview->GetRefreshButtonEnabled()) {
             {
@@ -244,6 +323,9 @@ void HDRMainWindow::refreshClicked()
 
 void HDRMainWindow::realTimeModeToggled(bool on)
 {
+    if (DeferWhileBusy(eRunMerge, "realTimeModeToggled", [this, on] { realTimeModeToggled(on); }))
+        return;
+    const CRunScope run(*this);
     options()->m_bRealTimeMode = on;
     if (on)
         refreshClicked();
@@ -362,6 +444,9 @@ void HDRMainWindow::postProcessing()
         m_pPostProcessingAct->setChecked(true);
         return;
     }
+    if (DeferWhileBusy(eRunPipeline, "postProcessing", [this] { postProcessing(); }))
+        return;
+    const CRunScope run(*this);
     endPaintMode();
     VX_UI_SetDisplayGammaHDRMode(0);
     const int heatmap = VX_UI_GetHeatmapMode();
@@ -394,6 +479,9 @@ void HDRMainWindow::postProcessing()
 
 void HDRMainWindow::updateCurrentPostProcessing()
 {
+    if (DeferWhileBusy(eRunPipeline, "updateCurrentPostProcessing", [this] { updateCurrentPostProcessing(); }))
+        return;
+    const CRunScope run(*this);
     HDRPresetTimerStopHelper guard;
     int w = 0, h = 0;
     CPostProcessing* preset = m_pCurrentPostProcessing;
@@ -437,6 +525,13 @@ void HDRMainWindow::updateCurrentPostProcessing()
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile)
 {
+    const QPointer<HDRPresetGroupBox> tileAlive(tile);
+    if (DeferWhileBusy(eRunPipeline, "updatePostProcessing", [this, preset, tileAlive, tile] {
+            if (tileAlive || !tile)
+                updatePostProcessing(preset, tileAlive.data());
+        }))
+        return;
+    const CRunScope run(*this);
     HDRPresetTimerStopHelper guard;
     updateDockWidgets(ePRESETS);
     if (m_pImagePreview)
@@ -453,6 +548,16 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
 
 void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool thumbnailPass)
 {
+    const QPointer<HDRPresetGroupBox> tileAlive(tile);
+    // Each tile's preview waits on its own; a result request replaces the older one.
+    if (DeferWhileBusy(thumbnailPass ? eRunTilePreview : eRunPipeline,
+                       thumbnailPass ? static_cast<const void*>(tile) : "updatePostProcessingPass",
+                       [this, preset, tileAlive, tile, thumbnailPass] {
+                           if (tileAlive || !tile)
+                               updatePostProcessing(preset, tileAlive.data(), thumbnailPass);
+                       }))
+        return;
+    const CRunScope run(*this);
     HDRPresetTimerStopHelper guard;
     if (preset && hasPictures(m_pExposureSeries)) {
         CExposureSeries* series = m_pExposureSeries;
@@ -505,6 +610,9 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
 
 void HDRMainWindow::previewModeToggled(bool on)
 {
+    if (DeferWhileBusy(eRunMerge, "previewModeToggled", [this, on] { previewModeToggled(on); }))
+        return;
+    const CRunScope run(*this);
     HDRPresetTimerStopHelper guard;
     options()->m_bPreviewMode = on;
     if (hasPictures(m_pExposureSeries)) {

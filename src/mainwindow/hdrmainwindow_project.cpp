@@ -163,18 +163,19 @@ void HDRMainWindow::saveProjectFile()
     }
     if (VX_UI_GetSaveTimeLineMode() != 0) {
         {
-            for (int n = 0; n <= m_iUndoLevel; ++n) {
+            for (int n = 0; n <= m_iUndoLevel && failed.isEmpty(); ++n) {
                 QString source = UndoPointFolder(n), target = stagedData + QString::asprintf("/temp%d", n);
                 source.chop(1);
                 std::cout << "copyDir: " << source.toStdString() << " -> " << target.toStdString() << std::endl;
-                removeDir(target);
-                copyDir(source, target, true);
+                // A point that is there but cannot be copied fails the save: the old project stays.
+                if (QFileInfo(source).isDir() && (!removeDir(target) || !copyDir(source, target, true)))
+                    failed = names.dataFolder + QString::asprintf("/temp%d", n);
                 HDRProgressThread::AddMessage(kSaveCategory, 0.75f + 0.25f * float(n + 1) / float(m_iUndoLevel + 1));
             }
             QSettings timeline(stagedData + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
             timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
             timeline.sync();
-            if (timeline.status() != QSettings::NoError)
+            if (failed.isEmpty() && timeline.status() != QSettings::NoError)
                 failed = stagedData;
         }
     }
@@ -311,8 +312,17 @@ void HDRMainWindow::openProjectFile()
             QString target = UndoPointFolder(n);
             target.chop(1);
             std::cout << "copyDir: " << source.toStdString() << " -> " << target.toStdString() << std::endl;
-            removeDir(target);
-            copyDir(source, target, true);
+            if (!removeDir(target) || !copyDir(source, target, true)) {
+                // The timeline ends before the point that could not be restored.
+                HDRProgressThread::AddMessage(kUndoRecoveryCategory,
+                                              tr("Dateifehler:") + QLatin1Char(' ') + target + QLatin1Char(' ') +
+                                                  tr("konnte nicht erstellt werden"),
+                                              2);
+                removeDir(target);
+                level = n - 1;
+                setUndoLevel(level);
+                break;
+            }
             HDRProgressThread::AddMessage(kUndoRecoveryCategory, 0.8f * float(n + 1) / float(level + 1));
         }
         if (m_pTimelineDock)
@@ -320,6 +330,8 @@ void HDRMainWindow::openProjectFile()
         // A point without its thumbnail shows a neutral grey.
         std::vector<unsigned short> thumbnail(size_t(kThumbnailBytes / 2), 0x8000);
         for (int n = 0; n <= level; ++n) {
+            // Each point starts grey: a missing or short undo.dat must not show the previous point.
+            std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
             const QString folder = names.dataFolder + QString::asprintf("/temp%d/", n);
             QFile raw(folder + QStringLiteral("undo.dat"));
             if (raw.open(QIODevice::ReadOnly))

@@ -160,39 +160,6 @@ QPixmap HDRMainWindow::GetResultImage()
     return pixmap;
 }
 
-void HDRMainWindow::CreatePixmapThreadSafe(HDRPixmapCreator* creator)
-{
-    if (!creator)
-        return;
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
-        // Served at once, without the request slot, so that a worker's pending
-        // request is never overwritten by the GUI thread's own.
-        creator->m_Pixmap = creator->m_pImage ? QPixmap::fromImage(*creator->m_pImage) : QPixmap();
-        return;
-    }
-    // One worker request at a time; the others queue here.
-    QMutexLocker request(&m_PixmapRequestMutex);
-    QMutexLocker lock(&m_PixmapMutex);
-    m_pPixmapCreator = creator;
-    m_bPixmapCreated = false;
-    emit CreatePixmapThreadSafeSignal();
-    while (!m_bPixmapCreated)
-        m_PixmapWaitCondition.wait(&m_PixmapMutex, 5);
-    m_pPixmapCreator = nullptr;
-}
-
-void HDRMainWindow::CreatePixmapThreadSafeSlot()
-{
-    QMutexLocker lock(&m_PixmapMutex);
-    if (!m_pPixmapCreator || m_bPixmapCreated)
-        return;
-    m_pPixmapCreator->m_Pixmap =
-        m_pPixmapCreator->m_pImage ? QPixmap::fromImage(*m_pPixmapCreator->m_pImage) : QPixmap();
-    m_bPixmapCreated = true;
-    m_PixmapWaitCondition.wakeAll();
-}
-
 // ---------------------------------------------------------------- display
 
 void HDRMainWindow::showResultImage()

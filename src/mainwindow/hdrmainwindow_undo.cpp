@@ -3,6 +3,7 @@
 #include "hdrmainwindow.h"
 
 #include "HDRTimelineDockWidget.h"
+#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_zoom.h"
@@ -105,6 +106,9 @@ bool HDRMainWindow::SafetyQuestionsEnabled() const
 
 void HDRMainWindow::setUndo()
 {
+    if (DeferWhileBusy(eRunRestorePoint, "setUndo", [this] { setUndo(); }))
+        return;
+    const CRunScope run(*this);
     SaveUndo();
     AutoDeleteTimeline(true);
 }
@@ -113,6 +117,9 @@ void HDRMainWindow::SetUndo() { setUndo(); }
 
 void HDRMainWindow::SaveUndo()
 {
+    if (DeferWhileBusy(eRunRestorePoint, "SaveUndo", [this] { SaveUndo(); }))
+        return;
+    const CRunScope run(*this);
     const QString projectPath = m_strProjectPath;
     const bool saveEnabled = m_pSaveProjectAct->isEnabled();
     const int timelineMode = VX_UI_GetSaveTimeLineMode();
@@ -131,6 +138,7 @@ void HDRMainWindow::SaveUndo()
         const CModeScope threads(VX_UI_GetUseMultithreadingMode, VX_UI_SetUseMultithreadingMode, 1);
         saveProjectUndo();
     }
+    bool written = m_bLastProjectSaveSucceeded;
     m_pGetUndoAct->setEnabled(true);
     m_pSaveProjectAct->setEnabled(saveEnabled);
 
@@ -164,22 +172,39 @@ void HDRMainWindow::SaveUndo()
                         b.get() + (size_t(y + top) * size_t(tw) + size_t(left)) * 3);
 
         const QString folder = UndoPointFolder(n);
-        SaveImageFile(folder + QStringLiteral("undo.pn8"), b.get(), 98, false, nullptr, tw, th, QString(), nullptr);
+        written = SaveImageFile(folder + QStringLiteral("undo.pn8"), b.get(), 98, false, nullptr, tw, th, QString(),
+                                nullptr) &&
+                  written;
         VX_MT_zoomPreviewPicture(b.get(), c.get(), float(kThumbWidth), float(kThumbHeight), float(kThumbWidth),
                                  float(tw), float(th), 0.0f, 0.0f, float(tw), float(th));
-        QFile raw(folder + QStringLiteral("undo.dat"));
-        if (raw.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            const qint64 bytes = qint64(kThumbWidth) * kThumbHeight * 6;
-            if (raw.write(reinterpret_cast<const char*>(c.get()), bytes) != bytes)
-                std::cout << "SaveUndo: undo.dat could not be written" << std::endl;
+        const qint64 bytes = qint64(kThumbWidth) * kThumbHeight * 6;
+        written = CSafeFile::WriteWhole(folder + QStringLiteral("undo.dat"),
+                                        QByteArray::fromRawData(reinterpret_cast<const char*>(c.get()), bytes)) &&
+                  written;
+        if (written) {
+            QSettings note(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat);
+            note.setValue(QStringLiteral("datetime"), noteNow());
+            note.sync();
+            written = note.status() == QSettings::NoError;
         }
-        if (m_pTimelineDock)
+        if (written && m_pTimelineDock)
             m_pTimelineDock->AddItem(c.get(), kThumbWidth, kThumbHeight, n, noteNow(), true);
-        QSettings note(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat);
-        note.setValue(QStringLiteral("datetime"), noteNow());
     }
-    if (m_pHDRStatistic)
+    if (!written) {
+        // A point that is not complete is no point: it goes, and the level stays where it was.
+        std::cout << "SaveUndo: restore point " << n << " could not be written" << std::endl;
+        {
+            HDRProgressThread progress(1, 0);
+            HDRProgressThread::AddMessage(0,
+                                          tr("Dateifehler:") + QLatin1Char(' ') + UndoPointFolder(n) +
+                                              QLatin1Char(' ') + tr("konnte nicht erstellt werden"),
+                                          2);
+        }
+        removeDir(QDir::cleanPath(UndoPointFolder(n)));
+        setUndoLevel(n - 1);
+    } else if (m_pHDRStatistic) {
         m_pHDRStatistic->HandleValue(QStringLiteral("m_iUndoSaved"), 1);
+    }
 
     m_bIsActualProjectUndo = false;
     VX_UI_SetSaveTimeLineMode(timelineMode);
@@ -190,6 +215,9 @@ void HDRMainWindow::SaveUndo()
 
 void HDRMainWindow::RestoreTimeline(int n)
 {
+    if (DeferWhileBusy(eRunRestorePoint, "RestoreTimeline", [this, n] { RestoreTimeline(n); }))
+        return;
+    const CRunScope run(*this);
     const QString projectPath = m_strProjectPath;
     const bool saveEnabled = m_pSaveProjectAct->isEnabled();
     QString pointPath = UndoPointFolder(n) + QStringLiteral("undo");
@@ -231,6 +259,9 @@ void HDRMainWindow::RestoreTimeline(int n)
 
 void HDRMainWindow::getUndo()
 {
+    if (DeferWhileBusy(eRunRestorePoint, "getUndo", [this] { getUndo(); }))
+        return;
+    const CRunScope run(*this);
     if (m_iUndoLevel < 0)
         return;
     if (m_pTimelineDock)
@@ -285,6 +316,9 @@ void HDRMainWindow::AutoDeleteTimeline(bool ask)
 
 void HDRMainWindow::clearUndo()
 {
+    if (DeferWhileBusy(eRunRestorePoint, "clearUndo", [this] { clearUndo(); }))
+        return;
+    const CRunScope run(*this);
     const QStringList folders =
         QDir(m_strUserFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     {

@@ -1,30 +1,43 @@
 #include "hdrpixmapcreator.h"
 
-#include "hdrmainwindow.h"
-
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
+
+bool HDRPixmapCreator::IsGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
 
 HDRPixmapCreator::HDRPixmapCreator(QImage* image) { Create(image); }
 
 void HDRPixmapCreator::Create(QImage* image)
 {
     m_pImage = image;
+    m_Image = QImage();
     m_Pixmap = QPixmap();
     if (!image)
         return;
-    if (g_pHDRMainWindow) {
-        g_pHDRMainWindow->CreatePixmapThreadSafe(this);
+    if (IsGuiThread()) {
+        if (QCoreApplication::instance())
+            m_Pixmap = QPixmap::fromImage(*image);
         return;
     }
-    // Before and after the main window (tools, tests) the application object's thread makes it.
-    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!app)
+    // A worker never waits for the GUI thread: the GUI thread may be waiting for it.
+    m_Image = image->copy();
+}
+
+void HDRPixmapCreator::HandOver(QImage image, QObject* receiver, std::function<void(QPixmap const&)> done)
+{
+    if (!receiver || !done)
         return;
-    if (QThread::currentThread() == app->thread())
-        m_Pixmap = QPixmap::fromImage(*image);
-    else
-        QMetaObject::invokeMethod(
-            app, [this] { m_Pixmap = QPixmap::fromImage(*m_pImage); }, Qt::BlockingQueuedConnection);
+    // The image is shared by value; a picture drawn into a buffer that is reused must be copied first.
+    QMetaObject::invokeMethod(
+        receiver,
+        [image = std::move(image), done = std::move(done)] {
+            Q_ASSERT(IsGuiThread());
+            done(QPixmap::fromImage(image));
+        },
+        Qt::QueuedConnection);
 }

@@ -492,6 +492,11 @@ void CExposure::PrepareOptimizeLights()
 
 bool CExposure::Synthetic(CExposure const* source, float exposureValue)
 {
+    return Synthetic(source, exposureValue, COptions::getInstance()->m_bPreviewMode);
+}
+
+bool CExposure::Synthetic(CExposure const* source, float exposureValue, bool preview)
+{
     if (!source) {
         if (m_strFilePath.isEmpty())
             return false;
@@ -505,7 +510,6 @@ bool CExposure::Synthetic(CExposure const* source, float exposureValue)
         if (!CreateBuffer())
             return false;
     }
-    const bool preview = COptions::getInstance()->m_bPreviewMode;
     const unsigned short* from = preview ? source->m_pBufferPrev : source->m_pBuffer;
     unsigned short* to = preview ? m_pBufferPrev : m_pBuffer;
     const int w = preview ? m_iWidthPrev : m_iWidth, h = preview ? m_iHeightPrev : m_iHeight;

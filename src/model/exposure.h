@@ -173,6 +173,8 @@ public:
     void ReExpose(float exposureValue);
     void ReExposeRAWPrv(float targetLuminance);
     bool Synthetic(CExposure const* source, float exposureValue);
+    // The same at the size a merge pass names, whatever the options' preview mode is.
+    bool Synthetic(CExposure const* source, float exposureValue, bool preview);
     void BalanceLightShadow(float amount);
     void PrepareOptimizeLights();
 

@@ -11,9 +11,6 @@
 #include "VX_system.h"
 #include "VX_views.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -130,7 +127,8 @@ void setBackground(unsigned char r, unsigned char g, unsigned char b)
 // drawn picture as the background colour.
 QPixmap drawPixmap(unsigned w, unsigned h, bool measureBorder, const std::function<void(uint32_t*)>& draw)
 {
-    if (w == 0 || h == 0)
+    // Pixmaps are the GUI thread's; a worker draws into images and hands them over.
+    if (w == 0 || h == 0 || !HDRPixmapCreator::IsGuiThread())
         return QPixmap();
     QImage image;
     {
@@ -147,17 +145,9 @@ QPixmap drawPixmap(unsigned w, unsigned h, bool measureBorder, const std::functi
             setBackground(r, g, b);
         }
         image = QImage(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4, QImage::Format_ARGB32);
-        const QCoreApplication* app = QCoreApplication::instance();
-        if (app && QThread::currentThread() != app->thread()) {
-            // The GUI thread may want the buffer while it makes our pixmap: hand it a copy.
-            image = image.copy();
-        } else {
-            HDRPixmapCreator creator(&image);
-            return creator.m_Pixmap;
-        }
+        HDRPixmapCreator creator(&image);
+        return creator.m_Pixmap;
     }
-    HDRPixmapCreator creator(&image);
-    return creator.m_Pixmap;
 }
 
 void reduce(unsigned& w, unsigned& h)

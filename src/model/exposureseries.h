@@ -38,9 +38,13 @@ struct SSeriesWindowHooks {
     std::function<void()> mergeFinished;
     // Size of the preview's visible area; false when there is none.
     std::function<bool(int& width, int& height)> previewViewport;
-    // Saves the recovery project before the program must end; true when saved.
-    std::function<bool()> saveRecoveryProject;
+    // A merge found no memory for its result; called after the merge, from its thread.
+    std::function<void()> outOfMemory;
 };
+
+// How the last merge ended. Out of memory is answered by the window (the
+// recovery project and the critical box); the series never ends the program.
+enum class EMergeResult { Succeeded, Failed, OutOfMemory };
 
 class CExposureSeries : public IExposure, public IProject
 {
@@ -161,7 +165,10 @@ public:
     void RecalcPreview();
 
     // Merges the active exposures; without `force` only when the inputs changed.
+    // True only when a merge ran and every pass of it succeeded; a failed pass
+    // leaves the previous result and is reported in the progress log.
     bool HDR(bool force, bool skipPreviewPass);
+    EMergeResult LastMergeResult() const { return m_eLastMerge; }
 
     // Adapts the preview size to the preview area; rebuilds the previews when it changed.
     void RecalcPreviewSeries();
@@ -232,8 +239,9 @@ private:
     bool Turn(int type, bool swapSizes, const char* name);
     bool RemoveEntry(CExposure* exposure, bool deleteIt, bool allowMaster);
     void UpdatePreviewResult();
-    // One merge pass at preview (pass 0) or full size (pass 1).
-    void MergePass(int pass, bool reporting, double startTime);
+    // One merge pass at preview or full size; the options' preview mode is not touched.
+    EMergeResult MergePass(bool preview, bool reporting, double startTime);
+    EMergeResult m_eLastMerge = EMergeResult::Succeeded;
     // The master: the last exposure whose master flag is set, or null.
     CExposure* FlaggedMaster() const;
     // Rebuilds synthetic exposures from the master and every preview, in parallel jobs.

@@ -5,7 +5,6 @@
 #include "exposureseries_tools.h"
 
 #include "hdrimagepreview.h"
-#include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
 #include "options.h"
 
@@ -15,8 +14,6 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
-
-#include <QMessageBox>
 
 #include <algorithm>
 #include <cmath>
@@ -55,25 +52,6 @@ void postStage(void*, int stage, float fraction)
         HDRProgressThread::AddMessage(kCategory, seriesText(kStageTexts[stage]), 0, fraction);
     else
         HDRProgressThread::AddMessage(kCategory, fraction);
-}
-
-// The result pictures cannot be had: the program cannot go on. The user's
-// work is saved as the recovery project first, so the next start offers it.
-[[noreturn]] void endForMemory()
-{
-    bool saved = false;
-    if (CExposureSeries::sm_WindowHooks.saveRecoveryProject)
-        saved = CExposureSeries::sm_WindowHooks.saveRecoveryProject();
-    else if (g_pHDRMainWindow)
-        saved = g_pHDRMainWindow->SaveProjectFromFilePath(g_pHDRMainWindow->GetUserFolder() +
-                                                          QStringLiteral("Recover.zarnProject"));
-    std::printf("HDR: no memory for the result pictures - recovery project %s\n", saved ? "saved" : "not saved");
-    std::fflush(stdout);
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("IExposure", "Kritischer Fehler"),
-                    QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
-                    QMessageBox::Ok);
-    box.exec();
-    std::exit(-1);
 }
 
 } // namespace
@@ -161,11 +139,8 @@ void CExposureSeries::RecalcPreviewSeries()
     std::printf("%11.4f ms build Preview exposure\n", VX_UI_CalcTimeDifference(t));
 }
 
-void CExposureSeries::MergePass(int pass, bool reporting, double startTime)
+EMergeResult CExposureSeries::MergePass(bool preview, bool reporting, double startTime)
 {
-    COptions* options = COptions::getInstance();
-    const bool preview = pass == 0;
-    options->m_bPreviewMode = preview;
     auto text = [reporting](const char* t, float fraction) {
         if (reporting)
             HDRProgressThread::AddMessage(kCategory, seriesText(t), 0, fraction);
@@ -181,7 +156,7 @@ void CExposureSeries::MergePass(int pass, bool reporting, double startTime)
 
     for (CExposure* e : m_vecExposures)
         if (m_pMaster && e->m_bSynthetic && e->m_bSyntheticPrevMode != preview)
-            e->Synthetic(m_pMaster, e->m_fExposureValue);
+            e->Synthetic(m_pMaster, e->m_fExposureValue, preview);
 
     auto record = std::make_unique<VX_HDR_DATA>();
     std::memset(record.get(), 0, sizeof(VX_HDR_DATA));
@@ -211,12 +186,16 @@ void CExposureSeries::MergePass(int pass, bool reporting, double startTime)
     if (!result) {
         const size_t bytes = ByteCount(record->width, record->height, 6);
         result = bytes ? static_cast<unsigned short*>(std::malloc(bytes)) : nullptr;
-        if (bytes && !result)
-            endForMemory();
+        if (bytes && !result) {
+            SendOutOfMemMessage();
+            return EMergeResult::OutOfMemory;
+        }
         if (!preview) {
             std::lock_guard<std::mutex> guard(sm_RGBAMutex);
-            if (!ReserveRGBA(ByteCount(m_iWidth, m_iHeight, 4)))
-                endForMemory();
+            if (!ReserveRGBA(ByteCount(m_iWidth, m_iHeight, 4))) {
+                SendOutOfMemMessage();
+                return EMergeResult::OutOfMemory;
+            }
         }
     }
     record->result = result;
@@ -248,9 +227,18 @@ void CExposureSeries::MergePass(int pass, bool reporting, double startTime)
     road.stage = postStage;
     road.startTime = startTime;
     // A series without an active exposure has nothing to merge; its result stays as it was.
-    if (n > 0 && VX_UI_mergeSeriesPass(record.get(), &road) == VX_SUCCESS && record->result)
-        m_fHDRContrast = road.dynamic;
+    if (n == 0)
+        return EMergeResult::Failed;
+    const int rc = VX_UI_mergeSeriesPass(record.get(), &road);
+    if (rc != VX_SUCCESS || !record->result) {
+        std::printf("HDR: merge pass failed (%d)\n", rc);
+        HDRProgressThread::AddMessage(
+            kCategory, seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "HDR-Berechnung fehlgeschlagen")), 2);
+        return EMergeResult::Failed;
+    }
+    m_fHDRContrast = road.dynamic;
     text(QT_TRANSLATE_NOOP("CExposureSeries", "HDR-Berechnung abgeschlossen"), 1.0f);
+    return EMergeResult::Succeeded;
 }
 
 bool CExposureSeries::HDR(bool force, bool skipPreviewPass)
@@ -274,21 +262,25 @@ bool CExposureSeries::HDR(bool force, bool skipPreviewPass)
     if (sm_WindowHooks.fitToScreenOnFirstCalculation)
         sm_WindowHooks.fitToScreenOnFirstCalculation();
 
-    COptions* options = COptions::getInstance();
-    const bool previewOption = options->m_bPreviewMode;
+    // The preview mode is read once: a pass never changes what the rest of the program sees.
+    const bool previewOption = COptions::getInstance()->m_bPreviewMode;
     VX_UI_SetFocusNormalizeMode(1);
+    EMergeResult result = EMergeResult::Succeeded;
     if (previewOption) {
-        MergePass(0, true, t0);
+        result = MergePass(true, true, t0);
     } else {
         if (!skipPreviewPass)
-            MergePass(0, false, t0);
-        MergePass(1, true, t0);
+            result = MergePass(true, false, t0);
+        if (result == EMergeResult::Succeeded)
+            result = MergePass(false, true, t0);
     }
-    options->m_bPreviewMode = previewOption;
+    m_eLastMerge = result;
 
     if (sm_WindowHooks.mergeFinished)
         sm_WindowHooks.mergeFinished();
     VX_UI_SetPanoramaMode(panorama);
     VX_UI_SetIsCalculatingMode(0);
-    return true;
+    if (result == EMergeResult::OutOfMemory && sm_WindowHooks.outOfMemory)
+        sm_WindowHooks.outOfMemory();
+    return result == EMergeResult::Succeeded;
 }

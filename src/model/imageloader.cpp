@@ -9,7 +9,6 @@
 #include "VX_system.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,24 +22,15 @@ constexpr unsigned int kLoadCategory = 1;
 
 FREE_IMAGE_FORMAT CImageLoader::FileFormat(const QString& path)
 {
-    if (g_pHDRMainWindow) {
-        FREE_IMAGE_FORMAT format = g_pHDRMainWindow->VX_FreeImage_GetFileType(path, 0);
-        if (format == FIF_UNKNOWN)
-            format = g_pHDRMainWindow->VX_FreeImage_GetFIFFromFilename(path);
-        return format;
-    }
-    const QByteArray name = QFile::encodeName(path);
-    FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
+    FREE_IMAGE_FORMAT format = HDRMainWindow::VX_FreeImage_GetFileType(path, 0);
     if (format == FIF_UNKNOWN)
-        format = FreeImage_GetFIFFromFilename(name.constData());
+        format = HDRMainWindow::VX_FreeImage_GetFIFFromFilename(path);
     return format;
 }
 
 FIBITMAP* CImageLoader::LoadFile(FREE_IMAGE_FORMAT format, const QString& path, int flags)
 {
-    if (g_pHDRMainWindow)
-        return g_pHDRMainWindow->VX_FreeImage_Load(format, path, flags);
-    return FreeImage_Load(format, QFile::encodeName(path).constData(), flags);
+    return HDRMainWindow::VX_FreeImage_Load(format, path, flags);
 }
 
 // ---------------------------------------------------------------- one file

@@ -53,9 +53,9 @@ public:
     void UpdateProgressBar() const;
     void DestroyThreads();
 
-    // The main window's image-file readers (plain FreeImage without a main
-    // window): the format from the contents, else from the name (FIF_UNKNOWN
-    // when neither tells), and a load with FreeImage flags.
+    // The image-file readers, which read no window (loader threads call them):
+    // the format from the contents, else from the name (FIF_UNKNOWN when
+    // neither tells), and a load with FreeImage flags.
     static FREE_IMAGE_FORMAT FileFormat(const QString& path);
     static FIBITMAP* LoadFile(FREE_IMAGE_FORMAT format, const QString& path, int flags);
 

@@ -3,19 +3,15 @@
 #include "postprocessing.h"
 
 #include "exposure.h"
-#include "hdrmainwindow.h"
 #include "options.h"
 
 #include "VX_params.h"
 #include "VX_statistics.h"
 #include "VX_zoom.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
-#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -202,32 +198,14 @@ void CPostProcessing::DeleteBuffer()
 namespace
 {
 
-// The end of the program when the result buffers cannot be had: the work is
-// kept in the recovery project first, which the next start offers.
-[[noreturn]] void endOnMissingMemory()
-{
-    auto report = [] {
-        if (g_pHDRMainWindow)
-            g_pHDRMainWindow->SaveProjectFromFilePath(g_pHDRMainWindow->GetUserFolder() +
-                                                      QStringLiteral("Recover.zarnProject"));
-        QMessageBox::critical(
-            nullptr, QCoreApplication::translate("IExposure", "Kritischer Fehler"),
-            QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
-            QMessageBox::Ok);
-    };
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && qobject_cast<QApplication*>(app)) {
-        if (QThread::currentThread() == app->thread())
-            report();
-        else
-            QMetaObject::invokeMethod(app, report, Qt::BlockingQueuedConnection);
-    } else {
-        std::fputs("CPostProcessing::InitBuffer() -> out of memory\n", stderr);
-    }
-    std::exit(-1);
-}
+std::function<void()> s_OutOfMemoryHandler;
 
 } // namespace
+
+void CPostProcessing::SetOutOfMemoryHandler(std::function<void()> handler)
+{
+    s_OutOfMemoryHandler = std::move(handler);
+}
 
 void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize,
                                  bool bPreview)
@@ -244,8 +222,14 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
     if (!buffer || stored != QSize(w, h)) {
         std::free(buffer);
         buffer = static_cast<unsigned short*>(std::malloc(size_t(w) * size_t(h) * 6));
-        if (!buffer)
-            endOnMissingMemory();
+        if (!buffer) {
+            stored = QSize();
+            std::fputs("CPostProcessing::InitBuffer() -> out of memory\n", stderr);
+            IExposure::SendOutOfMemMessage();
+            if (s_OutOfMemoryHandler)
+                s_OutOfMemoryHandler();
+            return;
+        }
     }
     VX_MT_zoomPreviewPicture(source, buffer, float(w), float(h), float(w), float(sourceSize.width()),
                              float(sourceSize.height()), 0.0f, 0.0f, float(sourceSize.width()),

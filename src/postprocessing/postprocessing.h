@@ -3,6 +3,8 @@
 // stack over the merged picture in the result buffers shared by all presets.
 #pragma once
 
+#include "sepa/VX_sepa_data.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QSize>
@@ -69,6 +71,11 @@ struct SPostProcessingWindowState {
     // Options window: "SCA (Smart Colorspace Adaption) verwenden" and the three luminance-weight sliders.
     bool m_bSCA = true;
     float m_afLuminanceSliders[3] = {0.2125f, 0.7154f, 0.0721f};
+    // The selective painter's record and the merged picture it blends from,
+    // copied on the GUI thread: a run on a worker reads no window.
+    bool m_bSelectivePainter = false;
+    SSePa_Data m_SelectivePainter{};
+    unsigned short* m_pHDRImage = nullptr;
 };
 
 // What a run has to tell the windows. Lives on the GUI thread: a run there
@@ -133,8 +140,11 @@ public:
     static QSize GetBufferSize() { return _s_Size; }
     static void DeleteBuffer();
     // Fills the full-size (bPreview false) or preview result buffer with the
-    // source picture fitted into targetSize.
+    // source picture fitted into targetSize. Without memory for the buffer it
+    // stays empty, the log says so and the out-of-memory handler is called.
     static void InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize, bool bPreview);
+    // Who answers a missing result buffer (the main window); called from the thread that ran out.
+    static void SetOutOfMemoryHandler(std::function<void()> handler);
     static QPixmap CreatePixmap(bool bBorderColor, bool bPreview);
     static QPixmap CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue,
                                    bool cumulative);
@@ -157,6 +167,9 @@ public:
     // The windows' state for runs (see SPostProcessingWindowState). The
     // provider is called on the GUI thread only.
     static void SetWindowStateProvider(std::function<SPostProcessingWindowState()> provider);
+    // The selective painter's part of the state: fills the record and the
+    // merged picture and says whether there is a painter. GUI thread only.
+    static void SetSelectivePainterProvider(std::function<bool(SSePa_Data& record, unsigned short*& hdr)> provider);
     static void TakeWindowState();
     static SPostProcessingWindowState GetWindowState();
     // Whether the post-processing dock's catalogue lists a kernel. Installed
@@ -203,7 +216,7 @@ private:
     void ProcessOptimizerPass1(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
     void ProcessOptimizerPass2(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
     void ProcessFilmType(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
-    void ProcessSelectivePainter(unsigned short* buffer, QSize size);
+    void ProcessSelectivePainter(const SPostProcessingWindowState& state, unsigned short* buffer, QSize size);
     void ProcessFilmGrain(const SPostProcessingWindowState& state, unsigned short* buffer, QSize size);
     void ProcessStencilCopy(unsigned short* buffer, QSize size);
     void ProcessLuminanceWeightView(unsigned short* buffer, QSize size);

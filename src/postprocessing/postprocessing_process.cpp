@@ -17,8 +17,6 @@
 #include "VX_settings.h"
 #include "VX_statistics.h"
 #include "VX_system.h"
-#include "hdrmainwindow.h"
-#include "hdrsubwindows.h"
 #include "sepa/VX_calc_sepa.h"
 
 #include <QCoreApplication>
@@ -49,6 +47,7 @@ constexpr const char* kSubDeNoiseAverage = "VX_calcPixelSubDeNoiseAverage";
 
 std::mutex s_stateMutex;
 std::function<SPostProcessingWindowState()> s_stateProvider;
+std::function<bool(SSePa_Data&, unsigned short*&)> s_painterProvider;
 SPostProcessingWindowState s_state;
 bool s_stateTaken = false;
 
@@ -122,16 +121,25 @@ void CPostProcessing::SetWindowStateProvider(std::function<SPostProcessingWindow
     s_stateProvider = std::move(provider);
 }
 
+void CPostProcessing::SetSelectivePainterProvider(std::function<bool(SSePa_Data&, unsigned short*&)> provider)
+{
+    std::lock_guard<std::mutex> lock(s_stateMutex);
+    s_painterProvider = std::move(provider);
+}
+
 void CPostProcessing::TakeWindowState()
 {
     if (!onGuiThread())
         return;
     std::function<SPostProcessingWindowState()> provider;
+    std::function<bool(SSePa_Data&, unsigned short*&)> painter;
     {
         std::lock_guard<std::mutex> lock(s_stateMutex);
         provider = s_stateProvider;
+        painter = s_painterProvider;
     }
-    const SPostProcessingWindowState state = provider ? provider() : stateWithoutWindows();
+    SPostProcessingWindowState state = provider ? provider() : stateWithoutWindows();
+    state.m_bSelectivePainter = painter && painter(state.m_SelectivePainter, state.m_pHDRImage);
     std::lock_guard<std::mutex> lock(s_stateMutex);
     s_state = state;
     s_stateTaken = true;
@@ -295,7 +303,7 @@ void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview)
     // Finishing.
     const bool selective = VX_UI_GetIsBatchMode() == 0 && VX_UI_GetPPSelectiveCalcMode() != 0;
     if (full && state.m_bSelectivePainterBeforeOptimizer && selective)
-        ProcessSelectivePainter(buffer, size);
+        ProcessSelectivePainter(state, buffer, size);
     if (full && !m_bShowStructure) {
         ProcessOptimizerPass2(w0, h0, false, buffer, size);
         HDRProgressThread::AddMessage(kCategoryOptimizer2, 1.0f);
@@ -307,7 +315,7 @@ void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview)
     if (full)
         ProcessFilmGrain(state, buffer, size);
     if (full && !state.m_bSelectivePainterBeforeOptimizer && selective)
-        ProcessSelectivePainter(buffer, size);
+        ProcessSelectivePainter(state, buffer, size);
     if (VX_UI_GetPPStencilCopyMode() != 0)
         ProcessStencilCopy(buffer, size);
     input.reset();
@@ -550,14 +558,14 @@ void CPostProcessing::ProcessLuminanceWeightView(unsigned short*, QSize) {}
 
 // The painted masks on the finished picture: the editor's record, copied, with
 // this run's pictures and the whole picture as the area.
-void CPostProcessing::ProcessSelectivePainter(unsigned short* buffer, QSize size)
+void CPostProcessing::ProcessSelectivePainter(const SPostProcessingWindowState& state, unsigned short* buffer,
+                                              QSize size)
 {
     const double start = VX_UI_GetActualTime();
-    if (!g_pHDRMainWindow || !g_pHDRMainWindow->m_pSelectivePainter)
+    if (!state.m_bSelectivePainter)
         return;
-    SSePa_Data record = *g_pHDRMainWindow->m_pSelectivePainter->GetData();
-    int w = 0, h = 0;
-    record.pHDRImage = g_pHDRMainWindow->GetActualHDRBuffer(&w, &h);
+    SSePa_Data record = state.m_SelectivePainter;
+    record.pHDRImage = state.m_pHDRImage;
     record.pSourceImage = buffer;
     record.pDestImage = buffer;
     record.iImageWidth = size.width();

@@ -1,6 +1,7 @@
 #include "VX_settings.h"
 #include "hdrmainwindow.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "windowtesthelpers.h"
 
 #include <QDir>
@@ -106,6 +107,20 @@ private slots:
         // With overwrite they are replaced.
         QVERIFY(HDRMainWindow::copyDir(root + "/src", root + "/dst", true));
         QCOMPARE(readFile(root + "/dst/undo.zarnProject"), QByteArray("project"));
+    }
+
+    // A copy over an existing file that fails halfway keeps the old file whole.
+    void copyDirOverAnExistingFileKeepsItWhenTheCopyFails()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        writeFile(root + "/src/sub/a.txt", "new");
+        QVERIFY(MakeUncopyableFile(root + "/src/undo.dat"));
+        writeFile(root + "/dst/undo.dat", "older");
+        QVERIFY(!HDRMainWindow::copyDir(root + "/src", root + "/dst", true));
+        QCOMPARE(readFile(root + "/dst/undo.dat"), QByteArray("older"));
+        QCOMPARE(readFile(root + "/dst/sub/a.txt"), QByteArray("new"));
+        QCOMPARE(QDir(root + "/dst").entryList(QDir::Files | QDir::Hidden), QStringList{"undo.dat"});
     }
 
     void copyDirDoesNotFollowLinks()

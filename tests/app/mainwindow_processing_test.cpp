@@ -4,12 +4,14 @@
 #include "VX_calc_hdr.h"
 #include "VX_settings.h"
 #include "bracketfiles.h"
+#include "documents_helpers.h"
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrpostprocessinghook.h"
+#include "hdrprogresswindow.h"
 #include "hdrslider.h"
 #include "hdrsubwindows.h"
 #include "options.h"
@@ -18,7 +20,9 @@
 #include <FreeImage.h>
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -193,12 +197,11 @@ private slots:
 
     void pixmapOnTheGuiThreadIsMadeAtOnce()
     {
-        QSignalSpy requests(m_window.get(), &HDRMainWindow::CreatePixmapThreadSafeSignal);
         QImage image(17, 9, QImage::Format_ARGB32);
         image.fill(Qt::red);
         HDRPixmapCreator creator(&image);
         QCOMPARE(creator.m_Pixmap.size(), QSize(17, 9));
-        QCOMPARE(requests.count(), 0);
+        QVERIFY(creator.m_Image.isNull());
         HDRPixmapCreator empty;
         QVERIFY(empty.m_pImage == nullptr);
         QVERIFY(empty.m_Pixmap.isNull());
@@ -206,33 +209,60 @@ private slots:
         QCOMPARE(empty.m_Pixmap.size(), QSize(17, 9));
     }
 
-    // Workers asking at the same moment each get their own pixmap.
-    void pixmapsForSeveralWorkersAtOnce()
+    // A worker asking for a pixmap while the GUI thread waits for that worker
+    // finishes: it gets its picture back as an image and never waits.
+    void workerAskingForAPixmapWhileTheGuiThreadWaitsFinishes()
+    {
+        QImage kept;
+        bool nullPixmap = false;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            QImage image(21, 13, QImage::Format_ARGB32);
+            image.fill(Qt::blue);
+            HDRPixmapCreator creator(&image);
+            nullPixmap = creator.m_Pixmap.isNull();
+            kept = creator.m_Image;
+        }));
+        worker->start();
+        // The GUI thread serves no events while it waits. The bound only keeps a
+        // failing run from hanging; a waiting worker is served afterwards.
+        const bool finished = worker->wait(QDeadlineTimer(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 60000);
+        QVERIFY(finished);
+        QVERIFY(nullPixmap);
+        QCOMPARE(kept.size(), QSize(21, 13));
+        QCOMPARE(kept.pixelColor(4, 4), QColor(Qt::blue));
+    }
+
+    // Workers hand their images over at the same moment; the GUI thread makes
+    // each its own pixmap.
+    void imagesOfSeveralWorkersAreHandedOver()
     {
         constexpr int workers = 6, rounds = 20;
         struct SResult {
             QImage image;
             QPixmap pixmap;
         };
+        QObject receiver;
         std::vector<std::vector<SResult>> results(workers);
-        std::atomic<int> done{0};
+        int received = 0;
         std::vector<std::unique_ptr<QThread>> threads;
         for (int t = 0; t < workers; ++t) {
-            threads.emplace_back(QThread::create([t, &results, &done] {
+            threads.emplace_back(QThread::create([t, &results, &received, &receiver] {
                 for (int r = 0; r < rounds; ++r) {
                     QImage image(10 + t, 20 + r, QImage::Format_ARGB32);
                     image.fill(QColor(10 * t, r, 0));
-                    HDRPixmapCreator creator(&image);
-                    results[size_t(t)].push_back({image, creator.m_Pixmap});
+                    HDRPixmapCreator::HandOver(image, &receiver, [t, image, &results, &received](QPixmap const& p) {
+                        QVERIFY(HDRPixmapCreator::IsGuiThread());
+                        results[size_t(t)].push_back({image, p});
+                        ++received;
+                    });
                 }
-                ++done;
             }));
             threads.back()->start();
         }
-        // The GUI thread keeps serving the requests while it waits.
-        QTRY_COMPARE_WITH_TIMEOUT(done.load(), workers, 30000);
         for (auto& thread : threads)
-            thread->wait();
+            QVERIFY(thread->wait(QDeadlineTimer(30000)));
+        QTRY_COMPARE_WITH_TIMEOUT(received, workers * rounds, 30000);
         for (const auto& list : results) {
             QCOMPARE(int(list.size()), rounds);
             for (const SResult& r : list) {
@@ -522,6 +552,49 @@ private slots:
         QCOMPARE(HDRPresetTimerStopHelper::m_uiRefCnt, 0u);
     }
 
+    // The progress window turns the event loop during a long pipeline run; the
+    // tile preview timer that fires then must not start a second run inside it.
+    void previewTimerDuringARunWaitsForIt()
+    {
+        static int depth = 0, deepest = 0;
+        static bool longRun = false;
+        const SPostProcessingHooks saved = HDRGetPostProcessingHooks();
+        SPostProcessingHooks hooks = saved;
+        hooks.process = [](CPostProcessing* p, unsigned int fw, unsigned int fh, bool preview) {
+            deepest = std::max(deepest, ++depth);
+            if (longRun && !preview) {
+                longRun = false;
+                g_pHDRPresetsDockWidget->CreateAllPreviews(true); // the tile previews are due in 20 ms
+                QElapsedTimer clock;
+                clock.start();
+                while (clock.elapsed() < 150) {
+                    HDRProgressThread::AddMessage(5, 0.5f);
+                    QThread::msleep(5);
+                }
+            }
+            recordingHooks().process(p, fw, fh, preview);
+            --depth;
+        };
+        HDRSetPostProcessingHooks(hooks);
+        const auto restore = qScopeGuard([saved] { HDRSetPostProcessingHooks(saved); });
+        QVERIFY(postProcessingStage());
+        const unsigned runsBefore = runs();
+        const int tilesBefore = m_preset.thumbnailRuns;
+        depth = deepest = 0;
+        longRun = true;
+        COptions::getInstance()->m_bRealTimeMode = false; // a click recomputes
+        w().updatePostProcessing(asPreset(m_preset), m_pTile);
+        COptions::getInstance()->m_bRealTimeMode = true;
+        QVERIFY(!longRun);
+        QCOMPARE(deepest, 1);
+        QCOMPARE(runs(), runsBefore + 1);
+        // The previews come after the run.
+        QTRY_VERIFY(m_preset.thumbnailRuns > tilesBefore + 1);
+        QTRY_COMPARE(w().QueuedRequestCount(), 0);
+        QCOMPARE(deepest, 1);
+        QVERIFY(!w().IsBusy());
+    }
+
     void histogramFollowsTheResult()
     {
         QVERIFY(postProcessingStage());
@@ -535,6 +608,35 @@ private slots:
         m_preset.reload = true;
         w().updatePostProcessing(asPreset(m_preset), m_pTile, false);
         QVERIFY(!w().m_pImagePreview->IsHistogram());
+    }
+
+    // A merge pass that fails keeps the picture on screen and says so.
+    void failedMergeLeavesTheDisplayAndReports()
+    {
+        CExposureSeries* s = w().m_pExposureSeries;
+        QVERIFY(s);
+        w().m_pExposureSeriesDock->show();
+        QVERIFY(mergeStage());
+        const QImage shown = w().m_pImagePreview->GetPixmap().toImage();
+        QVERIFY(!shown.isNull());
+        const unsigned mergesBefore = merges();
+        // A weight map lost to a failed allocation: the engine refuses the pass.
+        CExposure* first = s->m_vecExposures[0];
+        unsigned short* map = first->m_pWeightmapPrev;
+        first->m_pWeightmapPrev = nullptr;
+        const auto restore = qScopeGuard([first, map] { first->m_pWeightmapPrev = map; });
+        DocumentsTest::ProgressWatcher watcher;
+        emit w().m_pHDROperatorDock->operatorUpdatedForced();
+        QCOMPARE(merges(), mergesBefore + 1);
+        QCOMPARE(s->LastMergeResult(), EMergeResult::Failed);
+        QCOMPARE(w().m_pImagePreview->GetPixmap().toImage(), shown);
+        QVERIFY2(watcher.Log().contains(QStringLiteral("HDR-Berechnung fehlgeschlagen")), qPrintable(watcher.Log()));
+        QVERIFY(!watcher.Log().contains(QStringLiteral("HDR-Berechnung abgeschlossen")));
+        QVERIFY(!s->HDR(true, true));
+        // With its weight map back the series merges again.
+        first->m_pWeightmapPrev = map;
+        QVERIFY(s->HDR(true, true));
+        QCOMPARE(s->LastMergeResult(), EMergeResult::Succeeded);
     }
 
     // With ZO_SCREENSHOT set (a PNG path), the window with its merged and

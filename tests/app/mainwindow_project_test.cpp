@@ -1,6 +1,7 @@
 #include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
 #include "bracketfiles.h"
+#include "documents_helpers.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
@@ -8,6 +9,7 @@
 #include "modalhelpers.h"
 #include "project.h"
 #include "testregistry.h"
+#include "unreadablefile.h"
 #include "windowtesthelpers.h"
 
 #include <QAction>
@@ -326,6 +328,65 @@ private slots:
         QVERIFY(QFileInfo::exists(data + "/temp0/undo.zarnProject"));
         QVERIFY(QFileInfo::exists(data + "/timeline.ini"));
         VX_UI_SetSaveTimeLineMode(oldMode);
+    }
+
+    // A restore point that cannot be copied fails the save; the project on disk stays as it was.
+    void saveWhoseRestorePointCopyFailsKeepsTheOldProject()
+    {
+        const int oldMode = VX_UI_GetSaveTimeLineMode();
+        VX_UI_SetSaveTimeLineMode(1);
+        const auto restoreMode = qScopeGuard([oldMode] { VX_UI_SetSaveTimeLineMode(oldMode); });
+        QVERIFY(w().m_iUndoLevel >= 0);
+        w().saveProjectFile();
+        QVERIFY(w().LastProjectSaveSucceeded());
+        const QString projects = m_home.filePath(QStringLiteral("projects"));
+        const auto before = treeContent(projects);
+        QVERIFY(MakeUncopyableFile(user("temp0/broken.bin")));
+        const auto cleanup = qScopeGuard([this] { QFile::remove(user("temp0/broken.bin")); });
+        w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight = 0.25f;
+        w().m_pSaveProjectAct->setEnabled(true);
+        DocumentsTest::ProgressWatcher watcher;
+        w().saveProjectFile();
+        QVERIFY(!w().LastProjectSaveSucceeded());
+        QVERIFY(w().m_pSaveProjectAct->isEnabled());
+        QVERIFY2(watcher.Log().contains(QStringLiteral("konnte nicht erstellt werden")), qPrintable(watcher.Log()));
+        QCOMPARE(treeContent(projects), before);
+    }
+
+    // A restore point whose thumbnail cannot be written is no point: no entry,
+    // the level stays, the log says why.
+    void restorePointThatCannotBeWrittenIsNotListed()
+    {
+        const int level = w().m_iUndoLevel;
+        const int entries = w().m_pTimelineDock->GetEntryAmount();
+        const QString folder = user(QStringLiteral("temp%1").arg(level + 1));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/undo.dat"))); // the thumbnail's place is taken
+        DocumentsTest::ProgressWatcher watcher;
+        w().SaveUndo();
+        QCOMPARE(w().m_iUndoLevel, level);
+        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), entries);
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY2(watcher.Log().contains(QStringLiteral("konnte nicht erstellt werden")), qPrintable(watcher.Log()));
+    }
+
+    // Writing a restore point reports progress, which turns the event loop; a
+    // clear that arrives then waits until the point is complete.
+    void restorePointCannotBeClearedWhileItIsWritten()
+    {
+        const int next = w().m_iUndoLevel + 1;
+        const int entries = w().m_pTimelineDock->GetEntryAmount();
+        QMetaObject::invokeMethod(
+            &w(), [this] { w().clearUndo(); }, Qt::QueuedConnection);
+        w().SaveUndo();
+        const QString folder = user(QStringLiteral("temp%1/").arg(next));
+        for (const char* name : {"undo.zarnProject", "undo.png", "undo.dat", "datetime.ini"})
+            QVERIFY2(QFileInfo::exists(folder + QLatin1String(name)), name);
+        QCOMPARE(w().m_iUndoLevel, next);
+        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), entries + 1);
+        // The clear comes afterwards.
+        QTRY_COMPARE(w().m_pTimelineDock->GetEntryAmount(), 0);
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(w().QueuedRequestCount(), 0);
     }
 
     void clearUndoTakesOnlyRestorePoints()

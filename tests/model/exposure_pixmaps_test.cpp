@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -149,19 +151,21 @@ TEST(ExposurePixmaps, WeightMapPictureAddsManualWeights)
     EXPECT_NE(IExposure::sm_pbBackgroundColor[0], 1);
 }
 
-// Worker threads get their pixmap made on the GUI thread while it keeps serving events.
-TEST(ExposurePixmaps, WorkerThreadsGetTheirPixmapFromTheGuiThread)
+// Pixmaps belong to the GUI thread, which may itself be waiting for the
+// worker: a worker gets no pixmap, at once, even while nobody serves events.
+TEST(ExposurePixmaps, WorkerThreadsGetNoPixmapAndNeverWait)
 {
     std::vector<uint16_t> picture(size_t(64) * 32 * 3, 0x4000);
-    std::atomic<bool> done{false};
-    QPixmap made;
-    std::thread worker([&] {
-        made = IExposure::CreatePixmap(picture.data(), 64, 32, 64, 32);
-        done = true;
-    });
-    while (!done)
+    auto worker = std::async(std::launch::async,
+                             [&] { return IExposure::CreatePixmap(picture.data(), 64, 32, 64, 32).isNull(); });
+    // The bound only keeps a failing run from hanging: a worker that waits for the GUI thread is served after it.
+    const bool finished = worker.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    while (worker.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    worker.join();
-    ASSERT_EQ(made.size(), QSize(64, 32));
-    EXPECT_EQ(red(made.toImage(), 3, 3), 0x40);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(worker.get());
+    // On the GUI thread the same call makes it.
+    const QPixmap own = IExposure::CreatePixmap(picture.data(), 64, 32, 64, 32);
+    ASSERT_EQ(own.size(), QSize(64, 32));
+    EXPECT_EQ(red(own.toImage(), 3, 3), 0x40);
 }

@@ -564,21 +564,24 @@ TEST_F(SeriesPrepare, CongruenceOfAnOutsidePicture)
 
 // ---------------------------------------------------------------- out of memory
 
-TEST_F(SeriesPrepare, NoMemoryForTheResultSavesTheRecoveryProjectFirst)
+// No memory for the result: the merge says so and the window is asked to
+// answer; the series never ends the program itself.
+TEST_F(SeriesPrepare, NoMemoryForTheResultIsReportedToTheWindow)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            // A picture size no memory holds: the result cannot be made.
-            series->m_iWidth = 1000000;
-            series->m_iHeight = 1000000;
-            CExposureSeries::sm_WindowHooks.saveRecoveryProject = [] {
-                std::fprintf(stderr, "recovery project saved\n");
-                std::_Exit(3);
-                return true;
-            };
-            PreviewModeScope full(false);
-            series->HDR(true, true);
-        },
-        ::testing::ExitedWithCode(3), "recovery project saved");
+    const int width = series->m_iWidth, height = series->m_iHeight;
+    // A picture size no memory holds: the result cannot be made.
+    series->m_iWidth = 1000000;
+    series->m_iHeight = 1000000;
+    int answers = 0;
+    CExposureSeries::sm_WindowHooks.outOfMemory = [&answers] { ++answers; };
+    {
+        PreviewModeScope full(false);
+        EXPECT_FALSE(series->HDR(true, true));
+    }
+    CExposureSeries::sm_WindowHooks.outOfMemory = nullptr;
+    series->m_iWidth = width;
+    series->m_iHeight = height;
+    EXPECT_EQ(series->LastMergeResult(), EMergeResult::OutOfMemory);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(series->m_pBuffer, nullptr);
 }
