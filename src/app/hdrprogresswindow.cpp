@@ -35,13 +35,15 @@ QString Styled(QString const& text)
 
 QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
-// Runs f on the thread of obj, waiting for it; widgets may only be touched there.
+// Runs f on the thread of obj: at once there, else queued without waiting,
+// since that thread may itself be waiting for the caller. Widgets may only be
+// touched there.
 template <class F> void OnThreadOf(QObject* obj, F f)
 {
     if (QThread::currentThread() == obj->thread())
         f();
     else
-        QMetaObject::invokeMethod(obj, f, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(obj, f, Qt::QueuedConnection);
 }
 
 const char* const kLogStyle =
@@ -532,6 +534,7 @@ void HDRProgressThread::AddMessage(SMessage const& message)
             return;
         if (category && message.fraction >= 0.0f && message.fraction >= category->fraction)
             category->fraction = message.fraction;
+        current->m_uiMaxLevel = std::max(current->m_uiMaxLevel, message.level);
         emit current->sendMessage(message, current->OverallFraction());
         emit current->repaintWindow();
     }
@@ -586,12 +589,17 @@ void HDRProgressThread::Finish(bool force)
     }
     bool awaitContinue = false;
     if (m_pWindow && !force) {
-        // Reports queued by other threads must reach the window before its level is judged.
         quint32 level = 0;
-        OnThreadOf(m_pWindow, [this, &level] {
+        {
+            QMutexLocker guard(&s_InstanceMutex);
+            level = m_uiMaxLevel;
+        }
+        // On the window's thread the reports queued by other threads reach it
+        // first; elsewhere the level of the reports sent is all there is.
+        if (QThread::currentThread() == m_pWindow->thread()) {
             QCoreApplication::sendPostedEvents(m_pWindow, QEvent::MetaCall);
-            level = m_pWindow->GetMaxLevel();
-        });
+            level = std::max(level, m_pWindow->GetMaxLevel());
+        }
         awaitContinue = level > 1;
     }
     {
@@ -602,7 +610,10 @@ void HDRProgressThread::Finish(bool force)
         m_WaitCondition.wakeAll();
     }
     if (awaitContinue) {
-        OnThreadOf(m_pWindow, [this] { m_pWindow->EnableContinueButton(); });
+        OnThreadOf(m_pWindow, [window = QPointer<HDRProgressWindow>(m_pWindow)] {
+            if (window)
+                window->EnableContinueButton();
+        });
         // The global input state belongs to the GUI thread.
         const bool onGuiThread = QThread::currentThread() == m_pWindow->thread();
         ContinueInputGuard guard(m_pWindow);

@@ -133,6 +133,8 @@ private:
     QMutex m_Mutex;
     bool m_bFinished = false;
     bool m_bWaitForContinue = false;
+    // Highest level reported to this operation (guarded by the instance lock).
+    quint32 m_uiMaxLevel = 0;
     unsigned int m_uiDelay = 0;
     QWaitCondition m_WaitCondition;
     HDRProgressWindow* m_pWindow = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <functional>
@@ -427,6 +429,27 @@ private slots:
                          (QStringList{"A", "B", "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"}));
             }
         }
+    }
+
+    // A worker that ends the operation while the GUI thread waits for that
+    // worker finishes: the end never waits for the GUI thread.
+    void workerEndsTheOperationWhileTheGuiThreadWaits()
+    {
+        auto progress = std::make_unique<HDRProgressThread>(1, kNoShow);
+        HDRProgressThread::OpenCategory(5, false);
+        std::unique_ptr<QThread> worker(QThread::create([] {
+            HDRProgressThread::AddMessage(5, QStringLiteral("fertig"), 0, 1.0f);
+            HDRProgressThread::ForcedQuit();
+        }));
+        worker->start();
+        // The GUI thread serves no events while it waits; the bound only keeps
+        // a failing run from hanging, the events are served afterwards.
+        const bool finished = worker->wait(QDeadlineTimer(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 60000);
+        QVERIFY(finished);
+        QVERIFY(progress->isFinished());
+        progress.reset();
+        QVERIFY(!HDRProgressThread::s_pInstance);
     }
 
     void inputElsewhereIsSwallowedWhileWaitingForContinue()
