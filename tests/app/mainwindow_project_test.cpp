@@ -268,6 +268,44 @@ private slots:
         QFile::remove(data + "/timeline.ini");
     }
 
+    // Each restored point shows its own thumbnail (one without undo.dat is
+    // grey, never the previous point's picture); a point that cannot be
+    // restored ends the timeline before it and is reported.
+    void openedRestorePointsShowTheirOwnThumbnails()
+    {
+        w().openProject(m_project);
+        QVERIFY(w().m_pExposureSeries);
+        const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
+        for (int i = 0; i < 3; ++i)
+            makePointFolder(data + QStringLiteral("/temp%1").arg(i), QByteArray::number(i), true);
+        {
+            const std::vector<unsigned short> bright(size_t(160) * 120 * 3, 0xF000);
+            QFile raw(data + "/temp0/undo.dat");
+            QVERIFY(raw.open(QIODevice::WriteOnly));
+            raw.write(reinterpret_cast<const char*>(bright.data()), qint64(bright.size() * 2));
+            QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
+            timeline.setValue("undolevel", 2);
+        }
+        QVERIFY(MakeUncopyableFile(data + "/temp2/broken.bin"));
+        const auto cleanup = qScopeGuard([data] {
+            for (int i = 0; i < 3; ++i)
+                QDir(data + QStringLiteral("/temp%1").arg(i)).removeRecursively();
+            QFile::remove(data + "/timeline.ini");
+        });
+        dropProject();
+        DocumentsTest::ProgressWatcher watcher;
+        w().openProject(m_project);
+        QCOMPARE(w().m_iUndoLevel, 1);
+        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 2);
+        QVERIFY(!QFileInfo::exists(user("temp2")));
+        QVERIFY2(watcher.Log().contains(QStringLiteral("konnte nicht erstellt werden")), qPrintable(watcher.Log()));
+        const QImage first = w().m_pTimelineDock->m_vLabels[0]->pixmap().toImage();
+        const QImage second = w().m_pTimelineDock->m_vLabels[1]->pixmap().toImage();
+        QVERIFY(qGray(first.pixel(80, 60)) > 200);
+        QVERIFY2(qAbs(qGray(second.pixel(80, 60)) - 128) < 40,
+                 qPrintable(QString::number(qGray(second.pixel(80, 60)))));
+    }
+
     void restorePointsAreSetAndTakenBack()
     {
         dropProject();
