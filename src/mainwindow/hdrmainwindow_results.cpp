@@ -10,9 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QThread>
 #include <QToolBar>
 
 #include <iostream>
@@ -122,6 +120,7 @@ unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height)
 
 void HDRMainWindow::CreatePixmap(QPixmap& pixmap, unsigned short const* buffer, int width, int height) const
 {
+    Q_ASSERT(HDRPixmapCreator::IsGuiThread());
     if (!buffer || width <= 0 || height <= 0)
         return;
     pixmap = IExposure::CreatePixmap(const_cast<unsigned short*>(buffer), unsigned(width), unsigned(height),
