@@ -126,6 +126,8 @@ QString notAPicture(const QString& path)
 
 void HDRMainWindow::loadExposureLatitude(QStringList filePaths, bool bForceNewProject)
 {
+    // Loading merges and runs the pipeline: requests that arrive meanwhile wait.
+    const CRunScope run(*this);
     const bool fromDialog = filePaths.isEmpty();
     if (fromDialog) {
         if (bForceNewProject && m_pExposureSeries && !newProject())
@@ -203,6 +205,8 @@ void HDRMainWindow::loadExposureLatitude(QStringList filePaths, bool bForceNewPr
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool bForceNewProject)
 {
+    // Loading merges and runs the pipeline: requests that arrive meanwhile wait.
+    const CRunScope run(*this);
     if (!prepareExposureSeries()) {
         unloadBitmaps(vSExp);
         newProject();
@@ -324,6 +328,8 @@ void HDRMainWindow::loadImageFromAction(QString filePath, bool bForceNewProject)
 
 void HDRMainWindow::loadImage(QString filePath, bool bForceNewProject)
 {
+    // Loading merges and runs the pipeline: requests that arrive meanwhile wait.
+    const CRunScope run(*this);
     if (IsFilterPluginMode()) {
         ShowFilterPluginModeInformation(1);
         return;

@@ -4,9 +4,7 @@
 #include "exposure.h"
 #include "options.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
@@ -200,21 +198,20 @@ TEST_F(PresetRecord, InitBufferFitsTheTargetToThePicture)
 }
 
 // Result buffers that cannot be had end the program after a critical message (answered here by a timer).
-TEST(PresetRecordDeathTest, MissingMemoryForTheResultEndsTheProgram)
+// No memory for the result buffer: the buffer stays empty, the log says so
+// and the window's handler is asked to answer; the pipeline never ends the
+// program itself.
+TEST(PresetResultBuffer, MissingMemoryIsHandedToTheWindow)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     uint16_t pixel[3] = {1, 2, 3};
-    EXPECT_EXIT(
-        {
-            QTimer answer;
-            QObject::connect(&answer, &QTimer::timeout, [] {
-                if (QWidget* box = QApplication::activeModalWidget())
-                    box->close();
-            });
-            answer.start(20);
-            CPostProcessing::InitBuffer(pixel, QSize(1 << 21, 1 << 21), QSize(), false);
-        },
-        testing::ExitedWithCode(255), "");
+    int answers = 0;
+    CPostProcessing::SetOutOfMemoryHandler([&answers] { ++answers; });
+    CPostProcessing::InitBuffer(pixel, QSize(1 << 21, 1 << 21), QSize(), false);
+    CPostProcessing::SetOutOfMemoryHandler(nullptr);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(CPostProcessing::GetBuffer(), nullptr);
+    EXPECT_TRUE(CPostProcessing::GetBufferSize().isEmpty());
+    EXPECT_TRUE(CPostProcessing::CreatePixmap(false, false).isNull());
 }
 
 TEST_F(PresetRecord, PixmapsAndHistogramOfTheResult)
