@@ -225,8 +225,7 @@ int main(int argc, char* argv[])
     // There is no Mac version code here; 0 stands for "none".
     std::cout << "QSysInfo::MacintoshVersion: " << 0 << std::endl;
 
-    const QByteArray textures = (bundle + QStringLiteral("/textures/")).toLocal8Bit();
-    VX_UI_StartEngine(textures.constData(), QThread::idealThreadCount());
+    HDRApplication::StartEngine();
     std::cout << "Setting IdealThreadCount: " << VX_UI_GetIdealThreadCount() << std::endl;
 
     std::cout << kUnderscores << std::endl;

@@ -726,8 +726,6 @@ private:
     QMutex m_PixmapRequestMutex;
 
     SImageFileServices m_ImageFileServices;
-    std::atomic<bool> m_bLoadRawPreviewLuminance{true};
-    std::atomic<bool> m_bLoadRotateByExif{false};
     mutable QMutex m_SaveSettingsMutex;
     SImageSaveSettings m_LastSaveSettings;
     bool m_bHasMasterDPI = false;

@@ -4,6 +4,7 @@
 #include "VX_defs.h"
 #include "VX_imagelib.h"
 #include "VX_statistics.h"
+#include "exposure.h"
 #include "hdrprogresswindow.h"
 
 #include <QCoreApplication>
@@ -176,17 +177,19 @@ QString HDRMainWindow::fileFilterFromSettings()
 
 void HDRMainWindow::SetImageFileServices(SImageFileServices services) { m_ImageFileServices = std::move(services); }
 
+// The two check boxes live in the load options every loader reads, so the
+// main window's loaders and the series loaders cannot disagree.
 void HDRMainWindow::SetImageLoadSettings(const SImageLoadSettings& settings)
 {
-    m_bLoadRawPreviewLuminance = settings.bRawPreviewLuminance;
-    m_bLoadRotateByExif = settings.bRotateByExif;
+    CExposure::sm_LoadOptions.m_bRAWjpgprvlum = settings.bRawPreviewLuminance;
+    CExposure::sm_LoadOptions.m_bOrientation = settings.bRotateByExif;
 }
 
 SImageLoadSettings HDRMainWindow::GetImageLoadSettings() const
 {
     SImageLoadSettings settings;
-    settings.bRawPreviewLuminance = m_bLoadRawPreviewLuminance;
-    settings.bRotateByExif = m_bLoadRotateByExif;
+    settings.bRawPreviewLuminance = CExposure::sm_LoadOptions.m_bRAWjpgprvlum;
+    settings.bRotateByExif = CExposure::sm_LoadOptions.m_bOrientation;
     return settings;
 }
 
@@ -291,7 +294,7 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
     if (format == FIF_JPEG)
         return VX_FreeImage_Load(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
     if (format == FIF_RAW) {
-        if (luminance && m_bLoadRawPreviewLuminance) {
+        if (luminance && CExposure::sm_LoadOptions.m_bRAWjpgprvlum) {
             if (FIBITMAP* preview = VX_FreeImage_Load(format, path, RAW_PREVIEW)) {
                 const int w = int(FreeImage_GetWidth(preview));
                 const int h = int(FreeImage_GetHeight(preview));
@@ -395,7 +398,7 @@ void HDRMainWindow::GetImageResolution(QString path, int* width, int* height)
 
 FIBITMAP* HDRMainWindow::RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
 {
-    if (!bitmap || !m_bLoadRotateByExif)
+    if (!bitmap || !CExposure::sm_LoadOptions.m_bOrientation)
         return bitmap;
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)

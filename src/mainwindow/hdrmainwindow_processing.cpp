@@ -387,6 +387,10 @@ void HDRMainWindow::postProcessing()
     if (m_pExifDock)
         m_pExifDock->UpdateExif(m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr);
     updateDockWidgets(ePRESETS);
+    // The stage always holds a result: the current preset's, or the merged
+    // picture through an empty stack before any preset was chosen. Saving the
+    // result and setting a restore point read it from the first load on.
+    RunPostProcessing(m_pCurrentPostProcessing ? m_pCurrentPostProcessing : PostProcessing::EmptyPreset(), true);
     UpdateCompareWindow();
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->UpdateRadarLabel(-1, -1);

@@ -9,6 +9,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "exposureseries_tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -208,7 +209,7 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
                                           0, 0.75f * float(i + 1) / float(n));
         }
         HDRProgressThread::AddMessage(kSaveCategory, seriesText("Bitte Geduld"), 1);
-        scheduler.Process();
+        seriestools::runJobs(scheduler);
         for (const CAlignmentThread* job : scheduler.m_Jobs) {
             if (job->m_iResult == 0)
                 continue;
@@ -387,7 +388,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
                                           0, 0.8f * float(i + 1) / float(n));
         }
         HDRProgressThread::AddMessage(kLoadCategory, seriesText("Bitte Geduld"), 1);
-        scheduler.Process();
+        seriestools::runJobs(scheduler);
         for (const CAlignmentThread* job : scheduler.m_Jobs)
             failed = failed || job->m_iResult != 0;
     }
@@ -403,7 +404,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
         CAlignmentScheduler scheduler(threadEstimate(m_iWidth, m_iHeight, 1));
         for (CExposure* e : m_vecExposures)
             scheduler.Enqueue(AT_ZoomPreviewOnLoad)->m_pExposure = e;
-        scheduler.Process();
+        seriestools::runJobs(scheduler);
     }
 
     HDRProgressThread::AddMessage(kLoadCategory, seriesText("Erzeuge synthetische Bilder"), 0, 0.92f);

@@ -39,8 +39,8 @@ QByteArray readFile(const QString& path)
 
 OptionsGuard::OptionsGuard() : m_Load(CExposure::sm_LoadOptions), m_Prepare(CExposure::sm_PrepareOptions)
 {
-    CExposure::sm_LoadOptions = SExposureLoadOptions{};
-    CExposure::sm_PrepareOptions = SExposurePrepareOptions{};
+    CExposure::sm_LoadOptions = PlainLoadOptions();
+    CExposure::sm_PrepareOptions = PlainPrepareOptions();
 }
 
 OptionsGuard::~OptionsGuard()

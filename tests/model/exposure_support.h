@@ -26,7 +26,7 @@ FIBITMAP* decodeFile(const QString& path);
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 
-// Puts the load and preparation options back to their defaults for a test's lifetime.
+// Puts the load and preparation options to the plain ones for a test's lifetime.
 class OptionsGuard
 {
 public:
