@@ -5,6 +5,7 @@
 #include "globalstate.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "imageloader.h"
 #include "openclmanager.h"
 #include "options.h"
 
@@ -242,7 +243,7 @@ int main(int argc, char* argv[])
     std::cout << kUnderscores << std::endl;
     std::cout << "OpenCL initialisation finished" << std::endl;
 
-    FreeImage_SetOutputMessage(FreeImageErrorHandler);
+    CImageLoader::SetFreeImageMessageHandler(FreeImageErrorHandler);
 
     QString startMessage;
     if (!app.GetPendingFileOpenPath().isEmpty())

@@ -6,6 +6,7 @@
 #include "VX_statistics.h"
 #include "exposure.h"
 #include "hdrprogresswindow.h"
+#include "imageloader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -282,6 +283,9 @@ FIBITMAP* HDRMainWindow::VX_FreeImage_Load(FREE_IMAGE_FORMAT format, QString pat
     return bitmap;
 }
 
+// The full decodes go behind the loader's header check and come back as the
+// types the exposures take; a refusal is said on the console, the callers
+// word the message.
 FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
 {
     if (luminance)
@@ -291,8 +295,16 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
         format = VX_FreeImage_GetFIFFromFilename(path);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return nullptr;
+    const auto decode = [&path, format](int flags) {
+        QString reason, note;
+        FIBITMAP* bitmap = CImageLoader::Decode(format, path, flags, &reason, &note);
+        for (const QString& said : {reason, note})
+            if (!said.isEmpty())
+                std::cout << path.toLocal8Bit().constData() << ": " << said.toLocal8Bit().constData() << std::endl;
+        return bitmap;
+    };
     if (format == FIF_JPEG)
-        return VX_FreeImage_Load(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        return decode(JPEG_ACCURATE | JPEG_EXIFROTATE);
     if (format == FIF_RAW) {
         if (luminance && CExposure::sm_LoadOptions.m_bRAWjpgprvlum) {
             if (FIBITMAP* preview = VX_FreeImage_Load(format, path, RAW_PREVIEW)) {
@@ -307,9 +319,9 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
                 FreeImage_Unload(preview);
             }
         }
-        return VX_FreeImage_Load(format, path, 0);
+        return decode(0);
     }
-    return VX_FreeImage_Load(format, path, 0);
+    return decode(0);
 }
 
 int HDRMainWindow::LoadImageToRGB48Buffer(QString path, int width, int height, unsigned short* buffer, int* fileWidth,

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <string>
 
 // Texts of the recorded messages of one category and level.
@@ -25,6 +26,10 @@ FIBITMAP* decodeFile(const QString& path);
 // Writes bytes to a file in `dir`; returns its path.
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+
+// Bounds the address space of this process to what it uses now plus `bytes`:
+// for a death-test child that must stay small whatever a reader is asked for.
+void limitAddressSpace(uint64_t bytes);
 
 // Puts the load and preparation options to the plain ones for a test's lifetime.
 class OptionsGuard
