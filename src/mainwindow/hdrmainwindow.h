@@ -711,6 +711,9 @@ private:
     unsigned int PostProcessingCategoryCount() const;
     // Steps P3 to P6 of the full run of the current preset.
     void RunPostProcessing(CPostProcessing* preset, bool showResult);
+    // The preset whose result the post-processing stage shows: the current
+    // one, or an empty stack (the merged picture) before any was chosen.
+    CPostProcessing* StagePreset() const;
     // HDR(force, fullOnly) on the series, counted.
     bool MergeSeries(bool force, bool fullOnly);
     bool IsExposureStageVisible() const;

@@ -4,7 +4,9 @@
 #include "documents_helpers.h"
 #include "exposure.h"
 #include "exposureseries.h"
+#include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
 #include "hdrsubwindows.h"
 #include "options.h"
@@ -13,10 +15,13 @@
 #include <FreeImage.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -186,6 +191,14 @@ class MainWindowDefaultRoadTest : public QObject
     std::unique_ptr<HDRMainWindow> m_window;
 
     HDRMainWindow& w() { return *m_window; }
+    // Through the preview's button, as the user switches it, so button and option agree.
+    void SetPreviewMode(bool on)
+    {
+        QPushButton* button = w().m_pImagePreview->m_pPreviewModeButton;
+        if (button->isChecked() != on)
+            button->setChecked(on);
+        COptions::getInstance()->m_bPreviewMode = on;
+    }
 
 private slots:
     void initTestCase()
@@ -199,9 +212,7 @@ private slots:
         m_oldPrepare = CExposure::sm_PrepareOptions;
         CExposure::sm_LoadOptions = SExposureLoadOptions{};
         CExposure::sm_PrepareOptions = SExposurePrepareOptions{};
-        // Full size, so the saved file and the compared picture are the same pixels.
         m_oldPreviewMode = COptions::getInstance()->m_bPreviewMode;
-        COptions::getInstance()->m_bPreviewMode = false;
         m_window = std::make_unique<HDRMainWindow>();
         m_window->resize(1200, 800);
         m_window->show();
@@ -261,8 +272,8 @@ private slots:
 
         ProgressWatcher progress;
         w().newProject();
-        // A new project reads the options afresh: full size again.
-        COptions::getInstance()->m_bPreviewMode = false;
+        // Full size, so the saved file and the compared picture are the same pixels.
+        SetPreviewMode(false);
         w().loadExposureLatitude(files, true);
         CExposureSeries* series = w().m_pExposureSeries;
         QVERIFY(series);
@@ -328,6 +339,37 @@ private slots:
         const int levels = w().m_iUndoLevel;
         w().m_pSetUndoAct->trigger();
         QCOMPARE(w().m_iUndoLevel, levels + 1);
+    }
+
+    // Loaded in preview mode, the stage's result is the reduced picture; a
+    // save leaves preview mode, and what it writes is the full-size result.
+    void saveFromPreviewModeWritesTheFullSizeResult()
+    {
+        const float oldPreviewSize = VX_UI_GetPreviewSize();
+        VX_UI_SetPreviewSize(0.2f);
+        const auto restore = qScopeGuard([oldPreviewSize] { VX_UI_SetPreviewSize(oldPreviewSize); });
+        const QString folder = m_home.filePath(QStringLiteral("preview"));
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList files = Bracket(folder);
+        QCOMPARE(files.size(), 3);
+        ProgressWatcher progress;
+        w().newProject();
+        SetPreviewMode(true);
+        w().loadExposureLatitude(files, true);
+        CExposureSeries* series = w().m_pExposureSeries;
+        QVERIFY(series);
+        QVERIFY(series->m_iWidthPrev < series->m_iWidth);
+        int rw = 0, rh = 0;
+        QVERIFY(w().GetActualResultBuffer(&rw, &rh));
+        QCOMPARE(QSize(rw, rh), QSize(series->m_iWidthPrev, series->m_iHeightPrev));
+
+        g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(true);
+        const QString tiff = folder + QStringLiteral("/result.tiff");
+        QVERIFY2(w().saveResultImage(tiff, true), qPrintable(progress.Log()));
+        QVERIFY(COptions::getInstance()->m_bPreviewMode);
+        const std::vector<uint16_t> saved = readBack(tiff, series->m_iWidth, series->m_iHeight);
+        QCOMPARE(saved.size(), size_t(series->m_iWidth) * size_t(series->m_iHeight) * 3);
+        QVERIFY(std::equal(saved.begin(), saved.end(), series->m_pBuffer));
     }
 };
 
