@@ -9,6 +9,8 @@
 #include "VX_spline.h"
 #include "kernel/VX_pixelframe.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace
@@ -82,12 +84,91 @@ void fullRows(TaskFuncParams tp)
     });
 }
 
+// The reduced task row by row in three loops: the gain-table index of every
+// pixel, the gain of every value (one lookup per channel), then all values
+// of the row times their gains, the first and the last as vector code.
+class GainRow
+{
+public:
+    explicit GainRow(int width) : m_width(size_t(width))
+    {
+        m_index = static_cast<int32_t*>(std::malloc(m_width * sizeof(int32_t)));
+        m_gain = static_cast<float*>(std::malloc(3 * m_width * sizeof(float)));
+    }
+    ~GainRow()
+    {
+        std::free(m_index);
+        std::free(m_gain);
+    }
+    GainRow(const GainRow&) = delete;
+    GainRow& operator=(const GainRow&) = delete;
+    bool ok() const { return m_index && m_gain; }
+
+    void run(const GradationRecord& r, size_t first, const uint16_t* in, uint16_t* out)
+    {
+        if (r.map)
+            for (size_t x = 0; x < m_width; ++x)
+                m_index[x] = int32_t(lumIndex16(r, in + 3 * x, first + 3 * x));
+        else
+            fixedWeights(r.lumr, r.lumg, r.lumb, in, m_index, m_width);
+        const float* g = r.gain;
+        const size_t gs = r.curves == 3 ? kTable : 0;
+        for (size_t x = 0; x < m_width; ++x) {
+            const size_t k = size_t(m_index[x]);
+            m_gain[3 * x] = g[k];
+            m_gain[3 * x + 1] = g[gs + k];
+            m_gain[3 * x + 2] = g[2 * gs + k];
+        }
+        if (in == out)
+            scaleInPlace(out, m_gain, 3 * m_width);
+        else
+            scale(in, m_gain, out, 3 * m_width);
+    }
+
+private:
+    // lumIndex16 with the fixed weights.
+    static void fixedWeights(float lr, float lg, float lb, const uint16_t* __restrict in, int32_t* __restrict index,
+                             size_t n)
+    {
+        for (size_t x = 0; x < n; ++x) {
+            const float L = lr * float(in[3 * x]) + lg * float(in[3 * x + 1]) + lb * float(in[3 * x + 2]);
+            index[x] = int32_t(std::max(0.0f, std::min(L, 65535.0f)));
+        }
+    }
+    // gained16 on every value; the 32-bit truncation is the one the scalar form makes.
+    static uint16_t gained(uint16_t v, float g) { return uint16_t(int32_t(std::min(float(v) * g, 65535.0f))); }
+    static void scale(const uint16_t* __restrict in, const float* __restrict gain, uint16_t* __restrict out, size_t n)
+    {
+        for (size_t j = 0; j < n; ++j)
+            out[j] = gained(in[j], gain[j]);
+    }
+    static void scaleInPlace(uint16_t* __restrict values, const float* __restrict gain, size_t n)
+    {
+        for (size_t j = 0; j < n; ++j)
+            values[j] = gained(values[j], gain[j]);
+    }
+
+    size_t m_width;
+    int32_t* m_index = nullptr;
+    float* m_gain = nullptr;
+};
+
 void reducedRows(TaskFuncParams tp)
 {
     const GradationRecord& r = rec(tp);
     const float* g = r.gain;
     const size_t gs = r.curves == 3 ? kTable : 0;
-    VX_PixelFrameReducedRows(r.frame, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
+    const VX_PixelFrame& f = r.frame;
+    GainRow row(f.width);
+    // Source and output may be one picture: each row is read whole before it is written.
+    if (row.ok()) {
+        for (int y = tp.y0; y < tp.y1; ++y) {
+            const size_t first = size_t(y) * size_t(f.width) * 3;
+            row.run(r, first, f.source + first, f.output + first);
+        }
+        return;
+    }
+    VX_PixelFrameReducedRows(f, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
         const size_t k = lumIndex16(r, px.in, px.i);
         out[0] = gained16(px.in[0], g[k]);
         out[1] = gained16(px.in[1], g[gs + k]);
