@@ -2,6 +2,7 @@
 // the brightest luminance of its 3 x 3 block, all three channels by one
 // factor so that colours keep their ratios.
 #include "VX_buffers.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "detail/VX_calc_detail_kernel.h"
 #include "local/VX_local_frame.h"
@@ -75,6 +76,60 @@ inline float3 sharpenPixel(const VX_LocalTaskV& v, float3 c, int I, int J, int K
     return float3{c.x * o + s.x * t, c.y * o + s.y * t, c.z * o + s.z * t};
 }
 
+VX_ROW_LOOP void columns(const uint16_t* __restrict r0, const uint16_t* __restrict r1, const uint16_t* __restrict r2,
+                         uint16_t* __restrict vmax, uint16_t* __restrict vmin, size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        vmax[x] = std::max(std::max(r0[x], r1[x]), r2[x]);
+        vmin[x] = std::min(std::min(r0[x], r1[x]), r2[x]);
+    }
+}
+VX_ROW_LOOP void across(const uint16_t* __restrict vmax, const uint16_t* __restrict vmin, uint16_t* __restrict J,
+                        uint16_t* __restrict K, size_t n)
+{
+    for (size_t x = 0; x < n; ++x)
+        J[x] = std::max(std::max(vmax[x], vmax[x + 1]), vmax[x + 2]);
+    for (size_t x = 0; x < n; ++x)
+        K[x] = std::min(std::min(vmin[x], vmin[x + 1]), vmin[x + 2]);
+}
+// sharpenPixel's factor and curve share; a black centre in a block with a
+// range gives u = 0 and t = 1 (the result 0), a flat block u = 1.
+VX_ROW_LOOP void factors(const uint16_t* __restrict lum, const uint16_t* __restrict Jr, const uint16_t* __restrict Kr,
+                         float strength, float* __restrict u, float* __restrict t, size_t n)
+{
+    const float* table = VX_temp2_table;
+    for (size_t x = 0; x < n; ++x) {
+        const int I = lum[x], J = Jr[x], K = Kr[x];
+        const float q = std::min(1.0f, float(J - K) * kRangeScale);
+        const float k = float(I - (K >> 1)) / (float((J >> 1) + 32768 - (K >> 1)) * (float(I) * VX_LOCAL_INV65535));
+        const float f = (k * q + (1.0f - q)) * strength + (1.0f - strength);
+        const bool stretch = J - K > 0;
+        const bool black = stretch && I == 0;
+        u[x] = black ? 0.0f : stretch ? f : 1.0f;
+        t[x] = black ? 1.0f : table[I];
+    }
+}
+inline uint16_t sharpenedValue(uint16_t n, float u, float t)
+{
+    const float c = float(n) * VX_LOCAL_INV65535;
+    const float s = c * u;
+    const float r = (c * (1.0f - t) + s * t) * 65535.0f;
+    // VX_LocalTo16 without branches: NaN and values below 0 give 0.
+    return uint16_t(int32_t(std::max(0.0f, std::min(r, 65535.0f))));
+}
+VX_ROW_LOOP void apply(const uint16_t* __restrict in, const float* __restrict U, const float* __restrict T,
+                       uint16_t* __restrict out, size_t n)
+{
+    for (size_t j = 0; j < n; ++j)
+        out[j] = sharpenedValue(in[j], U[j], T[j]);
+}
+VX_ROW_LOOP void applyInPlace(uint16_t* __restrict values, const float* __restrict U, const float* __restrict T,
+                              size_t n)
+{
+    for (size_t j = 0; j < n; ++j)
+        values[j] = sharpenedValue(values[j], U[j], T[j]);
+}
+
 // The largest (J) and smallest (K) luminance of every 3 x 3 block of a row
 // at once, as blockRange gives them: a row or column left out repeats a
 // neighbour that is in, which changes no maximum or minimum. Then Sharpen's
@@ -137,60 +192,6 @@ public:
     }
 
 private:
-    static void columns(const uint16_t* __restrict r0, const uint16_t* __restrict r1, const uint16_t* __restrict r2,
-                        uint16_t* __restrict vmax, uint16_t* __restrict vmin, size_t n)
-    {
-        for (size_t x = 0; x < n; ++x) {
-            vmax[x] = std::max(std::max(r0[x], r1[x]), r2[x]);
-            vmin[x] = std::min(std::min(r0[x], r1[x]), r2[x]);
-        }
-    }
-    static void across(const uint16_t* __restrict vmax, const uint16_t* __restrict vmin, uint16_t* __restrict J,
-                       uint16_t* __restrict K, size_t n)
-    {
-        for (size_t x = 0; x < n; ++x)
-            J[x] = std::max(std::max(vmax[x], vmax[x + 1]), vmax[x + 2]);
-        for (size_t x = 0; x < n; ++x)
-            K[x] = std::min(std::min(vmin[x], vmin[x + 1]), vmin[x + 2]);
-    }
-    // sharpenPixel's factor and curve share; a black centre in a block with a
-    // range gives u = 0 and t = 1 (the result 0), a flat block u = 1.
-    static void factors(const uint16_t* __restrict lum, const uint16_t* __restrict Jr, const uint16_t* __restrict Kr,
-                        float strength, float* __restrict u, float* __restrict t, size_t n)
-    {
-        const float* table = VX_temp2_table;
-        for (size_t x = 0; x < n; ++x) {
-            const int I = lum[x], J = Jr[x], K = Kr[x];
-            const float q = std::min(1.0f, float(J - K) * kRangeScale);
-            const float k = float(I - (K >> 1)) / (float((J >> 1) + 32768 - (K >> 1)) * (float(I) * VX_LOCAL_INV65535));
-            const float f = (k * q + (1.0f - q)) * strength + (1.0f - strength);
-            const bool stretch = J - K > 0;
-            const bool black = stretch && I == 0;
-            u[x] = black ? 0.0f : stretch ? f : 1.0f;
-            t[x] = black ? 1.0f : table[I];
-        }
-    }
-    static uint16_t value(uint16_t n, float u, float t)
-    {
-        const float c = float(n) * VX_LOCAL_INV65535;
-        const float s = c * u;
-        const float r = (c * (1.0f - t) + s * t) * 65535.0f;
-        // VX_LocalTo16 without branches: NaN and values below 0 give 0.
-        return uint16_t(int32_t(std::max(0.0f, std::min(r, 65535.0f))));
-    }
-    static void apply(const uint16_t* __restrict in, const float* __restrict U, const float* __restrict T,
-                      uint16_t* __restrict out, size_t n)
-    {
-        for (size_t j = 0; j < n; ++j)
-            out[j] = value(in[j], U[j], T[j]);
-    }
-    static void applyInPlace(uint16_t* __restrict values, const float* __restrict U, const float* __restrict T,
-                             size_t n)
-    {
-        for (size_t j = 0; j < n; ++j)
-            values[j] = value(values[j], U[j], T[j]);
-    }
-
     size_t m_width;
     uint16_t* m_range = nullptr;
     float* m_factors = nullptr;

@@ -3,6 +3,7 @@
 // the edge column, or wrap around in panorama mode.
 #include "VX_buffers.h"
 #include "VX_message.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "detail/VX_calc_detail_median.h"
 #include "local/VX_local_frame.h"
@@ -114,8 +115,9 @@ inline int unbias(int16_t v) { return int(uint16_t(v) ^ 0x8000u); }
 inline int16_t med3(int16_t a, int16_t b, int16_t c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
 
 // Value j of three rows sorted into low, middle and high, biased to signed.
-void sortColumns(const uint16_t* __restrict r0, const uint16_t* __restrict r1, const uint16_t* __restrict r2,
-                 int16_t* __restrict lo, int16_t* __restrict mid, int16_t* __restrict hi, size_t n)
+VX_ROW_LOOP void sortColumns(const uint16_t* __restrict r0, const uint16_t* __restrict r1,
+                             const uint16_t* __restrict r2, int16_t* __restrict lo, int16_t* __restrict mid,
+                             int16_t* __restrict hi, size_t n)
 {
     for (size_t j = 0; j < n; ++j) {
         const int16_t a = bias(r0[j]), b = bias(r1[j]), c = bias(r2[j]);
@@ -128,8 +130,8 @@ void sortColumns(const uint16_t* __restrict r0, const uint16_t* __restrict r1, c
 
 // Median j of the sorted rows: the largest low, the median middle and the
 // smallest high of the values j, j + 3 and j + 6.
-void combineColumns(const int16_t* __restrict lo, const int16_t* __restrict mid, const int16_t* __restrict hi,
-                    int16_t* __restrict med, size_t n)
+VX_ROW_LOOP void combineColumns(const int16_t* __restrict lo, const int16_t* __restrict mid,
+                                const int16_t* __restrict hi, int16_t* __restrict med, size_t n)
 {
     for (size_t j = 0; j < n; ++j) {
         const int16_t lowMax = std::max(std::max(lo[j], lo[j + 3]), lo[j + 6]);
@@ -198,8 +200,8 @@ private:
 // The reduced task's mix of one row: value j of the source, its median and
 // the curve's share of its pixel, held to at most 1 (c x 0 + s x 1 is s
 // exactly, so the share needs no test in the loop).
-void mixRow(const uint16_t* __restrict src, const int16_t* __restrict med, const float* __restrict share,
-            uint16_t* __restrict dst, float d, size_t n)
+VX_ROW_LOOP void mixRow(const uint16_t* __restrict src, const int16_t* __restrict med, const float* __restrict share,
+                        uint16_t* __restrict dst, float d, size_t n)
 {
     for (size_t j = 0; j < n; ++j) {
         const float c = float(src[j]);

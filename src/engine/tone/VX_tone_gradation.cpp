@@ -5,6 +5,7 @@
 
 #include "VX_buffers.h"
 #include "VX_calc_tm.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "VX_spline.h"
 #include "kernel/VX_pixelframe.h"
@@ -84,6 +85,28 @@ void fullRows(TaskFuncParams tp)
     });
 }
 
+// lumIndex16 with the fixed weights.
+VX_ROW_LOOP void fixedWeights(float lr, float lg, float lb, const uint16_t* __restrict in, int32_t* __restrict index,
+                              size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        const float L = lr * float(in[3 * x]) + lg * float(in[3 * x + 1]) + lb * float(in[3 * x + 2]);
+        index[x] = int32_t(std::max(0.0f, std::min(L, 65535.0f)));
+    }
+}
+// gained16 on every value; the 32-bit truncation is the one the scalar form makes.
+inline uint16_t gained(uint16_t v, float g) { return uint16_t(int32_t(std::min(float(v) * g, 65535.0f))); }
+VX_ROW_LOOP void scale(const uint16_t* __restrict in, const float* __restrict gain, uint16_t* __restrict out, size_t n)
+{
+    for (size_t j = 0; j < n; ++j)
+        out[j] = gained(in[j], gain[j]);
+}
+VX_ROW_LOOP void scaleInPlace(uint16_t* __restrict values, const float* __restrict gain, size_t n)
+{
+    for (size_t j = 0; j < n; ++j)
+        values[j] = gained(values[j], gain[j]);
+}
+
 // The reduced task row by row in three loops: the gain-table index of every
 // pixel, the gain of every value (one lookup per channel), then all values
 // of the row times their gains, the first and the last as vector code.
@@ -126,28 +149,6 @@ public:
     }
 
 private:
-    // lumIndex16 with the fixed weights.
-    static void fixedWeights(float lr, float lg, float lb, const uint16_t* __restrict in, int32_t* __restrict index,
-                             size_t n)
-    {
-        for (size_t x = 0; x < n; ++x) {
-            const float L = lr * float(in[3 * x]) + lg * float(in[3 * x + 1]) + lb * float(in[3 * x + 2]);
-            index[x] = int32_t(std::max(0.0f, std::min(L, 65535.0f)));
-        }
-    }
-    // gained16 on every value; the 32-bit truncation is the one the scalar form makes.
-    static uint16_t gained(uint16_t v, float g) { return uint16_t(int32_t(std::min(float(v) * g, 65535.0f))); }
-    static void scale(const uint16_t* __restrict in, const float* __restrict gain, uint16_t* __restrict out, size_t n)
-    {
-        for (size_t j = 0; j < n; ++j)
-            out[j] = gained(in[j], gain[j]);
-    }
-    static void scaleInPlace(uint16_t* __restrict values, const float* __restrict gain, size_t n)
-    {
-        for (size_t j = 0; j < n; ++j)
-            values[j] = gained(values[j], gain[j]);
-    }
-
     size_t m_width;
     int32_t* m_index = nullptr;
     float* m_gain = nullptr;
