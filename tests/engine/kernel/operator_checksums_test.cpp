@@ -90,6 +90,11 @@ const Operator kOperators[] = {
     {"VX_calcPixelSharpen", 2, 3, [](VX_Params& p) { p.p[0][0] = 0.8f, spline(p, 1, 0.5f, 1.0f); }},
     {"VX_calcPixelHSL", 4, 5,
      [](VX_Params& p) { p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.45f, spline(p, 3, 0.9f, 0.9f); }},
+    {"VX_calcPixelAdjustHSL", 5, 6,
+     [](VX_Params& p) {
+         p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.45f, p.p[3][0] = 0.5f;
+         p.p[4][2] = 0.8f, p.p[4][3] = 0.3f, p.p[4][4] = 0.6f;
+     }},
     {"VX_calcPixelDeNoiseVariance", 3, 4,
      [](VX_Params& p) {
          p.p[0][0] = 0.1f, p.p[1][0] = 0.5f, spline(p, 2, 0.4f, 1.0f);
@@ -162,6 +167,9 @@ const Stored kStored[] = {
     {"VX_calcPixelHSL",
      {0x98dd0e5567fc8b8eull, 0x733012ef7be0f3c7ull, 0x703980f096566eb0ull, 0x46235882e96eededull, 0x98dd0e5567fc8b8eull,
       0x98dd0e5567fc8b8eull}},
+    {"VX_calcPixelAdjustHSL",
+     {0xd92e1b7e53578139ull, 0x984d9b5a4bb8ce89ull, 0x3dce32205ef5a30full, 0x31e78371010f5a8aull, 0xd92e1b7e53578139ull,
+      0xd92e1b7e53578139ull}},
     {"VX_calcPixelDeNoiseVariance",
      {0x38657339ee4cc8c0ull, 0x15849a302353af94ull, 0x2ab39b4d7e86a00cull, 0xcf4205b4b7410e6dull, 0x64354eb47a915130ull,
       0x38657339ee4cc8c0ull}},
