@@ -5,6 +5,7 @@
 #include "VX_calccl.h"
 #include "VX_params.h"
 #include "VX_settings.h"
+#include "local/local_fixture.h"
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,15 +113,7 @@ uint64_t runVariant(const Operator& op, Variant variant)
     const AdaptiveMode adaptive(variant == ColourMap ? 1 : 0);
     uint64_t sum = 0;
     for (const Input& in : inputs()) {
-        auto p = std::make_unique<VX_Params>(VX_Params{});
-        p->loopstep = 1;
-        p->previewscalingfactor = 1.0f;
-        p->unit_kernel_multiplier = 1.0f;
-        p->cpu_loopstep_mulitplier = 17.5f;
-        p->kernel_exponent = 2.0f;
-        p->lumr = 0.299f;
-        p->lumg = 0.587f;
-        p->lumb = 0.114f;
+        auto p = localtest::hostBlock();
         op.set(*p);
         p->p[op.comboRow][0] = variant == Layer ? 2.0f : 0.0f;
         p->p[op.comboRow][1] = variant == Opacity ? 60.0f : 100.0f;
