@@ -72,8 +72,6 @@ inline size_t lumIndex16(const GradationRecord& r, const uint16_t* in, size_t i)
     return size_t(std::max(0.0f, std::min(L, 65535.0f)));
 }
 
-inline uint16_t gained16(uint16_t v, float g) { return uint16_t(std::min(float(v) * g, 65535.0f)); }
-
 void fullRows(TaskFuncParams tp)
 {
     const GradationRecord& r = rec(tp);
@@ -94,7 +92,7 @@ VX_ROW_LOOP void fixedWeights(float lr, float lg, float lb, const uint16_t* __re
         index[x] = int32_t(std::max(0.0f, std::min(L, 65535.0f)));
     }
 }
-// gained16 on every value; the 32-bit truncation is the one the scalar form makes.
+// Every value times its gain, capped at 65535 and truncated through 32 bits.
 inline uint16_t gained(uint16_t v, float g) { return uint16_t(int32_t(std::min(float(v) * g, 65535.0f))); }
 VX_ROW_LOOP void scale(const uint16_t* __restrict in, const float* __restrict gain, uint16_t* __restrict out, size_t n)
 {
@@ -107,74 +105,48 @@ VX_ROW_LOOP void scaleInPlace(uint16_t* __restrict values, const float* __restri
         values[j] = gained(values[j], gain[j]);
 }
 
-// The reduced task row by row in three loops: the gain-table index of every
-// pixel, the gain of every value (one lookup per channel), then all values
-// of the row times their gains, the first and the last as vector code.
-class GainRow
+// The reduced task in stretches of a row small enough for the first-level
+// cache, in three loops: the gain-table index of every pixel, the gain of
+// every value (one lookup per channel), then all values times their gains,
+// the first and the last as vector code.
+void gainStretch(const GradationRecord& r, size_t first, size_t n, const uint16_t* in, uint16_t* out)
 {
-public:
-    explicit GainRow(int width) : m_width(size_t(width))
-    {
-        m_index = static_cast<int32_t*>(std::malloc(m_width * sizeof(int32_t)));
-        m_gain = static_cast<float*>(std::malloc(3 * m_width * sizeof(float)));
-    }
-    ~GainRow()
-    {
-        std::free(m_index);
-        std::free(m_gain);
-    }
-    GainRow(const GainRow&) = delete;
-    GainRow& operator=(const GainRow&) = delete;
-    bool ok() const { return m_index && m_gain; }
-
-    void run(const GradationRecord& r, size_t first, const uint16_t* in, uint16_t* out)
-    {
+    constexpr size_t kStretch = 512;
+    int32_t index[kStretch];
+    float gain[3 * kStretch];
+    const float* g = r.gain;
+    const size_t gs = r.curves == 3 ? kTable : 0;
+    for (size_t x0 = 0; x0 < n; x0 += kStretch) {
+        const size_t m = std::min(kStretch, n - x0);
+        const uint16_t* src = in + 3 * x0;
+        uint16_t* dst = out + 3 * x0;
         if (r.map)
-            for (size_t x = 0; x < m_width; ++x)
-                m_index[x] = int32_t(lumIndex16(r, in + 3 * x, first + 3 * x));
+            for (size_t x = 0; x < m; ++x)
+                index[x] = int32_t(lumIndex16(r, src + 3 * x, first + 3 * (x0 + x)));
         else
-            fixedWeights(r.lumr, r.lumg, r.lumb, in, m_index, m_width);
-        const float* g = r.gain;
-        const size_t gs = r.curves == 3 ? kTable : 0;
-        for (size_t x = 0; x < m_width; ++x) {
-            const size_t k = size_t(m_index[x]);
-            m_gain[3 * x] = g[k];
-            m_gain[3 * x + 1] = g[gs + k];
-            m_gain[3 * x + 2] = g[2 * gs + k];
+            fixedWeights(r.lumr, r.lumg, r.lumb, src, index, m);
+        for (size_t x = 0; x < m; ++x) {
+            const size_t k = size_t(index[x]);
+            gain[3 * x] = g[k];
+            gain[3 * x + 1] = g[gs + k];
+            gain[3 * x + 2] = g[2 * gs + k];
         }
-        if (in == out)
-            scaleInPlace(out, m_gain, 3 * m_width);
+        if (src == dst)
+            scaleInPlace(dst, gain, 3 * m);
         else
-            scale(in, m_gain, out, 3 * m_width);
+            scale(src, gain, dst, 3 * m);
     }
-
-private:
-    size_t m_width;
-    int32_t* m_index = nullptr;
-    float* m_gain = nullptr;
-};
+}
 
 void reducedRows(TaskFuncParams tp)
 {
     const GradationRecord& r = rec(tp);
-    const float* g = r.gain;
-    const size_t gs = r.curves == 3 ? kTable : 0;
     const VX_PixelFrame& f = r.frame;
-    GainRow row(f.width);
-    // Source and output may be one picture: each row is read whole before it is written.
-    if (row.ok()) {
-        for (int y = tp.y0; y < tp.y1; ++y) {
-            const size_t first = size_t(y) * size_t(f.width) * 3;
-            row.run(r, first, f.source + first, f.output + first);
-        }
-        return;
+    // Source and output may be one picture: each value is read before it is written.
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const size_t first = size_t(y) * size_t(f.width) * 3;
+        gainStretch(r, first, size_t(f.width), f.source + first, f.output + first);
     }
-    VX_PixelFrameReducedRows(f, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
-        const size_t k = lumIndex16(r, px.in, px.i);
-        out[0] = gained16(px.in[0], g[k]);
-        out[1] = gained16(px.in[1], g[gs + k]);
-        out[2] = gained16(px.in[2], g[2 * gs + k]);
-    });
 }
 
 void VX_Task_calcPixelGradationLagrange(TaskFuncParams tp) { fullRows(tp); }
