@@ -92,21 +92,24 @@ VX_ROW_LOOP void across(const uint16_t* __restrict vmax, const uint16_t* __restr
     for (size_t x = 0; x < n; ++x)
         K[x] = std::min(std::min(vmin[x], vmin[x + 1]), vmin[x + 2]);
 }
-// sharpenPixel's factor and curve share; a black centre in a block with a
-// range gives u = 0 and t = 1 (the result 0), a flat block u = 1.
+// sharpenPixel's factor u and curve share t from the curve at the centre's
+// luminance; a black centre in a block with a range gives u = 0 and
+// t = 1 (the result 0), a flat block u = 1. Two-way selects on integer tests
+// only, so that the loop becomes vector code.
 VX_ROW_LOOP void factors(const uint16_t* __restrict lum, const uint16_t* __restrict Jr, const uint16_t* __restrict Kr,
-                         float strength, float* __restrict u, float* __restrict t, size_t n)
+                         const float* __restrict curve, float strength, float* __restrict u, float* __restrict t,
+                         size_t n)
 {
-    const float* table = VX_temp2_table;
     for (size_t x = 0; x < n; ++x) {
         const int I = lum[x], J = Jr[x], K = Kr[x];
         const float q = std::min(1.0f, float(J - K) * kRangeScale);
         const float k = float(I - (K >> 1)) / (float((J >> 1) + 32768 - (K >> 1)) * (float(I) * VX_LOCAL_INV65535));
         const float f = (k * q + (1.0f - q)) * strength + (1.0f - strength);
         const bool stretch = J - K > 0;
-        const bool black = stretch && I == 0;
-        u[x] = black ? 0.0f : stretch ? f : 1.0f;
-        t[x] = black ? 1.0f : table[I];
+        const bool black = stretch & (I == 0);
+        const float g = stretch ? f : 1.0f;
+        u[x] = black ? 0.0f : g;
+        t[x] = black ? 1.0f : curve[x];
     }
 }
 inline uint16_t sharpenedValue(uint16_t n, float u, float t)
@@ -179,7 +182,11 @@ public:
         float* t = u + w;
         float* U = t + w;
         float* T = U + 3 * w;
-        factors(v.lumpic + size_t(y) * w, J(), K(), v.strength, u, t, w);
+        const uint16_t* lum = v.lumpic + size_t(y) * w;
+        float* curve = U; // filled below
+        for (size_t x = 0; x < w; ++x)
+            curve[x] = VX_temp2_table[lum[x]];
+        factors(lum, J(), K(), curve, v.strength, u, t, w);
         for (size_t x = 0; x < w; ++x) {
             U[3 * x] = U[3 * x + 1] = U[3 * x + 2] = u[x];
             T[3 * x] = T[3 * x + 1] = T[3 * x + 2] = t[x];
