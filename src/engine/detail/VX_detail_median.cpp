@@ -463,7 +463,7 @@ int VX_calcPixelDeNoiseMedian(unsigned width, unsigned height, unsigned short* s
     VX_RunMainPass(medianBand, TaskParams, h, 8);
 
     // The result is copied as VX_LocalCopyResult does (not after a cancel), on all threads.
-    if (!VX_UI_GetIsCalculatingCancelRequest()) {
+    if (!VX_UI_GetIsCalculatingCancelRequest() && destination != work) {
         v.source = work;
         v.dest = destination;
         VX_RunPreparationPass(copyBand, TaskParams, h);
