@@ -260,6 +260,81 @@ def raw_development():
     return badge('devices/camera-photo', 'R', AMBER)
 
 
+
+def check_list(states):
+    # A list of operators, each row with its switch: filled = on, open = off.
+    body = ''
+    for i, on in enumerate(states):
+        y = 4 + i * 4.5
+        body += '<rect x="3.5" y="%g" width="3" height="3" rx="0.5" fill="%s" stroke="%s" stroke-width="0.8"/>\n' % (
+            y - 0.5, ACCENT if on else 'none', FG)
+        body += '<rect x="9" y="%g" width="10" height="1.6" fill="%s"/>\n' % (y + 0.2, FG if on else DIM)
+    return svg22(body.rstrip())
+
+
+def film(position=None):
+    # A frame of film with its sprocket holes; `position` marks where the film
+    # type acts: before ('pre') or after ('post') the post-processing.
+    holes = ''.join('<rect x="%g" y="%g" width="1.6" height="1.6" fill="#232629"/>' % (x, y)
+                    for x in (4.5, 8.5, 12.5, 16.5) for y in (4.2, 16.2))
+    body = '<rect x="3" y="3" width="16" height="16" rx="1" fill="%s"/>%s\n' % (FG, holes)
+    body += '<rect x="5" y="7" width="12" height="8" fill="#3b4045"/>\n'
+    if position == 'pre':
+        body += '<path d="M6 11 l4 -3 v6 z" fill="%s"/>\n<rect x="11.5" y="8.5" width="4" height="5" fill="%s"/>' % (
+            ACCENT, DIM)
+    elif position == 'post':
+        body += '<rect x="6.5" y="8.5" width="4" height="5" fill="%s"/>\n<path d="M12 11 l4 -3 v6 z" fill="%s"/>' % (
+            DIM, ACCENT)
+    return svg22(body)
+
+
+def colour_filter(colour):
+    # A round glass filter of that colour.
+    return svg22('<circle cx="11" cy="11" r="7.5" fill="%s" fill-opacity="0.9" stroke="%s" stroke-width="1.2"/>\n'
+                 '<path d="M6.5 8.5 A5 5 0 0 1 10 5.5" fill="none" stroke="#ffffff" stroke-opacity="0.7" '
+                 'stroke-width="1.3" stroke-linecap="round"/>' % (colour, FG))
+
+
+def grain(fractal):
+    if fractal:
+        # A Sierpinski triangle of two levels.
+        d = ('M11 3 L19 18 H3 Z M11 18 L7 10.5 H15 Z M11 10.5 L9 6.75 H13 Z M7 18 L5 14.25 H9 Z '
+             'M15 18 L13 14.25 H17 Z')
+        return svg22('<path d="%s" fill="%s" fill-rule="evenodd"/>' % (d, FG))
+    dots = [(4, 5), (8, 4), (13, 6), (17, 4), (6, 9), (11, 10), (15, 11), (18, 8), (4, 13), (9, 14),
+            (13, 15), (17, 16), (6, 18), (11, 18), (15, 19), (19, 13)]
+    return svg22(''.join('<circle cx="%d" cy="%d" r="%g" fill="%s"/>' % (x, y, 0.9 + (x * y % 3) * 0.35, FG)
+                         for x, y in dots))
+
+
+def texture_select():
+    cells = ''.join('<rect x="%d" y="%d" width="4" height="4" fill="%s"/>' % (4 + 4 * i, 4 + 4 * j,
+                                                                            FG if (i + j) % 2 else '#3b4045')
+                    for i in range(4) for j in range(4))
+    return svg22('<rect x="3.5" y="3.5" width="17" height="17" fill="none" stroke="%s"/>' % FG + cells)
+
+
+def blend_browser():
+    # Layer blend modes: two overlapping layers and their mixed part.
+    return svg22('<circle cx="8.5" cy="9" r="5.5" fill="%s" fill-opacity="0.55"/>\n'
+                 '<circle cx="13.5" cy="13" r="5.5" fill="%s" fill-opacity="0.55"/>\n'
+                 '<rect x="2.5" y="2.5" width="17" height="17" rx="2" fill="none" stroke="%s"/>' % (FG, ACCENT, FG))
+
+
+def preset_combine():
+    # Two presets joined into one.
+    return svg22('<rect x="2.5" y="3.5" width="7" height="7" rx="1" fill="#7f8c8d" stroke="%s"/>\n'
+                 '<rect x="12.5" y="3.5" width="7" height="7" rx="1" fill="%s" stroke="%s"/>\n'
+                 '<path d="M6 11 v3 h5 m5 -3 v3 h-5 v3" fill="none" stroke="%s" stroke-width="1.3"/>\n'
+                 '<rect x="7.5" y="16.5" width="7" height="3.5" rx="1" fill="%s"/>' % (FG, ACCENT, FG, FG, FG))
+
+
+def blend_sequence():
+    return svg22('<rect x="3.5" y="5.5" width="9" height="11" fill="%s" fill-opacity="0.4" stroke="%s"/>\n'
+                 '<rect x="9.5" y="5.5" width="9" height="11" fill="%s" fill-opacity="0.6" stroke="%s"/>' % (
+                     FG, FG, ACCENT, FG))
+
+
 # Brush tips of the preview's brush-type list (outline shapes in a 22 box).
 BRUSHES = {
     'BrushTypeCircle': ('M11 3 a8 8 0 1 0 0.01 0 Z', True),
@@ -419,6 +494,56 @@ def theme():
     for i in range(1, 11):
         t['UndoLaden%02d' % i] = badge('actions/edit-undo', str(i))
     t['UndoLaden10p'] = badge('actions/edit-undo', '10+', AMBER)
+
+    # Exposure dock, post-processing dock and its panels, presets, start page and dialogs
+    t.update({
+        'ExposureDelete': bake(breeze('actions/edit-delete')),
+        'KontextMenuTMadd': bake(breeze('actions/list-add')),
+        'FilterListAllActive': check_list([True, True, True]),
+        'FilterListAllInActive': check_list([False, False, False]),
+        'StacklistAllActive': check_list([True, True, True, True]),
+        'StacklistAllInActive': check_list([False, False, False, False]),
+        'StacklistOnlythis': check_list([False, True, False, False]),
+        'StacklistUptothis': check_list([True, True, False, False]),
+        'GeometryEdit': bake(breeze('actions/edit-node')),
+        'Play': bake(breeze('actions/media-playback-start')),
+        'TextureSelect': texture_select(),
+        'HDRBrowser': blend_browser(),
+        'SetDefault': bake(breeze('actions/document-revert')),
+        'Reset': bake(breeze('actions/edit-reset')),
+        'ResetOptimizer': bake(breeze('actions/edit-reset')),
+        'FarbfilterToDefault': bake(breeze('actions/edit-reset')),
+        'FilmTypeToDefault': bake(breeze('actions/edit-reset')),
+        'FilmTypPre': film('pre'),
+        'FilmTypPost': film('post'),
+        'InfoArea_Grain': grain(False),
+        'InfoArea_GrainFraktal': grain(True),
+        'StructureShowDetection': bake(breeze('actions/view-visible')),
+        'StrukturSetValue': weights(False),
+        'SP_open': bake(breeze('actions/draw-freehand')),
+        'StencilView': bake(breeze('actions/layer-visible-on')),
+        'Pipette': bake(breeze('actions/color-picker')),
+        'Gallery': bake(breeze('places/folder-pictures')),
+        'AnimWeb': badge('actions/globe', '&#9654;'),
+        'PresetFavourite': bake(breeze('emblems/emblem-favorite')),
+        'PresetCombine': preset_combine(),
+        'PresetCombiner': preset_combine(),
+        'PresetCombineAdd': bake(breeze('actions/list-add')),
+        'AddonItem': bake(breeze('actions/tag')),
+        'AddonItemPart': dimmed('actions/tag'),
+        'LineeditSearch': bake(breeze('actions/edit-find')),
+        'Continue': bake(breeze('actions/dialog-ok-apply')),
+        'PfeilRechts': bake(breeze('actions/go-next')),
+        'batch': bake(breeze('actions/run-build')),
+        'SequencePlay': bake(breeze('actions/media-playback-start')),
+        'SequenceBackward': bake(breeze('actions/media-skip-backward')),
+        'SequenceForward': bake(breeze('actions/media-skip-forward')),
+        'SequenceFlipFlop': bake(breeze('actions/media-playlist-repeat')),
+        'SequenceEnableBlend': blend_sequence(),
+    })
+    for name, colour in (('rot', '#e03030'), ('orange', '#f08020'), ('gelb', '#f0d020'), ('grun', '#30b040'),
+                         ('cyan', '#20c0d0'), ('blau', '#3060e0'), ('violett', '#9040c0'), ('weiss', '#f4f4f4')):
+        t['Farbfilter_' + name] = colour_filter(colour)
     return t
 
 
