@@ -130,6 +130,9 @@ QImage downArrow(bool disabled, int scale)
     chevron.moveTo(1.0, 3.0);
     chevron.lineTo(4.5, 6.5);
     chevron.lineTo(8.0, 3.0);
+    // A dark shadow keeps the arrow visible on the bright colour scheme.
+    p.setPen(QPen(QColor(0, 0, 0, disabled ? 60 : 120), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(chevron.translated(0.0, 0.8));
     p.setPen(QPen(disabled ? QColor(0x6e, 0x73, 0x78) : QColor(0xef, 0xf0, 0xf1), 1.6, Qt::SolidLine, Qt::RoundCap,
                   Qt::RoundJoin));
     p.drawPath(chevron);
