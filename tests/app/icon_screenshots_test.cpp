@@ -28,9 +28,10 @@ class IconScreenshotsTest : public QObject
 private slots:
     void initTestCase()
     {
+        // A skip here would leak into the test classes that run after this one.
         m_sFolder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
         if (m_sFolder.isEmpty())
-            QSKIP("ZO_SCREENSHOT_DIR names no folder");
+            return;
         QVERIFY(QDir().mkpath(m_sFolder));
         QVERIFY(m_home.isValid());
         m_oldHome = qgetenv("HOME");
@@ -44,6 +45,8 @@ private slots:
 
     void screenshots()
     {
+        if (m_sFolder.isEmpty())
+            QSKIP("ZO_SCREENSHOT_DIR names no folder");
         auto window = std::make_unique<HDRMainWindow>();
         window->resize(1400, 900);
         window->show();
@@ -75,6 +78,8 @@ private slots:
     // Every icon of the theme at 16 and 38 pixels with its name, on the dark background.
     void iconSheet()
     {
+        if (m_sFolder.isEmpty())
+            QSKIP("ZO_SCREENSHOT_DIR names no folder");
         const QDir icons(QStringLiteral(":/icons/silk/scalable"));
         const QStringList files = icons.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name);
         QVERIFY(!files.isEmpty());
