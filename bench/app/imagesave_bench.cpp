@@ -3,6 +3,9 @@
 #include "../bench_common.h"
 #include "hdrmainwindow.h"
 
+#include "VX_settings.h"
+#include "hdrapplication.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -64,6 +67,10 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // The benchmarks take the program's own road: the engine started as the
+    // program starts it, and no modal box that would wait for a user.
+    HDRApplication::StartEngine();
+    VX_UI_SetAskForSaveProjectMode(0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,6 @@
 // The whole job of a user, through the main window's own commands: open three
-// 16-bit TIFFs of 6000 x 3000, merge them at full size with the default
-// operator and save the result as a 16-bit TIFF. Prints the time of one run
+// 16-bit TIFFs of 6000 x 3000 with the default load options, merge them at
+// full size with the default operator and save the result as a 16-bit TIFF. Prints the time of one run
 // and the peak memory it adds. ZO_BENCH_BRACKET_DIR keeps the made bracket
 // (and the result) in that folder, so that another program can be run on the
 // same files (bench/open_merge_save_vs_enfuse.sh).
@@ -10,11 +10,9 @@
 #include "bench_memory.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
-#include "hdroptionswindow.h"
 #include "options.h"
 
 #include <FreeImage.h>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -69,7 +67,8 @@ QStringList bracket()
 HDRMainWindow* s_pWindow = nullptr;
 
 // Shown, since the saved result follows the stage the window shows; it goes
-// before the application does.
+// before the application does. The program's defaults hold: the load
+// optimises and aligns, and the result is the post-processing stage's.
 HDRMainWindow& window()
 {
     if (!s_pWindow) {
@@ -78,9 +77,6 @@ HDRMainWindow& window()
             delete s_pWindow;
             s_pWindow = nullptr;
         });
-        // The merge stage: the merged picture is the result that is saved.
-        if (g_pOptionsWindow)
-            g_pOptionsWindow->m_pAutoFirstImageComboBox->setCurrentIndex(0);
         s_pWindow->resize(1200, 800);
         s_pWindow->show();
     }

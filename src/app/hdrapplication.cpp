@@ -1,6 +1,8 @@
 #include "hdrapplication.h"
 
+#include "VX_init.h"
 #include "VX_settings.h"
+#include "bundleinfo.h"
 #include "globalstate.h"
 #include "hdrmainwindow.h"
 
@@ -176,4 +178,10 @@ bool HDRApplication::eventFilter(QObject* watched, QEvent* event)
     default:
         return true;
     }
+}
+
+void HDRApplication::StartEngine()
+{
+    const QByteArray textures = (BundleInfo::BundleFolder() + QStringLiteral("/textures/")).toLocal8Bit();
+    VX_UI_StartEngine(textures.constData(), QThread::idealThreadCount());
 }

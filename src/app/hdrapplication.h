@@ -35,6 +35,10 @@ public:
     // Set once a failure has been caught; the program then ends with FailureExitCode.
     bool FailureCaught() const { return m_bFailureCaught; }
     static constexpr int FailureExitCode = 1;
+    // Starts the calculation engine on every core with the bundle's textures,
+    // calculating on the CPU. Every road that loads pictures (the program, its
+    // tests, its benchmarks) starts it this way, so none misses a job table.
+    static void StartEngine();
 
 public slots:
     void checkForMessage() {}

@@ -5,6 +5,7 @@
 #include "globalstate.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "imageloader.h"
 #include "openclmanager.h"
 #include "options.h"
 
@@ -225,8 +226,7 @@ int main(int argc, char* argv[])
     // There is no Mac version code here; 0 stands for "none".
     std::cout << "QSysInfo::MacintoshVersion: " << 0 << std::endl;
 
-    const QByteArray textures = (bundle + QStringLiteral("/textures/")).toLocal8Bit();
-    VX_UI_StartEngine(textures.constData(), QThread::idealThreadCount());
+    HDRApplication::StartEngine();
     std::cout << "Setting IdealThreadCount: " << VX_UI_GetIdealThreadCount() << std::endl;
 
     std::cout << kUnderscores << std::endl;
@@ -243,7 +243,7 @@ int main(int argc, char* argv[])
     std::cout << kUnderscores << std::endl;
     std::cout << "OpenCL initialisation finished" << std::endl;
 
-    FreeImage_SetOutputMessage(FreeImageErrorHandler);
+    CImageLoader::SetFreeImageMessageHandler(FreeImageErrorHandler);
 
     QString startMessage;
     if (!app.GetPendingFileOpenPath().isEmpty())

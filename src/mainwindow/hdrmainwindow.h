@@ -730,6 +730,9 @@ private:
     unsigned int PostProcessingCategoryCount() const;
     // Steps P3 to P6 of the full run of the current preset.
     void RunPostProcessing(CPostProcessing* preset, bool showResult);
+    // The preset whose result the post-processing stage shows: the current
+    // one, or an empty stack (the merged picture) before any was chosen.
+    CPostProcessing* StagePreset() const;
     // HDR(force, fullOnly) on the series, counted; true when it merged successfully.
     bool MergeSeries(bool force, bool fullOnly);
     void RunQueuedRequests();
@@ -757,8 +760,6 @@ private:
     // Loader threads take a copy of the services; the GUI thread may replace them meanwhile.
     mutable QMutex m_ImageFileServicesMutex;
     SImageFileServices TakeImageFileServices() const;
-    std::atomic<bool> m_bLoadRawPreviewLuminance{true};
-    std::atomic<bool> m_bLoadRotateByExif{false};
     mutable QMutex m_SaveSettingsMutex;
     SImageSaveSettings m_LastSaveSettings;
     bool m_bHasMasterDPI = false;

@@ -4,7 +4,9 @@
 #include "VX_defs.h"
 #include "VX_imagelib.h"
 #include "VX_statistics.h"
+#include "exposure.h"
 #include "hdrprogresswindow.h"
+#include "imageloader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -186,17 +188,19 @@ SImageFileServices HDRMainWindow::TakeImageFileServices() const
     return m_ImageFileServices;
 }
 
+// The two check boxes live in the load options every loader reads, so the
+// main window's loaders and the series loaders cannot disagree.
 void HDRMainWindow::SetImageLoadSettings(const SImageLoadSettings& settings)
 {
-    m_bLoadRawPreviewLuminance = settings.bRawPreviewLuminance;
-    m_bLoadRotateByExif = settings.bRotateByExif;
+    CExposure::sm_LoadOptions.m_bRAWjpgprvlum = settings.bRawPreviewLuminance;
+    CExposure::sm_LoadOptions.m_bOrientation = settings.bRotateByExif;
 }
 
 SImageLoadSettings HDRMainWindow::GetImageLoadSettings() const
 {
     SImageLoadSettings settings;
-    settings.bRawPreviewLuminance = m_bLoadRawPreviewLuminance;
-    settings.bRotateByExif = m_bLoadRotateByExif;
+    settings.bRawPreviewLuminance = CExposure::sm_LoadOptions.m_bRAWjpgprvlum;
+    settings.bRotateByExif = CExposure::sm_LoadOptions.m_bOrientation;
     return settings;
 }
 
@@ -289,6 +293,9 @@ FIBITMAP* HDRMainWindow::VX_FreeImage_Load(FREE_IMAGE_FORMAT format, QString pat
     return bitmap;
 }
 
+// The full decodes go behind the loader's header check and come back as the
+// types the exposures take; a refusal is said on the console, the callers
+// word the message.
 FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
 {
     if (luminance)
@@ -298,10 +305,18 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
         format = VX_FreeImage_GetFIFFromFilename(path);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return nullptr;
+    const auto decode = [&path, format](int flags) {
+        QString reason, note;
+        FIBITMAP* bitmap = CImageLoader::Decode(format, path, flags, &reason, &note);
+        for (const QString& said : {reason, note})
+            if (!said.isEmpty())
+                std::cout << path.toLocal8Bit().constData() << ": " << said.toLocal8Bit().constData() << std::endl;
+        return bitmap;
+    };
     if (format == FIF_JPEG)
-        return VX_FreeImage_Load(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        return decode(JPEG_ACCURATE | JPEG_EXIFROTATE);
     if (format == FIF_RAW) {
-        if (luminance && m_bLoadRawPreviewLuminance) {
+        if (luminance && CExposure::sm_LoadOptions.m_bRAWjpgprvlum) {
             if (FIBITMAP* preview = VX_FreeImage_Load(format, path, RAW_PREVIEW)) {
                 const int w = int(FreeImage_GetWidth(preview));
                 const int h = int(FreeImage_GetHeight(preview));
@@ -314,9 +329,9 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
                 FreeImage_Unload(preview);
             }
         }
-        return VX_FreeImage_Load(format, path, 0);
+        return decode(0);
     }
-    return VX_FreeImage_Load(format, path, 0);
+    return decode(0);
 }
 
 int HDRMainWindow::LoadImageToRGB48Buffer(QString path, int width, int height, unsigned short* buffer, int* fileWidth,
@@ -405,7 +420,7 @@ void HDRMainWindow::GetImageResolution(QString path, int* width, int* height)
 
 FIBITMAP* HDRMainWindow::RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
 {
-    if (!bitmap || !m_bLoadRotateByExif)
+    if (!bitmap || !CExposure::sm_LoadOptions.m_bOrientation)
         return bitmap;
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "VX_views.h"
+#include "exposureprepare.h"
 
 #include <FreeImage.h>
 #include <QVector>
@@ -27,12 +28,13 @@ struct SImageSaveSettings {
     bool bJpgProgressive = false;
 };
 
-// The two load-options check boxes that every loader reads.
+// The two load-options check boxes that every loader reads (kept in
+// CExposure::sm_LoadOptions, whose defaults these are).
 struct SImageLoadSettings {
     // "Kameradislay Anpassung": measure a RAW file's embedded preview.
-    bool bRawPreviewLuminance = true;
+    bool bRawPreviewLuminance = SExposureLoadOptions{}.m_bRAWjpgprvlum;
     // "automatische Drehung": turn loaded pictures by their EXIF orientation.
-    bool bRotateByExif = false;
+    bool bRotateByExif = SExposureLoadOptions{}.m_bOrientation;
 };
 
 // One active exposure of the current series, at the size the merge uses.

@@ -417,6 +417,11 @@ void HDRMainWindow::OpenPostProcessingCategories()
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
 }
 
+CPostProcessing* HDRMainWindow::StagePreset() const
+{
+    return m_pCurrentPostProcessing ? m_pCurrentPostProcessing : PostProcessing::EmptyPreset();
+}
+
 void HDRMainWindow::RunPostProcessing(CPostProcessing* preset, bool showResult)
 {
     int w = 0, h = 0;
@@ -472,6 +477,10 @@ void HDRMainWindow::postProcessing()
     if (m_pExifDock)
         m_pExifDock->UpdateExif(m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr);
     updateDockWidgets(ePRESETS);
+    // The stage always holds a result: the current preset's, or the merged
+    // picture through an empty stack before any preset was chosen. Saving the
+    // result and setting a restore point read it from the first load on.
+    RunPostProcessing(StagePreset(), true);
     UpdateCompareWindow();
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->UpdateRadarLabel(-1, -1);
@@ -616,7 +625,9 @@ void HDRMainWindow::previewModeToggled(bool on)
     HDRPresetTimerStopHelper guard;
     options()->m_bPreviewMode = on;
     if (hasPictures(m_pExposureSeries)) {
-        const bool postProcessingDue = m_pCurrentPostProcessing && !IsExposureStageVisible();
+        // The stage's result follows the new size too, or a save would read a
+        // result of the other size.
+        const bool postProcessingDue = !IsExposureStageVisible();
         {
             HDRProgressThread progress(postProcessingDue ? 1 + PostProcessingCategoryCount() : 1,
                                        getProgressThreadDelay());
@@ -624,7 +635,7 @@ void HDRMainWindow::previewModeToggled(bool on)
             MergeSeries(false, true);
             if (postProcessingDue) {
                 OpenPostProcessingCategories();
-                RunPostProcessing(m_pCurrentPostProcessing, false);
+                RunPostProcessing(StagePreset(), false);
                 UpdateCompareWindow();
                 if (m_pPostProcessingDockWidget)
                     m_pPostProcessingDockWidget->UpdateRadarLabel(-1, -1);

@@ -110,10 +110,14 @@ unsigned short* HDRMainWindow::GetActualResultBuffer(int* width, int* height)
     if (!hasPictures(s))
         return noPicture(width, height);
     const bool preview = previewMode();
-    unsigned short* buffer =
-        IsExposureStageVisible() ? (preview ? s->m_pBufferPrev : s->m_pBuffer) : PostProcessing::GetBuffer();
-    return preview ? picture(buffer, s->m_iWidthPrev, s->m_iHeightPrev, width, height)
-                   : picture(buffer, s->m_iWidth, s->m_iHeight, width, height);
+    if (!IsExposureStageVisible()) {
+        // The result has the size it was computed at; the series' sizes of the
+        // current mode could describe a larger picture than the buffer holds.
+        const QSize size = PostProcessing::GetBufferSize();
+        return picture(PostProcessing::GetBuffer(), size.width(), size.height(), width, height);
+    }
+    return preview ? picture(s->m_pBufferPrev, s->m_iWidthPrev, s->m_iHeightPrev, width, height)
+                   : picture(s->m_pBuffer, s->m_iWidth, s->m_iHeight, width, height);
 }
 
 // ---------------------------------------------------------------- pixmaps

@@ -19,6 +19,10 @@ SPostProcessingHooks pipelineHooks()
     h.createHistogram = &CPostProcessing::CreateHistogram;
     h.getBuffer = &CPostProcessing::GetBuffer;
     h.getBufferSize = &CPostProcessing::GetBufferSize;
+    h.emptyPreset = [] {
+        static CPostProcessing empty;
+        return &empty;
+    };
     h.isReload = [](CPostProcessing const* preset) { return preset->m_bForceRecalculation; };
     h.setReload = [](CPostProcessing* preset, bool on) { preset->m_bForceRecalculation = on; };
     h.isChanged = [](CPostProcessing const* preset) { return preset->m_bParametersChanged; };
@@ -71,6 +75,7 @@ QPixmap CreateHistogram(int width, int height, bool luminance, bool red, bool gr
 
 unsigned short* GetBuffer() { return hooks().getBuffer ? hooks().getBuffer() : nullptr; }
 QSize GetBufferSize() { return hooks().getBufferSize ? hooks().getBufferSize() : QSize(0, 0); }
+CPostProcessing* EmptyPreset() { return hooks().emptyPreset ? hooks().emptyPreset() : nullptr; }
 
 bool IsReload(CPostProcessing const* preset) { return preset && hooks().isReload && hooks().isReload(preset); }
 void SetReload(CPostProcessing* preset, bool on)

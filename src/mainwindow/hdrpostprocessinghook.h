@@ -26,6 +26,8 @@ struct SPostProcessingHooks {
                                bool cumulative) = nullptr;
     unsigned short* (*getBuffer)() = nullptr;
     QSize (*getBufferSize)() = nullptr;
+    // A preset with an empty stack, owned by the pipeline: its result is the merged picture.
+    CPostProcessing* (*emptyPreset)() = nullptr;
 
     // The three flags of a preset that the processing loop reads and writes.
     bool (*isReload)(CPostProcessing const* preset) = nullptr;
@@ -49,6 +51,7 @@ QPixmap CreatePixmap(bool recordBorder, bool preview);
 QPixmap CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue, bool cumulative);
 unsigned short* GetBuffer();
 QSize GetBufferSize();
+CPostProcessing* EmptyPreset();
 bool IsReload(CPostProcessing const* preset);
 void SetReload(CPostProcessing* preset, bool on);
 bool IsChanged(CPostProcessing const* preset);

@@ -1,6 +1,7 @@
 #include "exposure.h"
 
 #include "hdrprogresswindow.h"
+#include "imageloader.h"
 #include "options.h"
 
 #include "VX_imagelib.h"
@@ -71,7 +72,12 @@ FIBITMAP* loadImageFile(const QString& path, float* luminance)
         format = FreeImage_GetFIFFromFilename(name.constData());
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return nullptr;
-    return FreeImage_Load(format, name.constData(), 0);
+    QString reason, note;
+    FIBITMAP* bitmap = CImageLoader::Decode(format, path, 0, &reason, &note);
+    for (const QString& said : {reason, note})
+        if (!said.isEmpty())
+            std::printf("%s: %s\n", qPrintable(path), qPrintable(said));
+    return bitmap;
 }
 
 // Worker-job entry points.

@@ -22,17 +22,6 @@ class HDRRAWDevelopmentWindow;
 // The load-options window; null until it exists.
 extern HDRRAWDevelopmentWindow* g_pRAWDevelopment;
 
-// The load options the exposures read while a picture is prepared. The
-// load-options window keeps them in step with its check boxes; without the
-// window (tests, batch tools) these defaults apply.
-struct SExposureLoadOptions {
-    bool m_bRAWjpgprvlum = false; // match the luminance of a RAW file's embedded preview
-    bool m_bRAWNormalize = false; // normalise lights and shadows after loading
-    bool m_bRAWOptimize = false;  // weighted black and white point after the luminance match
-    float m_fScale = 100.0f;      // picture area of loaded series in percent (10..900)
-    int m_iScaleMethod = 4;       // rescale filter: box, bilinear, B-spline, bicubic, Catmull-Rom, Lanczos 3
-};
-
 class IExposure
 {
 public:

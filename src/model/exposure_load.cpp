@@ -4,6 +4,7 @@
 #include "exposure.h"
 
 #include "hdrprogresswindow.h"
+#include "imageloader.h"
 #include "options.h"
 
 #include "VX_grey.h"
@@ -233,6 +234,19 @@ void CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP* bitmap, unsigned short* d
         hdrMode = 1;
         rangeMap(bitmap, dst, 4, gamma);
         break;
+    case FIT_INT16:
+    case FIT_UINT32:
+    case FIT_INT32:
+    case FIT_DOUBLE: {
+        // Greyscale the loader did not widen (handed over decoded) goes the float way.
+        FIBITMAP* widened = FreeImage_Clone(bitmap);
+        if (!CImageLoader::Normalise(widened, nullptr, nullptr))
+            return;
+        hdrMode = 1;
+        rangeMap(widened, dst, 1, gamma);
+        FreeImage_Unload(widened);
+        break;
+    }
     default:
         return;
     }

@@ -7,6 +7,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "exposureseries_tools.h"
 
 #include <QCoreApplication>
 
@@ -392,6 +393,22 @@ void CExposureSeries::RecalcPreview()
     UpdatePreviewResult();
 }
 
+// ---------------------------------------------------------------- jobs
+
+void seriestools::runJobs(CAlignmentScheduler& scheduler)
+{
+    scheduler.Process();
+    // Category 0 carries errors that belong in the log and the window without counting as progress.
+    for (const CAlignmentThread* job : scheduler.JobsThatCouldNotRun())
+        HDRProgressThread::AddMessage(
+            0,
+            seriesText(QT_TRANSLATE_NOOP("CExposureSeries",
+                                         "Rechenschritt %1 konnte nicht ausgeführt werden: %2 ist nicht verfügbar."))
+                .arg(int(job->m_eType))
+                .arg(QString::fromLatin1(job->m_pMissingFunction.load())),
+            2);
+}
+
 // ---------------------------------------------------------------- geometry
 
 void CExposureSeries::RunExposureJobs(int type, int threads, int left, int top, int right, int bottom)
@@ -405,7 +422,7 @@ void CExposureSeries::RunExposureJobs(int type, int threads, int left, int top, 
         job->m_iRight = right;
         job->m_iBottom = bottom;
     }
-    scheduler.Process();
+    seriestools::runJobs(scheduler);
 }
 
 bool CExposureSeries::Turn(int type, bool swapSizes, const char* name)

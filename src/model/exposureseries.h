@@ -88,6 +88,8 @@ public:
     // unloads) the input; the input comes back when nothing changes or the
     // rescale fails.
     static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height);
+    // The size RescaleFreeImage gives a W x H picture without a forced size.
+    static void RescaleTarget(unsigned int W, unsigned int H, float scale, float& width, float& height);
     // Estimate of the memory a load of `count` pictures of width x height
     // needs, in MB; `skip` and `skipF` say how many pictures do not fit into
     // `usableMB` (whole and fractional). No picture size: nothing to skip.

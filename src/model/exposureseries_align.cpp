@@ -249,7 +249,7 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
                 job->m_pWorkBuffer = work[size_t(enqueued % bufferCount)].get();
                 ++enqueued;
             }
-            scheduler.Process();
+            runJobs(scheduler);
             if (mesh)
                 failed[kind] = true;
             float sum = 0.0f;

@@ -95,7 +95,7 @@ void CExposureSeries::RebuildPreviews(int width, int height)
             reExpose(master ? master->m_pBuffer : nullptr, e->m_pBuffer, width, height, 0.5f, e->m_fExposureValue);
         scheduler.Enqueue(AT_ZoomPreview)->m_pExposure = e;
     }
-    scheduler.Process();
+    runJobs(scheduler);
 }
 
 void CExposureSeries::RecalcPreviewSeries()

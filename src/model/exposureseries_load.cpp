@@ -116,18 +116,12 @@ float CExposureSeries::EstimateLoadMemory(float usableMB, int width, int height,
     return needed;
 }
 
-FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height)
+void CExposureSeries::RescaleTarget(unsigned int W, unsigned int H, float scale, float& width, float& height)
 {
-    const SExposureLoadOptions& options = CExposure::sm_LoadOptions;
-    const float area = fromFilterHost() ? 1.0f : options.m_fScale * 0.01f;
-    const FREE_IMAGE_FILTER filter = scaleFilter(options.m_iScaleMethod);
+    const float area = fromFilterHost() ? 1.0f : CExposure::sm_LoadOptions.m_fScale * 0.01f;
     float linear = std::sqrt(area);
     if (scale > 0.0f)
         linear *= scale;
-    if (!bitmap)
-        return nullptr;
-
-    const unsigned int W = FreeImage_GetWidth(bitmap), H = FreeImage_GetHeight(bitmap);
     const unsigned int percent = unsigned(std::max(0.0f, linear * 100.0f));
     float nw = float((W * percent) / 100u), nh = float((H * percent) / 100u);
     // The shorter side is at least 500.25 pixels, keeping the aspect.
@@ -150,6 +144,19 @@ FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int w
         nw *= 0.995f;
         nh *= 0.995f;
     }
+    width = nw;
+    height = nh;
+}
+
+FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height)
+{
+    const FREE_IMAGE_FILTER filter = scaleFilter(CExposure::sm_LoadOptions.m_iScaleMethod);
+    if (!bitmap)
+        return nullptr;
+
+    const unsigned int W = FreeImage_GetWidth(bitmap), H = FreeImage_GetHeight(bitmap);
+    float nw = 0.0f, nh = 0.0f;
+    RescaleTarget(W, H, scale, nw, nh);
     if (width > 0 && height > 0) {
         nw = float(width);
         nh = float(height);
@@ -292,6 +299,23 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
         }
         const bool fit = decoded && fixedW > 0 && fixedH > 0 && quotient >= 0.5f && quotient <= 2.0f &&
                          std::fabs(fixedAspect - actualAspect) < 0.25f;
+        // Sides so unequal that the shorter one cannot reach the series' 500
+        // pixels within the size cap: refused now instead of after enlarging
+        // a strip towards the cap.
+        if (decoded && !fit) {
+            float tw = 0.0f, th = 0.0f;
+            RescaleTarget(unsigned(w), unsigned(h), scale, tw, th);
+            if (int(tw) < 500 || int(th) < 500) {
+                HDRProgressThread::AddMessage(2,
+                                              CExposure::ExtractFileName(record.strFilePath) + QStringLiteral(": ") +
+                                                  seriesText("Die Seiten des Bildes sind zu ungleich für eine "
+                                                             "Belichtungsreihe") +
+                                                  QStringLiteral(" (%1 x %2)").arg(w).arg(h),
+                                              2);
+                FreeImage_Unload(decoded);
+                continue;
+            }
+        }
         FIBITMAP* bitmap =
             fit ? RescaleFreeImage(decoded, scale, fixedW, fixedH) : RescaleFreeImage(decoded, scale, -1, -1);
         record.pBitmap = bitmap;

@@ -9,6 +9,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "exposureseries_tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,9 +108,13 @@ qint64 readCount(const QSettings& settings, const QString& key)
 }
 
 // What a side file must at least hold for a buffer of `bytes`: the raw bytes,
-// or with compression a stream whose stored length is exactly that.
+// or with compression a stream whose stored length is exactly that and that
+// is long enough to unpack into it (zlib packs at most 1032 bytes into one),
+// so that a few bytes claiming gigabytes are refused before memory is taken.
 bool sideFileFits(const QString& path, uint64_t bytes, bool compressed)
 {
+    constexpr uint64_t kMaxDeflateRatio = 1032;
+    constexpr uint64_t kStreamOverhead = 64; // zlib header, block headers and check sum
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -120,7 +125,16 @@ bool sideFileFits(const QString& path, uint64_t bytes, bool compressed)
     if (size < 5 || file.read(reinterpret_cast<char*>(head), 4) != 4)
         return false;
     const uint64_t stored = (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
-    return stored == bytes;
+    return stored == bytes && bytes <= (size - 4 + kStreamOverhead) * kMaxDeflateRatio;
+}
+
+// Memory a load of n exposures takes: per exposure the picture (6 bytes a
+// pixel) and the automatic and manual weight maps (2 each) at full and
+// preview size, the shared display picture (4 bytes a pixel) and the packed
+// and unpacked copy of one side file per worker.
+uint64_t projectLoadBytes(int n, uint64_t pixels, uint64_t previewPixels, int workers)
+{
+    return uint64_t(n) * 10 * (pixels + previewPixels) + 4 * pixels + uint64_t(std::max(workers, 1)) * 12 * pixels;
 }
 
 bool renameOver(const QString& from, const QString& to)
@@ -208,7 +222,7 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
                                           0, 0.75f * float(i + 1) / float(n));
         }
         HDRProgressThread::AddMessage(kSaveCategory, seriesText("Bitte Geduld"), 1);
-        scheduler.Process();
+        seriestools::runJobs(scheduler);
         for (const CAlignmentThread* job : scheduler.m_Jobs) {
             if (job->m_iResult == 0)
                 continue;
@@ -323,6 +337,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
 
     // The side files must match the project before memory is taken for them.
     const uint64_t pixels = sizesValid ? uint64_t(w) * uint64_t(h) : 0;
+    const uint64_t previewPixels = sizesValid ? uint64_t(pw) * uint64_t(ph) : 0;
     for (int i = 0; i < n; ++i) {
         const bool synthetic = settings.value(exposureKey(i, "Synthetic"), false).toBool();
         const QString picture = pictureFile(folder, i), weights = weightFile(folder, i);
@@ -335,6 +350,17 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
                    CExposure::ExtractFileName(bad));
             return;
         }
+    }
+
+    // Refused rather than left to the system to end the program half way.
+    const uint64_t available = VX_UI_GetAvailableMemoryBytes();
+    const int workers =
+        std::min(n, VX_UI_getPossibleThreadsFromMemorySize(unsigned(m_iWidth), unsigned(m_iHeight), 14));
+    const uint64_t needed = projectLoadBytes(n, pixels, previewPixels, workers);
+    if (n > 0 && available > 0 && needed > available) {
+        refuse(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.") +
+               QStringLiteral(" (%1 MB / %2 MB)").arg(needed >> 20).arg(available >> 20));
+        return;
     }
 
     for (int i = 0; i < n; ++i) {
@@ -387,7 +413,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
                                           0, 0.8f * float(i + 1) / float(n));
         }
         HDRProgressThread::AddMessage(kLoadCategory, seriesText("Bitte Geduld"), 1);
-        scheduler.Process();
+        seriestools::runJobs(scheduler);
         for (const CAlignmentThread* job : scheduler.m_Jobs)
             failed = failed || job->m_iResult != 0;
     }
@@ -403,7 +429,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
         CAlignmentScheduler scheduler(threadEstimate(m_iWidth, m_iHeight, 1));
         for (CExposure* e : m_vecExposures)
             scheduler.Enqueue(AT_ZoomPreviewOnLoad)->m_pExposure = e;
-        scheduler.Process();
+        seriestools::runJobs(scheduler);
     }
 
     HDRProgressThread::AddMessage(kLoadCategory, seriesText("Erzeuge synthetische Bilder"), 0, 0.92f);

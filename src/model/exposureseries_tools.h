@@ -14,8 +14,15 @@
 #include <memory>
 #include <new>
 
+class CAlignmentScheduler;
+
 namespace seriestools
 {
+
+// Runs the scheduler's jobs; a job that could not run (an entry point of the
+// engine was missing) is reported in the progress window as an error, never
+// skipped silently.
+void runJobs(CAlignmentScheduler& scheduler);
 
 inline const char* const kRule = "_____________________________________________________________";
 

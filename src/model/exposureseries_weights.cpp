@@ -190,7 +190,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             job->m_pBuffer = reinterpret_cast<unsigned short*>(e->m_pManualWeightmap);
             job->m_iExposureIndex = i;
         }
-        scheduler.Process();
+        runJobs(scheduler);
         for (const CAlignmentThread* job : scheduler.m_Jobs)
             if (job->m_iExposureIndex >= 0 && job->m_iExposureIndex < int(painted.size()))
                 painted[size_t(job->m_iExposureIndex)] = job->m_iResult;
@@ -222,7 +222,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             job->m_iHeight = h;
             job->m_pParams = params.get();
         }
-        scheduler.Process();
+        runJobs(scheduler);
         if (consoleOn())
             std::printf("%11.4f ms CalcDeGhostBlur()-%s\n", VX_UI_GetTimeDifference(), full ? "Fullsize" : "Preview");
     };
@@ -296,7 +296,7 @@ void CExposureSeries::OptimizeLatitudeExpose_ByExposureValue()
             }
             HDRProgressThread::AddMessage(kOptimize, float(i + 1) * 0.7f / count + 0.1f);
         }
-        scheduler.Process();
+        runJobs(scheduler);
         for (const CExposure* e : m_vecExposures)
             if (measured(e))
                 std::printf("%s: %6.4f\n", qPrintable(e->m_strFileName),

@@ -9,13 +9,233 @@
 #include "VX_system.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <mutex>
 
 namespace
 {
 constexpr unsigned int kLoadCategory = 1;
+
+// No image format of the library packs more than about 1 : 1100 (deflate
+// 1 : 1032, LZW and JPEG less); a file declaring more pixels than it could
+// unpack into, beyond a margin for small pictures, lies about its size.
+constexpr uint64_t kMaxPackRatio = 4096;
+constexpr uint64_t kUnpackedMargin = uint64_t(64) << 20;
+
+QString loaderText(const char* text) { return QCoreApplication::translate("CLoadThread", text); }
+
+QString withSize(const QString& text, uint64_t w, uint64_t h)
+{
+    return text + QStringLiteral(" (%1 x %2)").arg(w).arg(h);
+}
+
+// ---------------------------------------------------------------- library messages
+
+std::atomic<FreeImage_OutputMessageFunction> s_forward{nullptr};
+thread_local QStringList* t_messages = nullptr;
+std::once_flag s_collectorInstalled;
+
+void collectMessage(FREE_IMAGE_FORMAT format, const char* message)
+{
+    if (t_messages)
+        t_messages->append(QString::fromLocal8Bit(message ? message : ""));
+    if (const FreeImage_OutputMessageFunction forward = s_forward.load())
+        forward(format, message);
+}
+
+void installCollector()
+{
+    std::call_once(s_collectorInstalled, [] { FreeImage_SetOutputMessage(collectMessage); });
+}
+
+// The decoders keep going when the data ends early (libjpeg fills grey,
+// libtiff leaves rows empty) and only say so.
+bool saysDataEndsEarly(const QString& message)
+{
+    return message.contains(QLatin1String("Premature end"), Qt::CaseInsensitive) ||
+           message.contains(QLatin1String("incomplete"), Qt::CaseInsensitive) ||
+           message.contains(QLatin1String("truncated"), Qt::CaseInsensitive);
+}
+
+// ---------------------------------------------------------------- memory
+
+uint64_t addressSpaceLeft()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<uint64_t>::max();
+    unsigned long long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%llu", &pages) != 1)
+            pages = 0;
+        std::fclose(f);
+    }
+    const uint64_t used = uint64_t(pages) * uint64_t(sysconf(_SC_PAGESIZE));
+    return uint64_t(limit.rlim_cur) > used ? uint64_t(limit.rlim_cur) - used : 1;
+}
+
+// What a decode may take now: the system's free memory, within the
+// process's address-space limit; 0 when neither is known.
+uint64_t memoryForDecode()
+{
+    const uint64_t left = addressSpaceLeft();
+    const uint64_t available = VX_UI_GetAvailableMemoryBytes();
+    if (available == 0)
+        return left == std::numeric_limits<uint64_t>::max() ? 0 : left;
+    return std::min(available, left);
+}
+
+// ---------------------------------------------------------------- BMP
+
+uint32_t le32(const unsigned char* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+
+// An uncompressed BMP must hold all its rows; the library reads past the end
+// without a word and leaves them black.
+bool bmpRowsPresent(const QString& path, uint64_t fileBytes)
+{
+    QFile file(path);
+    unsigned char head[34] = {};
+    if (!file.open(QIODevice::ReadOnly) || file.read(reinterpret_cast<char*>(head), sizeof head) != qint64(sizeof head))
+        return true; // too short for the header: the library refuses it itself
+    if (head[0] != 'B' || head[1] != 'M')
+        return true;
+    const uint64_t offset = le32(head + 10);
+    const uint32_t infoSize = le32(head + 14);
+    uint64_t width = 0, height = 0, bits = 0, compression = 0;
+    if (infoSize == 12) {
+        width = le16(head + 18);
+        height = le16(head + 20);
+        bits = le16(head + 24);
+    } else if (infoSize >= 40) {
+        width = uint64_t(std::abs(int64_t(int32_t(le32(head + 18)))));
+        height = uint64_t(std::abs(int64_t(int32_t(le32(head + 22)))));
+        bits = le16(head + 28);
+        compression = le32(head + 30);
+    } else {
+        return true;
+    }
+    if (compression != 0 && compression != 3) // run-length and embedded formats pack their rows
+        return true;
+    const uint64_t row = (width * bits + 31) / 32 * 4;
+    return offset + row * height <= fileBytes;
+}
+
+// ---------------------------------------------------------------- odd pixel types
+
+// Integer and double greyscale into float, value for value.
+template <typename T> FIBITMAP* widenGrey(FIBITMAP* bitmap)
+{
+    const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
+    FIBITMAP* out = FreeImage_AllocateT(FIT_FLOAT, int(w), int(h));
+    if (!out)
+        return nullptr;
+    for (unsigned y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const T*>(FreeImage_GetScanLine(bitmap, int(y)));
+        auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(out, int(y)));
+        for (unsigned x = 0; x < w; ++x)
+            line[x] = float(in[x]);
+    }
+    FreeImage_CloneMetadata(out, bitmap);
+    return out;
+}
+
+// NaN and infinite samples of a float bitmap replaced by the nearest valid
+// value: infinities by the largest or smallest finite sample, NaN by the
+// nearest finite sample of its channel in the same row (else the smallest
+// finite sample). Returns how many were replaced; -1 when none is finite.
+int64_t replaceNonFinite(FIBITMAP* bitmap, unsigned channels)
+{
+    const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
+    const size_t samples = size_t(w) * channels;
+    float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
+    int64_t bad = 0;
+    for (unsigned y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, int(y)));
+        for (size_t i = 0; i < samples; ++i) {
+            if (!std::isfinite(line[i])) {
+                ++bad;
+                continue;
+            }
+            lowest = std::min(lowest, line[i]);
+            highest = std::max(highest, line[i]);
+        }
+    }
+    if (bad == 0)
+        return 0;
+    if (lowest > highest)
+        return -1;
+    for (unsigned y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap, int(y)));
+        for (unsigned c = 0; c < channels; ++c) {
+            float left = std::numeric_limits<float>::quiet_NaN();
+            for (unsigned x = 0; x < w; ++x) {
+                float& v = line[size_t(x) * channels + c];
+                if (std::isfinite(v)) {
+                    left = v;
+                    continue;
+                }
+                if (std::isinf(v)) {
+                    v = v > 0.0f ? highest : lowest;
+                    continue;
+                }
+                float right = std::numeric_limits<float>::quiet_NaN();
+                for (unsigned r = x + 1; r < w && std::isnan(right); ++r) {
+                    const float candidate = line[size_t(r) * channels + c];
+                    if (std::isfinite(candidate))
+                        right = candidate;
+                }
+                // The nearer neighbour; the left one is the nearer when it exists, as
+                // replaced samples to the left count as valid now.
+                v = !std::isnan(left) ? left : !std::isnan(right) ? right : lowest;
+                left = v;
+            }
+        }
+    }
+    return bad;
+}
+
+// The decode behind a passed header check.
+FIBITMAP* decodeChecked(FREE_IMAGE_FORMAT format, const QString& path, int flags, QString* reason, QString* note)
+{
+    installCollector();
+    QStringList messages;
+    QStringList* const outer = t_messages;
+    t_messages = &messages;
+    FIBITMAP* bitmap = CImageLoader::LoadFile(format, path, flags);
+    t_messages = outer;
+    if (outer)
+        outer->append(messages);
+    if (!bitmap)
+        return nullptr;
+    for (const QString& message : std::as_const(messages))
+        if (saysDataEndsEarly(message)) {
+            FreeImage_Unload(bitmap);
+            if (reason)
+                *reason =
+                    loaderText("Die Bilddaten sind unvollständig") + QStringLiteral(" (") + message + QLatin1Char(')');
+            return nullptr;
+        }
+    if (!CImageLoader::Normalise(bitmap, reason, note))
+        return nullptr;
+    return bitmap;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- file access
@@ -33,6 +253,110 @@ FIBITMAP* CImageLoader::LoadFile(FREE_IMAGE_FORMAT format, const QString& path, 
     return HDRMainWindow::VX_FreeImage_Load(format, path, flags);
 }
 
+void CImageLoader::SetFreeImageMessageHandler(FreeImage_OutputMessageFunction handler)
+{
+    s_forward = handler;
+    installCollector();
+}
+
+QString CImageLoader::CheckBeforeDecode(FREE_IMAGE_FORMAT format, const QString& path, uint64_t availableBytes)
+{
+    // Formats the library cannot read without their pixels are decoded unchecked.
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(format))
+        return QString();
+    const uint64_t fileBytes = uint64_t(std::max<qint64>(QFileInfo(path).size(), 0));
+    installCollector();
+    QStringList ignored; // what the header read says is said again by the decode
+    QStringList* const outer = t_messages;
+    t_messages = &ignored;
+    FIBITMAP* header = LoadFile(format, path, FIF_LOAD_NOPIXELS);
+    t_messages = outer;
+    // A header the library cannot read is no picture it could decode.
+    if (!header)
+        return loaderText("Datei ist kein Bild");
+    const uint64_t w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
+    const uint64_t bits = FreeImage_GetBPP(header);
+    FreeImage_Unload(header);
+    if (w == 0 || h == 0 || bits == 0)
+        return loaderText("Datei ist kein Bild");
+    const uint64_t bytes = (w * bits + 31) / 32 * 4 * h;
+    if (bytes > fileBytes * kMaxPackRatio + kUnpackedMargin)
+        return withSize(loaderText("Die Datei ist zu klein für die angegebene Bildgröße"), w, h);
+    if (format == FIF_BMP && !bmpRowsPresent(path, fileBytes))
+        return withSize(loaderText("Die Bilddaten sind unvollständig"), w, h);
+    // The decoded bitmap and a converted copy of it.
+    const uint64_t available = availableBytes ? availableBytes : memoryForDecode();
+    if (available > 0 && bytes > available / 2)
+        return withSize(loaderText("Das Bild ist zu groß für den freien Arbeitsspeicher"), w, h);
+    return QString();
+}
+
+FIBITMAP* CImageLoader::Decode(FREE_IMAGE_FORMAT format, const QString& path, int flags, QString* reason, QString* note)
+{
+    if (const QString why = CheckBeforeDecode(format, path); !why.isEmpty()) {
+        if (reason)
+            *reason = why;
+        return nullptr;
+    }
+    return decodeChecked(format, path, flags, reason, note);
+}
+
+bool CImageLoader::Normalise(FIBITMAP*& bitmap, QString* reason, QString* note)
+{
+    if (!bitmap)
+        return false;
+    const auto fail = [&](const QString& why) {
+        if (reason)
+            *reason = why;
+        FreeImage_Unload(bitmap);
+        bitmap = nullptr;
+        return false;
+    };
+    FIBITMAP* widened = nullptr;
+    switch (FreeImage_GetImageType(bitmap)) {
+    case FIT_BITMAP:
+    case FIT_UINT16:
+    case FIT_RGB16:
+    case FIT_RGBA16:
+        return true;
+    case FIT_FLOAT:
+    case FIT_RGBF:
+    case FIT_RGBAF:
+        break;
+    case FIT_INT16:
+        widened = widenGrey<int16_t>(bitmap);
+        break;
+    case FIT_UINT32:
+        widened = widenGrey<uint32_t>(bitmap);
+        break;
+    case FIT_INT32:
+        widened = widenGrey<int32_t>(bitmap);
+        break;
+    case FIT_DOUBLE:
+        widened = widenGrey<double>(bitmap);
+        break;
+    default:
+        return fail(loaderText("Der Bildtyp wird nicht unterstützt"));
+    }
+    const FREE_IMAGE_TYPE decoded = FreeImage_GetImageType(bitmap);
+    if (decoded != FIT_FLOAT && decoded != FIT_RGBF && decoded != FIT_RGBAF) {
+        if (!widened)
+            return fail(
+                QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+        FreeImage_Unload(bitmap);
+        bitmap = widened;
+    }
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const unsigned channels = type == FIT_FLOAT ? 1u : type == FIT_RGBF ? 3u : 4u;
+    const int64_t replaced = replaceNonFinite(bitmap, channels);
+    if (replaced < 0)
+        return fail(loaderText("Das Bild enthält keine gültigen Werte"));
+    if (replaced > 0 && note)
+        *note = loaderText("Ungültige Werte (NaN, unendlich) durch den nächsten gültigen Wert ersetzt") +
+                QStringLiteral(": %1").arg(replaced);
+    return true;
+}
+
 // ---------------------------------------------------------------- one file
 
 CLoadThread::CLoadThread(const QString& path, bool load) : m_strFileName(path), m_bLoad(load) {}
@@ -40,13 +364,26 @@ CLoadThread::CLoadThread(const QString& path, bool load) : m_strFileName(path), 
 void CLoadThread::run()
 {
     const double t0 = VX_UI_GetActualTime();
+    const QString name = CExposure::ExtractFileName(m_strFileName);
+    const auto refuse = [this](const QString& who, const QString& why) {
+        HDRProgressThread::AddMessage(kLoadCategory, who + QStringLiteral(": ") + why, 2);
+        std::printf("%s: %s\n", qPrintable(m_strFileName), qPrintable(why));
+        m_pBitmap = nullptr;
+    };
+    // A path that names no file is given whole: its last part may well be
+    // another, valid file (a list read as one path).
+    if (!QFileInfo(m_strFileName).isFile()) {
+        refuse(m_strFileName, loaderText("Datei nicht gefunden"));
+        return;
+    }
     const FREE_IMAGE_FORMAT format = CImageLoader::FileFormat(m_strFileName);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
-        HDRProgressThread::AddMessage(kLoadCategory,
-                                      CExposure::ExtractFileName(m_strFileName) + QStringLiteral(": ") +
-                                          QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
-                                      2);
-        m_pBitmap = nullptr;
+        refuse(name, loaderText("Datei ist kein Bild"));
+        return;
+    }
+    // The header says what decoding would take before any pixel is read.
+    if (const QString why = CImageLoader::CheckBeforeDecode(format, m_strFileName); !why.isEmpty()) {
+        refuse(name, why);
         return;
     }
     if (!m_bLoad) {
@@ -55,8 +392,9 @@ void CLoadThread::run()
     }
     const bool console = VX_UI_GetShowExecuteKernelOutput() != 0;
     FIBITMAP* bitmap = nullptr;
+    QString reason, note;
     if (format == FIF_JPEG) {
-        bitmap = CImageLoader::LoadFile(format, m_strFileName, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        bitmap = decodeChecked(format, m_strFileName, JPEG_ACCURATE | JPEG_EXIFROTATE, &reason, &note);
     } else if (format == FIF_RAW) {
         if (CExposure::sm_LoadOptions.m_bRAWjpgprvlum) {
             const double tp = VX_UI_GetActualTime();
@@ -74,9 +412,17 @@ void CLoadThread::run()
                                 qPrintable(m_strFileName), double(m_fPreviewLuminance));
             }
         }
-        bitmap = CImageLoader::LoadFile(format, m_strFileName, 0);
+        bitmap = decodeChecked(format, m_strFileName, 0, &reason, &note);
     } else {
-        bitmap = CImageLoader::LoadFile(format, m_strFileName, 0);
+        bitmap = decodeChecked(format, m_strFileName, 0, &reason, &note);
+    }
+    if (!reason.isEmpty()) {
+        refuse(name, reason);
+        return;
+    }
+    if (!note.isEmpty()) {
+        HDRProgressThread::AddMessage(kLoadCategory, name + QStringLiteral(": ") + note, 1);
+        std::printf("%s: %s\n", qPrintable(m_strFileName), qPrintable(note));
     }
     if (console)
         std::printf("%8.2f ms       Load: %s\n", VX_UI_CalcTimeDifference(t0), qPrintable(m_strFileName));

@@ -59,6 +59,24 @@ public:
     static FREE_IMAGE_FORMAT FileFormat(const QString& path);
     static FIBITMAP* LoadFile(FREE_IMAGE_FORMAT format, const QString& path, int flags);
 
+    // Why the pixels of a picture file must not be decoded, from its header
+    // alone: sizes the file cannot hold, data that ends early, or a picture
+    // larger than `availableBytes` allows (0: the memory free now). Empty
+    // when it may be decoded.
+    static QString CheckBeforeDecode(FREE_IMAGE_FORMAT format, const QString& path, uint64_t availableBytes = 0);
+    // A full decode behind that check. Data that ends early is refused;
+    // integer and double greyscale are widened to float and non-finite float
+    // values replaced by the nearest valid one (said in `note`). Null with
+    // `reason` set when the file is refused; null without a reason when the
+    // library could not read it.
+    static FIBITMAP* Decode(FREE_IMAGE_FORMAT format, const QString& path, int flags, QString* reason, QString* note);
+    // Turns a decoded bitmap into one of the types the exposures take, as
+    // Decode does; false with `reason` set when it cannot be.
+    static bool Normalise(FIBITMAP*& bitmap, QString* reason, QString* note);
+    // FreeImage's messages go to `handler` (may be null); those of a decode
+    // are also collected by the decoding thread.
+    static void SetFreeImageMessageHandler(FreeImage_OutputMessageFunction handler);
+
     int m_iMaxThreads;
     std::vector<CLoadThread*> m_vecThreads;
     std::vector<FIBITMAP*> m_vecBitmaps;

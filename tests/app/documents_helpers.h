@@ -14,27 +14,40 @@
 
 namespace DocumentsTest
 {
-// The venice bracket's 16-bit TIFFs, doubled (series need 500 pixels a side), as `prefix`0..2.tif in `folder`.
-inline QStringList Bracket(const QString& folder, const QString& prefix = QStringLiteral("exp_"))
+// A bracket of tests/data doubled in size (series need 500 pixels a side):
+// exp_0 .. exp_<count - 1> of `scene` in the file type `suffix` ("tif" or
+// "jpg"), saved as `prefix`0.. in `folder` in the same file type. Empty when a
+// picture cannot be read or written.
+inline QStringList SceneBracket(const QString& folder, const QString& scene, int count, const QString& suffix,
+                                const QString& prefix = QStringLiteral("exp_"))
 {
+    const bool tiff = suffix == QLatin1String("tif");
+    const FREE_IMAGE_FORMAT format = tiff ? FIF_TIFF : FIF_JPEG;
     QStringList files;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QByteArray source =
-            QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_%1.tif").arg(i).toLocal8Bit();
-        FIBITMAP* picture = FreeImage_Load(FIF_TIFF, source.constData(), 0);
+            QStringLiteral(ZO_TESTDATA_DIR "/brackets/%1/exp_%2.%3").arg(scene).arg(i).arg(suffix).toLocal8Bit();
+        FIBITMAP* picture = FreeImage_Load(format, source.constData(), tiff ? 0 : JPEG_ACCURATE);
         if (!picture)
             return {};
         FIBITMAP* doubled = FreeImage_Rescale(picture, int(FreeImage_GetWidth(picture)) * 2,
                                               int(FreeImage_GetHeight(picture)) * 2, FILTER_BILINEAR);
         FreeImage_Unload(picture);
-        const QString target = folder + QLatin1Char('/') + prefix + QString::number(i) + QStringLiteral(".tif");
-        const bool saved = doubled && FreeImage_Save(FIF_TIFF, doubled, target.toLocal8Bit().constData(), 0);
+        const QString target = folder + QLatin1Char('/') + prefix + QString::number(i) + QLatin1Char('.') + suffix;
+        const bool saved =
+            doubled && FreeImage_Save(format, doubled, target.toLocal8Bit().constData(), tiff ? 0 : JPEG_QUALITYSUPERB);
         FreeImage_Unload(doubled);
         if (!saved)
             return {};
         files << target;
     }
     return files;
+}
+
+// The venice bracket's 16-bit TIFFs, doubled, as `prefix`0..2.tif in `folder`.
+inline QStringList Bracket(const QString& folder, const QString& prefix = QStringLiteral("exp_"))
+{
+    return SceneBracket(folder, QStringLiteral("venice-aligned"), 3, QStringLiteral("tif"), prefix);
 }
 
 // Collects the progress window's log and presses Continue when an error keeps it open.

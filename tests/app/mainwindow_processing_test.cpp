@@ -331,7 +331,9 @@ private slots:
         QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
         QCOMPARE(g_pExposureSeries, w().m_pExposureSeries);
         QCOMPARE(merges(), 1u);
-        QCOMPARE(runs(), 0u);
+        // Entering the stage computes its result with the stack it has (none
+        // yet: the merged picture), so it can be saved at once.
+        QCOMPARE(runs(), 1u);
         QVERIFY(postProcessingStage());
         QVERIFY(w().m_pPresetsDockWidget->windowTitle().startsWith(QStringLiteral(">> ")));
         QVERIFY(w().m_pImagePreview->isVisible());
@@ -365,11 +367,11 @@ private slots:
 
     void presetClickComputesTheResult()
     {
-        const unsigned mergesBefore = merges();
+        const unsigned mergesBefore = merges(), runsBefore = runs();
         m_pTile->labelClicked();
         QCOMPARE(w().m_pCurrentPostProcessing, asPreset(m_preset));
         QCOMPARE(m_preset.resultRuns, 1);
-        QCOMPARE(runs(), 1u);
+        QCOMPARE(runs(), runsBefore + 1);
         QCOMPARE(merges(), mergesBefore);
         QCOMPARE(m_preset.series, w().m_pExposureSeries);
         // Process always learns the full size, whatever size it computes.

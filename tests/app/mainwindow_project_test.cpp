@@ -34,11 +34,13 @@ namespace
 {
 // The result the post-processing stage shows: a flat grey of the series size.
 std::vector<unsigned short> g_result;
+QSize g_resultSize;
 
 SPostProcessingHooks flatResultHooks()
 {
     SPostProcessingHooks h;
     h.getBuffer = [] { return g_result.empty() ? static_cast<unsigned short*>(nullptr) : g_result.data(); };
+    h.getBufferSize = [] { return g_result.empty() ? QSize(0, 0) : g_resultSize; };
     return h;
 }
 
@@ -106,6 +108,7 @@ class MainWindowProjectTest : public QObject
         const CExposureSeries* s = w().m_pExposureSeries;
         QVERIFY(s);
         g_result.assign(size_t(s->m_iWidth) * size_t(s->m_iHeight) * 3, 0x6000);
+        g_resultSize = QSize(s->m_iWidth, s->m_iHeight);
     }
 
     // Drops the current project without a question.

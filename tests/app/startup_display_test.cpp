@@ -2,6 +2,9 @@
 // pictures named on its command line appear in its preview.
 #include "testregistry.h"
 
+#include <FreeImage.h>
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -10,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -45,6 +49,56 @@ double correlation(const std::vector<double>& a, const std::vector<double>& b)
         bb += (b[i] - mb) * (b[i] - mb);
     }
     return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+// A picture file as the program reads it (Qt reads no 16-bit TIFF).
+QImage readPicture(const QString& path)
+{
+    const QByteArray name = path.toLocal8Bit();
+    FIBITMAP* dib = FreeImage_Load(FreeImage_GetFileType(name.constData()), name.constData());
+    FIBITMAP* rgb = dib ? FreeImage_ConvertTo24Bits(dib) : nullptr;
+    if (dib)
+        FreeImage_Unload(dib);
+    if (!rgb)
+        return QImage();
+    const int w = int(FreeImage_GetWidth(rgb)), h = int(FreeImage_GetHeight(rgb));
+    QImage image(w, h, QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y) {
+        const BYTE* line = FreeImage_GetScanLine(rgb, h - 1 - y);
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y,
+                           qRgb(line[x * 3 + FI_RGBA_RED], line[x * 3 + FI_RGBA_GREEN], line[x * 3 + FI_RGBA_BLUE]));
+    }
+    FreeImage_Unload(rgb);
+    return image;
+}
+
+// Share of the smooth pixels of `reference` (luminance change below 1 of 255
+// to each neighbour, neither black nor clipped) where `picture` changes by
+// more than 10 of 255: flat rings and blotches a merge would add.
+double newHardEdges(const QImage& picture, const QImage& reference)
+{
+    const QSize size = reference.size();
+    const QImage a = picture.convertToFormat(QImage::Format_RGB888).scaled(size);
+    const QImage b = reference.convertToFormat(QImage::Format_RGB888);
+    auto lum = [](const QImage& image, int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return 0.2126 * qRed(p) + 0.7152 * qGreen(p) + 0.0722 * qBlue(p);
+    };
+    size_t smooth = 0, gained = 0;
+    for (int y = 1; y + 1 < size.height(); ++y)
+        for (int x = 1; x + 1 < size.width(); ++x) {
+            const double c = lum(b, x, y);
+            if (c < 5 || c > 250)
+                continue;
+            const double change = std::max(std::abs(lum(b, x + 1, y) - c), std::abs(lum(b, x, y + 1) - c));
+            if (change >= 1.0)
+                continue;
+            ++smooth;
+            const double d = lum(a, x, y);
+            gained += std::max(std::abs(lum(a, x + 1, y) - d), std::abs(lum(a, x, y + 1) - d)) > 10.0;
+        }
+    return smooth ? double(gained) / double(smooth) : 1.0;
 }
 
 double meanDifference(const std::vector<double>& a, const std::vector<double>& b)
@@ -100,9 +154,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("sources");
         const QString bracket = QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_%1.jpg");
+        const QString tiff = QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_%1.tif");
         QTest::newRow("one picture") << QStringList{bracket.arg(1)};
         QTest::newRow("three bracket files: their merged picture")
             << QStringList{bracket.arg(0), bracket.arg(1), bracket.arg(2)};
+        QTest::newRow("three 16-bit TIFFs: their merged picture") << QStringList{tiff.arg(0), tiff.arg(1), tiff.arg(2)};
     }
     void commandLinePicturesAppearInThePreview()
     {
@@ -168,7 +224,7 @@ private slots:
         // ...and that is the scene of the files given.
         std::vector<double> differences;
         for (const QString& source : sources) {
-            const std::vector<double> file = luminance(visiblePart(QImage(source)), size);
+            const std::vector<double> file = luminance(visiblePart(readPicture(source)), size);
             QVERIFY2(correlation(shown, file) > 0.8, qPrintable(QString::number(correlation(shown, file))));
             differences.push_back(meanDifference(shown, file));
         }
@@ -176,6 +232,19 @@ private slots:
         if (sources.size() > 1)
             for (double d : differences)
                 QVERIFY2(meanDifference(shown, resultPart) < d, qPrintable(QString::number(d)));
+        // A clean merge: where the middle exposure is smooth, so is the merged picture.
+        if (sources.size() > 1) {
+            const double edges = newHardEdges(merged, readPicture(sources[sources.size() / 2]));
+            QVERIFY2(edges <= 0.005, qPrintable(QString::number(edges)));
+        }
+
+        // The screen is kept beside the test run, to be looked at.
+        const QString kept = QDir::current().filePath(QStringLiteral("screenshots"));
+        QDir().mkpath(kept);
+        const QString name = QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        QFile::remove(kept + QStringLiteral("/startup-") + name + QStringLiteral(".png"));
+        QVERIFY(screen.save(kept + QStringLiteral("/startup-") + name + QStringLiteral(".png")));
     }
 };
 

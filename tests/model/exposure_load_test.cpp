@@ -222,11 +222,16 @@ TEST(ExposureLoad, EveryPixelTypeConverts)
     }
     FreeImage_Unload(rgbf);
 
-    // Types without a conversion leave the destination alone.
+    // Integer greyscale goes the float way (a flat picture maps to 0); types
+    // without a conversion leave the destination alone.
     FIBITMAP* ints = FreeImage_AllocateT(FIT_INT32, int(w), int(h), 32);
-    const auto untouched = convert(ints, true);
-    EXPECT_TRUE(std::all_of(untouched.begin(), untouched.end(), [](uint16_t v) { return v == 0x1234; }));
+    const auto widened = convert(ints, true);
+    EXPECT_TRUE(std::all_of(widened.begin(), widened.end(), [](uint16_t v) { return v == 0; }));
     FreeImage_Unload(ints);
+    FIBITMAP* complex = FreeImage_AllocateT(FIT_COMPLEX, int(w), int(h), 128);
+    const auto untouched = convert(complex, true);
+    EXPECT_TRUE(std::all_of(untouched.begin(), untouched.end(), [](uint16_t v) { return v == 0x1234; }));
+    FreeImage_Unload(complex);
 }
 
 TEST(ExposureLoad, ConversionOffTheGuiThreadLeavesEngineSettingsAlone)

@@ -4,6 +4,11 @@
 
 #include <QFile>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 QStringList messageTexts(const MessageRecorder& recorder, unsigned category, unsigned level)
 {
     QStringList out;
@@ -37,10 +42,23 @@ QByteArray readFile(const QString& path)
     return f.readAll();
 }
 
+void limitAddressSpace(uint64_t bytes)
+{
+    unsigned long long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%llu", &pages) != 1)
+            pages = 0;
+        std::fclose(f);
+    }
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = rlim_t(pages * uint64_t(sysconf(_SC_PAGESIZE)) + bytes);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+}
+
 OptionsGuard::OptionsGuard() : m_Load(CExposure::sm_LoadOptions), m_Prepare(CExposure::sm_PrepareOptions)
 {
-    CExposure::sm_LoadOptions = SExposureLoadOptions{};
-    CExposure::sm_PrepareOptions = SExposurePrepareOptions{};
+    CExposure::sm_LoadOptions = PlainLoadOptions();
+    CExposure::sm_PrepareOptions = PlainPrepareOptions();
 }
 
 OptionsGuard::~OptionsGuard()

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <string>
 
 // Texts of the recorded messages of one category and level.
@@ -26,7 +27,11 @@ FIBITMAP* decodeFile(const QString& path);
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
 
-// Puts the load and preparation options back to their defaults for a test's lifetime.
+// Bounds the address space of this process to what it uses now plus `bytes`:
+// for a death-test child that must stay small whatever a reader is asked for.
+void limitAddressSpace(uint64_t bytes);
+
+// Puts the load and preparation options to the plain ones for a test's lifetime.
 class OptionsGuard
 {
 public:

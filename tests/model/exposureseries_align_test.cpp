@@ -353,6 +353,34 @@ TEST_F(SeriesPrepare, OptimisationBringsExposuresToTheMaster)
     EXPECT_EQ(std::memcmp(alone->m_pBuffer, picture.data(), picture.size() * 2), 0);
 }
 
+// An engine without the optimisation job (started without its job table)
+// cannot optimise: the user is told, the exposures stay as they were.
+TEST_F(SeriesPrepare, OptimisationThatCannotRunIsReported)
+{
+    constexpr int w = 64, h = 48;
+    const auto dark = noisePicture(w, h, 1, 8000, 4000);
+    add(w, h, dark);
+    CExposure* master = add(w, h, noisePicture(w, h, 2, 26000, 8000));
+    add(w, h, noisePicture(w, h, 3, 50000, 8000));
+    series->SetMaster(master);
+    const SAlignmentJobHooks saved = VX_GetAlignmentJobHooks();
+    SAlignmentJobHooks hooks = saved;
+    hooks.optimizeByExposureValue = nullptr;
+    VX_SetAlignmentJobHooks(hooks);
+    MessageRecorder messages;
+    series->OptimizeLatitudeExpose_ByExposureValue();
+    VX_SetAlignmentJobHooks(saved);
+    VX_UI_SetShowExecuteKernelOutput(0);
+
+    int errors = 0;
+    for (const MessageRecorder::SLine& line : messages.Lines())
+        if (line.category == 0 && line.level == 2 &&
+            line.text.contains(QStringLiteral("konnte nicht ausgeführt werden")))
+            ++errors;
+    EXPECT_EQ(errors, 3) << "one for each measured exposure";
+    EXPECT_EQ(std::memcmp(series->m_vecExposures[0]->m_pBuffer, dark.data(), dark.size() * 2), 0);
+}
+
 // ---------------------------------------------------------------- alignment driver
 
 namespace

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -334,6 +335,44 @@ TEST_F(ProjectTest, DamagedProjectsAreRefusedWithAMessage)
         EXPECT_FALSE(posted(messages, 10, 0, QStringLiteral("Projekt geladen"))) << damage;
         EXPECT_EQ(QFile::exists(picture) ? readFile(picture) : QByteArray(), pictureBefore) << damage;
     }
+}
+
+// A project of a few kilobytes, thirty exposures whose side files are five
+// bytes each with a packed length as large as a side file may claim, is
+// refused before any memory is taken for the pictures: the child that reads
+// it may take no more than 2 GiB above what it holds.
+TEST_F(ProjectTest, TinySideFilesClaimingHugePicturesAreRefusedUpFront)
+{
+    const uint32_t w = 29000, h = 24000; // 6 bytes a pixel just below 4 GiB
+    setKey("ExposureSeries/Size", 30);
+    setKey("ExposureSeries/Width", w);
+    setKey("ExposureSeries/Height", h);
+    setKey("ExposureSeries/WidthPrev", 1000);
+    setKey("ExposureSeries/HeightPrev", 800);
+    setKey("ExposureSeries/Compression", 1);
+    ASSERT_TRUE(QDir().mkpath(data));
+    const auto packed = [](uint64_t bytes) {
+        QByteArray b(5, '\0');
+        for (int i = 0; i < 4; ++i)
+            b[i] = char((bytes >> (24 - 8 * i)) & 0xff);
+        return b;
+    };
+    for (int i = 0; i < 30; ++i) {
+        writeFile(dir, QString::asprintf("project.data/CMap%04i.dat", i), packed(uint64_t(w) * h * 6));
+        writeFile(dir, QString::asprintf("project.data/MWMap%04i.dat", i), packed(uint64_t(w) * h * 2));
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            limitAddressSpace(uint64_t(2) << 30);
+            MessageRecorder messages;
+            const auto loaded = load();
+            const bool refused = loaded->m_vecExposures.empty() &&
+                                 posted(messages, 10, 2, QStringLiteral("passt nicht zum Projekt: CMap0000.dat"));
+            std::fprintf(stderr, refused ? "refused\n" : "not refused\n");
+            std::_Exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "refused");
 }
 
 // Saving over a project of more exposures removes the side files of the

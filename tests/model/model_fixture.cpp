@@ -66,6 +66,8 @@ public:
         VX_UI_SetCalcMode(1);
         VX_UI_SetCalcForceMode(1);
         VX_UI_SetShowExecuteKernelOutput(0);
+        CExposure::sm_LoadOptions = PlainLoadOptions();
+        CExposure::sm_PrepareOptions = PlainPrepareOptions();
     }
     void TearDown() override
     {
@@ -86,6 +88,37 @@ private:
 const auto* s_environment = ::testing::AddGlobalTestEnvironment(new ModelEnvironment);
 
 } // namespace
+
+SExposureLoadOptions PlainLoadOptions()
+{
+    SExposureLoadOptions o;
+    o.m_bRAWjpgprvlum = false;
+    o.m_bRAWNormalize = false;
+    o.m_bRAWOptimize = false;
+    o.m_bOrientation = false;
+    return o;
+}
+
+SExposurePrepareOptions PlainPrepareOptions()
+{
+    SExposurePrepareOptions o;
+    o.m_fWhiteBalanceTemperature = 6500.0f;
+    o.m_fDenoise = 0.0f;
+    o.m_bDenoiseDark = false;
+    o.m_bOptimize = false;
+    o.m_bOptimizeExposure = false;
+    o.m_iColorspace = 0;
+    o.m_bAlignment = false;
+    o.m_bAlignmentDisplacement = false;
+    o.m_bAlignmentZoom = false;
+    o.m_bAlignmentRotate = false;
+    o.m_bAlignmentAutoCrop = false;
+    o.m_iAlignmentReduceArtifacts = 0;
+    o.m_bAlignmentAlignGenetic = false;
+    o.m_bDeGhostLocal = false;
+    o.m_fDeGhost = 0.5f;
+    return o;
+}
 
 MessageRecorder::MessageRecorder()
 {

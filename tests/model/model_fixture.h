@@ -42,6 +42,13 @@ private:
     QMetaObject::Connection m_connection;
 };
 
+// Load options with every preparation step off and neutral values: the
+// decoded picture as it is. The model tests switch on the one step they test;
+// the program's own defaults (optimisation and alignment on) are the main
+// window tests' business.
+SExposureLoadOptions PlainLoadOptions();
+SExposurePrepareOptions PlainPrepareOptions();
+
 // Sets the preview-mode option for one scope.
 class PreviewModeScope
 {

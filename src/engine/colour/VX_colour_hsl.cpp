@@ -2,6 +2,7 @@
 // pixels under a mask curve, or selectively by likeness to a reference colour.
 #include "colour/VX_calc_colour.h"
 
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "VX_spline.h"
 #include "VX_tables.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace
 {
@@ -59,12 +62,113 @@ void VX_Task_calcPixelHSL(TaskFuncParams tp)
     VX_PixelFrameFullRows(r.frame, tp.y0, tp.y1, [&](float3 c, const VX_PixelRef&) { return hsl(r, c); });
 }
 
-void VX_Task_calcPixelHSLReduced(TaskFuncParams tp)
+// ---- The reduced HSL task a row at a time: the channels apart, the mask
+// curve's share of every pixel, then hsl() written with selects instead of
+// branches (every branch's value is computed, the same arithmetic picks
+// one), so that the compiler turns the row into vector code.
+
+VX_ROW_LOOP void splitChannels(const uint16_t* __restrict in, float* __restrict R, float* __restrict G,
+                               float* __restrict B, size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        R[x] = float(in[3 * x]) * VX_UNIT16;
+        G[x] = float(in[3 * x + 1]) * VX_UNIT16;
+        B[x] = float(in[3 * x + 2]) * VX_UNIT16;
+    }
+}
+
+// hsl() on the channels in place; M holds the mask curve's share of each pixel.
+VX_ROW_LOOP void hslRow(float* __restrict R, float* __restrict G, float* __restrict B, const float* __restrict M,
+                        float dh, float ds, float dv, size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        const float cx = R[x], cy = G[x], cz = B[x];
+        // VX_colourToHSV
+        const float v = std::max(cx, std::max(cy, cz));
+        const float d0 = v - std::min(cx, std::min(cy, cz));
+        const float delta = d0 > 0.0f ? d0 : 0.001f;
+        const float hr = 60.0f * ((cy - cz) / delta);
+        const float hg = 60.0f * ((cz - cx) / delta + 2.0f);
+        const float hb = 60.0f * ((cx - cy) / delta + 4.0f);
+        float h0 = cy == v ? hg : hb;
+        h0 = cx == v ? hr : h0;
+        const float h1 = h0 < 0.0f ? h0 + 360.0f : h0;
+        const bool black = v == 0.0f;
+        const float hx = black ? 0.0f : h1, hy = black ? 0.0f : delta / v, hz = black ? 0.0f : v;
+        // hsl()
+        const float s = std::max(0.001f, std::min(hy + ds, 1.0f));
+        const float val = std::max(0.0f, std::min(hz + dv, 1.0f));
+        const float t0 = hx + 360.0f * dh;
+        float hue = t0 >= 360.0f ? t0 - 360.0f : t0;
+        hue = t0 < 0.0f ? t0 + 360.0f : hue;
+        // VX_colourFromHueSector
+        const float xs = hue * 0.0166666657f;
+        const float k = std::floor(xs);
+        const bool inside = (k >= 0.0f) & (k <= 5.0f);
+        const float sector = std::min(std::max(k, 0.0f), 5.0f);
+        const float f = xs - k;
+        const float p = val * (1.0f - s), q = val * (1.0f - s * f), t = val * (1.0f - s * (1.0f - f));
+        // One two-way select per step: the vectoriser takes no many-way ones.
+        float ox = sector == 4.0f ? t : p;
+        ox = sector == 1.0f ? q : ox;
+        ox = (sector == 0.0f) | (sector == 5.0f) ? val : ox;
+        float oy = sector == 3.0f ? q : p;
+        oy = sector <= 2.0f ? val : oy;
+        oy = sector == 0.0f ? t : oy;
+        float oz = sector <= 4.0f ? val : q;
+        oz = sector == 2.0f ? t : oz;
+        oz = sector <= 1.0f ? p : oz;
+        const float rx = inside ? ox : cx, ry = inside ? oy : cy, rz = inside ? oz : cz;
+        const float m = M[x];
+        R[x] = cx * (1.0f - m) + rx * m;
+        G[x] = cy * (1.0f - m) + ry * m;
+        B[x] = cz * (1.0f - m) + rz * m;
+    }
+}
+
+// VX_pixelOut of the channels.
+VX_ROW_LOOP void joinChannels(const float* __restrict R, const float* __restrict G, const float* __restrict B,
+                              uint16_t* __restrict out, size_t n)
+{
+    const auto to16 = [](float v) { return uint16_t(int32_t(std::max(0.0f, std::min(v, 1.0f)) * 65535.0f)); };
+    for (size_t x = 0; x < n; ++x) {
+        out[3 * x] = to16(R[x]);
+        out[3 * x + 1] = to16(G[x]);
+        out[3 * x + 2] = to16(B[x]);
+    }
+}
+
+void hslRowsPerPixel(TaskFuncParams tp)
 {
     const HslRecord& r = rec(tp);
     VX_PixelFrameReducedRows(r.frame, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
         VX_pixelOut(out, hsl(r, VX_pixelIn(px.in)));
     });
+}
+
+void VX_Task_calcPixelHSLReduced(TaskFuncParams tp)
+{
+    const HslRecord& r = rec(tp);
+    const VX_PixelFrame& f = r.frame;
+    const size_t w = size_t(f.width);
+    auto* rows = static_cast<float*>(std::malloc(4 * w * sizeof(float)));
+    if (!rows) {
+        hslRowsPerPixel(tp);
+        return;
+    }
+    float* R = rows;
+    float* G = R + w;
+    float* B = G + w;
+    float* M = B + w;
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const size_t first = size_t(y) * w * 3;
+        splitChannels(f.source + first, R, G, B, w);
+        for (size_t x = 0; x < w; ++x)
+            M[x] = VX_temp2_table[VX_unitIndex(r.lumr * R[x] + r.lumg * G[x] + r.lumb * B[x])];
+        hslRow(R, G, B, M, r.dh, r.ds, r.dv, w);
+        joinChannels(R, G, B, f.output + first, w);
+    }
+    std::free(rows);
 }
 
 inline float3 adjust(const HslRecord& r, const float3& ref, float3 c)

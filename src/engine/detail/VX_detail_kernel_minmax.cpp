@@ -2,6 +2,7 @@
 // the brightest luminance of its 3 x 3 block, all three channels by one
 // factor so that colours keep their ratios.
 #include "VX_buffers.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "detail/VX_calc_detail_kernel.h"
 #include "local/VX_local_frame.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace
 {
@@ -73,6 +75,134 @@ inline float3 sharpenPixel(const VX_LocalTaskV& v, float3 c, int I, int J, int K
     const float o = 1.0f - t;
     return float3{c.x * o + s.x * t, c.y * o + s.y * t, c.z * o + s.z * t};
 }
+
+VX_ROW_LOOP void columns(const uint16_t* __restrict r0, const uint16_t* __restrict r1, const uint16_t* __restrict r2,
+                         uint16_t* __restrict vmax, uint16_t* __restrict vmin, size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        vmax[x] = std::max(std::max(r0[x], r1[x]), r2[x]);
+        vmin[x] = std::min(std::min(r0[x], r1[x]), r2[x]);
+    }
+}
+VX_ROW_LOOP void across(const uint16_t* __restrict vmax, const uint16_t* __restrict vmin, uint16_t* __restrict J,
+                        uint16_t* __restrict K, size_t n)
+{
+    for (size_t x = 0; x < n; ++x)
+        J[x] = std::max(std::max(vmax[x], vmax[x + 1]), vmax[x + 2]);
+    for (size_t x = 0; x < n; ++x)
+        K[x] = std::min(std::min(vmin[x], vmin[x + 1]), vmin[x + 2]);
+}
+// sharpenPixel's factor u and curve share t from the curve at the centre's
+// luminance; a black centre in a block with a range gives u = 0 and
+// t = 1 (the result 0), a flat block u = 1. Two-way selects on integer tests
+// only, so that the loop becomes vector code.
+VX_ROW_LOOP void factors(const uint16_t* __restrict lum, const uint16_t* __restrict Jr, const uint16_t* __restrict Kr,
+                         const float* __restrict curve, float strength, float* __restrict u, float* __restrict t,
+                         size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        const int I = lum[x], J = Jr[x], K = Kr[x];
+        const float q = std::min(1.0f, float(J - K) * kRangeScale);
+        const float k = float(I - (K >> 1)) / (float((J >> 1) + 32768 - (K >> 1)) * (float(I) * VX_LOCAL_INV65535));
+        const float f = (k * q + (1.0f - q)) * strength + (1.0f - strength);
+        const bool stretch = J - K > 0;
+        const bool black = stretch & (I == 0);
+        const float g = stretch ? f : 1.0f;
+        u[x] = black ? 0.0f : g;
+        t[x] = black ? 1.0f : curve[x];
+    }
+}
+inline uint16_t sharpenedValue(uint16_t n, float u, float t)
+{
+    const float c = float(n) * VX_LOCAL_INV65535;
+    const float s = c * u;
+    const float r = (c * (1.0f - t) + s * t) * 65535.0f;
+    // VX_LocalTo16 without branches: NaN and values below 0 give 0.
+    return uint16_t(int32_t(std::max(0.0f, std::min(r, 65535.0f))));
+}
+VX_ROW_LOOP void apply(const uint16_t* __restrict in, const float* __restrict U, const float* __restrict T,
+                       uint16_t* __restrict out, size_t n)
+{
+    for (size_t j = 0; j < n; ++j)
+        out[j] = sharpenedValue(in[j], U[j], T[j]);
+}
+VX_ROW_LOOP void applyInPlace(uint16_t* __restrict values, const float* __restrict U, const float* __restrict T,
+                              size_t n)
+{
+    for (size_t j = 0; j < n; ++j)
+        values[j] = sharpenedValue(values[j], U[j], T[j]);
+}
+
+// The largest (J) and smallest (K) luminance of every 3 x 3 block of a row
+// at once, as blockRange gives them: a row or column left out repeats a
+// neighbour that is in, which changes no maximum or minimum. Then Sharpen's
+// pixels of the row: a factor u and a curve share t per pixel, and the
+// values as c x (1 - t) + c x u x t, the form of sharpenPixel.
+class SharpenRow
+{
+public:
+    explicit SharpenRow(int width) : m_width(size_t(width))
+    {
+        m_range = static_cast<uint16_t*>(std::malloc((2 * (m_width + 2) + 2 * m_width) * sizeof(uint16_t)));
+        m_factors = static_cast<float*>(std::malloc(8 * m_width * sizeof(float)));
+    }
+    ~SharpenRow()
+    {
+        std::free(m_range);
+        std::free(m_factors);
+    }
+    SharpenRow(const SharpenRow&) = delete;
+    SharpenRow& operator=(const SharpenRow&) = delete;
+    bool ok() const { return m_range && m_factors; }
+
+    const uint16_t* J() const { return m_range + 2 * (m_width + 2); }
+    const uint16_t* K() const { return J() + m_width; }
+
+    void ranges(const VX_LocalTaskV& v, int y)
+    {
+        const size_t w = m_width;
+        uint16_t* vmax = m_range;
+        uint16_t* vmin = vmax + w + 2;
+        const uint16_t* r0 = v.lumpic + size_t(std::max(y - 1, 0)) * w;
+        const uint16_t* r1 = v.lumpic + size_t(y) * w;
+        const uint16_t* r2 = v.lumpic + size_t(std::min(y + 1, v.height - 1)) * w;
+        columns(r0, r1, r2, vmax + 1, vmin + 1, w);
+        const size_t left = v.panorama ? w : 1, right = v.panorama ? 1 : w;
+        vmax[0] = vmax[left], vmin[0] = vmin[left];
+        vmax[w + 1] = vmax[right], vmin[w + 1] = vmin[right];
+        across(vmax, vmin, m_range + 2 * (w + 2), m_range + 2 * (w + 2) + w, w);
+    }
+
+    // The reduced task's row y into dest.
+    void reduced(const VX_LocalTaskV& v, int y)
+    {
+        ranges(v, y);
+        const size_t w = m_width;
+        float* u = m_factors;
+        float* t = u + w;
+        float* U = t + w;
+        float* T = U + 3 * w;
+        const uint16_t* lum = v.lumpic + size_t(y) * w;
+        float* curve = U; // filled below
+        for (size_t x = 0; x < w; ++x)
+            curve[x] = VX_temp2_table[lum[x]];
+        factors(lum, J(), K(), curve, v.strength, u, t, w);
+        for (size_t x = 0; x < w; ++x) {
+            U[3 * x] = U[3 * x + 1] = U[3 * x + 2] = u[x];
+            T[3 * x] = T[3 * x + 1] = T[3 * x + 2] = t[x];
+        }
+        const size_t first = 3 * size_t(y) * w;
+        if (v.source == v.dest)
+            applyInPlace(v.dest + first, U, T, 3 * w);
+        else
+            apply(v.source + first, U, T, v.dest + first, 3 * w);
+    }
+
+private:
+    size_t m_width;
+    uint16_t* m_range = nullptr;
+    float* m_factors = nullptr;
+};
 
 // SubSharpen's factor of a pixel of luminance L between the block's K and J.
 inline float subSharpenFactor(const VX_LocalTaskV& v, int L, int J, int K)
@@ -164,6 +294,20 @@ void VX_Task_calcPixelSharpen(TaskFuncParams t)
 {
     const auto& v = *static_cast<const VX_LocalTaskV*>(t.paramsv);
     const size_t w = size_t(v.width);
+    SharpenRow rows(v.width);
+    if (rows.ok()) {
+        for (int y = t.y0; y < t.y1; ++y) {
+            rows.ranges(v, y);
+            const uint16_t* J = rows.J();
+            const uint16_t* K = rows.K();
+            for (int x = 0; x < v.width; ++x) {
+                const size_t i = size_t(y) * w + size_t(x);
+                VX_LocalFullPixel(v, t.params, x, y, v.source + 3 * i, v.dest + 3 * i,
+                                  [&](float3 c) { return sharpenPixel(v, c, v.lumpic[i], J[x], K[x]); });
+            }
+        }
+        return;
+    }
     for (int y = t.y0; y < t.y1; ++y)
         for (int x = 0; x < v.width; ++x) {
             const size_t i = size_t(y) * w + size_t(x);
@@ -179,6 +323,12 @@ void VX_Task_calcPixelSharpenReduced(TaskFuncParams t)
 {
     const auto& v = *static_cast<const VX_LocalTaskV*>(t.paramsv);
     const size_t w = size_t(v.width);
+    SharpenRow rows(v.width);
+    if (rows.ok()) {
+        for (int y = t.y0; y < t.y1; ++y)
+            rows.reduced(v, y);
+        return;
+    }
     for (int y = t.y0; y < t.y1; ++y)
         for (int x = 0; x < v.width; ++x) {
             const size_t i = size_t(y) * w + size_t(x);

@@ -3,6 +3,7 @@
 // the edge column, or wrap around in panorama mode.
 #include "VX_buffers.h"
 #include "VX_message.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "detail/VX_calc_detail_median.h"
 #include "local/VX_local_frame.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -108,7 +110,150 @@ inline int curveIndex(float value)
 
 inline int truncLevel(float value) { return value > 0.0f ? int(std::min(value, 1.0e9f)) : 0; }
 
-template <bool Full, bool Panorama> void medianRows(const TaskFuncParams& t)
+inline int16_t bias(uint16_t v) { return int16_t(v ^ 0x8000u); }
+inline int unbias(int16_t v) { return int(uint16_t(v) ^ 0x8000u); }
+inline int16_t med3(int16_t a, int16_t b, int16_t c) { return std::max(std::min(a, b), std::min(std::max(a, b), c)); }
+
+// Value j of three rows sorted into low, middle and high, biased to signed.
+VX_ROW_LOOP void sortColumns(const uint16_t* __restrict r0, const uint16_t* __restrict r1,
+                             const uint16_t* __restrict r2, int16_t* __restrict lo, int16_t* __restrict mid,
+                             int16_t* __restrict hi, size_t n)
+{
+    for (size_t j = 0; j < n; ++j) {
+        const int16_t a = bias(r0[j]), b = bias(r1[j]), c = bias(r2[j]);
+        const int16_t l = std::min(a, b), u = std::max(a, b);
+        lo[j] = std::min(l, c);
+        hi[j] = std::max(u, c);
+        mid[j] = std::max(l, std::min(u, c));
+    }
+}
+
+// Median j of the sorted rows: the largest low, the median middle and the
+// smallest high of the values j, j + 3 and j + 6.
+VX_ROW_LOOP void combineColumns(const int16_t* __restrict lo, const int16_t* __restrict mid,
+                                const int16_t* __restrict hi, int16_t* __restrict med, size_t n)
+{
+    for (size_t j = 0; j < n; ++j) {
+        const int16_t lowMax = std::max(std::max(lo[j], lo[j + 3]), lo[j + 6]);
+        const int16_t highMin = std::min(std::min(hi[j], hi[j + 3]), hi[j + 6]);
+        med[j] = med3(lowMax, med3(mid[j], mid[j + 3], mid[j + 6]), highMin);
+    }
+}
+
+// The 3 x 3 medians of one row, channel by channel, as a sorting network over
+// the channel rows: the three source rows are sorted value by value into low,
+// middle and high rows (padded by one pixel each side with the edge or the
+// wrapped column), then each value's median is the median of the largest of
+// the three low values, the median of the middles and the smallest of the
+// highs around it. The median of nine is unique, so this is the same as
+// sorting each pixel's nine. Values run biased to signed so that the signed
+// 16-bit minimum and maximum of every vector unit serve.
+class MedianRow
+{
+public:
+    explicit MedianRow(int width) : m_width(size_t(width))
+    {
+        m_buffer = static_cast<int16_t*>(std::malloc((3 * (3 * m_width + 6) + 3 * m_width) * sizeof(int16_t)));
+        m_share = static_cast<float*>(std::malloc(3 * m_width * sizeof(float)));
+    }
+    ~MedianRow()
+    {
+        std::free(m_buffer);
+        std::free(m_share);
+    }
+    MedianRow(const MedianRow&) = delete;
+    MedianRow& operator=(const MedianRow&) = delete;
+    bool ok() const { return m_buffer && m_share; }
+    // Room for one float per value of a row.
+    float* share() const { return m_share; }
+
+    // The medians of row y, biased, 3 per pixel.
+    const int16_t* run(const VX_LocalTaskV& v, int y, bool panorama)
+    {
+        const size_t w3 = 3 * m_width;
+        const size_t padded = w3 + 6;
+        int16_t* lo = m_buffer;
+        int16_t* mid = lo + padded;
+        int16_t* hi = mid + padded;
+        int16_t* med = hi + padded;
+        const uint16_t* r0 = v.source + size_t(std::max(y - 1, 0)) * w3;
+        const uint16_t* r1 = v.source + size_t(y) * w3;
+        const uint16_t* r2 = v.source + size_t(std::min(y + 1, v.height - 1)) * w3;
+        sortColumns(r0, r1, r2, lo + 3, mid + 3, hi + 3, w3);
+        // Column -1 and column width: the edge column, or the wrapped one.
+        const size_t left = panorama ? w3 : 3, right = panorama ? 3 : w3;
+        for (int16_t* r : {lo, mid, hi})
+            for (size_t k = 0; k < 3; ++k) {
+                r[k] = r[left + k];
+                r[w3 + 3 + k] = r[right + k];
+            }
+        combineColumns(lo, mid, hi, med, w3);
+        return med;
+    }
+
+private:
+    size_t m_width;
+    int16_t* m_buffer = nullptr;
+    float* m_share = nullptr;
+};
+
+// The reduced task's mix of one row: value j of the source, its median and
+// the curve's share of its pixel, held to at most 1 (c x 0 + s x 1 is s
+// exactly, so the share needs no test in the loop).
+VX_ROW_LOOP void mixRow(const uint16_t* __restrict src, const int16_t* __restrict med, const float* __restrict share,
+                        uint16_t* __restrict dst, float d, size_t n)
+{
+    for (size_t j = 0; j < n; ++j) {
+        const float c = float(src[j]);
+        const float s = float(unbias(med[j])) * d + c * (1.0f - d);
+        const float m = share[j];
+        const float r = c * (1.0f - m) + s * m;
+        // VX_LocalTo16 without branches: NaN and values below 0 give 0.
+        dst[j] = uint16_t(int32_t(std::max(0.0f, std::min(r, 65535.0f))));
+    }
+}
+
+template <bool Full, bool Panorama> void medianRowsNetwork(const TaskFuncParams& t, MedianRow& rows)
+{
+    const MedianV& v = rec(t);
+    const VX_Params* p = t.params;
+    const float d = v.noisefaktor;
+    const size_t w = size_t(v.width);
+    for (int y = t.y0; y < t.y1; ++y) {
+        const int16_t* med = rows.run(v, y, Panorama);
+        const size_t row = 3 * size_t(y) * w;
+        const uint16_t* src = v.source + row;
+        uint16_t* dst = v.dest + row;
+        if constexpr (Full) {
+            for (int x = 0; x < v.width; ++x) {
+                const size_t i = 3 * size_t(x);
+                VX_LocalFullPixel(v, p, x, y, src + i, dst + i, [&](float3 c) {
+                    const float m =
+                        VX_temp2_table[curveIndex(65535.0f * (p->lumr * c.x + p->lumg * c.y + p->lumb * c.z))];
+                    const float s[3] = {float(unbias(med[i])) * d * VX_LOCAL_INV65535 + c.x * (1.0f - d),
+                                        float(unbias(med[i + 1])) * d * VX_LOCAL_INV65535 + c.y * (1.0f - d),
+                                        float(unbias(med[i + 2])) * d * VX_LOCAL_INV65535 + c.z * (1.0f - d)};
+                    if (m >= 1.0f)
+                        return float3{s[0], s[1], s[2]};
+                    return float3{c.x * (1.0f - m) + s[0] * m, c.y * (1.0f - m) + s[1] * m,
+                                  c.z * (1.0f - m) + s[2] * m};
+                });
+            }
+        } else {
+            const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+            float* share = rows.share();
+            for (size_t x = 0; x < w; ++x) {
+                const uint16_t* C = src + 3 * x;
+                const float m = VX_temp2_table[curveIndex(lr * float(C[0]) + lg * float(C[1]) + lb * float(C[2]))];
+                share[3 * x] = share[3 * x + 1] = share[3 * x + 2] = m >= 1.0f ? 1.0f : m;
+            }
+            mixRow(src, med, share, dst, d, 3 * w);
+        }
+    }
+}
+
+// The same pixel by pixel; only where the row buffers cannot be had.
+template <bool Full, bool Panorama> void medianRowsPerPixel(const TaskFuncParams& t)
 {
     const MedianV& v = rec(t);
     const VX_Params* p = t.params;
@@ -143,6 +288,15 @@ template <bool Full, bool Panorama> void medianRows(const TaskFuncParams& t)
                 }
             }
         }
+}
+
+template <bool Full, bool Panorama> void medianRows(const TaskFuncParams& t)
+{
+    MedianRow rows(rec(t).width);
+    if (rows.ok())
+        medianRowsNetwork<Full, Panorama>(t, rows);
+    else
+        medianRowsPerPixel<Full, Panorama>(t);
 }
 
 template <bool Gate, bool Panorama> void gapRows(const TaskFuncParams& t)
@@ -208,6 +362,14 @@ void gapBand(TaskFuncParams t)
         (panorama ? VX_Task_calcPixelDeNoiseGapfillPanorama : VX_Task_calcPixelDeNoiseGapfill)(t);
     else
         (panorama ? VX_Task_calcPixelDeNoiseGapfillReducedPanorama : VX_Task_calcPixelDeNoiseGapfillReduced)(t);
+}
+
+void copyBand(TaskFuncParams t)
+{
+    const MedianV& v = rec(t);
+    const size_t row = 3 * size_t(v.width);
+    std::memcpy(v.dest + size_t(t.y0) * row, v.source + size_t(t.y0) * row,
+                size_t(t.y1 - t.y0) * row * sizeof(uint16_t));
 }
 
 // The driver's arguments checked as VX_LocalBeginDriver does, and the record
@@ -282,7 +444,8 @@ int VX_calcPixelDeNoiseMedian(unsigned width, unsigned height, unsigned short* s
     if (status != VX_SUCCESS || bytes == 0)
         return status;
     const int w = v.width, h = v.height;
-    auto* work = static_cast<uint16_t*>(std::malloc(bytes));
+    // The shared scratch picture: a fresh one per run would be paged in anew each time.
+    auto* work = static_cast<uint16_t*>(VX_UpdateBuffer(bytes));
     if (!work)
         return VX_OUTOFMEMORY;
 
@@ -299,8 +462,12 @@ int VX_calcPixelDeNoiseMedian(unsigned width, unsigned height, unsigned short* s
     v.dest = work;
     VX_RunMainPass(medianBand, TaskParams, h, 8);
 
-    VX_LocalCopyResult(destination, work, bytes);
-    std::free(work);
+    // The result is copied as VX_LocalCopyResult does (not after a cancel), on all threads.
+    if (!VX_UI_GetIsCalculatingCancelRequest() && destination != work) {
+        v.source = work;
+        v.dest = destination;
+        VX_RunPreparationPass(copyBand, TaskParams, h);
+    }
     return VX_SUCCESS;
 }
 

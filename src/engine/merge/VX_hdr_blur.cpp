@@ -7,15 +7,22 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 int VX_calcPixelHDRlinBlurHorVer(unsigned int width, unsigned int height, uint16_t* src, uint16_t* dst,
                                  unsigned int /*srcBpp*/, unsigned int /*dstBpp*/, VX_Params* params)
 {
     if (!src || !dst || !params)
         return VX_ZEROPOINTER;
-    const float passesF = params->p[1][0];
-    const int passes = int(passesF);
-    const int r = passesF != 0 ? int(params->p[0][0] / passesF) : 0;
+    // The merge asks for one to four passes (its blur modes 0 to 3); a preset
+    // asking for more is held to that, since every pass costs a whole picture.
+    constexpr float kMostPasses = 4.0f;
+    const float passesF = std::min(params->p[1][0], kMostPasses);
+    const int passes = passesF >= 1.0f ? int(passesF) : 0;
+    const float radius = params->p[0][0];
+    const int r = passes > 0 && radius >= passesF
+                      ? int(std::min(radius / passesF, float(std::numeric_limits<int>::max() / 4)))
+                      : 0;
     if (r < 1 || passes < 1 || width == 0 || height == 0)
         return VX_SUCCESS;
     const int W = int(width), H = int(height);

@@ -9,6 +9,7 @@
 #include "VX_buffers.h"
 #include "VX_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -463,7 +464,11 @@ int VX_calcPixelStars(unsigned width, unsigned height, unsigned short* source, u
     const float E = float(H) * r.horizon;
     const int starRows = std::max(1, E >= float(H) ? H : E > 0.0f ? std::min(H, int(std::ceil(E))) : 0);
     std::memset(pic, 0, size_t(starRows) * size_t(W) * 6);
-    drawStars(pic, W, H, p[0][0], p[1][0] * params->previewscalingfactor);
+    // Density and size set the star count and each star's reach: a preset
+    // is held to the range of their sliders (0 to 1), so a few hostile values
+    // cannot make the drawing grow with the square of the picture.
+    const auto slider = [](float v) { return v > 0.0f ? std::min(v, 1.0f) : 0.0f; };
+    drawStars(pic, W, H, slider(p[0][0]), slider(p[1][0]) * slider(params->previewscalingfactor));
     r.stars = pic;
     r.sky[0] = p[4][2], r.sky[1] = p[4][3], r.sky[2] = p[4][4];
     VX_OverlayRun(r.frame, TaskParams, &StarsParamsV, VX_Task_calcPixelStars, VX_Task_calcPixelStarsReduced,

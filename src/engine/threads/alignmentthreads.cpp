@@ -197,6 +197,15 @@ void CAlignmentScheduler::Process()
     }
 }
 
+std::vector<const CAlignmentThread*> CAlignmentScheduler::JobsThatCouldNotRun() const
+{
+    std::vector<const CAlignmentThread*> failed;
+    for (const CAlignmentThread* job : m_Jobs)
+        if (job->m_pMissingFunction)
+            failed.push_back(job);
+    return failed;
+}
+
 void CAlignmentScheduler::DestroyThreads()
 {
     for (CAlignmentThread* job : m_Jobs) {
@@ -221,6 +230,7 @@ CAlignmentThread::~CAlignmentThread() { wait(); }
 
 int CAlignmentThread::missing(const char* function)
 {
+    m_pMissingFunction = function;
     printf("CAlignmentThread: job kind %d cannot run, %s is not available\n", int(m_eType), function);
     return VX_NOFUNCTION;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <vector>
 
 struct VX_Params;
@@ -147,6 +148,8 @@ public:
 
     EAlignmentType m_eType;
     int m_iResult = 0;
+    // The entry point the job lacked when it could not run (VX_NOFUNCTION), else null.
+    std::atomic<const char*> m_pMissingFunction{nullptr};
     CExposure* m_pExposure = nullptr;
     unsigned short* m_pSource = nullptr;
     unsigned short* m_pTarget = nullptr;
@@ -224,6 +227,8 @@ public:
     CAlignmentThread* Enqueue(EAlignmentType type);
     bool AllFinished() const;
     void Process();
+    // Jobs of the last Process() that could not run because an entry point was missing.
+    std::vector<const CAlignmentThread*> JobsThatCouldNotRun() const;
     void DestroyThreads();
 
     // The number of jobs memory allows for pictures of w x h x bpp bytes

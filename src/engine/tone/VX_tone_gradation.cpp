@@ -5,10 +5,13 @@
 
 #include "VX_buffers.h"
 #include "VX_calc_tm.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "VX_spline.h"
 #include "kernel/VX_pixelframe.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace
@@ -69,8 +72,6 @@ inline size_t lumIndex16(const GradationRecord& r, const uint16_t* in, size_t i)
     return size_t(std::max(0.0f, std::min(L, 65535.0f)));
 }
 
-inline uint16_t gained16(uint16_t v, float g) { return uint16_t(std::min(float(v) * g, 65535.0f)); }
-
 void fullRows(TaskFuncParams tp)
 {
     const GradationRecord& r = rec(tp);
@@ -82,17 +83,70 @@ void fullRows(TaskFuncParams tp)
     });
 }
 
+// lumIndex16 with the fixed weights.
+VX_ROW_LOOP void fixedWeights(float lr, float lg, float lb, const uint16_t* __restrict in, int32_t* __restrict index,
+                              size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        const float L = lr * float(in[3 * x]) + lg * float(in[3 * x + 1]) + lb * float(in[3 * x + 2]);
+        index[x] = int32_t(std::max(0.0f, std::min(L, 65535.0f)));
+    }
+}
+// Every value times its gain, capped at 65535 and truncated through 32 bits.
+inline uint16_t gained(uint16_t v, float g) { return uint16_t(int32_t(std::min(float(v) * g, 65535.0f))); }
+VX_ROW_LOOP void scale(const uint16_t* __restrict in, const float* __restrict gain, uint16_t* __restrict out, size_t n)
+{
+    for (size_t j = 0; j < n; ++j)
+        out[j] = gained(in[j], gain[j]);
+}
+VX_ROW_LOOP void scaleInPlace(uint16_t* __restrict values, const float* __restrict gain, size_t n)
+{
+    for (size_t j = 0; j < n; ++j)
+        values[j] = gained(values[j], gain[j]);
+}
+
+// The reduced task in stretches of a row small enough for the first-level
+// cache, in three loops: the gain-table index of every pixel, the gain of
+// every value (one lookup per channel), then all values times their gains,
+// the first and the last as vector code.
+void gainStretch(const GradationRecord& r, size_t first, size_t n, const uint16_t* in, uint16_t* out)
+{
+    constexpr size_t kStretch = 512;
+    int32_t index[kStretch];
+    float gain[3 * kStretch];
+    const float* g = r.gain;
+    const size_t gs = r.curves == 3 ? kTable : 0;
+    for (size_t x0 = 0; x0 < n; x0 += kStretch) {
+        const size_t m = std::min(kStretch, n - x0);
+        const uint16_t* src = in + 3 * x0;
+        uint16_t* dst = out + 3 * x0;
+        if (r.map)
+            for (size_t x = 0; x < m; ++x)
+                index[x] = int32_t(lumIndex16(r, src + 3 * x, first + 3 * (x0 + x)));
+        else
+            fixedWeights(r.lumr, r.lumg, r.lumb, src, index, m);
+        for (size_t x = 0; x < m; ++x) {
+            const size_t k = size_t(index[x]);
+            gain[3 * x] = g[k];
+            gain[3 * x + 1] = g[gs + k];
+            gain[3 * x + 2] = g[2 * gs + k];
+        }
+        if (src == dst)
+            scaleInPlace(dst, gain, 3 * m);
+        else
+            scale(src, gain, dst, 3 * m);
+    }
+}
+
 void reducedRows(TaskFuncParams tp)
 {
     const GradationRecord& r = rec(tp);
-    const float* g = r.gain;
-    const size_t gs = r.curves == 3 ? kTable : 0;
-    VX_PixelFrameReducedRows(r.frame, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
-        const size_t k = lumIndex16(r, px.in, px.i);
-        out[0] = gained16(px.in[0], g[k]);
-        out[1] = gained16(px.in[1], g[gs + k]);
-        out[2] = gained16(px.in[2], g[2 * gs + k]);
-    });
+    const VX_PixelFrame& f = r.frame;
+    // Source and output may be one picture: each value is read before it is written.
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const size_t first = size_t(y) * size_t(f.width) * 3;
+        gainStretch(r, first, size_t(f.width), f.source + first, f.output + first);
+    }
 }
 
 void VX_Task_calcPixelGradationLagrange(TaskFuncParams tp) { fullRows(tp); }

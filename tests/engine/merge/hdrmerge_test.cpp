@@ -369,6 +369,26 @@ TEST_F(HDRMerge, WeightMapBlur)
     EXPECT_EQ(colOut[2], 896);
 }
 
+// A preset asking for millions of passes is held to the merge's four: the
+// result is that of four passes of the radius the total allows (the width).
+TEST_F(HDRMerge, WeightMapBlurHoldsPassesToFour)
+{
+    const unsigned w = 48, h = 32;
+    std::vector<uint16_t> map(size_t(w) * h);
+    for (size_t i = 0; i < map.size(); ++i)
+        map[i] = uint16_t((i * 7919) % 65536);
+    VX_Params hostile{}, four{};
+    hostile.p[1][0] = 4.0e6f;
+    hostile.p[0][0] = 8.0e6f;
+    four.p[1][0] = 4.0f;
+    four.p[0][0] = 4.0f * float(w - 1);
+    std::vector<uint16_t> a = map, b = map;
+    ASSERT_EQ(VX_calcPixelHDRlinBlurHorVer(w, h, a.data(), a.data(), 2, 2, &hostile), 0);
+    ASSERT_EQ(VX_calcPixelHDRlinBlurHorVer(w, h, b.data(), b.data(), 2, 2, &four), 0);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, map);
+}
+
 TEST_F(HDRMerge, WeightEncodingAndAverageOperator)
 {
     const AsEntryPoint entry;

@@ -147,6 +147,23 @@ TEST(NightLight, StarsDarkenTheSkyAndDrawSevenTimesPerStar)
     }
 }
 
+// Density and size far beyond their sliders draw what the sliders' ends draw:
+// ten thousand stars of the largest size, whatever the picture size.
+TEST(NightLight, StarsHoldDensityAndSizeToTheirSliders)
+{
+    const int w = 48, h = 32;
+    const auto pic = testpics::pattern(w, h);
+    auto hostile = params(findUntextured("Stars"));
+    auto ends = params(findUntextured("Stars"));
+    hostile->p[0][0] = 4.0e6f, hostile->p[1][0] = 4.0e6f, hostile->p[3][1] = 0.8f;
+    ends->p[0][0] = 1.0f, ends->p[1][0] = 1.0f, ends->p[3][1] = 0.8f;
+    const auto a = runNamed("Stars", w, h, pic, hostile.get());
+    const int seedA = VX_UI_GetRandomSeed();
+    const auto b = runNamed("Stars", w, h, pic, ends.get());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(seedA, VX_UI_GetRandomSeed());
+}
+
 // A flat picture has no edges: the light is black and the result s x g.
 TEST(NightLight, LightPaintOfAFlatPicture)
 {

@@ -1,0 +1,573 @@
+#!/usr/bin/env python3
+"""Builds the program's icon theme "silk" into src/resources/icons/silk/.
+
+Most glyphs are copied from the Breeze Dark icon theme (Debian package
+breeze-icon-theme, LGPL-3+, see src/resources/icons/README.md) with their
+colours written in, so that the pictures do not depend on a colour-scheme
+style sheet; glyphs no theme has (merge operators, brush shapes, colour
+swatches, the logo) are drawn here. Run from the repository root after
+installing breeze-icon-theme:
+    python3 scripts/pictures/make_icons.py
+It rewrites the scalable/ folder and the icon list of src/resources/icons.qrc.
+"""
+import os
+import re
+import sys
+
+BREEZE = '/usr/share/icons/breeze-dark'
+OUT = 'src/resources/icons/silk'
+QRC = 'src/resources/icons.qrc'
+
+FG = '#eff0f1'      # text colour of Breeze Dark; reads on every dark scheme
+DIM = '#7f8c8d'
+ACCENT = '#3daee9'
+RED = '#da4453'
+GREEN = '#27ae60'
+BLUE = '#2980b9'
+AMBER = '#f67400'
+# Colours of the classes the Breeze sheets use, for the theme's own style block.
+SCHEME = {'ColorScheme-Text': FG, 'ColorScheme-Background': '#31363b',
+          'ColorScheme-Highlight': ACCENT, 'ColorScheme-ViewText': FG,
+          'ColorScheme-ButtonText': FG, 'ColorScheme-NegativeText': RED,
+          'ColorScheme-PositiveText': GREEN, 'ColorScheme-NeutralText': AMBER,
+          'ColorScheme-ViewBackground': '#232629', 'ColorScheme-ButtonBackground': '#31363b'}
+
+
+def breeze(path):
+    """A Breeze Dark glyph (path below the theme without size, e.g. actions/edit-undo)."""
+    kind, name = path.split('/')
+    for size in ('22', '16', '32'):
+        f = os.path.join(BREEZE, kind, size, name + '.svg')
+        if os.path.exists(f):
+            return open(f, encoding='utf-8').read()
+    sys.exit('missing Breeze glyph ' + path)
+
+
+def bake(svg):
+    """Writes the colour classes into the elements and drops the style block."""
+    def element(m):
+        tag = m.group(0)
+        cls = re.search(r'class="([^"]+)"', tag)
+        colour = SCHEME.get(cls.group(1), FG) if cls else FG
+        tag = tag.replace('currentColor', colour)
+        return re.sub(r'\s*class="ColorScheme-[^"]+"', '', tag)
+    svg = re.sub(r'<style[^>]*>.*?</style>', '', svg, flags=re.S)
+    svg = re.sub(r'<defs[^>]*>\s*</defs>', '', svg, flags=re.S)
+    svg = re.sub(r'<[a-zA-Z][^>]*>', element, svg)
+    svg = re.sub(r'\n\s*\n', '\n', svg)
+    return svg.strip() + '\n'
+
+
+def view_size(svg):
+    m = re.search(r'viewBox="0 0 (\d+(?:\.\d+)?) (\d+(?:\.\d+)?)"', svg)
+    if m:
+        return float(m.group(1))
+    m = re.search(r'width="(\d+)', svg)
+    return float(m.group(1)) if m else 16.0
+
+
+def inner(svg):
+    body = re.sub(r'^.*?<svg[^>]*>', '', svg, flags=re.S)
+    return re.sub(r'</svg>\s*$', '', body.strip())
+
+
+def svg22(body):
+    return '<svg xmlns="http://www.w3.org/2000/svg" width="22" height="22" viewBox="0 0 22 22">\n' + body + '\n</svg>\n'
+
+
+def badge(path, text, colour=ACCENT):
+    """A Breeze glyph with a small round badge at the lower right (numbers, plus)."""
+    src = bake(breeze(path))
+    s = view_size(src)
+    scale = 22.0 / s
+    return svg22('<g transform="scale(%g)">%s</g>\n' % (scale, inner(src)) +
+                 '<circle cx="16" cy="16" r="5.5" fill="%s" stroke="#232629" stroke-width="1"/>\n' % colour +
+                 '<text x="16" y="19" font-family="DejaVu Sans" font-weight="bold" font-size="%d" '
+                 'text-anchor="middle" fill="#ffffff">%s</text>' % (8 if len(text) == 1 else 6 if len(text) == 2 else 5, text))
+
+
+def dimmed(path):
+    """The switched-off state of a toggle: the glyph in grey."""
+    return bake(breeze(path)).replace(FG, DIM)
+
+
+# --------------------------------------------------------------- drawn glyphs
+def bracket(extra=''):
+    # Three exposures of one scene, dark to bright, fanned out.
+    return svg22(
+        '<rect x="2.5" y="8.5" width="10" height="10" rx="1" fill="#3b4045" stroke="%s"/>\n'
+        '<rect x="5.5" y="5.5" width="10" height="10" rx="1" fill="#7f8c8d" stroke="%s"/>\n'
+        '<rect x="8.5" y="2.5" width="10" height="10" rx="1" fill="#dfe3e6" stroke="%s"/>\n' % (FG, FG, FG) + extra)
+
+
+def swatch(colour):
+    return svg22('<rect x="3.5" y="3.5" width="15" height="15" rx="3" fill="%s" stroke="%s"/>\n'
+                 '<rect x="6" y="6" width="10" height="4" rx="1" fill="#ffffff" fill-opacity="0.35"/>' % (colour, FG))
+
+
+def disc(radius, colour=FG):
+    return svg22('<circle cx="11" cy="11" r="%g" fill="%s"/>' % (radius, colour))
+
+
+def paint_colour(colour):
+    return svg22('<circle cx="11" cy="11" r="7" fill="%s" stroke="%s" stroke-width="1.5"/>' % (colour, FG))
+
+
+def shape(d, soft=False):
+    fill = 'url(#soft)' if soft else FG
+    defs = ('<defs><radialGradient id="soft" cx="11" cy="11" r="9" gradientUnits="userSpaceOnUse"><stop offset="0.4" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient></defs>\n' % (FG, FG)) if soft else ''
+    return svg22(defs + '<path d="%s" fill="%s"/>' % (d, fill))
+
+
+def text_glyph(text, size, y, extra=''):
+    return svg22(extra + '<text x="11" y="%g" font-family="DejaVu Sans" font-weight="bold" font-size="%g" '
+                 'text-anchor="middle" fill="%s">%s</text>' % (y, size, FG, text))
+
+
+def fusion_sum(power):
+    # Sum of the focus measure, squared, cubed or maximum: a sigma with its power.
+    return svg22('<text x="9" y="17" font-family="DejaVu Sans" font-weight="bold" font-size="15" '
+                 'text-anchor="middle" fill="%s">&#931;</text>\n'
+                 '<text x="17" y="9" font-family="DejaVu Sans" font-weight="bold" font-size="%g" '
+                 'text-anchor="middle" fill="%s">%s</text>' % (FG, 9 if power != '&#8734;' else 10, ACCENT, power))
+
+
+def hdr_mode(layers):
+    # Exposure fusion (two layers) and the stronger fusion (three layers) into one picture.
+    body = ''
+    for i in range(layers):
+        y = 4 + i * 4
+        body += '<path d="M3 %d l8 -3 l8 3 l-8 3 z" fill="%s" fill-opacity="%g" stroke="%s" stroke-width="0.8"/>\n' % (
+            y + 3, ACCENT if i == layers - 1 else FG, 0.9 if i == layers - 1 else 0.35, FG)
+    return svg22(body + '<path d="M11 %d v4 m-2.5 -2.5 l2.5 2.5 l2.5 -2.5" fill="none" stroke="%s" stroke-width="1.5"/>'
+                 % (5 + layers * 4, FG))
+
+
+def korvax(news=False):
+    # The program's mark: an aperture of six blades.
+    blades = ''.join('<path d="M11 11 L11 3 A8 8 0 0 1 17.9 7 Z" transform="rotate(%d 11 11)" fill="%s" '
+                     'fill-opacity="%g"/>\n' % (a, ACCENT if a % 120 == 0 else FG, 0.9 if a % 120 == 0 else 0.75)
+                     for a in range(0, 360, 60))
+    body = blades + '<circle cx="11" cy="11" r="3" fill="#232629"/>'
+    if news:
+        body += '\n<circle cx="17.5" cy="4.5" r="3.5" fill="%s" stroke="#232629"/>' % RED
+    return svg22(body)
+
+
+ghost = ('M11 3 C7 3 5 6 5 10 L5 19 L7.3 17 L9.2 19 L11 17 L12.8 19 L14.7 17 L17 19 L17 10 C17 6 15 3 11 3 Z '
+         'M8.5 8 a1.3 1.6 0 1 0 0.01 0 Z M13.5 8 a1.3 1.6 0 1 0 0.01 0 Z')
+
+
+def border_pixel():
+    # Clipped pixels: a picture split into white and black with warning marks.
+    return svg22('<rect x="3.5" y="3.5" width="15" height="15" fill="#000000" stroke="%s"/>\n'
+                 '<path d="M4 4 H18 L4 18 Z" fill="#ffffff"/>\n'
+                 '<rect x="5" y="5" width="4" height="4" fill="%s"/>\n'
+                 '<rect x="13" y="13" width="4" height="4" fill="%s"/>' % (FG, RED, BLUE))
+
+
+def motion_map():
+    # Motion map: the blue-to-red scale of the de-ghosting heat map.
+    return svg22('<defs><linearGradient id="heat" x1="0" y1="1" x2="1" y2="0">'
+                 '<stop offset="0" stop-color="#0000ff"/><stop offset="0.35" stop-color="#00ffff"/>'
+                 '<stop offset="0.6" stop-color="#00ff00"/><stop offset="0.8" stop-color="#ffff00"/>'
+                 '<stop offset="1" stop-color="#ff0000"/></linearGradient></defs>\n'
+                 '<rect x="3.5" y="3.5" width="15" height="15" rx="2" fill="url(#heat)" stroke="%s"/>\n'
+                 '<path d="M7 15 C9 9 12 13 15 7" fill="none" stroke="#ffffff" stroke-width="1.5"/>' % FG)
+
+
+def weights(full):
+    # The merge weights of one exposure set to nothing or to full RGB.
+    if not full:
+        return svg22('<circle cx="11" cy="11" r="7" fill="none" stroke="%s" stroke-width="1.5"/>\n'
+                     '<text x="11" y="15" font-family="DejaVu Sans" font-weight="bold" font-size="10" '
+                     'text-anchor="middle" fill="%s">0</text>' % (FG, FG))
+    return svg22('<circle cx="8.5" cy="8.5" r="5" fill="%s" fill-opacity="0.85"/>\n'
+                 '<circle cx="13.5" cy="8.5" r="5" fill="%s" fill-opacity="0.85"/>\n'
+                 '<circle cx="11" cy="13" r="5" fill="%s" fill-opacity="0.85"/>' % (RED, GREEN, BLUE))
+
+
+def depth_map_save():
+    return svg22('<defs><linearGradient id="depth" x1="0" y1="0" x2="0" y2="1">'
+                 '<stop offset="0" stop-color="#ffffff"/><stop offset="1" stop-color="#202020"/>'
+                 '</linearGradient></defs>\n'
+                 '<rect x="2.5" y="2.5" width="13" height="13" rx="1" fill="url(#depth)" stroke="%s"/>\n'
+                 '<path d="M14 12 h6 v8 h-8 v-6 z" fill="#232629" stroke="%s"/>\n'
+                 '<rect x="14" y="13" width="4" height="2" fill="%s"/>' % (FG, FG, ACCENT))
+
+
+def invert_order():
+    # Swap the order of the exposures: two frames with arrows both ways.
+    return svg22('<rect x="2.5" y="4.5" width="7" height="7" fill="#3b4045" stroke="%s"/>\n'
+                 '<rect x="12.5" y="4.5" width="7" height="7" fill="#dfe3e6" stroke="%s"/>\n'
+                 '<path d="M4 15 h14 m-2 -2 l2 2 l-2 2 M18 19 h-14 m2 -2 l-2 2 l2 2" fill="none" stroke="%s" '
+                 'stroke-width="1.2"/>' % (FG, FG, ACCENT))
+
+
+def panorama():
+    return svg22('<path d="M2.5 6.5 Q11 3.5 19.5 6.5 V15.5 Q11 12.5 2.5 15.5 Z" fill="none" stroke="%s"/>\n'
+                 '<path d="M4 14 L8 9 L11 12 L14 8 L18 13.5 Q11 11 4 14 Z" fill="%s"/>' % (FG, FG))
+
+
+def sharp():
+    # Razor-sharp fusion: a focus cross on a hard edge.
+    return svg22('<path d="M3 19 L19 3 L19 19 Z" fill="%s"/>\n'
+                 '<circle cx="9" cy="9" r="5" fill="none" stroke="%s" stroke-width="1.5"/>\n'
+                 '<path d="M9 2 v4 M9 12 v4 M2 9 h4 M12 9 h4" stroke="%s" stroke-width="1.2"/>' % (FG, ACCENT, ACCENT))
+
+
+def progress_wait():
+    # An hourglass.
+    return svg22('<path d="M6 3 h10 M6 19 h10" stroke="%s" stroke-width="1.5"/>\n'
+                 '<path d="M7 4 C7 8 11 9 11 11 C11 13 7 14 7 18 H15 C15 14 11 13 11 11 C11 9 15 8 15 4 Z" '
+                 'fill="none" stroke="%s" stroke-width="1.2"/>\n'
+                 '<path d="M8.5 17 C9 15.5 11 14.5 11 13.5 C11 14.5 13 15.5 13.5 17 Z M9 6 H13 C12.5 7.5 11 8.5 11 9 '
+                 'C11 8.5 9.5 7.5 9 6 Z" fill="%s"/>' % (FG, FG, ACCENT))
+
+
+def font_size(size):
+    return text_glyph('A', size, 11 + size * 0.36)
+
+
+def collapse_arrow(up, changed):
+    colour = ACCENT if changed else FG
+    d = 'M5 13 L11 7 L17 13' if up else 'M5 9 L11 15 L17 9'
+    return svg22('<path d="%s" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round" '
+                 'stroke-linejoin="round"/>' % (d, colour))
+
+
+def stamp():
+    return svg22('<path d="M9 3 h4 v6 c0 1 3 1 3 3 v2 H6 v-2 c0 -2 3 -2 3 -3 Z" fill="%s"/>\n'
+                 '<rect x="4" y="15" width="14" height="2" fill="%s"/>\n'
+                 '<rect x="4" y="18.5" width="14" height="1.5" fill="%s"/>' % (FG, FG, ACCENT))
+
+
+def flat():
+    # Even out the weights: a brush stroke over a flat level.
+    return svg22('<rect x="3" y="14" width="16" height="4" rx="1" fill="%s"/>\n'
+                 '<path d="M4 10 C7 6 9 12 12 8 C14 5 16 9 18 7" fill="none" stroke="%s" stroke-width="1.2" '
+                 'stroke-dasharray="2 1.5"/>' % (FG, DIM))
+
+
+def erase_full():
+    return svg22('<rect x="3.5" y="3.5" width="15" height="15" rx="1" fill="none" stroke="%s" '
+                 'stroke-dasharray="2 1"/>\n' % FG +
+                 '<g transform="translate(3 3) scale(0.7272)">%s</g>' % inner(bake(breeze('actions/draw-eraser'))))
+
+
+def raw_development():
+    return badge('devices/camera-photo', 'R', AMBER)
+
+
+
+def check_list(states):
+    # A list of operators, each row with its switch: filled = on, open = off.
+    body = ''
+    for i, on in enumerate(states):
+        y = 4 + i * 4.5
+        body += '<rect x="3.5" y="%g" width="3" height="3" rx="0.5" fill="%s" stroke="%s" stroke-width="0.8"/>\n' % (
+            y - 0.5, ACCENT if on else 'none', FG)
+        body += '<rect x="9" y="%g" width="10" height="1.6" fill="%s"/>\n' % (y + 0.2, FG if on else DIM)
+    return svg22(body.rstrip())
+
+
+def film(position=None):
+    # A frame of film with its sprocket holes; `position` marks where the film
+    # type acts: before ('pre') or after ('post') the post-processing.
+    holes = ''.join('<rect x="%g" y="%g" width="1.6" height="1.6" fill="#232629"/>' % (x, y)
+                    for x in (4.5, 8.5, 12.5, 16.5) for y in (4.2, 16.2))
+    body = '<rect x="3" y="3" width="16" height="16" rx="1" fill="%s"/>%s\n' % (FG, holes)
+    body += '<rect x="5" y="7" width="12" height="8" fill="#3b4045"/>\n'
+    if position == 'pre':
+        body += '<path d="M6 11 l4 -3 v6 z" fill="%s"/>\n<rect x="11.5" y="8.5" width="4" height="5" fill="%s"/>' % (
+            ACCENT, DIM)
+    elif position == 'post':
+        body += '<rect x="6.5" y="8.5" width="4" height="5" fill="%s"/>\n<path d="M12 11 l4 -3 v6 z" fill="%s"/>' % (
+            DIM, ACCENT)
+    return svg22(body)
+
+
+def colour_filter(colour):
+    # A round glass filter of that colour.
+    return svg22('<circle cx="11" cy="11" r="7.5" fill="%s" fill-opacity="0.9" stroke="%s" stroke-width="1.2"/>\n'
+                 '<path d="M6.5 8.5 A5 5 0 0 1 10 5.5" fill="none" stroke="#ffffff" stroke-opacity="0.7" '
+                 'stroke-width="1.3" stroke-linecap="round"/>' % (colour, FG))
+
+
+def grain(fractal):
+    if fractal:
+        # A Sierpinski triangle of two levels.
+        d = ('M11 3 L19 18 H3 Z M11 18 L7 10.5 H15 Z M11 10.5 L9 6.75 H13 Z M7 18 L5 14.25 H9 Z '
+             'M15 18 L13 14.25 H17 Z')
+        return svg22('<path d="%s" fill="%s" fill-rule="evenodd"/>' % (d, FG))
+    dots = [(4, 5), (8, 4), (13, 6), (17, 4), (6, 9), (11, 10), (15, 11), (18, 8), (4, 13), (9, 14),
+            (13, 15), (17, 16), (6, 18), (11, 18), (15, 19), (19, 13)]
+    return svg22(''.join('<circle cx="%d" cy="%d" r="%g" fill="%s"/>' % (x, y, 0.9 + (x * y % 3) * 0.35, FG)
+                         for x, y in dots))
+
+
+def texture_select():
+    cells = ''.join('<rect x="%d" y="%d" width="4" height="4" fill="%s"/>' % (4 + 4 * i, 4 + 4 * j,
+                                                                            FG if (i + j) % 2 else '#3b4045')
+                    for i in range(4) for j in range(4))
+    return svg22('<rect x="3.5" y="3.5" width="17" height="17" fill="none" stroke="%s"/>' % FG + cells)
+
+
+def blend_browser():
+    # Layer blend modes: two overlapping layers and their mixed part.
+    return svg22('<circle cx="8.5" cy="9" r="5.5" fill="%s" fill-opacity="0.55"/>\n'
+                 '<circle cx="13.5" cy="13" r="5.5" fill="%s" fill-opacity="0.55"/>\n'
+                 '<rect x="2.5" y="2.5" width="17" height="17" rx="2" fill="none" stroke="%s"/>' % (FG, ACCENT, FG))
+
+
+def preset_combine():
+    # Two presets joined into one.
+    return svg22('<rect x="2.5" y="3.5" width="7" height="7" rx="1" fill="#7f8c8d" stroke="%s"/>\n'
+                 '<rect x="12.5" y="3.5" width="7" height="7" rx="1" fill="%s" stroke="%s"/>\n'
+                 '<path d="M6 11 v3 h5 m5 -3 v3 h-5 v3" fill="none" stroke="%s" stroke-width="1.3"/>\n'
+                 '<rect x="7.5" y="16.5" width="7" height="3.5" rx="1" fill="%s"/>' % (FG, ACCENT, FG, FG, FG))
+
+
+def blend_sequence():
+    return svg22('<rect x="3.5" y="5.5" width="9" height="11" fill="%s" fill-opacity="0.4" stroke="%s"/>\n'
+                 '<rect x="9.5" y="5.5" width="9" height="11" fill="%s" fill-opacity="0.6" stroke="%s"/>' % (
+                     FG, FG, ACCENT, FG))
+
+
+# Brush tips of the preview's brush-type list (outline shapes in a 22 box).
+BRUSHES = {
+    'BrushTypeCircle': ('M11 3 a8 8 0 1 0 0.01 0 Z', True),
+    'BrushTypeSquareSoft': ('M3 3 H19 V19 H3 Z', True),
+    'BrushTypeSquareHard': ('M4 4 H18 V18 H4 Z', False),
+    'BrushTypeRaute': ('M11 2 L20 11 L11 20 L2 11 Z', False),
+    'BrushTypeBlock1': ('M2 7 H20 V15 H2 Z', False),
+    'BrushTypeBlock2': ('M7 2 H15 V20 H7 Z', False),
+    'BrushTypeStab1': ('M2 10 H20 V12 H2 Z', False),
+    'BrushTypeStab2': ('M10 2 H12 V20 H10 Z', False),
+    'BrushTypeDreieck1': ('M11 3 L20 19 H2 Z', False),
+    'BrushTypeDreieck2': ('M11 19 L20 3 H2 Z', False),
+}
+
+STYLE_SWATCHES = ['#635f67', '#67675f', '#676767', '#bfbfbf', '#5f5f67', '#6f5f5f', '#6f675f']
+
+
+def theme():
+    t = {
+        # Project and documents
+        'newProject': bake(breeze('actions/document-new')),
+        'openProject': bake(breeze('actions/document-open')),
+        'saveProject': bake(breeze('actions/document-save')),
+        'saveProjectAs': bake(breeze('actions/document-save-as')),
+        'menuProject': bake(breeze('places/folder')),
+        'loadExposureLatitude': bracket('<path d="M15 14 v6 m-3 -3 l3 3 l3 -3" fill="none" stroke="%s" '
+                                        'stroke-width="1.8"/>' % ACCENT),
+        'batchbrowser': bake(breeze('actions/view-list-icons')),
+        'History': bake(breeze('actions/document-open-recent')),
+        'Example1': badge('actions/insert-image', '1'),
+        'Example2': badge('actions/insert-image', '2'),
+        'Example3': badge('actions/insert-image', '3'),
+        'BelichtungsreiheErzeugen': bracket('<circle cx="16.5" cy="16.5" r="4.5" fill="%s"/>'
+                                            '<path d="M16.5 14 v5 M14 16.5 h5" stroke="#ffffff" stroke-width="1.5"/>'
+                                            % ACCENT),
+        # Result picture
+        'saveResultImage': bake(breeze('actions/document-export')),
+        'ErgebnisbildDrucken': bake(breeze('actions/document-print')),
+        'Clipboard': bake(breeze('actions/edit-copy')),
+        'sendResultImageTo_menu': bake(breeze('actions/document-send')),
+        'sendResultImageToOrvella': bake(breeze('actions/mail-send')),
+        # The three stages
+        'editExposureLatitude': bracket(),
+        'editWeightMaps': bake(breeze('actions/draw-brush')),
+        'postProcessing': bake(breeze('actions/adjustcurves')),
+        # Windows and views
+        'Timeline': bake(breeze('actions/view-calendar-timeline')),
+        'SequencePlayer': bake(breeze('actions/media-playlist-play')),
+        'panorama': panorama(),
+        'CompareWindow': bake(breeze('actions/view-split-left-right')),
+        'help': bake(breeze('actions/help-contents')),
+        'showExifInfo': bake(breeze('actions/documentinfo')),
+        'histogramm': bake(breeze('actions/adjustlevels')),
+        'HideInterface': bake(breeze('actions/view-fullscreen')),
+        'ResetWindowPositions': bake(breeze('actions/view-restore')),
+        'FrameColor': bake(breeze('actions/format-stroke-color')),
+        # Settings, tools and information
+        'rawdevelopment': raw_development(),
+        'RawFormatWindow': bake(breeze('actions/document-properties')),
+        'properties': bake(breeze('actions/configure')),
+        'GlobalReset': bake(breeze('actions/edit-reset')),
+        'GlobalReset_Interface': badge('actions/edit-reset', 'I'),
+        'GlobalReset_Calc': badge('actions/edit-reset', 'C'),
+        'KontextMenuToDefault': bake(breeze('actions/edit-reset')),
+        'Web': bake(breeze('actions/globe')),
+        'Statistic': bake(breeze('actions/view-statistics')),
+        'Benchmark': bake(breeze('actions/speedometer')),
+        'UpdateCheck': bake(breeze('status/update-none')),
+        'About': bake(breeze('actions/help-about')),
+        'ShortCutWindow': bake(breeze('actions/configure-shortcuts')),
+        'UndoSpeichern': bake(breeze('actions/bookmark-new')),
+        'UndoLaden': bake(breeze('actions/edit-undo')),
+        'ProgramQuit': bake(breeze('actions/application-exit')),
+        'Korvax': korvax(),
+        'KorvaxNews': korvax(news=True),
+        # Interface style
+        'StyleMenu': bake(breeze('actions/games-config-theme')),
+        'StyleSheetFree': bake(breeze('actions/color-management')),
+        'FontMenu': bake(breeze('actions/draw-text')),
+        'FontSize1': font_size(8),
+        'FontSize2': font_size(12),
+        'FontSize3': font_size(17),
+        # Add-ons
+        'AddonImport': bake(breeze('actions/document-import')),
+        'AddonRemove': bake(breeze('actions/edit-delete')),
+        'AddonInfo': bake(breeze('status/dialog-information')),
+        # Weight painting
+        'PaintRed': paint_colour(RED),
+        'PaintGreen': paint_colour(GREEN),
+        'PaintBlue': paint_colour(BLUE),
+        'PaintBrush': bake(breeze('actions/draw-brush')),
+        'PaintSoften': bake(breeze('actions/blurimage')),
+        'PaintFlat': flat(),
+        'PaintStamp': stamp(),
+        'PaintErase': bake(breeze('actions/draw-eraser')),
+        'PaintEraseFull': erase_full(),
+        'PaintDeGhostFull': svg22('<path d="%s" fill="%s" fill-rule="evenodd"/>' % (ghost, FG)),
+        'PaintPanorama': panorama(),
+        'PaintMinus': bake(breeze('actions/list-remove')),
+        'PaintPlus': bake(breeze('actions/list-add')),
+        'PaintSmall': disc(2),
+        'PaintSmallMedium': disc(3.5),
+        'PaintMedium': disc(5),
+        'PaintMediumLarge': disc(6.5),
+        'PaintLarge': disc(8.5),
+        # Preview tool bar
+        'PreviewMode': bake(breeze('actions/view-preview')),
+        'PreviewMode_off': dimmed('actions/view-preview'),
+        'RealtimeMode': bake(breeze('actions/media-playback-start')),
+        'RealtimeMode_off': dimmed('actions/media-playback-pause'),
+        'RealtimeModeRefresh': bake(breeze('actions/view-refresh')),
+        'DisplayQuality': bake(breeze('actions/zoom-pixels')),
+        'BorderPixel': border_pixel(),
+        'LuminanceMap': motion_map(),
+        'Zoom1to1': bake(breeze('actions/zoom-original')),
+        'ZoomFit2Screen': bake(breeze('actions/zoom-fit-best')),
+        'Geometrie': bake(breeze('actions/transform-scale')),
+        'ImageCrop': bake(breeze('actions/transform-crop')),
+        'Mirror': bake(breeze('actions/object-flip-horizontal')),
+        'Flip': bake(breeze('actions/object-flip-vertical')),
+        'RotateLeft': bake(breeze('actions/object-rotate-left')),
+        'RotateRight': bake(breeze('actions/object-rotate-right')),
+        'MergeSliderZero': weights(False),
+        'MergeSliderRGB': weights(True),
+        # Widgets
+        'LineeditClear': bake(breeze('actions/edit-clear-locationbar-rtl')),
+        'CollapsableArrowUp': collapse_arrow(True, False),
+        'CollapsableArrowUp_Changed': collapse_arrow(True, True),
+        'CollapsableArrowDown': collapse_arrow(False, False),
+        'CollapsableArrowDown_Changed': collapse_arrow(False, True),
+        # Merge dock
+        'HDRProfileSave': bake(breeze('actions/document-save')),
+        'HDRProfileDelete': bake(breeze('actions/edit-delete')),
+        'HDRMode1': hdr_mode(2),
+        'HDRMode2': hdr_mode(3),
+        'FusionSum': fusion_sum('2'),
+        'FusionSum2': fusion_sum('3'),
+        'FusionSum3': fusion_sum('&#8734;'),
+        'FusionSharp': sharp(),
+        'ExposureSeriesInvertOrder': invert_order(),
+        'TiefenkarteSpeichern': depth_map_save(),
+        'PluginSendTo': bake(breeze('actions/document-send')),
+        'PluginCancel': bake(breeze('actions/dialog-cancel')),
+        # Progress window and timeline
+        'ProgressWait': progress_wait(),
+        'ProgressContinue': bake(breeze('actions/dialog-ok-apply')),
+        'ProgressStop': bake(breeze('actions/process-stop')),
+        'TimelineLoad': bake(breeze('actions/document-open')),
+        'TimelineEdit': bake(breeze('actions/document-edit')),
+        'TimelineDelete': bake(breeze('actions/edit-delete')),
+    }
+    for name, (d, soft) in BRUSHES.items():
+        t[name] = shape(d, soft)
+    for i, colour in enumerate(STYLE_SWATCHES):
+        t['StyleSheet%d' % (i + 1)] = swatch(colour)
+    # Undo points: the undo arrow with the number of the point to go back to.
+    for i in range(1, 11):
+        t['UndoLaden%02d' % i] = badge('actions/edit-undo', str(i))
+    t['UndoLaden10p'] = badge('actions/edit-undo', '10+', AMBER)
+
+    # Exposure dock, post-processing dock and its panels, presets, start page and dialogs
+    t.update({
+        'ExposureDelete': bake(breeze('actions/edit-delete')),
+        'KontextMenuTMadd': bake(breeze('actions/list-add')),
+        'FilterListAllActive': check_list([True, True, True]),
+        'FilterListAllInActive': check_list([False, False, False]),
+        'StacklistAllActive': check_list([True, True, True, True]),
+        'StacklistAllInActive': check_list([False, False, False, False]),
+        'StacklistOnlythis': check_list([False, True, False, False]),
+        'StacklistUptothis': check_list([True, True, False, False]),
+        'GeometryEdit': bake(breeze('actions/edit-node')),
+        'Play': bake(breeze('actions/media-playback-start')),
+        'TextureSelect': texture_select(),
+        'HDRBrowser': blend_browser(),
+        'SetDefault': bake(breeze('actions/document-revert')),
+        'Reset': bake(breeze('actions/edit-reset')),
+        'ResetOptimizer': bake(breeze('actions/edit-reset')),
+        'FarbfilterToDefault': bake(breeze('actions/edit-reset')),
+        'FilmTypeToDefault': bake(breeze('actions/edit-reset')),
+        'FilmTypPre': film('pre'),
+        'FilmTypPost': film('post'),
+        'InfoArea_Grain': grain(False),
+        'InfoArea_GrainFraktal': grain(True),
+        'StructureShowDetection': bake(breeze('actions/view-visible')),
+        'StrukturSetValue': weights(False),
+        'SP_open': bake(breeze('actions/draw-freehand')),
+        'StencilView': bake(breeze('actions/layer-visible-on')),
+        'Pipette': bake(breeze('actions/color-picker')),
+        'Gallery': bake(breeze('places/folder-pictures')),
+        'AnimWeb': badge('actions/globe', '&#9654;'),
+        'PresetFavourite': bake(breeze('emblems/emblem-favorite')),
+        'PresetCombine': preset_combine(),
+        'PresetCombiner': preset_combine(),
+        'PresetCombineAdd': bake(breeze('actions/list-add')),
+        'AddonItem': bake(breeze('actions/tag')),
+        'AddonItemPart': dimmed('actions/tag'),
+        'LineeditSearch': bake(breeze('actions/edit-find')),
+        'Continue': bake(breeze('actions/dialog-ok-apply')),
+        'PfeilRechts': bake(breeze('actions/go-next')),
+        'batch': bake(breeze('actions/run-build')),
+        'SequencePlay': bake(breeze('actions/media-playback-start')),
+        'SequenceBackward': bake(breeze('actions/media-skip-backward')),
+        'SequenceForward': bake(breeze('actions/media-skip-forward')),
+        'SequenceFlipFlop': bake(breeze('actions/media-playlist-repeat')),
+        'SequenceEnableBlend': blend_sequence(),
+    })
+    for name, colour in (('rot', '#e03030'), ('orange', '#f08020'), ('gelb', '#f0d020'), ('grun', '#30b040'),
+                         ('cyan', '#20c0d0'), ('blau', '#3060e0'), ('violett', '#9040c0'), ('weiss', '#f4f4f4')):
+        t['Farbfilter_' + name] = colour_filter(colour)
+    return t
+
+
+def main():
+    icons = theme()
+    folder = os.path.join(OUT, 'scalable')
+    os.makedirs(folder, exist_ok=True)
+    for f in os.listdir(folder):
+        os.remove(os.path.join(folder, f))
+    for name, svg in sorted(icons.items()):
+        with open(os.path.join(folder, name + '.svg'), 'w', encoding='utf-8') as f:
+            f.write(svg)
+    with open(os.path.join(OUT, 'index.theme'), 'w', encoding='utf-8') as f:
+        f.write('[Icon Theme]\nName=silk\nComment=Icons of the program\'s own controls\n'
+                'Directories=scalable\n\n[scalable]\nSize=22\nMinSize=8\nMaxSize=512\nType=Scalable\n')
+    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">',
+             '    <file>icons/silk/index.theme</file>', '    <file>icons/README.md</file>',
+             '    <file>icons/COPYING.LGPL-3</file>', '    <file>icons/COPYING.GPL-3</file>']
+    lines += ['    <file>icons/silk/scalable/%s.svg</file>' % n for n in sorted(icons)]
+    lines += ['</qresource>', '</RCC>', '']
+    with open(QRC, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(lines))
+    print('%d icons' % len(icons))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,377 @@
+// The road a new user takes: a bracket opened with the program's default load
+// options gives a clean merged picture, and that result saves at once.
+#include "VX_settings.h"
+#include "documents_helpers.h"
+#include "exposure.h"
+#include "exposureseries.h"
+#include "hdrimagepreview.h"
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessinghook.h"
+#include "hdrsubwindows.h"
+#include "options.h"
+#include "testregistry.h"
+
+#include <FreeImage.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+using namespace DocumentsTest;
+
+namespace
+{
+// Luminance 0..1 of an RGB48 picture.
+std::vector<float> luminance(const uint16_t* rgb, int w, int h)
+{
+    std::vector<float> y(size_t(w) * size_t(h));
+    for (size_t i = 0; i < y.size(); ++i)
+        y[i] = (0.2126f * rgb[i * 3] + 0.7152f * rgb[i * 3 + 1] + 0.0722f * rgb[i * 3 + 2]) / 65535.0f;
+    return y;
+}
+
+// Sobel gradient magnitude of a luminance picture; 0 on the border.
+std::vector<float> gradient(const std::vector<float>& y, int w, int h)
+{
+    std::vector<float> g(y.size(), 0.0f);
+    auto at = [&](int xx, int yy) { return y[size_t(yy) * size_t(w) + size_t(xx)]; };
+    for (int yy = 1; yy + 1 < h; ++yy)
+        for (int xx = 1; xx + 1 < w; ++xx) {
+            const float gx = at(xx + 1, yy - 1) + 2 * at(xx + 1, yy) + at(xx + 1, yy + 1) - at(xx - 1, yy - 1) -
+                             2 * at(xx - 1, yy) - at(xx - 1, yy + 1);
+            const float gy = at(xx - 1, yy + 1) + 2 * at(xx, yy + 1) + at(xx + 1, yy + 1) - at(xx - 1, yy - 1) -
+                             2 * at(xx, yy - 1) - at(xx + 1, yy - 1);
+            g[size_t(yy) * size_t(w) + size_t(xx)] = std::sqrt(gx * gx + gy * gy) / 8.0f;
+        }
+    return g;
+}
+
+double correlation(const std::vector<float>& a, const std::vector<float>& b)
+{
+    double ma = 0, mb = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        ma += a[i], mb += b[i];
+    ma /= double(a.size());
+    mb /= double(b.size());
+    double ab = 0, aa = 0, bb = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        ab += (a[i] - ma) * (b[i] - mb);
+        aa += (a[i] - ma) * (a[i] - ma);
+        bb += (b[i] - mb) * (b[i] - mb);
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+// A pixel whose three channels all reach the top of the range: white, no
+// detail left. 8-bit files reach 255 x 256.
+bool white(const uint16_t* p) { return std::min({p[0], p[1], p[2]}) >= 65280; }
+
+double whiteShare(const uint16_t* rgb, size_t pixels)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < pixels; ++i)
+        n += white(rgb + i * 3);
+    return double(n) / double(pixels);
+}
+
+// The moving blocks a scene's meta.txt lists ("block=(x0,y0)-(x1,y1)", first
+// and last pixel), as a mask of the doubled picture with a margin for the
+// blurred block edges: what moves is no structure of the scene.
+std::vector<bool> movingBlocks(const QString& scene, int w, int h)
+{
+    std::vector<bool> mask(size_t(w) * size_t(h), false);
+    QFile meta(QStringLiteral(ZO_TESTDATA_DIR "/brackets/%1/meta.txt").arg(scene));
+    if (!meta.open(QIODevice::ReadOnly))
+        return mask;
+    const QRegularExpression block(QStringLiteral("block=\\((\\d+),(\\d+)\\)-\\((\\d+),(\\d+)\\)"));
+    constexpr int kMargin = 4;
+    for (const QString& line : QString::fromUtf8(meta.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = block.match(line);
+        if (!m.hasMatch())
+            continue;
+        const int x0 = std::max(0, m.captured(1).toInt() * 2 - kMargin),
+                  y0 = std::max(0, m.captured(2).toInt() * 2 - kMargin);
+        const int x1 = std::min(w - 1, m.captured(3).toInt() * 2 + 1 + kMargin);
+        const int y1 = std::min(h - 1, m.captured(4).toInt() * 2 + 1 + kMargin);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                mask[size_t(y) * size_t(w) + size_t(x)] = true;
+    }
+    return mask;
+}
+
+// How the merged picture keeps the middle exposure's structure.
+struct SStructure {
+    double newEdges = 0;    // share of the master's smooth, unclipped pixels that became a strong edge
+    double correlation = 0; // of the gradient magnitudes
+};
+
+SStructure compare(const uint16_t* merged, const uint16_t* master, int w, int h, const std::vector<bool>& ignored)
+{
+    // A smooth pixel changes by less than 0.4 % of the range a pixel; a strong
+    // edge by 4 %: ten times the change of a smooth area.
+    constexpr float kSmooth = 0.004f, kStrong = 0.04f;
+    const std::vector<float> ym = luminance(master, w, h), yr = luminance(merged, w, h);
+    std::vector<float> gm = gradient(ym, w, h), gr = gradient(yr, w, h);
+    size_t smooth = 0, gained = 0, kept = 0;
+    for (size_t i = 0; i < gm.size(); ++i) {
+        if (ignored[i])
+            continue;
+        const float m = gm[i], r = gr[i];
+        gm[kept] = m;
+        gr[kept] = r;
+        ++kept;
+        const uint16_t top = std::max({master[i * 3], master[i * 3 + 1], master[i * 3 + 2]});
+        // Clipped or black areas of the master have no structure to compare with.
+        if (m >= kSmooth || top >= 65000 || ym[i] < 0.02f)
+            continue;
+        ++smooth;
+        gained += r > kStrong;
+    }
+    gm.resize(kept);
+    gr.resize(kept);
+    SStructure s;
+    s.newEdges = smooth ? double(gained) / double(smooth) : 1.0;
+    s.correlation = correlation(gm, gr);
+    return s;
+}
+
+// The decoded 16-bit picture of a saved file, top row first, or empty.
+std::vector<uint16_t> readBack(const QString& path, int w, int h)
+{
+    const QByteArray name = path.toLocal8Bit();
+    FIBITMAP* dib = FreeImage_Load(FreeImage_GetFileType(name.constData()), name.constData());
+    if (!dib)
+        return {};
+    FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(dib);
+    FreeImage_Unload(dib);
+    std::vector<uint16_t> picture;
+    if (rgb16 && int(FreeImage_GetWidth(rgb16)) == w && int(FreeImage_GetHeight(rgb16)) == h) {
+        picture.resize(size_t(w) * size_t(h) * 3);
+        for (int y = 0; y < h; ++y) {
+            const auto* line = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, h - 1 - y));
+            for (int x = 0; x < w; ++x) {
+                uint16_t* p = &picture[(size_t(y) * size_t(w) + size_t(x)) * 3];
+                p[0] = line[x].red;
+                p[1] = line[x].green;
+                p[2] = line[x].blue;
+            }
+        }
+    }
+    if (rgb16)
+        FreeImage_Unload(rgb16);
+    return picture;
+}
+} // namespace
+
+class MainWindowDefaultRoadTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    int m_oldAskForSave = 1;
+    bool m_oldPreviewMode = true;
+    SExposureLoadOptions m_oldLoad;
+    SExposurePrepareOptions m_oldPrepare;
+    std::unique_ptr<HDRMainWindow> m_window;
+
+    HDRMainWindow& w() { return *m_window; }
+    // Through the preview's button, as the user switches it, so button and option agree.
+    void SetPreviewMode(bool on)
+    {
+        QPushButton* button = w().m_pImagePreview->m_pPreviewModeButton;
+        if (button->isChecked() != on)
+            button->setChecked(on);
+        COptions::getInstance()->m_bPreviewMode = on;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_oldAskForSave = VX_UI_GetAskForSaveProjectMode();
+        VX_UI_SetAskForSaveProjectMode(0);
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        // A first start: the load options as the load-options window first shows them.
+        m_oldLoad = CExposure::sm_LoadOptions;
+        m_oldPrepare = CExposure::sm_PrepareOptions;
+        CExposure::sm_LoadOptions = SExposureLoadOptions{};
+        CExposure::sm_PrepareOptions = SExposurePrepareOptions{};
+        m_oldPreviewMode = COptions::getInstance()->m_bPreviewMode;
+        m_window = std::make_unique<HDRMainWindow>();
+        m_window->resize(1200, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        COptions::getInstance()->m_bPreviewMode = m_oldPreviewMode;
+        CExposure::sm_LoadOptions = m_oldLoad;
+        CExposure::sm_PrepareOptions = m_oldPrepare;
+        qputenv("HOME", m_oldHome);
+        VX_UI_SetAskForSaveProjectMode(m_oldAskForSave);
+    }
+
+    // The first start's load options optimise the exposures and align them:
+    // the default merge needs matched exposures.
+    void firstStartLoadOptionsOptimiseAndAlign()
+    {
+        const SExposurePrepareOptions o;
+        QVERIFY(o.m_bOptimize && o.m_bOptimizeExposure);
+        QVERIFY(!o.m_bOptimizeDarkGrey && !o.m_bOptimizeLights);
+        QVERIFY(o.m_bAlignment && o.m_bAlignmentDisplacement && o.m_bAlignmentRotate && o.m_bAlignmentZoom);
+        QVERIFY(!o.m_bAlignmentDetail && !o.m_bAlignmentMicroDetails);
+        QVERIFY(o.m_bAlignmentAutoCrop && o.m_bAlignmentAlignGenetic);
+        QCOMPARE(o.m_iAlignmentReduceArtifacts, 4);
+        QCOMPARE(o.m_iAlignQuality, 1);
+        QVERIFY(!o.m_bDeGhost && o.m_bDeGhostLocal);
+        QVERIFY(!o.m_bWhiteBalance && !o.m_bColorspace && !o.m_bDenoise);
+        const SExposureLoadOptions l;
+        QVERIFY(l.m_bRAWNormalize && l.m_bRAWjpgprvlum && !l.m_bRAWOptimize && !l.m_bOrientation);
+        QCOMPARE(l.m_fScale, 100.0f);
+        QCOMPARE(l.m_iScaleMethod, 4);
+        // The main window's loaders read the same record.
+        QCOMPARE(w().GetImageLoadSettings().bRawPreviewLuminance, l.m_bRAWjpgprvlum);
+        QCOMPARE(w().GetImageLoadSettings().bRotateByExif, l.m_bOrientation);
+    }
+
+    void defaultLoadGivesACleanPictureThatSaves_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("venice, 16-bit TIFF") << QStringLiteral("venice-aligned") << 3 << QStringLiteral("tif");
+        QTest::newRow("venice, JPEG") << QStringLiteral("venice-aligned") << 3 << QStringLiteral("jpg");
+        QTest::newRow("park with a ghost, JPEG") << QStringLiteral("park-ghost") << 5 << QStringLiteral("jpg");
+    }
+    void defaultLoadGivesACleanPictureThatSaves()
+    {
+        QFETCH(QString, scene);
+        QFETCH(int, count);
+        QFETCH(QString, suffix);
+        const QString folder = m_home.filePath(scene + QLatin1Char('-') + suffix);
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList files = SceneBracket(folder, scene, count, suffix);
+        QCOMPARE(int(files.size()), count);
+
+        ProgressWatcher progress;
+        w().newProject();
+        // Full size, so the saved file and the compared picture are the same pixels.
+        SetPreviewMode(false);
+        w().loadExposureLatitude(files, true);
+        CExposureSeries* series = w().m_pExposureSeries;
+        QVERIFY(series);
+        QCOMPARE(int(series->m_vecExposures.size()), count);
+        QVERIFY2(!progress.Log().contains(QStringLiteral("konnte nicht ausgeführt werden")),
+                 qPrintable(progress.Log()));
+        // After a load the program shows the post-processing stage.
+        QVERIFY(w().m_pPostProcessingAct->isChecked());
+        QVERIFY(!w().m_pExposureSeriesDock->isVisible());
+
+        const int width = series->m_iWidth, height = series->m_iHeight;
+        const CExposure* master = series->m_pMaster;
+        QVERIFY(master);
+        QVERIFY(master->m_pBuffer);
+        QVERIFY(series->m_pBuffer);
+        QCOMPARE(master->m_strFileName, QFileInfo(files[count / 2]).fileName());
+
+        QCOMPARE(width, 1024); // no motion: the alignment crops nothing
+        QCOMPARE(height, 512);
+        const SStructure s =
+            compare(series->m_pBuffer, master->m_pBuffer, width, height, movingBlocks(scene, width, height));
+        const QByteArray figures =
+            QStringLiteral("new edges %1, gradient correlation %2").arg(s.newEdges).arg(s.correlation).toLatin1();
+        QVERIFY2(s.newEdges <= 0.005, figures.constData());
+        QVERIFY2(s.correlation >= 0.95, figures.constData());
+        const size_t pixels = size_t(width) * size_t(height);
+        const double whiteMerged = whiteShare(series->m_pBuffer, pixels);
+        const double whiteMaster = whiteShare(master->m_pBuffer, pixels);
+        // Matched to the master's brightness, the dark exposures are white
+        // around the sun and can outvote it there: a little more white than in
+        // the master is the consensus merge's own (about 1.5 points of the
+        // picture on the park); more is a fault.
+        QVERIFY2(whiteMerged <= whiteMaster + 0.02,
+                 qPrintable(QStringLiteral("white %1 against %2").arg(whiteMerged).arg(whiteMaster)));
+
+        // The stage's result is the merged picture, and it saves right away.
+        int rw = 0, rh = 0;
+        const unsigned short* result = w().GetActualResultBuffer(&rw, &rh);
+        QVERIFY(result);
+        QCOMPARE(rw, width);
+        QCOMPARE(rh, height);
+        const size_t values = size_t(width) * size_t(height) * 3;
+        QVERIFY(std::equal(result, result + values, series->m_pBuffer));
+
+        const QString tiff = folder + QStringLiteral("/result.tiff");
+        QVERIFY2(w().saveResultImage(tiff, true), qPrintable(progress.Log()));
+        const std::vector<uint16_t> savedTiff = readBack(tiff, width, height);
+        QCOMPARE(savedTiff.size(), values);
+        QVERIFY(std::equal(savedTiff.begin(), savedTiff.end(), result));
+
+        const QString jpeg = folder + QStringLiteral("/result.jpg");
+        QVERIFY2(w().saveResultImage(jpeg, true), qPrintable(progress.Log()));
+        const std::vector<uint16_t> savedJpeg = readBack(jpeg, width, height);
+        QCOMPARE(savedJpeg.size(), values);
+        // JPEG keeps 8 bits and compresses: the same picture within a few steps of 255.
+        double difference = 0;
+        for (size_t i = 0; i < values; ++i)
+            difference += std::abs(double(savedJpeg[i]) - double(result[i]));
+        difference /= double(values) * 257.0;
+        QVERIFY2(difference < 2.0, qPrintable(QString::number(difference)));
+
+        // A restore point has a result to show from the first load on.
+        const int levels = w().m_iUndoLevel;
+        w().m_pSetUndoAct->trigger();
+        QCOMPARE(w().m_iUndoLevel, levels + 1);
+    }
+
+    // Loaded in preview mode, the stage's result is the reduced picture; a
+    // save leaves preview mode, and what it writes is the full-size result.
+    void saveFromPreviewModeWritesTheFullSizeResult()
+    {
+        const float oldPreviewSize = VX_UI_GetPreviewSize();
+        VX_UI_SetPreviewSize(0.2f);
+        const auto restore = qScopeGuard([oldPreviewSize] { VX_UI_SetPreviewSize(oldPreviewSize); });
+        const QString folder = m_home.filePath(QStringLiteral("preview"));
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList files = Bracket(folder);
+        QCOMPARE(files.size(), 3);
+        ProgressWatcher progress;
+        w().newProject();
+        SetPreviewMode(true);
+        w().loadExposureLatitude(files, true);
+        CExposureSeries* series = w().m_pExposureSeries;
+        QVERIFY(series);
+        QVERIFY(series->m_iWidthPrev < series->m_iWidth);
+        int rw = 0, rh = 0;
+        QVERIFY(w().GetActualResultBuffer(&rw, &rh));
+        QCOMPARE(QSize(rw, rh), QSize(series->m_iWidthPrev, series->m_iHeightPrev));
+
+        g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(true);
+        const QString tiff = folder + QStringLiteral("/result.tiff");
+        QVERIFY2(w().saveResultImage(tiff, true), qPrintable(progress.Log()));
+        QVERIFY(COptions::getInstance()->m_bPreviewMode);
+        const std::vector<uint16_t> saved = readBack(tiff, series->m_iWidth, series->m_iHeight);
+        QCOMPARE(saved.size(), size_t(series->m_iWidth) * size_t(series->m_iHeight) * 3);
+        QVERIFY(std::equal(saved.begin(), saved.end(), series->m_pBuffer));
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowDefaultRoadTest)
+#include "mainwindow_defaultroad_test.moc"
