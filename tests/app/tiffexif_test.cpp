@@ -10,9 +10,12 @@
 #include <QTest>
 
 #include <FreeImage.h>
+#include <cstdlib>
 
 namespace
 {
+const char kLoadOnly[] = "ZO_TIFF_LOAD_ONLY";
+
 void setTag(FIBITMAP* dib, FREE_IMAGE_MDMODEL model, const char* key, WORD id, FREE_IMAGE_MDTYPE type, DWORD count,
             const void* value, DWORD length)
 {
@@ -113,7 +116,17 @@ class TiffExifTest : public QObject
     }
 
 private slots:
-    void initTestCase() { m_window.Start(); }
+    void initTestCase()
+    {
+        // As a child under a memory checker: only load the picture.
+        if (const QString path = qEnvironmentVariable(kLoadOnly); !path.isEmpty()) {
+            FIBITMAP* dib = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+            const int code = dib ? 0 : 1;
+            FreeImage_Unload(dib);
+            std::_Exit(code);
+        }
+        m_window.Start();
+    }
     void cleanupTestCase() { m_window.Stop(); }
 
     void cases_data()
@@ -187,6 +200,31 @@ private slots:
         QCOMPARE(tagText(dib, FIMD_EXIF_EXIF, "LensModel"), QStringLiteral("Lens 50mm F1.8"));
         QCOMPARE(tagText(dib, FIMD_EXIF_MAIN, "DateTime"), damaged ? QString() : QStringLiteral("2024:01:02 03:04:05"));
         FreeImage_Unload(dib);
+    }
+
+    // The image library's reader stays inside its buffers on the written
+    // file. Its copies are not the sanitizer's to see (the library is not
+    // built with it), so memcheck watches a child that loads the file.
+    void imageLibraryReadsWithinItsBuffers_data() { cases_data(); }
+    void imageLibraryReadsWithinItsBuffers()
+    {
+        QFETCH(bool, damaged);
+        const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+        if (valgrind.isEmpty())
+            QSKIP("valgrind is not installed (Debian package valgrind)");
+        const QString path = written(damaged);
+        QVERIFY(!path.isEmpty());
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kLoadOnly), path);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(valgrind,
+                {QStringLiteral("-q"), QStringLiteral("--error-exitcode=9"), QStringLiteral("--leak-check=no"),
+                 QCoreApplication::applicationFilePath(), QStringLiteral("TiffExifTest")});
+        QVERIFY(p.waitForFinished(300000));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+                 qPrintable(QString::fromLocal8Bit(p.readAllStandardError()).right(3000)));
     }
 };
 
