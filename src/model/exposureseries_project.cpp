@@ -6,6 +6,7 @@
 #include "hdrprogresswindow.h"
 
 #include "VX_buffers.h"
+#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
@@ -123,10 +124,7 @@ bool sideFileFits(const QString& path, uint64_t bytes, bool compressed)
     return stored == bytes;
 }
 
-bool renameOver(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
+bool renameOver(const QString& from, const QString& to) { return CSafeFile::Rename(from, to); }
 
 } // namespace
 

@@ -298,12 +298,14 @@ private slots:
         QList<int> seen;
         for (const bool after : {false, true}) {
             bool finished = false;
+            int killed = 0;
             for (int k = 1; k <= 60 && !finished; ++k) {
                 const QString folder = m_home.filePath(QStringLiteral("trial-%1-%2").arg(after).arg(k));
                 QVERIFY(copyTree(original, folder));
                 const QString project = folder + QStringLiteral("/venice.zarnProject");
                 const SChildRun run = runChild(
                     QStringLiteral("project|%1|%2|%3").arg(k).arg(after ? "after" : "before", project), childHome);
+                killed += run.killed ? 1 : 0;
                 if (!run.killed) {
                     QVERIFY2(run.exitCode == kFinishedUnkilled, qPrintable(run.output.right(2000)));
                     finished = true;
@@ -321,6 +323,9 @@ private slots:
                 QDir(folder).removeRecursively();
             }
             QVERIFY(finished);
+            // The switch itself (draft, old folder, new folder, file) renames in the project's folder.
+            if (after)
+                QCOMPARE(killed, 4);
         }
         // Kills before the switch gave the old project, later ones the new.
         QVERIFY(seen.contains(1));
