@@ -68,18 +68,22 @@ bool isStale(const QFileInfo& entry, qsizetype prefix)
 #endif
 }
 
-// Removes the stale temporary files in `folder` whose name starts with
-// "." + `name` (any name when empty); true when live ones are left.
+// Removes the stale temporary files in `folder` of the target `name` (of
+// any target when empty); `liveLeft` tells whether ones of live writers stay.
 int removeStale(const QString& folder, const QString& name, bool* liveLeft)
 {
-    const QString pattern =
-        QLatin1Char('.') + (name.isEmpty() ? QStringLiteral("*") : name) + kMarker + QLatin1Char('*');
+    // The name is compared, not matched as a pattern: it may hold "[" or "*".
+    const QString own = QLatin1Char('.') + name + kMarker;
     const QFileInfoList entries =
-        QDir(folder).entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        QDir(folder).entryInfoList({QStringLiteral(".*") + kMarker + QLatin1Char('*')},
+                                   QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     int removed = 0;
     for (const QFileInfo& entry : entries) {
-        const qsizetype prefix = name.isEmpty() ? entry.fileName().lastIndexOf(kMarker) : qsizetype(1 + name.size());
-        if (prefix < 1 || entry.fileName().mid(prefix, kMarker.size()) != kMarker)
+        const QString file = entry.fileName();
+        if (!name.isEmpty() && !file.startsWith(own))
+            continue;
+        const qsizetype prefix = name.isEmpty() ? file.lastIndexOf(kMarker) : qsizetype(1 + name.size());
+        if (prefix < 1)
             continue;
         if (isStale(entry, prefix) && QFile::remove(entry.absoluteFilePath()))
             ++removed;

@@ -182,25 +182,29 @@ TEST(SafeFile, TemporaryNameIsTheTargetsWithAMarker)
 // writers and this process's id from before this run; live writers keep theirs.
 TEST(SafeFile, NextWriteRemovesOnlyStaleTemporaries)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("picture.tif"));
-    const QString other = dir.filePath(QStringLiteral("other.tif"));
-    const QString ended = leftover(path, kEndedProcess, 0);
-    const QString earlierRun = leftover(path, QCoreApplication::applicationPid(), 3600);
-    const QString running = leftover(path, QCoreApplication::applicationPid(), 0, "4567cdef");
-    const QString liveWriter = leftover(path, qint64(getppid()), 3600);
-    const QString otherTarget = leftover(other, kEndedProcess, 0);
-    ASSERT_FALSE(ended.isEmpty() || earlierRun.isEmpty() || running.isEmpty() || liveWriter.isEmpty() ||
-                 otherTarget.isEmpty());
+    // Names that would be patterns, too.
+    for (const char* name : {"picture.tif", "pic[1]*.tif"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        const QString other = dir.filePath(QStringLiteral("pic1.tif"));
+        const QString ended = leftover(path, kEndedProcess, 0);
+        const QString earlierRun = leftover(path, QCoreApplication::applicationPid(), 3600);
+        const QString running = leftover(path, QCoreApplication::applicationPid(), 0, "4567cdef");
+        const QString liveWriter = leftover(path, qint64(getppid()), 3600);
+        const QString otherTarget = leftover(other, kEndedProcess, 0);
+        ASSERT_FALSE(ended.isEmpty() || earlierRun.isEmpty() || running.isEmpty() || liveWriter.isEmpty() ||
+                     otherTarget.isEmpty());
 
-    ASSERT_TRUE(CSafeFile::WriteWhole(path, "picture"));
-    EXPECT_FALSE(QFileInfo::exists(ended));
-    EXPECT_FALSE(QFileInfo::exists(earlierRun));
-    EXPECT_TRUE(QFileInfo::exists(running));
-    EXPECT_TRUE(QFileInfo::exists(liveWriter));
-    // Another target's leftovers wait for its own next write (or the next start).
-    EXPECT_TRUE(QFileInfo::exists(otherTarget));
-    EXPECT_EQ(contentOf(path), QByteArray("picture"));
+        ASSERT_TRUE(CSafeFile::WriteWhole(path, "picture"));
+        EXPECT_FALSE(QFileInfo::exists(ended));
+        EXPECT_FALSE(QFileInfo::exists(earlierRun));
+        EXPECT_TRUE(QFileInfo::exists(running));
+        EXPECT_TRUE(QFileInfo::exists(liveWriter));
+        // Another target's leftovers wait for its own next write (or the next start).
+        EXPECT_TRUE(QFileInfo::exists(otherTarget));
+        EXPECT_EQ(contentOf(path), QByteArray("picture"));
+    }
 }
 
 // The folders written to are listed; at start the stale leftovers in them
