@@ -193,6 +193,8 @@ int main(int argc, char* argv[])
     const QString identifier =
         QStringLiteral("ZARN_ORVELLA_%1_%2_").arg(kVersionVersion).arg(kVersionVersion) + QStringLiteral("K7Q2M9X4");
     HDRApplication app(argc, argv, identifier);
+    // Writes note their folders, so that a later start can clear what a killed write left there.
+    CSafeFile::UseFolderRegisterIn(BundleInfo::UserFolder());
 
     WriteVersionIni();
 
@@ -202,6 +204,8 @@ int main(int argc, char* argv[])
     }
 
     StartLogging();
+    if (const int stale = CSafeFile::RemoveStaleTemporariesOfRegister(); stale > 0)
+        std::cout << "Removed temporary files of unfinished writes: " << stale << std::endl;
     std::cout << "Programm-ID: " << identifier.toLatin1().constData() << std::endl;
     std::cout << "Programm-Version: " << kVersionMajor << "." << kVersionMinor << "." << kVersionBuild << std::endl;
 

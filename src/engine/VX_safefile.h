@@ -47,6 +47,26 @@ public:
     // The whole of `data` into `path`, as above.
     static bool WriteWhole(const QString& path, const QByteArray& data, QString* error = nullptr);
 
+    // Renames `from` over `to` in one step; every rename that finishes a
+    // write goes through here. The hook, for tests, runs before (renamed
+    // false) and after (renamed true) each one.
+    static bool Rename(const QString& from, const QString& to);
+    using RenameHook = void (*)(const QString& from, const QString& to, bool renamed);
+    static void SetRenameHook(RenameHook hook);
+    // Puts a folder's entries (the renames in it) on the disk.
+    static bool SyncFolder(const QString& folder);
+
+    // Removes the temporary files of `target` whose writer is gone: of an
+    // ended process, or of this process's id but older than this run.
+    // Returns how many were removed.
+    static int RemoveStaleTemporaries(const QString& target);
+    // Keeps the list of folders written to in the file "tempfolders.txt" of
+    // `folder` (empty: no list), so that the next start can clean them.
+    static void UseFolderRegisterIn(const QString& folder);
+    // At start: removes the stale temporary files of every listed folder and
+    // keeps only the folders that still hold temporary files of live writers.
+    static int RemoveStaleTemporariesOfRegister();
+
 private:
     QString m_sTarget;
     QFile m_File;

@@ -5,6 +5,7 @@
 #include "HDRTimelineDockWidget.h"
 #include "VX_buffers.h"
 #include "VX_calc_tm.h"
+#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "exposureseries.h"
@@ -36,14 +37,23 @@
 #include <iostream>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace
 {
 const QString kProjectSuffix = QStringLiteral(".zarnProject");
 const QString kDataSuffix = QStringLiteral(".zarndata");
-// The new project is written under these names and replaces the old one
-// only when it is complete; ".old" holds the old data folder for that moment.
+// A save writes the new data folder under data folder + ".new" and the new
+// project file as a draft inside it. Once both are complete, the draft is
+// renamed to project file + ".new": from that one step on the new project is
+// the valid one, before it the old one. The switch then moves the old data
+// folder to ".old", the new one in and the new file over the old; whoever
+// finds the pieces of an interrupted switch finishes or discards it.
 const QString kStagedSuffix = QStringLiteral(".new");
 const QString kReplacedSuffix = QStringLiteral(".old");
+const QString kDraftName = QStringLiteral("/project.draft");
 constexpr unsigned int kSaveCategory = 9;
 constexpr unsigned int kLoadCategory = 10;
 constexpr unsigned int kUndoRecoveryCategory = 16;
@@ -66,9 +76,97 @@ struct SProjectNames {
     QString fileName, baseName, folder, dataFolder;
 };
 
-bool renameOver(const QString& from, const QString& to)
+bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
+
+enum class ESwitch { Nothing, Finished, Discarded, Stuck };
+
+// Brings a project whose save was interrupted (or is at its switch) to one
+// complete state: the new one when its project file + ".new" exists, else
+// the old one. Every step leaves a state from which running this again ends
+// the same way, so a kill at any point loses neither copy.
+ESwitch settleProjectSwitch(const QString& path, const SProjectNames& names)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    const QString stagedFile = path + kStagedSuffix;
+    const QString stagedData = names.dataFolder + kStagedSuffix;
+    const QString replacedData = names.dataFolder + kReplacedSuffix;
+    if (QFileInfo::exists(stagedFile)) {
+        if (isDir(stagedData)) {
+            if (isDir(names.dataFolder)) {
+                // ".old" is removed before a save stages anything; one here is no piece of this save.
+                if (QFileInfo::exists(replacedData) || !CSafeFile::Rename(names.dataFolder, replacedData))
+                    return ESwitch::Stuck;
+            }
+            if (!CSafeFile::Rename(stagedData, names.dataFolder))
+                return ESwitch::Stuck;
+        } else if (!isDir(names.dataFolder)) {
+            return ESwitch::Stuck;
+        }
+        CSafeFile::SyncFolder(names.folder);
+        if (!CSafeFile::Rename(stagedFile, path))
+            return ESwitch::Stuck;
+        CSafeFile::SyncFolder(names.folder);
+        HDRMainWindow::removeDir(replacedData);
+        return ESwitch::Finished;
+    }
+    ESwitch result = ESwitch::Nothing;
+    if (QFileInfo::exists(stagedData)) {
+        // Staging that never got complete.
+        if (!HDRMainWindow::removeDir(stagedData))
+            return ESwitch::Stuck;
+        result = ESwitch::Discarded;
+    }
+    if (QFileInfo::exists(replacedData)) {
+        if (isDir(names.dataFolder)) {
+            // What a finished switch had still to remove.
+            if (!HDRMainWindow::removeDir(replacedData))
+                return ESwitch::Stuck;
+            result = ESwitch::Finished;
+        } else {
+            if (!CSafeFile::Rename(replacedData, names.dataFolder))
+                return ESwitch::Stuck;
+            result = ESwitch::Discarded;
+        }
+    }
+    return result;
+}
+
+// The same, with a log line when there was something to settle.
+bool settleProjectSwitchLogged(const QString& path, const SProjectNames& names)
+{
+    const ESwitch result = settleProjectSwitch(path, names);
+    const std::string where = path.toLocal8Bit().toStdString();
+    if (result == ESwitch::Finished)
+        std::cout << "Project: completed an interrupted save of " << where << std::endl;
+    else if (result == ESwitch::Discarded)
+        std::cout << "Project: discarded the unfinished save of " << where << std::endl;
+    else if (result == ESwitch::Stuck)
+        std::cout << "Project: could not put the pieces of an interrupted save in order: " << where << std::endl;
+    return result != ESwitch::Stuck;
+}
+
+// Gives the new copy the files of `from` as hard links (the old project
+// keeps its own names for them); copies where links are not possible.
+bool linkTree(const QString& from, const QString& to)
+{
+    const QFileInfo source(from);
+    if (!source.isDir()) {
+#ifdef Q_OS_UNIX
+        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+            return true;
+#endif
+        return QFile::copy(from, to);
+    }
+    if (!QDir().mkpath(to))
+        return false;
+    const QFileInfoList entries =
+        QDir(from).entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink())
+            continue;
+        if (!linkTree(entry.absoluteFilePath(), to + QLatin1Char('/') + entry.fileName()))
+            return false;
+    }
+    return true;
 }
 
 // Runs every participant's save; a participant that throws counts as failed.
@@ -108,38 +206,37 @@ void HDRMainWindow::saveProjectFile()
     const SProjectNames names(path);
     const QString stagedFile = path + kStagedSuffix;
     const QString stagedData = names.dataFolder + kStagedSuffix;
-    const QString replacedData = names.dataFolder + kReplacedSuffix;
+    const QString draftFile = stagedData + kDraftName;
     const auto fail = [&](const QString& what) {
         HDRProgressThread::AddMessage(
             kSaveCategory,
             tr("Dateifehler:") + QLatin1Char(' ') + what + QLatin1Char(' ') + tr("konnte nicht erstellt werden"), 2);
-        QFile::remove(stagedFile);
-        removeDir(stagedData);
+        // Before the draft became the new project file this throws away only the new copy.
+        if (!QFileInfo::exists(stagedFile))
+            removeDir(stagedData);
         progress.Quit();
     };
 
-    // Leftovers of an interrupted save go first.
-    QFile::remove(stagedFile);
-    removeDir(stagedData);
+    // An interrupted earlier save is finished or discarded first; while its
+    // pieces cannot be put in order nothing is staged over them.
     QDir().mkpath(names.folder);
-    const QFileInfo existing(path);
-    std::vector<QString> carried;
-    // What could not be written; reported once the staged file is closed.
-    QString failed;
-    {
-        QSettings project(stagedFile, QSettings::IniFormat);
-        if (!project.isWritable() || (existing.exists() && !existing.isWritable())) {
-            // Nothing is written: the settings object must not create the file on closing.
-            project.clear();
-            failed = path;
-        }
-    }
-    if (!failed.isEmpty()) {
-        fail(failed);
+    if (!settleProjectSwitchLogged(path, names)) {
+        fail(path);
         return;
     }
+    const QFileInfo existing(path);
+    if (!QFileInfo(names.folder).isWritable() || (existing.exists() && !existing.isWritable())) {
+        fail(path);
+        return;
+    }
+    if (!QDir().mkdir(stagedData)) {
+        fail(names.folder);
+        return;
+    }
+    // What could not be written; reported once the draft is closed.
+    QString failed;
     {
-        QSettings project(stagedFile, QSettings::IniFormat);
+        QSettings project(draftFile, QSettings::IniFormat);
         project.clear();
         project.setValue(QStringLiteral("Version"), kHighestVersion);
         project.setValue(QStringLiteral("PostProcessing"),
@@ -147,9 +244,7 @@ void HDRMainWindow::saveProjectFile()
         project.setValue(QStringLiteral("SaveMode"), 8);
         project.setValue(QStringLiteral("IsActualProjectUndo"), m_bIsActualProjectUndo);
 
-        if (!QDir().mkdir(stagedData))
-            failed = names.folder;
-        else if (!saveParticipants(project, stagedData))
+        if (!saveParticipants(project, stagedData))
             failed = path;
         if (failed.isEmpty()) {
             project.sync();
@@ -178,52 +273,43 @@ void HDRMainWindow::saveProjectFile()
             if (failed.isEmpty() && timeline.status() != QSettings::NoError)
                 failed = stagedData;
         }
+    } else if (isDir(names.dataFolder)) {
+        // Without the timeline mode the restore points of an earlier save
+        // stay with the project; the old copy keeps them until the switch.
+        const QStringList entries =
+            QDir(names.dataFolder).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& name : entries) {
+            if (!HDRTimelineDockWidget::IsRestorePointName(name) && name != QLatin1String("timeline.ini"))
+                continue;
+            if (!linkTree(names.dataFolder + QLatin1Char('/') + name, stagedData + QLatin1Char('/') + name))
+                failed = stagedData;
+        }
     }
     if (!failed.isEmpty()) {
         fail(failed);
         return;
     }
 
-    // Without the timeline mode the restore points of an earlier save stay with the project.
-    if (VX_UI_GetSaveTimeLineMode() == 0 && QFileInfo(names.dataFolder).isDir()) {
-        const QStringList entries =
-            QDir(names.dataFolder).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QString& name : entries) {
-            if (!HDRTimelineDockWidget::IsRestorePointName(name) && name != QLatin1String("timeline.ini"))
-                continue;
-            if (QDir().rename(names.dataFolder + QLatin1Char('/') + name, stagedData + QLatin1Char('/') + name))
-                carried.push_back(name);
-        }
-    }
-    const auto giveBack = [&] {
-        for (const QString& name : carried)
-            QDir().rename(stagedData + QLatin1Char('/') + name, names.dataFolder + QLatin1Char('/') + name);
-    };
-
-    // Replace the old project: data folder aside, new one in, file over the old.
-    removeDir(replacedData);
-    const bool hadData = QFileInfo(names.dataFolder).isDir();
-    if (hadData && !QDir().rename(names.dataFolder, replacedData)) {
-        giveBack();
-        fail(names.dataFolder);
-        return;
-    }
-    if (!QDir().rename(stagedData, names.dataFolder)) {
-        if (hadData)
-            QDir().rename(replacedData, names.dataFolder);
-        giveBack();
-        fail(names.dataFolder);
-        return;
-    }
-    if (!renameOver(stagedFile, path)) {
-        QDir().rename(names.dataFolder, stagedData);
-        if (hadData)
-            QDir().rename(replacedData, names.dataFolder);
-        giveBack();
+    // The new copy is complete: one rename makes it the project.
+    CSafeFile::SyncFolder(stagedData);
+    if (!CSafeFile::Rename(draftFile, stagedFile)) {
         fail(path);
         return;
     }
-    removeDir(replacedData);
+    CSafeFile::SyncFolder(names.folder);
+    if (settleProjectSwitch(path, names) != ESwitch::Finished) {
+        // The switch stopped half-way (a rename refused): the old copy goes
+        // back in its place, and the new one is given up.
+        const QString replacedData = names.dataFolder + kReplacedSuffix;
+        if (!isDir(stagedData) && isDir(replacedData) && isDir(names.dataFolder))
+            CSafeFile::Rename(names.dataFolder, stagedData);
+        if (!isDir(names.dataFolder) && isDir(replacedData))
+            CSafeFile::Rename(replacedData, names.dataFolder);
+        if (isDir(stagedData) && !QFileInfo::exists(replacedData))
+            QFile::remove(stagedFile);
+        fail(path);
+        return;
+    }
 
     m_bLastProjectSaveSucceeded = true;
     HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
@@ -235,6 +321,8 @@ void HDRMainWindow::saveProjectFile()
 void HDRMainWindow::openProjectFile()
 {
     const SProjectNames names(m_strProjectPath);
+    // A save that was interrupted is finished or discarded before anything is read.
+    settleProjectSwitchLogged(m_strProjectPath, names);
     if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(names.dataFolder).isDir()) {
         QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel);
         m_strProjectPath.clear();

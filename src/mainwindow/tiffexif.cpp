@@ -13,6 +13,7 @@ namespace
 {
 constexpr uint16_t kExifIFDTag = 0x8769;
 constexpr uint16_t kGPSIFDTag = 0x8825;
+constexpr uint16_t kTypeAscii = 2;
 constexpr uint16_t kTypeLong = 4;
 
 struct SEntry {
@@ -114,6 +115,82 @@ bool isStructural(uint16_t tag)
     }
 }
 
+// The number of values the EXIF layout fixes for a tag (0: any). Readers
+// size their buffers by it: a date of 18 bytes where 20 are due is read past
+// its end, so a tag whose count differs is left out.
+uint32_t fixedCount(FREE_IMAGE_MDMODEL model, uint16_t tag)
+{
+    if (model == FIMD_EXIF_GPS) {
+        switch (tag) {
+        case 0x0000: // GPSVersionID
+            return 4;
+        case 0x0001: // the reference letters
+        case 0x0003:
+        case 0x0009:
+        case 0x000A:
+        case 0x000C:
+        case 0x000E:
+        case 0x0010:
+        case 0x0013:
+        case 0x0015:
+        case 0x0017:
+        case 0x0019:
+            return 2;
+        case 0x0002: // latitudes, longitudes and the time stamp
+        case 0x0004:
+        case 0x0007:
+        case 0x0014:
+        case 0x0016:
+            return 3;
+        case 0x0005:
+        case 0x0006:
+        case 0x001E:
+            return 1;
+        case 0x001D: // GPSDateStamp
+            return 11;
+        default:
+            return 0;
+        }
+    }
+    switch (tag) {
+    case 0x0132: // DateTime, DateTimeOriginal, DateTimeDigitized
+    case 0x9003:
+    case 0x9004:
+        return 20;
+    case 0x9010: // the time offsets
+    case 0x9011:
+    case 0x9012:
+        return 7;
+    case 0xA420: // ImageUniqueID
+        return 33;
+    case 0x013E: // WhitePoint
+    case 0xA214: // SubjectLocation
+        return 2;
+    case 0x013F: // PrimaryChromaticities
+        return 6;
+    case 0x9000: // ExifVersion, FlashpixVersion, ComponentsConfiguration, LensSpecification
+    case 0xA000:
+    case 0x9101:
+    case 0xA432:
+        return 4;
+    case 0xA300: // FileSource, SceneType
+    case 0xA301:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Text ends at its first null byte and must carry one: readers copy up to it.
+QByteArray terminated(QByteArray text)
+{
+    const qsizetype end = text.indexOf('\0');
+    if (end >= 0)
+        text.truncate(end);
+    text.append('\0');
+    return text;
+}
+
 // FreeImage keeps tag values in the machine's order, which is the file's
 // order only on a little-endian machine; others are left alone.
 bool littleEndianHost()
@@ -142,6 +219,12 @@ std::vector<SEntry> tagsOf(FREE_IMAGE_MDMODEL model, FIBITMAP* dib)
         if (size == 0 || e.count == 0 || !value || isStructural(e.tag) || length != size * e.count || length > 1u << 20)
             continue;
         e.value = QByteArray(static_cast<const char*>(value), qsizetype(length));
+        if (e.type == kTypeAscii) {
+            e.value = terminated(e.value);
+            e.count = uint32_t(e.value.size());
+        }
+        if (const uint32_t fixed = fixedCount(model, e.tag); fixed != 0 && e.count != fixed)
+            continue;
         entries.push_back(std::move(e));
     } while (FreeImage_FindNextMetadata(handle, &tag));
     FreeImage_FindCloseMetadata(handle);

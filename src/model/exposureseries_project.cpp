@@ -6,6 +6,7 @@
 #include "hdrprogresswindow.h"
 
 #include "VX_buffers.h"
+#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
@@ -137,10 +138,7 @@ uint64_t projectLoadBytes(int n, uint64_t pixels, uint64_t previewPixels, int wo
     return uint64_t(n) * 10 * (pixels + previewPixels) + 4 * pixels + uint64_t(std::max(workers, 1)) * 12 * pixels;
 }
 
-bool renameOver(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-}
+bool renameOver(const QString& from, const QString& to) { return CSafeFile::Rename(from, to); }
 
 } // namespace
 

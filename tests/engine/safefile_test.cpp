@@ -1,5 +1,7 @@
 #include "VX_safefile.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -7,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -137,4 +140,100 @@ TEST(SafeFile, WritesThroughALink)
     ASSERT_TRUE(CSafeFile::WriteWhole(link, "new"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(contentOf(real), QByteArray("new"));
+}
+
+namespace
+{
+// A temporary file as a write of `pid` names it, last changed `age` seconds ago.
+QString leftover(const QString& target, qint64 pid, int age, const char* random = "0123abcd")
+{
+    const QFileInfo info(target);
+    const QString path = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                         QStringLiteral(".zotmp-%1-%2").arg(pid).arg(QLatin1String(random));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write("partial") != 7)
+        return QString();
+    f.close();
+    if (age > 0) {
+        QFile touched(path);
+        touched.open(QIODevice::ReadWrite);
+        touched.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age), QFileDevice::FileModificationTime);
+    }
+    return path;
+}
+
+// An id no process can have (above the system's largest).
+constexpr qint64 kEndedProcess = 0x7FFFFFF0;
+} // namespace
+
+TEST(SafeFile, TemporaryNameIsTheTargetsWithAMarker)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.tif"));
+    CSafeFile file(path);
+    ASSERT_TRUE(file.open());
+    const QString name = QFileInfo(file.temporaryPath()).fileName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral(".picture.tif.zotmp-%1-").arg(QCoreApplication::applicationPid())))
+        << name.toStdString();
+    file.discard();
+}
+
+// Which leftovers the next write of the same target removes: those of ended
+// writers and this process's id from before this run; live writers keep theirs.
+TEST(SafeFile, NextWriteRemovesOnlyStaleTemporaries)
+{
+    // Names that would be patterns, too.
+    for (const char* name : {"picture.tif", "pic[1]*.tif"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        const QString other = dir.filePath(QStringLiteral("pic1.tif"));
+        const QString ended = leftover(path, kEndedProcess, 0);
+        const QString earlierRun = leftover(path, QCoreApplication::applicationPid(), 3600);
+        const QString running = leftover(path, QCoreApplication::applicationPid(), 0, "4567cdef");
+        const QString liveWriter = leftover(path, qint64(getppid()), 3600);
+        const QString otherTarget = leftover(other, kEndedProcess, 0);
+        ASSERT_FALSE(ended.isEmpty() || earlierRun.isEmpty() || running.isEmpty() || liveWriter.isEmpty() ||
+                     otherTarget.isEmpty());
+
+        ASSERT_TRUE(CSafeFile::WriteWhole(path, "picture"));
+        EXPECT_FALSE(QFileInfo::exists(ended));
+        EXPECT_FALSE(QFileInfo::exists(earlierRun));
+        EXPECT_TRUE(QFileInfo::exists(running));
+        EXPECT_TRUE(QFileInfo::exists(liveWriter));
+        // Another target's leftovers wait for its own next write (or the next start).
+        EXPECT_TRUE(QFileInfo::exists(otherTarget));
+        EXPECT_EQ(contentOf(path), QByteArray("picture"));
+    }
+}
+
+// The folders written to are listed; at start the stale leftovers in them
+// go, and only folders with leftovers of live writers stay listed.
+TEST(SafeFile, StartRemovesStaleTemporariesOfListedFolders)
+{
+    QTemporaryDir user, pictures, unlisted;
+    CSafeFile::UseFolderRegisterIn(user.path());
+    ASSERT_TRUE(CSafeFile::WriteWhole(pictures.filePath(QStringLiteral("a.tif")), "a"));
+    const QString ended = leftover(pictures.filePath(QStringLiteral("b.tif")), kEndedProcess, 0);
+    const QString live = leftover(pictures.filePath(QStringLiteral("c.tif")), qint64(getppid()), 0);
+    const QString elsewhere = leftover(unlisted.filePath(QStringLiteral("d.tif")), kEndedProcess, 0);
+    ASSERT_FALSE(ended.isEmpty() || live.isEmpty() || elsewhere.isEmpty());
+    const QString list = user.filePath(QStringLiteral("tempfolders.txt"));
+    EXPECT_TRUE(contentOf(list).contains(QDir(pictures.path()).absolutePath().toUtf8()));
+
+    // As a new run sees it: nothing of this run noted yet.
+    CSafeFile::UseFolderRegisterIn(user.path());
+    EXPECT_EQ(CSafeFile::RemoveStaleTemporariesOfRegister(), 1);
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_TRUE(QFileInfo::exists(live));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+    EXPECT_TRUE(contentOf(list).contains(QDir(pictures.path()).absolutePath().toUtf8()));
+
+    QFile::remove(live);
+    CSafeFile::UseFolderRegisterIn(user.path());
+    EXPECT_EQ(CSafeFile::RemoveStaleTemporariesOfRegister(), 0);
+    EXPECT_EQ(contentOf(list), QByteArray());
+    // The register's own rewrite leaves nothing behind.
+    EXPECT_EQ(entries(user.path()), QStringList{QStringLiteral("tempfolders.txt")});
+    CSafeFile::UseFolderRegisterIn(QString());
 }

@@ -1,0 +1,378 @@
+// Saves killed at every rename they make: a child process (this program,
+// started again with ZO_KILL_CHILD set) saves and kills itself; the test
+// then checks what a following open, save or start finds.
+#include "VX_safefile.h"
+#include "bracketfiles.h"
+#include "bundleinfo.h"
+#include "exposureseries.h"
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessinghook.h"
+#include "project.h"
+#include "testregistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <FreeImage.h>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+const char kChild[] = "ZO_KILL_CHILD";
+constexpr int kFinishedUnkilled = 3;
+
+std::vector<unsigned short> g_result;
+
+SPostProcessingHooks flatResultHooks()
+{
+    SPostProcessingHooks h;
+    h.getBuffer = [] { return g_result.empty() ? static_cast<unsigned short*>(nullptr) : g_result.data(); };
+    return h;
+}
+
+// The save a project comes from, written into the project file and into the
+// data folder: a file and a folder of two different saves disagree.
+int g_generation = 0;
+struct GenerationParticipant : IProject {
+    int inFile = -1, inFolder = -1;
+    void SaveProject(QSettings& settings, QString const& folder) const override
+    {
+        settings.setValue(QStringLiteral("KilledSave/generation"), g_generation);
+        if (!CSafeFile::WriteWhole(folder + QStringLiteral("/generation.txt"), QByteArray::number(g_generation)))
+            IProject::ReportSaveFailure();
+    }
+    void LoadProject(QSettings& settings, QString const& folder) override
+    {
+        inFile = settings.value(QStringLiteral("KilledSave/generation"), -1).toInt();
+        QFile f(folder + QStringLiteral("/generation.txt"));
+        inFolder = f.open(QIODevice::ReadOnly) ? f.readAll().toInt() : -1;
+    }
+};
+
+// The child kills itself at the rename numbered g_killAt (before it, or
+// after it when g_killAfter; then only renames into g_killFolder count).
+int g_killAt = 0;
+bool g_killAfter = false;
+QString g_killFolder;
+int g_renames = 0;
+
+void killAtRename(const QString&, const QString& to, bool renamed)
+{
+    if (renamed != g_killAfter)
+        return;
+    if (g_killAfter && QFileInfo(to).absolutePath() != g_killFolder)
+        return;
+    if (++g_renames == g_killAt)
+        ::kill(::getpid(), SIGKILL);
+}
+
+float weightOf(int generation) { return generation == 1 ? 0.25f : 0.5f; }
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name | QDir::IgnoreCase);
+}
+
+bool copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
+FIBITMAP* smallPicture()
+{
+    FIBITMAP* dib = FreeImage_AllocateT(FIT_RGB16, 64, 48);
+    if (!dib)
+        return nullptr;
+    for (unsigned y = 0; y < 48; ++y) {
+        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(dib, int(y)));
+        for (unsigned x = 0; x < 64; ++x)
+            row[x] = FIRGB16{WORD(x * 1000), WORD(y * 1000), 30000};
+    }
+    return dib;
+}
+
+struct SChildRun {
+    bool killed = false;
+    int exitCode = -1;
+    QString output;
+};
+
+// Starts this test program as a child with the given job.
+SChildRun runChild(const QString& job, const QString& home)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChild), job);
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("KilledSaveTest")});
+    SChildRun r;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        r.output = QStringLiteral("TIMEOUT");
+        return r;
+    }
+    r.killed = p.exitStatus() == QProcess::CrashExit;
+    r.exitCode = p.exitCode();
+    r.output = QString::fromLocal8Bit(p.readAll());
+    return r;
+}
+} // namespace
+
+class KilledSaveTest : public QObject
+{
+    Q_OBJECT
+
+    // Made only in the parent: the child ends without cleaning up.
+    std::unique_ptr<QTemporaryDir> m_temp;
+    QDir m_home;
+    QByteArray m_oldHome;
+    SPostProcessingHooks m_oldHooks;
+    std::unique_ptr<HDRMainWindow> m_window;
+
+    HDRMainWindow& w() { return *m_window; }
+
+    void makeWindow()
+    {
+        m_oldHooks = HDRGetPostProcessingHooks();
+        HDRSetPostProcessingHooks(flatResultHooks());
+        m_window = std::make_unique<HDRMainWindow>();
+        m_window->resize(1200, 800);
+        m_window->show();
+        m_window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+    }
+
+    bool loadSeries(const QString& folder)
+    {
+        QDir().mkpath(folder);
+        const QStringList files = DoubledVeniceFiles(folder);
+        if (files.size() != 3)
+            return false;
+        w().loadExposureLatitudeFromAction(files);
+        const CExposureSeries* s = w().m_pExposureSeries;
+        if (!s)
+            return false;
+        g_result.assign(size_t(s->m_iWidth) * size_t(s->m_iHeight) * 3, 0x6000);
+        return true;
+    }
+
+    // Saves generation `generation` of the series at `path`.
+    bool saveGeneration(const QString& path, int generation)
+    {
+        g_generation = generation;
+        w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight = weightOf(generation);
+        w().m_strProjectPath = path;
+        w().saveProjectFile();
+        return w().LastProjectSaveSucceeded();
+    }
+
+    // The child's part; never returns.
+    [[noreturn]] void runChildJob(const QString& job)
+    {
+        const QStringList parts = job.split(QLatin1Char('|'));
+        makeWindow();
+        int code = kFinishedUnkilled;
+        if (parts.value(0) == QLatin1String("project") && parts.size() == 4) {
+            GenerationParticipant participant;
+            if (!loadSeries(QDir::homePath() + QStringLiteral("/series")))
+                std::_Exit(20);
+            g_killAt = parts[1].toInt();
+            g_killAfter = parts[2] == QLatin1String("after");
+            g_killFolder = QFileInfo(parts[3]).absolutePath();
+            CSafeFile::SetRenameHook(killAtRename);
+            if (!saveGeneration(parts[3], 2))
+                code = 21;
+        } else if (parts.value(0) == QLatin1String("picture") && parts.size() == 2) {
+            // As the program's start does.
+            CSafeFile::UseFolderRegisterIn(BundleInfo::UserFolder());
+            FIBITMAP* dib = smallPicture();
+            g_killAt = 1;
+            CSafeFile::SetRenameHook(killAtRename);
+            if (!w().VX_FreeImage_Save(FIF_TIFF, dib, parts[1], 0))
+                code = 22;
+        } else {
+            code = 23;
+        }
+        std::fflush(stdout);
+        std::_Exit(code);
+    }
+
+    // Opens `path`; the project must open without a box, from one save.
+    void openAndCheck(const QString& path, int* generation)
+    {
+        *generation = 0;
+        w().m_pSaveProjectAct->setEnabled(false);
+        QVERIFY(w().newProject());
+        GenerationParticipant participant;
+        // Message boxes only: the progress window is modal too.
+        QString boxText;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&boxText] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxText += box->text() + QLatin1Char(' ');
+                box->close();
+            }
+        });
+        poll.start(10);
+        w().openProject(path);
+        poll.stop();
+        QVERIFY2(boxText.isEmpty(), qPrintable(boxText));
+        QVERIFY(w().m_pExposureSeries);
+        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
+        QCOMPARE(participant.inFile, participant.inFolder);
+        QVERIFY(participant.inFile == 1 || participant.inFile == 2);
+        QCOMPARE(w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight, weightOf(participant.inFile));
+        *generation = participant.inFile;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString job = qEnvironmentVariable(kChild);
+        if (!job.isEmpty())
+            runChildJob(job);
+        m_temp = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_temp->isValid());
+        m_home.setPath(m_temp->path());
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        makeWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        HDRSetPostProcessingHooks(m_oldHooks);
+        g_result.clear();
+        qputenv("HOME", m_oldHome);
+        m_temp.reset();
+    }
+
+    // A save over an existing project, killed before each of its renames
+    // and after each rename in the project's folder: the next open always
+    // finds one complete project, the old or the new, and leaves nothing of
+    // the save behind.
+    void projectSaveSurvivesAKillAtEveryRename()
+    {
+        const QString original = m_home.filePath(QStringLiteral("original"));
+        const QString childHome = m_home.filePath(QStringLiteral("child"));
+        QDir().mkpath(childHome);
+        {
+            GenerationParticipant participant;
+            QVERIFY(loadSeries(m_home.filePath(QStringLiteral("series"))));
+            QVERIFY(saveGeneration(original + QStringLiteral("/venice.zarnProject"), 1));
+        }
+        const QStringList complete{QStringLiteral("venice.zarndata"), QStringLiteral("venice.zarnProject")};
+        QCOMPARE(entriesOf(original), complete);
+
+        int trials = 0;
+        QList<int> seen;
+        for (const bool after : {false, true}) {
+            bool finished = false;
+            int killed = 0;
+            for (int k = 1; k <= 60 && !finished; ++k) {
+                const QString folder = m_home.filePath(QStringLiteral("trial-%1-%2").arg(after).arg(k));
+                QVERIFY(copyTree(original, folder));
+                const QString project = folder + QStringLiteral("/venice.zarnProject");
+                const SChildRun run = runChild(
+                    QStringLiteral("project|%1|%2|%3").arg(k).arg(after ? "after" : "before", project), childHome);
+                killed += run.killed ? 1 : 0;
+                if (!run.killed) {
+                    QVERIFY2(run.exitCode == kFinishedUnkilled, qPrintable(run.output.right(2000)));
+                    finished = true;
+                }
+                ++trials;
+                int generation = 0;
+                openAndCheck(project, &generation);
+                if (QTest::currentTestFailed())
+                    QFAIL(qPrintable(QStringLiteral("killed %1 rename %2").arg(after ? "after" : "before").arg(k)));
+                seen << generation;
+                QCOMPARE(entriesOf(folder), complete);
+                // A save that ran to its end gave the new project.
+                if (finished)
+                    QCOMPARE(generation, 2);
+                QDir(folder).removeRecursively();
+            }
+            QVERIFY(finished);
+            // The switch itself (draft, old folder, new folder, file) renames in the project's folder.
+            if (after)
+                QCOMPARE(killed, 4);
+        }
+        // Kills before the switch gave the old project, later ones the new.
+        QVERIFY(seen.contains(1));
+        QVERIFY(seen.contains(2));
+        qInfo("%d killed or finished saves", trials);
+    }
+
+    // A picture save killed before its rename leaves its temporary file;
+    // the next save of the same picture and the next start remove it.
+    void killedPictureSaveLeavesNoOrphan()
+    {
+        const QString childHome = m_home.filePath(QStringLiteral("picturechild"));
+        const QString folder = m_home.filePath(QStringLiteral("pictures"));
+        QDir().mkpath(childHome);
+        QDir().mkpath(folder);
+        const QString target = folder + QStringLiteral("/result.tif");
+        const auto killedSave = [&] {
+            const SChildRun run = runChild(QStringLiteral("picture|") + target, childHome);
+            QVERIFY2(run.killed, qPrintable(run.output.right(2000)));
+            const QStringList left = entriesOf(folder);
+            QCOMPARE(left.size(), 1);
+            QVERIFY(left[0].startsWith(QStringLiteral(".result.tif.zotmp-")));
+            QVERIFY(QFileInfo(folder + QLatin1Char('/') + left[0]).size() > 0);
+        };
+
+        killedSave();
+        FIBITMAP* dib = smallPicture();
+        QVERIFY(dib);
+        QVERIFY(w().VX_FreeImage_Save(FIF_TIFF, dib, target, 0));
+        FreeImage_Unload(dib);
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("result.tif")});
+
+        QFile::remove(target);
+        killedSave();
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), childHome);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ZO_DRIVE"), QStringLiteral("urls;quit=100"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(childHome);
+        program.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), {});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(entriesOf(folder), QStringList());
+    }
+};
+
+ZO_REGISTER_TEST(KilledSaveTest)
+#include "mainwindow_killedsave_test.moc"
