@@ -390,6 +390,10 @@ private slots:
         worker.join();
         // 8 bands of 20 ms: the operation ends 160 ms into the 500 ms delay.
         QCOMPARE(g_bandsDone.load(), 8);
+        // The waiting thread reads the clock again when woken, and has not
+        // decided to show the window meanwhile.
+        const int reads = clock.Reads();
+        QTRY_VERIFY_WITH_TIMEOUT((progress->ClockAdvanced(), clock.Reads() > reads), 60000);
         QCoreApplication::processEvents();
         progress.reset();
         QCoreApplication::processEvents();

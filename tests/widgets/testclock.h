@@ -16,9 +16,16 @@ public:
     TestClock(const TestClock&) = delete;
     TestClock& operator=(const TestClock&) = delete;
 
-    double NowMs() const override { return m_dNow.load(); }
+    double NowMs() const override
+    {
+        ++m_iReads;
+        return m_dNow.load();
+    }
     void Advance(double ms) { m_dNow.fetch_add(ms); }
+    // How often the code under test (or the test) has read the clock.
+    int Reads() const { return m_iReads.load(); }
 
 private:
     std::atomic<double> m_dNow;
+    mutable std::atomic<int> m_iReads{0};
 };
