@@ -84,6 +84,7 @@ void SlowBand(TaskFuncParams)
 // through C_AddMessage after every block.
 void RunSlowEngineOperation(int blocks)
 {
+    const VX_EngineLock entryPoint(VX_EngineMutex()); // as an engine entry point holds it
     const int tasksPerBlock = 4;
     g_bandsDone = 0;
     g_bandsTotal = blocks * tasksPerBlock;
