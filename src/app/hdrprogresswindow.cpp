@@ -1,5 +1,6 @@
 #include "hdrprogresswindow.h"
 
+#include "GUI_Clock.h"
 #include "VX_message.h"
 #include "VX_settings.h"
 #include "globalstate.h"
@@ -24,6 +25,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <iostream>
 
 namespace
@@ -399,6 +401,7 @@ void HDRProgressThread::Init(unsigned int categories, QString const& title, unsi
         m_uiDelay = 500;
     else if (mode == 2)
         m_uiDelay = 1000;
+    m_dShowAtMs = GUI::ClockNowMs() + double(m_uiDelay);
     // Engine operators report through C_AddMessage; hand those reports to us.
     VX_SetMessageHook(&EngineProgressHook);
 
@@ -632,6 +635,12 @@ void HDRProgressThread::Finish(bool force)
     wait();
 }
 
+void HDRProgressThread::ClockAdvanced()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_WaitCondition.wakeAll();
+}
+
 void HDRProgressThread::continueClicked()
 {
     QMutexLocker lock(&m_Mutex);
@@ -651,9 +660,9 @@ void HDRProgressThread::run()
     QMutexLocker lock(&m_Mutex);
     if (m_bFinished && !m_bWaitForContinue)
         return;
-    const QDeadlineTimer deadline(m_uiDelay, Qt::PreciseTimer);
-    while (!m_bFinished && !deadline.hasExpired())
-        m_WaitCondition.wait(&m_Mutex, deadline);
+    for (double left = m_dShowAtMs - GUI::ClockNowMs(); !m_bFinished && left > 0.0;
+         left = m_dShowAtMs - GUI::ClockNowMs())
+        m_WaitCondition.wait(&m_Mutex, QDeadlineTimer(qint64(std::ceil(left)), Qt::PreciseTimer));
     if (m_bFinished && !m_bWaitForContinue)
         return;
     if (m_pWindow)

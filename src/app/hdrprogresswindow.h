@@ -107,6 +107,9 @@ public:
 
     HDRProgressWindow* GetWindow() const { return m_pWindow; }
     unsigned int GetDelay() const { return m_uiDelay; }
+    // The delay runs on the widgets' clock; a test that moves its own clock
+    // on calls this so that the waiting thread reads the clock again.
+    void ClockAdvanced();
     // Overall fraction of the opened and expected categories.
     float OverallFraction() const;
 
@@ -136,6 +139,7 @@ private:
     // Highest level reported to this operation (guarded by the instance lock).
     quint32 m_uiMaxLevel = 0;
     unsigned int m_uiDelay = 0;
+    double m_dShowAtMs = 0.0; // on the widgets' clock
     QWaitCondition m_WaitCondition;
     HDRProgressWindow* m_pWindow = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "GUI_Slider.h"
 
+#include "GUI_Clock.h"
 #include "GUI_SpinBox.h"
 #include "GUI_ValueModel.h"
 #include "ZT_Global.h"
@@ -9,17 +10,17 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iostream>
+#include <limits>
 
 namespace GUI
 {
 // ---------------------------------------------------------------- COpacitySlider
 
 COpacitySlider::COpacitySlider(int iMin, int iMax, QWidget* pParent)
-    : COpacityBase<QSlider>(pParent), m_pInputDelay(new QTimer(this))
+    : COpacityBase<QSlider>(pParent), m_dLastKeyMs(-std::numeric_limits<double>::infinity())
 {
     setRange(iMin, iMax);
     m_iResetValue = m_Model.neutral = m_Model.last = Helper::MathMean(minimum(), maximum());
@@ -27,8 +28,6 @@ COpacitySlider::COpacitySlider(int iMin, int iMax, QWidget* pParent)
     setOrientation(Qt::Horizontal);
     setSingleStep(1);
     setPageStep(0); // page keys and clicks beside the handle do not move it
-    m_pInputDelay->setSingleShot(true);
-    SetInputDelay(100);
     connect(this, &QSlider::valueChanged, this, &COpacitySlider::ValueChanged);
     connect(this, &QSlider::sliderReleased, this, &COpacitySlider::SliderReleased);
 }
@@ -57,7 +56,7 @@ void COpacitySlider::SetQuantisationEnabled(bool bEnabled) { m_bQuantisation = b
 
 bool COpacitySlider::HasNeutralValue() const { return m_Model.HasNeutral(value()); }
 
-void COpacitySlider::SetInputDelay(int iMs) { m_pInputDelay->setInterval(Helper::MathClamp(iMs, 0, 1000)); }
+void COpacitySlider::SetInputDelay(int iMs) { m_iInputDelay = Helper::MathClamp(iMs, 0, 1000); }
 
 void COpacitySlider::SetStyleSheet(QString const& stops)
 {
@@ -214,12 +213,13 @@ void COpacitySlider::wheelEvent(QWheelEvent* e)
 void COpacitySlider::keyPressEvent(QKeyEvent* e)
 {
     // Key repeat beyond one step per input delay is dropped.
-    if (m_pInputDelay->isActive()) {
+    const double now = ClockNowMs();
+    if (now - m_dLastKeyMs < double(m_iInputDelay)) {
         e->accept();
         return;
     }
+    m_dLastKeyMs = now;
     QSlider::keyPressEvent(e);
-    m_pInputDelay->start();
 }
 
 void COpacitySlider::focusInEvent(QFocusEvent* e)

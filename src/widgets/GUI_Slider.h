@@ -13,8 +13,6 @@
 #include <QSlider>
 #include <QString>
 
-class QTimer;
-
 namespace GUI
 {
 class CSpinBoxExt;
@@ -39,6 +37,7 @@ public:
     bool HasNeutralValue() const;
     // Minimum time between two throttled key steps, 0..1000 ms.
     void SetInputDelay(int iMs);
+    int GetInputDelay() const { return m_iInputDelay; }
     // The stop list of the groove's horizontal gradient; empty for none.
     void SetStyleSheet(QString const& stops);
     QString GetModifiedStyle() const;
@@ -74,7 +73,8 @@ private:
     bool m_bQuantisation = false;
     bool m_bBlockPress = false; // from a double click on the handle to the next release
     int m_iResetValue;
-    QTimer* m_pInputDelay;
+    int m_iInputDelay = 100;
+    double m_dLastKeyMs; // on the widgets' clock; no key yet: far in the past
     int m_iActiveSubcontrol = 0;
     SValueModel<int> m_Model; // its style sheet is the groove rule
 };

@@ -1,9 +1,9 @@
 #include "hdrslider.h"
 
-#include "GUI_ValueModel.h"
+#include "GUI_Clock.h"
 #include "GUI_SpinBox.h"
+#include "GUI_ValueModel.h"
 #include "VX_settings.h"
-#include "VX_system.h"
 #include "ZT_Global.h"
 #include "hdrimagepreview.h"
 
@@ -90,7 +90,7 @@ void _QSlider::wheelEvent(QWheelEvent* event)
 
 void _QSlider::keyPressEvent(QKeyEvent* event)
 {
-    const double now = VX_UI_GetActualTime();
+    const double now = GUI::ClockNowMs();
     if (now - m_dLastKeyTime >= m_dKeyInterval) {
         m_dLastKeyTime = now;
         QSlider::keyPressEvent(event);
@@ -437,7 +437,7 @@ void HDRSlider::spinboxUpdated()
 
 void HDRSlider::sliderClicked()
 {
-    const double now = VX_UI_GetActualTime();
+    const double now = GUI::ClockNowMs();
     if (m_bCenterOnSecondClick && now - m_dLastPressTime <= kSecondClickInterval)
         SetToCenterValue();
     m_dLastPressTime = now;

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +26,23 @@ namespace
 {
 constexpr int kW = 64;
 constexpr int kH = 48;
+
+// Whether a font here draws a caption at all, drawn as the saver draws it: a
+// machine without fonts lacks what the caption tests need.
+bool FontDrawsCaption(const SCropData& crop, int w, int h)
+{
+    QImage raster(w, h, QImage::Format_RGB32);
+    raster.fill(Qt::black);
+    {
+        QPainter painter(&raster);
+        CCropWindow::DrawText(painter, crop);
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((raster.pixel(x, y) & 0x00FFFFFFu) != 0)
+                return true;
+    return false;
+}
 
 // How a format's samples come back.
 enum EKind { e8Bit, e16Bit, eFloat };
@@ -394,6 +413,8 @@ private slots:
         SCropData crop;
         crop.strText = QStringLiteral("HHHH");
         crop.eTextSize = SCropData::eTXT_LARGE;
+        if (!FontDrawsCaption(crop, w, h))
+            QSKIP("no font installed that draws a caption");
         const QString path = Path(QStringLiteral("caption.tiff"));
         QVERIFY(m_window->SaveImageFile(path, black.data(), 100, false, nullptr, w, h, QString(), &crop));
         FIBITMAP* dib = Load(path);
@@ -401,8 +422,7 @@ private slots:
         const std::vector<uint16_t> samples = Samples(dib);
         FreeImage_Unload(dib);
         const size_t caption = size_t(std::count(samples.begin(), samples.end(), uint16_t((65535u * 180u) >> 8)));
-        if (caption == 0)
-            QSKIP("no font draws the caption here");
+        QVERIFY(caption > 0);
         // Only caption pixels changed: black elsewhere, the light tone on the letters, all at the bottom.
         QVERIFY(std::all_of(samples.begin(), samples.end(), [](uint16_t v) { return v == 0 || v == 46079; }));
         for (int y = 0; y < h / 2; ++y)
@@ -435,14 +455,18 @@ private slots:
                 }
             return samples;
         };
+        SCropData probe;
+        probe.strText = QStringLiteral("HHHH");
+        probe.eTextSize = SCropData::eTXT_LARGE;
+        if (!FontDrawsCaption(probe, w, h))
+            QSKIP("no font installed that draws a caption");
         const auto reset = qScopeGuard([&] { m_window->SetImageFileServices(SImageFileServices()); });
         const std::vector<uint16_t> shaded = saveWith(true, QStringLiteral("shadow.tiff"));
         const std::vector<uint16_t> plain = saveWith(false, QStringLiteral("noshadow.tiff"));
         QCOMPARE(shaded.size(), size_t(w) * h * 3);
         QCOMPARE(plain.size(), shaded.size());
         // Letters mix their light tone with the picture: brighter than the grey.
-        if (std::count_if(plain.begin(), plain.end(), [&](uint16_t v) { return v > grey; }) == 0)
-            QSKIP("no font draws the caption here");
+        QVERIFY(std::count_if(plain.begin(), plain.end(), [&](uint16_t v) { return v > grey; }) > 0);
         size_t darker = 0;
         for (size_t i = 0; i < plain.size(); ++i) {
             QVERIFY(shaded[i] <= plain[i] || plain[i] != grey);

@@ -243,8 +243,10 @@ private slots:
     void previewQuestionNoKeepsThePreviewSize()
     {
         CExposureSeries* s = w().m_pExposureSeries;
-        if (!COptions::getInstance()->m_bPreviewMode || !(VX_UI_GetPreviewScalingFactor() < 1.0f))
-            QSKIP("the series is not shown reduced");
+        // The set-up asks for a reduced preview; without it this case would prove nothing.
+        QVERIFY(COptions::getInstance()->m_bPreviewMode);
+        QVERIFY2(VX_UI_GetPreviewScalingFactor() < 1.0f, "the series is not shown reduced");
+        QVERIFY(s->m_iWidthPrev < s->m_iWidth);
         g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(false);
         const auto reset = qScopeGuard([] { g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox->setChecked(true); });
         QString question;

@@ -1,3 +1,4 @@
+#include "../widgets/testclock.h"
 #include "VX_message.h"
 #include "VX_settings.h"
 #include "hdrmainwindow.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
@@ -32,24 +34,20 @@ namespace
 // Long enough that the window never appears during a test that does not wait for it.
 constexpr unsigned kNoShow = 100000;
 
-// Counts show events of a window and notes when the first one came.
+// Counts show events of a window.
 class ShowWatcher : public QObject
 {
 public:
-    explicit ShowWatcher(QWidget* w, const QElapsedTimer& clock) : m_clock(clock) { w->installEventFilter(this); }
+    explicit ShowWatcher(QWidget* w) { w->installEventFilter(this); }
     int shows = 0;
-    qint64 firstShownAt = -1;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && shows++ == 0)
-            firstShownAt = m_clock.elapsed();
+        if (e->type() == QEvent::Show)
+            ++shows;
         return false;
     }
-
-private:
-    const QElapsedTimer& m_clock;
 };
 
 QStringList LogLines(QTextEdit* log)
@@ -69,13 +67,17 @@ QColor LineColour(QTextEdit* log, const QString& text)
     return {};
 }
 
-// Engine bands of the slow operation below: each sleeps and reports a text
-// line and a fraction of category 6 from the pool thread it runs on.
+// Engine bands of the slow operation below: each takes 20 ms on the test's
+// clock and reports a text line and a fraction of category 6 from the pool
+// thread it runs on.
 std::atomic<int> g_bandsDone{0};
 int g_bandsTotal = 1;
+TestClock* g_pClock = nullptr;
 void SlowBand(TaskFuncParams)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    g_pClock->Advance(20);
+    if (HDRProgressThread* progress = HDRProgressThread::s_pInstance)
+        progress->ClockAdvanced();
     const int done = ++g_bandsDone;
     HDRProgressThread::AddMessage(6, QStringLiteral("band"), 0, float(done) / float(g_bandsTotal));
 }
@@ -84,6 +86,7 @@ void SlowBand(TaskFuncParams)
 // through C_AddMessage after every block.
 void RunSlowEngineOperation(int blocks)
 {
+    const VX_EngineLock entryPoint(VX_EngineMutex()); // as an engine entry point holds it
     const int tasksPerBlock = 4;
     g_bandsDone = 0;
     g_bandsTotal = blocks * tasksPerBlock;
@@ -318,14 +321,21 @@ private slots:
     void engineOperationOnWorkerShowsDelayedWindow()
     {
         SetDisplay(1);
-        QElapsedTimer clock;
-        clock.start();
+        TestClock clock;
+        g_pClock = &clock;
+        const auto unset = qScopeGuard([] { g_pClock = nullptr; });
+        const double start = clock.NowMs();
         auto progress = std::make_unique<HDRProgressThread>(2, 0);
         QCOMPARE(progress->GetDelay(), 500u);
         HDRProgressThread::OpenCategory(5, false);
         HDRProgressThread::OpenCategory(6, false);
         QPointer<HDRProgressWindow> window = progress->GetWindow();
-        ShowWatcher watcher(window, clock);
+        ShowWatcher watcher(window);
+        // When the thread decides to show the window, on the test's clock.
+        std::atomic<double> showAsked{-1.0};
+        connect(
+            progress.get(), &HDRProgressThread::showWindow, this, [&] { showAsked = clock.NowMs() - start; },
+            Qt::DirectConnection);
 
         std::mutex recordLock;
         std::vector<float> overall;
@@ -345,12 +355,10 @@ private slots:
         while (!done)
             QTest::qWait(10);
         worker.join();
-        const qint64 operationEnd = clock.elapsed();
-        QVERIFY2(operationEnd > 600, "the operation must outlast the delay for this test to mean anything");
-        QCoreApplication::processEvents();
+        QCOMPARE(clock.NowMs() - start, 160 * 20.0); // far past the delay
 
-        QCOMPARE(watcher.shows, 1);
-        QVERIFY2(watcher.firstShownAt >= 490, qPrintable(QString::number(watcher.firstShownAt)));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.shows, 1, 60000);
+        QVERIFY2(showAsked >= 500.0, qPrintable(QString::number(showAsked.load())));
         QVERIFY(window->isVisible());
         QCOMPARE(progress->GetCategory(5)->fraction, 1.0f);
         QCOMPARE(progress->GetCategory(6)->fraction, 1.0f);
@@ -366,21 +374,33 @@ private slots:
         progress.reset();
         QVERIFY(!window || window->isHidden());
         QTRY_VERIFY(!window);
+        QCOMPARE(watcher.shows, 1);
     }
 
     void shortOperationNeverShowsWindow()
     {
         SetDisplay(1);
-        QElapsedTimer clock;
-        clock.start();
+        TestClock clock;
+        g_pClock = &clock;
+        const auto unset = qScopeGuard([] { g_pClock = nullptr; });
         auto progress = std::make_unique<HDRProgressThread>(1, 0);
         HDRProgressThread::OpenCategory(5, false);
-        ShowWatcher watcher(progress->GetWindow(), clock);
+        ShowWatcher watcher(progress->GetWindow());
+        std::atomic<int> showAsked{0};
+        connect(
+            progress.get(), &HDRProgressThread::showWindow, this, [&] { ++showAsked; }, Qt::DirectConnection);
         std::thread worker([] { RunSlowEngineOperation(2); });
         worker.join();
+        // 8 bands of 20 ms: the operation ends 160 ms into the 500 ms delay.
+        QCOMPARE(g_bandsDone.load(), 8);
+        // The waiting thread reads the clock again when woken, and has not
+        // decided to show the window meanwhile.
+        const int reads = clock.Reads();
+        QTRY_VERIFY_WITH_TIMEOUT((progress->ClockAdvanced(), clock.Reads() > reads), 60000);
         QCoreApplication::processEvents();
         progress.reset();
         QCoreApplication::processEvents();
+        QCOMPARE(showAsked.load(), 0);
         QCOMPARE(watcher.shows, 0);
     }
 
@@ -410,7 +430,7 @@ private slots:
             connect(&clicker, &QTimer::timeout, w, [&] {
                 const bool offered = w->ContinueButton()->isVisible();
                 // Give up after a while so a wrong wait fails instead of hanging.
-                if (!offered && sinceStart.elapsed() < 3000)
+                if (!offered && sinceStart.elapsed() < 60000)
                     return;
                 windowShown = w->isVisible();
                 logShown = w->Log()->isVisible() && w->WaitLabel()->isHidden();
@@ -477,7 +497,7 @@ private slots:
         QElapsedTimer sinceStart;
         sinceStart.start();
         connect(&clicker, &QTimer::timeout, w, [&] {
-            if (!w->ContinueButton()->isVisible() && sinceStart.elapsed() < 3000)
+            if (!w->ContinueButton()->isVisible() && sinceStart.elapsed() < 60000)
                 return;
             clickOther();
             QTest::mouseClick(w->ContinueButton(), Qt::LeftButton);

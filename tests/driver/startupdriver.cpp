@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSplashScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -252,6 +253,21 @@ template <typename F> void whenRunning(int ms, F fn)
     });
 }
 
+// Reports the splash screen's end and whether the main window was up before it.
+class SplashWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close)
+            report(QStringLiteral("SPLASH_CLOSED window=%1").arg(g_pHDRMainWindow && g_pHDRMainWindow->isVisible()));
+        return false;
+    }
+};
+
 int msOf(const QString& v) { return v.section(QLatin1Char('@'), -1).toInt(); }
 
 void setUp()
@@ -272,6 +288,11 @@ void setUp()
     }
     if (saveable) {
         static DriverParticipant participant;
+    }
+
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* splash = qobject_cast<QSplashScreen*>(w))
+            splash->installEventFilter(new SplashWatcher(splash));
     }
 
     // Message boxes, the window's first appearance.

@@ -66,6 +66,23 @@ private:
 };
 
 using AdaptiveMode = ScopedSetting<VX_UI_GetAdaptiveLumPerPixelMode, VX_UI_SetAdaptiveLumPerPixelMode>;
+
+// Controls outside their travel must still give a picture. `run(fill)` runs
+// the operation into a destination filled with `fill` and returns it; runs
+// into differently filled destinations, at one and at four threads, must all
+// agree: every sample is written and none depends on the threads.
+template <class Run> std::vector<uint16_t> definedPicture(Run run)
+{
+    std::vector<std::vector<uint16_t>> runs;
+    for (int threads : {1, 4})
+        for (uint16_t fill : {uint16_t(0), uint16_t(0xA5A5)}) {
+            const ScopedSetting<VX_UI_GetIdealThreadCount, VX_UI_SetIdealThreadCount> count(threads);
+            runs.push_back(run(fill));
+        }
+    for (size_t i = 1; i < runs.size(); ++i)
+        EXPECT_EQ(runs[i], runs[0]) << (i == 1 ? "samples left unwritten" : "the thread count changes the picture");
+    return runs.front();
+}
 using PanoramaMode = ScopedSetting<VX_UI_GetPanoramaMode, VX_UI_SetPanoramaMode>;
 
 namespace testpics

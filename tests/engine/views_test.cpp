@@ -524,15 +524,49 @@ TEST(CaptionShadow, ShadeFollowsTheLettersAround)
 
 TEST(CaptionShadow, RectanglesPastTheLayerStayInside)
 {
-    const int W = 8, H = 6;
-    std::vector<uint16_t> picture = solidPicture(W, H, 40000, 40000, 40000);
-    const std::vector<uint16_t> text = solidPicture(3, 3, 65535, 0, 0);
-    // Clip rectangles and boxes far beyond both buffers, negative corners.
-    VX_UI_calcCropViewShadowedText(picture.data(), text.data(), W, 3, 3, -50, 500, -50, 500, -2, 900, -3, 900);
-    VX_UI_calcCropViewShadowedText(picture.data(), text.data(), W, 3, 3, 0, 2, 0, 2, 6, 40, 4, 40);
+    // An 8 x 6 picture inside guard rows above and below; a 5 x 5 caption layer
+    // with one letter in its middle, placed partly past the picture's corners.
+    const int W = 8, H = 6, T = 5, guardRows = 4;
+    const uint16_t grey = 40000;
+    struct Case {
+        int clipL, clipR, clipT, clipB; // the layer sits at (clipL, clipT)
+    } const cases[] = {
+        {-2, 900, -3, 900}, // past the top left corner; the work rectangle reaches far beyond both buffers
+        {5, 40, 3, 6},      // past the right edge
+        {-4, 1, -4, 1},     // the clip cuts the layer to the one corner pixel (0, 0)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layer at " << c.clipL << "," << c.clipT);
+        std::vector<uint16_t> buffer = solidPicture(W, H + 2 * guardRows, grey, grey, grey);
+        uint16_t* picture = buffer.data() + size_t(guardRows) * W * 3;
+        std::vector<uint16_t> text(size_t(T) * T * 3, 0);
+        text[(size_t(2) * T + 2) * 3] = 65535;
+        VX_UI_calcCropViewShadowedText(picture, text.data(), W, T, T, -50, 500, -50, 500, c.clipL, c.clipR, c.clipT,
+                                       c.clipB);
+        int shaded = 0;
+        for (int y = -guardRows; y < H + guardRows; ++y)
+            for (int x = 0; x < W; ++x) {
+                const uint16_t* px = picture + (ptrdiff_t(y) * W + x) * 3;
+                const int tx = x - c.clipL, ty = y - c.clipT;
+                const bool underLayer = tx >= 0 && tx < T && ty >= 0 && ty < T && x < c.clipR && y < c.clipB &&
+                                        y >= 0 && y < H && !(tx == 2 && ty == 2);
+                if (!underLayer) {
+                    ASSERT_EQ(px[0], grey) << x << "," << y << ": outside the layer";
+                    continue;
+                }
+                // The one letter lies in every 11 x 11 window of the layer.
+                ASSERT_LT(px[0], grey) << x << "," << y;
+                ++shaded;
+            }
+        EXPECT_GT(shaded, 0);
+    }
+    // Nothing to shade with: a missing picture or an empty layer changes nothing.
+    std::vector<uint16_t> picture = solidPicture(W, H, grey, grey, grey);
+    const std::vector<uint16_t> text = solidPicture(3, 3, 65535, 0, 0), before = picture;
     VX_UI_calcCropViewShadowedText(nullptr, text.data(), W, 3, 3, 0, 2, 0, 2, 0, 3, 0, 3);
     VX_UI_calcCropViewShadowedText(picture.data(), text.data(), W, 0, 3, 0, 2, 0, 2, 0, 3, 0, 3);
-    SUCCEED();
+    VX_UI_calcCropViewShadowedText(picture.data(), text.data(), W, 3, 0, 0, 2, 0, 2, 0, 3, 0, 3);
+    EXPECT_EQ(picture, before);
 }
 
 // ---------------------------------------------------------------- region-shape views

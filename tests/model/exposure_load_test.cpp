@@ -460,14 +460,17 @@ TEST(ExposureLoad, BrokenFilesGiveTheLoadMessage)
     EXPECT_EQ(errors[1], QStringLiteral("empty.jpg: Datei konnte nicht geladen werden."));
     EXPECT_EQ(errors[2], QStringLiteral("text.tif: Datei konnte nicht geladen werden."));
 
-    // A JPEG cut in its picture data decodes partly: a usable exposure, no crash.
+    // A JPEG cut in its picture data decodes partly: a usable exposure of the
+    // whole size, no crash.
     const QString half = writeFile(dir, "half.jpg", jpeg.left(jpeg.size() / 2));
     CExposure e;
     FIBITMAP* bitmap = decodeFile(half);
-    if (bitmap) {
-        ASSERT_TRUE(e.Load(half, bitmap));
-        EXPECT_TRUE(e.Prepare(bitmap, -1.0f));
-    }
+    ASSERT_NE(bitmap, nullptr) << "a JPEG cut in its picture data no longer decodes";
+    ASSERT_TRUE(e.Load(half, bitmap));
+    EXPECT_EQ(e.m_iWidth, 512);
+    EXPECT_EQ(e.m_iHeight, 256);
+    EXPECT_TRUE(e.Prepare(bitmap, -1.0f));
+    EXPECT_NE(e.m_pBuffer, nullptr);
 }
 
 TEST(ExposureLoad, BatchExposuresKeepTheBitmapAndRefuseSmallPictures)

@@ -93,8 +93,13 @@ TEST(BilateralDrivers, TinyPicturesAndBadSliders)
                     auto p = anyBlock(slider);
                     localtest::combo(*p, 2, slider, slider);
                     const Picture src = noisePicture(w, h, 7, 30000, 9000);
-                    const Picture out = run(d.driver, src, w, h, p.get());
-                    ASSERT_EQ(out.size(), src.size());
+                    // Each run gets its own block (preparing the region shapes rewrites
+                    // them in it); the recovery reads the destination, which keeps its fill.
+                    const bool readsDestination = d.driver == VX_calcPixelDeNoiseRecover;
+                    definedPicture([&](uint16_t fill) {
+                        VX_Params block = *p;
+                        return run(d.driver, src, w, h, &block, false, readsDestination ? 5 : fill);
+                    });
                 }
 }
 

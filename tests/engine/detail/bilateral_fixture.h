@@ -36,10 +36,10 @@ inline std::unique_ptr<VX_Params> block(float p0, float scale, std::initializer_
 }
 
 // Runs a driver from a copy of src into a fresh destination (or in place).
-inline Picture run(Driver d, const Picture& src, int w, int h, VX_Params* p, bool inPlace = false)
+inline Picture run(Driver d, const Picture& src, int w, int h, VX_Params* p, bool inPlace = false, uint16_t fill = 5)
 {
     const AsEntryPoint entry;
-    Picture in = src, dst(src.size(), 5);
+    Picture in = src, dst(src.size(), fill);
     uint16_t* out = inPlace ? in.data() : dst.data();
     EXPECT_EQ(d(unsigned(w), unsigned(h), in.data(), out, 6, 6, p), VX_SUCCESS);
     if (inPlace)

@@ -123,11 +123,14 @@ TEST(MinMaxSharpen, EdgesAndPanoramaColumns)
     EXPECT_EQ(runDriver(VX_calcPixelSharpen, greyPicture(w, h, r), w, h, p.get())[0],
               floatForm(greyPicture(w, h, r))[0]);
 
-    // One row, one column, one pixel: defined pictures.
+    // One row, one column, one pixel: defined pictures; a single pixel is a flat picture.
     for (auto [cw, ch] : {std::pair{1, 1}, std::pair{1, 9}, std::pair{9, 1}}) {
+        SCOPED_TRACE(testing::Message() << cw << " x " << ch);
         const Picture n = noisePicture(cw, ch, 5, 30000, 20000);
-        const Picture out = runDriver(VX_calcPixelSharpen, n, cw, ch, p.get());
-        EXPECT_EQ(out.size(), n.size());
+        const Picture out =
+            definedPicture([&](uint16_t fill) { return runDriver(VX_calcPixelSharpen, n, cw, ch, p.get(), fill); });
+        if (cw * ch == 1)
+            EXPECT_EQ(out, floatForm(n));
     }
 }
 

@@ -394,8 +394,8 @@ TEST(PsfSharpen, BadInput)
             auto q = psfBlock(bad, bad, bad, 100.0f);
             for (int row = 4; row <= 6; ++row)
                 q->p[row][0] = bad;
-            Picture out = runDriver(d.run, pic, 12, 12, q.get());
-            EXPECT_EQ(out.size(), pic.size());
+            SCOPED_TRACE(testing::Message() << d.name << " slider " << bad);
+            definedPicture([&](uint16_t fill) { return runDriver(d.run, pic, 12, 12, q.get(), fill); });
         }
         const DeBlurSize big(16383);
         const Picture tex = texture(64, 48);

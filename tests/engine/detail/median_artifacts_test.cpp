@@ -24,10 +24,10 @@ std::unique_ptr<VX_Params> artifactBlock(float a, float b, float q, float opacit
 
 // Runs the filter on the picture handed in the destination; the source is a
 // different picture, which the filter does not read.
-Picture runArtifacts(const Picture& pic, int w, int h, VX_Params* p)
+Picture runArtifacts(const Picture& pic, int w, int h, VX_Params* p, uint16_t otherFill = 7)
 {
     const AsEntryPoint entry;
-    Picture other(pic.size(), 7), dst = pic;
+    Picture other(pic.size(), otherFill), dst = pic;
     EXPECT_EQ(VX_calcPixelRemoveArtifacts(unsigned(w), unsigned(h), other.data(), dst.data(), 6, 6, p), VX_SUCCESS);
     return dst;
 }
@@ -168,7 +168,8 @@ TEST(RemoveArtifacts, BadInputAndDispatch)
     const Picture pic = noisePicture(9, 8, 4);
     for (float bad : {NAN, 50.0f, -1.0f}) {
         auto n = artifactBlock(bad, bad, bad, bad);
-        const Picture out = runArtifacts(pic, 9, 8, n.get());
-        EXPECT_EQ(out.size(), pic.size());
+        SCOPED_TRACE(bad);
+        // The filter works on the destination: here the fill goes to the source it never reads.
+        definedPicture([&](uint16_t fill) { return runArtifacts(pic, 9, 8, n.get(), fill); });
     }
 }

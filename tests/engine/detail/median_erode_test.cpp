@@ -176,8 +176,8 @@ TEST(ErodeDilate, BadInputAndDispatch)
         const Picture pic = noisePicture(6, 5, 8);
         for (float bad : {NAN, -5.0f}) {
             auto n = morphBlock(bad, bad, bad, bad);
-            const Picture out = runDriver(m.driver, pic, 6, 5, n.get());
-            EXPECT_EQ(out.size(), pic.size());
+            SCOPED_TRACE(testing::Message() << m.name << " control " << bad);
+            definedPicture([&](uint16_t fill) { return runDriver(m.driver, pic, 6, 5, n.get(), fill); });
         }
     }
     // The luminance weights sum above 1: the curve index stays in the table.

@@ -184,12 +184,8 @@ TEST(LocalContrast, BadInputAndDispatch)
             auto n = maskBlock(0.1f, 0.8f, 0.0f, 0.0f);
             for (int r = 0; r < 7; ++r)
                 n->p[r][0] = bad;
-            const Picture out = [&] {
-                Picture o(pic.size(), 1);
-                EXPECT_EQ(d(4, 4, pic.data(), o.data(), 6, 6, n.get()), 0);
-                return o;
-            }();
-            EXPECT_EQ(out.size(), pic.size());
+            SCOPED_TRACE(bad);
+            definedPicture([&](uint16_t fill) { return runDriver(d, pic, 4, 4, n.get(), fill); });
         }
     }
     for (const char* name : {"VX_calcPixelLocalContrast", "VX_calcPixelMaskLocalContrast"})

@@ -189,10 +189,10 @@ using Driver = int (*)(unsigned, unsigned, unsigned short*, unsigned short*, uns
 
 // Runs a driver from a copy of src into a fresh destination, expecting success
 // and an untouched source.
-inline Picture runDriver(Driver d, const Picture& src, int w, int h, VX_Params* p)
+inline Picture runDriver(Driver d, const Picture& src, int w, int h, VX_Params* p, uint16_t fill = 5)
 {
     const AsEntryPoint entry;
-    Picture in = src, dst(src.size(), 5);
+    Picture in = src, dst(src.size(), fill);
     EXPECT_EQ(d(unsigned(w), unsigned(h), in.data(), dst.data(), 6, 6, p), VX_SUCCESS);
     EXPECT_EQ(in, src);
     return dst;

@@ -323,7 +323,8 @@ TEST(PresetLooks, LithPrintAndDraganValues)
     const VX_Params& bloom = lith.step(4);
     EXPECT_FLOAT_EQ(bloom.p[0][0], 0.15f);
     EXPECT_FLOAT_EQ(bloom.p[1][0], 0.0f);
-    EXPECT_FLOAT_EQ(bloom.p[2][0], 0.353851855f);
+    // The neutral colour temperature, 5777 K on the 1000..14500 K slider.
+    EXPECT_FLOAT_EQ(bloom.p[2][0], (5777.0f - 1000.0f) / 13500.0f);
     EXPECT_EQ(std::vector<int16_t>(bloom.lx, bloom.lx + 1001), table(bloom, 75));
 
     LookRun dragan("StyleDragan", [](VX_Params& p) { p.p[0][0] = 0.5f, p.p[2][0] = 0.4f, p.p[3][0] = 1.0f; });
@@ -358,9 +359,13 @@ TEST(PresetLooks, CrossSteeringAndColourLooks)
 
     LookRun infrared("StyleInfrared", [](VX_Params& p) { p.p[0][0] = 0.0f; });
     EXPECT_FLOAT_EQ(infrared.step(2).p[1][0], 0.0f);
-    EXPECT_FLOAT_EQ(infrared.step(3).p[0][0], 0.291000009f);
+    // The look's fixed yellow-green hue of the second filter, 0.291 on the hue slider.
+    EXPECT_FLOAT_EQ(infrared.step(3).p[0][0], 0.291f);
     EXPECT_FLOAT_EQ(infrared.step(3).p[2][0], 1.0f) << "still decolours";
+    // The look's fixed, slightly warm bloom: its own constant, close to 5700 K on
+    // the 1000..14500 K slider (exactly 5700 K would be 0.34814814).
     EXPECT_FLOAT_EQ(infrared.step(4).p[2][0], 0.348147988f);
+    EXPECT_NEAR(1000.0 + 13500.0 * infrared.step(4).p[2][0], 5700.0, 0.01);
     EXPECT_EQ(std::vector<int16_t>(infrared.step(4).lx, infrared.step(4).lx + 1001), table(infrared.step(4), 50));
 
     LookRun cream("StyleButtercream", [](VX_Params& p) {

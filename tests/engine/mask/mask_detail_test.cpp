@@ -96,11 +96,18 @@ TEST(DetailMaskTable, AddLuminanceSignAndWildInput)
     for (size_t i = 0; i < lum.size(); ++i)
         EXPECT_EQ(inverted[i], 65535 - base[i]) << i;
 
+    // Wild controls: a strength outside 0..1 counts as its nearest end and NaN
+    // as 0.5; a NaN luminance share or sign changes nothing; an infinite share
+    // saturates every pixel, the black one too.
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
-    for (float s : {nan, inf, -inf, -3.0f, 7.0f})
+    struct Strength {
+        float given, meant;
+    } const strengths[] = {{nan, 0.5f}, {inf, 1.0f}, {-inf, 0.0f}, {-3.0f, 0.0f}, {7.0f, 1.0f}};
+    for (const Strength& s : strengths)
         for (float k : {nan, inf, -inf, 0.0f}) {
-            const Mask d = detail(lum, w, h, s, k, nan);
-            EXPECT_EQ(d.size(), lum.size());
+            SCOPED_TRACE(::testing::Message() << "strength " << s.given << " share " << k);
+            const Mask expected = std::isinf(k) ? Mask(lum.size(), 65535) : detail(lum, w, h, s.meant);
+            EXPECT_EQ(detail(lum, w, h, s.given, k, nan), expected);
         }
     // A strength outside 0..1 counts as its nearest end, NaN as 0.5.
     EXPECT_EQ(detail(lum, w, h, 7.0f), detail(lum, w, h, 1.0f));

@@ -12,6 +12,18 @@ namespace
 {
 using Picture = std::vector<uint16_t>;
 uint16_t red(const Picture& p, int w, int x, int y) { return p[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
+
+// A channel (dx, dy) from the centre of a patch of pixel radius rf: inside the
+// disc the weight G = trunc((1 - (q / rf^2)^2) x 4096) with q = dx^2 + dy^2
+// blends dst towards src as ((4096 - G) x dst + G x src) >> 12.
+int rimBlend(int dx, int dy, float rf, int dst, int src)
+{
+    const float q = float(dx * dx + dy * dy), r2 = rf * rf;
+    if (!(q < r2))
+        return dst;
+    const int g = int((1.0f - (q / r2) * (q / r2)) * 4096.0f);
+    return ((4096 - g) * dst + g * src) >> 12;
+}
 } // namespace
 
 TEST(StencilCopy, SoftRimWeights)
@@ -19,12 +31,16 @@ TEST(StencilCopy, SoftRimWeights)
     // 21 x 21, Rf = 5 around (10, 10): dst 1000, src 65535.
     Picture dst = solidPicture(21, 21, 1000, 1000, 1000);
     const Picture src = solidPicture(21, 21, 65535, 65535, 65535);
-    const float c = 10.5f / 21.0f;
-    ASSERT_EQ(VX_UI_StencilCopy(21, 21, dst.data(), src.data(), c, c, 5.0f / 21.0f, c, c), 0);
+    const float c = 10.5f / 21.0f, radius = 5.0f / 21.0f, rf = 21.0f * radius;
+    ASSERT_EQ(VX_UI_StencilCopy(21, 21, dst.data(), src.data(), c, c, radius, c, c), 0);
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx)
+            EXPECT_EQ(red(dst, 21, 10 + dx, 10 + dy), rimBlend(dx, dy, rf, 1000, 65535)) << dx << "," << dy;
+    // A few by hand: the centre copied whole, the rim (q = 25 and beyond) untouched;
+    // (0, 4): G = trunc((1 - 0.64^2) x 4096) = 2418, (1678 x 1000 + 2418 x 65535) >> 12 = 39097.
     struct Case {
         int dx, dy, expected;
-    } cases[] = {{0, 0, 65535}, {1, 0, 65424}, {1, 1, 65109}, {0, 4, 39097}, {-4, 0, 39097},
-                 {0, 5, 1000},  {3, 4, 1000},  {4, 3, 1000},  {2, 4, 24223}, {-4, -2, 24223}};
+    } cases[] = {{0, 0, 65535}, {1, 0, 65424}, {0, 4, 39097}, {0, 5, 1000}, {3, 4, 1000}, {2, 4, 24223}};
     for (const Case& k : cases)
         EXPECT_EQ(red(dst, 21, 10 + k.dx, 10 + k.dy), k.expected) << k.dx << "," << k.dy;
 
@@ -37,8 +53,9 @@ TEST(StencilCopy, SoftRimWeights)
     // A disc beyond the picture touches only pixels whose source and destination are inside.
     Picture edge = solidPicture(21, 21, 1000, 1000, 1000);
     ASSERT_EQ(VX_UI_StencilCopy(21, 21, edge.data(), src.data(), 0.0f, 0.0f, 5.0f / 21.0f, c, c), 0);
-    EXPECT_EQ(red(edge, 21, 0, 0), 65535);
-    EXPECT_EQ(red(edge, 21, 4, 0), 39097);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(red(edge, 21, x, y), rimBlend(x, y, rf, 1000, 65535)) << x << "," << y;
     EXPECT_EQ(VX_UI_StencilCopy(21, 21, nullptr, src.data(), c, c, 0.1f, c, c), -2);
     EXPECT_EQ(VX_UI_StencilCopy(21, 21, edge.data(), nullptr, c, c, 0.1f, c, c), -2);
     const Picture before = edge;

@@ -60,13 +60,15 @@ TEST(StreakEngine, RandomFieldStartsAtTheSameVectors)
         AsEntryPoint lock;
         VX_streakRandomField(field.data(), 6);
     }
-    EXPECT_EQ(field[0], -6189);
-    EXPECT_EQ(field[1], 13951);
-    EXPECT_EQ(field[2], 6171);
-    EXPECT_EQ(field[3], 16707);
-    for (int16_t v : field)
-        EXPECT_NE(v % 2, 0);
-    EXPECT_EQ(VX_UI_GetRandomSeed(), seedAfter(0x12345678, 12));
+    // The engine's generator from seed 0x12345678: seed = seed x 214013 + 2531011
+    // (32-bit, wrapping), draw = (seed >> 16) & 32767; each value is 2 x draw - 32767.
+    uint32_t seed = 0x12345678u;
+    for (size_t i = 0; i < field.size(); ++i) {
+        seed = seed * 214013u + 2531011u;
+        const int draw = int((seed >> 16) & 32767u);
+        EXPECT_EQ(field[i], 2 * draw - 32767) << i;
+    }
+    EXPECT_EQ(uint32_t(VX_UI_GetRandomSeed()), seed);
 }
 
 // A black picture has no gradient and no contrast; the weight rows hold the

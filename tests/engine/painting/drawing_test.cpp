@@ -196,7 +196,9 @@ TEST(Drawing, OutOfRangeControlsAndTinyPictures)
                 for (int r = 0; r < drawingOps()[size_t(which)].layerRow; ++r)
                     std::fill(p->p[r], p->p[r] + 12, v);
                 p->previewscalingfactor = v;
-                EXPECT_EQ(runNamed(drawingOps()[size_t(which)].name, w, h, pic, p.get()).size(), pic.size());
+                const char* name = drawingOps()[size_t(which)].name;
+                SCOPED_TRACE(testing::Message() << name << " " << w << " x " << h << " control " << v);
+                definedPicture([&](uint16_t fill) { return runNamed(name, w, h, pic, p.get(), fill); });
             }
         }
     }

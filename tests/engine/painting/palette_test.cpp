@@ -230,8 +230,9 @@ TEST(PaletteEffects, OutOfRangeControlsStayInBounds)
                 auto p = opParams(which);
                 for (int r = 0; r < paletteOps()[size_t(which)].layerRow; ++r)
                     std::fill(p->p[r], p->p[r] + 12, v);
-                const auto out = runNamed(paletteOps()[size_t(which)].name, w, h, pic, p.get());
-                EXPECT_EQ(out.size(), pic.size());
+                const char* name = paletteOps()[size_t(which)].name;
+                SCOPED_TRACE(testing::Message() << name << " " << w << " x " << h << " control " << v);
+                definedPicture([&](uint16_t fill) { return runNamed(name, w, h, pic, p.get(), fill); });
             }
         }
     }

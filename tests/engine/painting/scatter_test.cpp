@@ -175,8 +175,9 @@ TEST(Scatter, OutOfRangeControlsStayInBounds)
             for (int r = 0; r < 3; ++r)
                 p->p[r][0] = v;
             p->previewscalingfactor = v;
-            const auto out = runNamed(scatterOps()[size_t(which)].name, w, h, pic, p.get());
-            EXPECT_EQ(out.size(), pic.size());
+            const char* name = scatterOps()[size_t(which)].name;
+            SCOPED_TRACE(testing::Message() << name << " control " << v);
+            definedPicture([&](uint16_t fill) { return runNamed(name, w, h, pic, p.get(), fill); });
         }
     }
 }

@@ -415,13 +415,34 @@ TEST(SePaTexture, NaNParametersGiveDefinedPictures)
         float* f[8] = {&p.scale, &p.scaleH, &p.offsetH, &p.distortV, &p.contrast, &p.gamma[1], &p.lum, &p.specular};
         *f[field] = nan;
         for (int layer : {0, 4}) {
+            SCOPED_TRACE(testing::Message() << "field " << field << " layer " << layer);
             p.layer = layer;
-            TextureScene s(17, 13, 9, 7, p);
-            const AsEntryPoint lock;
-            VX_Pre_CalcSPEffects_Texture(&s.d, kMask);
-            unsigned char* offsets = VXPreUV_CalcSPEffects_Texture(&s.d, kMask);
-            VX_CalcSPEffects_Texture(&s.d, kMask, -3, -3, 40, 40, 17, 13, s.cols.data(), s.rows.data(),
-                                     s.scratch.data(), offsets);
+            // Within the area (a clip past the picture's corners, and one inside it),
+            // only pixels under the mask change; the same at one and four threads.
+            static constexpr int clips[2][4] = {{-3, -3, 40, 40}, {3, 2, 12, 10}};
+            for (const auto& clip : clips) {
+                std::vector<uint16_t> out[2];
+                for (int t = 0; t < 2; ++t) {
+                    const ThreadCount threads(t == 0 ? 1 : 4);
+                    TextureScene s(17, 13, 9, 7, p);
+                    const AsEntryPoint lock;
+                    VX_Pre_CalcSPEffects_Texture(&s.d, kMask);
+                    unsigned char* offsets = VXPreUV_CalcSPEffects_Texture(&s.d, kMask);
+                    ASSERT_NE(offsets, nullptr);
+                    VX_CalcSPEffects_Texture(&s.d, kMask, clip[0], clip[1], clip[2], clip[3], 17, 13, s.cols.data(),
+                                             s.rows.data(), s.scratch.data(), offsets);
+                    for (int y = 0; y < s.H; ++y)
+                        for (int x = 0; x < s.W; ++x) {
+                            const bool inside = x >= clip[0] && x < clip[2] && y >= clip[1] && y < clip[3];
+                            if (inside && s.maskAt(x, y) != 0)
+                                continue;
+                            const size_t i = s.px(x, y);
+                            ASSERT_TRUE(std::equal(&s.dst[i], &s.dst[i] + 3, &s.src[i])) << x << "," << y;
+                        }
+                    out[t] = s.dst;
+                }
+                EXPECT_EQ(out[0], out[1]);
+            }
         }
     }
 }

@@ -551,10 +551,20 @@ TEST(OpenCLNoPlatform, ProgramRunsOnTheCpuWithAnEmptyIcdFolder)
     const std::string self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString();
     const std::string cmd = "OCL_ICD_VENDORS='" + vendors.path().toStdString() + "' '" + self +
                             "' --gtest_also_run_disabled_tests --gtest_filter=OpenCLNoPlatform.DISABLED_RunsOnTheCpu "
-                            ">/dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "child run failed: " << cmd;
+                            "2>&1";
+    // A filter that matches nothing also ends with 0: the child's own report
+    // must name the test as run and passed.
+    std::string out;
+    FILE* child = popen(cmd.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), child)) > 0;)
+        out.append(buffer, n);
+    const int status = pclose(child);
+    ASSERT_TRUE(WIFEXITED(status)) << out;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "child run failed: " << cmd << "\n" << out;
+    EXPECT_NE(out.find("[       OK ] OpenCLNoPlatform.DISABLED_RunsOnTheCpu"), std::string::npos) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test."), std::string::npos) << out;
 }
 
 // ---------------------------------------------------------------- kernel.ini

@@ -29,9 +29,9 @@ VX_Params fattalParams(float radius, float strength = 0.501f, float licomp = 0.0
     return tmop::params(radius, strength, licomp);
 }
 
-std::vector<uint16_t> run(const std::vector<uint16_t>& src, VX_Params p, int w = W, int h = H)
+std::vector<uint16_t> run(const std::vector<uint16_t>& src, VX_Params p, int w = W, int h = H, uint16_t fill = 0)
 {
-    std::vector<uint16_t> in = src, out(src.size(), 0);
+    std::vector<uint16_t> in = src, out(src.size(), fill);
     const int rc = VX_UI_executeKernel("VX_calcPixelTMfattal", unsigned(w), unsigned(h), in.data(), out.data(), 6, 0.0f,
                                        1.0f, 6, &p, -1);
     EXPECT_EQ(rc, 0);
@@ -218,16 +218,18 @@ TEST(TMFattal, MissingWorkBufferAndOddSizes)
     EXPECT_EQ(dst, std::vector<uint16_t>(3, 777));
     // One pixel wide or high: its own neighbours, nothing read outside.
     for (float radius : {0.0f, 0.01f}) {
+        SCOPED_TRACE(radius);
         const std::vector<uint16_t> column = testpics::pattern(1, 33, 3), row = testpics::pattern(29, 1, 4);
-        EXPECT_EQ(run(column, fattalParams(radius), 1, 33).size(), column.size());
-        EXPECT_EQ(run(row, fattalParams(radius), 29, 1).size(), row.size());
+        definedPicture([&](uint16_t fill) { return run(column, fattalParams(radius), 1, 33, fill); });
+        definedPicture([&](uint16_t fill) { return run(row, fattalParams(radius), 29, 1, fill); });
     }
     // A radius far beyond the kernel table runs on the clamped table.
     VX_Params huge = fattalParams(1.0f);
     huge.unit_kernel_multiplier = 40.0f;
     for (auto& l : huge.lx)
         l = 30000;
-    EXPECT_EQ(run(testpics::pattern(W, H, 8), huge).size(), size_t(W) * H * 3);
+    const std::vector<uint16_t> texture = testpics::pattern(W, H, 8);
+    definedPicture([&](uint16_t fill) { return run(texture, huge, W, H, fill); });
 }
 
 // ---- The merged bracket, tone-mapped and written as an 8-bit picture.

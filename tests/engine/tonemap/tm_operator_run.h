@@ -38,9 +38,10 @@ inline VX_Params params(float radius, float strength = 0.5f, float licomp = 0.0f
     return p;
 }
 
-inline std::vector<uint16_t> run(const std::string& name, const std::vector<uint16_t>& src, VX_Params p, int w, int h)
+inline std::vector<uint16_t> run(const std::string& name, const std::vector<uint16_t>& src, VX_Params p, int w, int h,
+                                 uint16_t fill = 0)
 {
-    std::vector<uint16_t> in = src, out(src.size(), 0);
+    std::vector<uint16_t> in = src, out(src.size(), fill);
     const int rc = VX_UI_executeKernel(("VX_calcPixel" + name).c_str(), unsigned(w), unsigned(h), in.data(), out.data(),
                                        6, 0.0f, 1.0f, 6, &p, -1);
     EXPECT_EQ(rc, 0) << name;

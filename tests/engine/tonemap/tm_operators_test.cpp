@@ -125,24 +125,31 @@ TEST(TMOperators, BadInputIsRefusedOrSurvived)
         for (float radius : {0.0f, 0.01f}) {
             const std::vector<uint16_t> one = testpics::pattern(1, 1, 2), column = testpics::pattern(1, 33, 3),
                                         row = testpics::pattern(29, 1, 4);
-            EXPECT_EQ(tmop::run(name, one, tmop::params(radius), 1, 1).size(), 3u);
-            EXPECT_EQ(tmop::run(name, column, tmop::params(radius), 1, 33).size(), column.size());
-            EXPECT_EQ(tmop::run(name, row, tmop::params(radius), 29, 1).size(), row.size());
+            struct Tiny {
+                const std::vector<uint16_t>& picture;
+                int w, h;
+            } const tiny[] = {{one, 1, 1}, {column, 1, 33}, {row, 29, 1}};
+            for (const Tiny& t : tiny) {
+                SCOPED_TRACE(testing::Message() << t.w << " x " << t.h << " radius " << radius);
+                definedPicture(
+                    [&](uint16_t fill) { return tmop::run(name, t.picture, tmop::params(radius), t.w, t.h, fill); });
+            }
         }
         // A radius far beyond the kernel table, and NaN sliders: a defined picture.
         VX_Params huge = tmop::params(1.0f);
         huge.unit_kernel_multiplier = 40.0f;
         for (auto& l : huge.lx)
             l = 30000;
-        EXPECT_EQ(tmop::run(name, testpics::pattern(W, H, 8), huge, W, H).size(), size_t(W) * H * 3);
+        const std::vector<uint16_t> texture = testpics::pattern(W, H, 8);
+        definedPicture([&](uint16_t fill) { return tmop::run(name, texture, huge, W, H, fill); });
         VX_Params nan = tmop::params(0.01f);
         nan.p[1][0] = std::nanf("");
         nan.p[2][0] = std::nanf("");
         nan.tmedgeprotectmul = 1.0f;
         nan.tmedgeprotectexp = std::nanf("");
-        EXPECT_EQ(tmop::run(name, testpics::pattern(W, H, 8), nan, W, H).size(), size_t(W) * H * 3);
+        definedPicture([&](uint16_t fill) { return tmop::run(name, texture, nan, W, H, fill); });
         nan.p[0][0] = std::nanf("");
-        EXPECT_EQ(tmop::run(name, testpics::pattern(W, H, 8), nan, W, H).size(), size_t(W) * H * 3);
+        definedPicture([&](uint16_t fill) { return tmop::run(name, texture, nan, W, H, fill); });
     }
     EXPECT_NE(
         VX_UI_executeKernel("VX_calcPixelTMnosuchmapper", 1, 1, src.data(), dst.data(), 6, 0.0f, 1.0f, 6, nullptr, -1),

@@ -1,6 +1,7 @@
 // The older labelled slider: value maps, value step, centre on a second
 // press, reports while dragging and at release, groove clicks, key throttle,
 // wheel handling, empty ranges and the radius mode.
+#include "../testclock.h"
 #include "VX_settings.h"
 #include "controltesthelpers.h"
 #include "hdrimagepreview.h"
@@ -233,6 +234,7 @@ private slots:
 
     void centreOnSecondPress()
     {
+        TestClock clock; // the presses are timed on it; it stands still unless moved
         auto s = MakeSlider(0, 100);
         s->resize(300, s->sizeHint().height());
         s->show();
@@ -250,7 +252,7 @@ private slots:
             QVERIFY(spies.Counts(1, 0, 2));
         }
         // Away from the centre, a quick second press returns to it.
-        QTest::qWait(250);
+        clock.Advance(250);
         s->SetValueInt(80);
         {
             Spies spies(*s);
@@ -260,13 +262,19 @@ private slots:
             QVERIFY(Agrees(*s, 50));
             QCOMPARE(spies.updated.count(), 2);
         }
-        // Presses 250 ms apart keep the value, and so do quick ones with the feature off.
-        QTest::qWait(250);
+        // Presses more than 200 ms apart keep the value; 200 ms apart is still quick.
+        clock.Advance(250);
         s->SetValueInt(80);
         PressHandle(slider);
-        QTest::qWait(250);
+        clock.Advance(201);
         PressHandle(slider);
         QVERIFY(Agrees(*s, 80));
+        clock.Advance(200);
+        PressHandle(slider);
+        QVERIFY(Agrees(*s, 50));
+        // Quick presses with the feature off keep the value.
+        clock.Advance(250);
+        s->SetValueInt(80);
         s->m_bCenterOnSecondClick = false;
         PressHandle(slider);
         PressHandle(slider);
@@ -354,17 +362,20 @@ private slots:
 
     void heldKeyMovesAtMostTenTimesASecond()
     {
+        TestClock clock; // the keys are timed on it; it stands still unless moved
         auto s = MakeSlider(0, 100, 1, false, 1);
         s->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.get()));
         QSlider* slider = VisibleSlider(*s);
         slider->setFocus();
         s->SetValueInt(10);
-        QTest::qWait(110);
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(slider, Qt::Key_Right);
         QCOMPARE(s->GetValueInt(), 11);
-        QTest::qWait(110);
+        clock.Advance(99);
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(s->GetValueInt(), 11);
+        clock.Advance(1); // 100 ms after the step
         QTest::keyClick(slider, Qt::Key_Right);
         QCOMPARE(s->GetValueInt(), 12);
     }

@@ -1,6 +1,7 @@
 // The composite slider: step table, float view, the two reports (value
 // changed, control finished) for programmatic sets, drags, keys, wheel,
 // number-field entry and double click, quantisation, opacity and styles.
+#include "../testclock.h"
 #include "GUI_Opacity.h"
 #include "GUI_Slider.h"
 #include "GUI_SpinBox.h"
@@ -12,7 +13,6 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -224,6 +224,7 @@ private slots:
 
     void keysStepAndAreThrottled()
     {
+        TestClock clock;                // the throttle counts on it; it stands still unless moved
         Panel panel(WithField(0, 100)); // step 5
         QVERIFY(ShowActive(panel.window.get()));
         GUI::COpacitySlider* s = panel.Inner();
@@ -237,29 +238,36 @@ private slots:
         QTest::keyClick(s, Qt::Key_Left);
         QCOMPARE(panel.slider->GetValue(), 65);
 
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
             QTest::keyClick(s, Qt::Key_Up); // one step per input delay
+            clock.Advance(19);
+        }
         QCOMPARE(panel.slider->GetValue(), 70);
         QCOMPARE_REPORTS(reports, 6, 6);
-        QTest::qWait(150);
+        clock.Advance(5); // 100 ms after the last step
         QTest::keyClick(s, Qt::Key_Down);
         QCOMPARE(panel.slider->GetValue(), 65);
+        clock.Advance(100);
         QTest::keyClick(s, Qt::Key_PageUp); // page step 0
-        QTest::qWait(150);
+        clock.Advance(100);
         QTest::keyClick(s, Qt::Key_PageDown);
         QCOMPARE(panel.slider->GetValue(), 65);
 
-        QTRY_COMPARE_WITH_TIMEOUT(s->findChild<QTimer*>()->isActive(), false, 500);
         s->SetInputDelay(5000); // clamped to one second
-        QCOMPARE(s->findChild<QTimer*>()->interval(), 1000);
-        QTest::qWait(150);
+        QCOMPARE(s->GetInputDelay(), 1000);
+        clock.Advance(1000);
         QTest::keyClick(s, Qt::Key_Up);
-        QTest::qWait(300);
+        clock.Advance(999);
         QTest::keyClick(s, Qt::Key_Up);
         QCOMPARE(panel.slider->GetValue(), 70);
-        QTRY_COMPARE_WITH_TIMEOUT(s->findChild<QTimer*>()->isActive(), false, 2000);
+        clock.Advance(1);
         QTest::keyClick(s, Qt::Key_Up);
         QCOMPARE(panel.slider->GetValue(), 75);
+        s->SetInputDelay(-5); // clamped to none: every key steps
+        clock.Advance(1000);
+        QTest::keyClick(s, Qt::Key_Down);
+        QTest::keyClick(s, Qt::Key_Down);
+        QCOMPARE(panel.slider->GetValue(), 65);
 
         // The panels' shortcuts step through the composite; the ends stop them.
         panel.slider->SetValue(97, true);
