@@ -460,17 +460,18 @@ TEST(ExposureLoad, BrokenFilesGiveTheLoadMessage)
     EXPECT_EQ(errors[1], QStringLiteral("empty.jpg: Datei konnte nicht geladen werden."));
     EXPECT_EQ(errors[2], QStringLiteral("text.tif: Datei konnte nicht geladen werden."));
 
-    // A JPEG cut in its picture data decodes partly: a usable exposure of the
-    // whole size, no crash.
+    // A JPEG cut in its picture data is refused, never a half-grey exposure:
+    // the loader names the file and the reason, and nothing is decoded.
     const QString half = writeFile(dir, "half.jpg", jpeg.left(jpeg.size() / 2));
-    CExposure e;
+    testing::internal::CaptureStdout();
     FIBITMAP* bitmap = decodeFile(half);
-    ASSERT_NE(bitmap, nullptr) << "a JPEG cut in its picture data no longer decodes";
-    ASSERT_TRUE(e.Load(half, bitmap));
-    EXPECT_EQ(e.m_iWidth, 512);
-    EXPECT_EQ(e.m_iHeight, 256);
-    EXPECT_TRUE(e.Prepare(bitmap, -1.0f));
-    EXPECT_NE(e.m_pBuffer, nullptr);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(bitmap, nullptr) << "a JPEG cut in its picture data decodes";
+    if (bitmap)
+        FreeImage_Unload(bitmap);
+    EXPECT_NE(said.find("half.jpg: Die Bilddaten sind unvollständig"), std::string::npos) << said;
+    CExposure e;
+    EXPECT_FALSE(e.Load(half, nullptr));
 }
 
 TEST(ExposureLoad, BatchExposuresKeepTheBitmapAndRefuseSmallPictures)
