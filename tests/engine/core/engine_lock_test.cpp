@@ -90,6 +90,7 @@ TEST(EngineLockDeathTest, HelpersStopWithoutTheirEntryPointsLock)
 {
     if (!kChecked)
         GTEST_SKIP() << "the lock assertion is on in checked builds only";
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the task pool's threads are running
     ASSERT_FALSE(VX_EngineMutexType::heldByThisThread());
     Pictures p;
     for (const Helper& h : movedHelpers(p)) {

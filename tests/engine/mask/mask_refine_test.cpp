@@ -110,6 +110,7 @@ TEST_F(MaskRefine, SinglePixelDilationAndErosionValues)
 // Every pass count, both thread counts, edge rows and columns included.
 TEST_F(MaskRefine, PassesMatchRepeatedSinglePasses)
 {
+    const AsEntryPoint entry;
     const int w = 11, h = 7;
     for (const PassOp& op : kPassOps)
         for (int passes = 0; passes <= 3; ++passes)

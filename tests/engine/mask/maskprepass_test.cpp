@@ -109,6 +109,7 @@ struct DetailMask : testing::Test {
     uint16_t at(int x, int y) const { return det[size_t(y) * w + x]; }
     void run(int rebuild, float strength = 0.5f, float offset = 0.0f, float scale = 1.0f)
     {
+        const AsEntryPoint entry;
         VX_Mask_CalcDetailMask(rebuild, 4, w, h, lum.data(), det.data(), strength, offset, scale, &p);
     }
 };
