@@ -4,6 +4,7 @@
 #include "VX_calc.h"
 
 #include "bench_common.h"
+#include "kernelthreads.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +42,7 @@ void BM_BlurRgb48ThreePasses(benchmark::State& state)
     useAllThreads();
     std::vector<uint16_t> pic = picture();
     std::vector<uint16_t> work(pic.size());
+    const VX_EngineLock lock(VX_EngineMutex()); // as the operator whose helper this is
     const int radius = int(state.range(0));
     for (auto _ : state) {
         VX_MT_BlurUnsignedShort3BufferKernelSizeNoAlloc(3 * radius, 3, kW, kH, pic.data(), pic.data(), 6, 6,
@@ -56,6 +58,7 @@ void BM_BlurRgb48ThreePassesAllocating(benchmark::State& state)
 {
     useAllThreads();
     std::vector<uint16_t> pic = picture();
+    const VX_EngineLock lock(VX_EngineMutex()); // as the operator whose helper this is
     for (auto _ : state) {
         VX_MT_BlurUnsignedShort3BufferKernelSize(150, 3, kW, kH, pic.data(), pic.data(), 6, 6);
         benchmark::ClobberMemory();

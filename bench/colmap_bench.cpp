@@ -5,6 +5,7 @@
 #include "VX_calc_tm.h"
 
 #include "bench_common.h"
+#include "kernelthreads.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,7 @@ void BM_CalcColmap(benchmark::State& state)
     VX_UI_SetIdealThreadCount(QThread::idealThreadCount());
     const int mode = int(state.range(0));
     VX_UI_SetAdaptiveLumPerPixelMode(mode);
+    const VX_EngineLock lock(VX_EngineMutex()); // as the operator whose helper this is
     const auto& pic = picture();
     std::vector<uint16_t> colmap(pic.size());
     for (auto _ : state) {

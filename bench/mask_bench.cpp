@@ -6,6 +6,7 @@
 #include "VX_calccl.h"
 
 #include "bench_common.h"
+#include "kernelthreads.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +86,7 @@ void BM_MaskDetailAlone(benchmark::State& state)
     for (size_t i = 0; i < lum.size(); ++i)
         lum[i] = pic[3 * i + 1];
     const int rebuild = int(state.range(0));
+    const VX_EngineLock lock(VX_EngineMutex()); // as the operator whose helper this is
     for (auto _ : state) {
         VX_Mask_CalcDetailMask(rebuild, VX_UI_GetIdealThreadCount(), kW, kH, lum.data(), out.data(), 0.5f, 0.0f, 1.0f,
                                nullptr);

@@ -6,6 +6,7 @@
 #include "VX_calc_tm.h"
 #include "VX_params.h"
 #include "bench_common.h"
+#include "kernelthreads.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -38,6 +39,7 @@ void BM_FloatFusionPlainMean(benchmark::State& state)
 {
     useAllThreads();
     VX_Pre_calcPixelMWtable(1.0f);
+    const VX_EngineLock lock(VX_EngineMutex()); // as the operator whose helper this is
     VX_UI_SetIntegralHDRFusionMetric(0);
     VX_UI_SetIntegralHDRMultiplier(0.0f);
     std::vector<std::vector<uint16_t>> weights(3, std::vector<uint16_t>(kPixels, 30000));

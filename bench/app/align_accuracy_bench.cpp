@@ -10,8 +10,8 @@
 //
 //   app_bench --benchmark_filter=AlignAccuracy
 //
-// ZO_ALIGN_INTERPOLATION=1 runs the bilinear warps instead of the nearest-pixel
-// ones of the default load options.
+// Both warps are reported: interpolation 0 (the nearest pixel, the default of
+// the load options) and 1 (bilinear).
 #include "../../tests/model/registration_fit.h"
 #include "exposureseries.h"
 
@@ -172,8 +172,7 @@ void BM_AlignAccuracy(benchmark::State& state)
     startEngine();
     VX_UI_SetIdealThreadCount(QThread::idealThreadCount());
     const bool multiPass = state.range(0) != 0;
-    const int interpolation =
-        std::getenv("ZO_ALIGN_INTERPOLATION") ? std::atoi(std::getenv("ZO_ALIGN_INTERPOLATION")) : 0;
+    const int interpolation = int(state.range(1));
     const SExposurePrepareOptions saved = CExposure::sm_PrepareOptions;
     int within = 0, pairs = 0;
     for (auto _ : state) {
@@ -236,6 +235,13 @@ void BM_AlignAccuracy(benchmark::State& state)
     CExposure::sm_PrepareOptions = saved;
     state.counters["best_level_within"] = within;
 }
-BENCHMARK(BM_AlignAccuracy)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_AlignAccuracy)
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "globalstate.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "imagelibrarylog.h"
 #include "imageloader.h"
 #include "openclmanager.h"
 #include "options.h"
@@ -248,6 +249,7 @@ int main(int argc, char* argv[])
     std::cout << "OpenCL initialisation finished" << std::endl;
 
     CImageLoader::SetFreeImageMessageHandler(FreeImageErrorHandler);
+    InstallImageLibraryLog();
 
     QString startMessage;
     if (!app.GetPendingFileOpenPath().isEmpty())

@@ -355,20 +355,21 @@ void segmentEnds(int* ends, int count, int n, double step, bool packed)
 }
 
 // Posts one task per non-empty segment, waits, and adds on this thread any
-// segment the pool did not run.
-void runSegments(VX_TaskFunc task, const int* ends, uint8_t* carries, uint8_t* done, int count)
+// segment the pool did not run. The count is a size: every caller has at
+// least one segment, and the flags are `count` bytes.
+void runSegments(VX_TaskFunc task, const int* ends, uint8_t* carries, uint8_t* done, size_t count)
 {
     TaskParamsV.carries = carries;
     TaskParamsV.done = done;
-    std::memset(carries, 0, size_t(count));
-    std::memset(done, 0, size_t(count));
+    std::memset(carries, 0, count);
+    std::memset(done, 0, count);
     TaskParams = TaskFuncParams{};
     TaskParams.paramsv = &TaskParamsV;
-    TaskParams.bands = count;
+    TaskParams.bands = int(count);
     int start = 0;
-    for (int j = 0; j < count; ++j) {
+    for (size_t j = 0; j < count; ++j) {
         if (ends[j] > start) {
-            TaskParams.band = j;
+            TaskParams.band = int(j);
             TaskParams.y0 = start;
             TaskParams.y1 = ends[j];
             C_AddTask(task, TaskParams);
@@ -377,9 +378,9 @@ void runSegments(VX_TaskFunc task, const int* ends, uint8_t* carries, uint8_t* d
     }
     C_WaitTasks();
     start = 0;
-    for (int j = 0; j < count; ++j) {
+    for (size_t j = 0; j < count; ++j) {
         if (ends[j] > start && !done[j]) {
-            TaskParams.band = j;
+            TaskParams.band = int(j);
             TaskParams.y0 = start;
             TaskParams.y1 = ends[j];
             task(TaskParams);
@@ -450,7 +451,7 @@ int packedSerial(const uint8_t* in, uint8_t* out, int n)
     return 0;
 }
 
-int packedSegmented(const uint8_t* in, uint8_t* out, int n, const uint8_t* table, int count, int* ends,
+int packedSegmented(const uint8_t* in, uint8_t* out, int n, const uint8_t* table, size_t count, int* ends,
                     uint8_t* carries, uint8_t* done)
 {
     TaskParamsV = VX_AddReverseTaskParams{};
@@ -458,9 +459,9 @@ int packedSegmented(const uint8_t* in, uint8_t* out, int n, const uint8_t* table
     TaskParamsV.in = in;
     TaskParamsV.out = out;
     TaskParamsV.packedTable = table;
-    segmentEnds(ends, count, n, double(n) / double(count), true);
+    segmentEnds(ends, int(count), n, double(n) / double(count), true);
     runSegments(VX_Task_AddReverse3Table_4Bit, ends, carries, done, count);
-    return propagatePacked(out, n, ends, carries, count);
+    return propagatePacked(out, n, ends, carries, int(count));
 }
 
 } // namespace
@@ -521,7 +522,7 @@ int VX_MT_AddReverse4BitThreads(const uint8_t* in, uint8_t* out, int n, const ui
         std::free(flags);
         return 0;
     }
-    const int grew = packedSegmented(in, out, n, packedTable, segments, ends, flags, flags + count);
+    const int grew = packedSegmented(in, out, n, packedTable, count, ends, flags, flags + count);
     std::free(ends);
     std::free(flags);
     return grew;

@@ -443,8 +443,8 @@ struct MtOptions {
 template <typename T, int C, int M>
 int mtBlur(const MtOptions& o, int k, int n, int w, int h, T* src, T* dst, int dstBpp, T* callerWork)
 {
-    // This file's task records describe one pass at a time.
-    const VX_EngineLock lock(VX_EngineMutex());
+    // This file's task records describe one pass at a time: the caller's entry point holds the lock.
+    VX_AssertEngineLocked("mtBlur");
     if (w <= 0 || h <= 0)
         return VX_NORESOLUTION;
     if (!src || !dst)
@@ -619,8 +619,8 @@ int VX_MT_BlurUnsignedShortBufferKernelSizeVXBuffer(int k, int n, int w, int h, 
 int VX_MT_BlurUnsignedShortBufferKernelSizeVXBuffer_linear(int k, int n, int w, int h, uint16_t* src, uint16_t* dst,
                                                            int, int dstBpp)
 {
-    // This file's task records describe one pass at a time.
-    const VX_EngineLock lock(VX_EngineMutex());
+    // This file's task records describe one pass at a time: the caller's entry point holds the lock.
+    VX_AssertEngineLocked("VX_MT_BlurUnsignedShortBufferKernelSizeVXBuffer_linear");
     if (w <= 0 || h <= 0)
         return VX_NORESOLUTION;
     if (!src || !dst)
@@ -700,8 +700,8 @@ namespace
 // works on a copy of the source.
 int singleDirection(VX_TaskFunc task, bool vertical, int k, int w, int h, uint16_t* src, uint16_t* dst)
 {
-    // This file's task records describe one pass at a time.
-    const VX_EngineLock lock(VX_EngineMutex());
+    // This file's task records describe one pass at a time: the caller's entry point holds the lock.
+    VX_AssertEngineLocked("singleDirection");
     if (w <= 0 || h <= 0)
         return VX_NORESOLUTION;
     if (!src || !dst)

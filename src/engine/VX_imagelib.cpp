@@ -126,7 +126,7 @@ void runWriter(const char* who, VX_TaskFunc task, int w, int h, FIBITMAP* dib, c
     const void* src = src16 ? static_cast<const void*>(src16) : static_cast<const void*>(srcf);
     if (!fits(who, w, h, dib, src, -1, 12) || !isFloatRGB(who, dib))
         return;
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("runWriter");
     storeTransfer(w, h, 0, dib, nullptr, src16, srcf);
     dispatch(task, h, poolBands());
 }
@@ -145,11 +145,13 @@ void VX_taskown_FreeImage_torgbf_fromf32(TaskFuncParams p)
 
 void VX_own_FreeImage_torgbf(int w, int h, FIBITMAP* dib, const uint16_t* src)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     runWriter("VX_own_FreeImage_torgbf", VX_taskown_FreeImage_torgbf, w, h, dib, src, nullptr);
 }
 
 void VX_own_FreeImage_torgbf_fromf32(int w, int h, FIBITMAP* dib, const float* src)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     runWriter("VX_own_FreeImage_torgbf_fromf32", VX_taskown_FreeImage_torgbf_fromf32, w, h, dib, nullptr, src);
 }
 

@@ -168,7 +168,7 @@ void turnInPlace(VX_TaskFunc task, void (*body)(int, int), void* buf, int w, int
 {
     if (!buf || w <= 0 || h <= 0)
         return;
-    const VX_EngineLock lock(VX_EngineMutex()); // one user of this file's task records at a time
+    VX_AssertEngineLocked("turnInPlace");
     TaskParamsV = SRotateTaskParams{};
     TaskParamsV.width = w;
     TaskParamsV.height = h;
@@ -193,21 +193,25 @@ void VX_Task_RotateBufferSeemless(TaskFuncParams p) { rotateRows<true>(p.y0, p.y
 
 void VX_MT_FlipImageBuffer_ushort3(uint16_t* pic, int w, int h)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     turnInPlace(VX_MT_task_FlipImageBuffer_ushort3, flipRows<uint16_t, 3>, pic, w, h, true);
 }
 
 void VX_MT_MirrorImageBuffer_ushort3(uint16_t* pic, int w, int h)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     turnInPlace(VX_MT_task_MirrorImageBuffer_ushort3, mirrorRows<uint16_t, 3>, pic, w, h, false);
 }
 
 void VX_MT_FlipImageBuffer_uchar(uint8_t* buf, int w, int h)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     turnInPlace(VX_MT_task_FlipImageBuffer_uchar, flipRows<uint8_t, 1>, buf, w, h, true);
 }
 
 void VX_MT_MirrorImageBuffer_uchar(uint8_t* buf, int w, int h)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     turnInPlace(VX_MT_task_MirrorImageBuffer_uchar, mirrorRows<uint8_t, 1>, buf, w, h, false);
 }
 

@@ -104,7 +104,7 @@ void taskBandSum(TaskFuncParams p)
 // False when the band array cannot be had.
 bool poolTotals(const uint16_t* pic, int w, int h, VX_TaskFunc task, RowSum& total)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("poolTotals");
     const int T = std::max(1, VX_idealThreadCount);
     auto* bands = static_cast<RowSum*>(std::calloc(size_t(T), sizeof(RowSum)));
     if (!bands)
@@ -163,6 +163,7 @@ void VX_task_GetAverageLumRGBFull(TaskFuncParams p) { taskBandSum(p); }
 
 float VX_MT_GetAverageLuminanceFull(const uint16_t* pic, float w, float h)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     const int wi = toInt(w), hi = toInt(h);
     if (!pic || wi == 0 || hi == 0)
         return 0.0f;
@@ -174,6 +175,7 @@ float VX_MT_GetAverageLuminanceFull(const uint16_t* pic, float w, float h)
 
 void VX_MT_GetAverageLumRGBFull(const uint16_t* pic, float* lum, float* r, float* g, float* b, float w, float h)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     const int wi = toInt(w), hi = toInt(h);
     RowSum total{0, 0, 0, 0};
     double n = 0.0;

@@ -210,7 +210,7 @@ void zoomBoxRows(const ZoomArgs& a, int rowBegin, int rowEnd)
 
 void dispatchZoom(VX_TaskFunc task, const ZoomArgs& a)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("dispatchZoom");
     TaskParamsV.zoom = a;
     TaskParams.paramsv = &TaskParamsV;
     TaskParams.y0 = 0;
@@ -245,6 +245,7 @@ void VX_UI_zoomPreviewPictureInterpolate(const uint16_t* src, uint16_t* dst, flo
 void VX_MT_zoomPreviewPictureInterpolate(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride,
                                          float sw, float sh, float x0, float y0, float x1, float y1)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     dispatchZoom(VX_task_zoomPreviewPictureInterpolate, {src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1});
 }
 
@@ -260,6 +261,7 @@ void VX_MT_zoomPreviewPictureInterpolateLowQuantize(const uint16_t* src, uint16_
                                                     float dstride, float sw, float sh, float x0, float y0, float x1,
                                                     float y1)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     dispatchZoom(VX_task_zoomPreviewPictureInterpolateLowQuantize, {src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1});
 }
 
@@ -299,6 +301,7 @@ void VX_UI_zoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dw, floa
 void VX_MT_zoomPreviewPicture(const uint16_t* src, uint16_t* dst, float dw, float dh, float dstride, float sw, float sh,
                               float x0, float y0, float x1, float y1)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     zoomChosen({src, dst, dw, dh, dstride, sw, sh, x0, y0, x1, y1}, true);
 }
 
@@ -378,7 +381,7 @@ namespace
 
 void convertRGB48(VX_TaskFunc task, int w, int h, const uint16_t* src, uint32_t* dst32, uint8_t* dst8)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("convertRGB48");
     TaskParamsV.conv = ConvertArgs{};
     TaskParamsV.conv.w = w;
     TaskParamsV.conv.h = h;
@@ -394,6 +397,7 @@ void convertRGB48(VX_TaskFunc task, int w, int h, const uint16_t* src, uint32_t*
 
 void VX_UI_ConvertRGB48toARGB8888(int w, int h, const uint16_t* src, uint32_t* dst)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     if (!src || !dst || w <= 0 || h <= 0)
         return;
     convertRGB48(VX_task_ConvertRGB48toARGB8888, w, h, src, dst, nullptr);
@@ -401,6 +405,7 @@ void VX_UI_ConvertRGB48toARGB8888(int w, int h, const uint16_t* src, uint32_t* d
 
 void VX_UI_ConvertRGB48toRGB888(int w, int h, const uint16_t* src, uint8_t* dst)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     if (!src || !dst || w <= 0 || h <= 0)
         return;
     convertRGB48(VX_task_ConvertRGB48toRGB888, w, h, src, nullptr, dst);

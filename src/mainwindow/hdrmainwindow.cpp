@@ -49,15 +49,6 @@ const QString kProjectDataSuffix = QStringLiteral(".zarndata");
 // The maker's file server of the three start-up downloads.
 const QString kDownloadServer = QStringLiteral("https://download.zarn-orvella.example/");
 
-// The side files of a project lie in "<name>.zarndata" beside it.
-QString dataFolderOf(const QString& projectPath)
-{
-    QString base = projectPath;
-    if (base.endsWith(kProjectSuffix, Qt::CaseInsensitive))
-        base.chop(kProjectSuffix.size());
-    return base + kProjectDataSuffix;
-}
-
 unsigned int utcNow() { return unsigned(QDateTime::currentSecsSinceEpoch()); }
 
 int jobSaveMode() { return g_pHDRMainWindow ? g_pHDRMainWindow->GetSaveMode() : 8; }

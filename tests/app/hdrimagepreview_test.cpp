@@ -89,7 +89,7 @@ class HDRImagePreviewTest : public QObject
         m_pPreview = std::make_unique<HDRImagePreview>();
         m_pPreview->resize(size);
         m_pPreview->show();
-        QTest::qWaitForWindowExposed(m_pPreview.get());
+        (void)QTest::qWaitForWindowExposed(m_pPreview.get()); // the tests that need the exposure check it
         return m_pPreview.get();
     }
 

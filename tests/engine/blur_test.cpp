@@ -1,4 +1,5 @@
 #include "VX_calc.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,7 @@ std::vector<NamedU16Blur> oneChannelBlurs()
 
 TEST_F(BlurTest, UniformPictureLosesTheNormalisationRemainder)
 {
+    const AsEntryPoint entry;
     struct Case {
         int radius;
         uint16_t afterHorizontal;
@@ -157,6 +159,7 @@ TEST_F(BlurTest, UniformPictureLosesTheNormalisationRemainder)
 
 TEST_F(BlurTest, RadiusZeroPassClearsTheLowByte)
 {
+    const AsEntryPoint entry;
     // A single column limits every radius to 0: the pass still runs and drops the low 8 bits.
     for (const auto& b : oneChannelBlurs()) {
         std::vector<uint16_t> pic = {1000, 65535, 1000};
@@ -167,6 +170,7 @@ TEST_F(BlurTest, RadiusZeroPassClearsTheLowByte)
 
 TEST_F(BlurTest, SignedSumsRoundTowardMinusInfinity)
 {
+    const AsEntryPoint entry;
     const int w = 6, h = 4;
     std::vector<int16_t> pic(size_t(w) * h, -1);
     ASSERT_EQ(VX_MT_BlurSignedShortBufferKernelSize(1, 1, w, h, pic.data(), pic.data(), 2, 2), 0);
@@ -186,6 +190,7 @@ TEST_F(BlurTest, SignedSumsRoundTowardMinusInfinity)
 
 TEST_F(BlurTest, MatchesDirectWindowSumsOnAwkwardSizes)
 {
+    const AsEntryPoint entry;
     struct Size {
         int w, h, k, n;
     };
@@ -229,6 +234,7 @@ TEST_F(BlurTest, MatchesDirectWindowSumsOnAwkwardSizes)
 
 TEST_F(BlurTest, EveryMemberKeepsAUniformDegeneratePictureUniform)
 {
+    const AsEntryPoint entry;
     // Windows far larger than the picture in one or both directions; the sanitizer
     // build checks that nothing outside the buffers is read or written.
     const Size2 sizes[] = {{1, 1}, {1, 6}, {6, 1}, {2, 3}};
@@ -294,6 +300,7 @@ TEST_F(BlurTest, EveryMemberKeepsAUniformDegeneratePictureUniform)
 
 TEST_F(BlurTest, PassSchedulesSplitTheKernelSize)
 {
+    const AsEntryPoint entry;
     struct Case {
         const char* name;
         int k, n;
@@ -335,6 +342,7 @@ TEST_F(BlurTest, PassSchedulesSplitTheKernelSize)
 
 TEST_F(BlurTest, CyclesRunAllHorizontalPassesBeforeTheVerticalOnes)
 {
+    const AsEntryPoint entry;
     const int w = 31, h = 12;
     const auto src = randomPicture<uint16_t>(w, h, 1, 0, 65535, 31);
     for (int n : {1, 2, 3}) {
@@ -353,6 +361,7 @@ TEST_F(BlurTest, CyclesRunAllHorizontalPassesBeforeTheVerticalOnes)
 
 TEST_F(BlurTest, RgbMembersAtRadiusZeroCopyOtherMembersWriteNothing)
 {
+    const AsEntryPoint entry;
     const int w = 6, h = 5;
     auto src = randomPicture<uint16_t>(w, h, 3, 0, 65535, 41);
     std::vector<uint16_t> dst(src.size(), 3);
@@ -371,6 +380,7 @@ TEST_F(BlurTest, RgbMembersAtRadiusZeroCopyOtherMembersWriteNothing)
 
 TEST_F(BlurTest, RedBlueMemberNeverWritesGreen)
 {
+    const AsEntryPoint entry;
     const int w = 13, h = 8;
     const auto src = randomPicture<uint16_t>(w, h, 3, 0, 65535, 51);
     std::vector<uint16_t> dst(src.size(), 4242);
@@ -384,6 +394,7 @@ TEST_F(BlurTest, RedBlueMemberNeverWritesGreen)
 
 TEST_F(BlurTest, FloatNormalisation)
 {
+    const AsEntryPoint entry;
     const int w = 8, h = 6;
     // Multi-threaded: raw sums horizontally, one combined factor vertically.
     std::vector<float> rgb(size_t(w) * h * 3, 0.5f);
@@ -407,6 +418,7 @@ TEST_F(BlurTest, FloatNormalisation)
 
 TEST_F(BlurTest, ByteBlurKeepsTheMeanToTheNearestLevel)
 {
+    const AsEntryPoint entry;
     const int w = 17, h = 11;
     for (int k : {1, 3, 8}) {
         std::vector<uint8_t> flat(size_t(w) * h, 200), work(flat.size());
@@ -433,6 +445,7 @@ TEST_F(BlurTest, ByteBlurKeepsTheMeanToTheNearestLevel)
 
 TEST_F(BlurTest, WrapAroundSpreadsAcrossTheSeam)
 {
+    const AsEntryPoint entry;
     const int w = 12, h = 5;
     std::vector<uint16_t> pic(size_t(w) * h, 0);
     for (int y = 0; y < h; ++y)
@@ -456,6 +469,7 @@ TEST_F(BlurTest, WrapAroundSpreadsAcrossTheSeam)
 
 TEST_F(BlurTest, WrapAroundSchedulesAndWideWindows)
 {
+    const AsEntryPoint entry;
     struct Case {
         float kernel, count;
         std::vector<int> unsignedRadii, signedRadii;
@@ -485,6 +499,7 @@ TEST_F(BlurTest, WrapAroundSchedulesAndWideWindows)
 
 TEST_F(BlurTest, BadArgumentsAreRefusedWithoutWriting)
 {
+    const AsEntryPoint entry;
     std::vector<uint16_t> pic(30, 9);
     EXPECT_EQ(VX_MT_BlurUnsignedShort3BufferKernelSize(2, 1, 0, 5, pic.data(), pic.data(), 6, 6), VX_NORESOLUTION);
     EXPECT_EQ(VX_MT_BlurUnsignedShort3BufferKernelSize(2, 1, 5, -1, pic.data(), pic.data(), 6, 6), VX_NORESOLUTION);
@@ -501,6 +516,7 @@ TEST_F(BlurTest, BadArgumentsAreRefusedWithoutWriting)
 
 TEST_F(BlurTest, InPlaceSingleDirectionUsesTheOriginalSource)
 {
+    const AsEntryPoint entry;
     const int w = 10, h = 7;
     const auto src = randomPicture<uint16_t>(w, h, 3, 0, 65535, 71);
     for (bool vertical : {false, true}) {
@@ -521,6 +537,7 @@ TEST_F(BlurTest, InPlaceSingleDirectionUsesTheOriginalSource)
 
 TEST_F(BlurTest, WindowSumsBeyondThirtyOneBitsStayExact)
 {
+    const AsEntryPoint entry;
     // 32801 rows of 65535 exceed a 32-bit sum; with e = 1 the result is S >> 16. The
     // sanitizer build shows that the sum does not overflow on the way.
     const int w = 16401, h = 2;
@@ -540,6 +557,7 @@ TEST_F(BlurTest, DispatchersCalledFromTwoThreadsDoNotMixTheirPasses)
     auto run = [&](const std::vector<uint16_t>& src, const std::vector<uint16_t>& want, int pw, int ph, int k) {
         for (int i = 0; i < 30; ++i) {
             auto pic = src;
+            const AsEntryPoint entry; // as the operator whose helper it is
             VX_MT_BlurUnsignedShort3BufferKernelSize(k, 2, pw, ph, pic.data(), pic.data(), 6, 6);
             if (pic != want)
                 ++wrong;
@@ -554,6 +572,7 @@ TEST_F(BlurTest, DispatchersCalledFromTwoThreadsDoNotMixTheirPasses)
 
 TEST_F(BlurTest, PendingCancelPostsNoPassButStillSucceeds)
 {
+    const AsEntryPoint entry;
     const int w = 16, h = 9;
     const auto src = randomPicture<uint16_t>(w, h, 3, 0, 65535, 81);
     std::vector<uint16_t> dst(src.size(), 5);

@@ -206,6 +206,7 @@ std::vector<uint16_t> loadBracket(const char* rel, int* w, int* h)
 
 TEST_F(Optimizer, BracketPicturesGivePlausibleRepeatableValues)
 {
+    const AsEntryPoint entry;
     for (const char* rel : {"brackets/venice-aligned/exp_0.jpg", "brackets/venice-aligned/exp_1.jpg",
                             "brackets/park-ghost/exp_2.jpg", "brackets/studio-shifted/exp_1.jpg"}) {
         SCOPED_TRACE(rel);

@@ -93,9 +93,11 @@ void VX_RunMainPass(VX_TaskFunc task, TaskFuncParams& tp, int height, int report
 //   dispatcher, OpenCLManager's runs, the VX_UI_ functions and the services
 //   of the public headers the GUI may call (VX_MT_, VX_own_, tone-map and
 //   mask services);
-// - drivers (VX_calcPixel...) and row-band tasks never take it: their entry
-//   point holds it (a service a driver calls takes it once more, which the
-//   recursive lock allows);
+// - drivers (VX_calcPixel...), row-band tasks and the helpers behind the
+//   services (blurs, colour map, mask steps, pool dispatch of zoom, rotation,
+//   statistics and image transfer) never take it: their entry point holds it,
+//   and checked builds assert so (VX_AssertEngineLocked). A public service a
+//   driver calls takes it once more, which the recursive lock allows;
 // - worker jobs (CAlignmentThread) run without it. A job started by a thread
 //   that holds the lock borrows it when it reaches a locking entry: such jobs
 //   take a second lock among themselves, as the holder only waits for them, so

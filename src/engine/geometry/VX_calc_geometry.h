@@ -6,6 +6,8 @@
 
 #include "VX_defs.h"
 
+#include <cstdint>
+
 struct VX_Params;
 
 #define VX_GEOMETRY_DRIVER(Name)                                                                                       \
@@ -53,6 +55,13 @@ VX_GEOMETRY_DRIVER(TiltFog);
 VX_GEOMETRY_DRIVER(BokehBlur);
 // The same shaped blur laid as light over the darkened picture.
 VX_GEOMETRY_DRIVER(BokehLight);
+// Builds the aperture mask of the bokeh filters from the rotated shape
+// (tw x th RGB): the shape turned by 180 degrees as one coverage byte per
+// pixel (the green high byte); from byte tw x th each row's first covered
+// column (tw when none), from byte tw x (th + 1) its last (0 when none). The
+// mask holds tw x (th + 2) bytes; th <= tw <= 255.
+void VX_prepare_calcPixelBokehBlur(const uint16_t* shape, uint8_t* mask, int tw, int th);
+void VX_prepare_calcPixelBokehLight(const uint16_t* shape, uint8_t* mask, int tw, int th);
 // Streak along the direction of two points, with glow and a luminance curve.
 VX_GEOMETRY_DRIVER(DirBlur);
 // Box blur along rows (columns) by the horizontal (vertical) distance of two points.

@@ -85,6 +85,8 @@ void prepareMask(const uint16_t* shape, uint8_t* mask, int tw, int th)
     }
 }
 
+} // namespace
+
 void VX_prepare_calcPixelBokehBlur(const uint16_t* shape, uint8_t* mask, int tw, int th)
 {
     prepareMask(shape, mask, tw, th);
@@ -94,6 +96,9 @@ void VX_prepare_calcPixelBokehLight(const uint16_t* shape, uint8_t* mask, int tw
 {
     prepareMask(shape, mask, tw, th);
 }
+
+namespace
+{
 
 // Curve tables: gather weight, and for the light the boost and the darkening.
 void VX_TaskPre1_calcPixelBokehBlur(TaskFuncParams tp)

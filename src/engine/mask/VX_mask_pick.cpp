@@ -115,7 +115,7 @@ struct Front {
 int pickMask(bool colour, int solid, int x, int y, int width, int height, unsigned short* mask, float tolerance,
              const unsigned short* rgb48)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("pickMask");
     if (!mask || !rgb48)
         return VX_ZEROPOINTER;
     if (width <= 0 || height <= 0)
@@ -256,18 +256,21 @@ int VX_CreateMaskAtPosFromColor(int solid, int x, int y, int width, int height, 
 int VX_UI_CreateMaskAtPosFromLuminance(int x, int y, int width, int height, unsigned short* mask,
                                        const unsigned short* rgb48, float tolerance)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     return VX_CreateMaskAtPosFromLuminance(0, x, y, width, height, mask, tolerance, rgb48);
 }
 
 int VX_UI_CreateMaskAtPosFromColor(int x, int y, int width, int height, unsigned short* mask,
                                    const unsigned short* rgb48, float tolerance)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     return VX_CreateMaskAtPosFromColor(0, x, y, width, height, mask, tolerance, rgb48);
 }
 
 int VX_UI_CreateMaskAtPos(int kind, int additive, int x, int y, int width, int height, float tolerance,
                           unsigned short* mask, const unsigned short* rgb48)
 {
+    const VX_EngineLock lock(VX_EngineMutex());
     const int solid = additive == 1 ? 0 : 1;
     if (kind == 0)
         return VX_CreateMaskAtPosFromLuminance(solid, x, y, width, height, mask, tolerance, rgb48);

@@ -138,7 +138,7 @@ void VX_task_CalcSPGrey16PasteBoolean_maxsubmin(TaskFuncParams t)
 
 int VX_MT_CalcSPGrey16Smooth(int strong, int width, int height, unsigned short* mask)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_MT_CalcSPGrey16Smooth");
     if (width <= 0 || height <= 0)
         return VX_NOMASKRESOLUTION;
     if (!mask)
@@ -152,7 +152,7 @@ int VX_MT_CalcSPGrey16Smooth(int strong, int width, int height, unsigned short* 
 
 int VX_MT_CalcSPGrey16Dilate(int passes, int width, int height, unsigned short* mask)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_MT_CalcSPGrey16Dilate");
     const double t0 = VX_UI_GetActualTime();
     const int result = runPasses(VX_task_CalcSPGrey16Dilate, passes, width, height, mask, 1);
     if (VX_UI_GetShowExecuteKernelOutput())
@@ -162,7 +162,7 @@ int VX_MT_CalcSPGrey16Dilate(int passes, int width, int height, unsigned short* 
 
 int VX_MT_CalcSPGrey16Erode(int passes, int width, int height, unsigned short* mask)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_MT_CalcSPGrey16Erode");
     const double t0 = VX_UI_GetActualTime();
     const int result = runPasses(VX_task_CalcSPGrey16Erode, passes, width, height, mask, 1);
     if (VX_UI_GetShowExecuteKernelOutput())
@@ -172,20 +172,20 @@ int VX_MT_CalcSPGrey16Erode(int passes, int width, int height, unsigned short* m
 
 int VX_MT_CalcGrey16Erode(int passes, int width, int height, unsigned short* mask)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_MT_CalcGrey16Erode");
     return runPasses(VX_task_CalcGrey16Erode_linear3x3, passes, width, height, mask, 1);
 }
 
 int VX_MT_CalcRGB16Erode_green(int passes, int width, int height, unsigned short* rgb48)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_MT_CalcRGB16Erode_green");
     return runPasses(VX_task_CalcRGB16Erode_green, passes, width, height, rgb48, 3);
 }
 
 int VX_MT_CalcSPGrey16PasteBoolean(int mode, int width, int height, const unsigned short* source,
                                    unsigned short* destination)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_MT_CalcSPGrey16PasteBoolean");
     const double t0 = VX_UI_GetActualTime();
     int result = VX_SUCCESS;
     VX_TaskFunc task = nullptr;

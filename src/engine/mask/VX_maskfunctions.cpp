@@ -145,7 +145,7 @@ static void VX_Mask_TaskPreLumPic_calcPixelMask(TaskFuncParams t)
 void VX_Mask_LuminanceMap(const uint16_t* source, const uint16_t* colmap, uint16_t* lum, int width, int height,
                           const VX_Params* params)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_Mask_LuminanceMap");
     if (!source || !lum || !params || width <= 0 || height <= 0)
         return;
     TaskParamsV.width = width;
@@ -258,7 +258,7 @@ static void VX_Mask_TaskPre_Details_opt(TaskFuncParams t)
 void VX_Mask_CalcDetailMask(int rebuildTable, int bands, int width, int height, const uint16_t* lum, uint16_t* detail,
                             float strength, float offset, float scale, const VX_Params* params)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_Mask_CalcDetailMask");
     if (!lum || !detail || width <= 0 || height <= 0)
         return;
     // Outside 0..1 the curve would leave the table's range (or be NaN).
@@ -304,7 +304,7 @@ static void VX_Mask_TaskPreNorm_calcPixelMask(TaskFuncParams t)
 
 void VX_Mask_Normalize(uint16_t* mask, int width, int height, const VX_Params* params)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_Mask_Normalize");
     if (!mask || width <= 0 || height <= 0)
         return;
     int mins[32];
@@ -338,7 +338,7 @@ void VX_Mask_Normalize(uint16_t* mask, int width, int height, const VX_Params* p
 // exactly 1 takes one pass, more two; panoramas wrap around their edges.
 static void VX_maskBlur(uint16_t* mask, int width, int height, uint16_t* tmp, float radius, bool ownWork)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_Mask_Blur");
     if (!mask || width <= 0 || height <= 0 || !(radius >= 1.0f))
         return;
     const int passes = radius > 1.0f ? 2 : 1;
@@ -380,7 +380,7 @@ static void VX_Mask_TaskPreInvert_calcPixelMask(TaskFuncParams t)
 
 void VX_Mask_Invert(uint16_t* mask, int width, int height, int flag, const VX_Params* params)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_Mask_Invert");
     if (flag == 0 || !mask || width <= 0 || height <= 0)
         return;
     TaskParamsV.width = width;
@@ -399,7 +399,7 @@ static void VX_Mask_TaskPreToFinal_calcPixelMask(TaskFuncParams t)
 
 void VX_Mask_ToFinal(uint16_t* finalMask, const uint16_t* mask, int width, int height, const VX_Params* params)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_Mask_ToFinal");
     if (!finalMask || !mask || width <= 0 || height <= 0)
         return;
     TaskParamsV.width = width;
@@ -455,7 +455,7 @@ static void VX_Mask_TaskPreShow_calcPixelMask(TaskFuncParams t)
 
 void VX_Mask_Show(uint16_t* picture, const uint16_t* mask, int width, int height, int show, const VX_Params* params)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_Mask_Show");
     if (show <= 2 || !picture || !mask || width <= 0 || height <= 0)
         return;
     TaskParamsV.width = width;

@@ -220,7 +220,10 @@ void VX_calc_remapAlignmentRotate(int interpolation, int width, int height, int 
                 continue;
             uint16_t* out = row + size_t(x) * 3;
             if (interpolation > 0) {
-                VX_tex2D16intAlignToUShort(width, height, source, out, out + 1, out + 2, px, py);
+                // Positions in [-0.5, 0) belong to the first pixel; the sampler's
+                // weight of a negative fraction would lean on the second one.
+                VX_tex2D16intAlignToUShort(width, height, source, out, out + 1, out + 2, std::max(px, 0.0f),
+                                           std::max(py, 0.0f));
             } else {
                 const uint16_t* s = source + (size_t(iy) * size_t(width) + size_t(ix)) * 3;
                 out[0] = s[0];

@@ -134,7 +134,7 @@ void VX_task_calcTMblendDetailBlurColmap(TaskFuncParams t)
 
 void VX_alloc_TMcalcColmap(int width, int height)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_alloc_TMcalcColmap");
     if (width <= 0 || height <= 0)
         return;
     const size_t n = size_t(width) * size_t(height);
@@ -169,7 +169,7 @@ void VX_free_TMcalcColmap()
 void VX_calcTMcalcColmap(const uint16_t* source, uint16_t* colmap, int width, int height, int /*srcBpp*/,
                          int /*dstBpp*/, float scale)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_calcTMcalcColmap");
     if (!source || !colmap || width <= 0 || height <= 0)
         return;
     const int mode = VX_UI_GetAdaptiveLumPerPixelMode();
@@ -285,7 +285,7 @@ void VX_vert_BlurColmap(TaskFuncParams t)
 
 void VX_MT_BlurColmap(int radius, int passes, int width, int height, const uint16_t* src, uint16_t* dst, uint16_t* tmp)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_MT_BlurColmap");
     if (!tmp || !src || !dst || passes <= 0 || width <= 0 || height <= 0)
         return;
     int r = radius / passes;
@@ -355,14 +355,14 @@ void VX_TaskPre_calcPixelEPtable(TaskFuncParams t)
 
 void VX_Pre_calcPixelMWtable(float v)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_Pre_calcPixelMWtable");
     TaskParamsV.c = 2.0f * v;
     buildTable(VX_TaskPre_calcPixelMWtable);
 }
 
 void VX_Pre_calcPixelLItable(float v)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_Pre_calcPixelLItable");
     if (v != licomp_act) {
         TaskParamsV.exponent = (0.999f * v + 1.0f) + 0.001f;
         buildTable(VX_TaskPre_calcPixelLItable);
@@ -373,7 +373,7 @@ void VX_Pre_calcPixelLItable(float v)
 
 void VX_Pre_calcPixelEPtable(float exponent, float multiplier)
 {
-    VX_EngineLock lock(VX_EngineMutex());
+    VX_AssertEngineLocked("VX_Pre_calcPixelEPtable");
     if ((exponent != exponent_act || multiplier != multiplier_act) && multiplier >= 0.001f) {
         TaskParamsV.exponent = exponent;
         TaskParamsV.multiplier = multiplier;

@@ -240,8 +240,6 @@ int VX_calcPixelTMiter(unsigned width, unsigned height, unsigned short* source, 
             VX_ITER_calcPixelGaussAura_SoftenIterations(2, width, height, b.work, b.work, srcBpp, dstBpp, &q, b.col,
                                                         b.blur);
             progressstart += progressdelta;
-        } else if (TM_ITER_AURA != 0.0f) {
-            progressstart += progressdelta; // counted as a step, not run
         }
 
         q.p[0][0] = powf(float(n) / fI, TM_ITER_SOFTPOW) * TM_ITER_SOFTNESS;

@@ -153,4 +153,31 @@ TEST(GeoBokeh, StudioPicture)
     EXPECT_GT(count(out, bright), count(pic.rgb, bright) * 11 / 10);
 }
 
+// The mask is the shape turned by 180 degrees (green high byte), followed by
+// each row's first and last column with coverage of at least 9; a row
+// without coverage gives first = width and last = 0.
+TEST(GeoBokeh, PreparerTurnsTheShapeAndFindsTheRowExtents)
+{
+    const int tw = 4, th = 3;
+    // green high bytes of the shape, row by row
+    const uint8_t green[th][tw] = {{0, 9, 200, 8}, {0, 0, 0, 0}, {255, 8, 8, 10}};
+    std::vector<uint16_t> shape(size_t(tw) * th * 3, 0);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+            uint16_t* px = &shape[(size_t(y) * tw + x) * 3];
+            px[0] = 0xFFFF; // red and blue do not count
+            px[1] = uint16_t(green[y][x] << 8 | 0x7F);
+            px[2] = 0x1234;
+        }
+    // The extents sit at tw x th (first) and tw x (th + 1) (last); the mask has room for tw x (th + 2).
+    const std::vector<uint8_t> expected = {10, 8, 8, 255,  0, 0, 0, 0, 8, 200, 9, 0, // turned shape
+                                           0,  4, 1, 0xAA,                           // first covered column
+                                           3,  0, 2, 0xAA};                          // last covered column
+    for (auto prepare : {VX_prepare_calcPixelBokehBlur, VX_prepare_calcPixelBokehLight}) {
+        std::vector<uint8_t> mask(size_t(tw) * (th + 2), 0xAA);
+        prepare(shape.data(), mask.data(), tw, th);
+        EXPECT_EQ(mask, expected);
+    }
+}
+
 } // namespace

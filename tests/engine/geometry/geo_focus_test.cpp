@@ -168,8 +168,9 @@ TEST(GeoTiltFog, BandOverTheWholePicture)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool outside = std::fabs(float(y) / float(h) - 0.5f) >= 0.25f;
-            if (outside)
+            if (outside) {
                 ASSERT_EQ(at(band, w, x, y, 1), at(src, w, x, y, 1)) << x << "," << y;
+            }
         }
     EXPECT_NE(at(band, w, 10, h / 2, 0), at(src, w, 10, h / 2, 0));
 }

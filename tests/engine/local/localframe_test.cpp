@@ -315,8 +315,9 @@ TEST(LocalFrame, ProgressCadence)
         VX_UI_ResetGlobalCalculationProgress();
         EXPECT_EQ(VX_UI_executeKernel(c.name, w, h, src.data(), dst.data(), 6, 0.2f, 0.5f, 6, p.get(), 3), 0);
         EXPECT_EQ(s_progress.size(), c.reports) << c.name;
-        if (!s_progress.empty())
+        if (!s_progress.empty()) {
             EXPECT_FLOAT_EQ(s_progress.back(), 0.7f) << c.name;
+        }
     }
     VX_SetMessageHook(nullptr);
     VX_UI_SetIdealThreadCount(threads);

@@ -12,6 +12,7 @@ constexpr int kTable = 524288;
 
 Mask detail(const Mask& lum, int w, int h, float strength, float k = 0.0f, float sign = 1.0f, int rebuild = 1)
 {
+    const AsEntryPoint entry;
     Mask out(lum.size(), 1);
     VX_Mask_CalcDetailMask(rebuild, VX_idealThreadCount, w, h, lum.data(), out.data(), strength, k, sign, nullptr);
     return out;
@@ -122,6 +123,7 @@ class DetailOperators : public MaskOperatorTest
 // Both operators against their steps done one by one.
 TEST_F(DetailOperators, DetailAndNonDetailFollowTheirSteps)
 {
+    const AsEntryPoint entry;
     const int w = 48, h = 32;
     // Flat left half, noisy right half.
     auto picture = solidPicture(w, h, 30000, 30000, 30000);
@@ -169,6 +171,7 @@ TEST_F(DetailOperators, DetailAndNonDetailFollowTheirSteps)
 // NonDetail inverts the whole final mask, including what earlier operators left in it.
 TEST_F(DetailOperators, NonDetailInvertsEarlierMasksToo)
 {
+    const AsEntryPoint entry;
     const int w = 20, h = 10;
     const auto picture = testpics::pattern(w, h, 8);
     fresh(w, h);

@@ -32,6 +32,7 @@ std::vector<uint16_t> rampPicture(int w, int h)
 
 TEST(MaskSteps, InvertAndToFinal)
 {
+    const AsEntryPoint entry;
     const Mask m = {0, 1, 32768, 65535, 4, 60000};
     for (int threads : {1, 8}) {
         VX_idealThreadCount = threads;
@@ -99,6 +100,7 @@ TEST(MaskSteps, BlendThroughTheMask)
 
 TEST(MaskSteps, BlurRadiusDecidesPassesAndEdges)
 {
+    const AsEntryPoint entry;
     const int w = 23, h = 17;
     const Mask start = [&] {
         Mask m(size_t(w) * h);
@@ -206,6 +208,7 @@ TEST_F(MaskPipeline, CatalogueDefaultsLeaveThePictureUnchanged)
 // the radius asks and normalised again.
 TEST_F(MaskPipeline, SmoothingRadiusFollowsControlAndPreviewScale)
 {
+    const AsEntryPoint entry;
     const int w = 60, h = 40;
     const auto picture = testpics::pattern(w, h, 3);
     auto runWith = [&](float smooth, float psf) {
@@ -279,6 +282,7 @@ TEST_F(MaskPipeline, InvertAndShowControls)
 // The pipeline's side of the contract, played by hand.
 TEST_F(MaskPipeline, PipelineContractByHand)
 {
+    const AsEntryPoint entry;
     const int w = 32, h = 24;
     auto picture = rampPicture(w, h);
 

@@ -126,6 +126,7 @@ TEST(MaskPick, FailuresChangeNothing)
     }();
     for (float tol : {0.0f, NAN}) {
         Mask m(80, 777);
+        const AsEntryPoint entry; // the picker's public entries hold the lock
         ASSERT_EQ(VX_CreateMaskAtPosFromLuminance(1, 2, 1, 20, 4, m.data(), tol, two.data()), 0);
         EXPECT_EQ(m[0], 65535);
         EXPECT_EQ(m[19], 0);

@@ -78,6 +78,7 @@ protected:
 
 TEST_F(MaskRefine, SinglePixelDilationAndErosionValues)
 {
+    const AsEntryPoint entry;
     const int w = 5, h = 5;
     Mask dot(size_t(w) * h, 0);
     dot[12] = 65535;
@@ -109,6 +110,7 @@ TEST_F(MaskRefine, SinglePixelDilationAndErosionValues)
 // Every pass count, both thread counts, edge rows and columns included.
 TEST_F(MaskRefine, PassesMatchRepeatedSinglePasses)
 {
+    const AsEntryPoint entry;
     const int w = 11, h = 7;
     for (const PassOp& op : kPassOps)
         for (int passes = 0; passes <= 3; ++passes)
@@ -128,6 +130,7 @@ TEST_F(MaskRefine, PassesMatchRepeatedSinglePasses)
 
 TEST_F(MaskRefine, FlatMasksAndOnePixelMasksStay)
 {
+    const AsEntryPoint entry;
     struct Size {
         int w, h;
     };
@@ -155,6 +158,7 @@ TEST_F(MaskRefine, FlatMasksAndOnePixelMasksStay)
 
 TEST_F(MaskRefine, GreenErosionKeepsRedAndBlue)
 {
+    const AsEntryPoint entry;
     const int w = 6, h = 4;
     const std::vector<uint16_t> pic = testpics::pattern(w, h, 7);
     std::vector<uint16_t> out = pic;
@@ -172,6 +176,7 @@ TEST_F(MaskRefine, GreenErosionKeepsRedAndBlue)
 
 TEST_F(MaskRefine, SmoothingSizeFollowsTheLongerSide)
 {
+    const AsEntryPoint entry;
     struct Case {
         int strong, w, h, kernel, passes;
     };
@@ -197,6 +202,7 @@ TEST_F(MaskRefine, SmoothingSizeFollowsTheLongerSide)
 
 TEST_F(MaskRefine, PasteModes)
 {
+    const AsEntryPoint entry;
     const Mask s = {0, 100, 65535, 500, 7, 40000};
     const Mask d = {50, 100, 0, 65535, 9, 30000};
     struct Case {
@@ -228,6 +234,7 @@ TEST_F(MaskRefine, PasteModes)
 
 TEST_F(MaskRefine, BadInputIsReportedAndChangesNothing)
 {
+    const AsEntryPoint entry;
     const Mask start = noiseMask(4, 4, 3);
     Mask m = start;
     for (const PassOp& op : kPassOps) {
@@ -254,6 +261,7 @@ TEST_F(MaskRefine, BadInputIsReportedAndChangesNothing)
 
 TEST_F(MaskRefine, TimingLinesWhileConsoleOutputIsOn)
 {
+    const AsEntryPoint entry;
     Mask m(16, 100);
     struct Case {
         const char* name;

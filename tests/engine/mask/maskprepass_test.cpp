@@ -26,6 +26,7 @@ VX_Params lumBlock(float r, float g, float b)
 
 TEST(MaskLuminanceMap, FixedWeightsAndColourMap)
 {
+    const AsEntryPoint entry;
     struct Case {
         const char* name;
         float w;           // the same weight for the three channels
@@ -55,6 +56,7 @@ TEST(MaskLuminanceMap, FixedWeightsAndColourMap)
 
 TEST(MaskLuminanceMap, PerPixelWeights)
 {
+    const AsEntryPoint entry;
     AdaptiveMode mode(0x100);
     VX_Params p = lumBlock(0.3f, 0.6f, 0.1f);
     const uint16_t pic[6] = {40000, 20000, 10000, 0, 65535, 0};
@@ -73,6 +75,7 @@ TEST(MaskLuminanceMap, PerPixelWeights)
 
 TEST(MaskNormalize, StretchesAcrossBands)
 {
+    const AsEntryPoint entry;
     // Minimum in the first rows and maximum in the last: the band results are combined.
     const int w = 3, h = 70;
     std::vector<uint16_t> mask(size_t(w) * h, 1000);
@@ -87,6 +90,7 @@ TEST(MaskNormalize, StretchesAcrossBands)
 
 TEST(MaskNormalize, FlatMaskAndBadInputStayUnchanged)
 {
+    const AsEntryPoint entry;
     VX_Params p = lumBlock(0, 0, 0);
     std::vector<uint16_t> flat(40, 1234);
     VX_Mask_Normalize(flat.data(), 5, 8, &p);
@@ -105,6 +109,7 @@ struct DetailMask : testing::Test {
     uint16_t at(int x, int y) const { return det[size_t(y) * w + x]; }
     void run(int rebuild, float strength = 0.5f, float offset = 0.0f, float scale = 1.0f)
     {
+        const AsEntryPoint entry;
         VX_Mask_CalcDetailMask(rebuild, 4, w, h, lum.data(), det.data(), strength, offset, scale, &p);
     }
 };
@@ -173,6 +178,7 @@ TEST_F(DetailMask, EdgeColumnsWrapOnlyInPanoramaMode)
 
 TEST_F(DetailMask, NullBuffersAndTinyPictures)
 {
+    const AsEntryPoint entry;
     VX_Mask_CalcDetailMask(1, 4, w, h, nullptr, det.data(), 0.5f, 0, 1, &p);
     VX_Mask_CalcDetailMask(1, 4, w, h, lum.data(), nullptr, 0.5f, 0, 1, &p);
     uint16_t one = 5000, out = 0;
@@ -187,6 +193,7 @@ TEST_F(DetailMask, NullBuffersAndTinyPictures)
 
 TEST(MaskShow, WeightDecidesTheOverlay)
 {
+    const AsEntryPoint entry;
     const std::vector<uint16_t> mask = {0, 40000, 65535, 1000};
     const std::vector<uint16_t> pic = {100, 200, 300, 50000, 50000, 50000, 0, 0, 0, 65535, 65535, 65535};
     VX_Params p = lumBlock(0, 0, 0);

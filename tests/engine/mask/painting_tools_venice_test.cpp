@@ -123,6 +123,7 @@ TEST(PaintingToolsOnVenice, ColourPickOnTheSkyMarksMostlySky)
 
 TEST(PaintingToolsOnVenice, StencilSearchFindsAPlantedCopy)
 {
+    const AsEntryPoint entry;
     const Venice& v = venice();
     ASSERT_FALSE(v.rgb.empty());
     std::vector<uint16_t> pic = v.rgb;

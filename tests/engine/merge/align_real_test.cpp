@@ -130,9 +130,8 @@ TEST(AlignRealBracket, StudioShiftedAlignsAtEveryLevel)
                     dy -= y0;
                 }
             }
-            // Nearest-pixel warp: the studio's clipped highlights sit on a bitmap
-            // boundary, and the slight smoothing of the bilinear warp moves them
-            // across it, which hides the gain of a turn of half a degree.
+            // Nearest-pixel warp, the default of the load options (the bilinear
+            // one has its own test below).
             int x0 = 0, y0 = 0, x1 = w, y1 = h;
             float before = 0, after = 0;
             const int turned = VX_UI_buildAlignmentRotate(1, i + 1, nullptr, ref.rgb.data(), pic.data(), w, 0, 0, 0, h,
@@ -151,6 +150,47 @@ TEST(AlignRealBracket, StudioShiftedAlignsAtEveryLevel)
                 EXPECT_LE(std::fabs(angle), 0.15f) << "exposure " << i + 1;
             }
         }
+    }
+}
+
+// The bilinear warp of the turn pass keeps what the turn measure promised: on
+// the EV +2 exposure (its clipped highlights sit on a bitmap boundary) the
+// congruence of the warped picture stays near the measure's prediction, and the
+// turn is taken. With self congruence on, the pass reports the prediction as
+// its after value; off, the congruence of the warped picture; the search is
+// the same.
+TEST(AlignRealBracket, BilinearTurnWarpScoresWhatTheMeasurePredicted)
+{
+    const std::string dir = "brackets/studio-shifted/";
+    Loaded ref = loadPicture(testDataPath(dir + "exp_0.jpg"));
+    Loaded bright = loadPicture(testDataPath(dir + "exp_2.jpg"));
+    ASSERT_FALSE(ref.rgb.empty() || bright.rgb.empty());
+    const int w = ref.w, h = ref.h;
+    VX_UI_SetShowExecuteKernelOutput(0);
+    VX_UI_SetIdealThreadCount(4);
+    VX_UI_CalcZoomTable(1);
+    VX_align_mtb_size = 4;
+    const std::vector<uint8_t> refBitmap = bitmapOf(ref.rgb, w, h);
+    for (unsigned level : {1u, 4u}) {
+        VX_UI_SetAlignQualityValues(level);
+        std::vector<uint16_t> shifted = bright.rgb;
+        int x0, y0, x1, y1;
+        float before, after;
+        ASSERT_EQ(VX_UI_buildAlignmentScroll(-1, nullptr, ref.rgb.data(), shifted.data(), w, h, 0, 1.0f, &before,
+                                             &after, &x0, &y0, &x1, &y1, refBitmap.data()),
+                  0);
+        float result[2] = {}, start[2] = {};
+        for (int self : {1, 0}) {
+            std::vector<uint16_t> pic = shifted;
+            VX_align_use_self_congruence = self;
+            EXPECT_EQ(VX_UI_buildAlignmentRotate(1, -1, nullptr, ref.rgb.data(), pic.data(), w, 0, 0, 0, h, 1,
+                                                 &start[self], &result[self], &x0, &y0, &x1, &y1, refBitmap.data()),
+                      0)
+                << "level " << level << " self congruence " << self;
+        }
+        VX_UI_SetAlignQualityValues(level); // puts self congruence back
+        EXPECT_NEAR(result[0], result[1], 0.02f) << "level " << level;
+        EXPECT_GT(result[0], start[0]) << "level " << level;
     }
 }
 

@@ -238,3 +238,29 @@ TEST_F(Align, NearestPixelWarpsCopyWhatTheMeasureCompared)
             }
     }
 }
+
+// The bilinear turn warp at the top and left edges: a source position in
+// [-0.5, 0) belongs to the first pixel, as for the nearest-pixel warp; the
+// sampler alone would weigh the second pixel by the negative fraction's table
+// entry (0.6 of it at -0.4).
+TEST_F(Align, BilinearTurnWarpKeepsTheEdgePixelJustOutsideTheFirstCentre)
+{
+    const int w = 8, h = 6;
+    Picture source(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                source[(size_t(y) * w + x) * 3 + c] = uint16_t(1000 + x * 5000 + y * 3);
+    VX_UI_CalcZoomTable(1);
+    const float W = float(w), H = float(h), o = -0.4f;
+    const float turn[8] = {o, 0, W + o, 0, o, H, W + o, H};
+    Picture warped(source.size(), 7);
+    VX_calc_remapAlignmentRotate(1, w, h, 0, h, warped.data(), turn, source.data());
+    for (int y = 0; y < h; ++y) {
+        const size_t row = size_t(y) * w;
+        EXPECT_EQ(warped[row * 3], source[row * 3]) << "row " << y;
+        // Further in the positions lie between two centres: 0.6 of the way from x - 1 to x.
+        const int inner = warped[(row + 3) * 3];
+        EXPECT_NEAR(inner, 1000 + 2.6 * 5000 + y * 3, 60) << "row " << y;
+    }
+}

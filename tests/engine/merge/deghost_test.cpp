@@ -95,9 +95,10 @@ TEST(DeGhostBitmap, GlobalSplitsAroundTheMedian)
     for (int x = 0; x < w; ++x) {
         ++counts[bits[size_t(x)]];
         EXPECT_EQ(bits[size_t(x)], bits[size_t(w + x)]);
-        if (x > 0)
+        if (x > 0) {
             EXPECT_TRUE(bits[size_t(x)] == bits[size_t(x - 1)] || bits[size_t(x)] == (bits[size_t(x - 1)] == 0 ? 2 : 1))
                 << "dark, then undecided, then bright at column " << x;
+        }
     }
     EXPECT_NEAR(counts[0], 450, 3);
     EXPECT_NEAR(counts[1], 450, 3);
@@ -236,8 +237,9 @@ TEST(DeGhost, ThresholdFollowsTheStrength)
         f.run(c.strength);
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_NE(out.find(std::string("DeGhost MinError: ") + c.minError + " - mtb45: "), std::string::npos) << out;
-        if (c.local)
+        if (c.local) {
             EXPECT_NE(out.find("mtb45: 0.450000 / mtb55: 0.550000 \r\n"), std::string::npos) << out;
+        }
     }
 }
 
@@ -371,7 +373,10 @@ struct BalanceFixture {
     VX_HDR_DATA d{};
     BalanceFixture(uint16_t r, uint16_t g, uint16_t b, uint16_t ref)
     {
-        VX_Pre_calcPixelMWtable(1.0f);
+        {
+            const AsEntryPoint entry;
+            VX_Pre_calcPixelMWtable(1.0f);
+        }
         result = solidPicture(w, h, r, g, b);
         reference = solidPicture(w, h, ref, ref, ref);
         d.width = w;

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace
+// A named namespace: the types here are members of other headers' types
+// (hdr_bracket.h), which an anonymous one would give internal linkage.
+namespace hdrpictures
 {
 
 struct BitmapDeleter {
@@ -76,4 +78,11 @@ struct ParkGhost {
     }
 };
 
-} // namespace
+} // namespace hdrpictures
+
+using hdrpictures::Bitmap;
+using hdrpictures::BitmapDeleter;
+using hdrpictures::loadRGB48;
+using hdrpictures::ParkGhost;
+using hdrpictures::Picture;
+using hdrpictures::Rect;

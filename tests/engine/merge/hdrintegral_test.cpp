@@ -93,7 +93,10 @@ protected:
     {
         VX_UI_SetIntegralHDRFusionMetric(0);
         VX_UI_SetIntegralHDRMultiplier(0.0f);
-        VX_Pre_calcPixelMWtable(1.0f);
+        {
+            const AsEntryPoint entry;
+            VX_Pre_calcPixelMWtable(1.0f);
+        }
         VX_UI_SetShowExecuteKernelOutput(0);
     }
     void TearDown() override

@@ -57,7 +57,10 @@ protected:
         VX_UI_SetIdealThreadCount(4);
         VX_UI_SetHDRNormalizeMode(0);
         VX_UI_SetFocusNormalizeMode(1);
-        VX_Pre_calcPixelMWtable(1.0f);
+        {
+            const AsEntryPoint entry;
+            VX_Pre_calcPixelMWtable(1.0f);
+        }
         VX_UI_ResetHDRExtremes();
     }
 };

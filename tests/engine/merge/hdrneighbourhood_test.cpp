@@ -391,8 +391,9 @@ TEST_F(HDRNeighbourhood, OperatorsMatchThePlainModel)
             const int tolerance = (op.op == Op::Detail || op.op == Op::RGBDetail) ? 2 : 1;
             const Mismatch r = compare(map, m, op.op, tolerance);
             EXPECT_EQ(r.count, 0) << "worst difference " << r.worst;
-            if (op.op != Op::Linear || c.radius > 1) // four full differences over 16383 saturate
+            if (op.op != Op::Linear || c.radius > 1) { // four full differences over 16383 saturate
                 EXPECT_NE(std::count(map.begin(), map.end(), map[0]), std::ptrdiff_t(map.size())) << "a flat map";
+            }
         }
 }
 

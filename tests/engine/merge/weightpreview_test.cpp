@@ -17,6 +17,7 @@ using LimitPixelMode = ScopedSetting<VX_UI_GetLimitPixelMode, VX_UI_SetLimitPixe
 
 TEST(WeightPreview, GreyPicture)
 {
+    const AsEntryPoint entry;
     VX_Pre_calcPixelMWtable(1.0f);
     struct Case {
         uint16_t weight;
@@ -64,6 +65,7 @@ TEST(WeightPreview, GreyPictureSamplesTheRectangle)
 
 TEST(WeightPreview, ColourOverlay)
 {
+    const AsEntryPoint entry;
     VX_Pre_calcPixelMWtable(1.0f);
     LimitPixelMode limit(0);
     const int w = 8, h = 6;

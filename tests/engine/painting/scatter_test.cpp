@@ -65,7 +65,7 @@ std::vector<uint16_t> dissolveModel(const std::vector<uint16_t>& src, int w, int
                 }
             start = std::max(start, end);
         }
-        in = out;
+        in.swap(out); // every pixel of `out` is written again by the next pass
     }
     return in;
 }

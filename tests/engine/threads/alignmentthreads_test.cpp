@@ -297,8 +297,12 @@ TEST_F(JobTest, CombinedAlignmentPasses)
         job->m_iAlignStep = 5;
         s.Process();
         std::string seen;
-        for (const auto& p : g_passes)
-            seen += (seen.empty() ? "" : " ") + std::string(1, p.first) + std::to_string(p.second);
+        for (const auto& p : g_passes) {
+            if (!seen.empty())
+                seen += ' ';
+            seen += p.first;
+            seen += std::to_string(p.second);
+        }
         EXPECT_EQ(seen, c.passes) << "kind " << int(c.kind) << " first status " << c.firstStatus;
         const bool endsWithZoom = c.kind != AT_AlignRotate;
         EXPECT_EQ(job->m_iResult, endsWithZoom ? 3 : 0);

@@ -14,6 +14,7 @@ namespace
 // One colour-map pixel for a given mode.
 std::vector<uint16_t> colmapOf(int mode, uint16_t r, uint16_t g, uint16_t b)
 {
+    const AsEntryPoint entry;
     AdaptiveMode m(mode);
     const uint16_t pic[3] = {r, g, b};
     std::vector<uint16_t> out(3, 4242);
@@ -83,6 +84,7 @@ std::vector<uint16_t> referenceBlur(const std::vector<uint16_t>& src, int w, int
 
 TEST(ColourMapBlur, MatchesTheBoxWindow)
 {
+    const AsEntryPoint entry;
     struct Case {
         int w, h, radius, passes;
     };
@@ -109,6 +111,7 @@ TEST(ColourMapBlur, MatchesTheBoxWindow)
 
 TEST(ColourMapBlur, NothingToDo)
 {
+    const AsEntryPoint entry;
     const auto src = noisePicture(8, 8, 3);
     std::vector<uint16_t> tmp(src.size());
     struct Case {
@@ -132,6 +135,7 @@ TEST(ColourMapBlur, NothingToDo)
 
 TEST(ColourMap, SmoothingRadiusFollowsTheShorterSide)
 {
+    const AsEntryPoint entry;
     // Power 1 with smoothing at 5 % of the shorter side (40 px -> R 2) in one
     // pass equals the unsmoothed map blurred with radius 2.
     const int w = 60, h = 40;
@@ -167,6 +171,7 @@ TEST(ColourMap, SmoothingRadiusFollowsTheShorterSide)
 
 TEST(ColourMap, DetailProtectionKeepsOwnWeightsAtEdges)
 {
+    const AsEntryPoint entry;
     // Left half red, right half blue: the smoothed map mixes them across the
     // border; with detail protection the border pixels keep more of their own.
     const int w = 64, h = 48;
@@ -201,6 +206,7 @@ TEST(ColourMap, DetailProtectionKeepsOwnWeightsAtEdges)
 
 TEST(ColourMap, BadInputIsIgnored)
 {
+    const AsEntryPoint entry;
     AdaptiveMode m(0x100 | 0x2000 | 0x10000);
     std::vector<uint16_t> out(12, 7);
     const auto pic = noisePicture(2, 2, 5);
@@ -218,6 +224,7 @@ TEST(ColourMap, BadInputIsIgnored)
 
 TEST(WeightTables, MergeWeightTable)
 {
+    const AsEntryPoint entry;
     struct Case {
         float v;
         int index;
@@ -240,6 +247,7 @@ TEST(WeightTables, MergeWeightTable)
 
 TEST(WeightTables, PowerTableRebuildsOnlyOnChange)
 {
+    const AsEntryPoint entry;
     VX_Pre_calcPixelLItable(0.0f);
     EXPECT_FLOAT_EQ(VX_litemp_table[65535], 1.0f);
     EXPECT_FLOAT_EQ(VX_litemp_table[0], 0.0f);
@@ -256,6 +264,7 @@ TEST(WeightTables, PowerTableRebuildsOnlyOnChange)
 
 TEST(WeightTables, EdgeProtectionTable)
 {
+    const AsEntryPoint entry;
     VX_Pre_calcPixelEPtable(2.0f, 0.5f);
     EXPECT_FLOAT_EQ(VX_eptemp_table[0], 1.0f);
     EXPECT_FLOAT_EQ(VX_eptemp_table[65535], 0.5f);

@@ -219,8 +219,9 @@ TEST_F(TMRun, ProgressPerBlockEndsAtTheRangeEnd)
     ASSERT_EQ(s_reports.size(), 7u); // trunc(1000 / (2 x 64)) blocks
     for (size_t i = 0; i < s_reports.size(); ++i) {
         EXPECT_EQ(s_reports[i].first, 5);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(s_reports[i].second, s_reports[i - 1].second);
+        }
     }
     EXPECT_FLOAT_EQ(s_reports.back().second, 0.7f);
 }

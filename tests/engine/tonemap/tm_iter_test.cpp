@@ -49,8 +49,9 @@ Pic runMapper(const char* name, const Pic& src, int w, int h, VX_Params& p, bool
     Pic in = src, out(src.size(), 3);
     EXPECT_EQ(VX_UI_executeKernel(name, w, h, in.data(), inPlace ? in.data() : out.data(), 6, 0.0f, 1.0f, 6, &p, -1),
               0);
-    if (!inPlace)
+    if (!inPlace) {
         EXPECT_EQ(in, src) << name;
+    }
     return inPlace ? in : out;
 }
 
@@ -96,14 +97,15 @@ TEST(TMIter, StepCountAndIterationEdges)
             plain = runMapper(name, src, w, h, p);
         }
         {
-            // a negative aura counts for the progress but does not run
+            // a negative aura counts in the step count but does not run, so its
+            // share of the progress is never reached: 8 of 12 steps ran
             Style s;
             s.aura = -0.5f;
             const ScopedStyle style(s);
             VX_Params p = mapperParams();
             EXPECT_EQ(runMapper(name, src, w, h, p), plain) << name;
             EXPECT_FLOAT_EQ(progressdelta, 1.0f / 12.0f);
-            EXPECT_NEAR(progressstart, 1.0f, 1e-5f);
+            EXPECT_NEAR(progressstart, 8.0f / 12.0f, 1e-5f);
         }
         Pic one;
         {
