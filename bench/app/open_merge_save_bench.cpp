@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 
 namespace
 {
@@ -111,13 +110,6 @@ void printStages(double totalMs, double totalCpuMs)
     std::printf("  %-13s %9.0f %9.0f %9.0f\n", "run", totalMs, totalCpuMs, CStageClock::PeakMB());
 }
 
-double processCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
-}
-
 HDRMainWindow* s_pWindow = nullptr;
 
 // Shown, since the saved result follows the stage the window shows; it goes
@@ -153,7 +145,7 @@ void BM_OpenMergeSaveTiff16(benchmark::State& state)
     bool same = true;
     for (auto _ : state) {
         CStageClock::Start();
-        const double t0 = VX_UI_GetActualTime(), c0 = processCpuMs();
+        const double t0 = VX_UI_GetActualTime(), c0 = CStageClock::ProcessCpuMs();
         w.loadExposureLatitude(files, true);
         const double t1 = VX_UI_GetActualTime();
         if (!w.m_pExposureSeries || w.m_pExposureSeries->m_vecExposures.size() != 3) {
@@ -164,7 +156,7 @@ void BM_OpenMergeSaveTiff16(benchmark::State& state)
             state.SkipWithError("save failed");
             break;
         }
-        const double t2 = VX_UI_GetActualTime(), c2 = processCpuMs();
+        const double t2 = VX_UI_GetActualTime(), c2 = CStageClock::ProcessCpuMs();
         CStageClock::Stop();
         state.PauseTiming();
         std::printf("open and merge %.0f ms, save %.0f ms\n", t1 - t0, t2 - t1);

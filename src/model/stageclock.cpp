@@ -121,6 +121,8 @@ const char* CStageClock::Name(EStage stage)
     return stage < EStage::Count ? names[size_t(stage)] : "";
 }
 
+double CStageClock::ProcessCpuMs() { return cpuMs(); }
+
 double CStageClock::PeakMB()
 {
     std::lock_guard<std::mutex> lock(s_mutex);

@@ -25,6 +25,8 @@ public:
     static const char* Name(EStage stage);
     // Highest resident size seen since Start, stages or not.
     static double PeakMB();
+    // Processor time of the whole process so far (all threads), in ms.
+    static double ProcessCpuMs();
 
     // Times one stage. Stages may nest: the inner stage's time is taken out
     // of the outer one, so the rows add up to the time spent in stages.
