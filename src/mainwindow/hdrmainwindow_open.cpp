@@ -287,8 +287,7 @@ void HDRMainWindow::postLoad(bool stageGiven, bool postProcessingStage, bool)
     if (postProcessingShown) {
         CStageClock::Scope stage(EStage::Result);
         postProcessing();
-    }
-    else
+    } else
         updateDockWidgets(eEXPOSURE_SERIES);
     showIf(m_pCompareDock, checked(m_pCompareWindowAct));
     showIf(m_pTimelineDock, checked(m_pTimelineWindowAct));
