@@ -1,7 +1,9 @@
 // The whole job of a user, through the main window's own commands: open three
 // 16-bit TIFFs of 6000 x 3000 with the default load options, merge them at
-// full size with the default operator and save the result as a 16-bit TIFF. Prints the time of one run
-// and the peak memory it adds. ZO_BENCH_BRACKET_DIR keeps the made bracket
+// full size with the default operator and save the result as a 16-bit TIFF. Prints the time of one run,
+// the peak memory it adds and, per run, a table of the stages (wall time, processor time of all threads,
+// peak resident size), then checksums of the merged picture and of the saved pixels against the stored
+// ones: a faster road must give the same pictures. ZO_BENCH_BRACKET_DIR keeps the made bracket
 // (and the result) in that folder, so that another program can be run on the
 // same files (bench/open_merge_save_vs_enfuse.sh).
 #include "../bench_common.h"
@@ -11,6 +13,7 @@
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
 #include "options.h"
+#include "stageclock.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>
@@ -18,6 +21,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -64,6 +69,47 @@ QStringList bracket()
     return files;
 }
 
+// The pictures of the default road on this bracket as the program made them
+// before any change of speed; a change of the road's pictures shows here.
+constexpr uint64_t kMergedChecksum = 0x8861f7a638f0afc6ull;
+constexpr uint64_t kSavedChecksum = 0x422b78722b1a0f26ull;
+
+uint64_t fnv1a(const void* data, size_t bytes, uint64_t hash = 14695981039346656037ull)
+{
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i)
+        hash = (hash ^ p[i]) * 1099511628211ull;
+    return hash;
+}
+
+// The pixels of a saved file, row by row (no padding, no metadata).
+uint64_t savedPixelsChecksum(const QString& path)
+{
+    FIBITMAP* bitmap = FreeImage_Load(FIF_TIFF, path.toLocal8Bit().constData(), 0);
+    if (!bitmap)
+        return 0;
+    uint64_t hash = 14695981039346656037ull;
+    const size_t row = size_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetBPP(bitmap) / 8;
+    for (unsigned y = 0; y < FreeImage_GetHeight(bitmap); ++y)
+        hash = fnv1a(FreeImage_GetScanLine(bitmap, int(y)), row, hash);
+    FreeImage_Unload(bitmap);
+    return hash;
+}
+
+void printStages(double totalMs, double totalCpuMs)
+{
+    std::printf("  %-13s %9s %9s %9s\n", "stage", "wall ms", "cpu ms", "peak MB");
+    double wall = 0.0, cpu = 0.0;
+    for (int s = 0; s < int(EStage::Count); ++s) {
+        const CStageClock::SRow row = CStageClock::Row(EStage(s));
+        wall += row.wallMs;
+        cpu += row.cpuMs;
+        std::printf("  %-13s %9.0f %9.0f %9.0f\n", CStageClock::Name(EStage(s)), row.wallMs, row.cpuMs, row.peakMB);
+    }
+    std::printf("  %-13s %9.0f %9.0f\n", "other", totalMs - wall, totalCpuMs - cpu);
+    std::printf("  %-13s %9.0f %9.0f %9.0f\n", "run", totalMs, totalCpuMs, CStageClock::PeakMB());
+}
+
 HDRMainWindow* s_pWindow = nullptr;
 
 // Shown, since the saved result follows the stage the window shows; it goes
@@ -95,9 +141,11 @@ void BM_OpenMergeSaveTiff16(benchmark::State& state)
     COptions::getInstance()->m_bPreviewMode = false;
     const QString result = bracketFolder() + QStringLiteral("/result.tiff");
     const double before = statusMB("VmRSS:");
-    resetPeak();
+    double peak = 0.0;
+    bool same = true;
     for (auto _ : state) {
-        const double t0 = VX_UI_GetActualTime();
+        CStageClock::Start();
+        const double t0 = VX_UI_GetActualTime(), c0 = CStageClock::ProcessCpuMs();
         w.loadExposureLatitude(files, true);
         const double t1 = VX_UI_GetActualTime();
         if (!w.m_pExposureSeries || w.m_pExposureSeries->m_vecExposures.size() != 3) {
@@ -108,12 +156,26 @@ void BM_OpenMergeSaveTiff16(benchmark::State& state)
             state.SkipWithError("save failed");
             break;
         }
-        std::printf("open and merge %.0f ms, save %.0f ms\n", t1 - t0, VX_UI_GetActualTime() - t1);
+        const double t2 = VX_UI_GetActualTime(), c2 = CStageClock::ProcessCpuMs();
+        CStageClock::Stop();
         state.PauseTiming();
+        std::printf("open and merge %.0f ms, save %.0f ms\n", t1 - t0, t2 - t1);
+        printStages(t2 - t0, c2 - c0);
+        peak = std::max(peak, CStageClock::PeakMB());
+        const CExposureSeries& series = *w.m_pExposureSeries;
+        const uint64_t merged =
+            series.m_pBuffer ? fnv1a(series.m_pBuffer, size_t(series.m_iWidth) * size_t(series.m_iHeight) * 6) : 0;
+        const uint64_t saved = savedPixelsChecksum(result);
+        const bool match = merged == kMergedChecksum && saved == kSavedChecksum;
+        same = same && match;
+        std::printf("checksums: merged %016llx, saved pixels %016llx (%s)\n", (unsigned long long)merged,
+                    (unsigned long long)saved, match ? "as stored" : "DIFFERENT from the stored ones");
         w.newProject();
         state.ResumeTiming();
     }
-    const double peak = statusMB("VmHWM:");
+    if (!same)
+        state.SkipWithError("the pictures differ from the stored checksums");
+    peak = std::max(peak, statusMB("VmHWM:"));
     state.counters["peak_extra_MB"] = peak - before;
     std::printf("open, merge, save: resident before %.0f MB, peak %.0f MB, peak extra %.0f MB\n", before, peak,
                 peak - before);

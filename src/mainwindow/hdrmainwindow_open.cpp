@@ -16,6 +16,7 @@
 #include "hdrstatistic.h"
 #include "hdrsubwindows.h"
 #include "imageloader.h"
+#include "stageclock.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -180,7 +181,10 @@ void HDRMainWindow::loadExposureLatitude(QStringList filePaths, bool bForceNewPr
             CImageLoader decoder;
             for (const SExposure& record : std::as_const(records))
                 decoder.Enqueue(record.strFilePath, true);
-            decoder.Load();
+            {
+                CStageClock::Scope stage(EStage::Decode);
+                decoder.Load();
+            }
             QVector<SExposure> decoded;
             for (qsizetype i = 0; i < records.size() && size_t(i) < decoder.m_vecBitmaps.size(); ++i) {
                 SExposure record = records[i];
@@ -280,9 +284,10 @@ void HDRMainWindow::postLoad(bool stageGiven, bool postProcessingStage, bool)
         m_pSequencePlayerAct->setEnabled(m_pExposureSeries && m_pExposureSeries->m_vecExposures.size() > 1);
 
     setupToolBar(true);
-    if (postProcessingShown)
+    if (postProcessingShown) {
+        CStageClock::Scope stage(EStage::Result);
         postProcessing();
-    else
+    } else
         updateDockWidgets(eEXPOSURE_SERIES);
     showIf(m_pCompareDock, checked(m_pCompareWindowAct));
     showIf(m_pTimelineDock, checked(m_pTimelineWindowAct));

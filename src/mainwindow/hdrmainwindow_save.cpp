@@ -10,6 +10,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "hdrprogresswindow.h"
+#include "stageclock.h"
 #include "tiffexif.h"
 
 #include <QCoreApplication>
@@ -236,10 +237,14 @@ bool HDRMainWindow::VX_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap
         return false;
     }
     FreeImageIO io{ioRead, ioWrite, ioSeek, ioTell};
-    if (!FreeImage_SaveToHandle(format, bitmap, &io, static_cast<fi_handle>(&file), flags))
-        file.setFailed(QStringLiteral("the image library could not write the picture"));
-    else if (format == FIF_TIFF && !AppendExifToTiff(file, bitmap))
-        file.setFailed(QStringLiteral("the EXIF data could not be added"));
+    {
+        CStageClock::Scope stage(EStage::Encode);
+        if (!FreeImage_SaveToHandle(format, bitmap, &io, static_cast<fi_handle>(&file), flags))
+            file.setFailed(QStringLiteral("the image library could not write the picture"));
+        else if (format == FIF_TIFF && !AppendExifToTiff(file, bitmap))
+            file.setFailed(QStringLiteral("the EXIF data could not be added"));
+    }
+    CStageClock::Scope stage(EStage::Write);
     if (!file.commit()) {
         std::cout << "Saving failed: " << path.toLocal8Bit().constData() << " ("
                   << file.errorString().toLocal8Bit().constData() << ")" << std::endl;

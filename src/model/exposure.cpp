@@ -279,17 +279,21 @@ bool CExposure::ReserveManualMap(short*& map, size_t& held, size_t bytes)
 {
     if (map && held >= bytes)
         return true;
-    if (!Reallocate(map, bytes)) {
+    // Zeroed by the system: pages nobody paints on cost neither time nor memory.
+    std::free(map);
+    map = bytes ? static_cast<short*>(std::calloc(bytes, 1)) : nullptr;
+    if (!map) {
         held = 0;
         return false;
     }
     held = bytes;
-    std::memset(map, 0, bytes);
     return true;
 }
 
 bool CExposure::CreateBuffer()
 {
+    // Maps made fresh here are zero already; clearing them again would only touch their pages.
+    const bool freshMaps = !m_pManualWeightmap && !m_pManualWeightmapPrev;
     if (!Reallocate(m_pWeightmap, ByteCount(m_iWidth, m_iHeight, 2)) ||
         !ReserveManualMap(m_pManualWeightmap, m_uiManualBytes, ByteCount(m_iWidth, m_iHeight, 2)) ||
         !Reallocate(m_pWeightmapPrev, ByteCount(m_iWidthPrev, m_iHeightPrev, 2)) ||
@@ -297,6 +301,8 @@ bool CExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
+    if (freshMaps)
+        m_bManualWeightmapsCleared = true;
     return IExposure::CreateBuffer();
 }
 

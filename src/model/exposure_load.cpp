@@ -18,6 +18,7 @@
 #include "VX_zoom.h"
 #include "alignmentthreads.h"
 #include "openclmanager.h"
+#include "stageclock.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -278,6 +279,7 @@ bool CExposure::Load(const QString& path, FIBITMAP* bitmap)
 
 bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
 {
+    CStageClock::Scope stage(EStage::Convert);
     const double t0 = VX_UI_GetActualTime();
     if (!CreateBuffer()) {
         if (bitmap)
@@ -406,6 +408,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
 
     if (o.AlignmentRebuildsPreview())
         return true;
+    CStageClock::Scope previews(EStage::Previews);
     VX_MT_zoomPreviewPicture(m_pBuffer, m_pBufferPrev, float(m_iWidthPrev), float(m_iHeightPrev), float(m_iWidthPrev),
                              w, h, 0.0f, 0.0f, w, h);
     return true;

@@ -14,6 +14,7 @@
 #include "VX_system.h"
 #include "VX_zoom.h"
 #include "alignmentthreads.h"
+#include "stageclock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,18 +104,25 @@ void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag)
     bool aligned = false;
     if (o.m_bAlignment && (o.m_bAlignmentDisplacement || o.m_bAlignmentRotate || o.m_bAlignmentZoom ||
                            o.m_bAlignmentDetail || o.m_bAlignmentMicroDetails)) {
+        CStageClock::Scope stage(EStage::Align);
         Align(2, o.m_bAlignmentDisplacement, o.m_bAlignmentRotate, o.m_bAlignmentZoom, o.m_bAlignmentDetail,
               o.m_bAlignmentMicroDetails, alignmentSlider(o.m_fAlignmentRadius),
               alignmentSlider(o.m_fAlignmentAccuracy), o.m_bAlignmentAutoCrop, o.m_iAlignmentReduceArtifacts,
               o.m_bAlignmentAlignGenetic, exposure, flag);
         aligned = true;
     }
-    if (o.m_bOptimize && o.m_bOptimizeExposure)
+    if (o.m_bOptimize && o.m_bOptimizeExposure) {
+        CStageClock::Scope stage(EStage::Optimise);
         OptimizeLatitudeExpose_ByExposureValue();
-    if (aligned || o.m_bOptimize)
+    }
+    if (aligned || o.m_bOptimize) {
+        CStageClock::Scope stage(EStage::Optimise);
         UpdateSynthetics();
-    if (o.m_bDeGhost && !exposure)
+    }
+    if (o.m_bDeGhost && !exposure) {
+        CStageClock::Scope stage(EStage::Weights);
         CalcDeGhostWeights(o.m_fDeGhost);
+    }
 }
 
 void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zoom, bool detail, bool microDetail,

@@ -14,6 +14,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "stageclock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,7 @@ void CExposureSeries::CreateLuminanceRGBFromMaster()
 
 void CExposureSeries::RebuildPreviews(int width, int height)
 {
+    CStageClock::Scope stage(EStage::Previews);
     const int threads =
         VX_UI_getPossibleThreadsFromMemorySize(unsigned(std::max(width, 0)), unsigned(std::max(height, 0)), 0);
     if (consoleOn())
@@ -141,6 +143,7 @@ void CExposureSeries::RecalcPreviewSeries()
 
 EMergeResult CExposureSeries::MergePass(bool preview, bool reporting, double startTime)
 {
+    CStageClock::Scope stage(EStage::Merge);
     auto text = [reporting](const char* t, float fraction) {
         if (reporting)
             HDRProgressThread::AddMessage(kCategory, seriesText(t), 0, fraction);

@@ -6,6 +6,7 @@
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
 #include "imageloader.h"
+#include "stageclock.h"
 
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -240,7 +241,10 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
         if (!record.strFilePath.isEmpty() && !record.pBitmap)
             loader.Enqueue(record.strFilePath, true);
     }
-    loader.Load();
+    {
+        CStageClock::Scope stage(EStage::Decode);
+        loader.Load();
+    }
 
     HDRProgressThread::OpenCategory(2, false);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bildvorbereitung"));

@@ -3,6 +3,7 @@
 #include "exposure.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
+#include "tiffstripdecoder.h"
 
 #include "VX_settings.h"
 #include "VX_statistics.h"
@@ -217,7 +218,9 @@ FIBITMAP* decodeChecked(FREE_IMAGE_FORMAT format, const QString& path, int flags
     QStringList messages;
     QStringList* const outer = t_messages;
     t_messages = &messages;
-    FIBITMAP* bitmap = CImageLoader::LoadFile(format, path, flags);
+    FIBITMAP* bitmap = format == FIF_TIFF && flags == 0 ? CTiffStripDecoder::Decode(path) : nullptr;
+    if (!bitmap)
+        bitmap = CImageLoader::LoadFile(format, path, flags);
     t_messages = outer;
     if (outer)
         outer->append(messages);
