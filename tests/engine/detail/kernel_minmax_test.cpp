@@ -129,8 +129,9 @@ TEST(MinMaxSharpen, EdgesAndPanoramaColumns)
         const Picture n = noisePicture(cw, ch, 5, 30000, 20000);
         const Picture out =
             definedPicture([&](uint16_t fill) { return runDriver(VX_calcPixelSharpen, n, cw, ch, p.get(), fill); });
-        if (cw * ch == 1)
+        if (cw * ch == 1) {
             EXPECT_EQ(out, floatForm(n));
+        }
     }
 }
 
