@@ -10,6 +10,7 @@
 #include "hdrpostprocessinghook.h"
 #include "hdrsubwindows.h"
 #include "options.h"
+#include "picturemeasures.h"
 #include "testregistry.h"
 
 #include <FreeImage.h>
@@ -58,22 +59,6 @@ std::vector<float> gradient(const std::vector<float>& y, int w, int h)
             g[size_t(yy) * size_t(w) + size_t(xx)] = std::sqrt(gx * gx + gy * gy) / 8.0f;
         }
     return g;
-}
-
-double correlation(const std::vector<float>& a, const std::vector<float>& b)
-{
-    double ma = 0, mb = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        ma += a[i], mb += b[i];
-    ma /= double(a.size());
-    mb /= double(b.size());
-    double ab = 0, aa = 0, bb = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        ab += (a[i] - ma) * (b[i] - mb);
-        aa += (a[i] - ma) * (a[i] - ma);
-        bb += (b[i] - mb) * (b[i] - mb);
-    }
-    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
 // A pixel whose three channels all reach the top of the range: white, no

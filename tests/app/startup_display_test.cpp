@@ -1,5 +1,6 @@
 // The program started as a user starts it, on a real X server (Xvfb): the
 // pictures named on its command line appear in its preview.
+#include "picturemeasures.h"
 #include "testregistry.h"
 
 #include <FreeImage.h>
@@ -31,24 +32,6 @@ std::vector<double> luminance(const QImage& image, QSize size)
             values.push_back(0.2126 * qRed(p) + 0.7152 * qGreen(p) + 0.0722 * qBlue(p));
         }
     return values;
-}
-
-double correlation(const std::vector<double>& a, const std::vector<double>& b)
-{
-    double ma = 0, mb = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        ma += a[i];
-        mb += b[i];
-    }
-    ma /= double(a.size());
-    mb /= double(b.size());
-    double ab = 0, aa = 0, bb = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        ab += (a[i] - ma) * (b[i] - mb);
-        aa += (a[i] - ma) * (a[i] - ma);
-        bb += (b[i] - mb) * (b[i] - mb);
-    }
-    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
 
 // A picture file as the program reads it (Qt reads no 16-bit TIFF).
