@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -55,6 +56,33 @@ struct SOperator {
     std::vector<SParameter> vecParameters;
 };
 
+// The five steps of the optimisation assistant: switches, corrections and
+// the optimum written back to the step's slider are indexed by these.
+enum EOptimizerStep : int {
+    eOPTIMIZE_DENOISE = 0,
+    eOPTIMIZE_GAMMA = 1,    // tonal value
+    eOPTIMIZE_CONTRAST = 2, // clarity
+    eOPTIMIZE_COLOR = 3,    // dynamics
+    eOPTIMIZE_SHARPEN = 4,
+    eOPTIMIZE_STEPS = 5
+};
+
+// One film type of the dock's film-type table, in the film-type file's
+// attribute order (gradation, brightness, ..., blackpoint, whitepoint).
+constexpr int kFilmTypeValues = 25;
+using SFilmTypeValues = std::array<float, kFilmTypeValues>;
+
+// The stencil painter's stencils, relative to the picture.
+struct SStencilRawData {
+    static constexpr int kSlots = 200;
+    int iNum = 0;
+    float fDestX[kSlots] = {};
+    float fDestY[kSlots] = {};
+    float fSrcX[kSlots] = {};
+    float fSrcY[kSlots] = {};
+    float fRadius[kSlots] = {};
+};
+
 // What a run reads of the windows: the post-processing dock's film-type
 // controls and switches and the options window's luminance conversion. The
 // windows install a provider; a run on the GUI thread takes a fresh state,
@@ -68,6 +96,29 @@ struct SPostProcessingWindowState {
     bool m_bAnalogGrain = false;
     bool m_bFractalGrain = false;
     bool m_bShowSCA = false; // "tooltip SCA anzeigen an/aus"
+    // The film-type table: row n holds film type n; rows the dock did not fill are absent.
+    std::vector<SFilmTypeValues> m_vecFilmTypes;
+    // Optimisation panel: opacity ("Deckkraft", 0..1), type combo index, the
+    // five step switches and the user's correction of each step's optimum.
+    float m_fOptimizerOpacity = 1.0f;
+    int m_iOptimizerType = 0;
+    bool m_abOptimizerSteps[eOPTIMIZE_STEPS] = {};
+    float m_afOptimizerCorrections[eOPTIMIZE_STEPS] = {};
+    // Grain panel: analog form (0..5, "GrainForm1".."GrainForm6"), "ISO",
+    // "Größe", random value and mask (0..3, "GrainMask1".."GrainMask4");
+    // fractal "ISO", random value and "Qualität".
+    int m_iGrainForm = 0;
+    float m_fGrainISO = 0.0f;
+    float m_fGrainSize = 0.0f;
+    float m_fGrainRandom = 0.5f;
+    int m_iGrainMask = 0;
+    float m_fFractalGrainISO = 0.0f;
+    float m_fFractalGrainRandom = 0.5f;
+    float m_fFractalGrainQuality = 0.0f;
+    // Colour-tones panel: the hue angle (0..1) of the first tone colour.
+    float m_fColorTonesHue = 0.0f;
+    // The stencil painter's stencils.
+    SStencilRawData m_Stencils{};
     // Options window: "SCA (Smart Colorspace Adaption) verwenden" and the three luminance-weight sliders.
     bool m_bSCA = true;
     float m_afLuminanceSliders[3] = {0.2125f, 0.7154f, 0.0721f};
@@ -96,6 +147,9 @@ signals:
     // A full-size run ended on a cancel request: re-enable the preview's
     // refresh button and ignore its next change of state.
     void cancelRequestConsumed();
+    // An optimizer pass measured the optimum of a step (EOptimizerStep): show
+    // it on the step's slider. Never emitted in batch mode.
+    void optimizerOptimumFound(int step, float value);
 
 private:
     CPostProcessingNotifier() = default;
@@ -159,6 +213,32 @@ public:
 
     // ---- The run
     void Process(unsigned w0, unsigned h0, bool bPreview);
+
+    // Passes around the stack that take their settings from the tool panels
+    // (the window state last taken). Each works in place on `buffer`
+    // (size, 16-bit RGB); w0 x h0 is the full-size picture, for the scaling.
+    void ProcessOptimizerPass1(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
+    void ProcessOptimizerPass2(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
+    void ProcessFilmType(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
+
+    // Look passes for any caller; not part of Process. Colour tones: mode
+    // 1..8 with the colour-tones panel's hue; documents: rotation,
+    // perspective v/h, zoom, softening, whitening, contrast, stroke weight,
+    // detail, sharpening; emotions: seven mood axes, each neutral at 0.5.
+    void ProcessColorTones(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size, int mode,
+                           float amount, float saturation);
+    void ProcessDocuments(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size, float f1,
+                          float f2, float f3, float f4, float f5, float f6, float f7, float f8, float f9, float f10);
+    void ProcessEmotion(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size, float e1, float e2,
+                        float e3, float e4, float e5, float e6, float e7);
+
+    // The colour-tones panel's two tone colours for a hue angle (0..1): the
+    // hue colour at the angle and its complement; null outputs are skipped.
+    static void GetColorTonesColors(float hue, float* r1, float* g1, float* b1, float* r2, float* g2, float* b2);
+    // Each component to the power s + 0.01, then scaled to unit length.
+    static void SaturateColorTones(float r, float g, float b, float s, float* rOut, float* gOut, float* bOut);
+    // The optimizer's style number c of a type combo index (0 for any other index).
+    static int OptimizerStyle(int typeIndex);
     void SetProcessData();
     bool IsMainKernelNeeded(const SOperator& op) const;
     bool IsNextKernelCPU(unsigned i) const;
@@ -212,12 +292,10 @@ private:
     void RunToneMapping(SRun& run, const char* kernel, int k, float o, bool up, bool down);
     bool KernelForcesCPU(const SOperator& op) const;
 
-    // Passes around the stack that come with their own tool panels.
-    void ProcessOptimizerPass1(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
-    void ProcessOptimizerPass2(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
-    void ProcessFilmType(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
+    // Finishing passes of Process, with the state the run took.
     void ProcessSelectivePainter(const SPostProcessingWindowState& state, unsigned short* buffer, QSize size);
-    void ProcessFilmGrain(const SPostProcessingWindowState& state, unsigned short* buffer, QSize size);
-    void ProcessStencilCopy(unsigned short* buffer, QSize size);
+    void ProcessFilmGrain(const SPostProcessingWindowState& state, unsigned w0, unsigned h0, unsigned short* buffer,
+                          QSize size);
+    void ProcessStencilCopy(const SPostProcessingWindowState& state, unsigned short* buffer, QSize size);
     void ProcessLuminanceWeightView(unsigned short* buffer, QSize size);
 };

@@ -17,7 +17,6 @@
 #include "VX_settings.h"
 #include "VX_statistics.h"
 #include "VX_system.h"
-#include "sepa/VX_calc_sepa.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -313,11 +312,11 @@ void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview)
         ProcessFilmType(w0, h0, bPreview, buffer, size);
     }
     if (full)
-        ProcessFilmGrain(state, buffer, size);
+        ProcessFilmGrain(state, w0, h0, buffer, size);
     if (full && !state.m_bSelectivePainterBeforeOptimizer && selective)
         ProcessSelectivePainter(state, buffer, size);
     if (VX_UI_GetPPStencilCopyMode() != 0)
-        ProcessStencilCopy(buffer, size);
+        ProcessStencilCopy(state, buffer, size);
     input.reset();
     run.input = nullptr;
     if (state.m_bShowSCA)
@@ -542,37 +541,4 @@ void CPostProcessing::RunToneMapping(SRun& run, const char* K, int k, float o, b
         copyRow(P.p[2], S.p[7]);
         run.Run(kSubSharpen, s0 + L * U, U, a, d || a);
     }
-}
-
-// ---------------------------------------------------------------- passes of the tool panels
-
-// The optimisation assistant, the film types, film grain,
-// stencils and the luminance-weight view arrive with their panels; until then
-// their places in the run stay empty.
-void CPostProcessing::ProcessOptimizerPass1(unsigned, unsigned, bool, unsigned short*, QSize) {}
-void CPostProcessing::ProcessOptimizerPass2(unsigned, unsigned, bool, unsigned short*, QSize) {}
-void CPostProcessing::ProcessFilmType(unsigned, unsigned, bool, unsigned short*, QSize) {}
-void CPostProcessing::ProcessFilmGrain(const SPostProcessingWindowState&, unsigned short*, QSize) {}
-void CPostProcessing::ProcessStencilCopy(unsigned short*, QSize) {}
-void CPostProcessing::ProcessLuminanceWeightView(unsigned short*, QSize) {}
-
-// The painted masks on the finished picture: the editor's record, copied, with
-// this run's pictures and the whole picture as the area.
-void CPostProcessing::ProcessSelectivePainter(const SPostProcessingWindowState& state, unsigned short* buffer,
-                                              QSize size)
-{
-    const double start = VX_UI_GetActualTime();
-    if (!state.m_bSelectivePainter)
-        return;
-    SSePa_Data record = state.m_SelectivePainter;
-    record.pHDRImage = state.m_pHDRImage;
-    record.pSourceImage = buffer;
-    record.pDestImage = buffer;
-    record.iImageWidth = size.width();
-    record.iImageHeight = size.height();
-    record.iBrushPosX = -1;
-    record.iBrushPosY = -1;
-    VX_UI_CalcSPEffects(&record);
-    if (VX_UI_GetShowExecuteKernelOutput())
-        std::printf("%11.4f ms Selective-Paint()\n", VX_UI_CalcTimeDifference(start));
 }

@@ -22,7 +22,7 @@ namespace
 {
 
 // Recorders are plain functions: one slot per recorded name.
-constexpr int kSlots = 16;
+constexpr int kSlots = 32;
 std::mutex s_mutex;
 std::string s_slotNames[kSlots];
 bool s_slotDarkens[kSlots] = {};
@@ -112,8 +112,14 @@ struct SEngineSettings {
     int output = VX_UI_GetShowExecuteKernelOutput();
     int calculating = VX_UI_GetIsCalculatingMode();
     int cancel = VX_UI_GetIsCalculatingCancelRequest();
+    int batch = VX_UI_GetIsBatchMode();
+    int anim = VX_UI_GetAnimMode();
+    int stencil = VX_UI_GetPPStencilCopyMode();
     void Restore() const
     {
+        VX_UI_SetIsBatchMode(batch);
+        VX_UI_SetAnimMode(anim);
+        VX_UI_SetPPStencilCopyMode(stencil);
         VX_UI_SetPanoramaMode(panorama);
         VX_UI_SetCalcForceMode(force);
         VX_UI_SetAdaptiveLumPerPixelMode(adaptive);
@@ -181,7 +187,7 @@ ProgressRecorder::ProgressRecorder() : m(std::make_unique<SImpl>())
 {
     constexpr unsigned kNoShow = 100000; // never shown within a test
     m->thread = std::make_unique<HDRProgressThread>(3, kNoShow);
-    for (unsigned category : {5u, 12u, 13u})
+    for (unsigned category : {5u, 12u, 13u, 20u, 21u})
         HDRProgressThread::OpenCategory(category, false);
     m->connection = QObject::connect(
         m->thread.get(), &HDRProgressThread::sendMessage, m->thread.get(),
@@ -261,3 +267,29 @@ void PostProcessingTest::TearDown()
         s_settings->Restore();
     s_settings.reset();
 }
+
+void useWindowState(const SPostProcessingWindowState& state)
+{
+    CPostProcessing::SetWindowStateProvider([state] { return state; });
+    CPostProcessing::TakeWindowState();
+}
+
+void expectCurve(const float* row, std::initializer_list<float> y, const std::string& what)
+{
+    int i = 0;
+    for (float v : y) {
+        EXPECT_NEAR(row[2 * i], 0.2f * float(i), 1e-6f) << what << " x " << i;
+        EXPECT_NEAR(row[2 * i + 1], v, 1e-5f) << what << " y " << i;
+        ++i;
+    }
+}
+
+OptimumRecorder::OptimumRecorder()
+{
+    m_connection = QObject::connect(
+        CPostProcessingNotifier::Instance(), &CPostProcessingNotifier::optimizerOptimumFound,
+        CPostProcessingNotifier::Instance(), [this](int step, float value) { values.emplace_back(step, value); },
+        Qt::DirectConnection);
+}
+
+OptimumRecorder::~OptimumRecorder() { QObject::disconnect(m_connection); }

@@ -11,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaObject>
 #include <QString>
 #include <QThread>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using testpics::checksum;
@@ -57,7 +60,7 @@ private:
     std::vector<VX_KernelDriver> m_saved;
 };
 
-// Collects the progress reports of post-processing (categories 5, 12 and 13) while it lives.
+// Collects the progress reports of post-processing (categories 5, 12, 13, 20 and 21) while it lives.
 class ProgressRecorder
 {
 public:
@@ -96,4 +99,24 @@ class PostProcessingTest : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+};
+
+// Makes the state what the windows show for the following runs.
+void useWindowState(const SPostProcessingWindowState& state);
+
+// A curve row: six points at x = 0, 0.2, .., 1 with these y values.
+void expectCurve(const float* row, std::initializer_list<float> y, const std::string& what);
+
+// Collects the optima the optimizer passes write back to the panel while it lives.
+class OptimumRecorder
+{
+public:
+    OptimumRecorder();
+    ~OptimumRecorder();
+    OptimumRecorder(const OptimumRecorder&) = delete;
+    OptimumRecorder& operator=(const OptimumRecorder&) = delete;
+    std::vector<std::pair<int, float>> values;
+
+private:
+    QMetaObject::Connection m_connection;
 };
