@@ -196,8 +196,9 @@ TEST_F(Process, FullSizeStackRunsItsKernelsWithRowsAndProgress)
         EXPECT_NEAR(fractions[i], expectedFractions[i], 1e-6) << i;
     EXPECT_EQ(texts[0], QStringLiteral("ColorVibrance"));
     EXPECT_EQ(texts[5], QStringLiteral("TMfattal"));
-    EXPECT_EQ(progress.Fractions(12), (std::vector<float>{1.0f}));
-    EXPECT_EQ(progress.Fractions(13), (std::vector<float>{1.0f}));
+    // Each optimizer pass ends at 1.0 and the run reports its category once more.
+    EXPECT_EQ(progress.Fractions(12), (std::vector<float>{1.0f, 1.0f}));
+    EXPECT_EQ(progress.Fractions(13), (std::vector<float>{1.0f, 1.0f}));
 
     EXPECT_FALSE(preset.m_bParametersChanged);
     EXPECT_EQ(VX_UI_GetIsCalculatingMode(), 0);
