@@ -70,13 +70,6 @@ protected:
         testing::internal::GetCapturedStdout();
         return recorder.Runs();
     }
-    static Names NamesOf(const std::vector<SRecordedRun>& runs)
-    {
-        Names n;
-        for (const SRecordedRun& r : runs)
-            n.push_back(r.name);
-        return n;
-    }
     std::vector<uint16_t> m_picture;
 };
 
@@ -98,7 +91,7 @@ TEST_F(FilmType, EveryAttributeRunsItsStepInOrderWithFreshRows)
     const auto runs = Run(f, 1.0f, 0.3f);
     Names expected = kFilmKernels;
     expected.erase(expected.begin() + 6); // de-noise and sharpening exclude each other
-    ASSERT_EQ(NamesOf(runs), expected);
+    ASSERT_EQ(namesOf(runs), expected);
 
     struct SRows {
         std::vector<std::pair<int, float>> sliders;
@@ -182,7 +175,7 @@ TEST_F(FilmType, NeutralValuesSkipTheirSteps)
         SFilmTypeValues f = neutralFilm();
         f[size_t(t.column)] = t.value;
         const auto runs = Run(f, t.a, t.g, t.type);
-        ASSERT_EQ(NamesOf(runs), t.kernels);
+        ASSERT_EQ(namesOf(runs), t.kernels);
         if (!runs.empty() && t.column != 9)
             EXPECT_NEAR(runs[0].params->p[0][0], t.row0, 1e-6f);
         if (t.column == 9 && !runs.empty()) {
@@ -200,7 +193,7 @@ TEST_F(FilmType, PreviewRunsTheSameChainWithItsOwnScaling)
     f[0] = 0.2f;
     const auto full = Run(f, 1.0f, 0.2f, 2, false, kW);
     const auto preview = Run(f, 1.0f, 0.2f, 2, true, 4 * kW);
-    ASSERT_EQ(NamesOf(full), NamesOf(preview));
+    ASSERT_EQ(namesOf(full), namesOf(preview));
     ASSERT_EQ(full.size(), 3u);
     for (size_t i = 0; i < full.size(); ++i) {
         EXPECT_FLOAT_EQ(full[i].params->previewscalingfactor, 1.0f);

@@ -56,13 +56,6 @@ protected:
         m_log = testing::internal::GetCapturedStdout();
         return recorder.Runs();
     }
-    static Names NamesOf(const std::vector<SRecordedRun>& runs)
-    {
-        Names n;
-        for (const SRecordedRun& r : runs)
-            n.push_back(r.name);
-        return n;
-    }
     std::vector<uint16_t> m_picture;
     std::string m_log;
 };
@@ -176,19 +169,19 @@ TEST_F(Looks, DocumentStepsTakeTheirRowsAndProgress)
     };
     {
         const auto runs = Documents(with(7, 0.75f));
-        ASSERT_EQ(NamesOf(runs), Names{"VX_calcPixelErode"});
+        ASSERT_EQ(namesOf(runs), Names{"VX_calcPixelErode"});
         EXPECT_FLOAT_EQ(runs[0].params->p[0][0], 0.112f);
         expectCurve(runs[0].params->p[2], {1, 1, 1, 1, 1, 1}, "erode");
         EXPECT_FLOAT_EQ(runs[0].params->p[3][1], 50.0f);
     }
     {
         const auto runs = Documents(with(7, 0.25f));
-        ASSERT_EQ(NamesOf(runs), Names{"VX_calcPixelDilate"});
+        ASSERT_EQ(namesOf(runs), Names{"VX_calcPixelDilate"});
         EXPECT_FLOAT_EQ(runs[0].params->p[3][1], 50.0f);
     }
     {
         const auto runs = Documents(with(3, 0.6f));
-        ASSERT_EQ(NamesOf(runs), Names{"VX_calcPixelPerspective"});
+        ASSERT_EQ(namesOf(runs), Names{"VX_calcPixelPerspective"});
         const VX_Params& p = *runs[0].params;
         EXPECT_FLOAT_EQ(p.p[0][0], 0.5f);
         EXPECT_FLOAT_EQ(p.p[1][0], 0.5f);
@@ -203,7 +196,7 @@ TEST_F(Looks, DocumentStepsTakeTheirRowsAndProgress)
         // Every step: rotation, softening (three kernels), whitening, contrast, detail and sharpening.
         std::vector<float> f = {0.6f, 0.5f, 0.5f, 0.5f, 0.4f, 0.3f, 0.5f, 0.5f, 0.6f, 0.7f};
         const auto runs = Documents(f);
-        ASSERT_EQ(NamesOf(runs),
+        ASSERT_EQ(namesOf(runs),
                   (Names{"VX_calcPixelHorizon", "VX_calcPixelDeNoiseLumHD", "VX_calcPixelLocalContrast",
                          "VX_calcPixelLocalContrast", "VX_calcPixelLocalWhitebalance", "VX_calcPixelGradationLagrange",
                          "VX_calcPixelLocalContrast", "VX_calcPixelHDLumSharpen"}));
@@ -239,7 +232,7 @@ TEST_F(Looks, NeutralEmotionRunsOnlyTheWeighedGrey)
 {
     ProgressRecorder progress;
     const auto runs = Emotion({});
-    ASSERT_EQ(NamesOf(runs), Names{kWeighedBW});
+    ASSERT_EQ(namesOf(runs), Names{kWeighedBW});
     EXPECT_FLOAT_EQ(runs[0].params->p[0][0], 0.0f);
     EXPECT_FLOAT_EQ(runs[0].params->p[1][1], 100.0f);
     EXPECT_EQ(runs[0].category, -1);
@@ -258,7 +251,7 @@ TEST_F(Looks, EmotionAxesPullTheirKernels)
 {
     {
         const auto runs = Emotion({0.7f});
-        ASSERT_EQ(NamesOf(runs), (Names{"VX_calcPixelColorPalette", "VX_calcPixelColorTemperature", kWeighedBW}));
+        ASSERT_EQ(namesOf(runs), (Names{"VX_calcPixelColorPalette", "VX_calcPixelColorTemperature", kWeighedBW}));
         const float shift[8] = {0.2f, 0.3f, 0.13f, -0.09f, -0.23f, -0.3f, -0.27f, -0.16f};
         for (int i = 0; i < 8; ++i)
             EXPECT_NEAR(runs[0].params->p[i][0], 0.5f + 0.4f * shift[i], 1e-6f);
@@ -268,19 +261,19 @@ TEST_F(Looks, EmotionAxesPullTheirKernels)
     }
     {
         const auto runs = Emotion({0.3f});
-        ASSERT_EQ(NamesOf(runs), (Names{"VX_calcPixelColorTemperature", kWeighedBW}));
+        ASSERT_EQ(namesOf(runs), (Names{"VX_calcPixelColorTemperature", kWeighedBW}));
         EXPECT_NEAR(runs[0].params->p[0][0], 0.35385185f - 0.333f * 0.2f, 1e-6f);
     }
     {
         // Axis 6 blends by layer opacity: 100u below, 100v above.
         const auto below = Emotion({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.2f});
-        ASSERT_EQ(NamesOf(below), (Names{"VX_calcPixelImageSmooth", "VX_calcPixelSoftContrast",
+        ASSERT_EQ(namesOf(below), (Names{"VX_calcPixelImageSmooth", "VX_calcPixelSoftContrast",
                                          "VX_calcPixelCenterLight", kWeighedBW}));
         EXPECT_NEAR(below[0].params->p[3][1], 60.0f, 1e-4f);
         EXPECT_NEAR(below[2].params->p[0][0], 0.5f - 0.06f, 1e-6f);
         EXPECT_FLOAT_EQ(below[2].params->p[3][0], 0.5f);
         const auto above = Emotion({0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.9f});
-        ASSERT_EQ(NamesOf(above),
+        ASSERT_EQ(namesOf(above),
                   (Names{"VX_calcPixelFocus", "VX_calcPixelVignette", "VX_calcPixelHistogramEqualize", kWeighedBW}));
         EXPECT_NEAR(above[0].params->p[3][1], 80.0f, 1e-4f);
         EXPECT_NEAR(above[1].params->p[5][1], 80.0f, 1e-4f);
@@ -321,7 +314,7 @@ TEST_F(Looks, EmotionAxesPullTheirKernels)
             const auto runs = Emotion(e);
             Names expected = t.kernels;
             expected.push_back(kWeighedBW);
-            EXPECT_EQ(NamesOf(runs), expected) << "axis " << t.axis << " at " << t.value;
+            EXPECT_EQ(namesOf(runs), expected) << "axis " << t.axis << " at " << t.value;
             if (t.axis == 2 && t.value > 0.5f) {
                 EXPECT_FLOAT_EQ(runs[1].params->p[0][0], float(0.3 * (double(0.9f) * 2.0 - 1.0)));
                 EXPECT_FLOAT_EQ(runs[1].params->p[1][0], float(0.5 * (double(0.9f) * 2.0 - 1.0)));

@@ -162,13 +162,7 @@ std::vector<SRecordedRun> KernelRecorder::Runs() const
     return s_runs;
 }
 
-std::vector<std::string> KernelRecorder::Names() const
-{
-    std::vector<std::string> names;
-    for (const SRecordedRun& r : Runs())
-        names.push_back(r.name);
-    return names;
-}
+std::vector<std::string> KernelRecorder::Names() const { return namesOf(Runs()); }
 
 void KernelRecorder::Clear()
 {
@@ -266,6 +260,14 @@ void PostProcessingTest::TearDown()
     if (s_settings)
         s_settings->Restore();
     s_settings.reset();
+}
+
+std::vector<std::string> namesOf(const std::vector<SRecordedRun>& runs)
+{
+    std::vector<std::string> names;
+    for (const SRecordedRun& r : runs)
+        names.push_back(r.name);
+    return names;
 }
 
 void useWindowState(const SPostProcessingWindowState& state)

@@ -101,6 +101,9 @@ protected:
     void TearDown() override;
 };
 
+// The kernel names of recorded runs, in order.
+std::vector<std::string> namesOf(const std::vector<SRecordedRun>& runs);
+
 // Makes the state what the windows show for the following runs.
 void useWindowState(const SPostProcessingWindowState& state);
 
