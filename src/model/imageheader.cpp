@@ -297,11 +297,13 @@ EResult readJp2(CReader& r, SDeclaredPicture* out)
     return CImageHeader::eUNTOLD;
 }
 
-// A JPEG stream from its SOI marker: the first frame header.
+// A JPEG stream from its SOI marker: the first frame header, which real
+// streams put after a few dozen segments at most.
 EResult readJpegFrame(CReader& r, uint64_t pos, uint64_t end, SDeclaredPicture* out)
 {
+    constexpr int kMostSegments = 512;
     pos += 2;
-    for (int step = 0; step < kMostSteps && pos < end; ++step) {
+    for (int step = 0; step < kMostSegments && pos < end; ++step) {
         uint32_t mark = 0, marker = 0, length = 0;
         if (!r.u8(pos, mark) || mark != 0xFF || !r.u8(pos + 1, marker))
             return CImageHeader::eMALFORMED;
@@ -507,4 +509,40 @@ CImageHeader::EResult CImageHeader::Read(FREE_IMAGE_FORMAT format, const QString
     default:
         return eUNTOLD;
     }
+}
+
+CImageHeader::EResult CImageHeader::LargestEmbeddedJpeg(const QString& path, SDeclaredPicture* out)
+{
+    // Streams looked at; a real file holds a few previews.
+    constexpr int kMostStreams = 256;
+    constexpr qint64 kChunk = qint64(1) << 20;
+    SDeclaredPicture largest;
+    CReader r(path);
+    QFile file(path);
+    if (!r.open() || !file.open(QIODevice::ReadOnly))
+        return eMALFORMED;
+    int streams = 0;
+    QByteArray chunk;
+    // Chunks overlap by two bytes so that no start marker is cut.
+    for (qint64 at = 0; at < qint64(r.size()); at += kChunk) {
+        if (!file.seek(at) || (chunk = file.read(kChunk + 2)).size() < 3)
+            break;
+        const char* data = chunk.constData();
+        for (qsizetype i = 0; i + 2 < chunk.size() && i < kChunk; ++i) {
+            const auto* hit = static_cast<const char*>(std::memchr(data + i, 0xFF, size_t(chunk.size() - i - 2)));
+            if (!hit)
+                break;
+            i = hit - data;
+            if (uchar(hit[1]) != 0xD8 || uchar(hit[2]) != 0xFF || i >= kChunk)
+                continue;
+            if (++streams > kMostStreams)
+                return eUNTOLD;
+            SDeclaredPicture frame;
+            if (readJpegFrame(r, uint64_t(at + i), r.size(), &frame) == eREAD && frame.bytes > largest.bytes)
+                largest = frame;
+        }
+    }
+    if (out)
+        *out = largest;
+    return eREAD;
 }

@@ -27,4 +27,8 @@ public:
     // eMALFORMED when the header is broken or declares an empty picture;
     // eUNTOLD when the size sits behind records this reader does not walk.
     static EResult Read(FREE_IMAGE_FORMAT format, const QString& path, SDeclaredPicture* out);
+    // The largest JPEG stream a file holds (a camera RAW file's embedded
+    // previews), by the frame headers found in its bytes; eUNTOLD when the
+    // file holds too many streams to look at.
+    static EResult LargestEmbeddedJpeg(const QString& path, SDeclaredPicture* out);
 };

@@ -138,6 +138,22 @@ bool bmpRowsPresent(const QString& path, uint64_t fileBytes)
     return offset + row * height <= fileBytes;
 }
 
+// Why a picture of `bytes` decoded must not be decoded from a file of
+// `fileBytes`: more than the file could unpack into, or more than the memory
+// (`availableBytes`, 0: what is free now) allows for it and a converted copy.
+QString sizeRefusal(uint64_t w, uint64_t h, uint64_t bytes, uint64_t fileBytes, uint64_t availableBytes)
+{
+    const uint64_t holds = fileBytes > (std::numeric_limits<uint64_t>::max() - kUnpackedMargin) / kMaxPackRatio
+                               ? std::numeric_limits<uint64_t>::max()
+                               : fileBytes * kMaxPackRatio + kUnpackedMargin;
+    if (bytes > holds)
+        return withSize(loaderText("Die Datei ist zu klein für die angegebene Bildgröße"), w, h);
+    const uint64_t available = availableBytes ? availableBytes : memoryForDecode();
+    if (available > 0 && bytes > available / 2)
+        return withSize(loaderText("Das Bild ist zu groß für den freien Arbeitsspeicher"), w, h);
+    return QString();
+}
+
 // ---------------------------------------------------------------- odd pixel types
 
 // Integer and double greyscale into float, value for value.
@@ -322,18 +338,22 @@ QString CImageLoader::CheckBeforeDecode(FREE_IMAGE_FORMAT format, const QString&
     QString why;
     if (!DeclaredSize(format, path, &w, &h, &bytes, &why))
         return why;
-    const uint64_t holds = fileBytes > (std::numeric_limits<uint64_t>::max() - kUnpackedMargin) / kMaxPackRatio
-                               ? std::numeric_limits<uint64_t>::max()
-                               : fileBytes * kMaxPackRatio + kUnpackedMargin;
-    if (bytes > holds)
-        return withSize(loaderText("Die Datei ist zu klein für die angegebene Bildgröße"), w, h);
+    if (const QString why = sizeRefusal(w, h, bytes, fileBytes, availableBytes); !why.isEmpty())
+        return why;
     if (format == FIF_BMP && !bmpRowsPresent(path, fileBytes))
         return withSize(loaderText("Die Bilddaten sind unvollständig"), w, h);
-    // The decoded bitmap and a converted copy of it.
-    const uint64_t available = availableBytes ? availableBytes : memoryForDecode();
-    if (available > 0 && bytes > available / 2)
-        return withSize(loaderText("Das Bild ist zu groß für den freien Arbeitsspeicher"), w, h);
     return QString();
+}
+
+QString CImageLoader::CheckEmbeddedPreview(const QString& path, uint64_t availableBytes)
+{
+    SDeclaredPicture largest;
+    if (CImageHeader::LargestEmbeddedJpeg(path, &largest) != CImageHeader::eREAD)
+        return loaderText("Die Bildgröße steht nicht im Dateikopf");
+    if (largest.bytes == 0)
+        return QString();
+    const uint64_t fileBytes = uint64_t(std::max<qint64>(QFileInfo(path).size(), 0));
+    return sizeRefusal(largest.width, largest.height, largest.bytes, fileBytes, availableBytes);
 }
 
 FIBITMAP* CImageLoader::Decode(FREE_IMAGE_FORMAT format, const QString& path, int flags, QString* reason, QString* note)
@@ -441,7 +461,12 @@ void CLoadThread::run()
     if (format == FIF_JPEG) {
         bitmap = decodeChecked(format, m_strFileName, JPEG_ACCURATE | JPEG_EXIFROTATE, &reason, &note);
     } else if (format == FIF_RAW) {
-        if (CExposure::sm_LoadOptions.m_bRAWjpgprvlum) {
+        // The embedded preview is measured only when its own size is known to fit.
+        const QString previewRefusal =
+            CExposure::sm_LoadOptions.m_bRAWjpgprvlum ? CImageLoader::CheckEmbeddedPreview(m_strFileName) : QString();
+        if (!previewRefusal.isEmpty() && console)
+            std::printf("%s: preview not measured: %s\n", qPrintable(m_strFileName), qPrintable(previewRefusal));
+        if (CExposure::sm_LoadOptions.m_bRAWjpgprvlum && previewRefusal.isEmpty()) {
             const double tp = VX_UI_GetActualTime();
             if (FIBITMAP* preview = CImageLoader::LoadFile(format, m_strFileName, RAW_PREVIEW)) {
                 const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);

@@ -70,6 +70,9 @@ public:
     // larger than `availableBytes` allows (0: the memory free now). Empty
     // when it may be decoded.
     static QString CheckBeforeDecode(FREE_IMAGE_FORMAT format, const QString& path, uint64_t availableBytes = 0);
+    // The same for the JPEG previews a camera RAW file embeds, which the
+    // library decodes without a header-only load.
+    static QString CheckEmbeddedPreview(const QString& path, uint64_t availableBytes = 0);
     // A full decode behind that check. Data that ends early is refused;
     // integer and double greyscale are widened to float and non-finite float
     // values replaced by the nearest valid one (said in `note`). Null with

@@ -379,3 +379,35 @@ TEST(ImageHeader, DeclaredHugePicturesAreRefusedFromTheirHeader)
         },
         ::testing::ExitedWithCode(0), "refused");
 }
+
+// A camera RAW file's embedded JPEG previews are sized by their frame
+// headers before the library decodes one: a preview declaring gigabytes in a
+// small file is refused, a sound one and a file without any pass.
+TEST(ImageHeader, EmbeddedPreviewsAreSizedBeforeDecoding)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FIBITMAP* wide = makeBitmap(70, 41);
+    FIBITMAP* colour = FreeImage_ConvertTo24Bits(wide);
+    FreeImage_Unload(wide);
+    const QByteArray jpeg = saved(colour, FIF_JPEG);
+    FreeImage_Unload(colour);
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    ASSERT_GT(frame, 0);
+    QByteArray huge = jpeg;
+    huge[frame + 5] = huge[frame + 7] = char(0xea); // 60000 = 0xea60
+    huge[frame + 6] = huge[frame + 8] = char(0x60);
+    const QByteArray sensor(3000, '\x11');
+    const QString sound = writeFile(dir, "sound.nef", sensor + jpeg + sensor);
+    const QString hostile = writeFile(dir, "hostile.nef", sensor + jpeg + sensor + huge);
+    const QString none = writeFile(dir, "none.nef", sensor);
+
+    SDeclaredPicture largest;
+    ASSERT_EQ(CImageHeader::LargestEmbeddedJpeg(sound, &largest), CImageHeader::eREAD);
+    EXPECT_EQ(largest.width, 70u);
+    EXPECT_EQ(largest.height, 41u);
+    EXPECT_TRUE(CImageLoader::CheckEmbeddedPreview(sound).isEmpty());
+    EXPECT_TRUE(CImageLoader::CheckEmbeddedPreview(none).isEmpty());
+    EXPECT_EQ(CImageLoader::CheckEmbeddedPreview(hostile),
+              QStringLiteral("Die Datei ist zu klein für die angegebene Bildgröße (60000 x 60000)"));
+}
