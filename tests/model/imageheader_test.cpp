@@ -244,18 +244,6 @@ QByteArray xbm(uint32_t w, uint32_t h)
            "\nstatic char x_bits[] = {\n0x00, 0xff, 0x0f, 0xf0 };\n";
 }
 
-QByteArray saved(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format)
-{
-    FIMEMORY* memory = FreeImage_OpenMemory();
-    EXPECT_TRUE(FreeImage_SaveToMemory(format, bitmap, memory, 0));
-    BYTE* data = nullptr;
-    DWORD size = 0;
-    FreeImage_AcquireMemory(memory, &data, &size);
-    const QByteArray out(reinterpret_cast<const char*>(data), qsizetype(size));
-    FreeImage_CloseMemory(memory);
-    return out;
-}
-
 } // namespace
 
 // Sound files: the size read from the header is the size the library
@@ -276,9 +264,9 @@ TEST(ImageHeader, SoundFilesAreSizedAsTheyDecode)
         QByteArray bytes;
         uint64_t w, h;
     } cases[] = {
-        {"frame.gif", saved(palette, FIF_GIF), 70, 41},
-        {"stream.j2k", saved(colour, FIF_J2K), 70, 41},
-        {"boxes.jp2", saved(colour, FIF_JP2), 70, 41},
+        {"frame.gif", savedBytes(palette, FIF_GIF), 70, 41},
+        {"stream.j2k", savedBytes(colour, FIF_J2K), 70, 41},
+        {"boxes.jp2", savedBytes(colour, FIF_JP2), 70, 41},
         {"plain.dds", dds(3, 2, QByteArray(3 * 2 * 4, '\x7f')), 3, 2},
         {"plain.sgi", sgi(3, 2, QByteArray(3 * 2 * 3, '\x7f')), 3, 2},
         {"plain.xbm", xbm(16, 2), 16, 2},
@@ -390,7 +378,7 @@ TEST(ImageHeader, EmbeddedPreviewsAreSizedBeforeDecoding)
     FIBITMAP* wide = makeBitmap(70, 41);
     FIBITMAP* colour = FreeImage_ConvertTo24Bits(wide);
     FreeImage_Unload(wide);
-    const QByteArray jpeg = saved(colour, FIF_JPEG);
+    const QByteArray jpeg = savedBytes(colour, FIF_JPEG);
     FreeImage_Unload(colour);
     const qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
     ASSERT_GT(frame, 0);
