@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <zlib.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -157,33 +159,21 @@ QByteArray sgi(uint32_t w, uint32_t h, const QByteArray& pixels)
         .bytes();
 }
 
-// A version 2 PICT whose DirectBitsRect declares w x h.
+// A version 2 PICT whose DirectBitsRect declares w x h pixels of 32 bits,
+// with two unpacked rows of one pixel.
 QByteArray pict(uint32_t w, uint32_t h)
 {
-    return CBytes()
-        .zeros(512)
-        .be16(0)
-        .be16(0)
-        .be16(0)
-        .be16(8)
-        .be16(8)
-        .be16(0x0011)
-        .be16(0x02ff)
-        .be16(0x0c00)
-        .zeros(24)
-        .be16(0x001e)
-        .be16(0x0001)
-        .be16(10)
-        .zeros(8)
-        .be16(0x009a)
-        .be32(0xff)
-        .be16(0x8000)
-        .be16(0)
-        .be16(0)
-        .be16(h)
-        .be16(w)
-        .zeros(64)
-        .bytes();
+    CBytes out;
+    out.zeros(512).be16(0).be16(0).be16(0).be16(h).be16(w); // size, frame
+    out.be16(0x0011).be16(0x02ff).be16(0x0c00).zeros(24);   // version, header
+    out.be16(0x001e).be16(0x0001).be16(10).zeros(8);        // default highlight, clip region
+    out.be16(0x009a).be32(0xff).be16(0x8000).be16(0).be16(0).be16(h).be16(w);
+    // Pixmap: version, pack type, pack size, resolutions, pixel type and size, components, their size, rest.
+    out.be16(0).be16(4).be32(0).be32(0x480000).be32(0x480000).be16(16).be16(32).be16(3).be16(8).zeros(12);
+    out.be16(0).be16(0).be16(h).be16(w).be16(0).be16(0).be16(h).be16(w).be16(0); // source, destination, mode
+    for (int row = 0; row < 2; ++row)
+        out.u8(4).u8(200).u8(100).u8(50).u8(0);
+    return out.u8(0).be16(0x00ff).bytes();
 }
 
 QByteArray iff(uint32_t w, uint32_t h)
@@ -205,26 +195,24 @@ QByteArray iff(uint32_t w, uint32_t h)
         .bytes();
 }
 
+// A PNG-style chunk: length, type, data and the checksum the library verifies.
+QByteArray chunk(const char* type, const QByteArray& data)
+{
+    const QByteArray body = QByteArray(type) + data;
+    const uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
+    return CBytes().be32(uint32_t(data.size())).raw(body).be32(crc).bytes();
+}
+
+QByteArray mngHeader(uint32_t w, uint32_t h)
+{
+    return QByteArray("\x8aMNG\r\n\x1a\n", 8) + chunk("MHDR", CBytes().be32(w).be32(h).be32(1).zeros(16).bytes());
+}
+
 QByteArray mng(uint32_t w, uint32_t h)
 {
-    return CBytes()
-        .raw(QByteArray("\x8aMNG\r\n\x1a\n", 8))
-        .be32(28)
-        .text("MHDR")
-        .be32(1)
-        .be32(1)
-        .zeros(20)
-        .be32(0)
-        .be32(13)
-        .text("IHDR")
-        .be32(w)
-        .be32(h)
-        .raw(QByteArray("\x08\x02\x00\x00\x00", 5))
-        .be32(0)
-        .be32(0)
-        .text("MEND")
-        .be32(0)
-        .bytes();
+    return mngHeader(1, 1) +
+           chunk("IHDR", CBytes().be32(w).be32(h).raw(QByteArray("\x08\x02\x00\x00\x00", 5)).bytes()) +
+           chunk("MEND", QByteArray());
 }
 
 QByteArray wbmp(uint32_t w, uint32_t h)
@@ -243,6 +231,33 @@ QByteArray xbm(uint32_t w, uint32_t h)
     return QByteArray("#define x_width ") + QByteArray::number(w) + "\n#define x_height " + QByteArray::number(h) +
            "\nstatic char x_bits[] = {\n0x00, 0xff, 0x0f, 0xf0 };\n";
 }
+
+// An uncompressed ILBM of 3 x 2 pixels in 8 planes with a two-colour map.
+QByteArray plainIff()
+{
+    const QByteArray body(2 * 8 * 2, '\x55');
+    return CBytes()
+        .text("FORM")
+        .be32(4 + 8 + 20 + 8 + 6 + 8 + uint32_t(body.size()))
+        .text("ILBM")
+        .text("BMHD")
+        .be32(20)
+        .be16(3)
+        .be16(2)
+        .zeros(4)
+        .u8(8)
+        .zeros(11)
+        .text("CMAP")
+        .be32(6)
+        .raw(QByteArray("\x00\x00\x00\xff\xff\xff", 6))
+        .text("BODY")
+        .be32(uint32_t(body.size()))
+        .raw(body)
+        .bytes();
+}
+
+// An MNG of one frame: a PNG file's chunks behind a 1 x 1 MHDR.
+QByteArray mngAround(const QByteArray& png) { return mngHeader(1, 1) + png.mid(8) + chunk("MEND", QByteArray()); }
 
 } // namespace
 
@@ -270,6 +285,9 @@ TEST(ImageHeader, SoundFilesAreSizedAsTheyDecode)
         {"plain.dds", dds(3, 2, QByteArray(3 * 2 * 4, '\x7f')), 3, 2},
         {"plain.sgi", sgi(3, 2, QByteArray(3 * 2 * 3, '\x7f')), 3, 2},
         {"plain.xbm", xbm(16, 2), 16, 2},
+        {"plain.iff", plainIff(), 3, 2},
+        {"plain.pct", pict(1, 2), 1, 2},
+        {"one.mng", mngAround(savedBytes(colour, FIF_PNG)), 70, 41},
         {"plain.wbmp", wbmp(8, 2).left(4) + QByteArray(2, '\xff'), 8, 2},
     };
     FreeImage_Unload(palette);
@@ -308,8 +326,7 @@ TEST(ImageHeader, BrokenHeadersAreRefused)
         {"cut.gif", FIF_GIF, gif(4, 4, QByteArray()).left(30), "Datei ist kein Bild"},
         {"empty.dds", FIF_DDS, dds(0, 4, QByteArray()), "Datei ist kein Bild"},
         {"cut.jp2", FIF_JP2, jp2(4, 4).left(60), "Datei ist kein Bild"},
-        {"noimage.mng", FIF_MNG, mng(4, 4).left(8 + 40) + CBytes().be32(0).text("MEND").be32(0).bytes(),
-         "Datei ist kein Bild"},
+        {"noimage.mng", FIF_MNG, mngHeader(4, 4) + chunk("MEND", QByteArray()), "Datei ist kein Bild"},
         {"pattern.pct", FIF_PICT, unknownOpcode, "Die Bildgröße steht nicht im Dateikopf"},
     };
     for (const auto& c : cases) {
