@@ -299,11 +299,13 @@ EResult readJp2(CReader& r, SDeclaredPicture* out)
 
 // A JPEG stream from its SOI marker: the first frame header, which real
 // streams put after a few dozen segments at most.
-EResult readJpegFrame(CReader& r, uint64_t pos, uint64_t end, SDeclaredPicture* out)
+EResult readJpegFrame(CReader& r, uint64_t pos, uint64_t end, SDeclaredPicture* out, int64_t* budget = nullptr)
 {
     constexpr int kMostSegments = 512;
     pos += 2;
     for (int step = 0; step < kMostSegments && pos < end; ++step) {
+        if (budget && --*budget < 0)
+            return CImageHeader::eUNTOLD;
         uint32_t mark = 0, marker = 0, length = 0;
         if (!r.u8(pos, mark) || mark != 0xFF || !r.u8(pos + 1, marker))
             return CImageHeader::eMALFORMED;
@@ -513,15 +515,15 @@ CImageHeader::EResult CImageHeader::Read(FREE_IMAGE_FORMAT format, const QString
 
 CImageHeader::EResult CImageHeader::LargestEmbeddedJpeg(const QString& path, SDeclaredPicture* out)
 {
-    // Streams looked at; a real file holds a few previews.
-    constexpr int kMostStreams = 256;
+    // Segments read over all streams: a tiled file holds a few thousand
+    // streams of a few segments each.
+    int64_t budget = 1000000;
     constexpr qint64 kChunk = qint64(1) << 20;
     SDeclaredPicture largest;
     CReader r(path);
     QFile file(path);
     if (!r.open() || !file.open(QIODevice::ReadOnly))
         return eMALFORMED;
-    int streams = 0;
     QByteArray chunk;
     // Chunks overlap by two bytes so that no start marker is cut.
     for (qint64 at = 0; at < qint64(r.size()); at += kChunk) {
@@ -535,10 +537,11 @@ CImageHeader::EResult CImageHeader::LargestEmbeddedJpeg(const QString& path, SDe
             i = hit - data;
             if (uchar(hit[1]) != 0xD8 || uchar(hit[2]) != 0xFF || i >= kChunk)
                 continue;
-            if (++streams > kMostStreams)
-                return eUNTOLD;
             SDeclaredPicture frame;
-            if (readJpegFrame(r, uint64_t(at + i), r.size(), &frame) == eREAD && frame.bytes > largest.bytes)
+            const EResult read = readJpegFrame(r, uint64_t(at + i), r.size(), &frame, &budget);
+            if (read == eUNTOLD && budget < 0)
+                return eUNTOLD;
+            if (read == eREAD && frame.bytes > largest.bytes)
                 largest = frame;
         }
     }

@@ -29,6 +29,6 @@ public:
     static EResult Read(FREE_IMAGE_FORMAT format, const QString& path, SDeclaredPicture* out);
     // The largest JPEG stream a file holds (a camera RAW file's embedded
     // previews), by the frame headers found in its bytes; eUNTOLD when the
-    // file holds too many streams to look at.
+    // file holds more of them than can be looked at in bounded time.
     static EResult LargestEmbeddedJpeg(const QString& path, SDeclaredPicture* out);
 };

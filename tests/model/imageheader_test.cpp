@@ -387,7 +387,8 @@ TEST(ImageHeader, DeclaredHugePicturesAreRefusedFromTheirHeader)
 
 // A camera RAW file's embedded JPEG previews are sized by their frame
 // headers before the library decodes one: a preview declaring gigabytes in a
-// small file is refused, a sound one and a file without any pass.
+// small file is refused, a sound one and a file without any pass, and a file
+// of nothing but start markers is given up on.
 TEST(ImageHeader, EmbeddedPreviewsAreSizedBeforeDecoding)
 {
     QTemporaryDir dir;
@@ -415,4 +416,7 @@ TEST(ImageHeader, EmbeddedPreviewsAreSizedBeforeDecoding)
     EXPECT_TRUE(CImageLoader::CheckEmbeddedPreview(none).isEmpty());
     EXPECT_EQ(CImageLoader::CheckEmbeddedPreview(hostile),
               QStringLiteral("Die Datei ist zu klein für die angegebene Bildgröße (60000 x 60000)"));
+    // Start markers everywhere: the search ends after a bounded number of reads.
+    const QString crowded = writeFile(dir, "crowded.nef", QByteArray("\xff\xd8\xff\xe0\x00\x02", 6).repeated(100000));
+    EXPECT_EQ(CImageLoader::CheckEmbeddedPreview(crowded), QStringLiteral("Die Bildgröße steht nicht im Dateikopf"));
 }
