@@ -316,7 +316,10 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
     if (format == FIF_JPEG)
         return decode(JPEG_ACCURATE | JPEG_EXIFROTATE);
     if (format == FIF_RAW) {
-        if (luminance && CExposure::sm_LoadOptions.m_bRAWjpgprvlum) {
+        // The embedded preview is decoded only behind the checks of the file's and its own size.
+        if (luminance && CExposure::sm_LoadOptions.m_bRAWjpgprvlum &&
+            CImageLoader::CheckBeforeDecode(format, path).isEmpty() &&
+            CImageLoader::CheckEmbeddedPreview(path).isEmpty()) {
             if (FIBITMAP* preview = VX_FreeImage_Load(format, path, RAW_PREVIEW)) {
                 const int w = int(FreeImage_GetWidth(preview));
                 const int h = int(FreeImage_GetHeight(preview));

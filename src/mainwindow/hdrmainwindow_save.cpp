@@ -618,12 +618,11 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
         FREE_IMAGE_FORMAT sourceFormat = VX_FreeImage_GetFileType(metadataSource, 0);
         if (sourceFormat == FIF_UNKNOWN)
             sourceFormat = VX_FreeImage_GetFIFFromFilename(metadataSource);
-        // Only the metadata and the colour profile are taken: no pixels are decoded where the format allows it.
-        if (sourceFormat != FIF_UNKNOWN && FreeImage_FIFSupportsReading(sourceFormat))
-            source = VX_FreeImage_Load(sourceFormat, metadataSource,
-                                       FreeImage_FIFSupportsNoPixels(sourceFormat) ? FIF_LOAD_NOPIXELS
-                                       : sourceFormat == FIF_RAW                   ? RAW_PREVIEW
-                                                                                   : 0);
+        // Only the metadata and the colour profile are taken, so no pixels are decoded: formats the
+        // library reads only whole carry neither.
+        if (sourceFormat != FIF_UNKNOWN && FreeImage_FIFSupportsReading(sourceFormat) &&
+            FreeImage_FIFSupportsNoPixels(sourceFormat))
+            source = VX_FreeImage_Load(sourceFormat, metadataSource, FIF_LOAD_NOPIXELS);
         if (source && VX_UI_GetShowExecuteKernelOutput())
             std::cout << "Load Master to CloneMetaData: " << metadataSource.toLocal8Bit().constData() << std::endl;
     }

@@ -227,16 +227,17 @@ void CExposure::LoadExif()
     if (format == FIF_UNKNOWN && !path.isEmpty())
         format = FreeImage_GetFIFFromFilename(path.constData());
     if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format)) {
+        // Header-only loads carry the metadata (a camera RAW file's from its
+        // embedded preview); formats the library can only decode whole hold
+        // none of the models read here, so they are not decoded for it.
         int flags = -1;
         switch (format) {
         case FIF_JPEG:
         case FIF_PNG:
         case FIF_TIFF:
         case FIF_GIF:
-            flags = FreeImage_FIFSupportsNoPixels(format) ? FIF_LOAD_NOPIXELS : 0;
-            break;
         case FIF_RAW:
-            flags = RAW_PREVIEW;
+            flags = FreeImage_FIFSupportsNoPixels(format) ? FIF_LOAD_NOPIXELS : -1;
             break;
         default:
             break;

@@ -18,6 +18,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -60,10 +61,12 @@ void probeSize(const QString& path, int& width, int& height)
     const FREE_IMAGE_FORMAT format = CImageLoader::FileFormat(path);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
         return;
-    if (FIBITMAP* header = CImageLoader::LoadFile(format, path, FIF_LOAD_NOPIXELS)) {
-        width = int(FreeImage_GetWidth(header));
-        height = int(FreeImage_GetHeight(header));
-        FreeImage_Unload(header);
+    // Formats the library reads only whole are not decoded for their size.
+    uint64_t w = 0, h = 0;
+    if (CImageLoader::DeclaredSize(format, path, &w, &h, nullptr, nullptr) && w <= uint64_t(INT_MAX) &&
+        h <= uint64_t(INT_MAX)) {
+        width = int(w);
+        height = int(h);
     }
 }
 

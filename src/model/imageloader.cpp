@@ -3,6 +3,7 @@
 #include "exposure.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
+#include "imageheader.h"
 #include "tiffstripdecoder.h"
 
 #include "VX_settings.h"
@@ -137,6 +138,22 @@ bool bmpRowsPresent(const QString& path, uint64_t fileBytes)
     return offset + row * height <= fileBytes;
 }
 
+// Why a picture of `bytes` decoded must not be decoded from a file of
+// `fileBytes`: more than the file could unpack into, or more than the memory
+// (`availableBytes`, 0: what is free now) allows for it and a converted copy.
+QString sizeRefusal(uint64_t w, uint64_t h, uint64_t bytes, uint64_t fileBytes, uint64_t availableBytes)
+{
+    const uint64_t holds = fileBytes > (std::numeric_limits<uint64_t>::max() - kUnpackedMargin) / kMaxPackRatio
+                               ? std::numeric_limits<uint64_t>::max()
+                               : fileBytes * kMaxPackRatio + kUnpackedMargin;
+    if (bytes > holds)
+        return withSize(loaderText("Die Datei ist zu klein für die angegebene Bildgröße"), w, h);
+    const uint64_t available = availableBytes ? availableBytes : memoryForDecode();
+    if (available > 0 && bytes > available / 2)
+        return withSize(loaderText("Das Bild ist zu groß für den freien Arbeitsspeicher"), w, h);
+    return QString();
+}
+
 // ---------------------------------------------------------------- odd pixel types
 
 // Integer and double greyscale into float, value for value.
@@ -262,36 +279,81 @@ void CImageLoader::SetFreeImageMessageHandler(FreeImage_OutputMessageFunction ha
     installCollector();
 }
 
+bool CImageLoader::DeclaredSize(FREE_IMAGE_FORMAT format, const QString& path, uint64_t* width, uint64_t* height,
+                                uint64_t* bytes, QString* reason)
+{
+    const auto refuse = [reason](const char* why) {
+        if (reason)
+            *reason = loaderText(why);
+        return false;
+    };
+    uint64_t w = 0, h = 0, decoded = 0;
+    if (FreeImage_FIFSupportsNoPixels(format)) {
+        installCollector();
+        QStringList ignored; // what the header read says is said again by the decode
+        QStringList* const outer = t_messages;
+        t_messages = &ignored;
+        FIBITMAP* header = LoadFile(format, path, FIF_LOAD_NOPIXELS);
+        t_messages = outer;
+        // A header the library cannot read is no picture it could decode.
+        if (!header)
+            return refuse("Datei ist kein Bild");
+        w = FreeImage_GetWidth(header);
+        h = FreeImage_GetHeight(header);
+        const uint64_t bits = FreeImage_GetBPP(header);
+        FreeImage_Unload(header);
+        if (w == 0 || h == 0 || bits == 0)
+            return refuse("Datei ist kein Bild");
+        decoded = (w * bits + 31) / 32 * 4 * h;
+    } else {
+        // The library reads these formats only whole: their own headers are read here.
+        SDeclaredPicture declared;
+        switch (CImageHeader::Read(format, path, &declared)) {
+        case CImageHeader::eREAD:
+            break;
+        case CImageHeader::eMALFORMED:
+            return refuse("Datei ist kein Bild");
+        case CImageHeader::eUNTOLD:
+            return refuse("Die Bildgröße steht nicht im Dateikopf");
+        }
+        w = declared.width;
+        h = declared.height;
+        decoded = declared.bytes;
+    }
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+    if (bytes)
+        *bytes = decoded;
+    return true;
+}
+
 QString CImageLoader::CheckBeforeDecode(FREE_IMAGE_FORMAT format, const QString& path, uint64_t availableBytes)
 {
-    // Formats the library cannot read without their pixels are decoded unchecked.
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(format))
+    if (format == FIF_UNKNOWN)
         return QString();
     const uint64_t fileBytes = uint64_t(std::max<qint64>(QFileInfo(path).size(), 0));
-    installCollector();
-    QStringList ignored; // what the header read says is said again by the decode
-    QStringList* const outer = t_messages;
-    t_messages = &ignored;
-    FIBITMAP* header = LoadFile(format, path, FIF_LOAD_NOPIXELS);
-    t_messages = outer;
-    // A header the library cannot read is no picture it could decode.
-    if (!header)
-        return loaderText("Datei ist kein Bild");
-    const uint64_t w = FreeImage_GetWidth(header), h = FreeImage_GetHeight(header);
-    const uint64_t bits = FreeImage_GetBPP(header);
-    FreeImage_Unload(header);
-    if (w == 0 || h == 0 || bits == 0)
-        return loaderText("Datei ist kein Bild");
-    const uint64_t bytes = (w * bits + 31) / 32 * 4 * h;
-    if (bytes > fileBytes * kMaxPackRatio + kUnpackedMargin)
-        return withSize(loaderText("Die Datei ist zu klein für die angegebene Bildgröße"), w, h);
+    uint64_t w = 0, h = 0, bytes = 0;
+    QString why;
+    if (!DeclaredSize(format, path, &w, &h, &bytes, &why))
+        return why;
+    if (const QString why = sizeRefusal(w, h, bytes, fileBytes, availableBytes); !why.isEmpty())
+        return why;
     if (format == FIF_BMP && !bmpRowsPresent(path, fileBytes))
         return withSize(loaderText("Die Bilddaten sind unvollständig"), w, h);
-    // The decoded bitmap and a converted copy of it.
-    const uint64_t available = availableBytes ? availableBytes : memoryForDecode();
-    if (available > 0 && bytes > available / 2)
-        return withSize(loaderText("Das Bild ist zu groß für den freien Arbeitsspeicher"), w, h);
     return QString();
+}
+
+QString CImageLoader::CheckEmbeddedPreview(const QString& path, uint64_t availableBytes)
+{
+    SDeclaredPicture largest;
+    if (CImageHeader::LargestEmbeddedJpeg(path, &largest) != CImageHeader::eREAD)
+        return loaderText("Die Bildgröße steht nicht im Dateikopf");
+    if (largest.bytes == 0)
+        return QString();
+    const uint64_t fileBytes = uint64_t(std::max<qint64>(QFileInfo(path).size(), 0));
+    return sizeRefusal(largest.width, largest.height, largest.bytes, fileBytes, availableBytes);
 }
 
 FIBITMAP* CImageLoader::Decode(FREE_IMAGE_FORMAT format, const QString& path, int flags, QString* reason, QString* note)
@@ -399,7 +461,12 @@ void CLoadThread::run()
     if (format == FIF_JPEG) {
         bitmap = decodeChecked(format, m_strFileName, JPEG_ACCURATE | JPEG_EXIFROTATE, &reason, &note);
     } else if (format == FIF_RAW) {
-        if (CExposure::sm_LoadOptions.m_bRAWjpgprvlum) {
+        // The embedded preview is measured only when its own size is known to fit.
+        const QString previewRefusal =
+            CExposure::sm_LoadOptions.m_bRAWjpgprvlum ? CImageLoader::CheckEmbeddedPreview(m_strFileName) : QString();
+        if (!previewRefusal.isEmpty() && console)
+            std::printf("%s: preview not measured: %s\n", qPrintable(m_strFileName), qPrintable(previewRefusal));
+        if (CExposure::sm_LoadOptions.m_bRAWjpgprvlum && previewRefusal.isEmpty()) {
             const double tp = VX_UI_GetActualTime();
             if (FIBITMAP* preview = CImageLoader::LoadFile(format, m_strFileName, RAW_PREVIEW)) {
                 const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);

@@ -59,11 +59,20 @@ public:
     static FREE_IMAGE_FORMAT FileFormat(const QString& path);
     static FIBITMAP* LoadFile(FREE_IMAGE_FORMAT format, const QString& path, int flags);
 
+    // The size a picture file declares, from its header alone (the library's
+    // header-only load, else the reader of the format's own header), and the
+    // bytes decoding it takes. False with `reason` set when the header cannot
+    // be read or does not tell the size.
+    static bool DeclaredSize(FREE_IMAGE_FORMAT format, const QString& path, uint64_t* width, uint64_t* height,
+                             uint64_t* bytes, QString* reason);
     // Why the pixels of a picture file must not be decoded, from its header
     // alone: sizes the file cannot hold, data that ends early, or a picture
     // larger than `availableBytes` allows (0: the memory free now). Empty
     // when it may be decoded.
     static QString CheckBeforeDecode(FREE_IMAGE_FORMAT format, const QString& path, uint64_t availableBytes = 0);
+    // The same for the JPEG previews a camera RAW file embeds, which the
+    // library decodes without a header-only load.
+    static QString CheckEmbeddedPreview(const QString& path, uint64_t availableBytes = 0);
     // A full decode behind that check. Data that ends early is refused;
     // integer and double greyscale are widened to float and non-finite float
     // values replaced by the nearest valid one (said in `note`). Null with

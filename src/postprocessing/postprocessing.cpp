@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +46,30 @@ int SParameter::ValueCount(int kind)
         return kValues;
     default:
         return 0;
+    }
+}
+
+void SParameter::HoldToRange(int kind, float* values)
+{
+    const auto hold = [values](int i, float low, float high) {
+        values[i] = std::isnan(values[i]) ? 0.0f : std::clamp(values[i], low, high);
+    };
+    switch (kind) {
+    case eSLIDER:
+    case eSPLINE:
+    case eCOLOR:
+        for (int i = 0; i < ValueCount(kind); ++i)
+            hold(i, 0.0f, 1.0f);
+        break;
+    case eCOMBO:
+        hold(0, 0.0f, float(kHighestBlendMode));
+        hold(1, 0.0f, 100.0f);
+        break;
+    default: // positions, lines and region shapes: no number is a number
+        for (int i = 0; i < ValueCount(kind); ++i)
+            if (!std::isfinite(values[i]))
+                values[i] = 0.0f;
+        break;
     }
 }
 

@@ -22,12 +22,19 @@ class CExposureSeries;
 struct SParameter {
     enum EType : int32_t { eSLIDER = 0, ePOS = 1, eSPLINE = 2, eCOLOR = 3, eLINE = 4, eCOMBO = 5, eGEO = 6 };
     static constexpr int kValues = 256;
+    static constexpr int kHighestBlendMode = 47;
 
     int32_t eType = eSLIDER;
     float pfValues[kValues] = {};
 
     // Values a set of this kind holds (0 for a kind outside eSLIDER..eGEO).
     static int ValueCount(int kind);
+    // Holds the values of a set of `kind` to the ranges of its control: a
+    // slider's fraction, curve points and colours to 0..1, a combo's blend
+    // mode and opacity to theirs; values that are no number become 0. Sliders
+    // drive the operators' loop counts, radii and particle counts, so a preset
+    // asking for more than the control offers gets the control's end.
+    static void HoldToRange(int kind, float* values);
 };
 
 // One operator of a preset's stack; also the type of the catalogue templates.

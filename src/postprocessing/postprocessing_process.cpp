@@ -80,11 +80,14 @@ void copyRow(float* to, const float* from) { std::memcpy(to, from, sizeof(float)
 void zeroRows(VX_Params& p) { std::memset(p.p, 0, sizeof(p.p)); }
 
 // Sets 0.. of an operator into rows 0..; the table has VX_MAX_PARAMETER rows.
+// The rows are held to their controls' ranges whoever filled the sets.
 void setsToRows(const SOperator& op, VX_Params& p)
 {
     const size_t n = std::min(op.vecParameters.size(), size_t(VX_MAX_PARAMETER));
-    for (size_t j = 0; j < n; ++j)
+    for (size_t j = 0; j < n; ++j) {
         copyRow(p.p[j], op.vecParameters[j].pfValues);
+        SParameter::HoldToRange(op.vecParameters[j].eType, p.p[j]);
+    }
 }
 
 } // namespace

@@ -22,7 +22,6 @@ constexpr int kVersionMajor = 2;
 constexpr int kVersionMinor = 24;
 constexpr int kVersionBuild = 2872;
 constexpr int kVersionFamily = 10;
-constexpr int kHighestBlendMode = 47;
 
 std::mutex s_catalogueMutex;
 std::function<bool(const QString&)> s_isKernelListed;
@@ -39,15 +38,6 @@ uint32_t encodeValue(float v)
     if (x >= 4294967295.0f)
         return std::numeric_limits<uint32_t>::max();
     return uint32_t(x);
-}
-
-// The values an operator's kernel can take: the blend row of a combo set holds a mode and a percentage.
-void clampReadSet(SParameter& set)
-{
-    if (set.eType == SParameter::eCOMBO) {
-        set.pfValues[0] = std::clamp(set.pfValues[0], 0.0f, float(kHighestBlendMode));
-        set.pfValues[1] = std::clamp(set.pfValues[1], 0.0f, 100.0f);
-    }
 }
 
 } // namespace
@@ -213,7 +203,7 @@ bool CPostProcessing::FromSettings()
             settings.endGroup();
             if (SParameter::ValueCount(set.eType) == 0)
                 continue; // a kind this program does not know
-            clampReadSet(set);
+            SParameter::HoldToRange(set.eType, set.pfValues);
             geometry = geometry || set.eType == SParameter::eGEO;
             op.vecParameters.push_back(set);
         }

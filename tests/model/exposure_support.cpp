@@ -42,6 +42,18 @@ QByteArray readFile(const QString& path)
     return f.readAll();
 }
 
+QByteArray savedBytes(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags)
+{
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    EXPECT_TRUE(FreeImage_SaveToMemory(format, bitmap, memory, flags));
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    FreeImage_AcquireMemory(memory, &data, &size);
+    const QByteArray out(reinterpret_cast<const char*>(data), qsizetype(size));
+    FreeImage_CloseMemory(memory);
+    return out;
+}
+
 void limitAddressSpace(uint64_t bytes)
 {
     unsigned long long pages = 0;

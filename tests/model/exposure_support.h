@@ -26,6 +26,8 @@ FIBITMAP* decodeFile(const QString& path);
 // Writes bytes to a file in `dir`; returns its path.
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+// The bytes of a bitmap saved in `format` with FreeImage flags `flags`.
+QByteArray savedBytes(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags = 0);
 
 // Bounds the address space of this process to what it uses now plus `bytes`:
 // for a death-test child that must stay small whatever a reader is asked for.

@@ -59,18 +59,6 @@ template <typename T> QByteArray samples(const std::vector<T>& v)
     return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size() * sizeof(T)));
 }
 
-QByteArray saved(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, int flags)
-{
-    FIMEMORY* memory = FreeImage_OpenMemory();
-    EXPECT_TRUE(FreeImage_SaveToMemory(format, bitmap, memory, flags));
-    BYTE* data = nullptr;
-    DWORD size = 0;
-    FreeImage_AcquireMemory(memory, &data, &size);
-    const QByteArray out(reinterpret_cast<const char*>(data), qsizetype(size));
-    FreeImage_CloseMemory(memory);
-    return out;
-}
-
 // One file through the loader as the series reads it: the bitmap (the
 // caller unloads it) and the messages it posted.
 struct SLoaded {
@@ -114,7 +102,7 @@ protected:
 TEST_F(HostileFiles, DeclaredHugePicturesAreRefusedFromTheirHeader)
 {
     FIBITMAP* small = makeBitmap(4, 4);
-    QByteArray bmp = saved(small, FIF_BMP, 0);
+    QByteArray bmp = savedBytes(small, FIF_BMP, 0);
     FreeImage_Unload(small);
     for (int i = 0; i < 4; ++i) {
         bmp[18 + i] = char((60000 >> (8 * i)) & 0xff);
@@ -154,7 +142,7 @@ TEST_F(HostileFiles, StripsAreRefusedNotEnlarged)
     const QString strip = writeFile(dir, "strip.tif", tiff(4000000, 1, 8, 1, QByteArray(4000000, '\x60')));
     const QString stub = writeFile(dir, "stub.tif", tiff(4000000, 1, 16, 1, QByteArray(64, '\1')));
     FIBITMAP* line = makeBitmap(3000, 1);
-    const QString png = writeFile(dir, "line.png", saved(line, FIF_PNG, 0));
+    const QString png = writeFile(dir, "line.png", savedBytes(line, FIF_PNG, 0));
     FreeImage_Unload(line);
 
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -187,8 +175,8 @@ TEST_F(HostileFiles, StripsAreRefusedNotEnlarged)
 TEST_F(HostileFiles, TruncatedDataIsRefused)
 {
     FIBITMAP* picture = loadBitmap("brackets/venice-aligned/exp_1.jpg");
-    const QByteArray jpeg = saved(picture, FIF_JPEG, 90);
-    const QByteArray bmp = saved(picture, FIF_BMP, 0);
+    const QByteArray jpeg = savedBytes(picture, FIF_JPEG, 90);
+    const QByteArray bmp = savedBytes(picture, FIF_BMP, 0);
     FreeImage_Unload(picture);
     const struct {
         const char* name;

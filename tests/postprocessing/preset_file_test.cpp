@@ -251,6 +251,38 @@ TEST_F(PresetFile, HandMadeValuesOutOfRangeLoadClamped)
     EXPECT_EQ(op.vecParameters.back().eType, SParameter::eSLIDER); // no room left for an added geometry set
 }
 
+// Values beyond what the controls offer (a slider's fraction drives loop
+// counts, radii and particle counts) are read back as the control's end.
+TEST_F(PresetFile, ValuesBeyondTheirControlsAreHeldToThem)
+{
+    const char* text = "[Operator_000000]\nKernel=VX_calcPixelDeNoiseLumIterHD\nbActive=true\n"
+                       "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\n"
+                       "Parameter_0\\pfValues\\1\\uiValue=4294967295\n"
+                       "Parameter_1\\eType=0\nParameter_1\\pfValues\\size=1\n"
+                       "Parameter_1\\pfValues\\1\\uiValue=1000000000000\n"
+                       "Parameter_2\\eType=1\nParameter_2\\pfValues\\size=2\n"
+                       "Parameter_2\\pfValues\\1\\uiValue=1500\n"
+                       "Parameter_3\\eType=2\nParameter_3\\pfValues\\size=2\n"
+                       "Parameter_3\\pfValues\\1\\uiValue=250\nParameter_3\\pfValues\\2\\uiValue=3000\n"
+                       "Parameter_4\\eType=3\nParameter_4\\pfValues\\size=3\n"
+                       "Parameter_4\\pfValues\\3\\uiValue=2000\n";
+    CPostProcessing preset;
+    preset.SetSettingsPath(Write("beyond.ini", text));
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(preset.FromSettings());
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(preset.m_vecOperators.size(), 1u);
+    const std::vector<SParameter>& sets = preset.m_vecOperators[0].vecParameters;
+    ASSERT_GE(sets.size(), 5u);
+    EXPECT_EQ(sets[0].pfValues[0], 1.0f) << "the largest stored value";
+    EXPECT_GE(sets[1].pfValues[0], 0.0f) << "a value beyond the format";
+    EXPECT_LE(sets[1].pfValues[0], 1.0f) << "a value beyond the format";
+    EXPECT_FLOAT_EQ(sets[2].pfValues[0], 1.5f) << "positions are not held";
+    EXPECT_FLOAT_EQ(sets[3].pfValues[0], 0.25f);
+    EXPECT_EQ(sets[3].pfValues[1], 1.0f);
+    EXPECT_EQ(sets[4].pfValues[2], 1.0f);
+}
+
 TEST_F(PresetFile, MissingFileReadsAsEmpty)
 {
     CPostProcessing preset = makePreset();

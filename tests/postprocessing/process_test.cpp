@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -340,6 +341,34 @@ TEST_F(Process, IterativeDeNoiseRoundsFollowTheStrength)
             EXPECT_EQ(std::memcmp(p.p[4], preset.m_vecOperators[0].vecParameters[4].pfValues, 1024), 0);
         EXPECT_NEAR(runs[r - 1].start, float(r) / 11.0f, 1e-6);
         EXPECT_NEAR(runs[r - 1].span, 1.0f / 11.0f, 1e-6);
+    }
+}
+
+// A preset built with values its sliders cannot give (huge, negative, no
+// number) runs as with the sliders' ends: the round count of the iterative
+// de-noise stays bounded and the kernels get the held values.
+TEST_F(Process, SliderValuesBeyondTheirRangeRunAsTheRangeEnds)
+{
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float strength, rounds;
+        size_t runs;
+        float firstStrength;
+    } cases[] = {{1.0e9f, 1.0e9f, 200, 1.0f}, // as 1 and 1: the strength falls below 0.001 after 200 rounds
+                 {nan, 0.5f, 1, 0.0f},
+                 {0.5f, -5.0f, 1, 0.5f},
+                 {0.5f, inf, 180, 0.5f}};
+    KernelRecorder recorder({kDeNoiseIter});
+    for (const auto& c : cases) {
+        recorder.Clear();
+        CPostProcessing preset;
+        preset.m_vecOperators = {denoise(kDeNoiseIter, c.strength, 0.8f, c.rounds)};
+        Run(preset, false);
+        const auto runs = recorder.Runs();
+        ASSERT_EQ(runs.size(), c.runs) << c.strength << " " << c.rounds;
+        EXPECT_EQ(runs.front().params->p[0][0], c.firstStrength);
+        EXPECT_LE(runs.front().params->p[2][0], 1.0f);
+        EXPECT_GE(runs.front().params->p[2][0], 0.0f);
     }
 }
 
