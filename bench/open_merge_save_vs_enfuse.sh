@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 ours() {
     ZO_BENCH_BRACKET_DIR="$work" ZO_BENCH_RUNS=1 /usr/bin/time -f "%e %M" -o "$work/ours.time" \
         "$build/app_bench" --benchmark_filter=BM_OpenMergeSaveTiff16 --benchmark_format=console >"$work/ours.txt" 2>&1
-    grep -E "^  |checksums|^BM_" "$work/ours.txt" || true
+    awk '/^  stage/ {p = 1} p {print} /^  run / {p = 0} /^checksums|^BM_/ {print}' "$work/ours.txt"
     if grep -q "DIFFERENT" "$work/ours.txt"; then
         echo "the pictures differ from the stored checksums" >&2
         exit 1

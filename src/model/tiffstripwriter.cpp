@@ -1,14 +1,13 @@
 #include "tiffstripwriter.h"
 
 #include "VX_safefile.h"
+#include "tiffhandle.h"
 
 #include <QByteArray>
 #include <QFuture>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <tiffio.h>
 
 #include <algorithm>
 #include <atomic>
@@ -81,30 +80,14 @@ toff_t memSize(thandle_t h) { return static_cast<SMemoryFile*>(h)->bytes.size();
 int memMap(thandle_t, void**, toff_t*) { return 0; }
 void memUnmap(thandle_t, void*, toff_t) {}
 
-struct STiff {
-    TIFF* tif = nullptr;
-    TIFFOpenOptions* options = nullptr;
-
-    STiff(SMemoryFile& file, const char* mode, std::atomic<bool>* said)
-    {
-        options = TIFFOpenOptionsAlloc();
-        if (!options)
-            return;
-        TIFFOpenOptionsSetErrorHandlerExtR(options, noteError, said);
-        TIFFOpenOptionsSetWarningHandlerExtR(options, ignoreWarning, nullptr);
-        tif = TIFFClientOpenExt("memory", mode, &file, memRead, memWrite, memSeek, memClose, memSize, memMap, memUnmap,
-                                options);
-    }
-    ~STiff()
-    {
-        if (tif)
-            TIFFClose(tif);
-        if (options)
-            TIFFOpenOptionsFree(options);
-    }
-    STiff(const STiff&) = delete;
-    STiff& operator=(const STiff&) = delete;
-};
+// A memory file opened by the TIFF library; its errors set `said`.
+CTiffHandle openMemory(SMemoryFile& file, const char* mode, std::atomic<bool>* said)
+{
+    return CTiffHandle(noteError, said, ignoreWarning, nullptr, [&](TIFFOpenOptions* options) {
+        return TIFFClientOpenExt("memory", mode, &file, memRead, memWrite, memSeek, memClose, memSize, memMap, memUnmap,
+                                 options);
+    });
+}
 
 // How the image library encodes the pixels, read from its own file.
 struct SCoding {
@@ -126,17 +109,17 @@ bool readCoding(const QByteArray& standIn, SCoding& coding)
     SMemoryFile file;
     file.bytes.assign(standIn.constBegin(), standIn.constEnd());
     std::atomic<bool> said{false};
-    STiff in(file, "r", &said);
-    if (!in.tif || said || TIFFIsTiled(in.tif) || TIFFIsBigEndian(in.tif) || TIFFIsBigTIFF(in.tif))
+    const CTiffHandle in = openMemory(file, "r", &said);
+    if (!in.get() || said || TIFFIsTiled(in.get()) || TIFFIsBigEndian(in.get()) || TIFFIsBigTIFF(in.get()))
         return false;
     uint16_t bits = 0, samples = 0, planar = 0, photometric = 0, format = 0, fill = 0;
-    TIFFGetFieldDefaulted(in.tif, TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(in.tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(in.tif, TIFFTAG_PLANARCONFIG, &planar);
-    TIFFGetFieldDefaulted(in.tif, TIFFTAG_SAMPLEFORMAT, &format);
-    TIFFGetFieldDefaulted(in.tif, TIFFTAG_FILLORDER, &fill);
-    TIFFGetFieldDefaulted(in.tif, TIFFTAG_COMPRESSION, &coding.compression);
-    if (!TIFFGetField(in.tif, TIFFTAG_PHOTOMETRIC, &photometric))
+    TIFFGetFieldDefaulted(in.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(in.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(in.get(), TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(in.get(), TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetFieldDefaulted(in.get(), TIFFTAG_FILLORDER, &fill);
+    TIFFGetFieldDefaulted(in.get(), TIFFTAG_COMPRESSION, &coding.compression);
+    if (!TIFFGetField(in.get(), TIFFTAG_PHOTOMETRIC, &photometric))
         return false;
     if (bits != 16 || samples != 3 || planar != PLANARCONFIG_CONTIG || photometric != PHOTOMETRIC_RGB ||
         format != SAMPLEFORMAT_UINT || fill != FILLORDER_MSB2LSB)
@@ -152,7 +135,7 @@ bool readCoding(const QByteArray& standIn, SCoding& coding)
         return false;
     }
     if (usesPredictor(coding.compression))
-        coding.hasPredictor = TIFFGetField(in.tif, TIFFTAG_PREDICTOR, &coding.predictor) != 0;
+        coding.hasPredictor = TIFFGetField(in.get(), TIFFTAG_PREDICTOR, &coding.predictor) != 0;
     return !said;
 }
 
@@ -176,11 +159,11 @@ uint32_t rowsPerStripFor(uint32_t width, const SCoding& coding)
 {
     SMemoryFile file;
     std::atomic<bool> said{false};
-    STiff out(file, "w", &said);
-    if (!out.tif)
+    const CTiffHandle out = openMemory(file, "w", &said);
+    if (!out.get())
         return 0;
-    setLayout(out.tif, width, 1, coding);
-    const uint32_t rows = TIFFDefaultStripSize(out.tif, uint32_t(-1));
+    setLayout(out.get(), width, 1, coding);
+    const uint32_t rows = TIFFDefaultStripSize(out.get(), uint32_t(-1));
     return said ? 0 : rows;
 }
 
@@ -198,11 +181,11 @@ SBand encodeBand(const unsigned short* picture, uint32_t width, uint32_t top, ui
     SMemoryFile file;
     std::atomic<bool> said{false};
     {
-        STiff out(file, "w", &said);
-        if (!out.tif)
+        const CTiffHandle out = openMemory(file, "w", &said);
+        if (!out.get())
             return band;
-        setLayout(out.tif, width, rows, coding);
-        TIFFSetField(out.tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
+        setLayout(out.get(), width, rows, coding);
+        TIFFSetField(out.get(), TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
         const size_t rowSamples = size_t(width) * 3;
         // Row by row, as the image library hands them over: the deflate
         // codec's output depends on how its input comes. The codecs may
@@ -211,15 +194,15 @@ SBand encodeBand(const unsigned short* picture, uint32_t width, uint32_t top, ui
         std::vector<unsigned short> scratch(rowSamples);
         for (uint32_t y = 0; y < rows && !said; ++y) {
             std::memcpy(scratch.data(), picture + (size_t(top) + y) * rowSamples, rowSamples * 2);
-            if (TIFFWriteScanline(out.tif, scratch.data(), y, 0) != 1)
+            if (TIFFWriteScanline(out.get(), scratch.data(), y, 0) != 1)
                 return band;
         }
         const uint32_t strips = (rows + rowsPerStrip - 1) / rowsPerStrip;
         uint64_t* offsets = nullptr;
         uint64_t* counts = nullptr;
-        if (said || !TIFFFlushData(out.tif) || TIFFNumberOfStrips(out.tif) != strips ||
-            !TIFFGetField(out.tif, TIFFTAG_STRIPOFFSETS, &offsets) ||
-            !TIFFGetField(out.tif, TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
+        if (said || !TIFFFlushData(out.get()) || TIFFNumberOfStrips(out.get()) != strips ||
+            !TIFFGetField(out.get(), TIFFTAG_STRIPOFFSETS, &offsets) ||
+            !TIFFGetField(out.get(), TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
             return band;
         band.sizes.reserve(strips);
         for (uint32_t s = 0; s < strips; ++s) {
@@ -233,14 +216,10 @@ SBand encodeBand(const unsigned short* picture, uint32_t width, uint32_t top, ui
     return band;
 }
 
-void put16(QByteArray& b, uint16_t v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
-void put32(QByteArray& b, uint32_t v)
-{
-    put16(b, uint16_t(v & 0xFFFF));
-    put16(b, uint16_t(v >> 16));
-}
-uint16_t get16(const char* p) { return uint16_t(uint8_t(p[0]) | (uint8_t(p[1]) << 8)); }
-uint32_t get32(const char* p) { return uint32_t(get16(p)) | (uint32_t(get16(p + 2)) << 16); }
+using tiffbytes::get16;
+using tiffbytes::get32;
+using tiffbytes::put16;
+using tiffbytes::put32;
 
 // One directory entry of 12 bytes: a single value as the TIFF library
 // writes it (short when it fits), or `count` values at `offset`.
