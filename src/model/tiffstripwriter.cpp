@@ -19,9 +19,9 @@ namespace
 {
 constexpr uint16_t kTypeShort = 3;
 constexpr uint16_t kTypeLong = 4;
-// Rows a task compresses at once: small enough to spread a picture over all
-// cores, large enough that opening the codec is no cost.
-constexpr uint32_t kBandRows = 64;
+// Rows a task compresses at once: few enough that the bands in flight add
+// little memory, enough that opening the codec is no cost.
+constexpr uint32_t kBandRows = 16;
 
 // An error of the TIFF library fails the strips; its warnings (such as the
 // one about the older deflate code the settings may ask for) do not.
@@ -184,6 +184,7 @@ SBand encodeBand(const unsigned short* picture, uint32_t width, uint32_t top, ui
         const CTiffHandle out = openMemory(file, "w", &said);
         if (!out.get())
             return band;
+        file.bytes.reserve(size_t(rows) * width * 6 + 4096);
         setLayout(out.get(), width, rows, coding);
         TIFFSetField(out.get(), TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
         const size_t rowSamples = size_t(width) * 3;
