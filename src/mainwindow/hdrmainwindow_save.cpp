@@ -212,9 +212,10 @@ void addThumbnailTopDown(FIBITMAP* dib)
 }
 
 // A 16-bit TIFF written from the picture as it lies, its strips compressed on
-// all cores; NotHandled (nothing written) leaves the file to the library.
+// all cores while the thumbnail is made; NotHandled (nothing written) leaves
+// the file to the library.
 CTiffStripWriter::EResult saveStripTiff(const QString& path, FIBITMAP* tags, const unsigned short* picture, int width,
-                                        int height, int flags)
+                                        int height, int flags, bool thumbnail)
 {
     CSafeFile file(path);
     if (!file.open()) {
@@ -224,7 +225,11 @@ CTiffStripWriter::EResult saveStripTiff(const QString& path, FIBITMAP* tags, con
     }
     {
         CStageClock::Scope stage(EStage::Encode);
-        const CTiffStripWriter::EResult result = CTiffStripWriter::Write(file, tags, picture, width, height, flags);
+        const CTiffStripWriter::EResult result =
+            CTiffStripWriter::Write(file, tags, picture, width, height, flags, [&] {
+                if (thumbnail)
+                    addThumbnailTopDown(tags);
+            });
         if (result == CTiffStripWriter::EResult::NotHandled)
             return result;
         if (result == CTiffStripWriter::EResult::Written && !AppendExifToTiff(file, tags))
@@ -718,9 +723,8 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
     }
     HDRProgressThread::AddMessage(kSaveCategory, path + QLatin1Char(' ') + tr(format->announcement), 0, 0.5f);
     SaveImageFile_PrepareAllMetaData(source, dib);
-    if (format->thumbnail && stripTiff)
-        addThumbnailTopDown(dib);
-    else if (format->thumbnail)
+    // The strip writer makes the thumbnail while it compresses.
+    if (format->thumbnail && !stripTiff)
         addThumbnail(dib);
 
     switch (format->format) {
@@ -746,7 +750,7 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
     bool ok = false;
     CTiffStripWriter::EResult strips = CTiffStripWriter::EResult::NotHandled;
     if (stripTiff) {
-        strips = saveStripTiff(writtenName(path, *format), dib, pixels, width, height, flags);
+        strips = saveStripTiff(writtenName(path, *format), dib, pixels, width, height, flags, format->thumbnail);
         ok = strips == CTiffStripWriter::EResult::Written;
         FreeImage_Unload(dib);
         dib = nullptr;

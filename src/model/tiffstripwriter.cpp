@@ -265,20 +265,9 @@ QByteArray arrayEntry(uint16_t tag, uint16_t type, const std::vector<uint32_t>& 
     return entry(tag, type, uint32_t(list.size()), offset);
 }
 
-// The stand-in written by the image library, with the tags of `tags`.
-QByteArray standInFile(FIBITMAP* tags, int flags)
+// A bitmap as the image library writes it into a TIFF file in memory.
+QByteArray standInBytes(FIBITMAP* standIn, int flags)
 {
-    FIBITMAP* standIn = FreeImage_AllocateT(FIT_RGB16, 1, 1);
-    if (!standIn)
-        return {};
-    FreeImage_CloneMetadata(standIn, tags);
-    FreeImage_SetDotsPerMeterX(standIn, FreeImage_GetDotsPerMeterX(tags));
-    FreeImage_SetDotsPerMeterY(standIn, FreeImage_GetDotsPerMeterY(tags));
-    if (const FIICCPROFILE* profile = FreeImage_GetICCProfile(tags); profile && profile->data && profile->size > 0)
-        if (FIICCPROFILE* copy = FreeImage_CreateICCProfile(standIn, profile->data, long(profile->size)))
-            copy->flags = profile->flags;
-    if (FIBITMAP* thumbnail = FreeImage_GetThumbnail(tags))
-        FreeImage_SetThumbnail(standIn, thumbnail);
     QByteArray bytes;
     if (FIMEMORY* memory = FreeImage_OpenMemory()) {
         BYTE* data = nullptr;
@@ -287,6 +276,30 @@ QByteArray standInFile(FIBITMAP* tags, int flags)
             bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
         FreeImage_CloseMemory(memory);
     }
+    return bytes;
+}
+
+// The stand-in written by the image library, with the tags of `tags` (none
+// when it is null).
+QByteArray standInFile(FIBITMAP* tags, int flags)
+{
+    FIBITMAP* standIn = FreeImage_AllocateT(FIT_RGB16, 1, 1);
+    if (!standIn)
+        return {};
+    if (!tags) {
+        QByteArray bytes = standInBytes(standIn, flags);
+        FreeImage_Unload(standIn);
+        return bytes;
+    }
+    FreeImage_CloneMetadata(standIn, tags);
+    FreeImage_SetDotsPerMeterX(standIn, FreeImage_GetDotsPerMeterX(tags));
+    FreeImage_SetDotsPerMeterY(standIn, FreeImage_GetDotsPerMeterY(tags));
+    if (const FIICCPROFILE* profile = FreeImage_GetICCProfile(tags); profile && profile->data && profile->size > 0)
+        if (FIICCPROFILE* copy = FreeImage_CreateICCProfile(standIn, profile->data, long(profile->size)))
+            copy->flags = profile->flags;
+    if (FIBITMAP* thumbnail = FreeImage_GetThumbnail(tags))
+        FreeImage_SetThumbnail(standIn, thumbnail);
+    QByteArray bytes = standInBytes(standIn, flags);
     FreeImage_Unload(standIn);
     return bytes;
 }
@@ -310,7 +323,8 @@ bool firstDirectory(const QByteArray& file, std::vector<QByteArray>& entries, ui
 } // namespace
 
 CTiffStripWriter::EResult CTiffStripWriter::Write(CSafeFile& file, FIBITMAP* tags, const unsigned short* picture,
-                                                  int width, int height, int flags)
+                                                  int width, int height, int flags,
+                                                  const std::function<void()>& whileCompressing)
 {
     if (!tags || !picture || width < 1 || height < 1 || FreeImage_GetImageType(tags) != FIT_RGB16)
         return EResult::NotHandled;
@@ -318,31 +332,14 @@ CTiffStripWriter::EResult CTiffStripWriter::Write(CSafeFile& file, FIBITMAP* tag
     const uint64_t rawBytes = uint64_t(width) * uint64_t(height) * 6;
     if (rawBytes > 0xC0000000ull)
         return EResult::NotHandled;
-    const QByteArray standIn = standInFile(tags, flags);
+    // The compression follows from the flags alone: a stand-in without tags
+    // tells it, and the strips start while the tags are still being made.
     SCoding coding;
-    std::vector<QByteArray> entries;
-    uint32_t next = 0;
-    if (standIn.isEmpty() || !readCoding(standIn, coding) || !firstDirectory(standIn, entries, next))
+    const QByteArray bare = standInFile(nullptr, flags);
+    if (bare.isEmpty() || !readCoding(bare, coding))
         return EResult::NotHandled;
     const uint32_t rowsPerStrip = rowsPerStripFor(uint32_t(width), coding);
-    uint16_t countsType = 0;
-    int layoutTags = 0;
-    for (const QByteArray& e : entries) {
-        switch (get16(e.constData())) {
-        case TIFFTAG_STRIPBYTECOUNTS:
-            countsType = get16(e.constData() + 2);
-            [[fallthrough]];
-        case TIFFTAG_IMAGEWIDTH:
-        case TIFFTAG_IMAGELENGTH:
-        case TIFFTAG_ROWSPERSTRIP:
-        case TIFFTAG_STRIPOFFSETS:
-            ++layoutTags;
-            break;
-        default:
-            break;
-        }
-    }
-    if (rowsPerStrip == 0 || layoutTags != 5 || (countsType != kTypeShort && countsType != kTypeLong))
+    if (rowsPerStrip == 0)
         return EResult::NotHandled;
 
     // Bands of whole strips, written in order as their tasks finish.
@@ -356,6 +353,39 @@ CTiffStripWriter::EResult CTiffStripWriter::Write(CSafeFile& file, FIBITMAP* tag
         for (QFuture<SBand>& band : bands)
             band.waitForFinished();
     };
+    if (whileCompressing)
+        whileCompressing();
+
+    const QByteArray standIn = standInFile(tags, flags);
+    SCoding tagged;
+    std::vector<QByteArray> entries;
+    uint32_t next = 0;
+    uint16_t countsType = 0;
+    int layoutTags = 0;
+    const bool sameCoding = !standIn.isEmpty() && readCoding(standIn, tagged) &&
+                            tagged.compression == coding.compression && tagged.predictor == coding.predictor &&
+                            tagged.hasPredictor == coding.hasPredictor;
+    if (sameCoding && firstDirectory(standIn, entries, next)) {
+        for (const QByteArray& e : entries) {
+            switch (get16(e.constData())) {
+            case TIFFTAG_STRIPBYTECOUNTS:
+                countsType = get16(e.constData() + 2);
+                [[fallthrough]];
+            case TIFFTAG_IMAGEWIDTH:
+            case TIFFTAG_IMAGELENGTH:
+            case TIFFTAG_ROWSPERSTRIP:
+            case TIFFTAG_STRIPOFFSETS:
+                ++layoutTags;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    if (layoutTags != 5 || (countsType != kTypeShort && countsType != kTypeLong)) {
+        waitAll();
+        return EResult::NotHandled;
+    }
 
     bool ok = file.write(standIn);
     uint64_t offset = uint64_t(standIn.size());

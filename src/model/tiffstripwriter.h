@@ -7,6 +7,8 @@
 
 #include <FreeImage.h>
 
+#include <functional>
+
 class CSafeFile;
 
 class CTiffStripWriter
@@ -21,10 +23,12 @@ public:
     };
 
     // `picture`: width x height pixels of three 16-bit samples, first row on
-    // top. `tags`: a FIT_RGB16 bitmap of the same size whose metadata,
-    // profile, resolution and thumbnail go into the file; its pixels are not
-    // read (a header-only bitmap will do). `flags`: the image library's TIFF
-    // save flags. Writes from the start of the empty `file`.
+    // top. `tags`: a FIT_RGB16 bitmap whose metadata, profile, resolution and
+    // thumbnail go into the file; its size and pixels are not used. `flags`:
+    // the image library's TIFF save flags. Writes from the start of the empty
+    // `file`. `whileCompressing` runs on the calling thread while the strips
+    // are compressed, before the tags are read: the place to make the tags
+    // that take time (the thumbnail).
     static EResult Write(CSafeFile& file, FIBITMAP* tags, const unsigned short* picture, int width, int height,
-                         int flags);
+                         int flags, const std::function<void()>& whileCompressing = {});
 };

@@ -210,9 +210,7 @@ TEST_P(TiffStripWriterTest, WritesTheLibrarysFileOnAllCores)
     ASSERT_TRUE(library && header);
     FIBITMAP* thumbnail = c.thumbnail ? FreeImage_MakeThumbnail(library, 100, TRUE) : nullptr;
     addTags(library, thumbnail);
-    addTags(header, thumbnail);
-    if (thumbnail)
-        FreeImage_Unload(thumbnail);
+    addTags(header, nullptr);
 
     const QString expected = m_dir.filePath(QStringLiteral("library.tif"));
     const QString actual = m_dir.filePath(QStringLiteral("strips.tif"));
@@ -232,8 +230,18 @@ TEST_P(TiffStripWriterTest, WritesTheLibrarysFileOnAllCores)
     {
         CSafeFile file(actual);
         ASSERT_TRUE(file.open());
-        ASSERT_EQ(CTiffStripWriter::Write(file, header, pixels.data(), c.width, c.height, c.flags),
+        // The thumbnail arrives while the strips are compressed, as the save makes it.
+        int calls = 0;
+        ASSERT_EQ(CTiffStripWriter::Write(file, header, pixels.data(), c.width, c.height, c.flags,
+                                          [&] {
+                                              ++calls;
+                                              if (thumbnail)
+                                                  FreeImage_SetThumbnail(header, thumbnail);
+                                          }),
                   CTiffStripWriter::EResult::Written);
+        EXPECT_EQ(calls, 1);
+        if (thumbnail)
+            FreeImage_Unload(thumbnail);
         ASSERT_TRUE(AppendExifToTiff(file, header));
         ASSERT_TRUE(file.commit());
     }
