@@ -1,27 +1,62 @@
 #!/usr/bin/env bash
 # Opens, merges and saves the 6000 x 3000 bracket with this program's own
-# commands, then (when enfuse is installed) does the same job with
-# `enfuse --depth=16` on the same files, and prints both times and peak memories.
+# commands, and (when enfuse is installed) does the same job with
+# `enfuse --depth=16` on the same files: whole processes, alternated, three
+# runs each (RUNS to change), then the medians of wall time and peak memory.
 # Usage: bench/open_merge_save_vs_enfuse.sh [build folder]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build}"
+runs="${RUNS:-3}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-ZO_BENCH_BRACKET_DIR="$work" "$build/app_bench" --benchmark_filter=BM_OpenMergeSaveTiff16 \
-    --benchmark_format=console | tee "$work/ours.txt"
-ours_ms="$(awk '/^BM_OpenMergeSaveTiff16/ {print $2; exit}' "$work/ours.txt")"
-ours_mb="$(sed -n 's/.*peak extra \([0-9]*\) MB.*/\1/p' "$work/ours.txt" | head -1)"
-echo "this program: ${ours_ms} ms per run, ${ours_mb} MB peak extra"
+ours() {
+    ZO_BENCH_BRACKET_DIR="$work" ZO_BENCH_RUNS=1 /usr/bin/time -f "%e %M" -o "$work/ours.time" \
+        "$build/app_bench" --benchmark_filter=BM_OpenMergeSaveTiff16 --benchmark_format=console >"$work/ours.txt" 2>&1
+    awk '/^  stage/ {p = 1} p {print} /^  run / {p = 0} /^checksums|^BM_/ {print}' "$work/ours.txt"
+    if grep -q "DIFFERENT" "$work/ours.txt"; then
+        echo "the pictures differ from the stored checksums" >&2
+        exit 1
+    fi
+    read -r seconds kb <"$work/ours.time"
+    echo "$seconds $((kb / 1024))" >>"$work/ours.runs"
+}
 
-if command -v enfuse >/dev/null 2>&1; then
+theirs() {
     /usr/bin/time -f "%e %M" -o "$work/enfuse.time" enfuse --depth=16 -o "$work/enfuse.tif" \
-        "$work"/exp_0.tif "$work"/exp_1.tif "$work"/exp_2.tif >/dev/null
+        "$work"/exp_0.tif "$work"/exp_1.tif "$work"/exp_2.tif >/dev/null 2>&1
     read -r seconds kb <"$work/enfuse.time"
-    echo "enfuse: $(awk -v s="$seconds" 'BEGIN {printf "%.0f", s * 1000}') ms, $((kb / 1024)) MB peak"
-    awk -v e="$seconds" -v o="$ours_ms" 'BEGIN {printf "speed-up: %.1f x\n", e * 1000 / o}'
+    echo "$seconds $((kb / 1024))" >>"$work/enfuse.runs"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+# The first run makes the bracket; it is not counted.
+echo "making the bracket"
+ours >/dev/null
+rm -f "$work/ours.runs"
+have_enfuse=0
+command -v enfuse >/dev/null 2>&1 && have_enfuse=1
+for i in $(seq 1 "$runs"); do
+    echo "run $i: this program"
+    ours
+    if [ "$have_enfuse" = 1 ]; then
+        echo "run $i: enfuse"
+        theirs
+    fi
+done
+
+ours_s="$(cut -d' ' -f1 "$work/ours.runs" | median)"
+ours_mb="$(cut -d' ' -f2 "$work/ours.runs" | median)"
+echo "this program, whole process: $(tr '\n' ';' <"$work/ours.runs") median ${ours_s} s, ${ours_mb} MB peak"
+if [ "$have_enfuse" = 1 ]; then
+    enfuse_s="$(cut -d' ' -f1 "$work/enfuse.runs" | median)"
+    enfuse_mb="$(cut -d' ' -f2 "$work/enfuse.runs" | median)"
+    echo "enfuse, whole process: $(tr '\n' ';' <"$work/enfuse.runs") median ${enfuse_s} s, ${enfuse_mb} MB peak"
+    awk -v e="$enfuse_s" -v o="$ours_s" -v em="$enfuse_mb" -v om="$ours_mb" \
+        'BEGIN {printf "wall: %.2f x enfuse (%.1f x faster), peak memory: %.2f x enfuse\n", o / e, e / o, om / em}'
 else
-    echo "enfuse: not installed; the reference job took about 23000 ms (2.3 x 10 s) with 1.0 GB peak"
-    awk -v o="$ours_ms" 'BEGIN {printf "speed-up against that figure: %.1f x\n", 23000 / o}'
+    echo "enfuse: not installed; the reference job took about 23 s with 1.0 GB peak"
+    awk -v o="$ours_s" 'BEGIN {printf "wall against that figure: %.2f x\n", o / 23}'
 fi

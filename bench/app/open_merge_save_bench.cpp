@@ -5,7 +5,8 @@
 // peak resident size), then checksums of the merged picture and of the saved pixels against the stored
 // ones: a faster road must give the same pictures. ZO_BENCH_BRACKET_DIR keeps the made bracket
 // (and the result) in that folder, so that another program can be run on the
-// same files (bench/open_merge_save_vs_enfuse.sh).
+// same files (bench/open_merge_save_vs_enfuse.sh); ZO_BENCH_RUNS sets the
+// number of runs (3 by default).
 #include "../bench_common.h"
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -181,5 +182,11 @@ void BM_OpenMergeSaveTiff16(benchmark::State& state)
                 peak - before);
     COptions::getInstance()->m_bPreviewMode = true;
 }
-BENCHMARK(BM_OpenMergeSaveTiff16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+int runs()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("ZO_BENCH_RUNS", &ok);
+    return ok && n > 0 ? n : 3;
+}
+BENCHMARK(BM_OpenMergeSaveTiff16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(runs());
 } // namespace

@@ -12,6 +12,7 @@
 #include "hdrprogresswindow.h"
 #include "stageclock.h"
 #include "tiffexif.h"
+#include "tiffstripwriter.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -188,6 +189,59 @@ void addThumbnail(FIBITMAP* dib)
         FreeImage_SetThumbnail(dib, thumbnail);
         FreeImage_Unload(thumbnail);
     }
+}
+
+// The picture as it lies, without a copy: a bitmap upside down in the
+// library's order, which only the strip writer's tags and the thumbnail use.
+FIBITMAP* wrapTopDown(const unsigned short* picture, int width, int height)
+{
+    return FreeImage_ConvertFromRawBitsEx(FALSE, reinterpret_cast<BYTE*>(const_cast<unsigned short*>(picture)),
+                                          FIT_RGB16, width, height, width * 6, 48, 0, 0, 0, FALSE);
+}
+
+// The thumbnail addThumbnail makes of the picture turned into the library's
+// order: the scaling treats both directions alike, so the thumbnail of the
+// upside-down bitmap, turned, is the same one.
+void addThumbnailTopDown(FIBITMAP* dib)
+{
+    if (FIBITMAP* thumbnail = FreeImage_MakeThumbnail(dib, 100, TRUE)) {
+        FreeImage_FlipVertical(thumbnail);
+        FreeImage_SetThumbnail(dib, thumbnail);
+        FreeImage_Unload(thumbnail);
+    }
+}
+
+// A 16-bit TIFF written from the picture as it lies, its strips compressed on
+// all cores while the thumbnail is made; NotHandled (nothing written) leaves
+// the file to the library.
+CTiffStripWriter::EResult saveStripTiff(const QString& path, FIBITMAP* tags, const unsigned short* picture, int width,
+                                        int height, int flags, bool thumbnail)
+{
+    CSafeFile file(path);
+    if (!file.open()) {
+        std::cout << "Saving failed: " << path.toLocal8Bit().constData() << " ("
+                  << file.errorString().toLocal8Bit().constData() << ")" << std::endl;
+        return CTiffStripWriter::EResult::Failed;
+    }
+    {
+        CStageClock::Scope stage(EStage::Encode);
+        const CTiffStripWriter::EResult result =
+            CTiffStripWriter::Write(file, tags, picture, width, height, flags, [&] {
+                if (thumbnail)
+                    addThumbnailTopDown(tags);
+            });
+        if (result == CTiffStripWriter::EResult::NotHandled)
+            return result;
+        if (result == CTiffStripWriter::EResult::Written && !AppendExifToTiff(file, tags))
+            file.setFailed(QStringLiteral("the EXIF data could not be added"));
+    }
+    CStageClock::Scope stage(EStage::Write);
+    if (!file.commit()) {
+        std::cout << "Saving failed: " << path.toLocal8Bit().constData() << " ("
+                  << file.errorString().toLocal8Bit().constData() << ")" << std::endl;
+        return CTiffStripWriter::EResult::Failed;
+    }
+    return CTiffStripWriter::EResult::Written;
 }
 
 // FreeImage writes through these into the safe file, so that every write is checked.
@@ -636,8 +690,12 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
     // The picture (the caller's or the crop's own) is only turned for the
     // write and turned back before this function returns.
     std::unique_ptr<CWrappedBitmap48> wrapped;
+    // A 16-bit TIFF is written from the picture as it lies, never turned.
+    const bool stripTiff = format->format == FIF_TIFF && format->depth == 16;
     if (format->depth == 8) {
         dib = makeBitmap24(pixels, width, height, true);
+    } else if (stripTiff) {
+        dib = wrapTopDown(pixels, width, height);
     } else if (format->depth == 16) {
         wrapped = std::make_unique<CWrappedBitmap48>(const_cast<unsigned short*>(pixels), width, height);
         dib = wrapped->Bitmap();
@@ -664,7 +722,8 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
     }
     HDRProgressThread::AddMessage(kSaveCategory, path + QLatin1Char(' ') + tr(format->announcement), 0, 0.5f);
     SaveImageFile_PrepareAllMetaData(source, dib);
-    if (format->thumbnail)
+    // The strip writer makes the thumbnail while it compresses.
+    if (format->thumbnail && !stripTiff)
         addThumbnail(dib);
 
     switch (format->format) {
@@ -687,8 +746,26 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
         break;
     }
 
-    const bool ok = VX_FreeImage_Save(format->format, dib, writtenName(path, *format), flags);
-    if (!wrapped)
+    bool ok = false;
+    CTiffStripWriter::EResult strips = CTiffStripWriter::EResult::NotHandled;
+    if (stripTiff) {
+        strips = saveStripTiff(writtenName(path, *format), dib, pixels, width, height, flags, format->thumbnail);
+        ok = strips == CTiffStripWriter::EResult::Written;
+        FreeImage_Unload(dib);
+        dib = nullptr;
+        if (strips == CTiffStripWriter::EResult::NotHandled) {
+            wrapped = std::make_unique<CWrappedBitmap48>(const_cast<unsigned short*>(pixels), width, height);
+            dib = wrapped->Bitmap();
+            if (dib) {
+                SaveImageFile_PrepareAllMetaData(source, dib);
+                if (format->thumbnail)
+                    addThumbnail(dib);
+            }
+        }
+    }
+    if (dib)
+        ok = VX_FreeImage_Save(format->format, dib, writtenName(path, *format), flags);
+    if (dib && !wrapped)
         FreeImage_Unload(dib);
     if (ok)
         HDRProgressThread::AddMessage(kSaveCategory, tr("Speichern erfolgreich"), 0, 1.0f);

@@ -1,6 +1,7 @@
 #include "tiffexif.h"
 
 #include "VX_safefile.h"
+#include "tiffhandle.h"
 
 #include <QByteArray>
 
@@ -231,14 +232,10 @@ std::vector<SEntry> tagsOf(FREE_IMAGE_MDMODEL model, FIBITMAP* dib)
     return entries;
 }
 
-void put16(QByteArray& b, uint16_t v) { b.append(char(v & 0xFF)).append(char(v >> 8)); }
-void put32(QByteArray& b, uint32_t v)
-{
-    put16(b, uint16_t(v & 0xFFFF));
-    put16(b, uint16_t(v >> 16));
-}
-uint16_t get16(const char* p) { return uint16_t(uint8_t(p[0]) | (uint8_t(p[1]) << 8)); }
-uint32_t get32(const char* p) { return uint32_t(get16(p)) | (uint32_t(get16(p + 2)) << 16); }
+using tiffbytes::get16;
+using tiffbytes::get32;
+using tiffbytes::put16;
+using tiffbytes::put32;
 
 // A directory placed at `offset`: the entries sorted by tag, values longer
 // than four bytes after it, word-aligned.

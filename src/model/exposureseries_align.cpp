@@ -218,7 +218,13 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
         if (pass >= minIterations && (pass >= maxIterations || improvementSum() <= VX_align_multipass_minimumimprove))
             break;
         ++pass;
-        smoothedBitmap(master->m_pBuffer, reference.get(), scratch.get(), W, H);
+        // The reference bitmap is for the jobs of this pass; an iteration
+        // with every candidate done (the usual second one) has none.
+        bool pending = false;
+        for (int i = 0; i < count && !pending; ++i)
+            pending = isCandidate(m_vecExposures[size_t(i)]) && !done[size_t(i)];
+        if (pending)
+            smoothedBitmap(master->m_pBuffer, reference.get(), scratch.get(), W, H);
         std::fill(improved.begin(), improved.end(), 0);
         int left = 0, top = 0, right = W, bottom = H;
 

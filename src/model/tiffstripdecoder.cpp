@@ -1,12 +1,12 @@
 #include "tiffstripdecoder.h"
 
+#include "tiffhandle.h"
+
 #include <QFile>
 #include <QFuture>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <tiffio.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,29 +24,11 @@ int noteTrouble(TIFF*, void* said, const char*, const char*, va_list)
 }
 
 // A handle of its own per task: the TIFF library keeps its read state per handle.
-struct STiff {
-    TIFF* tif = nullptr;
-    TIFFOpenOptions* options = nullptr;
-
-    STiff(const QByteArray& name, std::atomic<bool>* said)
-    {
-        options = TIFFOpenOptionsAlloc();
-        if (!options)
-            return;
-        TIFFOpenOptionsSetErrorHandlerExtR(options, noteTrouble, said);
-        TIFFOpenOptionsSetWarningHandlerExtR(options, noteTrouble, said);
-        tif = TIFFOpenExt(name.constData(), "r", options);
-    }
-    ~STiff()
-    {
-        if (tif)
-            TIFFClose(tif);
-        if (options)
-            TIFFOpenOptionsFree(options);
-    }
-    STiff(const STiff&) = delete;
-    STiff& operator=(const STiff&) = delete;
-};
+CTiffHandle openFile(const QByteArray& name, std::atomic<bool>* said)
+{
+    return CTiffHandle(noteTrouble, said, noteTrouble, said,
+                       [&](TIFFOpenOptions* options) { return TIFFOpenExt(name.constData(), "r", options); });
+}
 
 template <typename T> T field(TIFF* tif, ttag_t tag, T fallback)
 {
@@ -84,8 +66,8 @@ bool plainKind(TIFF* tif, uint32_t& width, uint32_t& height, uint32_t& rowsPerSt
 void decodeStrips(const QByteArray& name, FIBITMAP* bitmap, uint32_t first, uint32_t last, uint32_t rowsPerStrip,
                   std::atomic<bool>* said)
 {
-    STiff file(name, said);
-    if (!file.tif) {
+    const CTiffHandle file = openFile(name, said);
+    if (!file.get()) {
         said->store(true);
         return;
     }
@@ -95,7 +77,7 @@ void decodeStrips(const QByteArray& name, FIBITMAP* bitmap, uint32_t first, uint
     for (uint32_t s = first; s < last && !said->load(); ++s) {
         const uint32_t top = s * rowsPerStrip;
         const uint32_t rows = std::min(rowsPerStrip, height - top);
-        const tmsize_t got = TIFFReadEncodedStrip(file.tif, s, strip.data(), tmsize_t(row * rows));
+        const tmsize_t got = TIFFReadEncodedStrip(file.get(), s, strip.data(), tmsize_t(row * rows));
         if (got < 0 || size_t(got) < row * rows) {
             said->store(true);
             return;
@@ -112,8 +94,8 @@ FIBITMAP* CTiffStripDecoder::Decode(const QString& path)
     std::atomic<bool> said{false};
     uint32_t width = 0, height = 0, rowsPerStrip = 0;
     {
-        STiff probe(name, &said);
-        if (!probe.tif || said || !plainKind(probe.tif, width, height, rowsPerStrip))
+        const CTiffHandle probe = openFile(name, &said);
+        if (!probe.get() || said || !plainKind(probe.get(), width, height, rowsPerStrip))
             return nullptr;
     }
     // The image library reads the metadata, the colour profile and the

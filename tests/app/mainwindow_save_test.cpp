@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tiffio.h>
+
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -223,6 +225,52 @@ private slots:
             const int expected = kind == e8Bit ? m_picture[i] >> 8 : m_picture[i];
             if (std::abs(int(samples[i]) - expected) > tolerance)
                 QFAIL(qPrintable(QStringLiteral("sample %1: %2, expected %3").arg(i).arg(samples[i]).arg(expected)));
+        }
+    }
+
+    // A 16-bit TIFF is written from the picture as it lies: the caller's
+    // picture is left as it was, and the thumbnail is the one the image
+    // library makes of the full picture.
+    void tiffKeepsPictureAndThumbnail()
+    {
+        const int w = 333, h = 211;
+        std::vector<uint16_t> picture = Gradient(w, h);
+        for (size_t i = 0; i < picture.size(); ++i)
+            picture[i] = uint16_t(picture[i] ^ uint16_t(i * 2654435761u >> 20));
+        const std::vector<uint16_t> before = picture;
+        const QString path = Path(QStringLiteral("thumbnail.tiff"));
+        QVERIFY(m_window->SaveImageFile(path, picture.data(), 100, false, nullptr, w, h, QString(), nullptr));
+        QVERIFY(picture == before);
+
+        FIBITMAP* dib = Load(path);
+        QVERIFY(dib);
+        FIBITMAP* expected = FreeImage_MakeThumbnail(dib, 100, TRUE);
+        FreeImage_Unload(dib);
+        QVERIFY(expected);
+        const auto unload = qScopeGuard([&] { FreeImage_Unload(expected); });
+        TIFF* tif = TIFFOpen(QFile::encodeName(path).constData(), "r");
+        QVERIFY(tif);
+        const auto close = qScopeGuard([&] { TIFFClose(tif); });
+        uint16_t subCount = 0;
+        uint64_t* subs = nullptr;
+        QVERIFY(TIFFGetField(tif, TIFFTAG_SUBIFD, &subCount, &subs) && subCount == 1);
+        QVERIFY(TIFFSetSubDirectory(tif, subs[0]));
+        uint32_t tw = 0, th = 0;
+        TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &tw);
+        TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &th);
+        QCOMPARE(tw, FreeImage_GetWidth(expected));
+        QCOMPARE(th, FreeImage_GetHeight(expected));
+        QCOMPARE(FreeImage_GetBPP(expected), 24u);
+        std::vector<uint8_t> row(size_t(TIFFScanlineSize(tif)));
+        for (uint32_t y = 0; y < th; ++y) {
+            QCOMPARE(TIFFReadScanline(tif, row.data(), y, 0), 1);
+            const BYTE* line = FreeImage_GetScanLine(expected, int(th - 1 - y));
+            for (uint32_t x = 0; x < tw; ++x) {
+                const uint8_t* rgb = &row[size_t(x) * 3];
+                const BYTE* bgr = line + size_t(x) * 3;
+                if (rgb[0] != bgr[FI_RGBA_RED] || rgb[1] != bgr[FI_RGBA_GREEN] || rgb[2] != bgr[FI_RGBA_BLUE])
+                    QFAIL(qPrintable(QStringLiteral("thumbnail pixel %1,%2 differs").arg(x).arg(y)));
+            }
         }
     }
 

@@ -216,20 +216,21 @@ void boxRow(const uint8_t* src, uint8_t* dst, int count, int n)
     }
 }
 
-// The same box over rows, carried down the picture with one sum per column.
-bool boxColumns(const uint8_t* src, uint8_t* dst, int width, int height, int n)
+// The same box over rows y0..y1, carried down the band with one sum per
+// column (each band starts its own sums, so bands give what one pass gives).
+bool boxColumns(const uint8_t* src, uint8_t* dst, int width, int height, int n, int y0, int y1)
 {
     int* sums = static_cast<int*>(calloc(size_t(width), sizeof(int)));
     if (!sums)
         return false;
     const int64_t mul = (int64_t(1) << 20) / (2 * n);
     auto row = [&](int y) { return src + size_t(std::clamp(y, 0, height - 1)) * size_t(width); };
-    for (int y = -n + 1; y <= n; ++y) {
+    for (int y = y0 - n + 1; y <= y0 + n; ++y) {
         const uint8_t* r = row(y);
         for (int x = 0; x < width; ++x)
             sums[x] += r[x];
     }
-    for (int y = 0; y < height; ++y) {
+    for (int y = y0; y < y1; ++y) {
         uint8_t* d = dst + size_t(y) * size_t(width);
         const uint8_t* enter = row(y + n + 1);
         const uint8_t* leave = row(y - n + 1);
@@ -240,6 +241,13 @@ bool boxColumns(const uint8_t* src, uint8_t* dst, int width, int height, int n)
     }
     free(sums);
     return true;
+}
+
+void VX_task_ver_smoothMTB4x4(TaskFuncParams p)
+{
+    const auto* r = static_cast<const AlignTaskRecord*>(p.paramsv);
+    // Without memory for the column sums the band stays as it is.
+    boxColumns(r->source, r->target, r->width, r->height, 2, p.y0, p.y1);
 }
 
 void VX_task_calcMTBcongruenceFull(TaskFuncParams p)
@@ -386,8 +394,9 @@ void VX_smoothMTB4x4(int tidx, int width, int height, uint8_t* mtb, uint8_t* scr
     d.rec().source = mtb;
     d.rec().target = scratch;
     d.run(VX_task_hor_smoothMTB4x4, height, VX_idealThreadCount);
-    // Without memory for the column sums the bitmap stays as it is.
-    boxColumns(scratch, mtb, width, height, 2);
+    d.rec().source = scratch;
+    d.rec().target = mtb;
+    d.run(VX_task_ver_smoothMTB4x4, height, VX_idealThreadCount);
 }
 
 void VX_smoothMTBNxN(void*, int n, int width, int height, uint8_t* mtb, uint8_t* scratch)
@@ -398,7 +407,7 @@ void VX_smoothMTBNxN(void*, int n, int width, int height, uint8_t* mtb, uint8_t*
         return;
     for (int y = 0; y < height; ++y)
         boxRow(mtb + size_t(y) * size_t(width), scratch + size_t(y) * size_t(width), width, n);
-    boxColumns(scratch, mtb, width, height, n);
+    boxColumns(scratch, mtb, width, height, n, 0, height);
 }
 
 void VX_smoothmedianMTB3x3(void*, int width, int height, uint8_t* mtb, uint8_t* scratch)

@@ -155,7 +155,7 @@ TEST_F(Align, LargePicturesSampleTheHistogramOnAGrid)
 TEST_F(Align, SmoothingPaths)
 {
     std::mt19937 rng(3);
-    for (auto [w, h] : {std::pair{9, 7}, std::pair{31, 17}, std::pair{5, 5}}) {
+    for (auto [w, h] : {std::pair{9, 7}, std::pair{31, 17}, std::pair{5, 5}, std::pair{40, 203}}) {
         std::vector<uint8_t> bits(size_t(w) * h), scratch(bits.size());
         for (auto& v : bits)
             v = uint8_t(rng() % 2);
