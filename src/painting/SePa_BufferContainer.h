@@ -10,6 +10,8 @@
 #include "SePa_Param.h"
 #include "ZT_Global.h"
 
+#include <QFile>
+#include <QStringList>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -24,6 +26,10 @@
 #include <vector>
 
 class CSelectivePainter;
+
+// True when the buffer file can fill exactly `bytes` bytes: a raw file of that size, or a
+// compressed one whose length word (4 bytes, big-endian) announces that size.
+bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed);
 
 class CSePa_ExceptionMasksNotAvailable : public std::exception
 {
@@ -252,6 +258,39 @@ protected:
     using Sample = std::remove_pointer_t<decltype(std::declval<T_BUFFER&>().GetData())>;
     static constexpr unsigned int kChannels = T_BUFFER::kChannels;
 
+    // Reads the listed buffer files. A file that is missing or cannot fill its buffer exactly is
+    // not read: that buffer is emptied (zeroed, or as `empty` makes it) and unoccupied, the others
+    // load, one line names the files. Throws Helper::CExceptionIOFailure when a transfer fails.
+    void tLoadListedFiles(char const* pcCaller, bool bCompressed)
+    {
+        tLoadListedFiles(pcCaller, bCompressed, [](T_BUFFER& buffer) { buffer.ClrData(); });
+    }
+    template <typename F> void tLoadListedFiles(char const* pcCaller, bool bCompressed, F const& empty)
+    {
+        QVarLengthArray<typename Helper::CImageBufferIO<T_BUFFER>::SIOParam, 256> readable;
+        QStringList skipped;
+        for (auto const& entry : m_IO.m_IOParams) {
+            T_BUFFER& buffer = *entry.buffer;
+            const std::uint64_t bytes = std::uint64_t(buffer.GetSize().width()) *
+                                        std::uint64_t(buffer.GetSize().height()) * kChannels * sizeof(Sample);
+            if (buffer.HasData() && SePa_BufferFileFits(entry.filePath, bytes, bCompressed)) {
+                readable.append(entry);
+                continue;
+            }
+            skipped << entry.filePath;
+            empty(buffer);
+            buffer.m_pParam->bOccupied = false;
+        }
+        if (!skipped.isEmpty())
+            std::cout << pcCaller << " -> Buffer files missing or of another size, left empty: "
+                      << qPrintable(skipped.join(QStringLiteral(", "))) << std::endl;
+        m_IO.m_IOParams = readable;
+        if (m_IO.m_IOParams.isEmpty())
+            return;
+        m_IO.tSetUpIOBuffer();
+        m_IO.tLoadIOBuffer();
+    }
+
     virtual void tPerformCrop(SSePa_BufferDesc const& desc, Helper::CRect const& rect, T_BUFFER& temp) = 0;
     virtual void tPerformMirror(SSePa_BufferDesc const& desc, T_BUFFER& temp) = 0;
     virtual void tPerformFlip(SSePa_BufferDesc const& desc, T_BUFFER& temp) = 0;
@@ -262,7 +301,7 @@ protected:
     bool m_bCreated;
     Helper::CSize m_Size;
     T_BUFFER m_TempBuffer;
-    Helper::CImageBufferIO<T_BUFFER> m_IO;
+    mutable Helper::CImageBufferIO<T_BUFFER> m_IO; // filled anew by every save and load
     std::uint64_t m_uiBufferCount;
     std::uint64_t m_uiBufferBytes;
 

@@ -154,6 +154,15 @@ bool CSePa_MaskDescription::sIsEnabled(EType type, unsigned int index)
     return sIsEnabled(type, sSubType(type, index));
 }
 
+bool CSePa_MaskDescription::sIsOffered(EType type, unsigned int index)
+{
+    sInitEnable();
+    if (type < eTYPE_STANDARD || type > eTYPE_3D)
+        return false;
+    const ESubType subType = sSubType(type, index);
+    return subType != eSUBTYPE_NONE && std::find(s_veEnabled.begin(), s_veEnabled.end(), subType) != s_veEnabled.end();
+}
+
 int CSePa_MaskDescription::sNumEnabled(EType type)
 {
     sInitEnable();

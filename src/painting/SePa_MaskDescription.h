@@ -69,6 +69,8 @@ public:
     static bool sIsEnabled(EType type, ESubType subType);
     static bool sIsEnabled(EType type, unsigned int index);
     static int sNumEnabled(EType type);
+    // sIsEnabled without its console line, for walking every slot of a type.
+    static bool sIsOffered(EType type, unsigned int index);
 
     static void sInitSubTypes();
     static void sInitEnable();
