@@ -258,6 +258,51 @@ protected:
     using Sample = std::remove_pointer_t<decltype(std::declval<T_BUFFER&>().GetData())>;
     static constexpr unsigned int kChannels = T_BUFFER::kChannels;
 
+    // Nothing created: flag, size and counters back to their start.
+    void ResetCreated()
+    {
+        m_bCreated = false;
+        m_Size = Helper::CSize(0, 0);
+        m_uiBufferCount = 0;
+        m_uiBufferBytes = 0;
+    }
+    void CountCreated(T_BUFFER const& buffer)
+    {
+        ++m_uiBufferCount;
+        m_uiBufferBytes += buffer.GetBytes();
+    }
+    // Frees a buffer's pixels and resets its record; counts what was freed.
+    static void FreeBuffer(T_BUFFER& buffer, std::uint64_t& count, std::uint64_t& bytes)
+    {
+        if (!buffer.HasMemory())
+            return;
+        ++count;
+        bytes += buffer.GetBytes();
+        buffer.Destroy();
+        buffer.m_pParam->Reset();
+    }
+    static void CommitDestroy(std::uint64_t count, std::uint64_t bytes)
+    {
+        if (count != 0)
+            std::cout << "CSePa_BufferContainer< T_BUFFER >::CommitDestroy() -> " << count << " Buffer destroyed ("
+                      << qPrintable(GUI::CreateMemorySizeString(static_cast<unsigned long>(bytes))) << ")."
+                      << std::endl;
+    }
+    // The file list of a save or load starts empty.
+    void ClrFileList() const
+    {
+        m_IO.m_IOParams.clear();
+        m_IO.ClrIOBuffer();
+    }
+    // Writes the listed buffer files, if any. Throws Helper::CExceptionIOFailure when a transfer fails.
+    void tSaveListedFiles() const
+    {
+        if (m_IO.m_IOParams.isEmpty())
+            return;
+        m_IO.tSetUpIOBuffer();
+        m_IO.tSaveIOBuffer();
+    }
+
     // Reads the listed buffer files. A file that is missing or cannot fill its buffer exactly is
     // not read: that buffer is emptied (zeroed, or as `empty` makes it) and unoccupied, the others
     // load, one line names the files. Throws Helper::CExceptionIOFailure when a transfer fails.

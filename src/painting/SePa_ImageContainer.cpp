@@ -39,10 +39,7 @@ void CSePa_ImageContainer::tCreateImages(Helper::CSize const& size)
             return;
         DestroyImages();
     }
-    m_bCreated = false;
-    m_Size = Helper::CSize(0, 0);
-    m_uiBufferCount = 0;
-    m_uiBufferBytes = 0;
+    ResetCreated();
     if (size.width() < 1 || size.height() < 1)
         throw Helper::CExceptionInvalidParameter();
     for (unsigned int i = 0; i < uiIMAGES; ++i) {
@@ -50,8 +47,7 @@ void CSePa_ImageContainer::tCreateImages(Helper::CSize const& size)
             continue;
         m_apBuffer[i]->tCreate(size);
         m_apBuffer[i]->m_pParam->Reset();
-        ++m_uiBufferCount;
-        m_uiBufferBytes += m_apBuffer[i]->GetBytes();
+        CountCreated(*m_apBuffer[i]);
     }
     SetCreated(size);
     if (m_uiBufferCount == 0)
@@ -71,22 +67,11 @@ void CSePa_ImageContainer::tInit()
 
 void CSePa_ImageContainer::DestroyImages()
 {
-    m_bCreated = false;
-    m_Size = Helper::CSize(0, 0);
-    m_uiBufferCount = 0;
-    m_uiBufferBytes = 0;
+    ResetCreated();
     std::uint64_t freed = 0, bytes = 0;
-    for (auto& buffer : m_apBuffer) {
-        if (!buffer->HasMemory())
-            continue;
-        ++freed;
-        bytes += buffer->GetBytes();
-        buffer->Destroy();
-        buffer->m_pParam->Reset();
-    }
-    if (freed != 0)
-        std::cout << "CSePa_BufferContainer< T_BUFFER >::CommitDestroy() -> " << freed << " Buffer destroyed ("
-                  << qPrintable(GUI::CreateMemorySizeString(static_cast<unsigned long>(bytes))) << ")." << std::endl;
+    for (auto& buffer : m_apBuffer)
+        FreeBuffer(*buffer, freed, bytes);
+    CommitDestroy(freed, bytes);
 }
 
 CSePa_ImageBuffer& CSePa_ImageContainer::AccessCompositeImageBuffer(unsigned int index)
@@ -151,8 +136,7 @@ void CSePa_ImageContainer::tSave(QSettings& settings, QString const& strFolder) 
         std::cout << "CSePa_ImageContainer::Save() -> There is nothing to save..." << std::endl;
         return;
     }
-    m_IO.m_IOParams.clear();
-    m_IO.ClrIOBuffer();
+    ClrFileList();
     settings.setValue(ID_COMPOSITE_RESOLUTION, QSize(m_Size));
     for (unsigned int i = 0; i < uiIMAGES; ++i) {
         if (!IsOffered(i))
@@ -161,10 +145,7 @@ void CSePa_ImageContainer::tSave(QSettings& settings, QString const& strFolder) 
         if (m_apBuffer[i]->m_pParam->bOccupied)
             m_IO.m_IOParams.append({FilePath(strFolder, ID_COMPOSITE_IMAGE, i), m_apBuffer[i].get()});
     }
-    if (m_IO.m_IOParams.isEmpty())
-        return;
-    m_IO.tSetUpIOBuffer();
-    m_IO.tSaveIOBuffer();
+    tSaveListedFiles();
 }
 
 void CSePa_ImageContainer::tLoad(QSettings& settings, QString const& strFolder, QPair<int, int>& version)
@@ -179,8 +160,7 @@ void CSePa_ImageContainer::tLoad(QSettings& settings, QString const& strFolder, 
     tCreateImages(Helper::CSize(size));
     if (!m_bCreated)
         throw CSePa_ExceptionImagesNotAvailable();
-    m_IO.m_IOParams.clear();
-    m_IO.ClrIOBuffer();
+    ClrFileList();
     for (unsigned int i = 0; i < uiIMAGES; ++i) {
         if (!IsOffered(i))
             continue;

@@ -103,17 +103,13 @@ void CSePa_MaskContainer::tCreateMasks(Helper::CSize const& size)
             return;
         DestroyMasks();
     }
-    m_bCreated = false;
-    m_Size = Helper::CSize(0, 0);
-    m_uiBufferCount = 0;
-    m_uiBufferBytes = 0;
+    ResetCreated();
     if (size.width() < 1 || size.height() < 1)
         throw Helper::CExceptionInvalidParameter();
     auto create = [this, &size](CSePa_MaskBuffer& buffer) {
         buffer.tCreate(size);
         buffer.m_pParam->Reset();
-        ++m_uiBufferCount;
-        m_uiBufferBytes += buffer.GetBytes();
+        CountCreated(buffer);
     };
     for (int i : {int(eCLIPBOARD), int(eUNDO), int(eOVERLAY)})
         create(*m_apBuffer[size_t(i)]);
@@ -156,25 +152,13 @@ void CSePa_MaskContainer::Reset()
 
 void CSePa_MaskContainer::DestroyMasks()
 {
-    m_bCreated = false;
-    m_Size = Helper::CSize(0, 0);
-    m_uiBufferCount = 0;
-    m_uiBufferBytes = 0;
+    ResetCreated();
     std::uint64_t freed = 0, bytes = 0;
-    for (int i = 0; i < eFALLBACK; ++i) {
-        CSePa_MaskBuffer& buffer = *m_apBuffer[size_t(i)];
-        if (buffer.HasMemory()) {
-            ++freed;
-            bytes += buffer.GetBytes();
-            buffer.Destroy();
-            buffer.m_pParam->Reset();
-        }
-    }
+    for (int i = 0; i < eFALLBACK; ++i)
+        FreeBuffer(*m_apBuffer[size_t(i)], freed, bytes);
     for (int i = 0; i < ePARAM_FALLBACK; ++i)
         m_apMaskParam[size_t(i)]->Reset();
-    if (freed != 0)
-        std::cout << "CSePa_BufferContainer< T_BUFFER >::CommitDestroy() -> " << freed << " Buffer destroyed ("
-                  << qPrintable(GUI::CreateMemorySizeString(static_cast<unsigned long>(bytes))) << ")." << std::endl;
+    CommitDestroy(freed, bytes);
 }
 
 // ---------------------------------------------------------------- lookup
@@ -363,9 +347,7 @@ void CSePa_MaskContainer::tSave(QSettings& settings, QString const& strFolder) c
         std::cout << "CSePa_MaskContainer::Save() -> There is nothing to save..." << std::endl;
         return;
     }
-    auto& io = m_IO;
-    io.m_IOParams.clear();
-    io.ClrIOBuffer();
+    ClrFileList();
     settings.setValue(ID_RESOLUTION, QSize(m_Size));
     for (SKind const& k : s_Kinds) {
         if (k.type == D::eTYPE_3D)
@@ -377,14 +359,14 @@ void CSePa_MaskContainer::tSave(QSettings& settings, QString const& strFolder) c
             m_apMaskParam[size_t(k.firstParam + i)]->Save(settings);
             buffer.m_pParam->Save(settings);
             if (buffer.m_pParam->bOccupied)
-                io.m_IOParams.append({FilePath(strFolder, FileName(k.type), unsigned(i)), &buffer});
+                m_IO.m_IOParams.append({FilePath(strFolder, FileName(k.type), unsigned(i)), &buffer});
         }
     }
     if (IsOffered(D::eTYPE_3D, 0)) {
         CSePa_MaskBuffer& depth = *m_apBuffer[eDEPTH];
         depth.m_pParam->Save(settings);
         if (depth.m_pParam->bOccupied)
-            io.m_IOParams.append({FilePath(strFolder, ID_3D_MASK, 0), &depth});
+            m_IO.m_IOParams.append({FilePath(strFolder, ID_3D_MASK, 0), &depth});
         else
             std::cout << "CSePa_MaskContainer::tSave() -> Mask isn't occupied -> Skipping save of buffer data."
                       << std::endl;
@@ -393,10 +375,7 @@ void CSePa_MaskContainer::tSave(QSettings& settings, QString const& strFolder) c
         std::cout << "CSePa_MaskContainer::tSave() -> 3D section not enabled -> Skipping save of its parameter."
                   << std::endl;
     }
-    if (io.m_IOParams.isEmpty())
-        return;
-    io.tSetUpIOBuffer();
-    io.tSaveIOBuffer();
+    tSaveListedFiles();
 }
 
 void CSePa_MaskContainer::tLoad(QSettings& settings, QString const& strFolder, QPair<int, int>& version)
@@ -411,8 +390,7 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, QString const& strFolder, Q
     tCreateMasks(Helper::CSize(size));
     if (!m_bCreated)
         throw CSePa_ExceptionMasksNotAvailable();
-    m_IO.m_IOParams.clear();
-    m_IO.ClrIOBuffer();
+    ClrFileList();
     for (SKind const& k : s_Kinds) {
         if (k.type == D::eTYPE_3D)
             continue;

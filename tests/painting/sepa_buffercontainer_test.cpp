@@ -2,7 +2,7 @@
 // unoccupied buffers, the size bookkeeping, and the buffer-file list.
 #include "../widgets/capturelog.h"
 #include "SePa_BufferContainer.h"
-#include "VX_settings.h"
+#include "sepa_compression.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -335,21 +335,7 @@ TEST(SePaBufferContainer, CreationBookkeepingAndSizeCheck)
     EXPECT_FALSE(CSePa_MaskBuffer(SSePa_ParamBase::eMASK_3D, 0, false).m_bTransparentDisplay);
 }
 
-class SePaBufferContainerIO : public ::testing::TestWithParam<int>
-{
-protected:
-    void SetUp() override
-    {
-        m_iOldMode = VX_UI_GetBufferCompressionMode();
-        VX_UI_SetBufferCompressionMode(GetParam());
-        ASSERT_TRUE(m_Dir.isValid());
-    }
-    void TearDown() override { VX_UI_SetBufferCompressionMode(m_iOldMode); }
-    QString Path(const char* name) const { return m_Dir.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir m_Dir;
-    int m_iOldMode = 0;
-};
+using SePaBufferContainerIO = SePaFilesTest;
 
 TEST_P(SePaBufferContainerIO, MaskAndPictureRoundTrip)
 {

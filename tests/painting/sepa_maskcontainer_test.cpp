@@ -2,7 +2,7 @@
 // turns, and their share of a project on disk.
 #include "SePa_ImageContainer.h"
 #include "SePa_MaskContainer.h"
-#include "VX_settings.h"
+#include "sepa_compression.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,20 +139,11 @@ TEST(SePaMaskContainer, TurnDropsUndoAndClipboardAndTurnsOriginalSizes)
     EXPECT_EQ(p.iCOM_OriginalWidth, 3000);
 }
 
-class SePaContainerStorage : public ::testing::TestWithParam<int>
+class SePaContainerStorage : public SePaFilesTest
 {
 protected:
-    void SetUp() override
-    {
-        m_iOldMode = VX_UI_GetBufferCompressionMode();
-        VX_UI_SetBufferCompressionMode(GetParam());
-        ASSERT_TRUE(m_Dir.isValid());
-    }
-    void TearDown() override { VX_UI_SetBufferCompressionMode(m_iOldMode); }
-    QString Ini() const { return m_Dir.filePath(QStringLiteral("SelectivePainter.ini")); }
+    QString Ini() const { return Path("SelectivePainter.ini"); }
 
-    QTemporaryDir m_Dir;
-    int m_iOldMode = 0;
     QPair<int, int> m_Version{2, 0};
 };
 
