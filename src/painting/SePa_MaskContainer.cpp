@@ -176,6 +176,20 @@ bool CSePa_MaskContainer::Slot(D const& mask, int& buffer, int& param) const
     return true;
 }
 
+CSePa_MaskBuffer* CSePa_MaskContainer::SlotBuffer(D::EType type, unsigned int index)
+{
+    SKind const* kind = KindOf(type);
+    return kind != nullptr && index < unsigned(kind->count) ? m_apBuffer[size_t(kind->firstBuffer) + index].get()
+                                                            : nullptr;
+}
+
+SSePa_MaskParam* CSePa_MaskContainer::SlotParam(D::EType type, unsigned int index)
+{
+    SKind const* kind = KindOf(type);
+    return kind != nullptr && index < unsigned(kind->count) ? m_apMaskParam[size_t(kind->firstParam) + index].get()
+                                                            : nullptr;
+}
+
 CSePa_MaskBuffer& CSePa_MaskContainer::AccessMaskBuffer(D const& mask)
 {
     int buffer = 0, param = 0;

@@ -56,6 +56,10 @@ public:
     SSePa_MaskBufferParam& GetMasterBufferParam(CSePa_MaskDescription const& mask);
     SSePa_MaskBufferParam const& GetMasterBufferParam(CSePa_MaskDescription const& mask) const;
 
+    // A slot's own buffer and parameter record by kind and index, offered or not; null outside the kind's slots.
+    CSePa_MaskBuffer* SlotBuffer(CSePa_MaskDescription::EType type, unsigned int index);
+    SSePa_MaskParam* SlotParam(CSePa_MaskDescription::EType type, unsigned int index);
+
     CSePa_MaskBuffer& AccessSelectedMaskBuffer() { return AccessMaskBuffer(m_SelectedMask); }
     SSePa_MaskBufferParam& GetSelectedMaskBufferParam() { return GetBufferParam(m_SelectedMask); }
     SSePa_MaskParam& GetSelectedMaskParam() { return GetParam(m_SelectedMask); }
