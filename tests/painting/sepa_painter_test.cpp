@@ -4,10 +4,14 @@
 #include "SePa_MaskContainer.h"
 #include "SePa_Painter.h"
 
+#include "../engine/picture_files.h"
+
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -25,13 +29,16 @@ class SePaPainter : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // A smooth picture with some texture, as a crop of a photograph would be.
+        // A 64 x 48 crop from the middle of a real picture.
+        int w = 0, h = 0;
+        const std::vector<unsigned short> studio =
+            testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/studio.exr", w, h);
+        ASSERT_TRUE(w >= kW && h >= kH) << "cannot read hdr/studio.exr";
         m_Source.resize(size_t(kW) * kH * 3);
+        const int x0 = (w - kW) / 2, y0 = (h - kH) / 2;
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                for (int c = 0; c < 3; ++c)
-                    m_Source[(size_t(y) * kW + size_t(x)) * 3 + size_t(c)] =
-                        static_cast<unsigned short>(12000 + x * 300 + y * 200 + c * 1500 + ((x * 7 + y * 13) % 5) * 40);
+            std::copy_n(studio.begin() + std::ptrdiff_t((size_t(y0 + y) * size_t(w) + size_t(x0)) * 3), kW * 3,
+                        m_Source.begin() + std::ptrdiff_t(size_t(y) * kW * 3));
         m_Hdr = m_Source;
         m_Masks.tCreateMasks(CSize(kW, kH));
         m_Masks.tInit();
