@@ -128,6 +128,14 @@ public:
 
     CSize const& GetSize() const { return m_Size; }
 
+    // Exchanges storage and size with another picture of the same kind; nothing is copied.
+    void SwapStorage(CImageBuffer& other)
+    {
+        std::swap(this->m_pData, other.m_pData);
+        std::swap(this->m_Capacity, other.m_Capacity);
+        std::swap(m_Size, other.m_Size);
+    }
+
 private:
     CSize m_Size = CSize(0, 0);
 };

@@ -1,0 +1,22 @@
+#include "SePa_BufferContainer.h"
+
+#include <QFileInfo>
+
+const char* CSePa_ExceptionMasksNotAvailable::what() const noexcept { return "Masks are not available"; }
+
+const char* CSePa_ExceptionImagesNotAvailable::what() const noexcept { return "Images are not available"; }
+
+bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (!bCompressed)
+        return std::uint64_t(file.size()) == bytes;
+    unsigned char length[4];
+    if (file.read(reinterpret_cast<char*>(length), 4) != 4)
+        return false;
+    const std::uint64_t announced = (std::uint64_t(length[0]) << 24) | (std::uint64_t(length[1]) << 16) |
+                                    (std::uint64_t(length[2]) << 8) | std::uint64_t(length[3]);
+    return announced == bytes;
+}
