@@ -306,7 +306,7 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
 
     if (written.isEmpty())
         return;
-    HDRMessageBox ask(nullptr, QMessageBox::Question, tr("Automatisch öffnen"),
+    HDRMessageBox ask(this, QMessageBox::Question, tr("Automatisch öffnen"),
                       tr("Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?"), tr("Ja"),
                       tr("Nein"));
     ask.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));

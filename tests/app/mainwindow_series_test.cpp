@@ -643,7 +643,8 @@ private slots:
         CBoxAnswers boxes({"Drei", "(-1 .. 0 EV .. +1)", "Gamma Korrektur", "Ja"});
         {
             DialogHooks hooks(SaveAnswer(Path(QStringLiteral("editor/plain")), nullptr, &filters, &chosenFilter));
-            w().createExposureSeries();
+            QVERIFY(w().m_pCreateExposureSeriesAct->isEnabled());
+            w().m_pCreateExposureSeriesAct->trigger();
         }
         QCOMPARE(filters, QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"));
         QCOMPARE(launches.starts.size(), 1);
@@ -790,6 +791,7 @@ private slots:
         QCOMPARE(boxes.Left(), 0);
         QVERIFY(Series());
         QCOMPARE(Series()->Count(), 0);
+        QVERIFY(!w().m_pCreateExposureSeriesAct->isEnabled());
         // The window goes on: a new series loads.
         LoadBracket(m_bracket);
     }
