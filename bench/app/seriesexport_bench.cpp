@@ -37,7 +37,8 @@ void BM_ExposureExport30(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * 30);
 }
 
-void BM_GammaSeries11(benchmark::State& state)
+// Eleven pictures of the ±2 EV gamma series; without `save` it maps only, without the writes.
+void gammaSeries(benchmark::State& state, bool save)
 {
     useAllThreads();
     std::vector<unsigned short> source = benchNoisePicture(kW, kH, 12);
@@ -50,27 +51,16 @@ void BM_GammaSeries11(benchmark::State& state)
         for (int i = 0; i < 11; ++i) {
             SeriesFiles::BuildGammaTable(SeriesFiles::GammaExponent(range, i, 11), table.data());
             SeriesFiles::ApplyTable(table.data(), source.data(), work.data(), kW, kH);
-            if (!seriesWindow().SaveImageFile(path, work.data(), 100, false, nullptr, kW, kH, QString(), nullptr))
+            benchmark::DoNotOptimize(work.data());
+            if (save &&
+                !seriesWindow().SaveImageFile(path, work.data(), 100, false, nullptr, kW, kH, QString(), nullptr))
                 state.SkipWithError("save failed");
         }
     state.SetItemsProcessed(int64_t(state.iterations()) * 11);
 }
 
-// Only the tables and the mapping, without the writes.
-void BM_GammaSeries11Mapping(benchmark::State& state)
-{
-    useAllThreads();
-    std::vector<unsigned short> source = benchNoisePicture(kW, kH, 13);
-    std::vector<unsigned short> work(source.size());
-    std::vector<uint16_t> table(65536);
-    const SeriesFiles::SRange& range = SeriesFiles::SyntheticRange(1);
-    for (auto _ : state)
-        for (int i = 0; i < 11; ++i) {
-            SeriesFiles::BuildGammaTable(SeriesFiles::GammaExponent(range, i, 11), table.data());
-            SeriesFiles::ApplyTable(table.data(), source.data(), work.data(), kW, kH);
-            benchmark::DoNotOptimize(work.data());
-        }
-}
+void BM_GammaSeries11(benchmark::State& state) { gammaSeries(state, true); }
+void BM_GammaSeries11Mapping(benchmark::State& state) { gammaSeries(state, false); }
 
 BENCHMARK(BM_ExposureExport30)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_GammaSeries11)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -185,6 +185,19 @@ QString proposedName(CExposureSeries* series)
     return name.isEmpty() ? HDRMainWindow::tr("MyImage") : name;
 }
 
+// The save dialog of the series exports: it starts in the results folder when
+// one is set, else in the remembered folder, which then takes the answer's.
+QString askTarget(HDRMainWindow& window, const QString& title, const QString& filters, QString* selectedFilter)
+{
+    const QString results = resultsFolder();
+    const QString folder = results.isEmpty() ? window.pathfromFolderSettings(kLastDialogPath) : results;
+    const QString path = HDRFileDialogs::GetSaveFileName(
+        &window, title, folder + QLatin1Char('/') + proposedName(window.m_pExposureSeries), filters, selectedFilter);
+    if (!path.isEmpty() && results.isEmpty())
+        window.pathToFolderSettings(path, kLastDialogPath, true);
+    return path;
+}
+
 bool hasExposures(const CExposureSeries* series) { return series && !series->m_vecExposures.empty(); }
 } // namespace
 
@@ -224,17 +237,12 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
 
     QString selectedFilter = kTiff16Filter;
     if (FilePath.isEmpty()) {
-        const QString results = resultsFolder();
-        const QString folder = results.isEmpty() ? pathfromFolderSettings(kLastDialogPath) : results;
-        FilePath = HDRFileDialogs::GetSaveFileName(
-            this, tr("Belichtungsreihe exportieren"), folder + QLatin1Char('/') + proposedName(m_pExposureSeries),
-            QStringLiteral("Jpeg 8-Bit (*.jpg)") + QStringLiteral(";;TIF 8-Bit (*.tif)") +
-                QStringLiteral(";;TIFF 16-Bit (*.tiff)"),
-            &selectedFilter);
+        FilePath = askTarget(*this, tr("Belichtungsreihe exportieren"),
+                             QStringLiteral("Jpeg 8-Bit (*.jpg)") + QStringLiteral(";;TIF 8-Bit (*.tif)") +
+                                 QStringLiteral(";;TIFF 16-Bit (*.tiff)"),
+                             &selectedFilter);
         if (FilePath.isEmpty())
             return;
-        if (results.isEmpty())
-            pathToFolderSettings(FilePath, kLastDialogPath, true);
     }
     QString base, extension;
     SeriesFiles::SplitTarget(FilePath, &base, &extension);
@@ -494,13 +502,8 @@ void HDRMainWindow::exportExposureSeries(QString path)
     const QString title = tr("Bildsequenz exportieren");
     QString selectedFilter = kTiff16Filter;
     if (path.isEmpty()) {
-        const QString results = resultsFolder();
-        const QString folder = results.isEmpty() ? pathfromFolderSettings(kLastDialogPath) : results;
-        path = HDRFileDialogs::GetSaveFileName(
-            this, title, folder + QLatin1Char('/') + proposedName(series),
-            QStringLiteral("TIF 8-Bit (*.tif)") + QStringLiteral(";;TIFF 16-Bit (*.tiff)"), &selectedFilter);
-        if (!path.isEmpty() && results.isEmpty())
-            pathToFolderSettings(path, kLastDialogPath, true);
+        path = askTarget(*this, title, QStringLiteral("TIF 8-Bit (*.tif)") + QStringLiteral(";;TIFF 16-Bit (*.tiff)"),
+                         &selectedFilter);
         if (path.isEmpty())
             return;
     }
