@@ -269,6 +269,10 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
         std::vector<uint16_t> table;
         if (work && gammaMethod)
             table.resize(65536);
+        if (!source || w < 1 || h < 1) {
+            HDRProgressThread::AddMessage(kSyntheticCategory, fileErrorText(FilePath), 2, 1.0f);
+            return;
+        }
         if (!work) {
             // Writing the unchanged picture n times would look like a series.
             HDRProgressThread::AddMessage(kSyntheticCategory,
