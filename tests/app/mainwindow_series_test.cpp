@@ -454,6 +454,33 @@ private slots:
         }
     }
 
+    // A file that could not be written is reported and not handed to the editor; the others are.
+    void exportHandsOnlyWrittenFilesToTheEditor()
+    {
+        if (!Series() || Series()->Count() != 3)
+            LoadBracket(m_bracket);
+        QVERIFY(QDir().mkpath(Path(QStringLiteral("partial"))));
+        CExposure* second = Series()->m_vecExposures[1];
+        unsigned short* full = second->m_pBuffer;
+        unsigned short* preview = second->m_pBufferPrev;
+        second->m_pBuffer = nullptr;
+        second->m_pBufferPrev = nullptr;
+        CLaunchRecorder launches;
+        ProgressWatcher watcher;
+        {
+            DialogHooks hooks(SaveAnswer(Path(QStringLiteral("partial/Part.tiff"))));
+            w().exportExposureSeries();
+        }
+        second->m_pBuffer = full;
+        second->m_pBufferPrev = preview;
+        QCOMPARE(launches.starts.size(), 1);
+        QCOMPARE(launches.starts[0],
+                 (QStringList{QDir::toNativeSeparators(Path(QStringLiteral("partial/Part_01.tiff"))),
+                              QDir::toNativeSeparators(Path(QStringLiteral("partial/Part_03.tiff")))}));
+        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("partial/Part_02.tiff"))));
+        QVERIFY(watcher.Log().contains(QStringLiteral("konnte nicht erstellt werden")));
+    }
+
     void exportRefusesWhatItCannotWrite_data()
     {
         QTest::addColumn<QString>("answer");
