@@ -362,6 +362,19 @@ public:
     bool SaveSuperResolutionImageFile(const QString& path, unsigned short* picture, int jpegQuality, bool hdrStage,
                                       int width, int height, const QString& metadataSource, SCropData* crop);
 
+    // ---- Series documents: significance test, mask export, exposure files
+    void RemoveUnusedImagesFromExposureSeries();
+    void SaveGrey16BufferToImage(int width, int height, unsigned short* grey);
+    // Writes one exposure: ".tif" 8-bit or ".tiff" 16-bit RGBA, alpha from the
+    // weights when alphaFromWeights is non-zero; true when the file is on disk.
+    bool ExportExposureFile(QString const& path, unsigned short* picture, unsigned short* weights, short* manualWeights,
+                            int width, int height, int alphaFromWeights, QString const& masterPath);
+    double GetAverageWeightFromExposure(unsigned short* weights, int width, int height);
+    double GetAverageWeightSharpenessFromExposure(unsigned short* picture, unsigned short* weights, int width,
+                                                  int height);
+    // Opens the files in the external program.
+    void startExternalProgram(QString application, QStringList arguments);
+
     // ---- What the image files take from their neighbours (GUI thread)
     void SetImageFileServices(SImageFileServices services);
     const SImageFileServices& ImageFileServices() const { return m_ImageFileServices; }
@@ -435,7 +448,11 @@ public slots:
     void saveProjectAs();
     void exposureSeriesBrowse();
     void historyShow();
-    void createExposureSeries();
+    // A bracketed series of 3 to 11 files made from the result picture;
+    // an empty path asks for the target.
+    void createExposureSeries(QString FilePath = QString());
+    // Every exposure as a TIFF with its weights as alpha; an empty path asks for the target.
+    void exportExposureSeries(QString path = QString());
     // True when the result file was written.
     bool saveResultImage(QString fileName = QString(), bool forSendTo = false);
     void printResultImage();

@@ -144,8 +144,8 @@ void HDRMainWindow::createActions()
     connect(this, &QObject::destroyed, [sendToMenu] { delete sendToMenu; });
 
     // 5. The remaining commands.
-    m_pCreateExposureSeriesAct = off(
-        action("BelichtungsreiheErzeugen", tr("Belichtungsreihe erzeugen..."), &HDRMainWindow::createExposureSeries));
+    m_pCreateExposureSeriesAct = off(action("BelichtungsreiheErzeugen", tr("Belichtungsreihe erzeugen..."), nullptr));
+    connect(m_pCreateExposureSeriesAct, &QAction::triggered, this, [this] { createExposureSeries(); });
     m_pSetUndoAct = off(action("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo));
     m_pGetUndoAct = off(action("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo));
     m_pTimelineWindowAct = checkable(action("Timeline", tr("Timeline"), &HDRMainWindow::OnTimelineWindowAct), false);
@@ -636,7 +636,6 @@ void HDRMainWindow::setStyleFontSizeMenuActTextIcon()
 #define ZO_REACHED(Slot)                                                                                               \
     void HDRMainWindow::Slot() { reached(#Slot); }
 ZO_REACHED(historyShow)
-ZO_REACHED(createExposureSeries)
 ZO_REACHED(sendResultImageToOrvella)
 ZO_REACHED(sendResultImageToAction)
 ZO_REACHED(sendResultImageToNo1Action)

@@ -359,7 +359,8 @@ void HDRMainWindow::updateExposureDisplay(bool showSelectedExposure, bool redraw
             m_pExposureSeriesDock->resetLabelHighlights();
         }
         m_pDisplayedExposure = nullptr;
-        for (QAction* action : {m_pSaveResultImageAct, m_pPrintResultImageAct, m_pClipboardResultImageAct})
+        for (QAction* action :
+             {m_pSaveResultImageAct, m_pCreateExposureSeriesAct, m_pPrintResultImageAct, m_pClipboardResultImageAct})
             if (action)
                 action->setEnabled(false);
         return;
@@ -391,8 +392,9 @@ void HDRMainWindow::updateExposureDisplay(bool showSelectedExposure, bool redraw
     }
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, refreshRowsOnly);
-    for (QAction* action : {m_pEditExposureLatitudeAct, m_pSaveResultImageAct, m_pPrintResultImageAct,
-                            m_pClipboardResultImageAct, m_pPostProcessingAct, m_pShowHistogramAct})
+    for (QAction* action :
+         {m_pEditExposureLatitudeAct, m_pSaveResultImageAct, m_pPrintResultImageAct, m_pClipboardResultImageAct,
+          m_pCreateExposureSeriesAct, m_pPostProcessingAct, m_pShowHistogramAct})
         if (action)
             action->setEnabled(true);
 }
