@@ -140,6 +140,26 @@ QString headerKey(const char* name)
     return QLatin1String(SRawModuleData::pcHEADER_SECTION) + QLatin1Char('/') + QLatin1String(name);
 }
 
+// Only the values active for the loaded series go into and come out of a
+// file; the others are reported and skipped.
+template <typename E> bool isWritten(E value)
+{
+    if (CRawModuleContentManagement::sIsValueActive(value))
+        return true;
+    std::cout << "  SRawModuleData::WriteToSettings() -> Skipping unused value '"
+              << SRawModuleData::GetValueName(value).toStdString() << "'." << std::endl;
+    return false;
+}
+
+template <typename E> bool isRead(E value)
+{
+    if (CRawModuleContentManagement::sIsValueActive(value))
+        return true;
+    std::cout << "  SRawModuleData::ReadFromSettings() -> Skipping unused value '"
+              << SRawModuleData::GetValueName(value).toStdString() << "' -> Using default." << std::endl;
+    return false;
+}
+
 } // namespace
 
 void SRawModuleData::Clr()
@@ -281,51 +301,31 @@ bool SRawModuleData::IsValid(const QString& hash, int type) const
 
 void SRawModuleData::WriteToSettings(EValueFloat value, QSettings& settings) const
 {
-    const QString name = GetValueName(value);
-    if (!CRawModuleContentManagement::sIsValueActive(value)) {
-        std::cout << "  SRawModuleData::WriteToSettings() -> Skipping unused value '" << name.toStdString() << "'."
-                  << std::endl;
-        return;
-    }
-    settings.setValue(paramKey(name), QVariant::fromValue(GetValue(value)));
+    if (isWritten(value))
+        settings.setValue(paramKey(GetValueName(value)), QVariant::fromValue(GetValue(value)));
 }
 
 void SRawModuleData::WriteToSettings(EValueBool value, QSettings& settings) const
 {
-    const QString name = GetValueName(value);
-    if (!CRawModuleContentManagement::sIsValueActive(value)) {
-        std::cout << "  SRawModuleData::WriteToSettings() -> Skipping unused value '" << name.toStdString() << "'."
-                  << std::endl;
-        return;
-    }
-    settings.setValue(paramKey(name), GetValue(value));
+    if (isWritten(value))
+        settings.setValue(paramKey(GetValueName(value)), GetValue(value));
 }
 
 void SRawModuleData::ReadFromSettings(EValueFloat value, const QSettings& settings, const SRawModuleData& defaults)
 {
-    const QString name = GetValueName(value);
     const float fallback = defaults.GetValue(value);
-    if (!CRawModuleContentManagement::sIsValueActive(value)) {
-        std::cout << "  SRawModuleData::ReadFromSettings() -> Skipping unused value '" << name.toStdString()
-                  << "' -> Using default." << std::endl;
+    if (!isRead(value)) {
         SetValue(value, fallback);
         return;
     }
     // A text that is no number reads 0; NaN and infinity (hand-edited or
     // damaged files) take the default; the rest is kept within 0..1.
-    const float read = settings.value(paramKey(name), QVariant::fromValue(fallback)).toFloat();
+    const float read = settings.value(paramKey(GetValueName(value)), QVariant::fromValue(fallback)).toFloat();
     SetValue(value, std::isfinite(read) ? read : fallback);
 }
 
 void SRawModuleData::ReadFromSettings(EValueBool value, const QSettings& settings, const SRawModuleData& defaults)
 {
-    const QString name = GetValueName(value);
     const bool fallback = defaults.GetValue(value);
-    if (!CRawModuleContentManagement::sIsValueActive(value)) {
-        std::cout << "  SRawModuleData::ReadFromSettings() -> Skipping unused value '" << name.toStdString()
-                  << "' -> Using default." << std::endl;
-        SetValue(value, fallback);
-        return;
-    }
-    SetValue(value, settings.value(paramKey(name), fallback).toBool());
+    SetValue(value, isRead(value) ? settings.value(paramKey(GetValueName(value)), fallback).toBool() : fallback);
 }

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 class QSettings;
 
@@ -87,6 +88,7 @@ struct SRawModuleData {
 };
 
 // The engine receives the first 352 bytes by value and reads them by slot.
+static_assert(std::is_standard_layout_v<SRawModuleData>, "offsets are only defined for a standard layout");
 static_assert(offsetof(SRawModuleData, block) == 0);
 static_assert(sizeof(VX_RAWADJUST_DATA) == 352);
 static_assert(offsetof(SRawModuleData, strName) >= 352);
