@@ -126,6 +126,8 @@ public:
     explicit CRawModuleGroupData(QObject* parent = nullptr);
     ~CRawModuleGroupData() override;
 
+    // Appends the entries of the group table, group by group.
+    void InitGroups();
     // Appends the entry to the group's list; a group outside 0..9 is ignored.
     void AppendItem(int group, const SItem& entry);
 
@@ -140,7 +142,5 @@ public:
     SItem GetItem(int group, int position) const;
 
 private:
-    void InitGroups();
-
     std::array<QVector<SItem>, iGROUP_COUNT> m_aGroups;
 };
