@@ -175,6 +175,51 @@ std::vector<Pair> pairs()
                      auto dst = std::make_shared<cv::Mat>();
                      return [b, dst] { cv::fastNlMeansDenoisingColored(*b, *dst, 10.0f, 10.0f, 5, 21); };
                  }});
+    // Four box passes of radius 10 (0.0176^1.3 x 4000 x 0.48) spread like a
+    // Gaussian of sigma sqrt(4 x ((2 x 10 + 1)^2 - 1) / 12) = 12.1.
+    v.push_back({"GaussSmooth", "GaussianBlur 16UC3, sigma 12.1", kW, kH,
+                 [](VX_Params& p) {
+                     p.p[0][0] = 0.0176f;
+                     p.p[1][1] = 100.0f;
+                 },
+                 [](cv::Mat& src) {
+                     auto dst = std::make_shared<cv::Mat>();
+                     return [&src, dst] { cv::GaussianBlur(src, *dst, cv::Size(0, 0), 12.1); };
+                 }});
+    // Radius 50: an unsharp mask whose Gaussian reaches 50 pixels at 3 sigma.
+    v.push_back({"LocalContrast", "unsharp mask 16UC3, sigma 16.7", kW, kH,
+                 [](VX_Params& p) {
+                     p.p[0][0] = 0.1f;
+                     p.p[1][0] = 0.5f;
+                     benchFlatSpline(p, 2);
+                     p.p[3][1] = 100.0f;
+                     VX_setKernelSuperquadricTable(50, &p);
+                 },
+                 [](cv::Mat& src) {
+                     auto blur = std::make_shared<cv::Mat>();
+                     auto dst = std::make_shared<cv::Mat>();
+                     return [&src, blur, dst] {
+                         cv::GaussianBlur(src, *blur, cv::Size(0, 0), 16.7);
+                         cv::addWeighted(src, 1.5, *blur, -0.5, 0.0, *dst);
+                     };
+                 }});
+    // OpenCV has no Fattal mapper; Mantiuk's is its gradient-domain one.
+    v.push_back({"TMfattal", "TonemapMantiuk, float", kW, kH,
+                 [](VX_Params& p) {
+                     p.p[0][0] = 0.02f;
+                     p.p[1][0] = 0.501f;
+                     p.p[2][0] = 0.25f;
+                     benchFlatSpline(p, 5);
+                     p.p[6][1] = 100.0f;
+                     VX_setKernelSuperquadricTable(10, &p);
+                 },
+                 [](cv::Mat& src) {
+                     auto f = std::make_shared<cv::Mat>();
+                     src.convertTo(*f, CV_32FC3, 1.0 / 65535.0);
+                     auto dst = std::make_shared<cv::Mat>();
+                     auto map = cv::createTonemapMantiuk();
+                     return [f, dst, map] { map->process(*f, *dst); };
+                 }});
     return v;
 }
 
