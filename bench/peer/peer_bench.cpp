@@ -29,7 +29,8 @@ namespace
 
 constexpr int kW = 6000;
 constexpr int kH = 4000;
-// Non-local means takes seconds per run on both sides: a third of each side.
+// Non-local means and the gradient-domain tone mappers take seconds per run
+// on both sides: a third of each side.
 constexpr int kNlmW = 2000;
 constexpr int kNlmH = 1334;
 
@@ -203,8 +204,9 @@ std::vector<Pair> pairs()
                          cv::addWeighted(src, 1.5, *blur, -0.5, 0.0, *dst);
                      };
                  }});
-    // OpenCV has no Fattal mapper; Mantiuk's is its gradient-domain one.
-    v.push_back({"TMfattal", "TonemapMantiuk, float", kW, kH,
+    // OpenCV has no Fattal mapper; Mantiuk's is its gradient-domain one. It
+    // takes minutes on the whole picture: both sides get the smaller crop.
+    v.push_back({"TMfattal", "TonemapMantiuk, float", kNlmW, kNlmH,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.02f;
                      p.p[1][0] = 0.501f;
