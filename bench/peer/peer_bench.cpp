@@ -73,6 +73,17 @@ void curve(VX_Params& p, int r)
     std::memcpy(p.p[r], pts, sizeof(pts));
 }
 
+// 1.5 x the picture - 0.5 x its Gaussian blur.
+std::function<void()> unsharpMask(cv::Mat& src, cv::Size kernel, double sigma)
+{
+    auto blur = std::make_shared<cv::Mat>();
+    auto dst = std::make_shared<cv::Mat>();
+    return [&src, blur, dst, kernel, sigma] {
+        cv::GaussianBlur(src, *blur, kernel, sigma);
+        cv::addWeighted(src, 1.5, *blur, -0.5, 0.0, *dst);
+    };
+}
+
 std::vector<Pair> pairs()
 {
     std::vector<Pair> v;
@@ -114,14 +125,7 @@ std::vector<Pair> pairs()
                      benchFlatSpline(p, 1);
                      p.p[2][1] = 100.0f;
                  },
-                 [](cv::Mat& src) {
-                     auto blur = std::make_shared<cv::Mat>();
-                     auto dst = std::make_shared<cv::Mat>();
-                     return [&src, blur, dst] {
-                         cv::GaussianBlur(src, *blur, cv::Size(3, 3), 0);
-                         cv::addWeighted(src, 1.5, *blur, -0.5, 0.0, *dst);
-                     };
-                 }});
+                 [](cv::Mat& src) { return unsharpMask(src, cv::Size(3, 3), 0.0); }});
     v.push_back({"DeNoiseVariance", "bilateralFilter d 11, float", kW, kH,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.1f;
@@ -196,14 +200,7 @@ std::vector<Pair> pairs()
                      p.p[3][1] = 100.0f;
                      VX_setKernelSuperquadricTable(50, &p);
                  },
-                 [](cv::Mat& src) {
-                     auto blur = std::make_shared<cv::Mat>();
-                     auto dst = std::make_shared<cv::Mat>();
-                     return [&src, blur, dst] {
-                         cv::GaussianBlur(src, *blur, cv::Size(0, 0), 16.7);
-                         cv::addWeighted(src, 1.5, *blur, -0.5, 0.0, *dst);
-                     };
-                 }});
+                 [](cv::Mat& src) { return unsharpMask(src, cv::Size(0, 0), 16.7); }});
     // OpenCV has no Fattal mapper; Mantiuk's is its gradient-domain one. It
     // takes minutes on the whole picture: both sides get the smaller crop.
     v.push_back({"TMfattal", "TonemapMantiuk, float", kNlmW, kNlmH,
