@@ -16,6 +16,7 @@
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
+#include "hdroperatordockwidget.h"
 #include "hdrsubwindows.h"
 #include "options.h"
 #include "postprocessing.h"

@@ -5,6 +5,7 @@
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdrstatistic.h"
+#include "hdroperatordockwidget.h"
 #include "hdrsubwindows.h"
 
 #include <QAction>

@@ -14,6 +14,7 @@
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
+#include "hdroperatordockwidget.h"
 #include "hdrsubwindows.h"
 #include "imageloader.h"
 #include "stageclock.h"

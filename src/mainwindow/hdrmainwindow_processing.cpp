@@ -10,6 +10,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
 #include "hdrprogresswindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdrsubwindows.h"
 #include "options.h"
 #include "project.h"

@@ -5,6 +5,7 @@
 #include "hdrimagepreview.h"
 #include "hdrpixmapcreator.h"
 #include "hdrpostprocessinghook.h"
+#include "hdroperatordockwidget.h"
 #include "hdrsubwindows.h"
 #include "options.h"
 

@@ -10,6 +10,7 @@
 #include "hdrmainwindow.h"
 #include "hdrslider.h"
 #include "hdrstatistic.h"
+#include "hdroperatordockwidget.h"
 #include "hdrsubwindows.h"
 #include "options.h"
 

@@ -1,0 +1,23 @@
+// The merge stage's exposure list dock.
+#pragma once
+
+#include "hdrdockwidget.h"
+
+class CExposure;
+class CExposureSeries;
+
+class HDRExposureDockWidget : public HDRDockWidget
+{
+    Q_OBJECT
+public:
+    HDRExposureDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    void GetInfoText(QString&) override {}
+    void UpdateDisplay(CExposureSeries* series, bool refreshRowsOnly);
+    CExposure* GetExposureByWeightColor(int color) const;
+    void resetLabelHighlights() {}
+
+    CExposureSeries* m_pShownSeries = nullptr;
+
+signals:
+    void weightColorSelected();
+};

@@ -1,0 +1,8 @@
+#include "cselectivepainter.h"
+
+CSelectivePainter::CSelectivePainter(QWidget* parent) : QDialog(parent)
+{
+    m_Data.iBrushPosX = m_Data.iBrushPosY = -1;
+    for (int& slot : m_Data.iTextureIndex)
+        slot = -1;
+}

@@ -1,0 +1,3 @@
+#include "cstencilpainter.h"
+
+CStencilPainter::CStencilPainter(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,3 @@
+#include "hdralgorithmbrowser.h"
+
+HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,11 @@
+#include "crawmodule.h"
+
+CRawModule* g_pRawModule = nullptr;
+
+CRawModule::CRawModule(QWidget* parent) : QDialog(parent) { g_pRawModule = this; }
+
+CRawModule::~CRawModule()
+{
+    if (g_pRawModule == this)
+        g_pRawModule = nullptr;
+}

@@ -1,0 +1,3 @@
+#include "csrcomparewindow.h"
+
+CSRCompareWindow::CSRCompareWindow(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,3 @@
+#include "hdrhistoryview.h"
+
+HDRHistoryView::HDRHistoryView(QWidget* parent) : QDialog(parent) {}
