@@ -4,8 +4,8 @@
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
-#include "hdrstatistic.h"
 #include "hdroperatordockwidget.h"
+#include "hdrstatistic.h"
 #include "hdrsubwindows.h"
 
 #include <QAction>
@@ -38,6 +38,25 @@ QSize clampedToScreen(qint64 width, qint64 height)
     const QSize room = availableRoom();
     return QSize(int(std::clamp<qint64>(width, 0, room.width())), int(std::clamp<qint64>(height, 0, room.height())));
 }
+
+// The docks and bars the interface consists of, in the order full screen
+// hides them; a new dock adds its line here.
+struct SInterfaceElement {
+    QWidget* (*widget)(const HDRMainWindow&);
+};
+const SInterfaceElement kInterfaceElements[] = {
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExposureSeriesDock; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHDROperatorDock; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPresetsDockWidget; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPostProcessingDockWidget; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHistogramDock; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExifDock; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pInfoDockWidget; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBarPaint; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBar; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pCompareDock; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pTimelineDock; }},
+};
 
 void dock(QMainWindow* window, QDockWidget* d, Qt::DockWidgetArea area, bool floating)
 {
@@ -221,17 +240,6 @@ void HDRMainWindow::persistentWindowState(bool save)
 
 void HDRMainWindow::showFullscreenClicked()
 {
-    QWidget* const elements[11] = {m_pExposureSeriesDock,
-                                   m_pHDROperatorDock,
-                                   m_pPresetsDockWidget,
-                                   m_pPostProcessingDockWidget,
-                                   m_pHistogramDock,
-                                   m_pExifDock,
-                                   m_pInfoDockWidget,
-                                   m_pToolBarPaint,
-                                   m_pToolBar,
-                                   m_pCompareDock,
-                                   m_pTimelineDock};
     QAction* const actions[] = {
         m_pEditExposureLatitudeAct, m_pEditWeightMapsAct,    m_pPostProcessingAct,      m_pShowInfoAct, m_pShowExifAct,
         m_pShowHistogramAct,        m_pShowHistogramMenuAct, m_pResetWindowPositionsAct};
@@ -242,11 +250,12 @@ void HDRMainWindow::showFullscreenClicked()
         if (m_pImagePreview && m_pImagePreview->m_pFitToScreenButton &&
             !m_pImagePreview->m_pFitToScreenButton->isChecked())
             m_pImagePreview->m_pFitToScreenButton->toggle();
-        for (int i = 0; i < 11; ++i)
-            m_abFullscreenVisible[i] = elements[i] && elements[i]->isVisible();
-        for (QWidget* element : elements)
-            if (element)
-                element->hide();
+        m_vFullscreenHidden.clear();
+        for (const SInterfaceElement& e : kInterfaceElements)
+            if (QWidget* element = e.widget(*this))
+                m_vFullscreenHidden.emplace_back(element, element->isVisible());
+        for (const auto& [element, visible] : m_vFullscreenHidden)
+            element->hide();
         for (QAction* a : actions)
             if (a)
                 a->setEnabled(false);
@@ -258,9 +267,10 @@ void HDRMainWindow::showFullscreenClicked()
             showNormal();
         if (m_pImagePreview && m_pImagePreview->m_pActualSizeButton)
             m_pImagePreview->m_pActualSizeButton->click();
-        for (int i = 0; i < 11; ++i)
-            if (elements[i])
-                elements[i]->setVisible(m_abFullscreenVisible[i]);
+        for (const auto& [element, visible] : m_vFullscreenHidden)
+            if (element)
+                element->setVisible(visible);
+        m_vFullscreenHidden.clear();
         for (QAction* a : actions)
             if (a)
                 a->setEnabled(true);

@@ -7,10 +7,10 @@
 #include "hdrdialogs.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
 #include "hdrprogresswindow.h"
-#include "hdroperatordockwidget.h"
 #include "hdrsubwindows.h"
 #include "options.h"
 #include "project.h"
@@ -186,12 +186,7 @@ void HDRMainWindow::hideAllSubWindows()
     }
     if (m_pHDROperatorDock) {
         m_pHDROperatorDock->hide();
-        const QString resetText = QCoreApplication::translate("HDROptionsWindow", "Bewegungs-Algorithmen zurücksetzen");
-        bool reset = false;
-        if (m_pOptionsWindow)
-            for (const QCheckBox* box : m_pOptionsWindow->findChildren<QCheckBox*>())
-                reset = reset || (box->text() == resetText && box->isChecked());
-        if (reset) {
+        if (OptionsValues().bResetHDRAlgorithm) {
             const QSignalBlocker block(m_pHDROperatorDock);
             m_pHDROperatorDock->ResetAllValues();
         }
@@ -499,11 +494,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
         return;
     updateDockWidgets(ePOST_PROCESSING);
     HDRPresetGroupBox* tile = m_pPresetsDockWidget ? m_pPresetsDockWidget->GetSelectedPresetGroupBox() : nullptr;
-    const auto enableTileButtons = [tile] {
-        tile->m_pResetButton->setEnabled(true);
-        if (tile->m_pSaveButton)
-            tile->m_pSaveButton->setEnabled(true);
-    };
+    const auto enableTileButtons = [tile] { tile->EnableButtons(); };
     if (!realTimeMode()) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
         if (tile && !PostProcessing::IsFullRecompute(preset))
@@ -513,7 +504,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
     const bool due = PostProcessing::IsChanged(preset) || PostProcessing::IsReload(preset);
     if (VX_UI_GetAnimMode() == 0 && tile && due) {
         PostProcessing::SetAccordingExposureSeries(preset, m_pExposureSeries);
-        PostProcessing::InitBuffer(GetActualHDRBuffer(&w, &h), QSize(w, h), tile->m_pPictureLabel->size(), true);
+        PostProcessing::InitBuffer(GetActualHDRBuffer(&w, &h), QSize(w, h), tile->PictureSize(), true);
         PostProcessing::Process(preset, unsigned(m_pExposureSeries->m_iWidth), unsigned(m_pExposureSeries->m_iHeight),
                                 true);
         tile->UpdateLabelPixmap();
@@ -584,7 +575,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
         const bool reload = PostProcessing::IsReload(preset);
         if ((thumbnailPass || reload) && tile) {
             PostProcessing::SetAccordingExposureSeries(preset, series);
-            PostProcessing::InitBuffer(source, QSize(w, h), tile->m_pPictureLabel->size(), true);
+            PostProcessing::InitBuffer(source, QSize(w, h), tile->PictureSize(), true);
             PostProcessing::Process(preset, fullWidth, fullHeight, true);
             tile->UpdateLabelPixmap();
         }

@@ -15,6 +15,11 @@ public:
     void UpdateDisplay(CExposureSeries* series, bool refreshRowsOnly);
     CExposure* GetExposureByWeightColor(int color) const;
     void resetLabelHighlights() {}
+    // Gives the exposures the weight-painting colours red, green and blue / takes them away.
+    void AutoSelectWeightColors();
+    void ClearAllWeightColors();
+    // Scrolls the list to the master exposure.
+    void ScrollToCenter();
 
     CExposureSeries* m_pShownSeries = nullptr;
 

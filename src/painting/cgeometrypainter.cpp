@@ -1,5 +1,7 @@
 #include "cgeometrypainter.h"
 
+#include "pendingslot.h"
+
 CGeometryPainter* g_pGeometryPainter = nullptr;
 
 CGeometryPainter::CGeometryPainter(QWidget* parent) : QDialog(parent) { g_pGeometryPainter = this; }
@@ -9,3 +11,5 @@ CGeometryPainter::~CGeometryPainter()
     if (g_pGeometryPainter == this)
         g_pGeometryPainter = nullptr;
 }
+
+void CGeometryPainter::CreateShortcuts(CShortcutHelper*) { ZO_PENDING_SLOT(); }

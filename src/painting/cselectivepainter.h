@@ -6,10 +6,14 @@
 
 #include <QDialog>
 
+class CShortcutHelper;
+
 class CSelectivePainter : public QDialog
 {
 public:
     explicit CSelectivePainter(QWidget* parent);
+    // Registers the window's key bindings under its own category.
+    void CreateShortcuts(CShortcutHelper* helper);
     const SSePa_Data* GetData() const { return &m_Data; }
 
 private:

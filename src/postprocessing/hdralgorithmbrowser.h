@@ -3,8 +3,12 @@
 
 #include <QDialog>
 
+class CShortcutHelper;
+
 class HDRAlgorithmBrowser : public QDialog
 {
 public:
     explicit HDRAlgorithmBrowser(QWidget* parent);
+    // Registers the window's key bindings under its own category.
+    void CreateShortcuts(CShortcutHelper* helper);
 };

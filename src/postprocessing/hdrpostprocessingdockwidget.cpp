@@ -1,6 +1,7 @@
 #include "hdrpostprocessingdockwidget.h"
 
 #include "VX_settings.h"
+#include "exposure.h"
 #include "hdrmainwindow.h"
 
 #include <QPushButton>
@@ -61,12 +62,11 @@ void HDRPostProcessingDockWidget::SetExportAreaByImportApplication(QString appli
 
 namespace
 {
-// The send-back belongs to the main window; it is reached by name, as the
-// merge dock does.
+// The send-back belongs to the main window.
 void sendToImportApplication()
 {
     if (g_pHDRMainWindow)
-        QMetaObject::invokeMethod(g_pHDRMainWindow, "SendToImportApplication", Qt::DirectConnection);
+        g_pHDRMainWindow->SendToImportApplication();
 }
 } // namespace
 
@@ -88,6 +88,16 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 }
 
 void HDRPostProcessingDockWidget::UpdateRadarLabel(float, float) {}
+
+SPostProcessingWindowState HDRPostProcessingDockWidget::WindowState() const
+{
+    SPostProcessingWindowState state;
+    state.m_bDockPresent = false;
+    state.m_bSCA = CExposure::sm_PrepareOptions.m_bSCA;
+    std::copy(std::begin(CExposure::sm_PrepareOptions.m_afLuminanceSliders),
+              std::end(CExposure::sm_PrepareOptions.m_afLuminanceSliders), state.m_afLuminanceSliders);
+    return state;
+}
 
 void HDRPostProcessingDockWidget::UpdatePostProcessing(bool changed, bool fullRecompute)
 {

@@ -4,6 +4,7 @@
 
 #include "hdrdockwidget.h"
 #include "hdrpostprocessinghook.h"
+#include "postprocessing.h"
 
 #include <QString>
 
@@ -27,6 +28,9 @@ public:
     void UpdateRadarTooltip(QString text) { m_strRadarTooltip = text; }
     void SetCurrentPostProcessing(CPostProcessing* preset) { m_pPostProcessing = preset; }
     CPostProcessing* GetCurrentPostProcessing() const { return m_pPostProcessing; }
+    // The dock's values a pipeline run takes (GUI thread). Until the film and
+    // grain controls exist the dock reports none, so presets keep their own.
+    SPostProcessingWindowState WindowState() const;
     // Marks the edited preset and has the main window recompute it.
     void UpdatePostProcessing(bool changed, bool fullRecompute);
 

@@ -21,6 +21,14 @@ HDRPresetGroupBox::HDRPresetGroupBox(CPostProcessing* preset, HDRPresetsDockWidg
     m_pSaveButton->setEnabled(false);
 }
 
+QSize HDRPresetGroupBox::PictureSize() const { return m_pPictureLabel->size(); }
+
+void HDRPresetGroupBox::EnableButtons()
+{
+    m_pResetButton->setEnabled(true);
+    m_pSaveButton->setEnabled(true);
+}
+
 void HDRPresetGroupBox::UpdateLabelPixmap() { m_pPictureLabel->setPixmap(PostProcessing::CreatePixmap(true, true)); }
 
 void HDRPresetGroupBox::labelClicked()

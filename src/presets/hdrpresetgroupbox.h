@@ -18,6 +18,10 @@ public:
     // Shows the thumbnail buffer as the tile's picture.
     void UpdateLabelPixmap();
     void SetLabelHighlight(bool on) { m_bHighlighted = on; }
+    // The size of the tile's picture, which its preview is computed for.
+    QSize PictureSize() const;
+    // The preset was edited: its reset and save buttons are offered.
+    void EnableButtons();
     // Acts as a click on the picture: the dock applies the tile's preset.
     void labelClicked();
 

@@ -44,3 +44,7 @@ void HDRRAWDevelopmentWindow::recoverGroupboxStates()
     o.m_bAlignment = m_bAlignmentRemembered;
     o.m_bDeGhost = m_bDeGhostRemembered;
 }
+
+SExposureLoadOptions HDRRAWDevelopmentWindow::LoadOptions() const { return CExposure::sm_LoadOptions; }
+
+SExposurePrepareOptions HDRRAWDevelopmentWindow::PrepareOptions() const { return CExposure::sm_PrepareOptions; }

@@ -1,6 +1,8 @@
 // The RAW development and load options window.
 #pragma once
 
+#include "exposureprepare.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -13,6 +15,14 @@ public:
     // "Fenster immer anzeigen"
     QCheckBox* m_pShowAlwaysCheckBox;
     bool m_bAccepted = false;
+
+    // The window's values: how pictures are loaded and how a series is
+    // prepared. The loaders keep them in the exposures' options, which this
+    // window owns; until its controls exist they hold their defaults.
+    SExposureLoadOptions LoadOptions() const;
+    SExposurePrepareOptions PrepareOptions() const;
+    // The picture type chosen ("Motiv"): 0 none, 1 to 9.
+    int ImageTypeIndex() const { return 0; }
 
     // The checkable groups (colour space, white balance, denoise, optimisation,
     // alignment, de-ghosting) switch the preparation steps the loaders run;

@@ -3,8 +3,12 @@
 
 #include <QDialog>
 
+class CShortcutHelper;
+
 class CSRCompareWindow : public QDialog
 {
 public:
     explicit CSRCompareWindow(QWidget* parent);
+    // Registers the window's key bindings under its own category.
+    void CreateShortcuts(CShortcutHelper* helper);
 };

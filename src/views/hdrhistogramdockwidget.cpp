@@ -22,3 +22,16 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(QString const& title, QWidget* pa
 }
 
 void HDRHistogramDockWidget::SetPixmap(QPixmap const& pixmap) { m_pHistogramLabel->setPixmap(pixmap); }
+
+SHistogramFlags HDRHistogramDockWidget::HistogramFlags() const
+{
+    SHistogramFlags flags;
+    flags.luminance = m_pLuminanceCheckBox->isChecked();
+    flags.red = m_pRedCheckBox->isChecked();
+    flags.green = m_pGreenCheckBox->isChecked();
+    flags.blue = m_pBlueCheckBox->isChecked();
+    flags.cumulative = m_pCumulativeCheckBox->isChecked();
+    return flags;
+}
+
+QSize HDRHistogramDockWidget::HistogramSize() const { return m_pHistogramLabel->size(); }

@@ -7,6 +7,11 @@
 class QCheckBox;
 class QLabel;
 
+// The channels the histogram shows.
+struct SHistogramFlags {
+    bool luminance = true, red = true, green = true, blue = true, cumulative = false;
+};
+
 class HDRHistogramDockWidget : public HDRDockWidget
 {
     Q_OBJECT
@@ -14,6 +19,9 @@ public:
     HDRHistogramDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
     void GetInfoText(QString&) override {}
     void SetPixmap(QPixmap const& pixmap);
+    SHistogramFlags HistogramFlags() const;
+    // The size of the histogram picture.
+    QSize HistogramSize() const;
 
     QCheckBox* m_pLuminanceCheckBox;
     QCheckBox* m_pRedCheckBox;
