@@ -40,22 +40,31 @@ QSize clampedToScreen(qint64 width, qint64 height)
 }
 
 // The docks and bars the interface consists of, in the order full screen
-// hides them; a new dock adds its line here.
+// hides them, with the command that shows the element and the key under
+// which "window.ini" keeps its check state (none for the stage docks and
+// bars); a new dock adds its line here.
 struct SInterfaceElement {
     QWidget* (*widget)(const HDRMainWindow&);
+    QAction* HDRMainWindow::*command;
+    const char* checkedKey;
 };
 const SInterfaceElement kInterfaceElements[] = {
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExposureSeriesDock; }},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHDROperatorDock; }},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPresetsDockWidget; }},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPostProcessingDockWidget; }},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHistogramDock; }},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExifDock; }},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pInfoDockWidget; }},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBarPaint; }},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBar; }},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pCompareDock; }},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pTimelineDock; }},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExposureSeriesDock; }, nullptr, nullptr},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHDROperatorDock; }, nullptr, nullptr},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPresetsDockWidget; }, nullptr, nullptr},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPostProcessingDockWidget; }, nullptr, nullptr},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHistogramDock; }, &HDRMainWindow::m_pShowHistogramAct,
+     "histogramact/checked"},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExifDock; }, &HDRMainWindow::m_pShowExifAct,
+     "exifact/checked"},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pInfoDockWidget; }, &HDRMainWindow::m_pShowInfoAct,
+     "infoact/checked"},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBarPaint; }, nullptr, nullptr},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBar; }, nullptr, nullptr},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pCompareDock; }, &HDRMainWindow::m_pCompareWindowAct,
+     pcCOMPARE_WINDOW_CHECKED_ID},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pTimelineDock; }, &HDRMainWindow::m_pTimelineWindowAct,
+     "timelinewindowact/checked"},
 };
 
 void dock(QMainWindow* window, QDockWidget* d, Qt::DockWidgetArea area, bool floating)
@@ -167,15 +176,13 @@ void HDRMainWindow::persistentWindowState(bool save)
         ini.setValue(QStringLiteral("window/state"), saveState(0));
         ini.setValue(QStringLiteral("presetsdock/width"), m_pPresetsDockWidget->width());
         ini.setValue(QStringLiteral("presetsdock/height"), m_pPresetsDockWidget->height());
-        ini.setValue(QStringLiteral("infoact/checked"), m_pShowInfoAct->isChecked());
         ini.setValue(QStringLiteral("infodock/width"), m_pInfoDockWidget->width());
         ini.setValue(QStringLiteral("infodock/height"), m_pInfoDockWidget->height());
-        ini.setValue(QStringLiteral("exifact/checked"), m_pShowExifAct->isChecked());
-        ini.setValue(QStringLiteral("histogramact/checked"), m_pShowHistogramAct->isChecked());
+        for (const SInterfaceElement& e : kInterfaceElements)
+            if (e.checkedKey)
+                ini.setValue(QString::fromLatin1(e.checkedKey), (this->*e.command)->isChecked());
         ini.setValue(QStringLiteral("framecoloract/checked"), m_pFrameColorAct->isChecked());
         ini.setValue(QStringLiteral("imagepreview/additional/checked"), additional);
-        ini.setValue(QString::fromLatin1(pcCOMPARE_WINDOW_CHECKED_ID), m_pCompareWindowAct->isChecked());
-        ini.setValue(QStringLiteral("timelinewindowact/checked"), m_pTimelineWindowAct->isChecked());
         ini.sync();
         if (ini.status() != QSettings::NoError)
             std::cout << "HDRMainWindow::persistentWindowState() -> window.ini not written" << std::endl;
@@ -203,36 +210,26 @@ void HDRMainWindow::persistentWindowState(bool save)
     // 3.
     if (has("presetsdock/width") && has("presetsdock/height"))
         m_pPresetsDockWidget->resize(storedSize("presetsdock/width", "presetsdock/height"));
-    // 4.
-    if (has("infoact/checked"))
-        m_pShowInfoAct->setChecked(flag("infoact/checked"));
+    // 4. The commands of the docks; only the histogram tool bar's state is
+    // stored, the menu's follows it.
+    for (const SInterfaceElement& e : kInterfaceElements)
+        if (e.checkedKey && has(e.checkedKey))
+            (this->*e.command)->setChecked(flag(e.checkedKey));
+    if (has("histogramact/checked"))
+        m_pShowHistogramMenuAct->setChecked(m_pShowHistogramAct->isChecked());
     // 5.
     if (has("infodock/width") && has("infodock/height"))
         m_pInfoDockWidget->resize(storedSize("infodock/width", "infodock/height"));
-    // 6.
-    if (has("exifact/checked"))
-        m_pShowExifAct->setChecked(flag("exifact/checked"));
-    // 7. Only the tool bar's state is stored; the menu's follows it.
-    if (has("histogramact/checked")) {
-        m_pShowHistogramAct->setChecked(flag("histogramact/checked"));
-        m_pShowHistogramMenuAct->setChecked(flag("histogramact/checked"));
-    }
-    // 8. Toggled, so that its handlers run, only when it changes.
+    // 6. Toggled, so that its handlers run, only when it changes.
     if (has("framecoloract/checked") && flag("framecoloract/checked") != m_pFrameColorAct->isChecked())
         m_pFrameColorAct->toggle();
-    // 9.
+    // 7.
     if (has("imagepreview/additional/checked") && m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
         m_pImagePreview->m_pAdditionalButton->setChecked(flag("imagepreview/additional/checked"));
-    // 10.
+    // 8.
     m_pInfoDockWidget->setVisible(m_pShowInfoAct->isEnabled() && m_pShowInfoAct->isChecked());
     m_pInfoDockWidgetStart->setVisible(!m_pShowInfoAct->isEnabled());
-    // 11.
-    if (has(pcCOMPARE_WINDOW_CHECKED_ID))
-        m_pCompareWindowAct->setChecked(flag(pcCOMPARE_WINDOW_CHECKED_ID));
-    // 12.
-    if (has("timelinewindowact/checked"))
-        m_pTimelineWindowAct->setChecked(flag("timelinewindowact/checked"));
-    // 13.
+    // 9.
     SetTimelineVisibleByEntryAmount();
 }
 
