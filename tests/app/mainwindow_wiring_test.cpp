@@ -90,6 +90,28 @@ private slots:
         QVERIFY(QFileInfo::exists(result));
     }
 
+    // With a series loaded the merge stage's 32-bit file is fused from the exposures.
+    void mergeStageFloatSaveFusesTheLoadedSeries()
+    {
+        TemporaryHome home;
+        const int oldAsk = VX_UI_GetAskForSaveProjectMode();
+        VX_UI_SetAskForSaveProjectMode(0);
+        const auto restore = qScopeGuard([&] { VX_UI_SetAskForSaveProjectMode(oldAsk); });
+        QVERIFY(QDir().mkpath(home.Path() + QStringLiteral("/pictures")));
+        const QStringList files = DoubledVeniceFiles(home.Path() + QStringLiteral("/pictures"));
+        QCOMPARE(files.size(), 3);
+        HDRMainWindow w;
+        w.loadExposureLatitude(files, true);
+        QVERIFY(w.m_pExposureSeries);
+        const int width = w.m_pExposureSeries->m_iWidth, height = w.m_pExposureSeries->m_iHeight;
+        std::vector<unsigned short> picture(size_t(width) * size_t(height) * 3, 0x4000);
+        const QString path = QDir(home.Path()).filePath(QStringLiteral("merged.pfm"));
+        CaptureCout out;
+        QVERIFY(w.SaveImageFile(path, picture.data(), 100, true, nullptr, width, height, QString(), nullptr));
+        QVERIFY2(out.Text().contains(QStringLiteral("32bit image from HDR fusion")), qPrintable(out.Text()));
+        QVERIFY(QFileInfo(path).size() > qint64(width) * height * 3 * 4);
+    }
+
     void previewRequestsReachTheMainWindowAndLogOnce()
     {
         TemporaryHome home;
