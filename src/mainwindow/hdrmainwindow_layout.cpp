@@ -4,6 +4,7 @@
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdrmainwindow_elements.h"
 #include "hdroperatordockwidget.h"
 #include "hdrstatistic.h"
 #include "hdrsubwindows.h"
@@ -39,34 +40,6 @@ QSize clampedToScreen(qint64 width, qint64 height)
     return QSize(int(std::clamp<qint64>(width, 0, room.width())), int(std::clamp<qint64>(height, 0, room.height())));
 }
 
-// The docks and bars the interface consists of, in the order full screen
-// hides them, with the command that shows the element and the key under
-// which "window.ini" keeps its check state (none for the stage docks and
-// bars); a new dock adds its line here.
-struct SInterfaceElement {
-    QWidget* (*widget)(const HDRMainWindow&);
-    QAction* HDRMainWindow::*command;
-    const char* checkedKey;
-};
-const SInterfaceElement kInterfaceElements[] = {
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExposureSeriesDock; }, nullptr, nullptr},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHDROperatorDock; }, nullptr, nullptr},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPresetsDockWidget; }, nullptr, nullptr},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPostProcessingDockWidget; }, nullptr, nullptr},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHistogramDock; }, &HDRMainWindow::m_pShowHistogramAct,
-     "histogramact/checked"},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExifDock; }, &HDRMainWindow::m_pShowExifAct,
-     "exifact/checked"},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pInfoDockWidget; }, &HDRMainWindow::m_pShowInfoAct,
-     "infoact/checked"},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBarPaint; }, nullptr, nullptr},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBar; }, nullptr, nullptr},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pCompareDock; }, &HDRMainWindow::m_pCompareWindowAct,
-     pcCOMPARE_WINDOW_CHECKED_ID},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pTimelineDock; }, &HDRMainWindow::m_pTimelineWindowAct,
-     "timelinewindowact/checked"},
-};
-
 void dock(QMainWindow* window, QDockWidget* d, Qt::DockWidgetArea area, bool floating)
 {
     if (!d)
@@ -74,7 +47,29 @@ void dock(QMainWindow* window, QDockWidget* d, Qt::DockWidgetArea area, bool flo
     d->setFloating(floating);
     window->addDockWidget(area, d);
 }
+
+// The interface elements, in the order full screen hides them.
+const SInterfaceElement kInterfaceElements[] = {
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExposureSeriesDock; }, nullptr, nullptr, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHDROperatorDock; }, nullptr, nullptr, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPresetsDockWidget; }, nullptr, nullptr, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPostProcessingDockWidget; }, nullptr, nullptr, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHistogramDock; }, &HDRMainWindow::m_pShowHistogramAct,
+     "histogramact/checked", true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExifDock; }, &HDRMainWindow::m_pShowExifAct,
+     "exifact/checked", true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pInfoDockWidget; }, &HDRMainWindow::m_pShowInfoAct,
+     "infoact/checked", false},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBarPaint; }, nullptr, nullptr, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBar; }, nullptr, nullptr, false},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pCompareDock; }, &HDRMainWindow::m_pCompareWindowAct,
+     pcCOMPARE_WINDOW_CHECKED_ID, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pTimelineDock; }, &HDRMainWindow::m_pTimelineWindowAct,
+     "timelinewindowact/checked", true},
+};
 } // namespace
+
+std::span<const SInterfaceElement> InterfaceElements() { return kInterfaceElements; }
 
 void HDRMainWindow::restoreDefaultWindowState()
 {

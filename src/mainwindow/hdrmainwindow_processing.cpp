@@ -1,6 +1,7 @@
 // The processing loop: stages and their docks, re-merging the series,
 // re-running the current post-processing preset, showing the result.
 #include "hdrmainwindow.h"
+#include "hdrmainwindow_elements.h"
 
 #include "VX_settings.h"
 #include "exposureseries.h"
@@ -178,28 +179,20 @@ void HDRMainWindow::highlightPostProcessingDockWidget()
 
 void HDRMainWindow::hideAllSubWindows()
 {
-    if (m_pToolBarPaint)
-        m_pToolBarPaint->hide();
-    if (m_pExposureSeriesDock) {
+    // The stage docks come to the front of their tab groups before they go.
+    if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->raise();
-        m_pExposureSeriesDock->hide();
-    }
-    if (m_pHDROperatorDock) {
-        m_pHDROperatorDock->hide();
-        if (OptionsValues().bResetHDRAlgorithm) {
-            const QSignalBlocker block(m_pHDROperatorDock);
-            m_pHDROperatorDock->ResetAllValues();
-        }
-    }
-    if (m_pPresetsDockWidget) {
+    if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->raise();
-        m_pPresetsDockWidget->hide();
+    for (const SInterfaceElement& e : InterfaceElements())
+        if (QWidget* element = e.widget(*this); element && e.hiddenWithoutSeries)
+            element->hide();
+    if (m_pHDROperatorDock && OptionsValues().bResetHDRAlgorithm) {
+        const QSignalBlocker block(m_pHDROperatorDock);
+        m_pHDROperatorDock->ResetAllValues();
     }
-    if (m_pPostProcessingDockWidget)
-        m_pPostProcessingDockWidget->hide();
     m_pCurrentPostProcessing = nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pExifDock, m_pHistogramDock, m_pImagePreview, m_pToolBarImage,
-                                                      m_pCompareDock, m_pTimelineDock})
+    for (QWidget* w : {static_cast<QWidget*>(m_pImagePreview), static_cast<QWidget*>(m_pToolBarImage)})
         if (w)
             w->hide();
 }
