@@ -210,9 +210,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool 
 
 void HDRMainWindow::postLoad(bool stageGiven, bool postProcessingStage, bool)
 {
-    const int firstImageChoice = g_pOptionsWindow && g_pOptionsWindow->m_pAutoFirstImageComboBox
-                                     ? g_pOptionsWindow->m_pAutoFirstImageComboBox->currentIndex()
-                                     : 1;
+    const int firstImageChoice = OptionsValues().iAutoFirstImage;
     const bool postProcessingShown = stageGiven ? postProcessingStage : firstImageChoice != 0;
     const auto showIf = [](QWidget* widget, bool visible) {
         if (widget)

@@ -335,7 +335,7 @@ namespace
 // The safety question before a whole-map operation; true when it may run.
 bool confirmed(HDRMainWindow* window, const HDROptionsWindow* options, const QString& title, const QString& text)
 {
-    if (!options || !options->m_pAutoSafeBoxCheckBox || !options->m_pAutoSafeBoxCheckBox->isChecked())
+    if (!options || !window->SafetyQuestionsEnabled())
         return true;
     HDRMessageBox question(window, QMessageBox::Question, title, text, HDRMainWindow::tr("Ja"),
                            HDRMainWindow::tr("Nein"));

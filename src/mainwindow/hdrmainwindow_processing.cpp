@@ -212,8 +212,7 @@ bool HDRMainWindow::prepareExposureSeries()
 {
     bool result = true;
     if (!m_pExposureSeries) {
-        if (VX_UI_GetRawDevOnLoadMode() == 1 && m_pRAWDevelopmentWindow &&
-            m_pRAWDevelopmentWindow->m_pShowAlwaysCheckBox->isChecked())
+        if (VX_UI_GetRawDevOnLoadMode() == 1 && m_pRAWDevelopmentWindow && m_pRAWDevelopmentWindow->ShowAlways())
             result = rawDevelopment();
         if (m_pHDROperatorDock)
             m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();

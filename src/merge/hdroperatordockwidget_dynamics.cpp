@@ -36,7 +36,7 @@ namespace
 constexpr int kCurveWidth = 255;
 constexpr int kCurveHeight = 150;
 
-bool SafetyQuery() { return g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked(); }
+bool SafetyQuery() { return g_pOptionsWindow && g_pOptionsWindow->Values().bAutoSafeBox; }
 
 CExposureSeries* CurrentSeries() { return g_pHDRMainWindow ? g_pHDRMainWindow->m_pExposureSeries : nullptr; }
 

@@ -45,6 +45,8 @@ void HDRRAWDevelopmentWindow::recoverGroupboxStates()
     o.m_bDeGhost = m_bDeGhostRemembered;
 }
 
+bool HDRRAWDevelopmentWindow::ShowAlways() const { return m_pShowAlwaysCheckBox->isChecked(); }
+
 SExposureLoadOptions HDRRAWDevelopmentWindow::LoadOptions() const { return CExposure::sm_LoadOptions; }
 
 SExposurePrepareOptions HDRRAWDevelopmentWindow::PrepareOptions() const { return CExposure::sm_PrepareOptions; }

@@ -15,6 +15,8 @@ public:
     // "Fenster immer anzeigen"
     QCheckBox* m_pShowAlwaysCheckBox;
     bool m_bAccepted = false;
+    // "Fenster immer anzeigen": the window opens before every series is loaded.
+    bool ShowAlways() const;
 
     // The window's values: how pictures are loaded and how a series is
     // prepared. The loaders keep them in the exposures' options, which this

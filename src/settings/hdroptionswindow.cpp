@@ -103,6 +103,9 @@ SOptionsValues HDROptionsWindow::Values() const
     SOptionsValues values = m_Values;
     values.bAutoSafeBox = m_pAutoSafeBoxCheckBox->isChecked();
     values.bAutoRawDevOnImport = m_pAutoRawDevOnImportCheckBox->isChecked();
+    values.iAutoFirstImage = m_pAutoFirstImageComboBox->currentIndex();
+    values.bAutoSaveImagePreviewMode = m_pAutoSaveImagePreviewModeCheckBox->isChecked();
+    values.bAutoSaveImageCropWindow = m_pAutoSaveImageCropWindowCheckBox->isChecked();
     return values;
 }
 
@@ -111,4 +114,7 @@ void HDROptionsWindow::SetValues(const SOptionsValues& values)
     m_Values = values;
     m_pAutoSafeBoxCheckBox->setChecked(values.bAutoSafeBox);
     m_pAutoRawDevOnImportCheckBox->setChecked(values.bAutoRawDevOnImport);
+    m_pAutoFirstImageComboBox->setCurrentIndex(values.iAutoFirstImage);
+    m_pAutoSaveImagePreviewModeCheckBox->setChecked(values.bAutoSaveImagePreviewMode);
+    m_pAutoSaveImageCropWindowCheckBox->setChecked(values.bAutoSaveImageCropWindow);
 }

@@ -33,6 +33,12 @@ struct SOptionsValues {
     bool bAutoUndoHDRpaint = false;
     // "automatics/m_pAutoRawDevOnImportCheckBox": "Bildvorbereitung bei Import anzeigen".
     bool bAutoRawDevOnImport = true;
+    // "automatics/m_pAutoFirstImageComboBox": the stage after loading, 0 merged picture, 1 post-processing.
+    int iAutoFirstImage = 1;
+    // "automatics/m_pAutoSaveImagePreviewModeCheckBox", "automatics/m_pAutoSaveImageCropWindowCheckBox":
+    // a result save recomputes the full size without asking / shows the crop window first.
+    bool bAutoSaveImagePreviewMode = true;
+    bool bAutoSaveImageCropWindow = true;
     // "fileformat/...": the writers' compression, interlace and JPEG quality.
     SImageSaveSettings fileFormat;
     // "external/editorname" ... "external/editorname12": the send-to entries' texts.
