@@ -12,6 +12,7 @@
 #include "hdrdialogs.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
+#include "hdrlowmemoryquestion.h"
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
@@ -229,6 +230,8 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     CExposureSeries::sm_WindowHooks.outOfMemory = [this] {
         QMetaObject::invokeMethod(this, &HDRMainWindow::AnswerOutOfMemory, Qt::QueuedConnection);
     };
+    // Loads run on the GUI thread; the batch road never asks.
+    CExposureSeries::sm_WindowHooks.askLowMemory = HDRAskLowMemory;
     CPostProcessing::SetOutOfMemoryHandler(
         [this] { QMetaObject::invokeMethod(this, &HDRMainWindow::AnswerOutOfMemory, Qt::QueuedConnection); });
     // Runs take the painter's record with the window state on the GUI thread.
