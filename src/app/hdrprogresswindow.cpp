@@ -3,6 +3,7 @@
 #include "GUI_Clock.h"
 #include "VX_message.h"
 #include "VX_settings.h"
+#include "VX_tsan.h"
 #include "globalstate.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
@@ -317,6 +318,15 @@ namespace
 // counts how deep the GUI thread is in doing so.
 std::atomic<int> s_iEventPumpDepth{0};
 
+// QWaitCondition gives the mutex up and takes it again inside Qt, where a
+// thread sanitizer cannot see it: both are marked (see VX_tsan.h).
+template <typename Deadline> void waitOn(QWaitCondition& condition, QMutex& mutex, Deadline deadline)
+{
+    VX_TsanMutexUnlocked(&mutex);
+    condition.wait(&mutex, deadline);
+    VX_TsanMutexLocked(&mutex);
+}
+
 void PumpEvents(QEventLoop::ProcessEventsFlags flags)
 {
     const QCoreApplication* app = QCoreApplication::instance();
@@ -444,6 +454,7 @@ HDRProgressThread::~HDRProgressThread()
         }
     }
     wait();
+    VX_TsanAcquire(this); // the thread has ended
     if (m_pWindow) {
         QElapsedTimer timer;
         timer.start();
@@ -587,6 +598,7 @@ void HDRProgressThread::Finish(bool force)
         if (m_bFinished) {
             lock.unlock();
             wait();
+            VX_TsanAcquire(this); // the thread has ended
             return;
         }
     }
@@ -626,13 +638,14 @@ void HDRProgressThread::Finish(bool force)
             {
                 QMutexLocker lock(&m_Mutex);
                 if (m_bWaitForContinue)
-                    m_WaitCondition.wait(&m_Mutex, 50);
+                    waitOn(m_WaitCondition, m_Mutex, 50);
             }
             PumpEvents(QEventLoop::AllEvents);
         }
         guard.Release();
     }
     wait();
+    VX_TsanAcquire(this); // the thread has ended
 }
 
 void HDRProgressThread::ClockAdvanced()
@@ -650,6 +663,7 @@ void HDRProgressThread::continueClicked()
 
 void HDRProgressThread::run()
 {
+    const VX_TsanReleaseAtEnd handOver(this);
     if (IsProgressDisplayOff())
         return;
     {
@@ -662,13 +676,13 @@ void HDRProgressThread::run()
         return;
     for (double left = m_dShowAtMs - GUI::ClockNowMs(); !m_bFinished && left > 0.0;
          left = m_dShowAtMs - GUI::ClockNowMs())
-        m_WaitCondition.wait(&m_Mutex, QDeadlineTimer(qint64(std::ceil(left)), Qt::PreciseTimer));
+        waitOn(m_WaitCondition, m_Mutex, QDeadlineTimer(qint64(std::ceil(left)), Qt::PreciseTimer));
     if (m_bFinished && !m_bWaitForContinue)
         return;
     if (m_pWindow)
         emit showWindow();
     while (!m_bFinished)
-        m_WaitCondition.wait(&m_Mutex, 250);
+        waitOn(m_WaitCondition, m_Mutex, 250);
     while (m_bWaitForContinue)
-        m_WaitCondition.wait(&m_Mutex, 250);
+        waitOn(m_WaitCondition, m_Mutex, 250);
 }

@@ -13,6 +13,7 @@
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdroperatordockwidget.h"
+#include "hdrlowmemoryquestion.h"
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"

@@ -5,6 +5,7 @@
 #include "VX_imagelib.h"
 #include "VX_statistics.h"
 #include "exposure.h"
+#include "freeimagetags.h"
 #include "hdrprogresswindow.h"
 #include "imageloader.h"
 
@@ -428,8 +429,7 @@ FIBITMAP* HDRMainWindow::RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
         return bitmap;
-    const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
-    const QString value = QString::fromUtf8(text ? text : "");
+    const QString value = FreeImageTagText(FIMD_EXIF_MAIN, tag);
     double angle = 0.0;
     bool upsideDown = false;
     if (value.contains(QLatin1String("top, left side")))

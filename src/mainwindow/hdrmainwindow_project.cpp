@@ -197,6 +197,9 @@ void loadParticipants(QSettings& settings, const QString& folder)
 
 void HDRMainWindow::saveProjectFile()
 {
+    // The progress reports turn the event loop: a merge or pipeline run asked
+    // for meanwhile waits until the project is written.
+    const CRunScope run(*this);
     m_bLastProjectSaveSucceeded = false;
     SetSaveMode(8);
     HDRProgressThread progress(1, progressTitle("Projekt speichern"), 0);
@@ -321,6 +324,8 @@ void HDRMainWindow::saveProjectFile()
 
 void HDRMainWindow::openProjectFile()
 {
+    // Requests that arrive while the project is read and merged wait for it.
+    const CRunScope run(*this);
     const SProjectNames names(m_strProjectPath);
     // A save that was interrupted is finished or discarded before anything is read.
     settleProjectSwitchLogged(m_strProjectPath, names);

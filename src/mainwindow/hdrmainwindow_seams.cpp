@@ -5,6 +5,7 @@
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
+#include "hdrlowmemoryquestion.h"
 #include "hdrmainwindow.h"
 #include "hdrsubwindows.h"
 #include "postprocessing.h"
@@ -80,6 +81,8 @@ void HDRMainWindow::InstallSeams()
     CExposureSeries::sm_WindowHooks.outOfMemory = [this] {
         QMetaObject::invokeMethod(this, &HDRMainWindow::AnswerOutOfMemory, Qt::QueuedConnection);
     };
+    // Loads run on the GUI thread; the batch road never asks.
+    CExposureSeries::sm_WindowHooks.askLowMemory = HDRAskLowMemory;
 
     // ---- The pipeline.
     CPostProcessing::SetOutOfMemoryHandler(
@@ -127,6 +130,7 @@ QStringList HDRMainWindow::MissingSeams() const
     check(bool(hooks.mergeFinished), "sm_WindowHooks.mergeFinished");
     check(bool(hooks.previewViewport), "sm_WindowHooks.previewViewport");
     check(bool(hooks.outOfMemory), "sm_WindowHooks.outOfMemory");
+    check(bool(hooks.askLowMemory), "sm_WindowHooks.askLowMemory");
     check(CPostProcessing::HasOutOfMemoryHandler(), "CPostProcessing::SetOutOfMemoryHandler");
     check(CPostProcessing::HasWindowStateProvider(), "CPostProcessing::SetWindowStateProvider");
     check(CPostProcessing::HasSelectivePainterProvider(), "CPostProcessing::SetSelectivePainterProvider");

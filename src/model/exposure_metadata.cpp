@@ -3,6 +3,8 @@
 // GPS position in decimal degrees.
 #include "exposure.h"
 
+#include "freeimagetags.h"
+
 #include "VX_settings.h"
 #include "VX_system.h"
 
@@ -16,12 +18,6 @@ namespace
 
 // Integer value of a text; 0 when it is not one.
 int toInt(const QString& text) { return text.trimmed().toInt(); }
-
-QString tagText(FREE_IMAGE_MDMODEL model, FITAG* tag)
-{
-    const char* text = FreeImage_TagToString(model, tag, nullptr);
-    return text ? QString::fromUtf8(text) : QString();
-}
 
 // Shutter denominators snap to the values cameras show.
 int snapShutter(int d)
@@ -79,7 +75,7 @@ void CExposure::SetDateTime(FIBITMAP* bitmap)
         m_iCaptureTime = -1;
         return;
     }
-    QString text = tagText(FIMD_EXIF_MAIN, tag);
+    QString text = FreeImageTagText(FIMD_EXIF_MAIN, tag);
     text.replace(QLatin1Char(' '), QLatin1Char(':'));
     auto takeLast = [&text]() {
         const int colon = text.lastIndexOf(QLatin1Char(':'));
@@ -114,7 +110,7 @@ void CExposure::ParseMetadata(FIBITMAP* bitmap, const char* title, FREE_IMAGE_MD
         tableTitle = QString::fromUtf8(title ? title : "").toHtmlEscaped();
         table = QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">");
         do {
-            const QString original = tagText(model, tag);
+            const QString original = FreeImageTagText(model, tag);
             QString value = original;
             const char* keyText = FreeImage_GetTagKey(tag);
             const QString key = QString::fromUtf8(keyText ? keyText : "");
@@ -208,7 +204,7 @@ void CExposure::ParseExif(FIBITMAP* bitmap)
     FITAG* make = nullptr;
     if (FreeImage_GetMetadataCount(FIMD_EXIF_MAKERNOTE, bitmap) > 0 &&
         FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) && make) {
-        const QByteArray title = (tagText(FIMD_EXIF_MAIN, make) + QStringLiteral(" Makernote")).toUtf8();
+        const QByteArray title = (FreeImageTagText(FIMD_EXIF_MAIN, make) + QStringLiteral(" Makernote")).toUtf8();
         ParseMetadata(bitmap, title.constData(), FIMD_EXIF_MAKERNOTE);
     }
     if (FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0)

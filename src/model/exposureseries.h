@@ -30,6 +30,10 @@ struct SMergePanelOptions {
 };
 
 // What the series asks of the main window around a merge; each is optional.
+// What a load whose pictures do not fit into memory does: shrink every
+// picture, leave some out spread over the list, or load them as they are.
+enum class ELowMemoryChoice { Shrink, Thin, LoadAnyway };
+
 struct SSeriesWindowHooks {
     // A merge begins: save action enabled, change counter, timeline, title.
     std::function<void()> mergeStarted;
@@ -40,6 +44,10 @@ struct SSeriesWindowHooks {
     std::function<bool(int& width, int& height)> previewViewport;
     // A merge found no memory for its result; called after the merge, from its thread.
     std::function<void()> outOfMemory;
+    // A load does not fit into memory: the window asks the user, on the GUI
+    // thread the load runs on. Unset (no window) the pictures are shrunk, as
+    // the batch road does without asking.
+    std::function<ELowMemoryChoice()> askLowMemory;
 };
 
 // How the last merge ended. Out of memory is answered by the window (the

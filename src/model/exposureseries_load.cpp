@@ -12,10 +12,6 @@
 #include "VX_system.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <climits>
@@ -68,36 +64,6 @@ void probeSize(const QString& path, int& width, int& height)
         width = int(w);
         height = int(h);
     }
-}
-
-// What to do when the pictures do not fit: 0 shrink them, 1 leave some out, 2 load anyway.
-int askLowMemory()
-{
-    QMessageBox box;
-    box.setIcon(QMessageBox::Warning);
-    box.setText(seriesText("Warnung"));
-    box.setInformativeText(seriesText("Nicht genug physikalischer Speicher vorhanden"));
-    QPushButton* buttons[3] = {box.addButton(seriesText("Bilder verkleinern?"), QMessageBox::ActionRole),
-                               box.addButton(seriesText("Reduzieren (empfohlen)"), QMessageBox::ActionRole),
-                               box.addButton(seriesText("Trotzdem laden?"), QMessageBox::ActionRole)};
-    const QString style = QStringLiteral(
-        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
-        "min-width:200px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
-        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
-        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
-        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
-        "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
-        "solid #STYLE_MAINCOLOR+3; }");
-    box.setStyleSheet(g_pHDRMainWindow ? g_pHDRMainWindow->ReplaceStyleSheetCodes(style, 0x7fffffff) : style);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->geometry();
-        box.move(r.left() + r.width() / 2 - 381, r.top() + r.height() / 2 - 180);
-    }
-    box.exec();
-    for (int i = 0; i < 3; ++i)
-        if (box.clickedButton() == buttons[i])
-            return i;
-    return 2;
 }
 
 } // namespace
@@ -223,10 +189,12 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
         EstimateLoadMemory(usable, w, h, n, skip, skipF);
         std::cout << "Skip Images: " << skip << " - " << skipF << " of " << n << std::endl;
         if (skip > 0 && n > 1) {
-            const int choice = VX_UI_GetIsBatchMode() == 1 ? 0 : askLowMemory();
-            if (choice == 0)
+            // The batch road never asks.
+            const bool ask = VX_UI_GetIsBatchMode() != 1 && sm_WindowHooks.askLowMemory;
+            const ELowMemoryChoice choice = ask ? sm_WindowHooks.askLowMemory() : ELowMemoryChoice::Shrink;
+            if (choice == ELowMemoryChoice::Shrink)
                 scale = std::pow(1.0f - skipF / float(n), 0.7f);
-            else if (choice == 1)
+            else if (choice == ELowMemoryChoice::Thin)
                 thin = std::min(0.99f, float(skip) / float(n));
         }
     }

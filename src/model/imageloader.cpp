@@ -9,6 +9,7 @@
 #include "VX_settings.h"
 #include "VX_statistics.h"
 #include "VX_system.h"
+#include "VX_tsan.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -428,6 +429,7 @@ CLoadThread::CLoadThread(const QString& path, bool load) : m_strFileName(path), 
 
 void CLoadThread::run()
 {
+    const VX_TsanReleaseAtEnd handOver(this);
     const double t0 = VX_UI_GetActualTime();
     const QString name = CExposure::ExtractFileName(m_strFileName);
     const auto refuse = [this](const QString& who, const QString& why) {
@@ -574,6 +576,7 @@ void CImageLoader::Load()
         }
     }
     for (const CLoadThread* thread : m_vecThreads) {
+        VX_TsanAcquire(thread); // finished: its results are complete
         m_vecBitmaps.push_back(thread->m_pBitmap);
         m_vecPreviewLuminances.push_back(thread->m_fPreviewLuminance);
     }
@@ -584,6 +587,7 @@ void CImageLoader::DestroyThreads()
 {
     for (CLoadThread* thread : m_vecThreads) {
         thread->wait();
+        VX_TsanAcquire(thread);
         delete thread;
     }
     m_vecThreads.clear();

@@ -1,12 +1,10 @@
 #include "tiffstripdecoder.h"
 
 #include "tiffhandle.h"
+#include "VX_parallel.h"
 
 #include <QFile>
-#include <QFuture>
 #include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
@@ -113,16 +111,11 @@ FIBITMAP* CTiffStripDecoder::Decode(const QString& path)
     }
     const uint32_t strips = (height + rowsPerStrip - 1) / rowsPerStrip;
     const uint32_t tasks = std::clamp<uint32_t>(uint32_t(QThread::idealThreadCount()), 1u, strips);
-    std::vector<QFuture<void>> running;
-    running.reserve(tasks);
-    for (uint32_t t = 0; t < tasks; ++t) {
-        const uint32_t first = uint32_t(uint64_t(strips) * t / tasks);
-        const uint32_t last = uint32_t(uint64_t(strips) * (t + 1) / tasks);
-        running.push_back(QtConcurrent::run(QThreadPool::globalInstance(), decodeStrips, name, bitmap, first, last,
-                                            rowsPerStrip, &said));
-    }
-    for (QFuture<void>& task : running)
-        task.waitForFinished();
+    VX_RunParallel(int(tasks), [&](int t) {
+        const uint32_t first = uint32_t(uint64_t(strips) * uint32_t(t) / tasks);
+        const uint32_t last = uint32_t(uint64_t(strips) * uint32_t(t + 1) / tasks);
+        decodeStrips(name, bitmap, first, last, rowsPerStrip, &said);
+    });
     if (said) {
         FreeImage_Unload(header);
         FreeImage_Unload(bitmap);

@@ -12,7 +12,8 @@ std::vector<std::pair<const char*, TestRegistry::Factory>>& TestRegistry::all()
 }
 
 // Runs every registered test class; arguments after the program name select
-// classes by name (all when none are given).
+// classes by name (all when none are given), or one test function of a class
+// as Class::function.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -25,10 +26,15 @@ int main(int argc, char* argv[])
         wanted << QString::fromLocal8Bit(argv[i]);
     int failed = 0;
     for (auto& [name, make] : TestRegistry::all()) {
-        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(name)))
+        QStringList arguments{QString::fromLocal8Bit(argv[0])};
+        const QString prefix = QLatin1String(name) + QStringLiteral("::");
+        for (const QString& w : wanted)
+            if (w.startsWith(prefix))
+                arguments << w.mid(prefix.size());
+        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(name)) && arguments.size() == 1)
             continue;
         std::unique_ptr<QObject> test(make());
-        failed += QTest::qExec(test.get(), QStringList{QString::fromLocal8Bit(argv[0])});
+        failed += QTest::qExec(test.get(), arguments);
     }
     return failed == 0 ? 0 : 1;
 }

@@ -221,6 +221,49 @@ private slots:
         QCOMPARE(w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight, 0.25f);
     }
 
+    // Saving and opening report progress, which turns the event loop; a merge
+    // asked for then is queued and runs once the project is written or read.
+    void mergeAskedForDuringSaveOrOpenWaitsForIt()
+    {
+        if (!w().m_pExposureSeries)
+            loadSeries();
+        for (const bool save : {true, false}) {
+            const char* road = save ? "save" : "open";
+            if (!save)
+                dropProject();
+            bool fired = false, busy = false;
+            unsigned mergedInside = 0;
+            int queued = 0;
+            QMetaObject::invokeMethod(
+                &w(),
+                [&] {
+                    fired = true;
+                    busy = w().IsBusy();
+                    const unsigned before = w().GetMergeRunCount();
+                    w().UpdateHDRForced(false);
+                    mergedInside = w().GetMergeRunCount() - before;
+                    queued = w().QueuedRequestCount();
+                },
+                Qt::QueuedConnection);
+            w().m_strProjectPath = m_project;
+            if (save) {
+                w().saveProjectFile();
+                QVERIFY2(w().LastProjectSaveSucceeded(), road);
+            } else {
+                w().openProjectFile();
+                QVERIFY2(w().m_pExposureSeries, road);
+            }
+            QVERIFY2(fired, road);
+            QVERIFY2(busy, road);
+            QVERIFY2(mergedInside == 0, road);
+            QVERIFY2(queued == 1, road);
+            const unsigned merges = w().GetMergeRunCount();
+            QTRY_COMPARE(w().QueuedRequestCount(), 0);
+            QTRY_COMPARE(w().GetMergeRunCount(), merges + 1);
+            QVERIFY(!w().IsBusy());
+        }
+    }
+
     void refusedProjectsLeaveAnEmptyWindow()
     {
         const QString folder = m_home.filePath(QStringLiteral("bad"));

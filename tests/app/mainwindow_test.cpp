@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -252,13 +253,21 @@ private slots:
         QVERIFY(w.close());
         StopPoll(poll);
 
-        // Without the confirmation questions the window just closes.
+        // Without the confirmation questions the window just closes. The
+        // progress window of the clean-up is modal too; only a question counts.
         w.show();
         w.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
         bool seen = false;
-        poll = OnModal([](QWidget* box) { box->close(); }, &seen);
+        QTimer questions;
+        connect(&questions, &QTimer::timeout, [&seen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = true;
+                box->close();
+            }
+        });
+        questions.start(10);
         QVERIFY(w.close());
-        StopPoll(poll);
+        questions.stop();
         QVERIFY(!seen);
     }
 

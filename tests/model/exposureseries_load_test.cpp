@@ -3,15 +3,12 @@
 #include "imageloader.h"
 #include "model_fixture.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
+#include "VX_settings.h"
+
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <zlib.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -247,67 +244,68 @@ QString claimedPicture(const QTemporaryDir& dir, quint32 width, quint32 height)
     return writeFile(dir, "huge.png", png);
 }
 
-// Presses the button with `text` of the next message box that opens; records the box's texts.
-struct SBoxPress {
-    QString text, informative;
-    QStringList buttons;
-};
-std::unique_ptr<QTimer> pressWhenShown(const QString& button, SBoxPress* seen)
+// Answers the load's low-memory question through the window's hook and counts the questions.
+class LowMemoryAnswer
 {
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(20);
-    QTimer* t = timer.get();
-    QObject::connect(t, &QTimer::timeout, [t, button, seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        t->stop();
-        seen->text = box->text();
-        seen->informative = box->informativeText();
-        for (QAbstractButton* b : box->buttons()) {
-            seen->buttons << b->text();
-            if (b->text() == button)
-                b->click();
-        }
-    });
-    timer->start();
-    return timer;
-}
+public:
+    explicit LowMemoryAnswer(ELowMemoryChoice answer)
+    {
+        s_asked = 0;
+        s_answer = answer;
+        CExposureSeries::sm_WindowHooks.askLowMemory = [] {
+            ++s_asked;
+            return s_answer;
+        };
+    }
+    ~LowMemoryAnswer() { CExposureSeries::sm_WindowHooks.askLowMemory = nullptr; }
+    static int Asked() { return s_asked; }
+
+private:
+    static inline int s_asked = 0;
+    static inline ELowMemoryChoice s_answer = ELowMemoryChoice::LoadAnyway;
+};
 
 } // namespace
 
 // When the first picture's size says the list does not fit into memory, the
-// user chooses: smaller pictures, fewer pictures spread over the list, or all
-// of them as they are.
+// window is asked (it asks the user): smaller pictures, fewer pictures spread
+// over the list, or all of them as they are. The batch road, and a load
+// without a window, shrink the pictures without asking.
 TEST_F(LoadTest, LowMemoryOffersToShrinkOrThin)
 {
     const QString huge = claimedPicture(dir, 900000, 900000);
     const struct {
-        const char* button;
-        int exposures, width, height;
+        const char* name;
+        ELowMemoryChoice answer;
+        bool hook, batch;
+        int asked, exposures, width, height;
         bool laterFilesLoaded;
-    } cases[] = {{"Reduzieren (empfohlen)", 0, 0, 0, false},
-                 {"Bilder verkleinern?", 3, 500, 500, true},
-                 {"Trotzdem laden?", 3, 1000, 500, true}};
+    } cases[] = {{"thin", ELowMemoryChoice::Thin, true, false, 1, 0, 0, 0, false},
+                 {"shrink", ELowMemoryChoice::Shrink, true, false, 1, 3, 500, 500, true},
+                 {"load anyway", ELowMemoryChoice::LoadAnyway, true, false, 1, 3, 1000, 500, true},
+                 {"batch", ELowMemoryChoice::LoadAnyway, true, true, 0, 3, 500, 500, true},
+                 {"no window", ELowMemoryChoice::LoadAnyway, false, false, 0, 3, 500, 500, true}};
+    const int batchMode = VX_UI_GetIsBatchMode();
     for (const auto& c : cases) {
+        VX_UI_SetIsBatchMode(c.batch ? 1 : 0);
         CExposureSeries series;
         auto list = records({huge, bracket(0), bracket(1), bracket(2)});
-        SBoxPress seen;
-        const auto press = pressWhenShown(QString::fromUtf8(c.button), &seen);
+        LowMemoryAnswer answer(c.answer);
+        if (!c.hook)
+            CExposureSeries::sm_WindowHooks.askLowMemory = nullptr;
         MessageRecorder messages;
         series.AddSeries(list);
-        EXPECT_EQ(seen.text, QStringLiteral("Warnung"));
-        EXPECT_EQ(seen.informative, QStringLiteral("Nicht genug physikalischer Speicher vorhanden"));
-        EXPECT_EQ(seen.buttons, QStringList({"Bilder verkleinern?", "Reduzieren (empfohlen)", "Trotzdem laden?"}));
-        EXPECT_EQ(series.m_vecExposures.size(), size_t(c.exposures)) << c.button;
+        EXPECT_EQ(LowMemoryAnswer::Asked(), c.asked) << c.name;
+        EXPECT_EQ(series.m_vecExposures.size(), size_t(c.exposures)) << c.name;
         if (c.exposures > 0) {
-            EXPECT_EQ(series.m_iWidth, c.width) << c.button;
-            EXPECT_EQ(series.m_iHeight, c.height) << c.button;
+            EXPECT_EQ(series.m_iWidth, c.width) << c.name;
+            EXPECT_EQ(series.m_iHeight, c.height) << c.name;
         }
         const QStringList loading = messageTexts(messages, 1, 0);
-        EXPECT_TRUE(loading.contains(QStringLiteral("Lade Bild: huge.png"))) << c.button;
-        EXPECT_EQ(loading.contains(QStringLiteral("Lade Bild: exp_2.jpg")), c.laterFilesLoaded) << c.button;
+        EXPECT_TRUE(loading.contains(QStringLiteral("Lade Bild: huge.png"))) << c.name;
+        EXPECT_EQ(loading.contains(QStringLiteral("Lade Bild: exp_2.jpg")), c.laterFilesLoaded) << c.name;
     }
+    VX_UI_SetIsBatchMode(batchMode);
 }
 
 // One file, or a first file that is no picture, never brings up the question.
@@ -318,10 +316,9 @@ TEST_F(LoadTest, NoQuestionWithoutAnEstimate)
     for (const QStringList& files : {QStringList{huge}, QStringList{text, bracket(0), bracket(1)}}) {
         CExposureSeries series;
         auto list = records(files);
-        SBoxPress seen;
-        const auto press = pressWhenShown(QStringLiteral("Trotzdem laden?"), &seen);
+        LowMemoryAnswer answer(ELowMemoryChoice::LoadAnyway);
         series.AddSeries(list);
-        EXPECT_TRUE(seen.text.isEmpty()) << files.join(' ').toStdString();
+        EXPECT_EQ(LowMemoryAnswer::Asked(), 0) << files.join(' ').toStdString();
         EXPECT_EQ(series.m_vecExposures.size(), size_t(files.size() - 1));
     }
 }

@@ -1,44 +1,127 @@
 #include "kernelthreads.h"
 
 #include "VX_message.h"
+#include "VX_parallel.h"
 #include "VX_settings.h"
+#include "VX_tsan.h"
 
-#include <QFuture>
+#include <QRunnable>
 #include <QThreadPool>
-#include <QVarLengthArray>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace
 {
-using FutureList = QVarLengthArray<QFuture<void>, 256>;
+// Finished jobs say so here; a waiter sleeps on it until its job is done.
+std::mutex s_DoneMutex;
+std::condition_variable s_Done;
 
-FutureList& taskList(int list)
+// One posted task. Its list keeps it for the next wave (the pool never
+// deletes it), so posting allocates only while a list grows.
+class CJob final : public QRunnable
 {
-    static FutureList s_FutureList[VX_MAX_TASKLISTS];
-    return s_FutureList[list];
+public:
+    CJob() { setAutoDelete(false); }
+    // Only while the job is not queued: never posted, or done and waited for.
+    void Set(VX_TaskFunc task, const TaskFuncParams& params)
+    {
+        m_Task = task;
+        m_Params = params;
+        m_bDone.store(false, std::memory_order_relaxed);
+    }
+    void run() override
+    {
+        // The pool hands the job over under its own lock, which a thread
+        // sanitizer cannot see in a Qt built without it (see VX_tsan.h).
+        VX_TsanAcquire(this);
+        m_Task(m_Params);
+        {
+            const std::lock_guard<std::mutex> lock(s_DoneMutex);
+            m_bDone.store(true, std::memory_order_release);
+        }
+        // The job is not touched after this point: its waiter may reuse it at once.
+        s_Done.notify_all();
+    }
+    bool Done() const { return m_bDone.load(std::memory_order_acquire); }
+
+private:
+    VX_TaskFunc m_Task = nullptr;
+    TaskFuncParams m_Params{};
+    std::atomic<bool> m_bDone{true};
+};
+
+struct STaskList {
+    std::vector<std::unique_ptr<CJob>> jobs; // the first `pending` belong to the current wave
+    size_t pending = 0;
+};
+
+STaskList& taskList(int list)
+{
+    static STaskList s_Lists[VX_MAX_TASKLISTS];
+    return s_Lists[list];
 }
 
 bool validList(int list) { return list >= 0 && list < VX_MAX_TASKLISTS; }
 
+void start(CJob* job, VX_TaskFunc task, const TaskFuncParams& params)
+{
+    job->Set(task, params);
+    VX_TsanRelease(job);
+    QThreadPool::globalInstance()->start(job);
+}
+
+void finish(CJob* job)
+{
+    if (job->Done())
+        return;
+    // A job no thread has taken yet runs here: a waiter on a pool thread never waits for its own queue.
+    if (QThreadPool::globalInstance()->tryTake(job)) {
+        job->run();
+        return;
+    }
+    std::unique_lock<std::mutex> lock(s_DoneMutex);
+    s_Done.wait(lock, [job] { return job->Done(); });
+}
+
 void post(VX_TaskFunc task, const TaskFuncParams& params, int list)
 {
-    FutureList& l = taskList(list);
-    if (l.size() == l.capacity())
-        l.reserve(l.capacity() * 2);
-    l.append(QtConcurrent::run(QThreadPool::globalInstance(), task, params));
+    STaskList& l = taskList(list);
+    if (l.pending == l.jobs.size())
+        l.jobs.push_back(std::make_unique<CJob>());
+    start(l.jobs[l.pending++].get(), task, params);
 }
 
 void waitList(int list)
 {
-    FutureList& l = taskList(list);
-    for (QFuture<void>& f : l)
-        f.waitForFinished();
-    l.clear(); // keeps the capacity
+    STaskList& l = taskList(list);
+    for (size_t i = 0; i < l.pending; ++i)
+        finish(l.jobs[i].get());
+    l.pending = 0; // the jobs stay for the next wave
 }
+
+void runIndexed(TaskFuncParams p) { (*static_cast<const std::function<void(int)>*>(p.paramsv))(p.band); }
 } // namespace
+
+void VX_RunParallel(int count, const std::function<void(int index)>& job)
+{
+    if (count <= 0)
+        return;
+    const auto jobs = std::make_unique<CJob[]>(size_t(count));
+    TaskFuncParams tp{};
+    tp.bands = count;
+    tp.paramsv = const_cast<std::function<void(int)>*>(&job);
+    for (int i = 0; i < count; ++i) {
+        tp.band = i;
+        start(&jobs[size_t(i)], runIndexed, tp);
+    }
+    for (int i = 0; i < count; ++i)
+        finish(&jobs[size_t(i)]);
+}
 
 void CKernelThreads::AddTask(VX_TaskFunc task, const TaskFuncParams& params) { post(task, params, 0); }
 void CKernelThreads::WaitTasks() { waitList(0); }
@@ -55,8 +138,8 @@ void CKernelThreads::WaitTasks_tidx(int list)
         waitList(list);
 }
 
-int CKernelThreads::PendingTasks(int list) { return validList(list) ? int(taskList(list).size()) : -1; }
-int CKernelThreads::Capacity(int list) { return validList(list) ? int(taskList(list).capacity()) : -1; }
+int CKernelThreads::PendingTasks(int list) { return validList(list) ? int(taskList(list).pending) : -1; }
+int CKernelThreads::Capacity(int list) { return validList(list) ? int(taskList(list).jobs.size()) : -1; }
 
 extern "C" void C_AddTask(VX_TaskFunc task, TaskFuncParams params)
 {

@@ -34,7 +34,7 @@ public:
     static void WaitTasks_tidx(int list);
     // Number of tasks posted to a list and not yet waited for; -1 for an invalid list.
     static int PendingTasks(int list);
-    // Capacity of a list's future storage (it only grows).
+    // Number of jobs a list keeps for its waves (it only grows).
     static int Capacity(int list);
 };
 

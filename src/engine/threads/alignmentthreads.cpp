@@ -5,6 +5,7 @@
 #include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "VX_tsan.h"
 #include "VX_zoom.h"
 #include "kernelthreads.h"
 
@@ -195,6 +196,8 @@ void CAlignmentScheduler::Process()
             if (job->isRunning())
                 job->wait();
     }
+    for (CAlignmentThread* job : m_Jobs)
+        VX_TsanAcquire(job); // finished: its results are complete
 }
 
 std::vector<const CAlignmentThread*> CAlignmentScheduler::JobsThatCouldNotRun() const
@@ -210,6 +213,7 @@ void CAlignmentScheduler::DestroyThreads()
 {
     for (CAlignmentThread* job : m_Jobs) {
         job->wait();
+        VX_TsanAcquire(job);
         delete job;
     }
     m_Jobs.clear();
@@ -388,6 +392,7 @@ int CAlignmentThread::brush(const SAlignmentJobHooks& h, bool paint)
 
 void CAlignmentThread::run()
 {
+    const VX_TsanReleaseAtEnd handOver(this);
     const VX_EngineJobScope scope(m_bLentEngineLock);
     const SAlignmentJobHooks& h = s_hooks;
     // Kinds without a status of their own only store a failure to run at all.

@@ -1,4 +1,5 @@
 #include "VX_calc.h"
+#include "VX_parallel.h"
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>
@@ -292,5 +293,26 @@ TEST(EngineLockDeathTest, BandsWithoutTheLockStopTheCheckedBuild)
     EXPECT_DEATH(VX_DispatchBands(noBand, tp, 8, 2, VX_BANDS_ALL), "without the engine lock");
 }
 #endif
+
+// Jobs run without a task list: every index once, and two callers on their
+// own threads at once each wait only for their own jobs.
+TEST(TaskPool, ParallelJobsOfSeveralCallers)
+{
+    constexpr int kJobs = 40;
+    std::vector<std::atomic<int>> hits(2 * kJobs);
+    std::vector<std::thread> callers;
+    for (int c = 0; c < 2; ++c)
+        callers.emplace_back([&hits, c] {
+            for (int round = 0; round < 20; ++round)
+                VX_RunParallel(kJobs, [&hits, c](int i) { ++hits[size_t(c * kJobs + i)]; });
+        });
+    for (std::thread& caller : callers)
+        caller.join();
+    for (const auto& h : hits)
+        EXPECT_EQ(h.load(), 20);
+    int calls = 0;
+    VX_RunParallel(0, [&calls](int) { ++calls; });
+    EXPECT_EQ(calls, 0);
+}
 
 } // namespace
