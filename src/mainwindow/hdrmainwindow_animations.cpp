@@ -76,13 +76,15 @@ void warn(HDRMainWindow& window, const QString& text)
     box.exec();
 }
 
-// The exposures and the result of the series, and the frame that the
-// sequence builds one step after the other.
+// The exposures and the result of the series, the frame that the sequence
+// builds one step after the other, and the frame scaled for the file.
 class CFrameSequence
 {
 public:
-    bool Prepare(HDRMainWindow& window)
+    using SizeRule = AnimationFiles::SSize (*)(int, int);
+    bool Prepare(HDRMainWindow& window, SizeRule scaledSize)
     {
+        VX_ClearBuffer();
         m_pSeries = window.m_pExposureSeries;
         m_iExposures = m_pSeries ? m_pSeries->Count() : 0;
         int rw = 0, rh = 0;
@@ -91,19 +93,24 @@ public:
         // The result must cover the frames it fills.
         if (m_iExposures < 1 || !m_pResult || m_iWidth < 1 || m_iHeight < 1 || rw != m_iWidth || rh != m_iHeight)
             return false;
-        m_Frame.reset(new (std::nothrow) uint16_t[Samples()]);
-        return bool(m_Frame);
+        m_Scaled = scaledSize(m_iWidth, m_iHeight);
+        m_Frame.reset(new (std::nothrow) uint16_t[size_t(m_iWidth) * size_t(m_iHeight) * 3]);
+        m_ScaledFrame.reset(new (std::nothrow) uint16_t[size_t(m_Scaled.width) * size_t(m_Scaled.height) * 3]);
+        return m_Frame && m_ScaledFrame;
     }
     int Count() const { return m_iExposures + 5; }
-    int Width() const { return m_iWidth; }
-    int Height() const { return m_iHeight; }
-    size_t Samples() const { return size_t(m_iWidth) * size_t(m_iHeight) * 3; }
-    const uint16_t* Build(int index)
+    const AnimationFiles::SSize& ScaledSize() const { return m_Scaled; }
+    // Frame `index`, the part within `margin` (a fraction of each side) scaled to the file's size.
+    uint16_t* Scaled(int index, float margin)
     {
         const uint16_t* exposure = index < m_iExposures ? m_pSeries->GetExposureBuffer(index) : nullptr;
         AnimationFiles::BuildFrame(m_Frame.get(), size_t(m_iWidth), size_t(m_iHeight), index, m_iExposures, exposure,
                                    m_pResult);
-        return m_Frame.get();
+        const float w = float(m_iWidth), h = float(m_iHeight);
+        VX_MT_zoomPreviewPicture(m_Frame.get(), m_ScaledFrame.get(), float(m_Scaled.width), float(m_Scaled.height),
+                                 float(m_Scaled.width), w, h, margin * w, margin * h, (1.0f - margin) * w,
+                                 (1.0f - margin) * h);
+        return m_ScaledFrame.get();
     }
 
 private:
@@ -112,7 +119,9 @@ private:
     const uint16_t* m_pResult = nullptr;
     int m_iWidth = 0;
     int m_iHeight = 0;
+    AnimationFiles::SSize m_Scaled;
     std::unique_ptr<uint16_t[]> m_Frame;
+    std::unique_ptr<uint16_t[]> m_ScaledFrame;
 };
 
 // The file's size for the movie index; 0 when it cannot be read.
@@ -180,16 +189,11 @@ void HDRMainWindow::SaveDepthMap()
 
 void HDRMainWindow::CalcWebAnim(int quality, QString author, QString title)
 {
-    VX_ClearBuffer();
     CFrameSequence sequence;
-    if (!sequence.Prepare(*this))
+    if (!sequence.Prepare(*this, &AnimationFiles::WebFrameSize))
         return;
     const int frames = sequence.Count();
-    const int W = sequence.Width(), H = sequence.Height();
-    const AnimationFiles::SSize web = AnimationFiles::WebFrameSize(W, H);
-    std::unique_ptr<uint16_t[]> scaled(new (std::nothrow) uint16_t[size_t(web.width) * size_t(web.height) * 3]);
-    if (!scaled)
-        return;
+    const AnimationFiles::SSize web = sequence.ScaledSize();
 
     const QString folder = HDRFileDialogs::GetExistingDirectory(this, tr("Speicherpfad auswählen"), startFolder(*this));
     if (folder.isEmpty())
@@ -216,11 +220,8 @@ void HDRMainWindow::CalcWebAnim(int quality, QString author, QString title)
         return;
     }
     for (int i = 0; i < frames; ++i) {
-        const uint16_t* frame = sequence.Build(i);
-        VX_MT_zoomPreviewPicture(frame, scaled.get(), float(web.width), float(web.height), float(web.width), float(W),
-                                 float(H), 0.0f, 0.0f, float(W), float(H));
-        SaveImageFile(pictures + QString::asprintf("/%04d.jpg", i), scaled.get(), quality, false, nullptr, web.width,
-                      web.height, QString(), cropData);
+        SaveImageFile(pictures + QString::asprintf("/%04d.jpg", i), sequence.Scaled(i, 0.0f), quality, false, nullptr,
+                      web.width, web.height, QString(), cropData);
         HDRProgressThread::AddMessage(kAnimationCategory, float(i + 1) / float(frames) * 0.995f);
     }
 
@@ -246,17 +247,13 @@ void HDRMainWindow::CalcVideoAnim(int quality, QString author, QString title)
 {
     using AnimationFiles::kVideoHeight;
     using AnimationFiles::kVideoWidth;
-    VX_ClearBuffer();
     CFrameSequence sequence;
-    if (!sequence.Prepare(*this))
+    if (!sequence.Prepare(*this, &AnimationFiles::VideoFrameSize))
         return;
     const int frames = sequence.Count();
-    const int W = sequence.Width(), H = sequence.Height();
-    const AnimationFiles::SSize scaledSize = AnimationFiles::VideoFrameSize(W, H);
-    std::unique_ptr<uint16_t[]> scaled(new (std::nothrow)
-                                           uint16_t[size_t(scaledSize.width) * size_t(scaledSize.height) * 3]);
+    const AnimationFiles::SSize scaledSize = sequence.ScaledSize();
     std::unique_ptr<uint16_t[]> canvas(new (std::nothrow) uint16_t[size_t(kVideoWidth) * kVideoHeight * 3]);
-    if (!scaled || !canvas)
+    if (!canvas)
         return;
 
     const QString proposed = startFolder(*this) + QLatin1Char('/') + programText("VERSION_NAME BROVA") +
@@ -290,11 +287,7 @@ void HDRMainWindow::CalcVideoAnim(int quality, QString author, QString title)
     std::vector<uint32_t> sizes;
     uint64_t total = 0;
     for (int i = 0; i < frames; ++i) {
-        const uint16_t* frame = sequence.Build(i);
-        VX_MT_zoomPreviewPicture(frame, scaled.get(), float(scaledSize.width), float(scaledSize.height),
-                                 float(scaledSize.width), float(W), float(H), 0.03f * float(W), 0.03f * float(H),
-                                 0.97f * float(W), 0.97f * float(H));
-        AnimationFiles::PlaceOnCanvas(scaled.get(), scaledSize.width, scaledSize.height, canvas.get());
+        AnimationFiles::PlaceOnCanvas(sequence.Scaled(i, 0.03f), scaledSize.width, scaledSize.height, canvas.get());
         const QString path = temporary.filePath(QString::asprintf("%04d.jpg", i));
         const bool saved =
             SaveImageFile(path, canvas.get(), quality, false, nullptr, kVideoWidth, kVideoHeight, QString(), &caption);

@@ -592,7 +592,8 @@ private slots:
         DialogHooks answer(hooks);
         QString text;
         auto poll = AnswerOk(&text);
-        w().SaveDepthMap();
+        // The merge panel calls the command by its name.
+        QVERIFY(QMetaObject::invokeMethod(&w(), "SaveDepthMap", Qt::DirectConnection));
         StopPoll(poll);
         QVERIFY(!asked);
         QVERIFY(!text.isEmpty());
