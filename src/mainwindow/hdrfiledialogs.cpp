@@ -39,6 +39,13 @@ QString HDRFileDialogs::GetSaveFileName(QWidget* parent, const QString& caption,
     return QFileDialog::getSaveFileName(parent, caption, path, filter, selectedFilter);
 }
 
+QString HDRFileDialogs::GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder)
+{
+    if (hooks().existingDirectory)
+        return hooks().existingDirectory(parent, caption, folder);
+    return QFileDialog::getExistingDirectory(parent, caption, folder, QFileDialog::ShowDirsOnly);
+}
+
 bool HDRFileDialogs::ExecPrintDialog(QPrinter* printer)
 {
     if (hooks().printDialog)

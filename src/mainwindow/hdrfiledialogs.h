@@ -16,6 +16,8 @@ struct SFileDialogHooks {
     std::function<QStringList(QWidget*, const QString&, const QString&, const QString&, QString*)> openFileNames;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)> openFileName;
     std::function<QString(QWidget*, const QString&, const QString&, const QString&, QString*)> saveFileName;
+    // (parent, caption, start folder): the chosen folder, or empty.
+    std::function<QString(QWidget*, const QString&, const QString&)> existingDirectory;
     // True when the print dialog was accepted for the printer.
     std::function<bool(QPrinter*)> printDialog;
 };
@@ -31,5 +33,7 @@ QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& 
                         QString* selectedFilter);
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
                         QString* selectedFilter);
+// Folders only.
+QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
 bool ExecPrintDialog(QPrinter* printer);
 } // namespace HDRFileDialogs

@@ -392,6 +392,16 @@ public:
     SImageSaveSettings TakeImageSaveSettings();
 
 public slots:
+    // ---- Documents of the depth map and the frame sequence (the docks call them by name).
+    // The depth map as a grey picture; a note when the series has none.
+    void SaveDepthMap();
+    // The web page playing the exposures and the result, one picture a second.
+    void CalcWebAnim(int quality, QString author, QString title);
+    // The same sequence as an 800 x 600 QuickTime movie with a caption.
+    void CalcVideoAnim(int quality, QString author, QString title);
+    // The depth map as a textured VRML relief (back mode 0..2, density 0..1).
+    void ExportVrml(float density, float size, float depth, int backMode, bool edgeFade, float thickness);
+
     // Messages from outside (no sender is connected yet).
     void receiveMessage(QString message);
     void showInfoClickedExternal(bool checked);

@@ -1,0 +1,391 @@
+// Main window: documents made from the merge's depth map and the frame
+// sequence of the series. The depth map as a grey picture, the web page that
+// plays how the exposures add up to the result, the same sequence as a
+// QuickTime movie, and the depth map as a textured VRML relief.
+#include "hdrmainwindow.h"
+
+#include "HDRCropWindow.h"
+#include "VX_buffers.h"
+#include "VX_safefile.h"
+#include "VX_zoom.h"
+#include "exposureseries.h"
+#include "hdranimationfiles.h"
+#include "hdrdialogs.h"
+#include "hdrfiledialogs.h"
+#include "hdroptionswindow.h"
+#include "hdrprogresswindow.h"
+#include "hdrstatistic.h"
+#include "hdrurlopener.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace
+{
+const QString kLastDialogPath = QStringLiteral("lastDialogPath");
+constexpr unsigned kSaveCategory = 4;
+constexpr unsigned kAnimationCategory = 14;
+constexpr unsigned kVrmlCategory = 15;
+
+QString titleText(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
+QString programText(const char* text) { return QCoreApplication::translate("Program", text); }
+
+// "name edition - version", as the page and the model name their maker.
+QString programTitle()
+{
+    return QStringLiteral("%1 %2 - %3")
+        .arg(programText("VERSION_NAME BROVA"), programText("BROVA VERSION_NORMAL"), AnimationFiles::VersionText());
+}
+
+// The project's home page; translations may name a local one.
+QString homepageAddress()
+{
+    const QString key = QStringLiteral("HomepageURL BROVA NORMAL");
+    const QString translated = HDRMainWindow::tr("HomepageURL BROVA NORMAL");
+    return translated == key ? QStringLiteral("www.zarn-orvella.example") : translated;
+}
+
+// Start folder of the export dialogs: the options' results folder when set, else the remembered one.
+QString startFolder(HDRMainWindow& window)
+{
+    const QString results = g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_RESULTS) : QString();
+    return results.isEmpty() ? window.pathfromFolderSettings(kLastDialogPath) : results;
+}
+
+void countUsage(HDRMainWindow& window, const char* key)
+{
+    if (window.m_pHDRStatistic)
+        window.m_pHDRStatistic->HandleValue(QLatin1String(key), 1);
+}
+
+void warn(HDRMainWindow& window, const QString& text)
+{
+    HDRMessageBox box(&window, QMessageBox::Warning, HDRMainWindow::tr("Warnung"), text, QString(),
+                      HDRMainWindow::tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.exec();
+}
+
+// The exposures and the result of the series, the frame that the sequence
+// builds one step after the other, and the frame scaled for the file.
+class CFrameSequence
+{
+public:
+    using SizeRule = AnimationFiles::SSize (*)(int, int);
+    bool Prepare(HDRMainWindow& window, SizeRule scaledSize)
+    {
+        VX_ClearBuffer();
+        m_pSeries = window.m_pExposureSeries;
+        m_iExposures = m_pSeries ? m_pSeries->Count() : 0;
+        int rw = 0, rh = 0;
+        m_pResult = window.GetActualResultBuffer(&rw, &rh);
+        window.GetActualHDRBuffer(&m_iWidth, &m_iHeight);
+        // The result must cover the frames it fills.
+        if (m_iExposures < 1 || !m_pResult || m_iWidth < 1 || m_iHeight < 1 || rw != m_iWidth || rh != m_iHeight)
+            return false;
+        m_Scaled = scaledSize(m_iWidth, m_iHeight);
+        m_Frame.reset(new (std::nothrow) uint16_t[size_t(m_iWidth) * size_t(m_iHeight) * 3]);
+        m_ScaledFrame.reset(new (std::nothrow) uint16_t[size_t(m_Scaled.width) * size_t(m_Scaled.height) * 3]);
+        return m_Frame && m_ScaledFrame;
+    }
+    int Count() const { return m_iExposures + 5; }
+    const AnimationFiles::SSize& ScaledSize() const { return m_Scaled; }
+    // Frame `index`, the part within `margin` (a fraction of each side) scaled to the file's size.
+    uint16_t* Scaled(int index, float margin)
+    {
+        const uint16_t* exposure = index < m_iExposures ? m_pSeries->GetExposureBuffer(index) : nullptr;
+        AnimationFiles::BuildFrame(m_Frame.get(), size_t(m_iWidth), size_t(m_iHeight), index, m_iExposures, exposure,
+                                   m_pResult);
+        const float w = float(m_iWidth), h = float(m_iHeight);
+        VX_MT_zoomPreviewPicture(m_Frame.get(), m_ScaledFrame.get(), float(m_Scaled.width), float(m_Scaled.height),
+                                 float(m_Scaled.width), w, h, margin * w, margin * h, (1.0f - margin) * w,
+                                 (1.0f - margin) * h);
+        return m_ScaledFrame.get();
+    }
+
+private:
+    CExposureSeries* m_pSeries = nullptr;
+    int m_iExposures = 0;
+    const uint16_t* m_pResult = nullptr;
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    AnimationFiles::SSize m_Scaled;
+    std::unique_ptr<uint16_t[]> m_Frame;
+    std::unique_ptr<uint16_t[]> m_ScaledFrame;
+};
+
+// The file's size for the movie index; 0 when it cannot be read.
+uint32_t fileSize(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 size = file.size();
+    return size > 0 && size < 0x7FFFFFFF ? uint32_t(size) : 0;
+}
+} // namespace
+
+// ---------------------------------------------------------------- depth map
+
+void HDRMainWindow::SaveDepthMap()
+{
+    CExposureSeries* series = m_pExposureSeries;
+    const int width = series ? series->m_iDepthMapWidth : 0;
+    const int height = series ? series->m_iDepthMapHeight : 0;
+    if (!series || !series->m_pDepthMap || width < 1 || height < 1) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Tiefenkarte speichern"),
+                          tr("Es ist keine Tiefenkarte vorhanden."), QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+        return;
+    }
+    const QString results = g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_RESULTS) : QString();
+    QString name = series->GetMergedFilename(30, false);
+    if (name.isEmpty())
+        name = tr("MyImage");
+    QString selectedFilter = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    const QString path = HDRFileDialogs::GetSaveFileName(
+        this, tr("Tiefenkarte speichern"), startFolder(*this) + QLatin1Char('/') + name + QStringLiteral("_depthmap"),
+        QStringLiteral("TIF 8-Bit (*.tif)") + QStringLiteral(";;Jpeg 8-Bit (*.jpg)") +
+            QStringLiteral(";;TIFF 16-Bit (*.tiff)") + QStringLiteral(";;PNG 16-Bit (*.png)"),
+        &selectedFilter);
+    if (path.isEmpty())
+        return;
+    if (results.isEmpty())
+        pathToFolderSettings(path, kLastDialogPath, true);
+
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::OpenCategory(kSaveCategory, false);
+    HDRProgressThread::AddMessage(kSaveCategory, tr("Tiefenkarte wird gespeichert"), 0);
+    HDRProgressThread::SetTitle(titleText("Tiefenkarte speichern"));
+    HDRProgressThread::AddMessage(kSaveCategory, 0.0f);
+    const size_t pixels = size_t(width) * size_t(height);
+    std::unique_ptr<unsigned short[]> rgb(new (std::nothrow) unsigned short[pixels * 3]);
+    if (rgb) {
+        // The second value of each point is its depth; the others are ignored.
+        const unsigned short* depth = series->m_pDepthMap;
+        for (size_t i = 0; i < pixels; ++i)
+            rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = depth[3 * i + 1];
+        // Quality 100 leaves the JPEG quality to the options, as for every save.
+        SaveImageFile(path, rgb.get(), 100, false, nullptr, width, height, QString(), nullptr);
+        rgb.reset();
+    } else {
+        HDRProgressThread::AddMessage(kSaveCategory, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
+    }
+    HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
+}
+
+// ---------------------------------------------------------------- web animation
+
+void HDRMainWindow::CalcWebAnim(int quality, QString author, QString title)
+{
+    CFrameSequence sequence;
+    if (!sequence.Prepare(*this, &AnimationFiles::WebFrameSize))
+        return;
+    const int frames = sequence.Count();
+    const AnimationFiles::SSize web = sequence.ScaledSize();
+
+    const QString folder = HDRFileDialogs::GetExistingDirectory(this, tr("Speicherpfad auswählen"), startFolder(*this));
+    if (folder.isEmpty())
+        return;
+    SCropResult crop = CCropWindow::Show(CCropWindow::eMODE_IMAGECROP);
+    if (crop.bCancel)
+        return;
+    SCropData* cropData = crop.cropData.bIsCropUsed || !crop.cropData.strText.isEmpty() ? &crop.cropData : nullptr;
+    countUsage(*this, "m_iWebAnimCreated");
+
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::OpenCategory(kAnimationCategory, false);
+    HDRProgressThread::SetTitle(titleText("Web-Animation"));
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString target = folder + QLatin1Char('/') + programText("VERSION_NAME BROVA") + QStringLiteral("_html_") +
+                           AnimationFiles::Stamp(now);
+    const QString pictures = target + QStringLiteral("/ImageSequence");
+    if (!QDir().mkpath(pictures)) {
+        HDRProgressThread::AddMessage(kAnimationCategory,
+                                      tr("Dateifehler:") + QLatin1Char(' ') + pictures + QLatin1Char(' ') +
+                                          tr("konnte nicht erstellt werden"),
+                                      2, 1.0f);
+        return;
+    }
+    for (int i = 0; i < frames; ++i) {
+        SaveImageFile(pictures + QString::asprintf("/%04d.jpg", i), sequence.Scaled(i, 0.0f), quality, false, nullptr,
+                      web.width, web.height, QString(), cropData);
+        HDRProgressThread::AddMessage(kAnimationCategory, float(i + 1) / float(frames) * 0.995f);
+    }
+
+    AnimationFiles::SWebPage page;
+    page.programTitle = programTitle();
+    page.heading = AnimationFiles::Heading(title, author);
+    page.frames = frames;
+    page.dateText = now.date().toString(Qt::TextDate);
+    page.timeText = now.time().toString(Qt::TextDate);
+    page.createdWith = tr("Erstellt mit");
+    page.homepage = homepageAddress();
+    const QString html = target + QStringLiteral("/Web.html");
+    if (CSafeFile::WriteWhole(html, AnimationFiles::WebPage(page))) {
+        HDRProgressThread::AddMessage(kAnimationCategory, 1.0f);
+        HDRUrlOpener::OpenLocalFile(html);
+    }
+    HDRProgressThread::AddMessage(kAnimationCategory, 1.0f);
+}
+
+// ---------------------------------------------------------------- video animation
+
+void HDRMainWindow::CalcVideoAnim(int quality, QString author, QString title)
+{
+    using AnimationFiles::kVideoHeight;
+    using AnimationFiles::kVideoWidth;
+    CFrameSequence sequence;
+    if (!sequence.Prepare(*this, &AnimationFiles::VideoFrameSize))
+        return;
+    const int frames = sequence.Count();
+    const AnimationFiles::SSize scaledSize = sequence.ScaledSize();
+    std::unique_ptr<uint16_t[]> canvas(new (std::nothrow) uint16_t[size_t(kVideoWidth) * kVideoHeight * 3]);
+    if (!canvas)
+        return;
+
+    const QString proposed = startFolder(*this) + QLatin1Char('/') + programText("VERSION_NAME BROVA") +
+                             QLatin1Char('_') + AnimationFiles::Stamp(QDateTime::currentDateTime());
+    const QString chosen = HDRFileDialogs::GetSaveFileName(this, tr("Video speichern"), proposed,
+                                                           QStringLiteral(";;Quicktime (*.mov)"), nullptr);
+    if (chosen.isEmpty())
+        return;
+    countUsage(*this, "m_iVideoCreated");
+    SCropData caption;
+    caption.bIsCropUsed = true;
+    caption.bIsBottom = true;
+    caption.bHasBackground = true;
+    caption.eTextSize = SCropData::eTXT_SMALL;
+    caption.strText = AnimationFiles::Heading(title, author);
+
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::OpenCategory(kAnimationCategory, false);
+    HDRProgressThread::SetTitle(titleText("Video"));
+    const QString movie = AnimationFiles::MovieName(chosen);
+    const QString failed =
+        tr("Dateifehler:") + QLatin1Char(' ') + movie + QLatin1Char(' ') + tr("konnte nicht erstellt werden");
+
+    // The frames live in a folder of their own that goes with the command.
+    QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/OrvellaVideo-XXXXXX"));
+    if (!temporary.isValid()) {
+        HDRProgressThread::AddMessage(kAnimationCategory, failed, 2, 1.0f);
+        return;
+    }
+    std::vector<QString> paths;
+    std::vector<uint32_t> sizes;
+    uint64_t total = 0;
+    for (int i = 0; i < frames; ++i) {
+        AnimationFiles::PlaceOnCanvas(sequence.Scaled(i, 0.03f), scaledSize.width, scaledSize.height, canvas.get());
+        const QString path = temporary.filePath(QString::asprintf("%04d.jpg", i));
+        const bool saved =
+            SaveImageFile(path, canvas.get(), quality, false, nullptr, kVideoWidth, kVideoHeight, QString(), &caption);
+        const uint32_t size = saved ? fileSize(path) : 0;
+        // A movie with a missing frame would play wrong: stop it here.
+        if (size == 0) {
+            HDRProgressThread::AddMessage(kAnimationCategory, failed, 2, 1.0f);
+            return;
+        }
+        paths.push_back(path);
+        sizes.push_back(size);
+        total += size;
+        HDRProgressThread::AddMessage(kAnimationCategory, float(i + 1) / float(frames) * 0.995f);
+    }
+    if (total + 8 > 0xFFFFFFFFull) {
+        HDRProgressThread::AddMessage(kAnimationCategory, failed, 2, 1.0f);
+        return;
+    }
+
+    CSafeFile file(movie);
+    bool written = file.open() && file.write(AnimationFiles::MovieHead(uint32_t(total)));
+    for (size_t i = 0; written && i < paths.size(); ++i) {
+        QFile picture(paths[i]);
+        const QByteArray bytes = picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
+        written = qsizetype(sizes[i]) == bytes.size() && file.write(bytes);
+    }
+    written = written && file.write(AnimationFiles::MovieIndex(sizes)) && file.commit();
+    for (const QString& path : paths) {
+        const bool removed = QFile::remove(path);
+        std::cout << "Removed: " << (removed ? 1 : 0) << " - " << path.toLocal8Bit().constData() << std::endl;
+    }
+    HDRProgressThread::AddMessage(kAnimationCategory, 1.0f);
+    if (!written) {
+        HDRProgressThread::AddMessage(kAnimationCategory, failed, 2, 1.0f);
+        return;
+    }
+    HDRUrlOpener::OpenLocalFile(movie);
+}
+
+// ---------------------------------------------------------------- 3D model
+
+void HDRMainWindow::ExportVrml(float density, float size, float depth, int backMode, bool edgeFade, float thickness)
+{
+    const AnimationFiles::SVrmlParams params{density, size, depth, backMode, edgeFade, thickness};
+    if (!AnimationFiles::VrmlParamsProblem(params).isEmpty()) {
+        warn(*this, tr("Ungültige Werte für den VRML-Export."));
+        return;
+    }
+    const QString start = startFolder(*this);
+    CExposureSeries* series = m_pExposureSeries;
+    int W = 0, H = 0;
+    unsigned short* result = GetActualResultBuffer(&W, &H);
+    const bool hasDepth =
+        series && series->m_pDepthMap && series->m_iDepthMapWidth > 0 && series->m_iDepthMapHeight > 0;
+    const AnimationFiles::SSize grid = AnimationFiles::VrmlGridSize(density, W, H);
+    std::unique_ptr<uint16_t[]> points;
+    if (hasDepth && result)
+        points.reset(new (std::nothrow) uint16_t[size_t(grid.width) * size_t(grid.height) * 3]);
+    if (!points) {
+        warn(*this, tr("Zu wenig Speicher für den VRML-Export verfügbar."));
+        return;
+    }
+    VX_MT_zoomPreviewPicture(series->m_pDepthMap, points.get(), float(grid.width), float(grid.height),
+                             float(grid.width), float(series->m_iDepthMapWidth), float(series->m_iDepthMapHeight), 0.0f,
+                             0.0f, float(series->m_iDepthMapWidth), float(series->m_iDepthMapHeight));
+
+    const QString folder = HDRFileDialogs::GetExistingDirectory(this, tr("Speicherpfad auswählen"), start);
+    if (folder.isEmpty())
+        return;
+    countUsage(*this, "m_iVrmlCreated");
+    HDRProgressThread progress(1, 0);
+    HDRProgressThread::OpenCategory(kVrmlCategory, false);
+    HDRProgressThread::SetTitle(titleText("VRML Export"));
+    const QString target = folder + QLatin1Char('/') + programText("VERSION_NAME BROVA") + QStringLiteral("_vrml_") +
+                           AnimationFiles::Stamp(QDateTime::currentDateTime());
+    const QString failed =
+        tr("Dateifehler:") + QLatin1Char(' ') + target + QLatin1Char(' ') + tr("konnte nicht erstellt werden");
+    if (!QDir().mkpath(target)) {
+        HDRProgressThread::AddMessage(kVrmlCategory, failed, 2, 1.0f);
+        return;
+    }
+    HDRProgressThread::AddMessage(kVrmlCategory, 0.0f);
+    SaveImageFile(target + QStringLiteral("/texture.jpg"), result, 95, false, nullptr, W, H, QString(), nullptr);
+    HDRProgressThread::AddMessage(kVrmlCategory, 0.05f);
+
+    CSafeFile file(target + QStringLiteral("/vrml.wrl"));
+    const bool written = file.open() &&
+                         AnimationFiles::WriteVrml(
+                             points.get(), grid.width, grid.height, params, programTitle(),
+                             [&file](const std::string& text) { return file.write(text.data(), qint64(text.size())); },
+                             [](float f) { HDRProgressThread::AddMessage(kVrmlCategory, f); }) &&
+                         file.commit();
+    if (!written) {
+        HDRProgressThread::AddMessage(kVrmlCategory, failed, 2, 1.0f);
+        return;
+    }
+    HDRProgressThread::AddMessage(kVrmlCategory, 1.0f);
+    std::cout << "VRML Export - " << AnimationFiles::VrmlTriangleCount(grid.width, grid.height)
+              << " triganles / vertices " << 2 * uint64_t(grid.width) * uint64_t(grid.height) << std::endl;
+    HDRUrlOpener::OpenLocalFile(file.target());
+}
