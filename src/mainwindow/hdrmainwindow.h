@@ -1,15 +1,19 @@
 #pragma once
 
 #include "hdrmainwindow_files.h"
+#include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
 
 #include <FreeImage.h>
 #include <QMainWindow>
 #include <QMutex>
 #include <QPixmap>
+#include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -159,6 +163,8 @@ public:
     double UndoMinimumFreeGB() const;
     // "Sicherheitsabfragen immer anzeigen"
     bool SafetyQuestionsEnabled() const;
+    // The options window's values; their defaults while there is no window.
+    SOptionsValues OptionsValues() const;
 
     // ---- Style sheets. Templates name colours, radii and font sizes by token;
     // these turn them into the style sheet of the current colour scheme.
@@ -240,15 +246,15 @@ public:
     void OnlineStatisticCallCounter(QString key);
     // Switches the preview's painting on with the checked tool, or off.
     void startWeightmapPainting(bool bStart);
-    void TonemappingStyleModeFromSettings() {}
+    void TonemappingStyleModeFromSettings();
 
     // ---- Pieces of the start-up and closing that belong to the documents,
     // add-ons, actions, tool bars, shortcuts and layout of the window; the
     // frame calls them in its fixed order.
-    void LoadAllOrvellaSeriesIniInformation() {}
-    void LoadAllLinkIniInformation() {}
-    void AddonCleanupFiles() {}
-    void AddonLoadAllInformation() {}
+    void LoadAllOrvellaSeriesIniInformation();
+    void LoadAllLinkIniInformation();
+    void AddonCleanupFiles();
+    void AddonLoadAllInformation();
     void createActions();
     void createActionsPaint();
     void createMenus();
@@ -272,7 +278,7 @@ public:
     void setStyleCodeMenuActTextIcon();
     void setStyleFontSizeMenuActTextIcon();
     void SetTimelineVisibleByEntryAmount();
-    void setDefaultWelcomeTextWithBackground() {}
+    void setDefaultWelcomeTextWithBackground();
     bool IsFullscreen() const;
     void SetFullscreenTo(bool on);
     // Deletes every restore-point folder of the user folder and empties the timeline.
@@ -414,24 +420,24 @@ public slots:
     // Slots whose work belongs to the weight painting, series edits, crop and
     // tool windows; the frame connects them.
     void weightColorSelected(bool bStartPaintMode = true);
-    void exifDockClosed() {}
-    void histogramDockClosed() {}
-    void infoDockClosed() {}
-    void presetCombineClicked() {}
-    void OnCompareWindowClosed() {}
+    void exifDockClosed();
+    void histogramDockClosed();
+    void infoDockClosed();
+    void presetCombineClicked();
+    void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
-    void showLimitsClicked() {}
-    void showHeatmapClicked() {}
-    void geometryClicked() {}
-    void alignScrollClicked() {}
-    void alignRotateClicked() {}
-    void alignZoomClicked() {}
-    void alignDetailClicked() {}
-    void alignMikroClicked() {}
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
     void weightSliderUpdated() { showResultImage(); }
-    void getDownloadedWelcomeText() {}
-    void getDownloadedVersionText() {}
-    void getDownloadedStatText() {}
+    void getDownloadedWelcomeText();
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
 
     // ---- Command slots of the actions and menus
     void showFullscreenClicked();
@@ -511,12 +517,25 @@ public slots:
     void paintSizePlusMinus();
     void paintDeGhostFull();
     void paintEraseFull();
-    void paintPanoramaClicked() {}
-    void SetPaintPanoramaActionByMode() {}
-    void SetPaintPanoramaButtonState(bool) {}
+    void paintPanoramaClicked();
+    void SetPaintPanoramaActionByMode();
+    void SetPaintPanoramaButtonState(bool on);
     void brushSliderUpdated();
     void brushOpacitySliderUpdated();
     void weightDrawQuit();
+    // A finished brush stroke on the preview (points in picture pixels).
+    void weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBrushSize, float fBrushOpacity);
+
+    // ---- The preview's geometry commands: crop, mirror, flip and rotate the series
+    void OnImageCrop();
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    // Hands the result back to the host application that sent the pictures.
+    void SendToImportApplication();
+    // Saves the merge's depth map as a picture.
+    void SaveDepthMap();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -679,7 +698,8 @@ public:
     // Full-screen memory between entering and leaving.
     QRect m_rectNormalGeometry;
     bool m_bWasMaximized = false;
-    bool m_abFullscreenVisible[11] = {};
+    // The interface elements full screen hides, with their visibility before.
+    std::vector<std::pair<QPointer<QWidget>, bool>> m_vFullscreenHidden;
 
     // ---- Series and current result
     CExposureSeries* m_pExposureSeries = nullptr;
@@ -736,7 +756,15 @@ public:
     // Set once a document from outside was loaded: the welcome window then stays closed.
     int m_bWelcomeShown = 0;
 
+    // The names of the seams and hooks the window installs at start that are
+    // not installed now; empty while the window is wired completely.
+    QStringList MissingSeams() const;
+
 private:
+    // Installs what the image files, the series, the pipeline and the loaders
+    // take from the windows; called once by the constructor.
+    void InstallSeams();
+    void UninstallSeams();
     void OfferRecoveryProject(QString& openPath);
     void LoadProject(const QString& path);
     void BuildFileFilters();
@@ -777,6 +805,7 @@ private:
     // Loader threads take a copy of the services; the GUI thread may replace them meanwhile.
     mutable QMutex m_ImageFileServicesMutex;
     SImageFileServices TakeImageFileServices() const;
+    bool m_bImageLoadSettingsInstalled = false;
     mutable QMutex m_SaveSettingsMutex;
     SImageSaveSettings m_LastSaveSettings;
     bool m_bHasMasterDPI = false;
