@@ -65,7 +65,9 @@ public:
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box || !box->isVisible())
                 return;
-            m_texts << box->text();
+            if (box != m_last)
+                m_texts << box->text();
+            m_last = box;
             for (const QString& answer : {m_kind, m_load, QStringLiteral("Ok")})
                 if (QPushButton* b = ButtonWithText(box, answer)) {
                     b->click();
@@ -78,6 +80,7 @@ public:
 
 private:
     QString m_kind, m_load;
+    QPointer<QMessageBox> m_last;
     QTimer m_timer;
 };
 
@@ -348,6 +351,7 @@ private slots:
             CAnswers answers(QStringLiteral("Darkframes"), QStringLiteral("Nein"));
             DialogHooks hooks(Hooks(&run, files, Path(QStringLiteral("masterdark.tiff"))));
             w().CalcLoadAndStackImages();
+            QVERIFY(answers.m_texts.contains(QStringLiteral("Bildsequenz stapeln")));
             QVERIFY(answers.m_texts.contains(QStringLiteral("Wollen Sie das gestapelte Ergebnisbild einladen?")));
         }
         QCOMPARE(run.openCaption, QStringLiteral("DARKframes auswählen"));
@@ -421,6 +425,22 @@ private slots:
         QCOMPARE(run.saveCalls, 0);
         QVERIFY(answers.m_texts.contains(QStringLiteral("Es konnte kein Bild zum Stapeln verrechnet werden.")));
         QVERIFY(!QFileInfo::exists(Path(QStringLiteral("never.tiff"))));
+    }
+
+    // In filter plug-in mode the slot shows only the notice.
+    void filterPluginModeShowsTheNotice()
+    {
+        SRun run;
+        w().m_strPluginType = QStringLiteral("FILTER");
+        {
+            CAnswers answers(QStringLiteral("Darkframes"), QString());
+            DialogHooks hooks(Hooks(&run, {Path(QStringLiteral("x.tif"))}, QString()));
+            w().loadAndStackImages();
+            QCOMPARE(answers.m_texts, QStringList{QStringLiteral(
+                                          "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.")});
+        }
+        w().m_strPluginType.clear();
+        QVERIFY(run.openCaption.isEmpty());
     }
 
     void cancelAsksForNoFiles()
