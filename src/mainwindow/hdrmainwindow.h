@@ -169,6 +169,8 @@ public:
     // ---- Style sheets. Templates name colours, radii and font sizes by token;
     // these turn them into the style sheet of the current colour scheme.
     QString ReplaceStyleSheetCodes(QString text, int groups);
+    // The style template of the question boxes; only the buttons' minimum size differs from box to box.
+    static QString MessageBoxStyleTemplate(int buttonMinWidth, int buttonMinHeight);
     QString ReplaceStyleSheetCodefromColor(QString text, int red, int green, int blue, bool roundDesign, int groups);
     static QString RGBToHexString(int red, int green, int blue, float factor);
     static QString RGBToString(int red, int green, int blue, float factor);

@@ -131,16 +131,7 @@ void HDRMainWindow::CalcLoadAndStackImages()
             box.addButton(seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen")), QMessageBox::RejectRole);
         cancel->setStyleSheet(ReplaceStyleSheetCodes(QStringLiteral("QPushButton { min-width:150px; }"), INT_MAX));
         SetButtonStyleCancel(cancel);
-        box.setStyleSheet(ReplaceStyleSheetCodes(
-            QStringLiteral(
-                "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton "
-                "{ min-width:120px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-                "stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, "
-                "y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: "
-                "STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: "
-                "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); "
-                "border-radius: STYLE_BORDERRADIUS-1; border: 1px solid #STYLE_MAINCOLOR+3; }"),
-            INT_MAX));
+        box.setStyleSheet(ReplaceStyleSheetCodes(MessageBoxStyleTemplate(120, 30), INT_MAX));
         box.exec();
         const QAbstractButton* clicked = box.clickedButton();
         if (clicked && clicked == cancel)

@@ -85,7 +85,7 @@ private:
 };
 
 struct SRun {
-    QStringList opened;
+    QStringList texts; // of the message boxes, in order
     QString openCaption;
     int saveCalls = 0;
     QString proposed;
@@ -250,6 +250,19 @@ class MainWindowStackingTest : public QObject
         return files;
     }
 
+    // One run of the command: the kind dialog answered with `kind`, the file
+    // dialog with `files`, the save dialog with `target`, the load question with `load`.
+    SRun Stack(const QString& kind, const QString& load, const QStringList& files, const QString& target)
+    {
+        SRun run;
+        ProgressWatcher progress;
+        CAnswers answers(kind, load);
+        DialogHooks hooks(Hooks(&run, files, target));
+        w().CalcLoadAndStackImages();
+        run.texts = answers.m_texts;
+        return run;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -345,15 +358,10 @@ private slots:
         float r = 0, g = 0, b = 0;
         VX_UI_GetLuminanzConvRGB(&r, &g, &b);
         const int logging = VX_UI_GetShowExecuteKernelOutput();
-        SRun run;
-        {
-            ProgressWatcher progress;
-            CAnswers answers(QStringLiteral("Darkframes"), QStringLiteral("Nein"));
-            DialogHooks hooks(Hooks(&run, files, Path(QStringLiteral("masterdark.tiff"))));
-            w().CalcLoadAndStackImages();
-            QVERIFY(answers.m_texts.contains(QStringLiteral("Bildsequenz stapeln")));
-            QVERIFY(answers.m_texts.contains(QStringLiteral("Wollen Sie das gestapelte Ergebnisbild einladen?")));
-        }
+        const SRun run =
+            Stack(QStringLiteral("Darkframes"), QStringLiteral("Nein"), files, Path(QStringLiteral("masterdark.tiff")));
+        QVERIFY(run.texts.contains(QStringLiteral("Bildsequenz stapeln")));
+        QVERIFY(run.texts.contains(QStringLiteral("Wollen Sie das gestapelte Ergebnisbild einladen?")));
         QCOMPARE(run.openCaption, QStringLiteral("DARKframes auswählen"));
         QCOMPARE(run.saveCalls, 1);
         QVERIFY(run.proposed.endsWith(QStringLiteral("/dark0_plus_9_Masterdark")));
@@ -383,12 +391,7 @@ private slots:
         QVERIFY(WriteFrame(files[0], 8, 8, [](int x, int, int) { return uint16_t(x == 1 ? 65535 : 2); }));
         QVERIFY(WriteFrame(files[1], 8, 8, [](int x, int, int) { return uint16_t(x == 1 ? 65535 : 3); }));
         for (const QString& target : {Path(QStringLiteral("bias.tiff")), Path(QStringLiteral("bias.pfm"))}) {
-            SRun run;
-            ProgressWatcher progress;
-            CAnswers answers(QStringLiteral("Biasframes"), QStringLiteral("Nein"));
-            DialogHooks hooks(Hooks(&run, files, target));
-            w().CalcLoadAndStackImages();
-            QCOMPARE(run.saveCalls, 1);
+            QCOMPARE(Stack(QStringLiteral("Biasframes"), QStringLiteral("Nein"), files, target).saveCalls, 1);
         }
         QCOMPARE(Remembered("lastSavedStackFormat").toUInt(), 6u);
         FIBITMAP* integer = Load(Path(QStringLiteral("bias.tiff")));
@@ -417,13 +420,10 @@ private slots:
         }
         const QString empty = Path(QStringLiteral("empty.tif"));
         QFile(empty).open(QIODevice::WriteOnly);
-        SRun run;
-        ProgressWatcher progress;
-        CAnswers answers(QStringLiteral("Flatframes"), QStringLiteral("Nein"));
-        DialogHooks hooks(Hooks(&run, {broken, empty}, Path(QStringLiteral("never.tiff"))));
-        w().CalcLoadAndStackImages();
+        const SRun run = Stack(QStringLiteral("Flatframes"), QStringLiteral("Nein"), {broken, empty},
+                               Path(QStringLiteral("never.tiff")));
         QCOMPARE(run.saveCalls, 0);
-        QVERIFY(answers.m_texts.contains(QStringLiteral("Es konnte kein Bild zum Stapeln verrechnet werden.")));
+        QVERIFY(run.texts.contains(QStringLiteral("Es konnte kein Bild zum Stapeln verrechnet werden.")));
         QVERIFY(!QFileInfo::exists(Path(QStringLiteral("never.tiff"))));
     }
 
@@ -463,13 +463,10 @@ private slots:
         files << real;
         for (int i = 0; i < kMaxPictures; ++i)
             files << Path(QStringLiteral("missing_%1.tif").arg(i, 5, 10, QLatin1Char('0')));
-        SRun run;
-        ProgressWatcher progress;
-        CAnswers answers(QStringLiteral("Biasframes"), QStringLiteral("Nein"));
-        DialogHooks hooks(Hooks(&run, files, Path(QStringLiteral("cut.tiff"))));
-        w().CalcLoadAndStackImages();
+        const SRun run =
+            Stack(QStringLiteral("Biasframes"), QStringLiteral("Nein"), files, Path(QStringLiteral("cut.tiff")));
         QCOMPARE(run.saveCalls, 0);
-        QVERIFY(answers.m_texts.contains(QStringLiteral("Es konnte kein Bild zum Stapeln verrechnet werden.")));
+        QVERIFY(run.texts.contains(QStringLiteral("Es konnte kein Bild zum Stapeln verrechnet werden.")));
     }
 
     // Light frames of 1 x 1 and 16 x 16 pixels and of mixed sizes stack without a crash.
@@ -485,11 +482,7 @@ private slots:
                 files << path;
             }
             const QString target = Path(QStringLiteral("tiny%1.tiff").arg(size));
-            SRun run;
-            ProgressWatcher progress;
-            CAnswers answers(QStringLiteral("Lightframes"), QStringLiteral("Nein"));
-            DialogHooks hooks(Hooks(&run, files, target));
-            w().CalcLoadAndStackImages();
+            const SRun run = Stack(QStringLiteral("Lightframes"), QStringLiteral("Nein"), files, target);
             QCOMPARE(run.saveCalls, 1);
             QVERIFY(run.proposed.endsWith(QStringLiteral("_plus_1_Masterlight")));
             FIBITMAP* stacked = Load(target);
@@ -580,13 +573,7 @@ private slots:
         }
         const std::vector<uint16_t> clean = LightFrame(radiance, W, H, 0, 0, 0, 0, 0.0, 0);
         const QString target = Path(QStringLiteral("masterlight.tiff"));
-        SRun run;
-        {
-            ProgressWatcher progress;
-            CAnswers answers(QStringLiteral("Lightframes"), QStringLiteral("Ja"));
-            DialogHooks hooks(Hooks(&run, files, target));
-            w().CalcLoadAndStackImages();
-        }
+        const SRun run = Stack(QStringLiteral("Lightframes"), QStringLiteral("Ja"), files, target);
         QCOMPARE(run.saveCalls, 1);
         QVERIFY(run.proposed.endsWith(QStringLiteral("/light_0_plus_7_Masterlight")));
         FIBITMAP* stackedBitmap = Load(target);
