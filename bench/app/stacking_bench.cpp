@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
 #include <random>
 
 namespace
@@ -54,15 +54,11 @@ const QStringList& frames()
     return files;
 }
 
-HDRMainWindow& window()
-{
-    static std::unique_ptr<HDRMainWindow> w = std::make_unique<HDRMainWindow>();
-    return *w;
-}
-
 void stack(benchmark::State& state, const QString& kindButton)
 {
     const QStringList& files = frames();
+    // Gone before the application object is.
+    HDRMainWindow window;
     QTemporaryDir out;
     SFileDialogHooks hooks;
     hooks.openFileNames = [&files](QWidget*, const QString&, const QString&, const QString&, QString*) {
@@ -91,7 +87,7 @@ void stack(benchmark::State& state, const QString& kindButton)
     double peak = 0.0;
     for (auto _ : state) {
         resetPeak();
-        window().CalcLoadAndStackImages();
+        window.CalcLoadAndStackImages();
         peak = std::max(peak, statusMB("VmHWM:"));
     }
     HDRFileDialogs::SetHooks(SFileDialogHooks());
