@@ -26,6 +26,7 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,45 @@ struct STimes {
 };
 
 float remapSlider(float v) { return v < 0.5f ? 0.6f * v + 0.2f : v; }
+
+// The loading jobs of a run read through the window's loader, which also
+// measures a RAW file's embedded preview; the previous loader comes back after.
+std::atomic<HDRMainWindow*> s_pLoadingWindow{nullptr};
+
+FIBITMAP* loadThroughWindow(const QString& path, float* luminance)
+{
+    if (HDRMainWindow* window = s_pLoadingWindow.load())
+        return window->LoadImageToFiBitmap(path, luminance);
+    if (luminance)
+        *luminance = -1.0f;
+    return nullptr;
+}
+
+class CWindowLoader
+{
+public:
+    explicit CWindowLoader(HDRMainWindow* window)
+    {
+        CExposure::RegisterJobHooks();
+        SAlignmentJobHooks hooks = VX_GetAlignmentJobHooks();
+        m_pSaved = hooks.loadImageToFiBitmap;
+        s_pLoadingWindow.store(window);
+        hooks.loadImageToFiBitmap = loadThroughWindow;
+        VX_SetAlignmentJobHooks(hooks);
+    }
+    ~CWindowLoader()
+    {
+        SAlignmentJobHooks hooks = VX_GetAlignmentJobHooks();
+        hooks.loadImageToFiBitmap = m_pSaved;
+        VX_SetAlignmentJobHooks(hooks);
+        s_pLoadingWindow.store(nullptr);
+    }
+    CWindowLoader(const CWindowLoader&) = delete;
+    CWindowLoader& operator=(const CWindowLoader&) = delete;
+
+private:
+    FIBITMAP* (*m_pSaved)(const QString&, float*) = nullptr;
+};
 } // namespace
 
 void HDRMainWindow::loadAndStackImages()
@@ -176,7 +216,7 @@ void HDRMainWindow::CalcLoadAndStackImages()
     VX_UI_SetShowExecuteKernelOutput(1);
     const double startTime = VX_UI_GetActualTime();
     int blockSize = InitialBlockSize(VX_UI_GetIdealThreadCount());
-    CExposure::RegisterJobHooks();
+    const CWindowLoader windowLoader(this);
 
     // ---- Memory plan from the first picture's header
     {

@@ -492,6 +492,38 @@ private slots:
         }
     }
 
+    // The camera-preview correction works only with the check box on and a
+    // measured preview (P >= 0); otherwise the first frame keeps its brightness.
+    void previewCorrectionNeedsBoxAndPreview_data()
+    {
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<float>("preview");
+        QTest::addColumn<bool>("brighter");
+        QTest::newRow("on, RAW preview") << true << 0.8f << true;
+        QTest::newRow("on, no preview") << true << -1.0f << false;
+        QTest::newRow("off, RAW preview") << false << 0.8f << false;
+    }
+    void previewCorrectionNeedsBoxAndPreview()
+    {
+        QFETCH(bool, box);
+        QFETCH(float, preview);
+        QFETCH(bool, brighter);
+        const int W = 64, H = 48;
+        std::vector<uint16_t> picture(size_t(W) * H * 3);
+        for (size_t i = 0; i < picture.size(); ++i)
+            picture[i] = uint16_t(8000 + (i * 97) % 9000);
+        const double before = MeanLuminance(picture, W, H, 0);
+        SLightFrameSettings settings;
+        settings.previewCorrection = box;
+        CLightFrames lights(W, H, 1, settings);
+        lights.Process(picture.data(), QStringLiteral("raw.cr2"), preview, 0, nullptr);
+        const double after = MeanLuminance(picture, W, H, 0);
+        if (brighter)
+            QVERIFY(after > 1.5 * before);
+        else
+            QVERIFY(std::fabs(after - before) < 0.01 * before);
+    }
+
     // The first light frame fixes the reference; an equal frame matches in one
     // round, a white one runs all ten rounds down to the smallest exposure.
     void brightnessMatchRounds()
