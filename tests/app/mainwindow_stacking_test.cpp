@@ -409,7 +409,7 @@ private slots:
         FreeImage_Unload(floats);
     }
 
-    // Nothing readable: a message, no save dialog, no result.
+    // Nothing readable (no picture, empty, truncated): a message, no save dialog, no result.
     void noPictureAddedGivesAMessage()
     {
         const QString broken = Path(QStringLiteral("broken.tif"));
@@ -420,7 +420,16 @@ private slots:
         }
         const QString empty = Path(QStringLiteral("empty.tif"));
         QFile(empty).open(QIODevice::WriteOnly);
-        const SRun run = Stack(QStringLiteral("Flatframes"), QStringLiteral("Nein"), {broken, empty},
+        // A real frame cut off in the middle of its pixels.
+        const QString whole = Path(QStringLiteral("whole.tif")), truncated = Path(QStringLiteral("truncated.tif"));
+        QVERIFY(WriteFrame(whole, 64, 64, [](int x, int, int) { return uint16_t(100 * x); }));
+        {
+            QFile in(whole), out(truncated);
+            QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+            out.write(in.read(in.size() / 2));
+        }
+        QFile::remove(whole);
+        const SRun run = Stack(QStringLiteral("Flatframes"), QStringLiteral("Nein"), {broken, empty, truncated},
                                Path(QStringLiteral("never.tiff")));
         QCOMPARE(run.saveCalls, 0);
         QVERIFY(run.texts.contains(QStringLiteral("Es konnte kein Bild zum Stapeln verrechnet werden.")));
