@@ -80,7 +80,14 @@ int askLowMemory()
     QPushButton* buttons[3] = {box.addButton(seriesText("Bilder verkleinern?"), QMessageBox::ActionRole),
                                box.addButton(seriesText("Reduzieren (empfohlen)"), QMessageBox::ActionRole),
                                box.addButton(seriesText("Trotzdem laden?"), QMessageBox::ActionRole)};
-    const QString style = HDRMainWindow::MessageBoxStyleTemplate(200, 20);
+    const QString style = QStringLiteral(
+        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+        "min-width:200px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: "
+        "1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; border: 1px "
+        "solid #STYLE_MAINCOLOR+3; }");
     box.setStyleSheet(g_pHDRMainWindow ? g_pHDRMainWindow->ReplaceStyleSheetCodes(style, 0x7fffffff) : style);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect r = screen->geometry();
