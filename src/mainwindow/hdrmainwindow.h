@@ -169,6 +169,8 @@ public:
     // ---- Style sheets. Templates name colours, radii and font sizes by token;
     // these turn them into the style sheet of the current colour scheme.
     QString ReplaceStyleSheetCodes(QString text, int groups);
+    // The style template of the question boxes; only the buttons' minimum size differs from box to box.
+    static QString MessageBoxStyleTemplate(int buttonMinWidth, int buttonMinHeight);
     QString ReplaceStyleSheetCodefromColor(QString text, int red, int green, int blue, bool roundDesign, int groups);
     static QString RGBToHexString(int red, int green, int blue, float factor);
     static QString RGBToString(int red, int green, int blue, float factor);
@@ -225,6 +227,12 @@ public:
     void loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool bForceNewProject = true);
     void loadImage(QString filePath = QString(), bool bForceNewProject = true);
     void loadImageFromAction(QString filePath = QString(), bool bForceNewProject = true);
+    // Stacks bias, dark, flat or light frames into their average, offers it
+    // for saving and opening; asks for the kind and the files itself.
+    void CalcLoadAndStackImages();
+    // Saves a stack's average through the save dialog; the chosen name (empty when cancelled).
+    QString SaveStackedImage(unsigned short* average16, float* averageF, int width, int height,
+                             const QString& definingPath, int added, int kind);
     // The shared single-picture open dialog; loads nothing.
     QString ImageFileDialog();
     void batchProcessing();
@@ -514,6 +522,8 @@ public slots:
     void korvaxLogo();
     void SelectedOrvellaComboBoxChanged(int index);
     void loadExposureLatitude(QStringList filePaths = QStringList(), bool bForceNewProject = true);
+    // Starts a new project when a series is loaded, then stacks pictures (no action calls it).
+    void loadAndStackImages();
 
     // ---- Weight painting: tools, colours, sizes and the paint tool bar
     void editWeightMaps(bool bToolBarPaintVisible = true);
