@@ -1,6 +1,7 @@
 // Saving a finished 24-megapixel picture as 16-bit TIFF and as JPEG, the way
 // the save command does: conversion, metadata, compression and the safe write.
 #include "../bench_common.h"
+#include "bench_window.h"
 #include "hdrmainwindow.h"
 
 #include "VX_settings.h"
@@ -34,11 +35,7 @@ const std::vector<unsigned short>& picture()
     return pic;
 }
 
-HDRMainWindow& window()
-{
-    static std::unique_ptr<HDRMainWindow> w = std::make_unique<HDRMainWindow>();
-    return *w;
-}
+HDRMainWindow& window() { return benchWindow(); }
 
 void saveAs(benchmark::State& state, const char* name)
 {

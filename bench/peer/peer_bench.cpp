@@ -29,7 +29,8 @@ namespace
 
 constexpr int kW = 6000;
 constexpr int kH = 4000;
-// Non-local means takes seconds per run on both sides: a third of each side.
+// Non-local means and the gradient-domain tone mappers take seconds per run
+// on both sides: a third of each side.
 constexpr int kNlmW = 2000;
 constexpr int kNlmH = 1334;
 
@@ -70,6 +71,17 @@ void curve(VX_Params& p, int r)
 {
     const float pts[12] = {0.0f, 0.05f, 0.2f, 0.3f, 0.4f, 0.55f, 0.6f, 0.7f, 0.8f, 0.85f, 1.0f, 0.95f};
     std::memcpy(p.p[r], pts, sizeof(pts));
+}
+
+// 1.5 x the picture - 0.5 x its Gaussian blur.
+std::function<void()> unsharpMask(cv::Mat& src, cv::Size kernel, double sigma)
+{
+    auto blur = std::make_shared<cv::Mat>();
+    auto dst = std::make_shared<cv::Mat>();
+    return [&src, blur, dst, kernel, sigma] {
+        cv::GaussianBlur(src, *blur, kernel, sigma);
+        cv::addWeighted(src, 1.5, *blur, -0.5, 0.0, *dst);
+    };
 }
 
 std::vector<Pair> pairs()
@@ -113,14 +125,7 @@ std::vector<Pair> pairs()
                      benchFlatSpline(p, 1);
                      p.p[2][1] = 100.0f;
                  },
-                 [](cv::Mat& src) {
-                     auto blur = std::make_shared<cv::Mat>();
-                     auto dst = std::make_shared<cv::Mat>();
-                     return [&src, blur, dst] {
-                         cv::GaussianBlur(src, *blur, cv::Size(3, 3), 0);
-                         cv::addWeighted(src, 1.5, *blur, -0.5, 0.0, *dst);
-                     };
-                 }});
+                 [](cv::Mat& src) { return unsharpMask(src, cv::Size(3, 3), 0.0); }});
     v.push_back({"DeNoiseVariance", "bilateralFilter d 11, float", kW, kH,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.1f;
@@ -174,6 +179,45 @@ std::vector<Pair> pairs()
                      src.convertTo(*b, CV_8UC3, 1.0 / 257.0);
                      auto dst = std::make_shared<cv::Mat>();
                      return [b, dst] { cv::fastNlMeansDenoisingColored(*b, *dst, 10.0f, 10.0f, 5, 21); };
+                 }});
+    // Four box passes of radius 10 (0.0176^1.3 x 4000 x 0.48) spread like a
+    // Gaussian of sigma sqrt(4 x ((2 x 10 + 1)^2 - 1) / 12) = 12.1.
+    v.push_back({"GaussSmooth", "GaussianBlur 16UC3, sigma 12.1", kW, kH,
+                 [](VX_Params& p) {
+                     p.p[0][0] = 0.0176f;
+                     p.p[1][1] = 100.0f;
+                 },
+                 [](cv::Mat& src) {
+                     auto dst = std::make_shared<cv::Mat>();
+                     return [&src, dst] { cv::GaussianBlur(src, *dst, cv::Size(0, 0), 12.1); };
+                 }});
+    // Radius 50: an unsharp mask whose Gaussian reaches 50 pixels at 3 sigma.
+    v.push_back({"LocalContrast", "unsharp mask 16UC3, sigma 16.7", kW, kH,
+                 [](VX_Params& p) {
+                     p.p[0][0] = 0.1f;
+                     p.p[1][0] = 0.5f;
+                     benchFlatSpline(p, 2);
+                     p.p[3][1] = 100.0f;
+                     VX_setKernelSuperquadricTable(50, &p);
+                 },
+                 [](cv::Mat& src) { return unsharpMask(src, cv::Size(0, 0), 16.7); }});
+    // OpenCV has no Fattal mapper; Mantiuk's is its gradient-domain one. It
+    // takes minutes on the whole picture: both sides get the smaller crop.
+    v.push_back({"TMfattal", "TonemapMantiuk, float", kNlmW, kNlmH,
+                 [](VX_Params& p) {
+                     p.p[0][0] = 0.02f;
+                     p.p[1][0] = 0.501f;
+                     p.p[2][0] = 0.25f;
+                     benchFlatSpline(p, 5);
+                     p.p[6][1] = 100.0f;
+                     VX_setKernelSuperquadricTable(10, &p);
+                 },
+                 [](cv::Mat& src) {
+                     auto f = std::make_shared<cv::Mat>();
+                     src.convertTo(*f, CV_32FC3, 1.0 / 65535.0);
+                     auto dst = std::make_shared<cv::Mat>();
+                     auto map = cv::createTonemapMantiuk();
+                     return [f, dst, map] { map->process(*f, *dst); };
                  }});
     return v;
 }

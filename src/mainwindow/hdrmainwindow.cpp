@@ -12,6 +12,7 @@
 #include "hdrdialogs.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
@@ -210,37 +211,6 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
         }
     });
 
-    // The series merge reports its window steps here; off the GUI thread (batch) there is nothing to show.
-    CExposureSeries::sm_WindowHooks.mergeStarted = [this] {
-        if (QThread::currentThread() != thread())
-            return;
-        CountCalculation();
-        updateWindowTitle();
-    };
-    CExposureSeries::sm_WindowHooks.fitToScreenOnFirstCalculation = [this] {
-        if (QThread::currentThread() == thread())
-            FitToScreenOnFirstCalculation();
-    };
-    CExposureSeries::sm_WindowHooks.mergeFinished = [this] {
-        if (QThread::currentThread() == thread())
-            UpdateCompareWindow();
-    };
-    // Answered on the GUI thread once the current run has ended, never inside it.
-    CExposureSeries::sm_WindowHooks.outOfMemory = [this] {
-        QMetaObject::invokeMethod(this, &HDRMainWindow::AnswerOutOfMemory, Qt::QueuedConnection);
-    };
-    CPostProcessing::SetOutOfMemoryHandler(
-        [this] { QMetaObject::invokeMethod(this, &HDRMainWindow::AnswerOutOfMemory, Qt::QueuedConnection); });
-    // Runs take the painter's record with the window state on the GUI thread.
-    CPostProcessing::SetSelectivePainterProvider([this](SSePa_Data& record, unsigned short*& hdr) {
-        if (!m_pSelectivePainter)
-            return false;
-        record = *m_pSelectivePainter->GetData();
-        int w = 0, h = 0;
-        hdr = GetActualHDRBuffer(&w, &h);
-        return true;
-    });
-
     // 12. The welcome page.
     m_strWelcomeText = tr("Brova Orvella Start");
     m_strWelcomeText.replace(QStringLiteral("startup.png"), QStringLiteral("brova") + QStringLiteral("startup.png"));
@@ -391,6 +361,9 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     connect(m_pFrameColorAct, &QAction::toggled, m_pImagePreview, &HDRImagePreview::updateFrameColor);
     LogStep(t, "createImagePreview");
 
+    // Every window the seams read exists now.
+    InstallSeams();
+
     // 19.
     t = VX_UI_GetActualTime();
     createShortcuts();
@@ -432,9 +405,7 @@ HDRMainWindow::~HDRMainWindow()
 {
     if (qApp)
         qApp->removeEventFilter(this);
-    CExposureSeries::sm_WindowHooks = SSeriesWindowHooks();
-    CPostProcessing::SetOutOfMemoryHandler(nullptr);
-    CPostProcessing::SetSelectivePainterProvider(nullptr);
+    UninstallSeams();
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     if (g_pHDRMainWindow == this)
@@ -593,8 +564,7 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // Closing deletes the undo restore points: unsaved work is not thrown away without asking.
-    if (m_pSaveProjectAct->isEnabled() && (!m_pOptionsWindow || !m_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
-                                           m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked())) {
+    if (m_pSaveProjectAct->isEnabled() && SafetyQuestionsEnabled()) {
         HDRMessageBox question(this, QMessageBox::Question, tr("Programm beenden"),
                                tr("Das Projekt enthält ungespeicherte Änderungen. Beim Beenden werden alle "
                                   "Wiederherstellungspunkte gelöscht. Trotzdem beenden?"),
@@ -632,9 +602,7 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ToolTip: {
-        const QCheckBox* enabled =
-            m_pOptionsWindow ? m_pOptionsWindow->findChild<QCheckBox*>(QStringLiteral("ToolTips/enabled")) : nullptr;
-        if (!enabled || enabled->checkState() != Qt::Checked)
+        if (!OptionsValues().bToolTips)
             return true;
         break;
     }

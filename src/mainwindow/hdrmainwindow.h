@@ -2,15 +2,19 @@
 
 #include "addontable.h"
 #include "hdrmainwindow_files.h"
+#include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
 
 #include <FreeImage.h>
 #include <QMainWindow>
 #include <QMutex>
 #include <QPixmap>
+#include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -160,6 +164,8 @@ public:
     double UndoMinimumFreeGB() const;
     // "Sicherheitsabfragen immer anzeigen"
     bool SafetyQuestionsEnabled() const;
+    // The options window's values; their defaults while there is no window.
+    SOptionsValues OptionsValues() const;
 
     // ---- Style sheets. Templates name colours, radii and font sizes by token;
     // these turn them into the style sheet of the current colour scheme.
@@ -254,13 +260,13 @@ public:
     void OnlineStatisticCallCounter(QString key);
     // Switches the preview's painting on with the checked tool, or off.
     void startWeightmapPainting(bool bStart);
-    void TonemappingStyleModeFromSettings() {}
+    void TonemappingStyleModeFromSettings();
 
     // ---- Pieces of the start-up and closing that belong to the documents,
     // add-ons, actions, tool bars, shortcuts and layout of the window; the
     // frame calls them in its fixed order.
-    void LoadAllOrvellaSeriesIniInformation() {}
-    void LoadAllLinkIniInformation() {}
+    void LoadAllOrvellaSeriesIniInformation();
+    void LoadAllLinkIniInformation();
     void AddonCleanupFiles();
     void AddonLoadAllInformation();
     void createActions();
@@ -286,7 +292,7 @@ public:
     void setStyleCodeMenuActTextIcon();
     void setStyleFontSizeMenuActTextIcon();
     void SetTimelineVisibleByEntryAmount();
-    void setDefaultWelcomeTextWithBackground() {}
+    void setDefaultWelcomeTextWithBackground();
     bool IsFullscreen() const;
     void SetFullscreenTo(bool on);
     // Deletes every restore-point folder of the user folder and empties the timeline.
@@ -376,6 +382,19 @@ public:
     bool SaveSuperResolutionImageFile(const QString& path, unsigned short* picture, int jpegQuality, bool hdrStage,
                                       int width, int height, const QString& metadataSource, SCropData* crop);
 
+    // ---- Series documents: significance test, mask export, exposure files
+    void RemoveUnusedImagesFromExposureSeries();
+    void SaveGrey16BufferToImage(int width, int height, unsigned short* grey);
+    // Writes one exposure: ".tif" 8-bit or ".tiff" 16-bit RGBA, alpha from the
+    // weights when alphaFromWeights is non-zero; true when the file is on disk.
+    bool ExportExposureFile(QString const& path, unsigned short* picture, unsigned short* weights, short* manualWeights,
+                            int width, int height, int alphaFromWeights, QString const& masterPath);
+    double GetAverageWeightFromExposure(unsigned short* weights, int width, int height);
+    double GetAverageWeightSharpenessFromExposure(unsigned short* picture, unsigned short* weights, int width,
+                                                  int height);
+    // Opens the files in the external program.
+    void startExternalProgram(QString application, QStringList arguments);
+
     // ---- What the image files take from their neighbours (GUI thread)
     void SetImageFileServices(SImageFileServices services);
     const SImageFileServices& ImageFileServices() const { return m_ImageFileServices; }
@@ -415,24 +434,24 @@ public slots:
     // Slots whose work belongs to the weight painting, series edits, crop and
     // tool windows; the frame connects them.
     void weightColorSelected(bool bStartPaintMode = true);
-    void exifDockClosed() {}
-    void histogramDockClosed() {}
-    void infoDockClosed() {}
-    void presetCombineClicked() {}
-    void OnCompareWindowClosed() {}
+    void exifDockClosed();
+    void histogramDockClosed();
+    void infoDockClosed();
+    void presetCombineClicked();
+    void OnCompareWindowClosed();
     void OnTimelineWindowClosed();
-    void showLimitsClicked() {}
-    void showHeatmapClicked() {}
-    void geometryClicked() {}
-    void alignScrollClicked() {}
-    void alignRotateClicked() {}
-    void alignZoomClicked() {}
-    void alignDetailClicked() {}
-    void alignMikroClicked() {}
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
     void weightSliderUpdated() { showResultImage(); }
-    void getDownloadedWelcomeText() {}
-    void getDownloadedVersionText() {}
-    void getDownloadedStatText() {}
+    void getDownloadedWelcomeText();
+    void getDownloadedVersionText();
+    void getDownloadedStatText();
 
     // ---- Command slots of the actions and menus
     void showFullscreenClicked();
@@ -449,7 +468,11 @@ public slots:
     void saveProjectAs();
     void exposureSeriesBrowse();
     void historyShow();
-    void createExposureSeries();
+    // A bracketed series of 3 to 11 files made from the result picture;
+    // an empty path asks for the target.
+    void createExposureSeries(QString FilePath = QString());
+    // Every exposure as a TIFF with its weights as alpha; an empty path asks for the target.
+    void exportExposureSeries(QString path = QString());
     // True when the result file was written.
     bool saveResultImage(QString fileName = QString(), bool forSendTo = false);
     void printResultImage();
@@ -508,12 +531,25 @@ public slots:
     void paintSizePlusMinus();
     void paintDeGhostFull();
     void paintEraseFull();
-    void paintPanoramaClicked() {}
-    void SetPaintPanoramaActionByMode() {}
-    void SetPaintPanoramaButtonState(bool) {}
+    void paintPanoramaClicked();
+    void SetPaintPanoramaActionByMode();
+    void SetPaintPanoramaButtonState(bool on);
     void brushSliderUpdated();
     void brushOpacitySliderUpdated();
     void weightDrawQuit();
+    // A finished brush stroke on the preview (points in picture pixels).
+    void weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBrushSize, float fBrushOpacity);
+
+    // ---- The preview's geometry commands: crop, mirror, flip and rotate the series
+    void OnImageCrop();
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    // Hands the result back to the host application that sent the pictures.
+    void SendToImportApplication();
+    // Saves the merge's depth map as a picture.
+    void SaveDepthMap();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -676,7 +712,8 @@ public:
     // Full-screen memory between entering and leaving.
     QRect m_rectNormalGeometry;
     bool m_bWasMaximized = false;
-    bool m_abFullscreenVisible[11] = {};
+    // The interface elements full screen hides, with their visibility before.
+    std::vector<std::pair<QPointer<QWidget>, bool>> m_vFullscreenHidden;
 
     // ---- Series and current result
     CExposureSeries* m_pExposureSeries = nullptr;
@@ -738,7 +775,15 @@ public:
     // Set once a document from outside was loaded: the welcome window then stays closed.
     int m_bWelcomeShown = 0;
 
+    // The names of the seams and hooks the window installs at start that are
+    // not installed now; empty while the window is wired completely.
+    QStringList MissingSeams() const;
+
 private:
+    // Installs what the image files, the series, the pipeline and the loaders
+    // take from the windows; called once by the constructor.
+    void InstallSeams();
+    void UninstallSeams();
     void OfferRecoveryProject(QString& openPath);
     void LoadProject(const QString& path);
     void BuildFileFilters();
@@ -779,6 +824,7 @@ private:
     // Loader threads take a copy of the services; the GUI thread may replace them meanwhile.
     mutable QMutex m_ImageFileServicesMutex;
     SImageFileServices TakeImageFileServices() const;
+    bool m_bImageLoadSettingsInstalled = false;
     mutable QMutex m_SaveSettingsMutex;
     SImageSaveSettings m_LastSaveSettings;
     bool m_bHasMasterDPI = false;

@@ -8,6 +8,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrsubwindows.h"
+#include "pendingslot.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,26 +25,9 @@
 
 namespace
 {
-// The options' keys of the twelve external programs, in menu order.
-const char* const kExternalEditorKeys[12] = {
-    "external/editorname",  "external/editorname_cs6", "external/editorname_lr4", "external/editorname_ele11",
-    "external/editorname5", "external/editorname6",    "external/editorname7",    "external/editorname8",
-    "external/editorname9", "external/editorname10",   "external/editorname11",   "external/editorname12"};
-
 QString toolTipText(const QString& text)
 {
     return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
-
-void reached(const char* slot) { std::cout << "HDRMainWindow::" << slot << "()" << std::endl; }
-
-// A tool window registers its own key bindings under its own category, once
-// it offers them; a window that has none is left out.
-template <class Window> void registerToolShortcuts(Window* window, CShortcutHelper* helper)
-{
-    if constexpr (requires { window->CreateShortcuts(helper); })
-        if (window)
-            window->CreateShortcuts(helper);
 }
 
 // The remembered sibling program: "Selected" in "selectedexternal.ini" of the user folder.
@@ -144,8 +128,8 @@ void HDRMainWindow::createActions()
     connect(this, &QObject::destroyed, [sendToMenu] { delete sendToMenu; });
 
     // 5. The remaining commands.
-    m_pCreateExposureSeriesAct = off(
-        action("BelichtungsreiheErzeugen", tr("Belichtungsreihe erzeugen..."), &HDRMainWindow::createExposureSeries));
+    m_pCreateExposureSeriesAct = off(action("BelichtungsreiheErzeugen", tr("Belichtungsreihe erzeugen..."), nullptr));
+    connect(m_pCreateExposureSeriesAct, &QAction::triggered, this, [this] { createExposureSeries(); });
     m_pSetUndoAct = off(action("UndoSpeichern", tr("Undopunkt setzen"), &HDRMainWindow::setUndo));
     m_pGetUndoAct = off(action("UndoLaden", tr("Undopunkt holen"), &HDRMainWindow::getUndo));
     m_pTimelineWindowAct = checkable(action("Timeline", tr("Timeline"), &HDRMainWindow::OnTimelineWindowAct), false);
@@ -224,14 +208,10 @@ void HDRMainWindow::createActions()
 
 void HDRMainWindow::SetExternalMenuEntriesTexts()
 {
-    for (int i = 0; i < 12; ++i) {
-        if (!m_pSendResultImageToNoAct[i])
-            continue;
-        const auto* name = m_pOptionsWindow
-                               ? m_pOptionsWindow->findChild<QLineEdit*>(QString::fromLatin1(kExternalEditorKeys[i]))
-                               : nullptr;
-        m_pSendResultImageToNoAct[i]->setText(name ? name->text() : QString());
-    }
+    const SOptionsValues options = OptionsValues();
+    for (int i = 0; i < 12; ++i)
+        if (m_pSendResultImageToNoAct[i])
+            m_pSendResultImageToNoAct[i]->setText(options.astrExternalNames[i]);
 }
 
 void HDRMainWindow::createMenus()
@@ -484,14 +464,14 @@ void HDRMainWindow::createShortcuts()
                 &HDRPostProcessingDockWidget::OnRadarLock);
 
     // The tool windows' own bindings, each under its own category.
-    registerToolShortcuts(m_pGeometryPainter, m_pShortcutHelper);
-    registerToolShortcuts(m_pStencilPainter, m_pShortcutHelper);
-    registerToolShortcuts(m_pHistoryView, m_pShortcutHelper);
-    registerToolShortcuts(m_pRawModule, m_pShortcutHelper);
-    registerToolShortcuts(m_pSelectivePainter, m_pShortcutHelper);
-    registerToolShortcuts(m_pAlgorithmBrowser, m_pShortcutHelper);
+    m_pGeometryPainter->CreateShortcuts(m_pShortcutHelper);
+    m_pStencilPainter->CreateShortcuts(m_pShortcutHelper);
+    m_pHistoryView->CreateShortcuts(m_pShortcutHelper);
+    m_pRawModule->CreateShortcuts(m_pShortcutHelper);
+    m_pSelectivePainter->CreateShortcuts(m_pShortcutHelper);
+    m_pAlgorithmBrowser->CreateShortcuts(m_pShortcutHelper);
     // The crop window registers here once the window builds one.
-    registerToolShortcuts(m_pSRCompareWindow, m_pShortcutHelper);
+    m_pSRCompareWindow->CreateShortcuts(m_pShortcutHelper);
 
     if (m_pShortcutWindow)
         m_pShortcutWindow->CreateText(m_pShortcutHelper);
@@ -549,7 +529,7 @@ void HDRMainWindow::showHistogramClicked()
         m_pShowHistogramMenuAct->setChecked(source->isChecked());
     else if (source == m_pShowHistogramMenuAct && m_pShowHistogramAct)
         m_pShowHistogramAct->setChecked(source->isChecked());
-    reached("showHistogramClicked");
+    ZO_PENDING_SLOT();
 }
 
 void HDRMainWindow::showInfoClicked() { SetShowInfoActChecked(m_pShowInfoAct->isChecked()); }
@@ -557,7 +537,7 @@ void HDRMainWindow::showInfoClicked() { SetShowInfoActChecked(m_pShowInfoAct->is
 void HDRMainWindow::frameColorClicked(bool on)
 {
     Q_UNUSED(on);
-    reached("frameColorClicked");
+    ZO_PENDING_SLOT();
 }
 
 void HDRMainWindow::SelectedOrvellaComboBoxChanged(int index)
@@ -632,43 +612,3 @@ void HDRMainWindow::setStyleFontSizeMenuActTextIcon()
         if (sizes[i])
             sizes[i]->setChecked(i == m_iStyleFontSize);
 }
-
-#define ZO_REACHED(Slot)                                                                                               \
-    void HDRMainWindow::Slot() { reached(#Slot); }
-ZO_REACHED(historyShow)
-ZO_REACHED(createExposureSeries)
-ZO_REACHED(sendResultImageToOrvella)
-ZO_REACHED(sendResultImageToAction)
-ZO_REACHED(sendResultImageToNo1Action)
-ZO_REACHED(sendResultImageToNo2Action)
-ZO_REACHED(sendResultImageToNo3Action)
-ZO_REACHED(sendResultImageToNo4Action)
-ZO_REACHED(sendResultImageToNo5Action)
-ZO_REACHED(sendResultImageToNo6Action)
-ZO_REACHED(sendResultImageToNo7Action)
-ZO_REACHED(sendResultImageToNo8Action)
-ZO_REACHED(sendResultImageToNo9Action)
-ZO_REACHED(sendResultImageToNo10Action)
-ZO_REACHED(sendResultImageToNo11Action)
-ZO_REACHED(sendResultImageToNo12Action)
-ZO_REACHED(sequencePlayer)
-ZO_REACHED(panoramaView)
-ZO_REACHED(OnCompareWindowAct)
-ZO_REACHED(showExifClicked)
-ZO_REACHED(editExposureLatitude)
-ZO_REACHED(rawDevelopmentActionClicked)
-ZO_REACHED(properties)
-ZO_REACHED(resetInterfaceSettings)
-ZO_REACHED(resetGfxCalcSettings)
-ZO_REACHED(homepage)
-ZO_REACHED(statistic)
-ZO_REACHED(benchmark)
-ZO_REACHED(updateCheckOnMenu)
-ZO_REACHED(about)
-ZO_REACHED(rawformat)
-ZO_REACHED(styleSheetActClicked)
-ZO_REACHED(importAddonClicked)
-ZO_REACHED(removeAddonClicked)
-ZO_REACHED(infoAddonClicked)
-ZO_REACHED(korvaxLogo)
-#undef ZO_REACHED

@@ -6,6 +6,7 @@
 
 #include "VX_views.h"
 #include "exposureprepare.h"
+#include "imagesavesettings.h"
 
 #include <FreeImage.h>
 #include <QVector>
@@ -14,19 +15,6 @@
 #include <functional>
 
 struct VX_HDR_DATA;
-
-// The options window's "fileformat" controls at the moment of a save.
-struct SImageSaveSettings {
-    // "nicht komprimiert", "Packbits", "Deflate", "LZW"
-    int iTifCompression = 3;
-    // "nicht komprimiert", "png compress schnell", "png compress normal", "png compress maximal"
-    int iPngCompression = 2;
-    bool bPngInterlace = false;
-    // Position of the JPEG quality slider (10..100) as a fraction 0..1.
-    float fJpgQuality = (95.0f - 10.0f) / 90.0f;
-    bool bJpgOptimize = false;
-    bool bJpgProgressive = false;
-};
 
 // The two load-options check boxes that every loader reads (kept in
 // CExposure::sm_LoadOptions, whose defaults these are).

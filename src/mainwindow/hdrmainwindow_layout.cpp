@@ -4,6 +4,8 @@
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdrmainwindow_elements.h"
+#include "hdroperatordockwidget.h"
 #include "hdrstatistic.h"
 #include "hdrsubwindows.h"
 
@@ -45,7 +47,29 @@ void dock(QMainWindow* window, QDockWidget* d, Qt::DockWidgetArea area, bool flo
     d->setFloating(floating);
     window->addDockWidget(area, d);
 }
+
+// The interface elements, in the order full screen hides them.
+const SInterfaceElement kInterfaceElements[] = {
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExposureSeriesDock; }, nullptr, nullptr, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHDROperatorDock; }, nullptr, nullptr, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPresetsDockWidget; }, nullptr, nullptr, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPostProcessingDockWidget; }, nullptr, nullptr, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHistogramDock; }, &HDRMainWindow::m_pShowHistogramAct,
+     "histogramact/checked", true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExifDock; }, &HDRMainWindow::m_pShowExifAct,
+     "exifact/checked", true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pInfoDockWidget; }, &HDRMainWindow::m_pShowInfoAct,
+     "infoact/checked", false},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBarPaint; }, nullptr, nullptr, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBar; }, nullptr, nullptr, false},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pCompareDock; }, &HDRMainWindow::m_pCompareWindowAct,
+     pcCOMPARE_WINDOW_CHECKED_ID, true},
+    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pTimelineDock; }, &HDRMainWindow::m_pTimelineWindowAct,
+     "timelinewindowact/checked", true},
+};
 } // namespace
+
+std::span<const SInterfaceElement> InterfaceElements() { return kInterfaceElements; }
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
@@ -147,15 +171,13 @@ void HDRMainWindow::persistentWindowState(bool save)
         ini.setValue(QStringLiteral("window/state"), saveState(0));
         ini.setValue(QStringLiteral("presetsdock/width"), m_pPresetsDockWidget->width());
         ini.setValue(QStringLiteral("presetsdock/height"), m_pPresetsDockWidget->height());
-        ini.setValue(QStringLiteral("infoact/checked"), m_pShowInfoAct->isChecked());
         ini.setValue(QStringLiteral("infodock/width"), m_pInfoDockWidget->width());
         ini.setValue(QStringLiteral("infodock/height"), m_pInfoDockWidget->height());
-        ini.setValue(QStringLiteral("exifact/checked"), m_pShowExifAct->isChecked());
-        ini.setValue(QStringLiteral("histogramact/checked"), m_pShowHistogramAct->isChecked());
+        for (const SInterfaceElement& e : kInterfaceElements)
+            if (e.checkedKey)
+                ini.setValue(QString::fromLatin1(e.checkedKey), (this->*e.command)->isChecked());
         ini.setValue(QStringLiteral("framecoloract/checked"), m_pFrameColorAct->isChecked());
         ini.setValue(QStringLiteral("imagepreview/additional/checked"), additional);
-        ini.setValue(QString::fromLatin1(pcCOMPARE_WINDOW_CHECKED_ID), m_pCompareWindowAct->isChecked());
-        ini.setValue(QStringLiteral("timelinewindowact/checked"), m_pTimelineWindowAct->isChecked());
         ini.sync();
         if (ini.status() != QSettings::NoError)
             std::cout << "HDRMainWindow::persistentWindowState() -> window.ini not written" << std::endl;
@@ -183,36 +205,26 @@ void HDRMainWindow::persistentWindowState(bool save)
     // 3.
     if (has("presetsdock/width") && has("presetsdock/height"))
         m_pPresetsDockWidget->resize(storedSize("presetsdock/width", "presetsdock/height"));
-    // 4.
-    if (has("infoact/checked"))
-        m_pShowInfoAct->setChecked(flag("infoact/checked"));
+    // 4. The commands of the docks; only the histogram tool bar's state is
+    // stored, the menu's follows it.
+    for (const SInterfaceElement& e : kInterfaceElements)
+        if (e.checkedKey && has(e.checkedKey))
+            (this->*e.command)->setChecked(flag(e.checkedKey));
+    if (has("histogramact/checked"))
+        m_pShowHistogramMenuAct->setChecked(m_pShowHistogramAct->isChecked());
     // 5.
     if (has("infodock/width") && has("infodock/height"))
         m_pInfoDockWidget->resize(storedSize("infodock/width", "infodock/height"));
-    // 6.
-    if (has("exifact/checked"))
-        m_pShowExifAct->setChecked(flag("exifact/checked"));
-    // 7. Only the tool bar's state is stored; the menu's follows it.
-    if (has("histogramact/checked")) {
-        m_pShowHistogramAct->setChecked(flag("histogramact/checked"));
-        m_pShowHistogramMenuAct->setChecked(flag("histogramact/checked"));
-    }
-    // 8. Toggled, so that its handlers run, only when it changes.
+    // 6. Toggled, so that its handlers run, only when it changes.
     if (has("framecoloract/checked") && flag("framecoloract/checked") != m_pFrameColorAct->isChecked())
         m_pFrameColorAct->toggle();
-    // 9.
+    // 7.
     if (has("imagepreview/additional/checked") && m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
         m_pImagePreview->m_pAdditionalButton->setChecked(flag("imagepreview/additional/checked"));
-    // 10.
+    // 8.
     m_pInfoDockWidget->setVisible(m_pShowInfoAct->isEnabled() && m_pShowInfoAct->isChecked());
     m_pInfoDockWidgetStart->setVisible(!m_pShowInfoAct->isEnabled());
-    // 11.
-    if (has(pcCOMPARE_WINDOW_CHECKED_ID))
-        m_pCompareWindowAct->setChecked(flag(pcCOMPARE_WINDOW_CHECKED_ID));
-    // 12.
-    if (has("timelinewindowact/checked"))
-        m_pTimelineWindowAct->setChecked(flag("timelinewindowact/checked"));
-    // 13.
+    // 9.
     SetTimelineVisibleByEntryAmount();
 }
 
@@ -220,17 +232,6 @@ void HDRMainWindow::persistentWindowState(bool save)
 
 void HDRMainWindow::showFullscreenClicked()
 {
-    QWidget* const elements[11] = {m_pExposureSeriesDock,
-                                   m_pHDROperatorDock,
-                                   m_pPresetsDockWidget,
-                                   m_pPostProcessingDockWidget,
-                                   m_pHistogramDock,
-                                   m_pExifDock,
-                                   m_pInfoDockWidget,
-                                   m_pToolBarPaint,
-                                   m_pToolBar,
-                                   m_pCompareDock,
-                                   m_pTimelineDock};
     QAction* const actions[] = {
         m_pEditExposureLatitudeAct, m_pEditWeightMapsAct,    m_pPostProcessingAct,      m_pShowInfoAct, m_pShowExifAct,
         m_pShowHistogramAct,        m_pShowHistogramMenuAct, m_pResetWindowPositionsAct};
@@ -241,11 +242,12 @@ void HDRMainWindow::showFullscreenClicked()
         if (m_pImagePreview && m_pImagePreview->m_pFitToScreenButton &&
             !m_pImagePreview->m_pFitToScreenButton->isChecked())
             m_pImagePreview->m_pFitToScreenButton->toggle();
-        for (int i = 0; i < 11; ++i)
-            m_abFullscreenVisible[i] = elements[i] && elements[i]->isVisible();
-        for (QWidget* element : elements)
-            if (element)
-                element->hide();
+        m_vFullscreenHidden.clear();
+        for (const SInterfaceElement& e : kInterfaceElements)
+            if (QWidget* element = e.widget(*this))
+                m_vFullscreenHidden.emplace_back(element, element->isVisible());
+        for (const auto& [element, visible] : m_vFullscreenHidden)
+            element->hide();
         for (QAction* a : actions)
             if (a)
                 a->setEnabled(false);
@@ -257,9 +259,10 @@ void HDRMainWindow::showFullscreenClicked()
             showNormal();
         if (m_pImagePreview && m_pImagePreview->m_pActualSizeButton)
             m_pImagePreview->m_pActualSizeButton->click();
-        for (int i = 0; i < 11; ++i)
-            if (elements[i])
-                elements[i]->setVisible(m_abFullscreenVisible[i]);
+        for (const auto& [element, visible] : m_vFullscreenHidden)
+            if (element)
+                element->setVisible(visible);
+        m_vFullscreenHidden.clear();
         for (QAction* a : actions)
             if (a)
                 a->setEnabled(true);

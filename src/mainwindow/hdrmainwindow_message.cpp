@@ -18,12 +18,6 @@ namespace
 {
 const QString kLine(63, QLatin1Char('-'));
 
-QCheckBox* autoRawDevOnImportCheckBox(HDROptionsWindow* options)
-{
-    return options ? options->findChild<QCheckBox*>(QStringLiteral("automatics/m_pAutoRawDevOnImportCheckBox"))
-                   : nullptr;
-}
-
 void logLine(const char* label, QString const& value)
 {
     std::cout << label << value.toLocal8Bit().constData() << std::endl;
@@ -71,8 +65,7 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
     // Unless the option or the message asks for the load options' preparation,
     // a document from outside loads with the preparation groups off; the
     // user's group states come back afterwards.
-    const QCheckBox* autoRawDev = autoRawDevOnImportCheckBox(m_pOptionsWindow);
-    const bool autoRawDevChecked = autoRawDev && autoRawDev->isChecked();
+    const bool autoRawDevChecked = OptionsValues().bAutoRawDevOnImport;
     HDRRAWDevelopmentWindow* const loadOptions = autoRawDevChecked ? nullptr : g_pRAWDevelopment;
     bool recoverGroups = false;
 

@@ -11,6 +11,7 @@
 #include "hdrfiledialogs.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
@@ -65,47 +66,19 @@ QString startFolder(HDRMainWindow& window, int kind)
     return folder;
 }
 
-bool isChecked(const QObject* parent, const char* name)
-{
-    if (!parent)
-        return false;
-    if (const auto* group = parent->findChild<QGroupBox*>(QString::fromLatin1(name)))
-        return group->isCheckable() && group->isChecked();
-    if (const auto* box = parent->findChild<QCheckBox*>(QString::fromLatin1(name)))
-        return box->isChecked();
-    return false;
-}
-
 // Progress categories of a series build: loading, preparing and merging, and
 // one for each of alignment, optimisation and de-ghosting that is switched on.
-unsigned seriesProgressCategories(const QObject* loadOptions)
+unsigned seriesProgressCategories(const SExposurePrepareOptions& prepare)
 {
     unsigned categories = 3;
-    if (isChecked(loadOptions, "m_pAlignmentGroupBox") && (isChecked(loadOptions, "m_pAlignmentDisplacementCheckBox") ||
-                                                           isChecked(loadOptions, "m_pAlignmentDetailCheckBox") ||
-                                                           isChecked(loadOptions, "m_pAlignmentMicroDetailsCheckBox")))
+    if (prepare.m_bAlignment &&
+        (prepare.m_bAlignmentDisplacement || prepare.m_bAlignmentDetail || prepare.m_bAlignmentMicroDetails))
         ++categories;
-    if (isChecked(loadOptions, "m_pOptimizeGroupBox"))
+    if (prepare.m_bOptimize)
         ++categories;
-    if (isChecked(loadOptions, "m_pDeGhostGroupBox"))
+    if (prepare.m_bDeGhost)
         ++categories;
     return categories;
-}
-
-// The picture type chosen in the load options (0 none, 1 to 9).
-int imageTypeIndex(QObject* loadOptions)
-{
-    int index = 0;
-    if (loadOptions && loadOptions->metaObject()->indexOfMethod("getImageTypeIndex()") >= 0)
-        QMetaObject::invokeMethod(loadOptions, "getImageTypeIndex", Qt::DirectConnection, Q_RETURN_ARG(int, index));
-    return std::clamp(index, 0, 9);
-}
-
-// Calls a slot of a neighbour when it offers one.
-void callIfOffered(QObject* target, const char* slot)
-{
-    if (target && target->metaObject()->indexOfMethod((QByteArray(slot) + "()").constData()) >= 0)
-        QMetaObject::invokeMethod(target, slot, Qt::DirectConnection);
 }
 
 void unloadBitmaps(QVector<SExposure>& records)
@@ -217,7 +190,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool 
         return;
     }
     {
-        HDRProgressThread progress(seriesProgressCategories(m_pRAWDevelopmentWindow), 0);
+        HDRProgressThread progress(seriesProgressCategories(m_pRAWDevelopmentWindow->PrepareOptions()), 0);
         m_pExposureSeries->RememberState();
         m_pExposureSeries->AddSeries(vSExp);
     }
@@ -230,16 +203,14 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool 
     // The series merged itself once it held its pictures.
     ++m_uiMergeRuns;
     if (m_pHDRStatistic)
-        m_pHDRStatistic->HandleValue(QStringLiteral("m_iRawDevMotiv%1").arg(imageTypeIndex(m_pRAWDevelopmentWindow)),
-                                     1);
+        m_pHDRStatistic->HandleValue(
+            QStringLiteral("m_iRawDevMotiv%1").arg(std::clamp(m_pRAWDevelopmentWindow->ImageTypeIndex(), 0, 9)), 1);
     postLoad(false, false, bForceNewProject);
 }
 
 void HDRMainWindow::postLoad(bool stageGiven, bool postProcessingStage, bool)
 {
-    const int firstImageChoice = g_pOptionsWindow && g_pOptionsWindow->m_pAutoFirstImageComboBox
-                                     ? g_pOptionsWindow->m_pAutoFirstImageComboBox->currentIndex()
-                                     : 1;
+    const int firstImageChoice = OptionsValues().iAutoFirstImage;
     const bool postProcessingShown = stageGiven ? postProcessingStage : firstImageChoice != 0;
     const auto showIf = [](QWidget* widget, bool visible) {
         if (widget)
@@ -267,8 +238,8 @@ void HDRMainWindow::postLoad(bool stageGiven, bool postProcessingStage, bool)
         m_pToolBarImage->show();
     if (m_pExposureSeries && m_pExposureSeries->HasStateChanged(true) && m_pImagePreview)
         m_pImagePreview->SetRefreshButtonEnabled(false);
-    callIfOffered(m_pExposureSeriesDock, "ScrollToCenter");
-    callIfOffered(m_pExposureSeriesDock, "ClearAllWeightColors");
+    m_pExposureSeriesDock->ScrollToCenter();
+    m_pExposureSeriesDock->ClearAllWeightColors();
 
     if (m_pInfoDockWidget) {
         m_pInfoDockWidget->EnableFixedSize(true);

@@ -28,38 +28,6 @@ QString paintText(const QString& text)
     return text.isEmpty() ? QString() : QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
 }
 
-// A check box of the options window by its settings key; off when absent.
-bool optionChecked(const HDROptionsWindow* options, const char* key)
-{
-    if (!options)
-        return false;
-    const auto* box = options->findChild<QCheckBox*>(QString::fromLatin1(key));
-    return box && box->isChecked();
-}
-
-// The exposure dock's weight-colour assignment; the dock answers once it offers it.
-template <class Dock> void autoSelectWeightColors(Dock* dock)
-{
-    if constexpr (requires { dock->AutoSelectWeightColors(); })
-        if (dock)
-            dock->AutoSelectWeightColors();
-}
-template <class Dock> void clearAllWeightColors(Dock* dock)
-{
-    if constexpr (requires { dock->ClearAllWeightColors(); })
-        if (dock)
-            dock->ClearAllWeightColors();
-}
-
-// Strength of the automatic de-ghosting from the load options' slider.
-float deGhostStrength(const QWidget* loadOptions)
-{
-    if (!loadOptions)
-        return 0.0f;
-    if (const auto* slider = loadOptions->findChild<HDRSlider*>(QStringLiteral("m_pDeGhostSlider")))
-        return slider->GetValueF();
-    return 0.0f;
-}
 } // namespace
 
 void HDRMainWindow::createActionsPaint()
@@ -318,7 +286,7 @@ void HDRMainWindow::editWeightMaps(bool bToolBarPaintVisible)
         if (m_pToolBarPaint->isVisible() != bToolBarPaintVisible)
             return;
     } else if (bToolBarPaintVisible != m_pToolBarPaint->isVisible()) {
-        if (optionChecked(m_pOptionsWindow, "automatics/m_pAutoUndoHDRpaintCheckBox"))
+        if (OptionsValues().bAutoUndoHDRpaint)
             setUndo();
         if (m_pHDRStatistic)
             m_pHDRStatistic->HandleValue(QStringLiteral("m_iHDRPainterOpened"), 1);
@@ -334,7 +302,7 @@ void HDRMainWindow::editWeightMaps(bool bToolBarPaintVisible)
         if (m_pExposureSeriesDock && !m_pExposureSeriesDock->isVisible())
             editExposureLatitude();
         if (fromAction)
-            autoSelectWeightColors(m_pExposureSeriesDock);
+            m_pExposureSeriesDock->AutoSelectWeightColors();
         weightColorSelected(false);
     } else {
         startWeightmapPainting(false);
@@ -344,7 +312,7 @@ void HDRMainWindow::editWeightMaps(bool bToolBarPaintVisible)
         m_pToolBarPaint->setVisible(m_pEditWeightMapsAct->isChecked());
     }
     if (m_pToolBarPaint->isHidden())
-        clearAllWeightColors(m_pExposureSeriesDock);
+        m_pExposureSeriesDock->ClearAllWeightColors();
     if (!m_pPostProcessingAct->isChecked())
         updateExposureDisplay(true, true, false);
     if (m_pExposureSeriesDock) {
@@ -367,7 +335,7 @@ namespace
 // The safety question before a whole-map operation; true when it may run.
 bool confirmed(HDRMainWindow* window, const HDROptionsWindow* options, const QString& title, const QString& text)
 {
-    if (!options || !options->m_pAutoSafeBoxCheckBox || !options->m_pAutoSafeBoxCheckBox->isChecked())
+    if (!options || !window->SafetyQuestionsEnabled())
         return true;
     HDRMessageBox question(window, QMessageBox::Question, title, text, HDRMainWindow::tr("Ja"),
                            HDRMainWindow::tr("Nein"));
@@ -401,7 +369,7 @@ void HDRMainWindow::paintDeGhostFull()
         {
             HDRProgressThread progress(1, getProgressThreadDelay());
             m_pExposureSeries->ClearManualWeightmaps();
-            m_pExposureSeries->CalcDeGhostWeights(deGhostStrength(m_pRAWDevelopmentWindow));
+            m_pExposureSeries->CalcDeGhostWeights(m_pRAWDevelopmentWindow->PrepareOptions().m_fDeGhost);
         }
         operatorUpdatedForced();
     }

@@ -1,12 +1,14 @@
 // The processing loop: stages and their docks, re-merging the series,
 // re-running the current post-processing preset, showing the result.
 #include "hdrmainwindow.h"
+#include "hdrmainwindow_elements.h"
 
 #include "VX_settings.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
 #include "hdrprogresswindow.h"
@@ -177,33 +179,20 @@ void HDRMainWindow::highlightPostProcessingDockWidget()
 
 void HDRMainWindow::hideAllSubWindows()
 {
-    if (m_pToolBarPaint)
-        m_pToolBarPaint->hide();
-    if (m_pExposureSeriesDock) {
+    // The stage docks come to the front of their tab groups before they go.
+    if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->raise();
-        m_pExposureSeriesDock->hide();
-    }
-    if (m_pHDROperatorDock) {
-        m_pHDROperatorDock->hide();
-        const QString resetText = QCoreApplication::translate("HDROptionsWindow", "Bewegungs-Algorithmen zurücksetzen");
-        bool reset = false;
-        if (m_pOptionsWindow)
-            for (const QCheckBox* box : m_pOptionsWindow->findChildren<QCheckBox*>())
-                reset = reset || (box->text() == resetText && box->isChecked());
-        if (reset) {
-            const QSignalBlocker block(m_pHDROperatorDock);
-            m_pHDROperatorDock->ResetAllValues();
-        }
-    }
-    if (m_pPresetsDockWidget) {
+    if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->raise();
-        m_pPresetsDockWidget->hide();
+    for (const SInterfaceElement& e : InterfaceElements())
+        if (QWidget* element = e.widget(*this); element && e.hiddenWithoutSeries)
+            element->hide();
+    if (m_pHDROperatorDock && OptionsValues().bResetHDRAlgorithm) {
+        const QSignalBlocker block(m_pHDROperatorDock);
+        m_pHDROperatorDock->ResetAllValues();
     }
-    if (m_pPostProcessingDockWidget)
-        m_pPostProcessingDockWidget->hide();
     m_pCurrentPostProcessing = nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pExifDock, m_pHistogramDock, m_pImagePreview, m_pToolBarImage,
-                                                      m_pCompareDock, m_pTimelineDock})
+    for (QWidget* w : {static_cast<QWidget*>(m_pImagePreview), static_cast<QWidget*>(m_pToolBarImage)})
         if (w)
             w->hide();
 }
@@ -223,8 +212,7 @@ bool HDRMainWindow::prepareExposureSeries()
 {
     bool result = true;
     if (!m_pExposureSeries) {
-        if (VX_UI_GetRawDevOnLoadMode() == 1 && m_pRAWDevelopmentWindow &&
-            m_pRAWDevelopmentWindow->m_pShowAlwaysCheckBox->isChecked())
+        if (VX_UI_GetRawDevOnLoadMode() == 1 && m_pRAWDevelopmentWindow && m_pRAWDevelopmentWindow->ShowAlways())
             result = rawDevelopment();
         if (m_pHDROperatorDock)
             m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
@@ -359,7 +347,8 @@ void HDRMainWindow::updateExposureDisplay(bool showSelectedExposure, bool redraw
             m_pExposureSeriesDock->resetLabelHighlights();
         }
         m_pDisplayedExposure = nullptr;
-        for (QAction* action : {m_pSaveResultImageAct, m_pPrintResultImageAct, m_pClipboardResultImageAct})
+        for (QAction* action :
+             {m_pSaveResultImageAct, m_pCreateExposureSeriesAct, m_pPrintResultImageAct, m_pClipboardResultImageAct})
             if (action)
                 action->setEnabled(false);
         return;
@@ -391,8 +380,9 @@ void HDRMainWindow::updateExposureDisplay(bool showSelectedExposure, bool redraw
     }
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, refreshRowsOnly);
-    for (QAction* action : {m_pEditExposureLatitudeAct, m_pSaveResultImageAct, m_pPrintResultImageAct,
-                            m_pClipboardResultImageAct, m_pPostProcessingAct, m_pShowHistogramAct})
+    for (QAction* action :
+         {m_pEditExposureLatitudeAct, m_pSaveResultImageAct, m_pPrintResultImageAct, m_pClipboardResultImageAct,
+          m_pCreateExposureSeriesAct, m_pPostProcessingAct, m_pShowHistogramAct})
         if (action)
             action->setEnabled(true);
 }
@@ -498,11 +488,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
         return;
     updateDockWidgets(ePOST_PROCESSING);
     HDRPresetGroupBox* tile = m_pPresetsDockWidget ? m_pPresetsDockWidget->GetSelectedPresetGroupBox() : nullptr;
-    const auto enableTileButtons = [tile] {
-        tile->m_pResetButton->setEnabled(true);
-        if (tile->m_pSaveButton)
-            tile->m_pSaveButton->setEnabled(true);
-    };
+    const auto enableTileButtons = [tile] { tile->EnableButtons(); };
     if (!realTimeMode()) {
         m_pImagePreview->SetRefreshButtonEnabled(true);
         if (tile && !PostProcessing::IsFullRecompute(preset))
@@ -512,7 +498,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
     const bool due = PostProcessing::IsChanged(preset) || PostProcessing::IsReload(preset);
     if (VX_UI_GetAnimMode() == 0 && tile && due) {
         PostProcessing::SetAccordingExposureSeries(preset, m_pExposureSeries);
-        PostProcessing::InitBuffer(GetActualHDRBuffer(&w, &h), QSize(w, h), tile->m_pPictureLabel->size(), true);
+        PostProcessing::InitBuffer(GetActualHDRBuffer(&w, &h), QSize(w, h), tile->PictureSize(), true);
         PostProcessing::Process(preset, unsigned(m_pExposureSeries->m_iWidth), unsigned(m_pExposureSeries->m_iHeight),
                                 true);
         tile->UpdateLabelPixmap();
@@ -583,7 +569,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
         const bool reload = PostProcessing::IsReload(preset);
         if ((thumbnailPass || reload) && tile) {
             PostProcessing::SetAccordingExposureSeries(preset, series);
-            PostProcessing::InitBuffer(source, QSize(w, h), tile->m_pPictureLabel->size(), true);
+            PostProcessing::InitBuffer(source, QSize(w, h), tile->PictureSize(), true);
             PostProcessing::Process(preset, fullWidth, fullHeight, true);
             tile->UpdateLabelPixmap();
         }

@@ -15,6 +15,7 @@
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
+#include "hdroperatordockwidget.h"
 #include "hdrsubwindows.h"
 #include "options.h"
 #include "project.h"

@@ -3,6 +3,7 @@
 
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
+#include "hdroperatordockwidget.h"
 #include "hdrpixmapcreator.h"
 #include "hdrpostprocessinghook.h"
 #include "hdrsubwindows.h"
@@ -40,22 +41,9 @@ unsigned short* picture(unsigned short* buffer, int w, int h, int* width, int* h
     return buffer;
 }
 
-// The histogram dock's five channel flags, in their fixed order.
-struct SHistogramFlags {
-    bool luminance = true, red = true, green = true, blue = true, cumulative = false;
-};
-
 SHistogramFlags histogramFlags(const HDRHistogramDockWidget* dock)
 {
-    SHistogramFlags f;
-    if (dock) {
-        f.luminance = dock->m_pLuminanceCheckBox->isChecked();
-        f.red = dock->m_pRedCheckBox->isChecked();
-        f.green = dock->m_pGreenCheckBox->isChecked();
-        f.blue = dock->m_pBlueCheckBox->isChecked();
-        f.cumulative = dock->m_pCumulativeCheckBox->isChecked();
-    }
-    return f;
+    return dock ? dock->HistogramFlags() : SHistogramFlags();
 }
 } // namespace
 
@@ -68,12 +56,12 @@ bool HDRMainWindow::IsPostProcessingStage() const { return m_pPostProcessingAct 
 
 int HDRMainWindow::HistogramLabelWidth() const
 {
-    return m_pHistogramDock ? m_pHistogramDock->m_pHistogramLabel->width() : 270;
+    return m_pHistogramDock ? m_pHistogramDock->HistogramSize().width() : 270;
 }
 
 int HDRMainWindow::HistogramLabelHeight() const
 {
-    return m_pHistogramDock ? m_pHistogramDock->m_pHistogramLabel->height() : 160;
+    return m_pHistogramDock ? m_pHistogramDock->HistogramSize().height() : 160;
 }
 
 // ---------------------------------------------------------------- buffers

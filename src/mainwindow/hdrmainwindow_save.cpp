@@ -705,11 +705,13 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
             VX_own_FreeImage_torgbf_fromf32(width, height, dib, preparedFloat);
         } else if (fromFloat && fuseSeries(m_ImageFileServices, dib, width, height)) {
             std::cout << "--> 32bit image from HDR fusion \r" << std::endl;
-        } else if (pixels) {
+        } else if (pixels && !fromFloat) {
             std::cout << "--> 32bit image from 16-bit image" << std::endl;
             VX_own_FreeImage_torgbf(width, height, dib, pixels);
         } else {
-            // Asked for the merged series while none is there to fuse.
+            // Asked for the merged series while none is there to fuse: the
+            // 16-bit picture would only pass for 32-bit data, so nothing is written.
+            std::cout << "--> 32bit image: no merged series to fuse, not saved" << std::endl;
             FreeImage_Unload(dib);
             HDRProgressThread::AddMessage(kSaveCategory, fileError, 2, 1.0f);
             return false;

@@ -67,7 +67,6 @@ int formatCodeOf(const QString& fileName)
     return -1;
 }
 
-bool checked(const QCheckBox* box) { return box && box->isChecked(); }
 bool checked(const QAction* action) { return action && action->isChecked(); }
 
 // Preset previews stop while a command needs the engine, and start again after.
@@ -120,7 +119,7 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
 
     if (fileName.isEmpty()) {
         if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() && g_pOptionsWindow &&
-            checked(g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox)) {
+            OptionsValues().bAutoSaveImageCropWindow) {
             crop = CCropWindow::Show(CCropWindow::eMODE_IMAGECROP);
             if (crop.bCancel)
                 return finish();
@@ -153,7 +152,7 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
     // The full-size picture is saved unless the user keeps the preview size.
     bool leftPreviewMode = false;
     if (COptions::getInstance()->m_bPreviewMode && VX_UI_GetPreviewScalingFactor() < 1.0f) {
-        bool recompute = g_pOptionsWindow && checked(g_pOptionsWindow->m_pAutoSaveImagePreviewModeCheckBox);
+        bool recompute = g_pOptionsWindow && OptionsValues().bAutoSaveImagePreviewMode;
         if (!recompute) {
             HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"),
                               forSendTo ? tr("Preview-Modus! Neu berechnen für SendTo?")

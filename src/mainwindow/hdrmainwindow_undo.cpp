@@ -76,32 +76,17 @@ QSize HDRMainWindow::GetTimeLineImageSize() const
 int HDRMainWindow::UndoMaximumPoints() const
 {
     static constexpr int kMaxima[6] = {1, 5, 10, 20, 50, 134217727};
-    const QComboBox* box = m_pOptionsWindow
-                               ? m_pOptionsWindow->findChild<QComboBox*>(QStringLiteral("compression/undoamountindex"))
-                               : nullptr;
-    if (!box)
-        return kMaxima[5];
-    const int index = box->currentIndex();
+    const int index = OptionsValues().iUndoAmountIndex;
     return index >= 0 && index < 6 ? kMaxima[index] : 1;
 }
 
-double HDRMainWindow::UndoMinimumFreeGB() const
-{
-    if (!m_pOptionsWindow)
-        return 0.0;
-    const QString key = QStringLiteral("compression/undosafetymem");
-    if (const auto* box = m_pOptionsWindow->findChild<QDoubleSpinBox*>(key))
-        return box->value();
-    if (const auto* box = m_pOptionsWindow->findChild<QSpinBox*>(key))
-        return box->value();
-    return 0.0;
-}
+double HDRMainWindow::UndoMinimumFreeGB() const { return std::max(0.0, OptionsValues().dUndoSafetyMemGB); }
 
-bool HDRMainWindow::SafetyQuestionsEnabled() const
+bool HDRMainWindow::SafetyQuestionsEnabled() const { return OptionsValues().bAutoSafeBox; }
+
+SOptionsValues HDRMainWindow::OptionsValues() const
 {
-    if (!m_pOptionsWindow || !m_pOptionsWindow->m_pAutoSafeBoxCheckBox)
-        return true;
-    return m_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+    return m_pOptionsWindow ? m_pOptionsWindow->Values() : SOptionsValues();
 }
 
 void HDRMainWindow::setUndo()

@@ -36,17 +36,10 @@ namespace
 constexpr int kCurveWidth = 255;
 constexpr int kCurveHeight = 150;
 
-bool SafetyQuery() { return g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked(); }
+bool SafetyQuery() { return g_pOptionsWindow && g_pOptionsWindow->Values().bAutoSafeBox; }
 
 CExposureSeries* CurrentSeries() { return g_pHDRMainWindow ? g_pHDRMainWindow->m_pExposureSeries : nullptr; }
 
-// Main-window operations that live with the documents; called by name so the
-// dock does not depend on when they arrive.
-void CallMainWindow(const char* operation)
-{
-    if (g_pHDRMainWindow)
-        QMetaObject::invokeMethod(g_pHDRMainWindow, operation, Qt::DirectConnection);
-}
 } // namespace
 
 // ---------------------------------------------------------------- de-ghosting
@@ -187,7 +180,8 @@ void HDROperatorDockWidget::depthmapInvertButtonClicked()
 void HDROperatorDockWidget::depthmapSaveButtonClicked()
 {
     ReportUsage("0314_DepthMapSaved");
-    CallMainWindow("SaveDepthMap");
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->SaveDepthMap();
 }
 
 // ---------------------------------------------------------------- dynamics
@@ -345,11 +339,23 @@ void HDROperatorDockWidget::SetExportAreaByImportApplication(QString application
     m_pExportCancelButton->setVisible(mode == QLatin1String("FILTER"));
 }
 
-void HDROperatorDockWidget::exportLRButtonClicked() { CallMainWindow("SendToImportApplication"); }
+void HDROperatorDockWidget::exportLRButtonClicked()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->SendToImportApplication();
+}
 
-void HDROperatorDockWidget::exportPSButtonClicked() { CallMainWindow("SendToImportApplication"); }
+void HDROperatorDockWidget::exportPSButtonClicked()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->SendToImportApplication();
+}
 
-void HDROperatorDockWidget::exportPSEButtonClicked() { CallMainWindow("SendToImportApplication"); }
+void HDROperatorDockWidget::exportPSEButtonClicked()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->SendToImportApplication();
+}
 
 void HDROperatorDockWidget::exportCancelButtonClicked()
 {

@@ -71,7 +71,7 @@ int LastEntryWithText(QComboBox const* combo, QString const& text)
     return entry;
 }
 
-bool SafetyQueryOn() { return g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked(); }
+bool SafetyQueryOn() { return g_pOptionsWindow && g_pOptionsWindow->Values().bAutoSafeBox; }
 
 bool IsReadableProfile(QString const& path)
 {

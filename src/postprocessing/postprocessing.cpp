@@ -233,6 +233,8 @@ void CPostProcessing::SetOutOfMemoryHandler(std::function<void()> handler)
     s_OutOfMemoryHandler = std::move(handler);
 }
 
+bool CPostProcessing::HasOutOfMemoryHandler() { return bool(s_OutOfMemoryHandler); }
+
 void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize,
                                  bool bPreview)
 {

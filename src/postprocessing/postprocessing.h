@@ -206,6 +206,7 @@ public:
     static void InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize, bool bPreview);
     // Who answers a missing result buffer (the main window); called from the thread that ran out.
     static void SetOutOfMemoryHandler(std::function<void()> handler);
+    static bool HasOutOfMemoryHandler();
     static QPixmap CreatePixmap(bool bBorderColor, bool bPreview);
     static QPixmap CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue,
                                    bool cumulative);
@@ -257,6 +258,9 @@ public:
     // The selective painter's part of the state: fills the record and the
     // merged picture and says whether there is a painter. GUI thread only.
     static void SetSelectivePainterProvider(std::function<bool(SSePa_Data& record, unsigned short*& hdr)> provider);
+    // Whether a window installed its provider.
+    static bool HasWindowStateProvider();
+    static bool HasSelectivePainterProvider();
     static void TakeWindowState();
     static SPostProcessingWindowState GetWindowState();
     // Whether the post-processing dock's catalogue lists a kernel. Installed

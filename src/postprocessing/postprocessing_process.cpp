@@ -123,6 +123,18 @@ void CPostProcessing::SetWindowStateProvider(std::function<SPostProcessingWindow
     s_stateProvider = std::move(provider);
 }
 
+bool CPostProcessing::HasWindowStateProvider()
+{
+    std::lock_guard<std::mutex> lock(s_stateMutex);
+    return bool(s_stateProvider);
+}
+
+bool CPostProcessing::HasSelectivePainterProvider()
+{
+    std::lock_guard<std::mutex> lock(s_stateMutex);
+    return bool(s_painterProvider);
+}
+
 void CPostProcessing::SetSelectivePainterProvider(std::function<bool(SSePa_Data&, unsigned short*&)> provider)
 {
     std::lock_guard<std::mutex> lock(s_stateMutex);

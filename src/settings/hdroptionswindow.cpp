@@ -2,13 +2,31 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStorageInfo>
 
 HDROptionsWindow* g_pOptionsWindow = nullptr;
 std::atomic<int> HDROptionsWindow::s_iProgressDisplayMode{-1};
+
+SOptionsValues::SOptionsValues()
+    : astrExternalNames{QCoreApplication::translate("HDROptionsWindow", "Bildbearbeiter"),
+                        QCoreApplication::translate("HDROptionsWindow", "Bildbearbeiter CS6"),
+                        QCoreApplication::translate("HDROptionsWindow", "Bildbearbeiter LR4"),
+                        QCoreApplication::translate("HDROptionsWindow", "Bildbearbeiter ELE11"),
+                        QStringLiteral("---"),
+                        QStringLiteral("---"),
+                        QStringLiteral("---"),
+                        QStringLiteral("---"),
+                        QStringLiteral("---"),
+                        QStringLiteral("---"),
+                        QStringLiteral("---"),
+                        QStringLiteral("---")}
+{
+}
 
 int HDROptionsWindow::ProgressDisplayMode() { return s_iProgressDisplayMode.load(); }
 
@@ -52,6 +70,11 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
         form->addRow(edit);
     }
 
+    // A tenth of the volume that holds the user folder, in whole GB.
+    const QStorageInfo volume(QDir::homePath());
+    m_Values.dUndoSafetyMemGB =
+        volume.isValid() ? double(qint64(double(volume.bytesTotal()) / 10.0 / (1024.0 * 1024.0 * 1024.0))) : 0.0;
+
     ContentRow()->addLayout(form);
     CreateInfoArea();
     g_pOptionsWindow = this;
@@ -73,4 +96,25 @@ QString HDROptionsWindow::GetPath(int kind) const
     if (folder.isEmpty())
         return QString();
     return QDir(folder).exists() ? folder : QDir::currentPath();
+}
+
+SOptionsValues HDROptionsWindow::Values() const
+{
+    SOptionsValues values = m_Values;
+    values.bAutoSafeBox = m_pAutoSafeBoxCheckBox->isChecked();
+    values.bAutoRawDevOnImport = m_pAutoRawDevOnImportCheckBox->isChecked();
+    values.iAutoFirstImage = m_pAutoFirstImageComboBox->currentIndex();
+    values.bAutoSaveImagePreviewMode = m_pAutoSaveImagePreviewModeCheckBox->isChecked();
+    values.bAutoSaveImageCropWindow = m_pAutoSaveImageCropWindowCheckBox->isChecked();
+    return values;
+}
+
+void HDROptionsWindow::SetValues(const SOptionsValues& values)
+{
+    m_Values = values;
+    m_pAutoSafeBoxCheckBox->setChecked(values.bAutoSafeBox);
+    m_pAutoRawDevOnImportCheckBox->setChecked(values.bAutoRawDevOnImport);
+    m_pAutoFirstImageComboBox->setCurrentIndex(values.iAutoFirstImage);
+    m_pAutoSaveImagePreviewModeCheckBox->setChecked(values.bAutoSaveImagePreviewMode);
+    m_pAutoSaveImageCropWindowCheckBox->setChecked(values.bAutoSaveImageCropWindow);
 }

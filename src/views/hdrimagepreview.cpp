@@ -8,6 +8,7 @@
 #include "exposureseries.h"
 #include "hdrcursor.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdrslider.h"
 #include "hdrstatistic.h"
 #include "hdrsubwindows.h"
@@ -477,21 +478,16 @@ HDRImagePreview::~HDRImagePreview()
         g_pPreviewImage = nullptr;
 }
 
-void HDRImagePreview::ConnectToParent(QObject* sender, const char* signal, const char* slot)
+void HDRImagePreview::ConnectToMainWindow()
 {
-    QObject* target = parent();
-    if (!target)
+    auto* window = qobject_cast<HDRMainWindow*>(parent());
+    if (!window)
         return;
-    // Slots are named by their signature texts; a missing slot is left unconnected.
-    const QByteArray normalized = QMetaObject::normalizedSignature(slot + 1);
-    if (target->metaObject()->indexOfMethod(normalized.constData()) >= 0)
-        connect(sender, signal, target, slot);
-}
-
-void HDRImagePreview::CallParent(const char* method)
-{
-    if (g_pHDRMainWindow && g_pHDRMainWindow->metaObject()->indexOfMethod(QByteArray(method) + "()") >= 0)
-        QMetaObject::invokeMethod(g_pHDRMainWindow, method, Qt::DirectConnection);
+    connect(m_pPreviewModeButton, &QPushButton::toggled, window, &HDRMainWindow::previewModeToggled);
+    connect(m_pRealTimeModeButton, &QPushButton::toggled, window, &HDRMainWindow::realTimeModeToggled);
+    connect(m_pRefreshButton, &QPushButton::clicked, window, &HDRMainWindow::refreshClicked);
+    connect(m_pScrollArea, &_QScrollArea::drawQuit, window, &HDRMainWindow::weightDrawQuit);
+    connect(m_pPreviewLabel, &_QPreviewLabel::drawEnded, window, &HDRMainWindow::weightDrawEnded);
 }
 
 void HDRImagePreview::Construct()
@@ -691,11 +687,10 @@ void HDRImagePreview::Construct()
     BuildStatusBar(layout);
 
     m_pAdditionalButton->setChecked(true);
-    ConnectToParent(m_pPreviewModeButton, SIGNAL(toggled(bool)), SLOT(previewModeToggled(bool)));
+    // The main window's slots first, then the preview's own, as the buttons deliver them.
+    ConnectToMainWindow();
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::previewModeToggled);
-    ConnectToParent(m_pRealTimeModeButton, SIGNAL(toggled(bool)), SLOT(realTimeModeToggled(bool)));
     connect(m_pRealTimeModeButton, &QPushButton::toggled, this, &HDRImagePreview::realTimeModeToggled);
-    ConnectToParent(m_pRefreshButton, SIGNAL(clicked()), SLOT(refreshClicked()));
     connect(m_pDisplayQualityButton, &QPushButton::clicked, this, &HDRImagePreview::updateDisplayQuality);
     connect(m_pShowLimitsButton, &QPushButton::clicked, this, &HDRImagePreview::updateShowLimits);
     connect(m_pShowHeatmapButton, &QPushButton::clicked, this, &HDRImagePreview::updateShowHeatmap);
@@ -708,7 +703,10 @@ void HDRImagePreview::Construct()
             connect(m_pAdditionalButton, &QPushButton::toggled, action, &QAction::setVisible);
     if (geometryGroup)
         connect(m_pAdditionalButton, &QPushButton::toggled, geometryGroup, &QWidget::setVisible);
-    connect(cropButton, &QPushButton::clicked, this, [this] { CallParent("OnImageCrop"); });
+    connect(cropButton, &QPushButton::clicked, this, [] {
+        if (g_pHDRMainWindow)
+            g_pHDRMainWindow->OnImageCrop();
+    });
     connect(m_pMirrorButton, &QPushButton::clicked, this, &HDRImagePreview::updateMirror);
     connect(m_pFlipButton, &QPushButton::clicked, this, &HDRImagePreview::updateFlip);
     connect(m_pRotateLeftButton, &QPushButton::clicked, this, &HDRImagePreview::updateRotateLeft);
@@ -723,9 +721,6 @@ void HDRImagePreview::Construct()
     connect(m_pScrollArea, &_QScrollArea::sizeUpdated, this, &HDRImagePreview::fitToScreenResize);
     connect(m_pScrollArea, &_QScrollArea::doubleClick, this, &HDRImagePreview::doubleClick);
     connect(m_pScrollArea, &_QScrollArea::SigSwapImage, this, &HDRImagePreview::OnSwapImage);
-    ConnectToParent(m_pScrollArea, SIGNAL(drawQuit()), SLOT(weightDrawQuit()));
-    ConnectToParent(m_pPreviewLabel, SIGNAL(drawEnded(QVarLengthArray<QPoint>, f32, f32)),
-                    SLOT(weightDrawEnded(QVarLengthArray<QPoint>, f32, f32)));
     connect(m_pPreviewLabel, &_QPreviewLabel::wheelZoom, this, &HDRImagePreview::wheelZoom);
     connect(m_pPreviewLabel, &_QPreviewLabel::moveSignal, this, &HDRImagePreview::updateStatusBar);
     connect(m_pPreviewLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
@@ -1128,10 +1123,26 @@ void HDRImagePreview::updateShowHeatmap()
     emit showHeatmapClicked();
 }
 
-void HDRImagePreview::updateMirror() { CallParent("Mirror"); }
-void HDRImagePreview::updateFlip() { CallParent("Flip"); }
-void HDRImagePreview::updateRotateLeft() { CallParent("RotateLeft"); }
-void HDRImagePreview::updateRotateRight() { CallParent("RotateRight"); }
+void HDRImagePreview::updateMirror()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->Mirror();
+}
+void HDRImagePreview::updateFlip()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->Flip();
+}
+void HDRImagePreview::updateRotateLeft()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->RotateLeft();
+}
+void HDRImagePreview::updateRotateRight()
+{
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->RotateRight();
+}
 
 void HDRImagePreview::weightZeroClicked()
 {

@@ -245,8 +245,8 @@ private:
     void SetButtonIconsByState();
     void BuildStatusBar(QVBoxLayout* layout);
     // Connects to a slot of the parent by its signature when the parent has it.
-    void ConnectToParent(QObject* sender, const char* signal, const char* slot);
-    void CallParent(const char* method);
+    // Connects the buttons and the picture's strokes to the main window that holds the preview.
+    void ConnectToMainWindow();
 
     QToolBar* m_pImageToolBar = nullptr;
     QToolBar* m_pPaintToolBar = nullptr;

@@ -209,8 +209,7 @@ bool SecurityQuery(QWidget* parent, QString const& title, QString const& text, Q
     if (!enabled)
         return true;
     // Without an options window the default ("always ask") holds.
-    const bool alwaysAsk = !g_pOptionsWindow || !g_pOptionsWindow->m_pAutoSafeBoxCheckBox ||
-                           g_pOptionsWindow->m_pAutoSafeBoxCheckBox->isChecked();
+    const bool alwaysAsk = !g_pOptionsWindow || g_pOptionsWindow->Values().bAutoSafeBox;
     if (suppressible && !alwaysAsk) {
         std::cout << "GUI::SecurityQuery() -> Security query suppressed." << std::endl;
         return true;

@@ -24,6 +24,10 @@ class QWidget;
 
 namespace GUI
 {
+// Units shown after slider values, as UTF-8: per mille (U+2030) and degree (U+00B0).
+inline constexpr const char pcUTF8_PER_MILL[] = "\xE2\x80\xB0";
+inline constexpr const char pcUTF8_DEGREE[] = "\xC2\xB0";
+
 // ---------------------------------------------------------------- buttons and sizes
 
 bool IsActionButton(Qt::MouseButton b);

@@ -104,6 +104,10 @@ template <> inline int MathQuantise<int>(int v, int step)
     return MathRound(float(v) / float(step)) * step;
 }
 
+// Answers of lookups: an empty entry, and an index or enumerator outside its table.
+inline constexpr const char pcEMPTY[] = "___EMPTY___";
+inline constexpr const char pcUNKNOWN[] = "___UNKNOWN___";
+
 bool MathIsEqualFlt(float a, float b);
 bool MathIsInRange(int v, int lo, int hi);
 bool MathIsIndexValid(int i, int count);

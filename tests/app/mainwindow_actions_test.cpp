@@ -4,6 +4,7 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrsubwindows.h"
+#include "pendingslot.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
@@ -163,10 +164,13 @@ private slots:
             {w.m_pSendResultImageToNoAct[0], "sendResultImageToNo1Action()"},
             {w.m_pSendResultImageToNoAct[11], "sendResultImageToNo12Action()"},
         };
+        // A slot whose work is not built yet counts the call and logs only its first.
         for (const SCase& c : cases) {
+            const QString slot = QStringLiteral("HDRMainWindow::") + QString::fromLatin1(c.slot);
+            const int pending = ZoPending::ReachCount(slot);
             CaptureCout out;
             c.action->trigger();
-            QVERIFY2(out.Text().contains(QStringLiteral("HDRMainWindow::") + QString::fromLatin1(c.slot)), c.slot);
+            QVERIFY2(out.Text().contains(slot) || ZoPending::ReachCount(slot) == pending + 1, c.slot);
         }
         // Disabled commands refuse until enabled.
         {

@@ -7,6 +7,7 @@
 #include "hdrapplication.h"
 #include "hdrinterchangefile.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"

@@ -6,6 +6,7 @@
 #include "exposureseries.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrsubwindows.h"
 #include "modalhelpers.h"

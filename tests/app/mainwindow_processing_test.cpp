@@ -9,6 +9,7 @@
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdrpixmapcreator.h"
 #include "hdrpostprocessinghook.h"
 #include "hdrprogresswindow.h"

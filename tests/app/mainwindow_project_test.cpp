@@ -575,10 +575,9 @@ private slots:
     void trimmingKeepsTheNewestPointsUpToTheMaximum()
     {
         // The options' choice "maximale Undo-Stufen".
-        auto* maximum = new QComboBox(w().m_pOptionsWindow);
-        maximum->setObjectName(QStringLiteral("compression/undoamountindex"));
-        maximum->addItems({"1", "5", "10", "20", "50", "beliebig"});
-        const auto removeChoice = qScopeGuard([maximum] { delete maximum; });
+        HDROptionsWindow& options = *w().m_pOptionsWindow;
+        const SOptionsValues before = options.Values();
+        const auto restoreChoice = qScopeGuard([&] { options.SetValues(before); });
         HDRTimelineDockWidget& dock = *w().m_pTimelineDock;
         std::vector<unsigned short> thumb(160 * 120 * 3, 0x3000);
         struct SCase {
@@ -591,7 +590,9 @@ private slots:
                 w().setUndoLevel(i);
                 dock.AddItem(thumb.data(), 160, 120, i, QString::number(i), true);
             }
-            maximum->setCurrentIndex(c.index);
+            SOptionsValues values = before;
+            values.iUndoAmountIndex = c.index;
+            options.SetValues(values);
             w().AutoDeleteTimeline(false);
             QCOMPARE(dock.GetEntryAmount(), c.left);
             QCOMPARE(w().m_iUndoLevel, c.left - 1);

@@ -6,6 +6,7 @@
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrsubwindows.h"
 #include "modalhelpers.h"
@@ -185,12 +186,15 @@ private slots:
             QVERIFY(out.Text().isEmpty());
         }
 
-        // Tool tips only while the options switch them on.
+        // Tool tips are shown by default and swallowed only while the options switch them off.
         QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), plain.mapToGlobal(QPoint(1, 1)));
+        QVERIFY(!w.eventFilter(&plain, &tip));
+        SOptionsValues options = w.m_pOptionsWindow->Values();
+        options.bToolTips = false;
+        w.m_pOptionsWindow->SetValues(options);
         QVERIFY(w.eventFilter(&plain, &tip));
-        auto* enabled = new QCheckBox(w.m_pOptionsWindow);
-        enabled->setObjectName(QStringLiteral("ToolTips/enabled"));
-        enabled->setChecked(true);
+        options.bToolTips = true;
+        w.m_pOptionsWindow->SetValues(options);
         QVERIFY(!w.eventFilter(&plain, &tip));
 
         // Escape brings the hidden interface back and goes no further; otherwise it is delivered.

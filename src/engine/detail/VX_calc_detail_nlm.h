@@ -43,7 +43,7 @@ struct VX_NlmTaskV {
     const uint16_t* source = nullptr;
     uint16_t* dest = nullptr;
     float* colorlumbuffer = nullptr; // R, G, B, L per pixel (luminance tasks)
-    float* colorbuffer = nullptr;    // R, G, B per pixel (RGB tasks)
+    float* colorbuffer = nullptr;    // planes R, G, B (RGB tasks)
     float* scratch = nullptr;        // one slice of scratchStride floats per task of a block
     size_t scratchStride = 0;
     int patchradius = 1;         // K

@@ -2,6 +2,7 @@
 // bilateral sampling grid, weighted by distance and by the luminance
 // difference to the centre.
 #include "VX_buffers.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "detail/VX_detail_bilateral_frame.h"
 
@@ -67,13 +68,69 @@ template <int Cols> inline VarianceSums varianceSums(const VX_LocalTaskV& v, con
     return s;
 }
 
+// Pixels of a row's middle stretch summed together.
+constexpr int kBlock = 32;
+
+// The sums of varianceSums for the pixels x0..x0+m-1 of row y, all of whose
+// samples lie inside the picture: one lane per pixel, each adding its
+// samples in the single-pixel order, so the bits are the same.
+struct BlockSums {
+    double total[kBlock], sum[kBlock], acc[3][kBlock];
+};
+VX_ROW_LOOP void varianceBlock(const VX_LocalTaskV& v, const int16_t* lx, int x0, int y, int m, BlockSums& b)
+{
+    const size_t w = size_t(v.width);
+    int lc[kBlock];
+    for (int i = 0; i < m; ++i) {
+        lc[i] = v.lumpic[size_t(y) * w + size_t(x0 + i)];
+        b.total[i] = b.sum[i] = b.acc[0][i] = b.acc[1][i] = b.acc[2][i] = 0.0;
+    }
+    const int s = v.kernelstep;
+    int dy0, dy1;
+    VX_LocalRowRange(y, v.height, v.kernelsize, s, v.wrap != nullptr, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += s) {
+        const int L = std::clamp(int(lx[VX_MAX_KERNEL_HEIGHT + dy]), 0, VX_MAX_KERNEL_HEIGHT);
+        const float* spatial = VX_LocalWeightRow(dy);
+        const size_t row = size_t(y + dy) * w;
+        for (int dx = -L; dx <= L; dx += s) {
+            const float g = spatial[dx];
+            const uint16_t* __restrict lum = v.lumpic + row + size_t(x0 + dx);
+            const uint16_t* __restrict c = v.source + 3 * (row + size_t(x0 + dx));
+            for (int i = 0; i < m; ++i) {
+                const int k = 65536 + int(lum[i]) - lc[i];
+                const double wt = g * VX_temp4_table[k];
+                b.total[i] += wt;
+                b.sum[i] += wt * double(VX_temp_table[k]);
+                b.acc[0][i] += wt * double(c[3 * i]);
+                b.acc[1][i] += wt * double(c[3 * i + 1]);
+                b.acc[2][i] += wt * double(c[3 * i + 2]);
+            }
+        }
+    }
+}
+
+// The reduced task's pixel from its sums.
+inline void varianceStore(const VarianceSums& s, float m, const uint16_t* src, uint16_t* out)
+{
+    if (!(s.total > 0.0)) { // no sample: the pixel keeps its value
+        out[0] = src[0], out[1] = src[1], out[2] = src[2];
+        return;
+    }
+    const double H = s.sum / s.total;
+    for (int ch = 0; ch < 3; ++ch) {
+        const double c = double(src[ch]);
+        const double mean = s.acc[ch] * (1.0 - H) / s.total;
+        out[ch] = VX_LocalTo16(float(c * (1.0 - m) + (c * H + mean) * m));
+    }
+}
+
 template <bool Reduced> void varianceRows(TaskFuncParams t)
 {
     const VX_LocalTaskV& v = VX_BilateralRecord(t);
     const VX_Params* p = t.params;
     const size_t w = size_t(v.width);
-    for (int y = t.y0; y < t.y1; ++y)
-        VX_LocalForRow(v, Reduced, [&](int x, auto cols) {
+    for (int y = t.y0; y < t.y1; ++y) {
+        const auto pixel = [&](int x, auto cols) {
             constexpr int C = decltype(cols)::value;
             const size_t i = size_t(y) * w + size_t(x);
             const uint16_t* src = v.source + 3 * i;
@@ -81,17 +138,7 @@ template <bool Reduced> void varianceRows(TaskFuncParams t)
             const int lc = v.lumpic[i];
             const float m = VX_temp2_table[lc];
             if constexpr (Reduced) {
-                const VarianceSums s = varianceSums<C>(v, p->lx, x, y, lc);
-                if (!(s.total > 0.0)) { // no sample: the pixel keeps its value
-                    out[0] = src[0], out[1] = src[1], out[2] = src[2];
-                    return;
-                }
-                const double H = s.sum / s.total;
-                for (int ch = 0; ch < 3; ++ch) {
-                    const double c = double(src[ch]);
-                    const double mean = s.acc[ch] * (1.0 - H) / s.total;
-                    out[ch] = VX_LocalTo16(float(c * (1.0 - m) + (c * H + mean) * m));
-                }
+                varianceStore(varianceSums<C>(v, p->lx, x, y, lc), m, src, out);
             } else {
                 VX_LocalFullPixel(v, p, x, y, src, out, [&](float3 c) {
                     const VarianceSums s = varianceSums<C>(v, p->lx, x, y, lc);
@@ -105,7 +152,26 @@ template <bool Reduced> void varianceRows(TaskFuncParams t)
                     return float3{mix(c.x, s.acc[0]), mix(c.y, s.acc[1]), mix(c.z, s.acc[2])};
                 });
             }
-        });
+        };
+        if constexpr (Reduced) {
+            VX_LocalForSplitRow(v, pixel, [&](int from, int to) {
+                BlockSums b;
+                for (int x0 = from; x0 < to; x0 += kBlock) {
+                    const int m = std::min(kBlock, to - x0);
+                    varianceBlock(v, p->lx, x0, y, m, b);
+                    for (int k = 0; k < m; ++k) {
+                        const size_t i = size_t(y) * w + size_t(x0 + k);
+                        VarianceSums s;
+                        s.total = b.total[k], s.sum = b.sum[k];
+                        s.acc[0] = b.acc[0][k], s.acc[1] = b.acc[1][k], s.acc[2] = b.acc[2][k];
+                        varianceStore(s, VX_temp2_table[v.lumpic[i]], v.source + 3 * i, v.dest + 3 * i);
+                    }
+                }
+            });
+        } else {
+            VX_LocalForRow(v, false, pixel);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- recovery

@@ -101,7 +101,7 @@ int beginRun(unsigned width, unsigned height, const unsigned short* source, cons
     b.entry = static_cast<VX_Params*>(std::malloc(sizeof(VX_Params)));
     bool ok = b.lumpic && b.detpic && b.entry;
     if (ok && withColmap)
-        ok = (b.colmap = static_cast<uint16_t*>(std::malloc(bytes))) != nullptr;
+        ok = (b.colmap = static_cast<uint16_t*>(std::calloc(bytes / 2, 2))) != nullptr;
     if (ok && source == destination)
         ok = (b.saved = static_cast<uint16_t*>(std::malloc(bytes))) != nullptr;
     // The kernel arrays hold the largest radius of the plan.

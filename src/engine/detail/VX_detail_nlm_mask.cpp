@@ -113,7 +113,7 @@ int runMask(const MaskForm& f, unsigned width, unsigned height, unsigned short* 
     b.lumpic = static_cast<uint16_t*>(std::malloc(pixels * sizeof(uint16_t)));
     b.maskpic = static_cast<uint16_t*>(std::malloc(pixels * sizeof(uint16_t)));
     if (adaptive > 0)
-        b.colmap = static_cast<uint16_t*>(std::malloc(pixels * 3 * sizeof(uint16_t))); // none: the fixed weights serve
+        b.colmap = static_cast<uint16_t*>(std::calloc(pixels * 3, sizeof(uint16_t))); // none: the fixed weights serve
     if (!b.lumpic || !b.maskpic)
         return VX_OUTOFMEMORY;
 

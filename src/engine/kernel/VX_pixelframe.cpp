@@ -80,7 +80,9 @@ void VX_PixelFrameRunTable(VX_TaskFunc task, TaskFuncParams& tp, int count)
 
 void VX_PixelFrameRunRows(VX_TaskFunc task, TaskFuncParams& tp, int height, const VX_FrameCadence& cadence)
 {
-    VX_PixelFrameRunBlocks(task, tp, height, std::max(1, VX_idealThreadCount) * VX_idealThreadMultiplier, cadence);
+    VX_PixelFrameRunBlocks(
+        task, tp, height,
+        std::max(1, VX_idealThreadCount) * VX_idealThreadMultiplier * std::max(1, cadence.stripesPerWorker), cadence);
 }
 
 int VX_PixelFrameRunBlocks(VX_TaskFunc task, TaskFuncParams& tp, int height, int stripes,

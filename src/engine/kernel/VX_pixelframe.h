@@ -47,6 +47,9 @@ struct VX_FrameCadence {
     bool exactStripes;
     // Rows per worker in a block (blocks = height / (threads x blockRows), at least 1).
     int blockRows = 64;
+    // Stripes per worker in a block of VX_PixelFrameRunRows: more and thinner
+    // stripes let idle workers take over from ones held up elsewhere.
+    int stripesPerWorker = 1;
 };
 
 // Tone and colour filters: single-precision stripes, a message after every eighth block.

@@ -125,7 +125,7 @@ int VX_calcPixelImageBloom(unsigned width, unsigned height, unsigned short* sour
     // The result picture and, behind it, the luminance buffer share the scratch buffer.
     const size_t pixels = bytes / 6;
     auto* scratch = static_cast<uint16_t*>(VX_UpdateBuffer(bytes + pixels * sizeof(uint16_t)));
-    auto* colmap = static_cast<uint16_t*>(std::malloc(bytes));
+    auto* colmap = static_cast<uint16_t*>(std::calloc(bytes / 2, 2));
     VX_LocalWrapTable wrap;
     if (!scratch || !colmap || (VX_UI_GetPanoramaMode() == 1 && !wrap.build(w, v.reach, &v.wrap))) {
         std::free(colmap);

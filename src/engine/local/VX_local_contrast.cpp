@@ -192,7 +192,7 @@ int runContrast(const ContrastForm& form, const MaskShape& shape, unsigned width
     b.denoised = static_cast<uint16_t*>(std::malloc(bytes));
     b.copy = static_cast<VX_Params*>(std::malloc(sizeof(VX_Params)));
     if (adaptive > 0)
-        b.colmap = static_cast<uint16_t*>(std::malloc(bytes)); // none: the plain weights serve
+        b.colmap = static_cast<uint16_t*>(std::calloc(bytes / 2, 2)); // none: the plain weights serve
     VX_LocalWrapTable wrap;
     if (!b.detpic || !b.denoised || !b.copy || (VX_UI_GetPanoramaMode() == 1 && !wrap.build(w, v.reach, &v.wrap)))
         return VX_OUTOFMEMORY;

@@ -212,27 +212,39 @@ inline void VX_LocalKernelLoop(const VX_LocalTaskV& v, const int16_t* lx, int x,
 // Runs pixel(x, cols) over one row, cols a std::integral_constant<int, Cols>:
 // every pixel with the edge rules or the wrap (split = false), or the outer
 // stretches and the middle stretch with direct reads (split = true).
-template <class Pixel> inline void VX_LocalForRow(const VX_LocalTaskV& v, bool split, Pixel&& pixel)
+// Columns [from, to) with the edge rules or the wrap.
+template <class Pixel> inline void VX_LocalForOuterStretch(const VX_LocalTaskV& v, int from, int to, Pixel&& pixel)
 {
     using Edge = std::integral_constant<int, VX_COLS_EDGE>;
     using Wrap = std::integral_constant<int, VX_COLS_WRAP>;
+    if (v.wrap)
+        for (int x = from; x < to; ++x)
+            pixel(x, Wrap{});
+    else
+        for (int x = from; x < to; ++x)
+            pixel(x, Edge{});
+}
+
+// A split row with its middle stretch handed over whole, as middle(from, to).
+template <class Pixel, class Middle>
+inline void VX_LocalForSplitRow(const VX_LocalTaskV& v, Pixel&& pixel, Middle&& middle)
+{
+    VX_LocalForOuterStretch(v, 0, v.splitLeft, pixel);
+    middle(v.splitLeft, v.splitRight);
+    VX_LocalForOuterStretch(v, v.splitRight, v.width, pixel);
+}
+
+template <class Pixel> inline void VX_LocalForRow(const VX_LocalTaskV& v, bool split, Pixel&& pixel)
+{
     using Direct = std::integral_constant<int, VX_COLS_DIRECT>;
-    const auto outer = [&](int from, int to) {
-        if (v.wrap)
-            for (int x = from; x < to; ++x)
-                pixel(x, Wrap{});
-        else
-            for (int x = from; x < to; ++x)
-                pixel(x, Edge{});
-    };
     if (!split) {
-        outer(0, v.width);
+        VX_LocalForOuterStretch(v, 0, v.width, pixel);
         return;
     }
-    outer(0, v.splitLeft);
-    for (int x = v.splitLeft; x < v.splitRight; ++x)
-        pixel(x, Direct{});
-    outer(v.splitRight, v.width);
+    VX_LocalForSplitRow(v, pixel, [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            pixel(x, Direct{});
+    });
 }
 
 // ---- Finishing of the full task

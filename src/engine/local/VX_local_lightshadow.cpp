@@ -200,7 +200,7 @@ int VX_calcPixelLightShadow(unsigned width, unsigned height, unsigned short* sou
         return status;
     uint16_t* colmap = nullptr;
     if (VX_UI_GetAdaptiveLumPerPixelMode() > 0) {
-        colmap = static_cast<uint16_t*>(std::malloc(bytes));
+        colmap = static_cast<uint16_t*>(std::calloc(bytes / 2, 2));
         if (!colmap)
             return VX_OUTOFMEMORY; // the destination stays untouched
     }

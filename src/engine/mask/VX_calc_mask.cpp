@@ -304,7 +304,7 @@ int runMask(Kind kind, unsigned width, unsigned height, unsigned short* source, 
     const size_t n = size_t(width) * size_t(height);
 
     const bool adaptive = VX_UI_GetAdaptiveLumPerPixelMode() > 0;
-    uint16_t* colmap = adaptive ? static_cast<uint16_t*>(std::malloc(n * 3 * sizeof(uint16_t))) : nullptr;
+    uint16_t* colmap = adaptive ? static_cast<uint16_t*>(std::calloc(n * 3, sizeof(uint16_t))) : nullptr;
     uint16_t* lum = static_cast<uint16_t*>(std::malloc(n * sizeof(uint16_t)));
     if (!lum) {
         std::free(colmap);

@@ -173,6 +173,12 @@ void VX_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
     });
 }
 
+// A curve pass costs little more than a copy of the picture: the waits
+// between blocks of 64 rows weighed as much as the work. Blocks of 512 rows
+// per worker (one block up to 4096 rows on 8 workers), two stripes per worker
+// and a message after every block.
+constexpr VX_FrameCadence kCurveCadence{1, false, 512, 2};
+
 enum class MapUse { Adaptive, Always, Never };
 
 struct CurveRun {
@@ -240,7 +246,7 @@ int runCurve(const CurveRun& run, unsigned width, unsigned height, unsigned shor
     }
 
     VX_PixelFrameDecide(r.frame);
-    VX_PixelFrameRun(r.frame, TaskParams, &TaskParamsV, run.full, run.reduced);
+    VX_PixelFrameRun(r.frame, TaskParams, &TaskParamsV, run.full, run.reduced, kCurveCadence);
     std::free(map);
     return VX_SUCCESS;
 }

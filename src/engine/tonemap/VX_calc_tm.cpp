@@ -198,8 +198,12 @@ int VX_TM_RunOperator(const VX_TM_Operator& op, unsigned width, unsigned height,
         return VX_OUTOFMEMORY;
     }
 
-    if (VX_UI_GetAdaptiveLumPerPixelMode() > 0)
+    if (const int mode = VX_UI_GetAdaptiveLumPerPixelMode(); mode > 0) {
+        // The shared buffer holds the last operator's data.
+        if (!op.callerBuffers && !VX_ColmapHasWeights(mode))
+            std::memset(colmap, 0, pixels * 3 * sizeof(uint16_t));
         VX_calcTMcalcColmap(source, colmap, w, h, int(srcBpp), int(dstBpp), params->p[0][0]);
+    }
     VX_calcPixelTMlumpic(w, h, source, lumpic, colmap, params);
     VX_calcPixelTMkernelexptable(k, scale, reach);
 

@@ -14,9 +14,12 @@ extern float VX_eptemp_table[65536];
 
 // Per-pixel luminance weights (units of 1/32767) of `source` into `colmap`,
 // as the adaptive luminance mode selects; srcBpp and dstBpp are not used.
-// `scale` multiplies the smoothing radius.
+// `scale` multiplies the smoothing radius. A mode without a weight power
+// leaves the map as it was: callers hand in a cleared one.
 void VX_calcTMcalcColmap(const uint16_t* source, uint16_t* colmap, int width, int height, int srcBpp, int dstBpp,
                          float scale);
+// Whether the mode asks for weights, i.e. VX_calcTMcalcColmap writes the map.
+bool VX_ColmapHasWeights(int mode);
 void VX_alloc_TMcalcColmap(int width, int height);
 void VX_free_TMcalcColmap();
 

@@ -166,6 +166,8 @@ void VX_free_TMcalcColmap()
     st_sizey = 0;
 }
 
+bool VX_ColmapHasWeights(int mode) { return highestOf4(mode, 0x100) > 0; }
+
 void VX_calcTMcalcColmap(const uint16_t* source, uint16_t* colmap, int width, int height, int /*srcBpp*/,
                          int /*dstBpp*/, float scale)
 {

@@ -101,6 +101,17 @@ const Operator kOperators[] = {
          VX_setKernelSuperquadricTable(5, &p);
      }},
     {"VX_calcPixelDeNoiseHD", 3, 4, [](VX_Params& p) { p.p[0][0] = 0.5f, p.p[1][0] = 1.0f, spline(p, 2, 0.4f, 1.0f); }},
+    {"VX_calcPixelGaussSmooth", 1, 2, [](VX_Params& p) { p.p[0][0] = 0.25f; }},
+    {"VX_calcPixelLocalContrast", 3, 4,
+     [](VX_Params& p) {
+         p.p[0][0] = 0.02f, p.p[1][0] = 0.7f, spline(p, 2, 0.5f, 1.0f);
+         VX_setKernelSuperquadricTable(10, &p);
+     }},
+    {"VX_calcPixelTMfattal", 6, 7,
+     [](VX_Params& p) {
+         p.p[0][0] = 0.02f, p.p[1][0] = 0.501f, p.p[2][0] = 0.25f, spline(p, 5, 0.8f, 1.0f);
+         VX_setKernelSuperquadricTable(10, &p);
+     }},
 };
 
 enum Variant { Plain, Layer, Opacity, Shape, Panorama, ColourMap, VariantCount };
@@ -168,6 +179,17 @@ const Stored kStored[] = {
     {"VX_calcPixelDeNoiseHD",
      {0x7a025298bca72d7cull, 0x2aec3d3da197c08bull, 0x21279369d666a62eull, 0x776687f5f21fbbefull, 0x7a025298bca72d7cull,
       0x7a025298bca72d7cull}},
+    {"VX_calcPixelGaussSmooth",
+     {0x5dca0972c45167b3ull, 0x5dca0972c45167b3ull, 0x9408c74f813bc9e9ull, 0x36c19421b0266cd4ull, 0x5dca0972c45167b3ull,
+      0x5dca0972c45167b3ull}},
+    // The colour-map variants of these two were taken with their maps cleared
+    // first (they read memory that no one had written before).
+    {"VX_calcPixelLocalContrast",
+     {0xd937390ebd3a6731ull, 0x5b65e044846e2a54ull, 0x153b5d5bd6c52af1ull, 0xbeaa3d60945dd0d7ull, 0x88d0fdaed4051dafull,
+      0x05895a97cb8f7564ull}},
+    {"VX_calcPixelTMfattal",
+     {0x89c1163c9919261cull, 0xf3410766c815c8b5ull, 0x367b5e5a4b5f02c8ull, 0x79ad2ad76f5b6a14ull, 0x7e89050ad686dfa3ull,
+      0xef58519d2ee8282dull}},
 };
 
 TEST(OperatorChecksums, OutputsMatchThePicturesStoredBeforeTheSpeedWork)

@@ -75,6 +75,8 @@ TEST(PixelFrame, RowPassCoversEveryRowOnceAndReportsAtItsCadence)
         {12290, 8, VX_CADENCE_EVERY_BLOCK, -1, 24},   // every block
         {12290, 32, VX_FrameCadence{4, true}, -1, 2}, // integer stripes, blocks 0 and 4
         {5000, 1, VX_FrameCadence{0, true}, -1, 0},
+        {4000, 8, VX_FrameCadence{1, false, 512, 2}, 16, 1},  // one block of two stripes per worker
+        {12290, 8, VX_FrameCadence{1, false, 512, 2}, 48, 3}, // three blocks, each reporting
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " rows, " << c.threads << " threads");

@@ -1,3 +1,4 @@
+#include "VX_buffers.h"
 #include "VX_calc_tm.h"
 #include "VX_calccl.h"
 #include "VX_params.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,27 @@ TEST(TMFattal, AdaptiveLuminanceTakesTheColourMapWeights)
         EXPECT_GT(adaptive[0], 32768);
         EXPECT_EQ(adaptive[1], 0);
     }
+}
+
+// A mode that asks for no weight power leaves the colour map as it is: the
+// map lives in the shared work buffer, so whatever the last operator left
+// there must not reach the picture.
+TEST(TMFattal, ColourMapWithoutWeightPowerIgnoresTheWorkBuffersOldContent)
+{
+    const std::vector<uint16_t> texture = testpics::pattern(W, H, 6);
+    const AdaptiveMode m(0x1000); // smoothing step only
+    const auto withOldBytes = [&](int byte) -> std::vector<uint16_t> {
+        {
+            AsEntryPoint lock;
+            void* shared = VX_UpdateBuffer(size_t(W) * H * 6);
+            if (!shared)
+                return {};
+            std::memset(shared, byte, size_t(W) * H * 6);
+        }
+        return run(texture, fattalParams(0.01f));
+    };
+    EXPECT_EQ(withOldBytes(0x00), withOldBytes(0x5a));
+    EXPECT_EQ(withOldBytes(0x00), withOldBytes(0xff));
 }
 
 TEST(TMFattal, FullTaskIsTheReducedOneBlendedWithTheSource)

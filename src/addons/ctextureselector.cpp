@@ -1,0 +1,3 @@
+#include "ctextureselector.h"
+
+CTextureSelector::CTextureSelector(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,3 @@
+#include "hdraboutwindow.h"
+
+HDRAboutWindow::HDRAboutWindow(QWidget* parent) : QDialog(parent) {}

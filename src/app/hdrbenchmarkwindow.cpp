@@ -1,0 +1,3 @@
+#include "hdrbenchmarkwindow.h"
+
+HDRBenchmarkWindow::HDRBenchmarkWindow(QWidget* parent) : QDialog(parent) {}

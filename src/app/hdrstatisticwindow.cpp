@@ -1,0 +1,3 @@
+#include "hdrstatisticwindow.h"
+
+HDRStatisticWindow::HDRStatisticWindow(QWidget* parent) : QDialog(parent) {}

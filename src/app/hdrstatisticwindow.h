@@ -1,0 +1,10 @@
+// Shows the locally counted usage.
+#pragma once
+
+#include <QDialog>
+
+class HDRStatisticWindow : public QDialog
+{
+public:
+    explicit HDRStatisticWindow(QWidget* parent);
+};

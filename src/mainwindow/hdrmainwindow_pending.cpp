@@ -1,0 +1,73 @@
+// The main window's commands and slots whose work is not built yet. Each
+// logs once that it was reached; the real work replaces its line here.
+#include "hdrmainwindow.h"
+#include "pendingslot.h"
+
+void HDRMainWindow::historyShow() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToOrvella() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToAction() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo1Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo2Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo3Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo4Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo5Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo6Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo7Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo8Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo9Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo10Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo11Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sendResultImageToNo12Action() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::sequencePlayer() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::panoramaView() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::OnCompareWindowAct() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::showExifClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::editExposureLatitude() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::rawDevelopmentActionClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::properties() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::resetInterfaceSettings() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::resetGfxCalcSettings() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::homepage() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::statistic() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::benchmark() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::updateCheckOnMenu() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::about() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::rawformat() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::styleSheetActClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::importAddonClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::removeAddonClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::infoAddonClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::korvaxLogo() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::TonemappingStyleModeFromSettings() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::LoadAllOrvellaSeriesIniInformation() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::LoadAllLinkIniInformation() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::setDefaultWelcomeTextWithBackground() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::exifDockClosed() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::histogramDockClosed() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::infoDockClosed() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::presetCombineClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::OnCompareWindowClosed() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::showLimitsClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::showHeatmapClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::geometryClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::alignScrollClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::alignRotateClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::alignZoomClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::alignDetailClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::alignMikroClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::getDownloadedWelcomeText() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::getDownloadedVersionText() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::getDownloadedStatText() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::paintPanoramaClicked() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::SetPaintPanoramaActionByMode() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::OnImageCrop() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::Mirror() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::Flip() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::RotateLeft() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::RotateRight() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::SendToImportApplication() { ZO_PENDING_SLOT(); }
+void HDRMainWindow::SaveDepthMap() { ZO_PENDING_SLOT(); }
+
+void HDRMainWindow::SetPaintPanoramaButtonState(bool) { ZO_PENDING_SLOT(); }
+
+void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint>, float, float) { ZO_PENDING_SLOT(); }

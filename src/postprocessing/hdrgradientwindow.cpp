@@ -1,0 +1,3 @@
+#include "hdrgradientwindow.h"
+
+HDRGradientWindow::HDRGradientWindow(QWidget* parent) : QDialog(parent) {}

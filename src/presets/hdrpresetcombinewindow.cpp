@@ -1,0 +1,3 @@
+#include "hdrpresetcombinewindow.h"
+
+HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWidget*) : QDialog(parent) {}

@@ -1,0 +1,3 @@
+#include "hdrtmstylewindow.h"
+
+HDRTMStyleWindow::HDRTMStyleWindow(QWidget* parent) : QDialog(parent) {}

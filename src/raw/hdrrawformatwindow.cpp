@@ -1,0 +1,3 @@
+#include "hdrrawformatwindow.h"
+
+HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,111 @@
+#include "rawmoduleprofile.h"
+
+#include "bundleinfo.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <iostream>
+#include <string>
+
+namespace
+{
+
+// A file name that stays inside its folder: no separator, no control
+// character, not "." or "..".
+bool staysInFolder(const QString& name)
+{
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    return true;
+}
+
+} // namespace
+
+CRawModuleProfile::SDesc::operator QVariant() const
+{
+    static const int registered = qRegisterMetaType<CRawModuleProfile::SDesc>("CRawModuleProfile::SDesc");
+    Q_UNUSED(registered);
+    return QVariant::fromValue(*this);
+}
+
+void CRawModuleProfile::SetFilename(const QString& name)
+{
+    m_strFilename.clear();
+    if (name.isEmpty())
+        return;
+    QString base = name;
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        base.remove(dot, qsizetype(std::char_traits<char>::length(pcPROFILE_EXTENSION)));
+    if (!base.isEmpty())
+        m_strFilename = base;
+}
+
+QString CRawModuleProfile::GetDirName() const { return m_Data.iType == 1 ? sUserDirName() : sDirName(); }
+
+bool CRawModuleProfile::Store() const
+{
+    if (!IsSet())
+        return false;
+    if (!staysInFolder(m_strFilename)) {
+        std::cout << "CRawModuleProfile::Store() -> Refusing file name '" << m_strFilename.toStdString() << "'."
+                  << std::endl;
+        return false;
+    }
+    const QString folder = GetDirName();
+    if (!QDir().mkpath(folder)) {
+        std::cout << "CRawModuleProfile::Store() -> Cannot create folder " << folder.toStdString() << std::endl;
+        return false;
+    }
+    const QString path = GetFullPath();
+    {
+        // QSettings reads the existing file (its other keys stay) and writes
+        // the whole file under a temporary name that it renames over the old
+        // one only after every write succeeded.
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setAtomicSyncRequired(true);
+        m_Data.Store(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            std::cout << "CRawModuleProfile::Store() -> " << path.toStdString() << " not written" << std::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
+void CRawModuleProfile::Clr()
+{
+    m_strFilename.clear();
+    m_Data.Clr();
+}
+
+QString CRawModuleProfile::sCreateId(const QString& name)
+{
+    QString id = name;
+    return id.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+QString CRawModuleProfile::sDirBaseName()
+{
+    QString folder = BundleInfo::SiblingFolder();
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+QString CRawModuleProfile::sDirName() { return sDirBaseName() + QLatin1Char('/') + QLatin1String(pcPROFILE_DIR_NAME); }
+
+QString CRawModuleProfile::sUserDirName()
+{
+    return sDirBaseName() + QLatin1Char('/') + QLatin1String(pcUSER_PROFILE_DIR_NAME);
+}
+
+QString CRawModuleProfile::sCreateUserFullFilename(int number)
+{
+    return QString::fromLatin1(pcUSER_PROFILE_BASE_NAME).arg(number) + QLatin1String(pcPROFILE_EXTENSION);
+}

@@ -1,0 +1,3 @@
+#include "hdrstyleselectwindow.h"
+
+HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent) : QDialog(parent) {}

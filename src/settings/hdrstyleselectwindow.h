@@ -1,0 +1,10 @@
+// Chooses the interface style.
+#pragma once
+
+#include <QDialog>
+
+class HDRStyleSelectWindow : public QDialog
+{
+public:
+    explicit HDRStyleSelectWindow(QWidget* parent);
+};

@@ -1,0 +1,3 @@
+#include "ccomparedockwidget.h"
+
+CCompareDockWidget::CCompareDockWidget(QWidget* parent) : QDockWidget(parent) {}

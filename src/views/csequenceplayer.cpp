@@ -1,0 +1,3 @@
+#include "csequenceplayer.h"
+
+CSequencePlayer::CSequencePlayer(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,3 @@
+#include "hdrpanoramaview.h"
+
+HDRPanoramaView::HDRPanoramaView(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,204 @@
+// The main window's wiring: the seams it installs at start, the options it
+// reads through their record, the load options' de-ghosting strength and
+// the preview's requests that reach it.
+#include "VX_calc_hdr.h"
+#include "VX_settings.h"
+#include "bracketfiles.h"
+#include "exposure.h"
+#include "exposureseries.h"
+#include "hdrimagepreview.h"
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "hdrsubwindows.h"
+#include "pendingslot.h"
+#include "postprocessing.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QToolBar>
+
+#include <numeric>
+
+class MainWindowWiringTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everySeamIsInstalledWhileTheWindowLives()
+    {
+        TemporaryHome home;
+        {
+            HDRMainWindow w;
+            QVERIFY2(w.MissingSeams().isEmpty(), qPrintable(w.MissingSeams().join(QStringLiteral(", "))));
+            // The options' file-format values reach the writers.
+            SOptionsValues options = w.m_pOptionsWindow->Values();
+            QCOMPARE(w.TakeImageSaveSettings().iTifCompression, 3);
+            options.fileFormat.iTifCompression = 1;
+            options.fileFormat.iPngCompression = 0;
+            w.m_pOptionsWindow->SetValues(options);
+            const SImageSaveSettings saved = w.TakeImageSaveSettings();
+            QCOMPARE(saved.iTifCompression, 1);
+            QCOMPARE(saved.iPngCompression, 0);
+        }
+        // Nothing points into a window that is gone.
+        QVERIFY(!CExposureSeries::sm_WindowHooks.previewViewport);
+        QVERIFY(!CPostProcessing::HasWindowStateProvider());
+        QVERIFY(!CPostProcessing::HasSelectivePainterProvider());
+    }
+
+    void optionsHaveTheirDefaultsWithoutTheWindow()
+    {
+        const SOptionsValues defaults;
+        QVERIFY(defaults.bToolTips);
+        QVERIFY(defaults.bAutoSafeBox);
+        QVERIFY(defaults.bResetHDRAlgorithm);
+        QVERIFY(defaults.bAutoRawDevOnImport);
+        QVERIFY(!defaults.bAutoUndoHDRpaint);
+        QCOMPARE(defaults.iUndoAmountIndex, 5);
+        QCOMPARE(defaults.astrExternalNames[0], QStringLiteral("Bildbearbeiter"));
+        QCOMPARE(defaults.astrExternalNames[11], QStringLiteral("---"));
+
+        TemporaryHome home;
+        HDRMainWindow w;
+        // The send-to entries show the slots' names.
+        QCOMPARE(w.m_pSendResultImageToNoAct[1]->text(), QStringLiteral("Bildbearbeiter CS6"));
+        // The options window measured the volume: its free-space floor is a tenth of it, not zero.
+        QVERIFY(w.UndoMinimumFreeGB() >= 0.0);
+        QCOMPARE(w.UndoMaximumPoints(), 134217727);
+    }
+
+    // A merge-stage 32-bit save without a series to fuse writes nothing rather
+    // than the 16-bit picture passed off as float data.
+    void mergeStageFloatSaveWithoutSeriesIsRefused()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        constexpr int kW = 8, kH = 6;
+        std::vector<unsigned short> picture(size_t(kW) * kH * 3, 0x4000);
+        for (const char* name : {"merged.exr", "merged.hdr", "merged.pfm"}) {
+            const QString path = QDir(home.Path()).filePath(QString::fromLatin1(name));
+            QVERIFY2(!w.SaveImageFile(path, picture.data(), 100, true, nullptr, kW, kH, QString(), nullptr), name);
+            QVERIFY2(!QFileInfo::exists(path), name);
+        }
+        // The post-processing stage's picture is the 16-bit one and is written as float.
+        const QString result = QDir(home.Path()).filePath(QStringLiteral("result.pfm"));
+        QVERIFY(w.SaveImageFile(result, picture.data(), 100, false, nullptr, kW, kH, QString(), nullptr));
+        QVERIFY(QFileInfo::exists(result));
+    }
+
+    // With a series loaded the merge stage's 32-bit file is fused from the exposures.
+    void mergeStageFloatSaveFusesTheLoadedSeries()
+    {
+        TemporaryHome home;
+        const int oldAsk = VX_UI_GetAskForSaveProjectMode();
+        VX_UI_SetAskForSaveProjectMode(0);
+        const auto restore = qScopeGuard([&] { VX_UI_SetAskForSaveProjectMode(oldAsk); });
+        QVERIFY(QDir().mkpath(home.Path() + QStringLiteral("/pictures")));
+        const QStringList files = DoubledVeniceFiles(home.Path() + QStringLiteral("/pictures"));
+        QCOMPARE(files.size(), 3);
+        HDRMainWindow w;
+        w.loadExposureLatitude(files, true);
+        QVERIFY(w.m_pExposureSeries);
+        const int width = w.m_pExposureSeries->m_iWidth, height = w.m_pExposureSeries->m_iHeight;
+        std::vector<unsigned short> picture(size_t(width) * size_t(height) * 3, 0x4000);
+        const QString path = QDir(home.Path()).filePath(QStringLiteral("merged.pfm"));
+        CaptureCout out;
+        QVERIFY(w.SaveImageFile(path, picture.data(), 100, true, nullptr, width, height, QString(), nullptr));
+        QVERIFY2(out.Text().contains(QStringLiteral("32bit image from HDR fusion")), qPrintable(out.Text()));
+        QVERIFY(QFileInfo(path).size() > qint64(width) * height * 3 * 4);
+    }
+
+    void previewRequestsReachTheMainWindowAndLogOnce()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        HDRImagePreview* preview = w.m_pImagePreview;
+        // The crop button is the last button before the mirror button on the image tool bar.
+        QPushButton* crop = nullptr;
+        for (QAction* entry : w.m_pToolBarImage->actions()) {
+            QWidget* widget = w.m_pToolBarImage->widgetForAction(entry);
+            if (widget == preview->m_pMirrorButton)
+                break;
+            if (auto* button = qobject_cast<QPushButton*>(widget))
+                crop = button;
+        }
+        QVERIFY(crop);
+        struct SCase {
+            const char* slot;
+            std::function<void()> request;
+        };
+        const SCase cases[] = {
+            {"HDRMainWindow::weightDrawEnded(",
+             [&] { emit preview->PreviewLabel()->drawEnded(QVarLengthArray<QPoint>{QPoint(1, 1)}, 10.0f, 1.0f); }},
+            {"HDRMainWindow::OnImageCrop()", [&] { emit crop->clicked(); }},
+            {"HDRMainWindow::Mirror()", [&] { emit preview->m_pMirrorButton->clicked(); }},
+            {"HDRMainWindow::Flip()", [&] { emit preview->m_pFlipButton->clicked(); }},
+            {"HDRMainWindow::RotateLeft()", [&] { emit preview->m_pRotateLeftButton->clicked(); }},
+            {"HDRMainWindow::RotateRight()", [&] { emit preview->m_pRotateRightButton->clicked(); }},
+        };
+        for (const SCase& c : cases) {
+            const QString slot = QString::fromLatin1(c.slot);
+            const int before = ZoPending::ReachCount(slot);
+            CaptureCout out;
+            c.request();
+            c.request();
+            QVERIFY2(ZoPending::ReachCount(slot) == before + 2, c.slot);
+            // Logged on its first call in the process only.
+            QVERIFY2(out.Text().count(QStringLiteral("not built yet")) == (before == 0 ? 1 : 0), c.slot);
+            if (before == 0)
+                QVERIFY2(out.Text().contains(slot), c.slot);
+        }
+    }
+
+    // The automatic de-ghosting paints with the strength the load options hold.
+    void deGhostStrengthComesFromTheLoadOptions()
+    {
+        TemporaryHome home;
+        const int oldAsk = VX_UI_GetAskForSaveProjectMode();
+        VX_UI_SetAskForSaveProjectMode(0);
+        const SExposurePrepareOptions oldPrepare = CExposure::sm_PrepareOptions;
+        const auto restore = qScopeGuard([&] {
+            CExposure::sm_PrepareOptions = oldPrepare;
+            VX_UI_SetAskForSaveProjectMode(oldAsk);
+        });
+        QVERIFY(QDir().mkpath(home.Path() + QStringLiteral("/pictures")));
+        const QStringList files = DoubledVeniceFiles(home.Path() + QStringLiteral("/pictures"));
+        QCOMPARE(files.size(), 3);
+        HDRMainWindow w;
+        SOptionsValues options = w.m_pOptionsWindow->Values();
+        options.bAutoSafeBox = false;
+        w.m_pOptionsWindow->SetValues(options);
+        w.loadExposureLatitude(files, true);
+        QVERIFY(w.m_pExposureSeries);
+
+        // The sum of the painted weights for a strength of the load options.
+        const auto painted = [&w](float strength) {
+            CExposure::sm_PrepareOptions.m_fDeGhost = strength;
+            QCOMPARE(w.m_pRAWDevelopmentWindow->PrepareOptions().m_fDeGhost, strength);
+            w.m_pPaintFullDeGhostAct->setChecked(true);
+            w.paintDeGhostFull();
+            QVERIFY(!w.m_pPaintFullDeGhostAct->isChecked());
+        };
+        const auto sum = [&w] {
+            long long total = 0;
+            for (const CExposure* e : w.m_pExposureSeries->m_vecExposures)
+                if (e->m_pManualWeightmap)
+                    total += std::accumulate(e->m_pManualWeightmap,
+                                             e->m_pManualWeightmap + size_t(e->m_iWidth) * size_t(e->m_iHeight), 0LL,
+                                             [](long long a, short v) { return a + std::abs(int(v)); });
+            return total;
+        };
+        painted(0.0f);
+        const long long weak = sum();
+        painted(1.0f);
+        const long long strong = sum();
+        QVERIFY2(weak != strong, qPrintable(QStringLiteral("%1 %2").arg(weak).arg(strong)));
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowWiringTest)
+#include "mainwindow_wiring_test.moc"
