@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addontable.h"
 #include "hdrmainwindow_files.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
@@ -192,6 +193,19 @@ public:
     // shows the docks' export buttons for it. The caller sets the plug-in type.
     void SetImportApplication(QString application, QString pluginType);
     QString GetImportApplication() const { return m_strImportApplication; }
+
+    // ---- Add-ons and textures (hdrmainwindow_addons.cpp).
+    void AddonLoadToStructure(QString path, sAddon* addon);
+    bool AddonIsValid(int index) const;
+    QString AddonGetXmlName(int index) const;
+    QString AddonGetPresetPrefix(int index) const;
+    // One texture file into one engine slot, when the slot is needed.
+    void LoadTexture(QString name, int slot, int width, int height, int itemSize, int type, int reserved,
+                     int eightBit);
+    void FreeAllTextures();
+    void LoadAllTexturesIfNeeded();
+    void LoadAllTextures();
+    bool TexturesLoaded() const;
 
     // Show delay that the main window's operations pass to their progress.
     unsigned int getProgressThreadDelay() const { return 0; }
@@ -741,8 +755,11 @@ public:
     QString m_strHomepageUrl;
     QString m_strOSText;
     QString m_strOpenCLText;
-    QStringList m_lstAddonNames;
-    QStringList m_lstAddonFiles;
+    // Package file names imported and removed during this run.
+    QStringList m_lstImportedAddons;
+    QStringList m_lstRemovedAddons;
+    // Installed add-ons, filled once at start-up.
+    Addons::AddonTable m_sAddons;
 
     int m_iStyleCode = 6;
     int m_iStyleColor = 0x645446;
@@ -754,6 +771,8 @@ public:
     int m_iCalculationCounter = 0;
     bool m_bExampleProject = false;
     bool m_bTexturesLoaded = false;
+    // A library pass is running (events between its textures must not start another).
+    bool m_bTexturesLoading = false;
     unsigned int m_uiStartTime = 0;
     unsigned int m_uiCloseTime = 0;
     double m_dInitEndTime = 0.0;

@@ -510,6 +510,7 @@ bool HDRMainWindow::resetProject()
     SetImportApplication(QStringLiteral("none"), QString());
     step("Reset Areas");
     m_bFitOnFirstCalculation = true;
+    FreeAllTextures();
     step("FreeAllTextures()");
 
     delete m_pExposureSeries;
