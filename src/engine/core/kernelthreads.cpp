@@ -28,8 +28,15 @@ void post(VX_TaskFunc task, const TaskFuncParams& params, int list)
     FutureList& l = taskList(list);
     if (l.size() == l.capacity())
         l.reserve(l.capacity() * 2);
-    l.append(QtConcurrent::run(QThreadPool::globalInstance(), task, params));
+    l.append(QtConcurrent::run(QThreadPool::globalInstance(), [task, params] {
+        VX_LeaveWideVectorState();
+        task(params);
+    }));
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void clearUpperHalves() { __builtin_ia32_vzeroupper(); }
+#endif
 
 void waitList(int list)
 {
@@ -39,6 +46,15 @@ void waitList(int list)
     l.clear(); // keeps the capacity
 }
 } // namespace
+
+void VX_LeaveWideVectorState()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        clearUpperHalves();
+#endif
+}
 
 void CKernelThreads::AddTask(VX_TaskFunc task, const TaskFuncParams& params) { post(task, params, 0); }
 void CKernelThreads::WaitTasks() { waitList(0); }
