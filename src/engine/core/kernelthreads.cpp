@@ -39,6 +39,8 @@ public:
         // The pool hands the job over under its own lock, which a thread
         // sanitizer cannot see in a Qt built without it (see VX_tsan.h).
         VX_TsanAcquire(this);
+        // Tasks mixing SSE loops and libm calls slow down badly when earlier code left wide vector state behind.
+        VX_LeaveWideVectorState();
         m_Task(m_Params);
         {
             const std::lock_guard<std::mutex> lock(s_DoneMutex);
@@ -96,6 +98,10 @@ void post(VX_TaskFunc task, const TaskFuncParams& params, int list)
     start(l.jobs[l.pending++].get(), task, params);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void clearUpperHalves() { __builtin_ia32_vzeroupper(); }
+#endif
+
 void waitList(int list)
 {
     STaskList& l = taskList(list);
@@ -121,6 +127,15 @@ void VX_RunParallel(int count, const std::function<void(int index)>& job)
     }
     for (int i = 0; i < count; ++i)
         finish(&jobs[size_t(i)]);
+}
+
+void VX_LeaveWideVectorState()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        clearUpperHalves();
+#endif
 }
 
 void CKernelThreads::AddTask(VX_TaskFunc task, const TaskFuncParams& params) { post(task, params, 0); }

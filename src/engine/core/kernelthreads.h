@@ -45,6 +45,13 @@ void C_AddTask_tidx(VX_TaskFunc task, TaskFuncParams params, int list);
 void C_WaitTasks_tidx(int list);
 }
 
+// Frees the upper halves of the vector registers on this thread. Engine loops
+// of plain SSE code call the system's math functions, which on most x86
+// processors are VEX-encoded; with the upper halves left in use by earlier
+// code on the thread, each switch costs a state save, about twenty times the
+// work of such a loop. Every task and job starts with it; no value changes.
+void VX_LeaveWideVectorState();
+
 // ---- The row-band dispatch forms. Each posts with the cancel rule of
 // C_AddTask, waits, and (form B/F) reports progress through C_AddMessage.
 // `tp` is the dispatching file's TaskParams; its y0 (x0 for form F) is the

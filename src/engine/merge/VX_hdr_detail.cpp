@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -47,6 +49,27 @@ inline int saturation(const uint16_t* c)
     const int hi = std::max({c[0], c[1], c[2]}), lo = std::min({c[0], c[1], c[2]});
     return hi > 0 ? (hi - lo) * 16383 / hi : 0;
 }
+
+// A window mean's division as a multiply and a shift: exact while every
+// sample of the sum is at most 65535 and there are fewer than 32768 of them
+// (sum * (2^47 mod count) stays below 2^47, the product below 2^64).
+class CWindowMean
+{
+public:
+    explicit CWindowMean(int count)
+        : m_iCount(count),
+          m_Multiplier(count > 0 && count < 32768 ? ((uint64_t(1) << 47) + uint64_t(count) - 1) / uint64_t(count) : 0)
+    {
+    }
+    int operator()(int sum) const
+    {
+        return m_Multiplier ? int((uint64_t(uint32_t(sum)) * m_Multiplier) >> 47) : sum / m_iCount;
+    }
+
+private:
+    int m_iCount;
+    uint64_t m_Multiplier;
+};
 
 inline size_t clampIndex(long v, size_t last) { return v < 0 ? 0 : (size_t(v) > last ? last : size_t(v)); }
 
@@ -143,11 +166,12 @@ private:
     {
         const size_t last = m_Width - 1;
         const long r = m_iRadius;
+        const CWindowMean mean(divisor);
         int sum = 0;
         for (long dx = -r; dx <= r; ++dx)
             sum += cs[clampIndex(dx, last)];
         for (size_t x = 0; x < m_Width; ++x) {
-            out[x] = VX_itemp_table[sum / divisor];
+            out[x] = VX_itemp_table[mean(sum)];
             sum += cs[clampIndex(long(x) + r + 1, last)] - cs[clampIndex(long(x) - r, last)];
         }
     }
@@ -157,13 +181,14 @@ private:
         const int *r = m_pSums[0] + off, *g = m_pSums[1] + off, *b = m_pSums[2] + off;
         const size_t last = m_Width - 1;
         const long rad = m_iRadius;
+        const CWindowMean mean(divisor);
         int sum = 0;
         for (long dx = -rad; dx <= rad; ++dx) {
             const size_t c = clampIndex(dx, last);
             sum += r[c] + g[c] + b[c];
         }
         for (size_t x = 0; x < m_Width; ++x) {
-            out[x] = VX_itemp_table[sum / divisor];
+            out[x] = VX_itemp_table[mean(sum)];
             const size_t in = clampIndex(long(x) + rad + 1, last), gone = clampIndex(long(x) - rad, last);
             sum += r[in] + g[in] + b[in] - r[gone] - g[gone] - b[gone];
         }
@@ -195,8 +220,21 @@ template <int K> SGroup largestGroup(const int* const* keys, int n, int classes)
     if (n <= 1)
         return win;
     const int64_t step = int64_t(classes) * kClassStep;
-    int64_t tolerance = step;
-    for (int search = 1;; ++search) {
+    int firstSearch = 1;
+    if (classes > 1) {
+        // A group of two or more forms as soon as the tolerance passes the closest
+        // pair of neighbours: the searches before that one are skipped.
+        int64_t closest = INT64_MAX;
+        for (int k = 1; k < n; ++k) {
+            int64_t gap = 0;
+            for (int c = 0; c < K; ++c)
+                gap = std::max<int64_t>(gap, std::abs(int64_t(keys[c][k]) - keys[c][k - 1]));
+            closest = std::min(closest, gap);
+        }
+        firstSearch = int(std::min<int64_t>(classes, closest / step + 1));
+    }
+    int64_t tolerance = step * firstSearch;
+    for (int search = firstSearch;; ++search) {
         int bestSize = 0, bestSpread = 0, first = 0;
         int lo[K], hi[K];
         for (int c = 0; c < K; ++c)
@@ -247,7 +285,7 @@ void insertEachBefore(int* v, int* idx, const int* sv, const int* si, int from, 
 }
 
 // Sorts the first n/2 exposures and the rest apart, then merges the two lists.
-void sortSamples(int* v, int* idx, int n)
+void sortSamplesInHalves(int* v, int* idx, int n)
 {
     int av[kMaxSamples], ai[kMaxSamples], bv[kMaxSamples], bi[kMaxSamples];
     const int half = n / 2;
@@ -273,10 +311,58 @@ void sortSamples(int* v, int* idx, int n)
     }
 }
 
+// Ascending samples, equal ones with the later exposure first. Sample and
+// exposure share one key, so a few compares sort both; samples outside the
+// key's range, or indices not in exposure order, take the general sort.
+void sortSamples(int* v, int* idx, int n)
+{
+    constexpr int kIndexBits = 5;
+    static_assert(kMaxSamples <= (1 << kIndexBits));
+    int key[kMaxSamples];
+    bool packable = n <= kMaxSamples;
+    for (int i = 0; i < n && packable; ++i) {
+        packable = v[i] >= 0 && v[i] < (1 << 25) && idx[i] == i;
+        key[i] = (v[i] << kIndexBits) | (kMaxSamples - 1 - i);
+    }
+    if (!packable) {
+        sortSamplesInHalves(v, idx, n);
+        return;
+    }
+    if (n == 3) {
+        const int a = std::min(key[0], key[1]), b = std::max(key[0], key[1]);
+        const int c = std::min(b, key[2]);
+        key[2] = std::max(b, key[2]);
+        key[0] = std::min(a, c);
+        key[1] = std::max(a, c);
+    } else {
+        for (int i = 1; i < n; ++i) {
+            const int k = key[i];
+            int j = i;
+            for (; j > 0 && key[j - 1] > k; --j)
+                key[j] = key[j - 1];
+            key[j] = k;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        v[i] = key[i] >> kIndexBits;
+        idx[i] = kMaxSamples - 1 - (key[i] & (kMaxSamples - 1));
+    }
+}
+
 // Sorted samples and the winning group of one key at one pixel.
 SGroup medianGroup(int* v, int* idx, int n, int classes)
 {
     sortSamples(v, idx, n);
+    if (n == 3 && classes > 1) {
+        // The group walk of three sorted samples written out: the tolerance of the
+        // first search that joins two neighbours, then the group it makes.
+        const int64_t step = int64_t(classes) * kClassStep;
+        const int64_t low = v[1] - v[0], high = v[2] - v[1];
+        const int64_t tolerance = step * std::min<int64_t>(classes, std::min(low, high) / step + 1);
+        if (low < tolerance)
+            return {0, v[2] - v[0] < tolerance ? 3 : 2};
+        return high < tolerance ? SGroup{1, 3} : SGroup{0, 1};
+    }
     const int* keys[1] = {v};
     return largestGroup<1>(keys, n, classes);
 }

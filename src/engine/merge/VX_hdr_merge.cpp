@@ -2,6 +2,7 @@
 #include "VX_calc_hdr.h"
 #include "VX_calc_tm.h"
 #include "VX_settings.h"
+#include "kernelthreads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +214,8 @@ void fuse(VX_HDR_DATA* d, int firstRow, int endRow, FusionWidth kind)
     float a, b, low, high;
     VX_calcHDRSigmoidCoefficients(&a, &b, &low, &high, d->sigmoid);
     const float K = high != low ? 65535.0f / (high - low) : 65535.0f;
+    // The row loop calls expf per sample; bands may also run on the caller's thread.
+    VX_LeaveWideVectorState();
     Extremes local;
     bool manualUsed = false;
     int* sums = weights;

@@ -393,6 +393,7 @@ int CAlignmentThread::brush(const SAlignmentJobHooks& h, bool paint)
 void CAlignmentThread::run()
 {
     const VX_TsanReleaseAtEnd handOver(this);
+    VX_LeaveWideVectorState();
     const VX_EngineJobScope scope(m_bLentEngineLock);
     const SAlignmentJobHooks& h = s_hooks;
     // Kinds without a status of their own only store a failure to run at all.

@@ -336,48 +336,55 @@ namespace
 
 // The Median merge written out plainly: window means with edge replication,
 // a full sort, the group walk with its retries, then the majority passes.
-std::vector<std::vector<uint16_t>> medianModel(const Stack& s, int classes, int radius)
+// `channels`: the Median Multi merge, which walks red, green and blue apart and
+// keeps an exposure only where it is in all three winning groups.
+std::vector<std::vector<uint16_t>> medianModel(const Stack& s, int classes, int radius, bool channels = false)
 {
     const int w = s.w, h = s.h, n = s.n, side = 2 * radius + 1;
     std::vector<std::vector<uint16_t>> maps(size_t(n), std::vector<uint16_t>(size_t(w) * h, 0));
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::vector<std::pair<int, int>> samples;
-            for (int i = 0; i < n; ++i) {
-                int sum = 0;
-                for (int dy = -radius; dy <= radius; ++dy)
-                    for (int dx = -radius; dx <= radius; ++dx) {
-                        const int yy = std::clamp(y + dy, 0, h - 1), xx = std::clamp(x + dx, 0, w - 1);
-                        const uint16_t* c = &s.pics[size_t(i)][(size_t(yy) * w + xx) * 3];
-                        sum += c[0] + c[1] + c[2];
-                    }
-                samples.push_back({VX_itemp_table[sum / (side * 3 * side)], i});
-            }
-            std::stable_sort(samples.begin(), samples.end(),
-                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            int bestFirst = 0, bestSize = 0, bestSpread = 0;
-            for (int search = 1; search <= classes; ++search) {
-                const int tolerance = classes * 208 * search;
-                bestSize = 0;
-                for (int first = 0; first < n;) {
-                    int end = first + 1;
-                    while (end < n && samples[size_t(end)].first - samples[size_t(first)].first < tolerance)
-                        ++end;
-                    const int size = end - first,
-                              spread = samples[size_t(end - 1)].first - samples[size_t(first)].first;
-                    if (size > bestSize || (size == bestSize && spread < bestSpread)) {
-                        bestFirst = first;
-                        bestSize = size;
-                        bestSpread = spread;
-                    }
-                    first = end;
+        for (int x = 0; x < w; ++x)
+            for (int key = 0; key < (channels ? 3 : 1); ++key) {
+                std::vector<std::pair<int, int>> samples;
+                for (int i = 0; i < n; ++i) {
+                    int sum = 0;
+                    for (int dy = -radius; dy <= radius; ++dy)
+                        for (int dx = -radius; dx <= radius; ++dx) {
+                            const int yy = std::clamp(y + dy, 0, h - 1), xx = std::clamp(x + dx, 0, w - 1);
+                            const uint16_t* c = &s.pics[size_t(i)][(size_t(yy) * w + xx) * 3];
+                            sum += channels ? c[key] : c[0] + c[1] + c[2];
+                        }
+                    samples.push_back({VX_itemp_table[sum / (side * (channels ? 1 : 3) * side)], i});
                 }
-                if (bestSize > 1)
-                    break;
+                std::stable_sort(samples.begin(), samples.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+                int bestFirst = 0, bestSize = 0, bestSpread = 0;
+                for (int search = 1; search <= classes; ++search) {
+                    const int tolerance = classes * 208 * search;
+                    bestSize = 0;
+                    for (int first = 0; first < n;) {
+                        int end = first + 1;
+                        while (end < n && samples[size_t(end)].first - samples[size_t(first)].first < tolerance)
+                            ++end;
+                        const int size = end - first,
+                                  spread = samples[size_t(end - 1)].first - samples[size_t(first)].first;
+                        if (size > bestSize || (size == bestSize && spread < bestSpread)) {
+                            bestFirst = first;
+                            bestSize = size;
+                            bestSpread = spread;
+                        }
+                        first = end;
+                    }
+                    if (bestSize > 1)
+                        break;
+                }
+                // Votes count up in the map; all keys' votes make a kept exposure.
+                for (int k = bestFirst; k < bestFirst + bestSize; ++k)
+                    ++maps[size_t(samples[size_t(k)].second)][size_t(y) * w + x];
             }
-            for (int k = bestFirst; k < bestFirst + bestSize; ++k)
-                maps[size_t(samples[size_t(k)].second)][size_t(y) * w + x] = F;
-        }
+    for (auto& m : maps)
+        for (uint16_t& v : m)
+            v = v == (channels ? 3 : 1) ? F : 0;
     for (auto& m : maps)
         for (int pass = 0; pass < radius; ++pass) {
             auto out = m;
@@ -394,12 +401,12 @@ std::vector<std::vector<uint16_t>> medianModel(const Stack& s, int classes, int 
     return maps;
 }
 
-// Five exposures of one scene with small differences and a bright block in the third.
-Stack fiveExposures(int w, int h)
+// n exposures of one scene with small differences and a bright block in the third.
+Stack exposures(int w, int h, int n)
 {
-    Stack s(w, h, 5);
+    Stack s(w, h, n);
     const auto base = noisePicture(w, h, 17, 30000, 20000);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < n; ++i) {
         const auto jitter = noisePicture(w, h, uint32_t(100 + i), 0, 900);
         for (size_t k = 0; k < base.size(); ++k)
             s.pics[size_t(i)][k] = uint16_t(std::clamp(int(base[k]) + int(jitter[k]) - 450 + 500 * i, 0, 65535));
@@ -411,29 +418,42 @@ Stack fiveExposures(int w, int h)
     return s;
 }
 
+Stack fiveExposures(int w, int h) { return exposures(w, h, 5); }
+
 } // namespace
 
 TEST(DetailRemoval, MedianMatchesItsPlainModelOnAnyThreadCount)
 {
-    for (int radius : {0, 1, 2}) {
-        std::vector<std::vector<std::vector<uint16_t>>> byThreads;
-        for (int threads : {1, 4}) {
-            ScopedSetting<VX_UI_GetIdealThreadCount, VX_UI_SetIdealThreadCount> t(threads);
-            Stack s = fiveExposures(37, 300);
-            ASSERT_EQ(run(merge("Median"), s, 4, radius, 0, 0.65f), VX_SUCCESS);
-            const auto model = medianModel(s, 4, radius);
-            for (int i = 0; i < s.n; ++i)
-                ASSERT_EQ(s.maps[size_t(i)], model[size_t(i)]) << "radius " << radius << " exposure " << i;
-            byThreads.push_back(s.maps);
+    // Three exposures (the common bracket) and five; one to sixteen classes of tolerance.
+    struct Case {
+        const char* merge;
+        int exposures, classes;
+    };
+    const Case cases[] = {{"Median", 5, 4},       {"Median", 3, 4},       {"Median", 3, 16},
+                          {"Median Multi", 3, 4}, {"Median Multi", 3, 1}, {"Median Multi", 5, 9}};
+    for (const Case& c : cases)
+        for (int radius : {0, 1, 2}) {
+            const bool multi = std::string(c.merge) == "Median Multi";
+            const std::string what = std::string(c.merge) + ", " + std::to_string(c.exposures) + " exposures, " +
+                                     std::to_string(c.classes) + " classes, radius " + std::to_string(radius);
+            std::vector<std::vector<std::vector<uint16_t>>> byThreads;
+            for (int threads : {1, 4}) {
+                ScopedSetting<VX_UI_GetIdealThreadCount, VX_UI_SetIdealThreadCount> t(threads);
+                Stack s = exposures(37, 300, c.exposures);
+                ASSERT_EQ(run(merge(c.merge), s, c.classes, radius, 0, 0.65f), VX_SUCCESS);
+                const auto model = medianModel(s, c.classes, radius, multi);
+                for (int i = 0; i < s.n; ++i)
+                    ASSERT_EQ(s.maps[size_t(i)], model[size_t(i)]) << what << ", exposure " << i;
+                byThreads.push_back(s.maps);
+            }
+            EXPECT_EQ(byThreads[0], byThreads[1]) << what;
+            // The block is voted out where it sits.
+            size_t out = 0, px = 0;
+            for (int y = 75; y < 150; ++y)
+                for (int x = 12; x < 18; ++x, ++px)
+                    out += byThreads[0][2][size_t(y) * 37 + size_t(x)] == 0;
+            EXPECT_GT(out, px * 9 / 10) << what;
         }
-        EXPECT_EQ(byThreads[0], byThreads[1]) << "radius " << radius;
-        // The block is voted out where it sits.
-        size_t out = 0, px = 0;
-        for (int y = 75; y < 150; ++y)
-            for (int x = 12; x < 18; ++x, ++px)
-                out += byThreads[0][2][size_t(y) * 37 + size_t(x)] == 0;
-        EXPECT_GT(out, px * 9 / 10) << "radius " << radius;
-    }
 }
 
 namespace
