@@ -233,6 +233,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool 
         m_pHDRStatistic->HandleValue(QStringLiteral("m_iRawDevMotiv%1").arg(imageTypeIndex(m_pRAWDevelopmentWindow)),
                                      1);
     postLoad(false, false, bForceNewProject);
+    HistoryCreateEntry(false);
 }
 
 void HDRMainWindow::postLoad(bool stageGiven, bool postProcessingStage, bool)

@@ -658,6 +658,8 @@ void HDRMainWindow::saveProject()
         return;
     }
     saveProjectFile();
+    if (m_bLastProjectSaveSucceeded)
+        HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectAs()
@@ -678,6 +680,8 @@ void HDRMainWindow::saveProjectAs()
     if (m_pHDRStatistic)
         m_pHDRStatistic->HandleValue(QStringLiteral("m_iProjectsSaved"), 1);
     saveProjectFile();
+    if (m_bLastProjectSaveSucceeded)
+        HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectUndo()

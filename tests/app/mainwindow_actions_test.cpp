@@ -209,7 +209,7 @@ private slots:
             QVERIFY(!w.m_pToolBar->actions().contains(w.m_pSendResultImageToOrvellaAct));
             w.setupToolBar(false);
         }
-        w.m_lstOrvellaDisplayNames = QStringList{QStringLiteral("Zweites Programm")};
+        w.m_listSiblingNames = QStringList{QStringLiteral("Zweites Programm")};
         w.setupToolBar(true);
         QVERIFY(w.m_pToolBar->actions().contains(w.m_pSendResultImageToOrvellaAct));
         // The narrow test screen may move it into the bar's overflow; it is on the bar all the same.
@@ -307,7 +307,7 @@ private slots:
         w.updateWindowTitle();
         QCOMPARE(w.windowTitle(), base + QStringLiteral(" - */tmp/a b.zarnProject"));
         w.m_strPluginType = QStringLiteral("FILTER");
-        w.m_strCaptionSuffix = QStringLiteral(" - Edition");
+        w.m_strCaptionText = QStringLiteral(" - Edition");
         w.updateWindowTitle();
         QCOMPARE(w.windowTitle(), base + QStringLiteral(" - Edition"));
     }
