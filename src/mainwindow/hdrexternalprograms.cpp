@@ -1,4 +1,5 @@
 #include "hdrexternalprograms.h"
+#include "bundleinfo.h"
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 
@@ -119,7 +120,7 @@ HDRExternalPrograms::SSendToSettings HDRExternalPrograms::ReadSendToSettings(con
 
 HDRExternalPrograms::SSendToSettings& HDRExternalPrograms::SendToSettings()
 {
-    static SSendToSettings s_settings = DefaultSendToSettings();
+    static SSendToSettings s_settings = ReadSendToSettings(BundleInfo::UserFolder() + QStringLiteral("options.ini"));
     return s_settings;
 }
 
