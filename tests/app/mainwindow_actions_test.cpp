@@ -1,6 +1,7 @@
 // The main window's commands: actions, menus, tool bars, key bindings and title.
 #include "GUI_ComboBox.h"
 #include "cshortcuthelper.h"
+#include "hdrexternalprograms.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrsubwindows.h"
@@ -18,6 +19,7 @@
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -142,7 +144,6 @@ private slots:
         };
         const SCase cases[] = {
             {w.m_pNewProjectAct, "newProjectFromAction()"},
-            {w.m_pHistoryAct, "historyShow()"},
             {w.m_pPanoramaViewAct, "panoramaView()"},
             {w.m_pCompareWindowAct, "OnCompareWindowAct()"},
             {w.m_pRawDevelopmentAct, "rawDevelopmentActionClicked()"},
@@ -160,13 +161,37 @@ private slots:
             {w.m_pAddonImportAct, "importAddonClicked()"},
             {w.m_pAddonRemoveAct, "removeAddonClicked()"},
             {w.m_pAddonInfoAct, "infoAddonClicked()"},
-            {w.m_pSendResultImageToNoAct[0], "sendResultImageToNo1Action()"},
-            {w.m_pSendResultImageToNoAct[11], "sendResultImageToNo12Action()"},
         };
         for (const SCase& c : cases) {
             CaptureCout out;
             c.action->trigger();
             QVERIFY2(out.Text().contains(QStringLiteral("HDRMainWindow::") + QString::fromLatin1(c.slot)), c.slot);
+        }
+        // The history command runs the browser modally.
+        {
+            bool browserShown = false;
+            QTimer::singleShot(0, [&] {
+                browserShown = QApplication::activeModalWidget() == w.m_pHistoryView;
+                if (QApplication::activeModalWidget())
+                    QApplication::activeModalWidget()->close();
+            });
+            w.m_pHistoryAct->trigger();
+            QVERIFY(browserShown);
+        }
+        // A send-to entry makes its slot the current one (nothing to send yet).
+        {
+            const int slot = HDRExternalPrograms::SendToSettings().iIndex;
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [] {
+                if (QApplication::activeModalWidget())
+                    QApplication::activeModalWidget()->close();
+            });
+            closer.start(10);
+            w.m_pSendResultImageToNoAct[11]->trigger();
+            QCOMPARE(HDRExternalPrograms::SendToSettings().iIndex, 11);
+            w.m_pSendResultImageToNoAct[0]->trigger();
+            QCOMPARE(HDRExternalPrograms::SendToSettings().iIndex, 0);
+            HDRExternalPrograms::SetExternalCheckboxByIndex(slot);
         }
         // Disabled commands refuse until enabled.
         {

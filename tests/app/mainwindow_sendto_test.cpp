@@ -1,21 +1,26 @@
 // Handing the result to other programs: sibling discovery, send names, the
 // host return in filter plug-in mode and the start of a real program with an
 // argument list.
+#include "GUI_ComboBox.h"
 #include "VX_settings.h"
 #include "bundleinfo.h"
 #include "documents_helpers.h"
 #include "exposureseries.h"
 #include "hdrexternalprograms.h"
+#include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
 #include "hdrsubwindows.h"
+#include "options.h"
 #include "testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -153,6 +158,54 @@ private slots:
         QCOMPARE(w().m_listSiblingNames, (QStringList{"D 3-0", "E 3-0", "A 10-4", "C 10-1"}));
         QCOMPARE(w().m_listSiblingApplications.first(), QStringLiteral("org.example.D 3-0"));
         QCOMPARE(w().m_listSiblingPrograms.first(), bin + QStringLiteral("/D 3-0"));
+    }
+
+    void aRememberedSiblingThatIsGoneLeavesTheFirstChoice()
+    {
+        GUI::CComboBox* box = w().m_pSelectedOrvellaComboBox;
+        QVERIFY(box);
+        const QSignalBlocker blocker(box);
+        box->clear();
+        box->addItems({QStringLiteral("Eins"), QStringLiteral("Zwei")});
+        box->setCurrentIndex(0);
+        QSettings(w().GetUserFolder() + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("Selected"), QStringLiteral("Weg"));
+        w().LoadSelectedOrvellaVersionFromIni();
+        QCOMPARE(box->currentIndex(), 0);
+        QSettings(w().GetUserFolder() + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("Selected"), QStringLiteral("Zwei"));
+        w().LoadSelectedOrvellaVersionFromIni();
+        QCOMPARE(box->currentIndex(), 1);
+        box->clear();
+    }
+
+    void sendingToTheHostComputesAtFullSizeAndKeepsThePreviewMode()
+    {
+        CRecorder recorder;
+        QPushButton* button = w().m_pImagePreview ? w().m_pImagePreview->m_pPreviewModeButton : nullptr;
+        QVERIFY(button);
+        COptions* options = COptions::getInstance();
+        if (!button->isChecked())
+            button->toggle();
+        QVERIFY(options->m_bPreviewMode);
+        QList<bool> modes;
+        const QMetaObject::Connection watch =
+            QObject::connect(button, &QPushButton::toggled, [&modes](bool on) { modes << on; });
+        w().SetImportApplication(QStringLiteral("Lightroom"), QString());
+        w().SendToImportApplication();
+        QCOMPARE(recorder.starts.size(), 1);
+        QCOMPARE(modes, (QList<bool>{false, true}));
+        QVERIFY(options->m_bPreviewMode);
+
+        modes.clear();
+        button->toggle();
+        modes.clear();
+        w().SendToImportApplication();
+        QVERIFY(modes.isEmpty());
+        QVERIFY(!options->m_bPreviewMode);
+        button->toggle();
+        QObject::disconnect(watch);
+        w().SetImportApplication(QStringLiteral("none"), QString());
     }
 
     void sendNamesCarryPrefixSuffixAndATimeOnAClash()
