@@ -22,26 +22,6 @@
 
 using namespace DocumentsTest;
 
-namespace
-{
-// Closes every message box that opens while it lives.
-class CBoxCloser
-{
-public:
-    CBoxCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->reject();
-        });
-        m_timer.start(10);
-    }
-
-private:
-    QTimer m_timer;
-};
-} // namespace
-
 class MainWindowHistoryTest : public QObject
 {
     Q_OBJECT
@@ -140,7 +120,7 @@ private slots:
 
         // Two of the pictures are a different series: a second entry.
         {
-            const CBoxCloser closer;
+            const BoxCloser closer;
             w().loadExposureLatitude(m_bracket.mid(0, 2), true);
         }
         QCOMPARE(w().GetHistoryIndex(), qint64(3));

@@ -44,26 +44,6 @@ public:
     QList<QPair<QString, QStringList>> starts;
 };
 
-// Closes every message box that opens while it lives and keeps its text.
-class CBoxCloser
-{
-public:
-    CBoxCloser()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->reject();
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};
-
 // Counts the close requests a window receives.
 class CCloseCounter : public QObject
 {
@@ -247,7 +227,7 @@ private slots:
     {
         CRecorder recorder;
         {
-            CBoxCloser closer;
+            BoxCloser closer;
             w().m_strPluginType = QStringLiteral("FILTER");
             w().sendResultImageToAction();
             w().sendResultImageToNo5Action();
@@ -313,7 +293,7 @@ private slots:
         for (const SCase& c : refused) {
             w().m_strExportPath = c.path;
             w().m_strExportImage = c.image;
-            CBoxCloser closer;
+            BoxCloser closer;
             w().SendToImportApplication();
             QCOMPARE(closer.texts.size(), 1);
             QCOMPARE(counter.closes, 0);
@@ -328,7 +308,7 @@ private slots:
         w().m_strExportPath = host;
         w().m_strExportImage = QStringLiteral("result.tif");
         {
-            CBoxCloser closer;
+            BoxCloser closer;
             VX_UI_SetAskForSaveProjectMode(1);
             w().SendToImportApplication();
             QCOMPARE(VX_UI_GetAskForSaveProjectMode(), 0);
@@ -368,7 +348,7 @@ private slots:
         // A program that cannot start is reported.
         QVERIFY(!HDRExternalPrograms::Start(dir + QStringLiteral("/missing"), arguments));
         QVERIFY(!HDRExternalPrograms::Start(QString(), arguments));
-        CBoxCloser closer;
+        BoxCloser closer;
         w().startExternalProgram(dir + QStringLiteral("/missing"), arguments);
         QCOMPARE(closer.texts, QStringList{dir + QStringLiteral("/missing: App konnte nicht gestartet werden.")});
     }
