@@ -128,6 +128,21 @@ private slots:
         QVERIFY(QFileInfo::exists(Entry(3)));
     }
 
+    void savingAProjectRecordsAProjectEntryOnce()
+    {
+        w().loadExposureLatitude(m_bracket, true);
+        const QString project = m_home.filePath(QStringLiteral("history.zarnProject"));
+        QVERIFY(w().SaveProjectFromFilePath(project));
+        QVERIFY(w().SaveProjectFromFilePath(project));
+        QStringList projects, series;
+        w().CreateHistoryLists(&projects, &series, true, true, false);
+        QCOMPARE(projects.size(), 1);
+        QCOMPARE(series.size(), 1);
+        QCOMPARE(w().GetHistoryEntryProjectPath(projects.first()), project);
+        QVERIFY(w().IsHistoryEntryProject(projects.first()));
+        QCOMPARE(w().GetHistoryEntryFilePaths(projects.first()), m_bracket);
+    }
+
     void batchModeAndReopeningRecordNothing()
     {
         VX_UI_SetIsBatchMode(1);
