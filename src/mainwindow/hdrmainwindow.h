@@ -403,6 +403,52 @@ public:
     // Opens the files in the external program.
     void startExternalProgram(QString application, QStringList arguments);
 
+    // ---- History of opened series and saved projects ("History/" of the user folder)
+    void HistoryCreateEntry(bool isProject);
+    QString GetHistoryPath() const;
+    qint64 GetHistoryIndex() const;
+    void SetHistoryIndex(qint64 index);
+    bool IsHistoryEntryValid(QString path) const;
+    bool IsHistoryEntryValid(qint64 number) const;
+    bool IsHistoryEntryProject(QString path) const;
+    bool IsHistoryEntryProject(qint64 number) const;
+    void HistoryRemoveDoubleEntriesByIndex(qint64 number);
+    void CleanupHistoryEntries();
+    void HistoryClearAll();
+    int GetHistoryEntryProductFamily(QString path) const;
+    int GetHistoryEntryWidth(QString path) const;
+    int GetHistoryEntryHeight(QString path) const;
+    int GetHistoryEntryImages(QString path) const;
+    int GetHistoryEntryJulianDay(QString path) const;
+    QString GetHistoryEntryCameraData(QString path) const;
+    QString GetHistoryEntryProjectPath(QString path) const;
+    QString GetHistoryEntryTimeDate(QString path) const;
+    QStringList GetHistoryEntryFilePaths(QString path) const;
+    // Appends the valid entries to the lists (either may be null).
+    void CreateHistoryLists(QStringList* projectList, QStringList* seriesList, bool withProjectEntries,
+                            bool withSeriesEntries, bool showProgress);
+    void CreateHistoryList(QStringList* list, bool withProjectEntries, bool withSeriesEntries);
+    void LoadFromHistoryEntry(QString path);
+    void LoadFromHistoryEntry(qint64 number);
+
+    // ---- Sending the result to other programs
+    void sendResultImageTo();
+    void sendResultImageToNo1();
+    void sendResultImageToNo2();
+    void sendResultImageToNo3();
+    void sendResultImageToNo4();
+    void sendResultImageToNo5();
+    void sendResultImageToNo6();
+    void sendResultImageToNo7();
+    void sendResultImageToNo8();
+    void sendResultImageToNo9();
+    void sendResultImageToNo10();
+    void sendResultImageToNo11();
+    void sendResultImageToNo12();
+    void saveResultImageAndSendTo(QString ExternalEditor, bool useOriginalPath, QString format);
+    // The private folder that sends use when the result is not saved beside its sources.
+    static QString TemporaryExportFolder();
+
     // ---- What the image files take from their neighbours (GUI thread)
     void SetImageFileServices(SImageFileServices services);
     const SImageFileServices& ImageFileServices() const { return m_ImageFileServices; }
@@ -431,6 +477,8 @@ public slots:
 
     void exit();
     void pushToFront();
+    // Sends the result to the host application that handed the pictures over.
+    void SendToImportApplication();
 
     void showResultImage();
     void showHistogram();
@@ -695,8 +743,12 @@ public:
 
     QPushButton* m_pLogoButton = nullptr;
     GUI::CComboBox* m_pSelectedOrvellaComboBox = nullptr;
-    // Installed sibling programs of the product family (display names).
-    QStringList m_lstOrvellaDisplayNames;
+    // Installed sibling programs of the product family: display names and
+    // identifiers, parallel, in listing order.
+    QStringList m_listSiblingNames;
+    QStringList m_listSiblingApplications;
+    // The executables the siblings start as: "Path" + "/" + "Display_Name".
+    QStringList m_listSiblingPrograms;
 
     QMenu* m_pFileMenu = nullptr;
     QMenu* m_pProjectMenu = nullptr;
@@ -725,7 +777,7 @@ public:
     QShortcut* m_pMagnifierLockShortcut = nullptr;
 
     // " - " and the bundle's caption text, or empty.
-    QString m_strCaptionSuffix;
+    QString m_strCaptionText;
 
     // Full-screen memory between entering and leaving.
     QRect m_rectNormalGeometry;
@@ -752,7 +804,7 @@ public:
     QString m_str32BitFilter;
     QString m_strProjectFilter;
     QString m_strWelcomeText;
-    QString m_strHomepageUrl;
+    QString m_strHomepage;
     QString m_strOSText;
     QString m_strOpenCLText;
     // Package file names imported and removed during this run.

@@ -4,6 +4,7 @@
 #include "cshortcuthelper.h"
 #include "exposure.h"
 #include "exposureseries.h"
+#include "hdrexternalprograms.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
@@ -91,7 +92,7 @@ void HDRMainWindow::createActions()
     // 3. The sibling program choice; the stored choice is restored before
     // the change handler is connected, so it never counts as the user's.
     m_pSelectedOrvellaComboBox = new GUI::CComboBox(nullptr, false);
-    for (const QString& name : std::as_const(m_lstOrvellaDisplayNames))
+    for (const QString& name : std::as_const(m_listSiblingNames))
         m_pSelectedOrvellaComboBox->addItem(name);
     m_pSelectedOrvellaComboBox->setToolTip(
         toolTipText(tr("Wählen Sie eine Anwendung der 'orvella'-Produktfamilie für die Übertragung.")));
@@ -208,10 +209,10 @@ void HDRMainWindow::createActions()
 
 void HDRMainWindow::SetExternalMenuEntriesTexts()
 {
-    const SOptionsValues options = OptionsValues();
+    const HDRExternalPrograms::SSendToSettings& sendTo = HDRExternalPrograms::SendToSettings();
     for (int i = 0; i < 12; ++i)
         if (m_pSendResultImageToNoAct[i])
-            m_pSendResultImageToNoAct[i]->setText(options.astrExternalNames[i]);
+            m_pSendResultImageToNoAct[i]->setText(sendTo.astrName[i]);
 }
 
 void HDRMainWindow::createMenus()
@@ -332,7 +333,7 @@ void HDRMainWindow::setupToolBar(bool bFull)
         bar->addSeparator();
         bar->addAction(m_pSaveResultImageAct);
         bar->addAction(m_pPrintResultImageAct);
-        if (!m_lstOrvellaDisplayNames.isEmpty()) {
+        if (!m_listSiblingNames.isEmpty()) {
             bar->addAction(m_pSendResultImageToOrvellaAct);
             // Removing it from the bar hid it.
             m_pSelectedOrvellaComboBox->setVisible(true);
@@ -513,7 +514,7 @@ void HDRMainWindow::updateWindowTitle()
     }
 
     QString title = name + QLatin1Char(' ') + edition + QLatin1Char(' ') + bits + QStringLiteral(" - ") + version +
-                    m_strCaptionSuffix + document;
+                    m_strCaptionText + document;
     for (int i = 0; i < 5; ++i)
         title.replace(QStringLiteral("  "), QStringLiteral(" "));
     setWindowTitle(title);
@@ -551,17 +552,24 @@ void HDRMainWindow::LoadSelectedOrvellaVersionFromIni()
     if (!m_pSelectedOrvellaComboBox)
         return;
     const QSettings settings(selectedSiblingFile(m_strUserFolder), QSettings::IniFormat);
-    const int index = m_pSelectedOrvellaComboBox->findText(settings.value(QStringLiteral("Selected")).toString());
-    if (index >= 0)
-        m_pSelectedOrvellaComboBox->setCurrentIndex(index);
+    if (!settings.contains(QStringLiteral("Selected")))
+        return;
+    // Every equal item is made current in turn: the last one wins.
+    const QString selected = settings.value(QStringLiteral("Selected")).toString();
+    for (int i = 0; i < m_pSelectedOrvellaComboBox->count(); ++i)
+        if (m_pSelectedOrvellaComboBox->itemText(i) == selected)
+            m_pSelectedOrvellaComboBox->setCurrentIndex(i);
 }
 
 void HDRMainWindow::SaveSelectedOrvellaVersionToIni()
 {
-    if (!m_pSelectedOrvellaComboBox || m_pSelectedOrvellaComboBox->currentIndex() < 0)
+    if (!m_pSelectedOrvellaComboBox || m_listSiblingNames.isEmpty())
+        return;
+    const int index = m_pSelectedOrvellaComboBox->currentIndex();
+    if (index < 0 || index >= m_listSiblingNames.size())
         return;
     QSettings settings(selectedSiblingFile(m_strUserFolder), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Selected"), m_pSelectedOrvellaComboBox->currentText());
+    settings.setValue(QStringLiteral("Selected"), m_listSiblingNames.at(index));
     settings.sync();
     if (settings.status() != QSettings::NoError)
         std::cout << "HDRMainWindow::SaveSelectedOrvellaVersionToIni() could not write "

@@ -206,6 +206,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool 
         m_pHDRStatistic->HandleValue(
             QStringLiteral("m_iRawDevMotiv%1").arg(std::clamp(m_pRAWDevelopmentWindow->ImageTypeIndex(), 0, 9)), 1);
     postLoad(false, false, bForceNewProject);
+    HistoryCreateEntry(false);
 }
 
 void HDRMainWindow::postLoad(bool stageGiven, bool postProcessingStage, bool)

@@ -3,21 +3,6 @@
 #include "hdrmainwindow.h"
 #include "pendingslot.h"
 
-void HDRMainWindow::historyShow() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToOrvella() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToAction() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo1Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo2Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo3Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo4Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo5Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo6Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo7Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo8Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo9Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo10Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo11Action() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::sendResultImageToNo12Action() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::sequencePlayer() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::panoramaView() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::OnCompareWindowAct() { ZO_PENDING_SLOT(); }
@@ -39,8 +24,6 @@ void HDRMainWindow::removeAddonClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::infoAddonClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::korvaxLogo() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::TonemappingStyleModeFromSettings() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::LoadAllOrvellaSeriesIniInformation() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::LoadAllLinkIniInformation() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::setDefaultWelcomeTextWithBackground() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::exifDockClosed() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::histogramDockClosed() { ZO_PENDING_SLOT(); }
@@ -65,7 +48,6 @@ void HDRMainWindow::Mirror() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::Flip() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::RotateLeft() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::RotateRight() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::SendToImportApplication() { ZO_PENDING_SLOT(); }
 
 void HDRMainWindow::SetPaintPanoramaButtonState(bool) { ZO_PENDING_SLOT(); }
 

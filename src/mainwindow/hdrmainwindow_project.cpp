@@ -656,6 +656,8 @@ void HDRMainWindow::saveProject()
         return;
     }
     saveProjectFile();
+    if (m_bLastProjectSaveSucceeded)
+        HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectAs()
@@ -676,6 +678,8 @@ void HDRMainWindow::saveProjectAs()
     if (m_pHDRStatistic)
         m_pHDRStatistic->HandleValue(QStringLiteral("m_iProjectsSaved"), 1);
     saveProjectFile();
+    if (m_bLastProjectSaveSucceeded)
+        HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectUndo()

@@ -6,6 +6,8 @@
 #include "hdrprogresswindow.h"
 
 #include <FreeImage.h>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -79,6 +81,26 @@ private:
     QTimer m_timer;
     QString m_done;
     QString m_current;
+};
+
+// Closes every message box that opens while it lives and keeps its text.
+class BoxCloser
+{
+public:
+    BoxCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->reject();
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
 };
 
 // Dialog answers for one test; the system dialogs come back when it ends.

@@ -1,6 +1,7 @@
 // The main window's commands: actions, menus, tool bars, key bindings and title.
 #include "GUI_ComboBox.h"
 #include "cshortcuthelper.h"
+#include "hdrexternalprograms.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrsubwindows.h"
@@ -19,6 +20,7 @@
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -143,7 +145,6 @@ private slots:
         };
         const SCase cases[] = {
             {w.m_pNewProjectAct, "newProjectFromAction()"},
-            {w.m_pHistoryAct, "historyShow()"},
             {w.m_pPanoramaViewAct, "panoramaView()"},
             {w.m_pCompareWindowAct, "OnCompareWindowAct()"},
             {w.m_pRawDevelopmentAct, "rawDevelopmentActionClicked()"},
@@ -161,8 +162,6 @@ private slots:
             {w.m_pAddonImportAct, "importAddonClicked()"},
             {w.m_pAddonRemoveAct, "removeAddonClicked()"},
             {w.m_pAddonInfoAct, "infoAddonClicked()"},
-            {w.m_pSendResultImageToNoAct[0], "sendResultImageToNo1Action()"},
-            {w.m_pSendResultImageToNoAct[11], "sendResultImageToNo12Action()"},
         };
         // A slot whose work is not built yet counts the call and logs only its first.
         for (const SCase& c : cases) {
@@ -171,6 +170,32 @@ private slots:
             CaptureCout out;
             c.action->trigger();
             QVERIFY2(out.Text().contains(slot) || ZoPending::ReachCount(slot) == pending + 1, c.slot);
+        }
+        // The history command runs the browser modally.
+        {
+            bool browserShown = false;
+            QTimer::singleShot(0, [&] {
+                browserShown = QApplication::activeModalWidget() == w.m_pHistoryView;
+                if (QApplication::activeModalWidget())
+                    QApplication::activeModalWidget()->close();
+            });
+            w.m_pHistoryAct->trigger();
+            QVERIFY(browserShown);
+        }
+        // A send-to entry makes its slot the current one (nothing to send yet).
+        {
+            const int slot = HDRExternalPrograms::SendToSettings().iIndex;
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [] {
+                if (QApplication::activeModalWidget())
+                    QApplication::activeModalWidget()->close();
+            });
+            closer.start(10);
+            w.m_pSendResultImageToNoAct[11]->trigger();
+            QCOMPARE(HDRExternalPrograms::SendToSettings().iIndex, 11);
+            w.m_pSendResultImageToNoAct[0]->trigger();
+            QCOMPARE(HDRExternalPrograms::SendToSettings().iIndex, 0);
+            HDRExternalPrograms::SetExternalCheckboxByIndex(slot);
         }
         // Disabled commands refuse until enabled.
         {
@@ -213,7 +238,7 @@ private slots:
             QVERIFY(!w.m_pToolBar->actions().contains(w.m_pSendResultImageToOrvellaAct));
             w.setupToolBar(false);
         }
-        w.m_lstOrvellaDisplayNames = QStringList{QStringLiteral("Zweites Programm")};
+        w.m_listSiblingNames = QStringList{QStringLiteral("Zweites Programm")};
         w.setupToolBar(true);
         QVERIFY(w.m_pToolBar->actions().contains(w.m_pSendResultImageToOrvellaAct));
         // The narrow test screen may move it into the bar's overflow; it is on the bar all the same.
@@ -311,7 +336,7 @@ private slots:
         w.updateWindowTitle();
         QCOMPARE(w.windowTitle(), base + QStringLiteral(" - */tmp/a b.zarnProject"));
         w.m_strPluginType = QStringLiteral("FILTER");
-        w.m_strCaptionSuffix = QStringLiteral(" - Edition");
+        w.m_strCaptionText = QStringLiteral(" - Edition");
         w.updateWindowTitle();
         QCOMPARE(w.windowTitle(), base + QStringLiteral(" - Edition"));
     }

@@ -327,6 +327,7 @@ private slots:
             const QSignalBlocker block(box);
             box->addItems({QStringLiteral("Erstes"), QStringLiteral("Zweites")});
         }
+        w.m_listSiblingNames = QStringList{QStringLiteral("Erstes"), QStringLiteral("Zweites")};
         const QString file = home.UserFile(QStringLiteral("selectedexternal.ini"));
         {
             QSettings settings(file, QSettings::IniFormat);

@@ -1,0 +1,510 @@
+// The history of opened series and saved projects: one small INI file per
+// entry with a thumbnail beside it, the lists the history browser shows and
+// the reopening of an entry.
+#include "VX_safefile.h"
+#include "VX_settings.h"
+#include "VX_zoom.h"
+#include "exposure.h"
+#include "exposureseries.h"
+#include "hdrhistory.h"
+#include "hdrmainwindow.h"
+#include "hdrprogresswindow.h"
+#include "hdrstatistic.h"
+#include "hdrsubwindows.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <new>
+
+namespace
+{
+constexpr int kProductFamily = 10;
+constexpr int kMaximumProjectEntries = 100;
+constexpr int kMaximumSeriesEntries = 250;
+constexpr unsigned int kHistoryCategory = 27;
+constexpr int kThumbnailPixels = 50000;
+
+const QString kIndexFile = QStringLiteral("index.ini");
+
+HDRHistory::ProgressObserver& progressObserver()
+{
+    static HDRHistory::ProgressObserver s_observer;
+    return s_observer;
+}
+
+// A number read from an entry; text that is no number reads as the default.
+int intValue(const QSettings& ini, const QString& key, int fallback)
+{
+    bool ok = false;
+    const int value = ini.value(key).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+QString imagePathKey(int i) { return QStringLiteral("ImagePath_%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+QStringList entryFilePaths(const QSettings& ini)
+{
+    QStringList paths;
+    const int images = intValue(ini, QStringLiteral("Images"), 0);
+    for (int i = 0; i < images; ++i)
+        paths << ini.value(imagePathKey(i)).toString();
+    return paths;
+}
+
+// The two lists of the valid entries, oldest first.
+void scanEntries(const HDRMainWindow& window, QStringList* projects, QStringList* series,
+                 const std::function<void(qint64 number)>& examined = {})
+{
+    const QString folder = window.GetHistoryPath();
+    for (const qint64 n : HDRHistory::EntryNumbers(folder, window.GetHistoryIndex())) {
+        const QString path = folder + HDRHistory::EntryFileName(n);
+        if (window.IsHistoryEntryValid(path)) {
+            QStringList* list = window.IsHistoryEntryProject(path) ? projects : series;
+            if (list)
+                *list << path;
+        }
+        if (examined)
+            examined(n);
+    }
+}
+
+void logLine(const QString& text) { std::cout << text.toLocal8Bit().constData() << std::endl; }
+
+void removeOldest(const QStringList& entries, int allowed)
+{
+    for (qsizetype i = 0; i < entries.size() - allowed; ++i) {
+        const QString thumbnail = HDRHistory::ThumbnailPath(entries.at(i));
+        logLine(QStringLiteral("Remove: ") + entries.at(i));
+        logLine(QStringLiteral("Remove: ") + thumbnail);
+        QFile::remove(entries.at(i));
+        QFile::remove(thumbnail);
+    }
+}
+
+// The browser forgets its remembered list position once it offers one.
+template <class View> void resetViewPosition(View* view, bool project)
+{
+    if constexpr (requires { view->ResetPosition(project); })
+        if (view)
+            view->ResetPosition(project);
+}
+
+// The entry the browser's user picked, once the browser keeps one.
+template <class View> QString chosenEntry(View* view)
+{
+    if constexpr (requires { view->m_strSelectedEntry; })
+        return view ? view->m_strSelectedEntry : QString();
+    else
+        return QString();
+}
+} // namespace
+
+// ---------------------------------------------------------------- file helpers
+
+QString HDRHistory::EntryFileName(qint64 number)
+{
+    return QStringLiteral("hist_%1.ini").arg(number, 9, 10, QLatin1Char('0'));
+}
+
+QString HDRHistory::ThumbnailRequestName(qint64 number)
+{
+    return QStringLiteral("image_%1.pn8").arg(number, 9, 10, QLatin1Char('0'));
+}
+
+QString HDRHistory::ThumbnailPath(const QString& entryPath)
+{
+    QString path = entryPath;
+    path.replace(QStringLiteral(".ini"), QStringLiteral(".png"), Qt::CaseInsensitive);
+    path.replace(QStringLiteral("hist_"), QStringLiteral("image_"), Qt::CaseInsensitive);
+    return path;
+}
+
+QSize HDRHistory::ThumbnailSize(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    const float scale = std::sqrt(float(width) * float(height) / float(kThumbnailPixels));
+    return {int(float(width) / scale), int(float(height) / scale)};
+}
+
+std::vector<qint64> HDRHistory::EntryNumbers(const QString& folder, qint64 last)
+{
+    static const QRegularExpression kName(QStringLiteral("^hist_([0-9]{9,18})\\.ini$"));
+    std::vector<qint64> numbers;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("hist_*.ini")}, QDir::Files);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = kName.match(name);
+        bool ok = false;
+        const qint64 n = match.hasMatch() ? match.captured(1).toLongLong(&ok) : 0;
+        // Only the canonical name of a number counts, so no entry is seen twice.
+        if (ok && n >= 1 && n <= last && name == EntryFileName(n))
+            numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+bool HDRHistory::WriteIni(const QString& path, const std::vector<std::pair<QString, QVariant>>& values)
+{
+    const QString temporary = path + QStringLiteral(".part");
+    QFile::remove(temporary);
+    {
+        QSettings ini(temporary, QSettings::IniFormat);
+        for (const auto& [key, value] : values)
+            ini.setValue(key, value);
+        ini.sync();
+        if (ini.status() != QSettings::NoError) {
+            QFile::remove(temporary);
+            return false;
+        }
+    }
+    if (!QFileInfo::exists(temporary) || !CSafeFile::Rename(temporary, path)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+void HDRHistory::SetProgressObserver(ProgressObserver observer) { progressObserver() = std::move(observer); }
+
+void HDRHistory::ReportProgress(float fraction)
+{
+    if (progressObserver())
+        progressObserver()(fraction);
+    HDRProgressThread::AddMessage(kHistoryCategory, fraction);
+}
+
+// ---------------------------------------------------------------- entries
+
+QString HDRMainWindow::GetHistoryPath() const { return m_strUserFolder + QStringLiteral("History/"); }
+
+qint64 HDRMainWindow::GetHistoryIndex() const
+{
+    const QSettings ini(GetHistoryPath() + kIndexFile, QSettings::IniFormat);
+    bool ok = false;
+    const qint64 index = ini.value(QStringLiteral("Index")).toLongLong(&ok);
+    return ok && index > 0 ? index : 0;
+}
+
+void HDRMainWindow::SetHistoryIndex(qint64 index)
+{
+    if (!HDRHistory::WriteIni(GetHistoryPath() + kIndexFile, {{QStringLiteral("Index"), index}}))
+        logLine(QStringLiteral("History: could not write ") + GetHistoryPath() + kIndexFile);
+}
+
+void HDRMainWindow::HistoryCreateEntry(bool isProject)
+{
+    if (VX_UI_GetIsBatchMode() != 0 || VX_UI_GetCreateHistoryMode() != 1)
+        return;
+    const QString folder = GetHistoryPath();
+    if (!QDir().mkpath(folder))
+        return;
+    const qint64 n = GetHistoryIndex() + 1;
+    SetHistoryIndex(n);
+    // Only the number just written back may name the entry, or a failed index
+    // write would let the next entry overwrite this one.
+    if (GetHistoryIndex() != n)
+        return;
+
+    std::vector<std::pair<QString, QVariant>> values;
+    values.emplace_back(QStringLiteral("IsProject"), isProject);
+    if (isProject)
+        values.emplace_back(QStringLiteral("ProjectPath"), m_strProjectPath);
+    const QDate today = QDate::currentDate();
+    values.emplace_back(QStringLiteral("Date"), QLocale::system().toString(today, QLocale::LongFormat));
+    values.emplace_back(QStringLiteral("Time"), QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat));
+    values.emplace_back(QStringLiteral("NumberOfDay"), today.toJulianDay());
+    values.emplace_back(QStringLiteral("ProductFamily"), kProductFamily);
+
+    CExposureSeries* series = m_pExposureSeries;
+    if (series) {
+        int images = 0;
+        for (CExposure* exposure : series->m_vecExposures)
+            if (exposure && !exposure->m_bSynthetic)
+                values.emplace_back(imagePathKey(images++), exposure->m_strFilePath);
+        values.emplace_back(QStringLiteral("Images"), images);
+        if (CExposure* master = series->m_pMaster) {
+            QString camera = series->GetProfileName(false);
+            if (camera.isEmpty())
+                camera = QStringLiteral("Unknown");
+            values.emplace_back(QStringLiteral("CameraData"), camera);
+            values.emplace_back(QStringLiteral("Width"), unsigned(std::max(master->m_iWidth, 0)));
+            values.emplace_back(QStringLiteral("Height"), unsigned(std::max(master->m_iHeight, 0)));
+        }
+    }
+    const QString entry = folder + HDRHistory::EntryFileName(n);
+    if (!HDRHistory::WriteIni(entry, values))
+        logLine(QStringLiteral("History: could not write ") + entry);
+
+    if (series) {
+        int w = 0, h = 0;
+        unsigned short* result = GetActualResultBuffer(&w, &h);
+        const QSize size = HDRHistory::ThumbnailSize(w, h);
+        if (result && !size.isEmpty()) {
+            const size_t samples = size_t(size.width()) * size_t(size.height()) * 3;
+            std::unique_ptr<unsigned short[]> thumbnail(new (std::nothrow) unsigned short[samples]);
+            if (thumbnail) {
+                VX_MT_zoomPreviewPicture(result, thumbnail.get(), float(size.width()), float(size.height()),
+                                         float(size.width()), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
+                SaveImageFile(folder + HDRHistory::ThumbnailRequestName(n), thumbnail.get(), 100, false, nullptr,
+                              size.width(), size.height(), QString(), nullptr);
+            }
+        }
+    }
+
+    HistoryRemoveDoubleEntriesByIndex(GetHistoryIndex());
+    CleanupHistoryEntries();
+    resetViewPosition(m_pHistoryView, isProject);
+}
+
+bool HDRMainWindow::IsHistoryEntryValid(QString path) const
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    const QSettings ini(path, QSettings::IniFormat);
+    if (!ini.contains(QStringLiteral("IsProject")) || !ini.contains(QStringLiteral("ProductFamily")) ||
+        intValue(ini, QStringLiteral("ProductFamily"), -1) != kProductFamily)
+        return false;
+    if (ini.value(QStringLiteral("IsProject")).toBool()) {
+        if (!ini.contains(QStringLiteral("ProjectPath")))
+            return false;
+        const QString project = ini.value(QStringLiteral("ProjectPath")).toString();
+        return !project.isEmpty() && QFileInfo::exists(project);
+    }
+    if (!ini.contains(QStringLiteral("Images")))
+        return false;
+    const int images = intValue(ini, QStringLiteral("Images"), 0);
+    for (int i = 0; i < images; ++i) {
+        const QString key = imagePathKey(i);
+        if (!ini.contains(key))
+            return false;
+        const QString file = ini.value(key).toString();
+        if (file.isEmpty() || !QFileInfo::exists(file))
+            return false;
+    }
+    return true;
+}
+
+bool HDRMainWindow::IsHistoryEntryValid(qint64 number) const
+{
+    return IsHistoryEntryValid(GetHistoryPath() + HDRHistory::EntryFileName(number));
+}
+
+bool HDRMainWindow::IsHistoryEntryProject(QString path) const
+{
+    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("IsProject"), false).toBool();
+}
+
+bool HDRMainWindow::IsHistoryEntryProject(qint64 number) const
+{
+    return IsHistoryEntryProject(GetHistoryPath() + HDRHistory::EntryFileName(number));
+}
+
+void HDRMainWindow::HistoryRemoveDoubleEntriesByIndex(qint64 number)
+{
+    const QString folder = GetHistoryPath();
+    const QSettings reference(folder + HDRHistory::EntryFileName(number), QSettings::IniFormat);
+    const bool project = reference.value(QStringLiteral("IsProject"), false).toBool();
+    const int images = intValue(reference, QStringLiteral("Images"), 0);
+    const QString projectPath = reference.value(QStringLiteral("ProjectPath")).toString();
+    for (const qint64 i : HDRHistory::EntryNumbers(folder, GetHistoryIndex())) {
+        if (i == number)
+            continue;
+        const QString path = folder + HDRHistory::EntryFileName(i);
+        bool same = false;
+        {
+            const QSettings other(path, QSettings::IniFormat);
+            if (other.value(QStringLiteral("IsProject"), false).toBool() != project ||
+                intValue(other, QStringLiteral("Images"), 0) != images ||
+                other.value(QStringLiteral("ProjectPath")).toString() != projectPath)
+                continue;
+            same = true;
+            for (int j = 0; j < images && same; ++j)
+                same = other.value(imagePathKey(j)).toString() == reference.value(imagePathKey(j)).toString();
+        }
+        // The thumbnail stays: only the entry file goes.
+        if (same)
+            QFile::remove(path);
+    }
+}
+
+void HDRMainWindow::CleanupHistoryEntries()
+{
+    QStringList projects, series;
+    scanEntries(*this, &projects, &series);
+    const bool verbose = VX_UI_GetShowExecuteKernelOutput() != 0;
+    const QString dashes(61, QLatin1Char('-'));
+    if (verbose) {
+        logLine(dashes);
+        logLine(QStringLiteral("CleanupHistoryEntries"));
+    }
+    logLine(QStringLiteral("Project entries found: %1 - %2 allowed").arg(projects.size()).arg(kMaximumProjectEntries));
+    logLine(QStringLiteral("Image entries found: %1 - %2 allowed").arg(series.size()).arg(kMaximumSeriesEntries));
+    if (verbose)
+        logLine(dashes);
+    removeOldest(projects, kMaximumProjectEntries);
+    removeOldest(series, kMaximumSeriesEntries);
+}
+
+void HDRMainWindow::HistoryClearAll()
+{
+    // Only the history's own files: whatever else lies in the folder stays.
+    const QDir folder(GetHistoryPath());
+    const QStringList names = folder.entryList(
+        {QStringLiteral("hist_*.ini"), QStringLiteral("image_*.png"), kIndexFile}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        QFile::remove(folder.filePath(name));
+}
+
+int HDRMainWindow::GetHistoryEntryProductFamily(QString path) const
+{
+    return intValue(QSettings(path, QSettings::IniFormat), QStringLiteral("ProductFamily"), -1);
+}
+
+int HDRMainWindow::GetHistoryEntryWidth(QString path) const
+{
+    return intValue(QSettings(path, QSettings::IniFormat), QStringLiteral("Width"), -1);
+}
+
+int HDRMainWindow::GetHistoryEntryHeight(QString path) const
+{
+    return intValue(QSettings(path, QSettings::IniFormat), QStringLiteral("Height"), -1);
+}
+
+int HDRMainWindow::GetHistoryEntryImages(QString path) const
+{
+    return intValue(QSettings(path, QSettings::IniFormat), QStringLiteral("Images"), 1);
+}
+
+int HDRMainWindow::GetHistoryEntryJulianDay(QString path) const
+{
+    return intValue(QSettings(path, QSettings::IniFormat), QStringLiteral("NumberOfDay"), 134217727);
+}
+
+QString HDRMainWindow::GetHistoryEntryCameraData(QString path) const
+{
+    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("CameraData")).toString();
+}
+
+QString HDRMainWindow::GetHistoryEntryProjectPath(QString path) const
+{
+    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("ProjectPath")).toString();
+}
+
+QString HDRMainWindow::GetHistoryEntryTimeDate(QString path) const
+{
+    const QSettings ini(path, QSettings::IniFormat);
+    return ini.value(QStringLiteral("Date")).toString() + QStringLiteral(", ") +
+           ini.value(QStringLiteral("Time")).toString();
+}
+
+QStringList HDRMainWindow::GetHistoryEntryFilePaths(QString path) const
+{
+    return entryFilePaths(QSettings(path, QSettings::IniFormat));
+}
+
+// ---------------------------------------------------------------- lists and reopening
+
+void HDRMainWindow::CreateHistoryLists(QStringList* projectList, QStringList* seriesList, bool withProjectEntries,
+                                       bool withSeriesEntries, bool showProgress)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 last = GetHistoryIndex();
+    std::unique_ptr<HDRProgressThread> progress;
+    if (showProgress) {
+        progress = std::make_unique<HDRProgressThread>(1, 0);
+        HDRProgressThread::OpenCategory(kHistoryCategory, false);
+        HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Verlauf aktualisieren"));
+    }
+    // Only existing entries are examined; a gap reports the last step of 64 it passed.
+    qint64 reported = 0;
+    const auto examined = [&](qint64 n) {
+        if (!showProgress || last <= 0)
+            return;
+        const qint64 step = n == last ? n : (n / 64) * 64;
+        if (step > reported) {
+            reported = step;
+            HDRHistory::ReportProgress(float(double(step) / double(last)));
+        }
+    };
+    scanEntries(*this, withProjectEntries ? projectList : nullptr, withSeriesEntries ? seriesList : nullptr, examined);
+    if (showProgress) {
+        if (last > 0 && reported < last)
+            HDRHistory::ReportProgress(1.0f);
+        HDRHistory::ReportProgress(1.0f);
+        progress.reset();
+    }
+    if (VX_UI_GetShowExecuteKernelOutput() != 0)
+        std::cout << "CreateHistoryLists: " << timer.elapsed() << " ms" << std::endl;
+}
+
+void HDRMainWindow::CreateHistoryList(QStringList* list, bool withProjectEntries, bool withSeriesEntries)
+{
+    if (!list)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    list->clear();
+    scanEntries(*this, withProjectEntries ? list : nullptr, withSeriesEntries ? list : nullptr);
+    if (VX_UI_GetShowExecuteKernelOutput() != 0)
+        std::cout << "CreateHistoryList: " << timer.elapsed() << " ms" << std::endl;
+}
+
+void HDRMainWindow::LoadFromHistoryEntry(QString path)
+{
+    VX_UI_SetCreateHistoryMode(0);
+    QStringList files;
+    QString project;
+    bool isProject = false;
+    {
+        const QSettings ini(path, QSettings::IniFormat);
+        isProject = ini.value(QStringLiteral("IsProject"), false).toBool();
+        project = ini.value(QStringLiteral("ProjectPath")).toString();
+        files = entryFilePaths(ini);
+    }
+    if (isProject)
+        openProject(project);
+    else
+        loadExposureLatitude(files, true);
+    VX_UI_SetCreateHistoryMode(1);
+}
+
+void HDRMainWindow::LoadFromHistoryEntry(qint64 number)
+{
+    LoadFromHistoryEntry(GetHistoryPath() + HDRHistory::EntryFileName(number));
+}
+
+void HDRMainWindow::historyShow()
+{
+    if (IsFilterPluginMode()) {
+        ShowFilterPluginModeInformation(3);
+        return;
+    }
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(QStringLiteral("m_iHistoryBrowserOpened"), 1);
+    const bool postProcessing = IsPostProcessingStage() && m_pPresetsDockWidget;
+    if (postProcessing)
+        m_pPresetsDockWidget->StopAllPreviews();
+    if (!m_pHistoryView)
+        return;
+    m_pHistoryView->exec();
+    const QString chosen = chosenEntry(m_pHistoryView);
+    if (!chosen.isEmpty())
+        LoadFromHistoryEntry(chosen);
+    else if (postProcessing)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+}
