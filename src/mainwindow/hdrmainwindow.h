@@ -614,8 +614,6 @@ public slots:
     void Flip();
     void RotateLeft();
     void RotateRight();
-    // Hands the result back to the host application that sent the pictures.
-    void SendToImportApplication();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
