@@ -1,13 +1,22 @@
 // The main window's commands: actions, menus, tool bars, key bindings and the window title.
 #include "GUI_ComboBox.h"
+#include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
+#include "cgeometrypainter.h"
+#include "crawmodule.h"
+#include "cselectivepainter.h"
 #include "cshortcuthelper.h"
+#include "csrcomparewindow.h"
+#include "cstencilpainter.h"
 #include "exposure.h"
 #include "exposureseries.h"
+#include "hdralgorithmbrowser.h"
+#include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
-#include "hdrsubwindows.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrshortcutwindow.h"
 #include "pendingslot.h"
 
 #include <QAction>

@@ -12,9 +12,10 @@
 #include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
-#include "hdrsubwindows.h"
 #include "options.h"
 
 #include <QAction>

@@ -1,13 +1,19 @@
 // The window layout: default arrangement, "window.ini", full screen and collapsible sections.
+#include "HDRTimelineDockWidget.h"
+#include "ccomparedockwidget.h"
+#include "hdrexifdockwidget.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
-#include "hdrsubwindows.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrwelcomewindow.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -16,6 +22,39 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+
+#include <algorithm>
+
+namespace
+{
+// Every dock's place in the default arrangement and the window's saved state,
+// one line each, so that a change to how the docks are built shows as a diff.
+QString defaultLayoutFingerprint(HDRMainWindow& w)
+{
+    QStringList lines;
+    QList<QDockWidget*> docks = w.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly);
+    std::sort(docks.begin(), docks.end(),
+              [](const QDockWidget* a, const QDockWidget* b) { return a->objectName() < b->objectName(); });
+    for (QDockWidget* d : docks) {
+        QStringList tabs;
+        for (const QDockWidget* t : w.tabifiedDockWidgets(d))
+            tabs << t->objectName();
+        const QRect g = d->geometry();
+        lines << QStringLiteral("%1 area=%2 floating=%3 visible=%4 geometry=%5,%6 %7x%8 tabs=%9")
+                     .arg(d->objectName())
+                     .arg(int(w.dockWidgetArea(d)))
+                     .arg(d->isFloating())
+                     .arg(d->isVisibleTo(&w))
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(tabs.join(QLatin1Char(',')));
+    }
+    lines << QStringLiteral("state=") + QString::fromLatin1(w.saveState(0).toHex());
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+} // namespace
 
 class MainWindowLayoutTest : public QObject
 {
@@ -40,6 +79,33 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(w.width(), int(screen.width() * 0.8));
         QCOMPARE(w.height(), int(screen.height() * 0.8));
+    }
+
+    // The default arrangement is the one recorded in tests/data; the docks
+    // being built from their list must not move any of them.
+    void defaultLayoutIsUnchanged()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString actual = defaultLayoutFingerprint(w);
+        // And with the docks of each stage shown.
+        for (const auto stage : {HDRMainWindow::eEXPOSURE_SERIES, HDRMainWindow::ePOST_PROCESSING}) {
+            w.updateDockWidgets(stage);
+            QCoreApplication::processEvents();
+            actual += QStringLiteral("stage %1\n").arg(int(stage)) + defaultLayoutFingerprint(w);
+        }
+        QFile recorded(QStringLiteral(ZO_TESTDATA_DIR "/layout/default_layout.txt"));
+        const QString expected =
+            recorded.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(recorded.readAll()) : QString();
+        if (actual != expected) {
+            // The whole arrangement, for a diff against the recorded one.
+            QFile dump(QDir::temp().filePath(QStringLiteral("default_layout.actual.txt")));
+            if (dump.open(QIODevice::WriteOnly | QIODevice::Text))
+                dump.write(actual.toUtf8());
+            QFAIL(qPrintable(QStringLiteral("layout differs, see ") + dump.fileName()));
+        }
     }
 
     void layoutRoundTrips()
