@@ -20,7 +20,7 @@ struct SInterfaceElement {
     QWidget* (*widget)(const HDRMainWindow&);
     // The command that shows the element and the key under which "window.ini"
     // keeps its check state; null for the stage docks and the bars.
-    QAction* HDRMainWindow::*command;
+    QAction* (*command)(const HDRMainWindow&);
     const char* checkedKey;
     // Hidden while no series is loaded.
     bool hiddenWithoutSeries;
@@ -46,3 +46,7 @@ struct SInterfaceElement {
 };
 
 std::span<const SInterfaceElement> InterfaceElements();
+// A dock defined outside the window's own list joins it (or leaves it by its
+// object name) before a window is made.
+void AddInterfaceElement(const SInterfaceElement& element);
+void RemoveInterfaceElement(const char* objectName);

@@ -26,7 +26,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <iostream>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -59,6 +61,7 @@ void dock(QMainWindow* window, QDockWidget* d, Qt::DockWidgetArea area, bool flo
 }
 
 template <auto Member> QWidget* member(const HDRMainWindow& w) { return w.*Member; }
+template <auto Member> QAction* action(const HDRMainWindow& w) { return w.*Member; }
 
 // Makes a dock of type T with the title into the window's member.
 template <class T, auto Member> QDockWidget* make(HDRMainWindow& w, const QString& title)
@@ -93,33 +96,48 @@ const SInterfaceElement kInterfaceElements[] = {
          return w.m_pPostProcessingDockWidget;
      }, "createPostProcessingDock", 1105,
      Qt::RightDockWidgetArea, false, 3, W::ePOST_PROCESSING},
-    {member<&W::m_pHistogramDock>, &W::m_pShowHistogramAct, "histogramact/checked", true,
+    {member<&W::m_pHistogramDock>, action<&W::m_pShowHistogramAct>, "histogramact/checked", true,
      "m_pHistogramDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR-Histogramm"),
      make<HDRHistogramDockWidget, &W::m_pHistogramDock>, "createHistogramDock", 1104,
      Qt::LeftDockWidgetArea, true, 5},
-    {member<&W::m_pExifDock>, &W::m_pShowExifAct, "exifact/checked", true,
+    {member<&W::m_pExifDock>, action<&W::m_pShowExifAct>, "exifact/checked", true,
      "m_pExifDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Exif-Informationen"),
      make<HDRExifDockwidget, &W::m_pExifDock>, "createExifDock", 1103,
      Qt::LeftDockWidgetArea, true, 4},
-    {member<&W::m_pInfoDockWidget>, &W::m_pShowInfoAct, "infoact/checked", false,
+    {member<&W::m_pInfoDockWidget>, action<&W::m_pShowInfoAct>, "infoact/checked", false,
      "m_pInfoDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"),
      make<HDRInfoDockWidget, &W::m_pInfoDockWidget>, "createInfoDock", 1501,
      Qt::BottomDockWidgetArea, false, 6},
     {member<&W::m_pToolBarPaint>, nullptr, nullptr, true},
     {member<&W::m_pToolBar>, nullptr, nullptr, false},
-    {member<&W::m_pCompareDock>, &W::m_pCompareWindowAct, pcCOMPARE_WINDOW_CHECKED_ID, true,
+    {member<&W::m_pCompareDock>, action<&W::m_pCompareWindowAct>, pcCOMPARE_WINDOW_CHECKED_ID, true,
      "compare_window", nullptr,
      [](W& w, const QString&) -> QDockWidget* { return w.m_pCompareDock = new CCompareDockWidget(&w); },
      "createCompareDock", 1701, Qt::LeftDockWidgetArea, true, 13},
-    {member<&W::m_pTimelineDock>, &W::m_pTimelineWindowAct, "timelinewindowact/checked", true,
+    {member<&W::m_pTimelineDock>, action<&W::m_pTimelineWindowAct>, "timelinewindowact/checked", true,
      "timeline_window", QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"),
      make<HDRTimelineDockWidget, &W::m_pTimelineDock>, "createTimelineDock", 1702,
      Qt::BottomDockWidgetArea, false, 14},
 };
 // clang-format on
+
+std::vector<SInterfaceElement>& elements()
+{
+    static std::vector<SInterfaceElement> list(std::begin(kInterfaceElements), std::end(kInterfaceElements));
+    return list;
+}
 } // namespace
 
-std::span<const SInterfaceElement> InterfaceElements() { return kInterfaceElements; }
+std::span<const SInterfaceElement> InterfaceElements() { return elements(); }
+
+void AddInterfaceElement(const SInterfaceElement& element) { elements().push_back(element); }
+
+void RemoveInterfaceElement(const char* objectName)
+{
+    std::erase_if(elements(), [objectName](const SInterfaceElement& e) {
+        return e.objectName && objectName && std::strcmp(e.objectName, objectName) == 0;
+    });
+}
 
 void HDRMainWindow::createInterfaceDocks(int upToOrder)
 {
@@ -154,7 +172,7 @@ void HDRMainWindow::restoreDefaultWindowState()
                 continue;
             dock(this, d, e.area, e.floating);
             if (e.command)
-                d->setVisible((this->*e.command)->isChecked());
+                d->setVisible(e.command(*this)->isChecked());
         }
     };
 
@@ -253,9 +271,9 @@ void HDRMainWindow::persistentWindowState(bool save)
         ini.setValue(QStringLiteral("presetsdock/height"), m_pPresetsDockWidget->height());
         ini.setValue(QStringLiteral("infodock/width"), m_pInfoDockWidget->width());
         ini.setValue(QStringLiteral("infodock/height"), m_pInfoDockWidget->height());
-        for (const SInterfaceElement& e : kInterfaceElements)
+        for (const SInterfaceElement& e : InterfaceElements())
             if (e.checkedKey)
-                ini.setValue(QString::fromLatin1(e.checkedKey), (this->*e.command)->isChecked());
+                ini.setValue(QString::fromLatin1(e.checkedKey), e.command(*this)->isChecked());
         ini.setValue(QStringLiteral("framecoloract/checked"), m_pFrameColorAct->isChecked());
         ini.setValue(QStringLiteral("imagepreview/additional/checked"), additional);
         ini.sync();
@@ -287,9 +305,9 @@ void HDRMainWindow::persistentWindowState(bool save)
         m_pPresetsDockWidget->resize(storedSize("presetsdock/width", "presetsdock/height"));
     // 4. The commands of the docks; only the histogram tool bar's state is
     // stored, the menu's follows it.
-    for (const SInterfaceElement& e : kInterfaceElements)
+    for (const SInterfaceElement& e : InterfaceElements())
         if (e.checkedKey && has(e.checkedKey))
-            (this->*e.command)->setChecked(flag(e.checkedKey));
+            e.command(*this)->setChecked(flag(e.checkedKey));
     if (has("histogramact/checked"))
         m_pShowHistogramMenuAct->setChecked(m_pShowHistogramAct->isChecked());
     // 5.
@@ -323,7 +341,7 @@ void HDRMainWindow::showFullscreenClicked()
             !m_pImagePreview->m_pFitToScreenButton->isChecked())
             m_pImagePreview->m_pFitToScreenButton->toggle();
         m_vFullscreenHidden.clear();
-        for (const SInterfaceElement& e : kInterfaceElements)
+        for (const SInterfaceElement& e : InterfaceElements())
             if (QWidget* element = e.widget(*this))
                 m_vFullscreenHidden.emplace_back(element, element->isVisible());
         for (const auto& [element, visible] : m_vFullscreenHidden)

@@ -1,11 +1,14 @@
 // The window layout: default arrangement, "window.ini", full screen and collapsible sections.
 #include "HDRTimelineDockWidget.h"
 #include "ccomparedockwidget.h"
+#include "hdrdockwidget.h"
 #include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdrmainwindow_elements.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrwelcomewindow.h"
 #include "testregistry.h"
@@ -54,6 +57,43 @@ QString defaultLayoutFingerprint(HDRMainWindow& w)
     lines << QStringLiteral("state=") + QString::fromLatin1(w.saveState(0).toHex());
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
+class TestDock : public HDRDockWidget
+{
+public:
+    using HDRDockWidget::HDRDockWidget;
+    void GetInfoText(QString& text) override { text.clear(); }
+};
+
+// A dock that exists only through its entry in the interface list; the
+// factory also makes the command that shows it.
+const SInterfaceElement kTestDock{
+    [](const HDRMainWindow& w) -> QWidget* {
+        return w.findChild<QDockWidget*>(QStringLiteral("test_dock"), Qt::FindDirectChildrenOnly);
+    },
+    [](const HDRMainWindow& w) {
+        return w.findChild<QAction*>(QStringLiteral("test_dock_act"), Qt::FindDirectChildrenOnly);
+    },
+    "testdockact/checked",
+    true,
+    "test_dock",
+    "Testfenster",
+    [](HDRMainWindow& w, const QString& title) -> QDockWidget* {
+        auto* command = new QAction(&w);
+        command->setObjectName(QStringLiteral("test_dock_act"));
+        command->setCheckable(true);
+        return new TestDock(title, &w);
+    },
+    nullptr,
+    0,
+    Qt::RightDockWidgetArea,
+    false,
+    0,
+    HDRMainWindow::ePOST_PROCESSING};
+
+struct STestDockEntry {
+    STestDockEntry() { AddInterfaceElement(kTestDock); }
+    ~STestDockEntry() { RemoveInterfaceElement(kTestDock.objectName); }
+};
 } // namespace
 
 class MainWindowLayoutTest : public QObject
@@ -106,6 +146,52 @@ private slots:
                 dump.write(actual.toUtf8());
             QFAIL(qPrintable(QStringLiteral("layout differs, see ") + dump.fileName()));
         }
+    }
+
+    // One list entry is all a dock needs: it is made and docked, follows the
+    // stage switch, full screen and hiding everything, and its command's state
+    // is kept in "window.ini".
+    void aDockIsOneListEntry()
+    {
+        TemporaryHome home;
+        const STestDockEntry entry;
+        {
+            HDRMainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            auto* dock = w.findChild<QDockWidget*>(QStringLiteral("test_dock"));
+            auto* command = w.findChild<QAction*>(QStringLiteral("test_dock_act"));
+            QVERIFY(dock && command);
+            QCOMPARE(dock->windowTitle(), QStringLiteral("Testfenster"));
+            QCOMPARE(w.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+            QVERIFY(!dock->isVisibleTo(&w));
+
+            // Its stage shows it with the stage's other docks, the other stage hides it.
+            w.updateDockWidgets(HDRMainWindow::eEXPOSURE_SERIES);
+            QVERIFY(!dock->isVisibleTo(&w));
+            dock->show();
+            QVERIFY(w.m_pPresetsDockWidget->isVisibleTo(&w));
+            QVERIFY(!w.m_pExposureSeriesDock->isVisibleTo(&w));
+            w.updateDockWidgets(HDRMainWindow::eHDR_OPERATOR);
+            QVERIFY(!dock->isVisibleTo(&w));
+            w.updateDockWidgets(HDRMainWindow::ePOST_PROCESSING);
+            QVERIFY(dock->isVisibleTo(&w));
+
+            w.SetFullscreenTo(true);
+            QVERIFY(!dock->isVisibleTo(&w));
+            w.SetFullscreenTo(false);
+            QVERIFY(dock->isVisibleTo(&w));
+
+            w.hideAllSubWindows();
+            QVERIFY(!dock->isVisibleTo(&w));
+
+            command->setChecked(true);
+            QVERIFY(w.close());
+        }
+        QSettings ini(home.UserFile(QStringLiteral("window.ini")), QSettings::IniFormat);
+        QVERIFY(ini.value(QStringLiteral("testdockact/checked")).toBool());
+        HDRMainWindow w;
+        QVERIFY(w.findChild<QAction*>(QStringLiteral("test_dock_act"))->isChecked());
     }
 
     void layoutRoundTrips()
