@@ -2,23 +2,51 @@
 
 #include "GUI_ComboBox.h"
 #include "HDRCropWindow.h"
+#include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
 #include "bundleinfo.h"
+#include "ccomparedockwidget.h"
+#include "cgeometrypainter.h"
+#include "crawmodule.h"
+#include "cselectivepainter.h"
+#include "csequenceplayer.h"
+#include "csrcomparewindow.h"
+#include "cstencilpainter.h"
+#include "ctextureselector.h"
 #include "exposureseries.h"
 #include "filedownloader.h"
+#include "hdraboutwindow.h"
+#include "hdralgorithmbrowser.h"
+#include "hdrbatchwindow.h"
+#include "hdrbenchmarkwindow.h"
 #include "hdrcursor.h"
 #include "hdrdialogs.h"
+#include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrgradientwindow.h"
+#include "hdrhistogramdockwidget.h"
+#include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdrlowmemoryquestion.h"
 #include "hdroptionswindow.h"
+#include "hdrpanoramaview.h"
 #include "hdrpixmapcreator.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetcombinewindow.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
+#include "hdrrawformatwindow.h"
+#include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
-#include "hdrsubwindows.h"
+#include "hdrstatisticwindow.h"
+#include "hdrstyleselectwindow.h"
+#include "hdrtmstylewindow.h"
+#include "hdrwelcomewindow.h"
 #include "options.h"
 #include "postprocessing.h"
 #include "project.h"
@@ -148,42 +176,8 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     LogStep(t, "createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    // 11. The docks of the processing stages, hidden until a series is loaded.
-    const auto stageDock = [this](QDockWidget* dock, const char* name, Qt::DockWidgetArea area) {
-        dock->setObjectName(QString::fromLatin1(name));
-        addDockWidget(area, dock);
-        dock->hide();
-    };
-    t = VX_UI_GetActualTime();
-    m_pExposureSeriesDock = new HDRExposureDockWidget(tr("Belichtungsreihe"), this);
-    stageDock(m_pExposureSeriesDock, "m_pExposureSeriesDock", Qt::LeftDockWidgetArea);
-    LogStep(t, "createExposureDock");
-    t = VX_UI_GetActualTime();
-    m_pHDROperatorDock = new HDROperatorDockWidget(tr("Brova-Stacking Algorithmen"), this);
-    stageDock(m_pHDROperatorDock, "m_pHDROperatorDock", Qt::RightDockWidgetArea);
-    LogStep(t, "createHDROperatorDock");
-    t = VX_UI_GetActualTime();
-    m_pExifDock = new HDRExifDockwidget(tr("Exif-Informationen"), this);
-    stageDock(m_pExifDock, "m_pExifDock", Qt::RightDockWidgetArea);
-    LogStep(t, "createExifDock");
-    t = VX_UI_GetActualTime();
-    m_pHistogramDock = new HDRHistogramDockWidget(tr("HDR-Histogramm"), this);
-    stageDock(m_pHistogramDock, "m_pHistogramDock", Qt::RightDockWidgetArea);
-    LogStep(t, "createHistogramDock");
-    t = VX_UI_GetActualTime();
-    m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
-    stageDock(m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget", Qt::RightDockWidgetArea);
-    m_pPostProcessingDockWidget->SetInitialUserPath(m_strUserFolder);
-    m_pPostProcessingDockWidget->CollapsiblesFromSettings();
-    LogStep(t, "createPostProcessingDock");
-    t = VX_UI_GetActualTime();
-    m_pPresetsDockWidget = new HDRPresetsDockWidget(tr("Voreinstellungen"), this);
-    stageDock(m_pPresetsDockWidget, "m_pPresetsDockWidget", Qt::LeftDockWidgetArea);
-    LogStep(t, "createPresetDock");
-
-    for (QDockWidget* dock : std::initializer_list<QDockWidget*>{m_pExposureSeriesDock, m_pHDROperatorDock,
-                                                                 m_pPresetsDockWidget, m_pPostProcessingDockWidget})
-        connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    // 11. The docks of the processing stages and the Exif and histogram docks, hidden until a series is loaded.
+    createInterfaceDocks(1199);
     connect(m_pExposureSeriesDock, &HDRExposureDockWidget::weightColorSelected, this,
             [this] { weightColorSelected(true); });
     connect(m_pExifDock, &HDRExifDockwidget::closeClicked, this, &HDRMainWindow::exifDockClosed);
@@ -234,13 +228,9 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
 
     // 15. The information dock and the start page's dock.
     t = VX_UI_GetActualTime();
-    m_pInfoDockWidget = new HDRInfoDockWidget(tr("Informationen"), this);
-    m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
-    addDockWidget(Qt::RightDockWidgetArea, m_pInfoDockWidget);
-    m_pInfoDockWidget->hide();
+    createInterfaceDocks(1599);
     connect(m_pInfoDockWidget, &HDRInfoDockWidget::closeClicked, this, &HDRMainWindow::infoDockClosed);
     g_pInfoDockWidget = m_pInfoDockWidget;
-    LogStep(t, "createInfoDock");
     t = VX_UI_GetActualTime();
     m_pInfoDockWidgetStart = new HDRInfoDockWidget(QString(), this);
     m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
@@ -300,19 +290,9 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
 
     // 17.
     t = VX_UI_GetActualTime();
-    m_pCompareDock = new CCompareDockWidget(this);
-    m_pCompareDock->setObjectName(QStringLiteral("compare_window"));
-    addDockWidget(Qt::BottomDockWidgetArea, m_pCompareDock);
-    m_pCompareDock->hide();
+    createInterfaceDocks(INT_MAX);
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &HDRMainWindow::OnCompareWindowClosed);
-    LogStep(t, "createCompareDock");
-    t = VX_UI_GetActualTime();
-    m_pTimelineDock = new HDRTimelineDockWidget(tr("Timeline Window"), this);
-    m_pTimelineDock->setObjectName(QStringLiteral("timeline_window"));
-    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
-    m_pTimelineDock->hide();
     connect(m_pTimelineDock, &HDRTimelineDockWidget::SigClosed, this, &HDRMainWindow::OnTimelineWindowClosed);
-    LogStep(t, "createTimelineDock");
     t = VX_UI_GetActualTime();
     m_pRawModule = new CRawModule(this);
     toolWindow(m_pRawModule, "raw_adjust_window", "createRAWModule");

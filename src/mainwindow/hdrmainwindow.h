@@ -288,6 +288,8 @@ public:
     // The shortcut file of the bundle's "settings" folder.
     static QString ShortcutFilePath();
     void restoreDefaultWindowState();
+    // Makes the docks of the interface list up to that place in the construction.
+    void createInterfaceDocks(int upToOrder);
     void persistentWindowState(bool save);
     // Open states of collapsible sections in "collapsibles.ini".
     bool CollapsibleValueContainsSettings(QString key);

@@ -7,10 +7,11 @@
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrhistory.h"
+#include "hdrhistoryview.h"
 #include "hdrmainwindow.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
-#include "hdrsubwindows.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,13 +1,21 @@
 // The window layout: the default arrangement, "window.ini", the full-screen
 // interface and the open states of collapsible sections.
+#include "HDRTimelineDockWidget.h"
+#include "VX_system.h"
+#include "ccomparedockwidget.h"
 #include "exposureseries.h"
+#include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdrmainwindow_elements.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrstatistic.h"
-#include "hdrsubwindows.h"
+#include "hdrwelcomewindow.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -17,7 +25,11 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <iostream>
+#include <iterator>
+#include <vector>
 
 namespace
 {
@@ -48,31 +60,122 @@ void dock(QMainWindow* window, QDockWidget* d, Qt::DockWidgetArea area, bool flo
     window->addDockWidget(area, d);
 }
 
+template <auto Member> QWidget* member(const HDRMainWindow& w) { return w.*Member; }
+template <auto Member> QAction* action(const HDRMainWindow& w) { return w.*Member; }
+
+// Makes a dock of type T with the title into the window's member.
+template <class T, auto Member> QDockWidget* make(HDRMainWindow& w, const QString& title)
+{
+    w.*Member = new T(title, &w);
+    return w.*Member;
+}
+
+using W = HDRMainWindow;
+
 // The interface elements, in the order full screen hides them.
+// clang-format off
 const SInterfaceElement kInterfaceElements[] = {
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExposureSeriesDock; }, nullptr, nullptr, true},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHDROperatorDock; }, nullptr, nullptr, true},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPresetsDockWidget; }, nullptr, nullptr, true},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pPostProcessingDockWidget; }, nullptr, nullptr, true},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pHistogramDock; }, &HDRMainWindow::m_pShowHistogramAct,
-     "histogramact/checked", true},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pExifDock; }, &HDRMainWindow::m_pShowExifAct,
-     "exifact/checked", true},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pInfoDockWidget; }, &HDRMainWindow::m_pShowInfoAct,
-     "infoact/checked", false},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBarPaint; }, nullptr, nullptr, true},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pToolBar; }, nullptr, nullptr, false},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pCompareDock; }, &HDRMainWindow::m_pCompareWindowAct,
-     pcCOMPARE_WINDOW_CHECKED_ID, true},
-    {[](const HDRMainWindow& w) -> QWidget* { return w.m_pTimelineDock; }, &HDRMainWindow::m_pTimelineWindowAct,
-     "timelinewindowact/checked", true},
+    {member<&W::m_pExposureSeriesDock>, nullptr, nullptr, true,
+     "m_pExposureSeriesDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"),
+     make<HDRExposureDockWidget, &W::m_pExposureSeriesDock>, "createExposureDock", 1101,
+     Qt::LeftDockWidgetArea, false, 3, W::eEXPOSURE_SERIES},
+    {member<&W::m_pHDROperatorDock>, nullptr, nullptr, true,
+     "m_pHDROperatorDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Brova-Stacking Algorithmen"),
+     make<HDROperatorDockWidget, &W::m_pHDROperatorDock>, "createHDROperatorDock", 1102,
+     Qt::RightDockWidgetArea, false, 3, W::eHDR_OPERATOR},
+    {member<&W::m_pPresetsDockWidget>, nullptr, nullptr, true,
+     "m_pPresetsDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Voreinstellungen"),
+     make<HDRPresetsDockWidget, &W::m_pPresetsDockWidget>, "createPresetDock", 1106,
+     Qt::LeftDockWidgetArea, false, 3, W::ePRESETS},
+    {member<&W::m_pPostProcessingDockWidget>, nullptr, nullptr, true,
+     "m_pPostProcessingDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Expertenmodus"),
+     [](W& w, const QString& title) -> QDockWidget* {
+         w.m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(title, &w);
+         w.m_pPostProcessingDockWidget->SetInitialUserPath(w.m_strUserFolder);
+         w.m_pPostProcessingDockWidget->CollapsiblesFromSettings();
+         return w.m_pPostProcessingDockWidget;
+     }, "createPostProcessingDock", 1105,
+     Qt::RightDockWidgetArea, false, 3, W::ePOST_PROCESSING},
+    {member<&W::m_pHistogramDock>, action<&W::m_pShowHistogramAct>, "histogramact/checked", true,
+     "m_pHistogramDock", QT_TRANSLATE_NOOP("HDRMainWindow", "HDR-Histogramm"),
+     make<HDRHistogramDockWidget, &W::m_pHistogramDock>, "createHistogramDock", 1104,
+     Qt::LeftDockWidgetArea, true, 5},
+    {member<&W::m_pExifDock>, action<&W::m_pShowExifAct>, "exifact/checked", true,
+     "m_pExifDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Exif-Informationen"),
+     make<HDRExifDockwidget, &W::m_pExifDock>, "createExifDock", 1103,
+     Qt::LeftDockWidgetArea, true, 4},
+    {member<&W::m_pInfoDockWidget>, action<&W::m_pShowInfoAct>, "infoact/checked", false,
+     "m_pInfoDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Informationen"),
+     make<HDRInfoDockWidget, &W::m_pInfoDockWidget>, "createInfoDock", 1501,
+     Qt::BottomDockWidgetArea, false, 6},
+    {member<&W::m_pToolBarPaint>, nullptr, nullptr, true},
+    {member<&W::m_pToolBar>, nullptr, nullptr, false},
+    {member<&W::m_pCompareDock>, action<&W::m_pCompareWindowAct>, pcCOMPARE_WINDOW_CHECKED_ID, true,
+     "compare_window", nullptr,
+     [](W& w, const QString&) -> QDockWidget* { return w.m_pCompareDock = new CCompareDockWidget(&w); },
+     "createCompareDock", 1701, Qt::LeftDockWidgetArea, true, 13},
+    {member<&W::m_pTimelineDock>, action<&W::m_pTimelineWindowAct>, "timelinewindowact/checked", true,
+     "timeline_window", QT_TRANSLATE_NOOP("HDRMainWindow", "Timeline Window"),
+     make<HDRTimelineDockWidget, &W::m_pTimelineDock>, "createTimelineDock", 1702,
+     Qt::BottomDockWidgetArea, false, 14},
 };
+// clang-format on
+
+std::vector<SInterfaceElement>& elements()
+{
+    static std::vector<SInterfaceElement> list(std::begin(kInterfaceElements), std::end(kInterfaceElements));
+    return list;
+}
 } // namespace
 
-std::span<const SInterfaceElement> InterfaceElements() { return kInterfaceElements; }
+std::span<const SInterfaceElement> InterfaceElements() { return elements(); }
+
+void AddInterfaceElement(const SInterfaceElement& element) { elements().push_back(element); }
+
+void RemoveInterfaceElement(const char* objectName)
+{
+    std::erase_if(elements(), [objectName](const SInterfaceElement& e) {
+        return e.objectName && objectName && std::strcmp(e.objectName, objectName) == 0;
+    });
+}
+
+void HDRMainWindow::createInterfaceDocks(int upToOrder)
+{
+    std::vector<const SInterfaceElement*> due;
+    for (const SInterfaceElement& e : InterfaceElements())
+        if (e.create && !e.widget(*this) && (e.createOrder <= upToOrder || upToOrder == INT_MAX))
+            due.push_back(&e);
+    // Docks without a place come last.
+    const auto place = [](const SInterfaceElement* e) { return e->createOrder ? e->createOrder : INT_MAX; };
+    std::stable_sort(due.begin(), due.end(),
+                     [&place](const SInterfaceElement* a, const SInterfaceElement* b) { return place(a) < place(b); });
+    for (const SInterfaceElement* e : due) {
+        const double t = VX_UI_GetActualTime();
+        QDockWidget* d = e->create(*this, e->title ? tr(e->title) : QString());
+        d->setObjectName(QString::fromLatin1(e->objectName));
+        addDockWidget(e->area, d);
+        d->hide();
+        if (e->stage)
+            connect(d, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+        if (e->createdStep)
+            LogStep(t, e->createdStep);
+    }
+}
 
 void HDRMainWindow::restoreDefaultWindowState()
 {
+    // Docks the list's docks of one numbered step; 0 docks those without one.
+    const auto dockStep = [this](int step) {
+        for (const SInterfaceElement& e : InterfaceElements()) {
+            auto* d = qobject_cast<QDockWidget*>(e.widget(*this));
+            if (!d || !e.create || e.defaultStep != step)
+                continue;
+            dock(this, d, e.area, e.floating);
+            if (e.command)
+                d->setVisible(e.command(*this)->isChecked());
+        }
+    };
+
     // 1.
     if (m_pHDRStatistic)
         m_pHDRStatistic->HandleValue(QStringLiteral("m_iWindowsResetted"), 1);
@@ -83,24 +186,18 @@ void HDRMainWindow::restoreDefaultWindowState()
     addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
 
     // 3.
-    dock(this, m_pHDROperatorDock, Qt::RightDockWidgetArea, false);
-    dock(this, m_pExposureSeriesDock, Qt::LeftDockWidgetArea, false);
-    dock(this, m_pPresetsDockWidget, Qt::LeftDockWidgetArea, false);
-    dock(this, m_pPostProcessingDockWidget, Qt::RightDockWidgetArea, false);
+    dockStep(3);
 
     // 4.
-    dock(this, m_pExifDock, Qt::LeftDockWidgetArea, true);
-    m_pExifDock->setVisible(m_pShowExifAct->isChecked());
+    dockStep(4);
     m_pExifDock->resize(0, 0);
 
     // 5.
-    dock(this, m_pHistogramDock, Qt::LeftDockWidgetArea, true);
-    m_pHistogramDock->setVisible(m_pShowHistogramAct->isChecked());
+    dockStep(5);
 
     // 6.
-    dock(this, m_pInfoDockWidget, Qt::BottomDockWidgetArea, false);
     m_pShowInfoAct->setChecked(false);
-    m_pInfoDockWidget->setVisible(m_pShowInfoAct->isChecked());
+    dockStep(6);
     m_pInfoDockWidget->EnableFixedSize(g_pExposureSeries != nullptr);
 
     // 7.
@@ -138,19 +235,20 @@ void HDRMainWindow::restoreDefaultWindowState()
     m_pHistogramDock->move(p.x() + w - m_pHistogramDock->width() - 40, p.y() + m_pExifDock->height() + 170);
 
     // 13.
-    dock(this, m_pCompareDock, Qt::LeftDockWidgetArea, true);
-    m_pCompareDock->setVisible(m_pCompareWindowAct->isChecked());
+    dockStep(13);
     m_pCompareDock->move(p.x() + 40, p.y() + 120);
     m_pCompareDock->SetDefaultSizing(true);
 
     // 14.
-    dock(this, m_pTimelineDock, Qt::BottomDockWidgetArea, false);
-    m_pTimelineDock->setVisible(m_pTimelineWindowAct->isChecked());
+    dockStep(14);
     m_pTimelineDock->move(p.x() + 40, p.y() + 120);
     m_pTimelineDock->SetDefaultSizing(true);
 
     // 15.
     tabifyDockWidget(m_pTimelineDock, m_pInfoDockWidget);
+
+    // Docks added to the list after the numbered steps.
+    dockStep(0);
 }
 
 void HDRMainWindow::resetWindowState()
@@ -173,9 +271,9 @@ void HDRMainWindow::persistentWindowState(bool save)
         ini.setValue(QStringLiteral("presetsdock/height"), m_pPresetsDockWidget->height());
         ini.setValue(QStringLiteral("infodock/width"), m_pInfoDockWidget->width());
         ini.setValue(QStringLiteral("infodock/height"), m_pInfoDockWidget->height());
-        for (const SInterfaceElement& e : kInterfaceElements)
+        for (const SInterfaceElement& e : InterfaceElements())
             if (e.checkedKey)
-                ini.setValue(QString::fromLatin1(e.checkedKey), (this->*e.command)->isChecked());
+                ini.setValue(QString::fromLatin1(e.checkedKey), e.command(*this)->isChecked());
         ini.setValue(QStringLiteral("framecoloract/checked"), m_pFrameColorAct->isChecked());
         ini.setValue(QStringLiteral("imagepreview/additional/checked"), additional);
         ini.sync();
@@ -207,9 +305,9 @@ void HDRMainWindow::persistentWindowState(bool save)
         m_pPresetsDockWidget->resize(storedSize("presetsdock/width", "presetsdock/height"));
     // 4. The commands of the docks; only the histogram tool bar's state is
     // stored, the menu's follows it.
-    for (const SInterfaceElement& e : kInterfaceElements)
+    for (const SInterfaceElement& e : InterfaceElements())
         if (e.checkedKey && has(e.checkedKey))
-            (this->*e.command)->setChecked(flag(e.checkedKey));
+            e.command(*this)->setChecked(flag(e.checkedKey));
     if (has("histogramact/checked"))
         m_pShowHistogramMenuAct->setChecked(m_pShowHistogramAct->isChecked());
     // 5.
@@ -243,7 +341,7 @@ void HDRMainWindow::showFullscreenClicked()
             !m_pImagePreview->m_pFitToScreenButton->isChecked())
             m_pImagePreview->m_pFitToScreenButton->toggle();
         m_vFullscreenHidden.clear();
-        for (const SInterfaceElement& e : kInterfaceElements)
+        for (const SInterfaceElement& e : InterfaceElements())
             if (QWidget* element = e.widget(*this))
                 m_vFullscreenHidden.emplace_back(element, element->isVisible());
         for (const auto& [element, visible] : m_vFullscreenHidden)

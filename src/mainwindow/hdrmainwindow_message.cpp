@@ -3,12 +3,14 @@
 
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "exposure.h"
 #include "hdrdialogs.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "hdrstatistic.h"
-#include "hdrsubwindows.h"
 
 #include <QCheckBox>
 

@@ -4,13 +4,14 @@
 #include "exposureseries.h"
 #include "hdrcursor.h"
 #include "hdrdialogs.h"
+#include "hdrexposuredockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "hdrslider.h"
 #include "hdrstatistic.h"
-#include "hdrsubwindows.h"
 
 #include <QAction>
 #include <QCheckBox>

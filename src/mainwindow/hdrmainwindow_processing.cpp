@@ -4,15 +4,21 @@
 #include "hdrmainwindow_elements.h"
 
 #include "VX_settings.h"
+#include "cgeometrypainter.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
+#include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
-#include "hdrsubwindows.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "options.h"
 #include "project.h"
 
@@ -28,6 +34,9 @@
 #include <QToolBar>
 
 #include <iostream>
+#include <memory>
+#include <utility>
+#include <vector>
 
 unsigned int HDRPresetTimerStopHelper::m_uiRefCnt = 0;
 
@@ -119,33 +128,35 @@ void HDRMainWindow::AnswerOutOfMemory()
 
 void HDRMainWindow::updateDockWidgets(EDockWidget stage)
 {
-    if (!m_pExposureSeriesDock || !m_pHDROperatorDock || !m_pPresetsDockWidget || !m_pPostProcessingDockWidget)
-        return;
+    std::vector<std::pair<HDRDockWidget*, int>> docks;
+    for (const SInterfaceElement& e : InterfaceElements())
+        if (e.stage) {
+            auto* dock = dynamic_cast<HDRDockWidget*>(e.widget(*this));
+            if (!dock)
+                return;
+            docks.emplace_back(dock, e.stage);
+        }
+    const bool merge = stage == eEXPOSURE_SERIES || stage == eHDR_OPERATOR;
+    const auto mergeStage = [](int s) { return s == eEXPOSURE_SERIES || s == eHDR_OPERATOR; };
     {
         // The visibility changes must not come back through dockVisibilityChanged.
-        const QSignalBlocker b1(m_pExposureSeriesDock), b2(m_pHDROperatorDock), b3(m_pPresetsDockWidget),
-            b4(m_pPostProcessingDockWidget);
-        const bool merge = stage == eEXPOSURE_SERIES || stage == eHDR_OPERATOR;
-        m_pExposureSeriesDock->setVisible(merge);
-        m_pHDROperatorDock->setVisible(merge);
-        m_pPresetsDockWidget->setVisible(!merge);
-        m_pPostProcessingDockWidget->setVisible(!merge);
-
-        const auto highlight = [stage](HDRDockWidget* dock, EDockWidget own) {
+        std::vector<std::unique_ptr<QSignalBlocker>> blocks;
+        for (const auto& [dock, own] : docks)
+            blocks.push_back(std::make_unique<QSignalBlocker>(dock));
+        for (const auto& [dock, own] : docks)
+            dock->setVisible(mergeStage(own) == merge);
+        for (const auto& [dock, own] : docks) {
             dock->SetHighlighted(stage == own);
             if (stage == own)
                 dock->raise();
-        };
-        highlight(m_pExposureSeriesDock, eEXPOSURE_SERIES);
+        }
         if (m_pEditExposureLatitudeAct)
             m_pEditExposureLatitudeAct->setChecked(stage == eEXPOSURE_SERIES);
-        highlight(m_pHDROperatorDock, eHDR_OPERATOR);
-        highlight(m_pPresetsDockWidget, ePRESETS);
-        highlight(m_pPostProcessingDockWidget, ePOST_PROCESSING);
         if (m_pPostProcessingAct)
             m_pPostProcessingAct->setChecked(!merge);
     }
-    m_pHDROperatorDock->UpdateHDRContrastLabel();
+    if (m_pHDROperatorDock)
+        m_pHDROperatorDock->UpdateHDRContrastLabel();
 }
 
 void HDRMainWindow::dockVisibilityChanged(bool visible)
@@ -155,14 +166,11 @@ void HDRMainWindow::dockVisibilityChanged(bool visible)
     const QObject* dock = sender();
     if (!dock)
         return;
-    if (dock == m_pExposureSeriesDock)
-        updateDockWidgets(eEXPOSURE_SERIES);
-    else if (dock == m_pHDROperatorDock)
-        updateDockWidgets(eHDR_OPERATOR);
-    else if (dock == m_pPresetsDockWidget)
-        updateDockWidgets(ePRESETS);
-    else if (dock == m_pPostProcessingDockWidget)
-        updateDockWidgets(ePOST_PROCESSING);
+    for (const SInterfaceElement& e : InterfaceElements())
+        if (e.stage && e.widget(*this) == dock) {
+            updateDockWidgets(EDockWidget(e.stage));
+            return;
+        }
 }
 
 void HDRMainWindow::highlightPresetsDockWidget()

@@ -1,12 +1,17 @@
 // The current result pictures, pixmaps made on the GUI thread and the histogram.
 #include "hdrmainwindow.h"
 
+#include "ccomparedockwidget.h"
 #include "exposureseries.h"
+#include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpixmapcreator.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
-#include "hdrsubwindows.h"
+#include "hdrpresetsdockwidget.h"
 #include "options.h"
 
 #include <QAction>

@@ -12,10 +12,11 @@
 #include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
 #include "hdrsaveformats.h"
 #include "hdrstatistic.h"
-#include "hdrsubwindows.h"
 #include "options.h"
 
 #include <QAction>

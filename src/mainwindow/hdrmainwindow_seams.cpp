@@ -2,12 +2,14 @@
 // installed once at start, in one place, so a road users take never runs on
 // a missing supplier that only tests fill.
 #include "VX_calc_hdr.h"
+#include "cselectivepainter.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
 #include "hdrlowmemoryquestion.h"
 #include "hdrmainwindow.h"
-#include "hdrsubwindows.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "postprocessing.h"
 
 #include <QThread>

@@ -6,7 +6,6 @@
 #include "VX_settings.h"
 #include "exposureseries.h"
 #include "hdrslider.h"
-#include "hdrsubwindows.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -9,9 +9,9 @@
 #include "hdrcursor.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "hdrstatistic.h"
-#include "hdrsubwindows.h"
 #include "options.h"
 
 #include <QAction>

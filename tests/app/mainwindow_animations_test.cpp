@@ -7,7 +7,6 @@
 #include "hdranimationfiles.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
-#include "hdrsubwindows.h"
 #include "hdrurlopener.h"
 #include "modalhelpers.h"
 #include "testregistry.h"

@@ -1,13 +1,22 @@
 // The window layout: default arrangement, "window.ini", full screen and collapsible sections.
+#include "HDRTimelineDockWidget.h"
+#include "ccomparedockwidget.h"
+#include "hdrdockwidget.h"
+#include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrhistogramdockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
-#include "hdrsubwindows.h"
+#include "hdrmainwindow_elements.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrwelcomewindow.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -16,6 +25,76 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+
+#include <algorithm>
+
+namespace
+{
+// Every dock's place in the default arrangement and the window's saved state,
+// one line each, so that a change to how the docks are built shows as a diff.
+QString defaultLayoutFingerprint(HDRMainWindow& w)
+{
+    QStringList lines;
+    QList<QDockWidget*> docks = w.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly);
+    std::sort(docks.begin(), docks.end(),
+              [](const QDockWidget* a, const QDockWidget* b) { return a->objectName() < b->objectName(); });
+    for (QDockWidget* d : docks) {
+        QStringList tabs;
+        for (const QDockWidget* t : w.tabifiedDockWidgets(d))
+            tabs << t->objectName();
+        const QRect g = d->geometry();
+        lines << QStringLiteral("%1 area=%2 floating=%3 visible=%4 geometry=%5,%6 %7x%8 tabs=%9")
+                     .arg(d->objectName())
+                     .arg(int(w.dockWidgetArea(d)))
+                     .arg(d->isFloating())
+                     .arg(d->isVisibleTo(&w))
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(tabs.join(QLatin1Char(',')));
+    }
+    lines << QStringLiteral("state=") + QString::fromLatin1(w.saveState(0).toHex());
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+class TestDock : public HDRDockWidget
+{
+public:
+    using HDRDockWidget::HDRDockWidget;
+    void GetInfoText(QString& text) override { text.clear(); }
+};
+
+// A dock that exists only through its entry in the interface list; the
+// factory also makes the command that shows it.
+const SInterfaceElement kTestDock{
+    [](const HDRMainWindow& w) -> QWidget* {
+        return w.findChild<QDockWidget*>(QStringLiteral("test_dock"), Qt::FindDirectChildrenOnly);
+    },
+    [](const HDRMainWindow& w) {
+        return w.findChild<QAction*>(QStringLiteral("test_dock_act"), Qt::FindDirectChildrenOnly);
+    },
+    "testdockact/checked",
+    true,
+    "test_dock",
+    "Testfenster",
+    [](HDRMainWindow& w, const QString& title) -> QDockWidget* {
+        auto* command = new QAction(&w);
+        command->setObjectName(QStringLiteral("test_dock_act"));
+        command->setCheckable(true);
+        return new TestDock(title, &w);
+    },
+    nullptr,
+    0,
+    Qt::RightDockWidgetArea,
+    false,
+    0,
+    HDRMainWindow::ePOST_PROCESSING};
+
+struct STestDockEntry {
+    STestDockEntry() { AddInterfaceElement(kTestDock); }
+    ~STestDockEntry() { RemoveInterfaceElement(kTestDock.objectName); }
+};
+} // namespace
 
 class MainWindowLayoutTest : public QObject
 {
@@ -40,6 +119,79 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(w.width(), int(screen.width() * 0.8));
         QCOMPARE(w.height(), int(screen.height() * 0.8));
+    }
+
+    // The default arrangement is the one recorded in tests/data; the docks
+    // being built from their list must not move any of them.
+    void defaultLayoutIsUnchanged()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QString actual = defaultLayoutFingerprint(w);
+        // And with the docks of each stage shown.
+        for (const auto stage : {HDRMainWindow::eEXPOSURE_SERIES, HDRMainWindow::ePOST_PROCESSING}) {
+            w.updateDockWidgets(stage);
+            QCoreApplication::processEvents();
+            actual += QStringLiteral("stage %1\n").arg(int(stage)) + defaultLayoutFingerprint(w);
+        }
+        QFile recorded(QStringLiteral(ZO_TESTDATA_DIR "/layout/default_layout.txt"));
+        const QString expected =
+            recorded.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(recorded.readAll()) : QString();
+        if (actual != expected) {
+            // The whole arrangement, for a diff against the recorded one.
+            QFile dump(QDir::temp().filePath(QStringLiteral("default_layout.actual.txt")));
+            if (dump.open(QIODevice::WriteOnly | QIODevice::Text))
+                dump.write(actual.toUtf8());
+            QFAIL(qPrintable(QStringLiteral("layout differs, see ") + dump.fileName()));
+        }
+    }
+
+    // One list entry is all a dock needs: it is made and docked, follows the
+    // stage switch, full screen and hiding everything, and its command's state
+    // is kept in "window.ini".
+    void aDockIsOneListEntry()
+    {
+        TemporaryHome home;
+        const STestDockEntry entry;
+        {
+            HDRMainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            auto* dock = w.findChild<QDockWidget*>(QStringLiteral("test_dock"));
+            auto* command = w.findChild<QAction*>(QStringLiteral("test_dock_act"));
+            QVERIFY(dock && command);
+            QCOMPARE(dock->windowTitle(), QStringLiteral("Testfenster"));
+            QCOMPARE(w.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+            QVERIFY(!dock->isVisibleTo(&w));
+
+            // Its stage shows it with the stage's other docks, the other stage hides it.
+            w.updateDockWidgets(HDRMainWindow::eEXPOSURE_SERIES);
+            QVERIFY(!dock->isVisibleTo(&w));
+            dock->show();
+            QVERIFY(w.m_pPresetsDockWidget->isVisibleTo(&w));
+            QVERIFY(!w.m_pExposureSeriesDock->isVisibleTo(&w));
+            w.updateDockWidgets(HDRMainWindow::eHDR_OPERATOR);
+            QVERIFY(!dock->isVisibleTo(&w));
+            w.updateDockWidgets(HDRMainWindow::ePOST_PROCESSING);
+            QVERIFY(dock->isVisibleTo(&w));
+
+            w.SetFullscreenTo(true);
+            QVERIFY(!dock->isVisibleTo(&w));
+            w.SetFullscreenTo(false);
+            QVERIFY(dock->isVisibleTo(&w));
+
+            w.hideAllSubWindows();
+            QVERIFY(!dock->isVisibleTo(&w));
+
+            command->setChecked(true);
+            QVERIFY(w.close());
+        }
+        QSettings ini(home.UserFile(QStringLiteral("window.ini")), QSettings::IniFormat);
+        QVERIFY(ini.value(QStringLiteral("testdockact/checked")).toBool());
+        HDRMainWindow w;
+        QVERIFY(w.findChild<QAction*>(QStringLiteral("test_dock_act"))->isChecked());
     }
 
     void layoutRoundTrips()

@@ -9,9 +9,10 @@
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "hdrstatistic.h"
-#include "hdrsubwindows.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
 

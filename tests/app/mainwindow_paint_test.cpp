@@ -2,11 +2,13 @@
 // command area: style menu marks, the remembered sibling choice, the welcome
 // window's choice, the timeline's visibility and the calculation counter.
 #include "GUI_ComboBox.h"
+#include "HDRTimelineDockWidget.h"
+#include "hdrexposuredockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
-#include "hdrsubwindows.h"
+#include "hdrwelcomewindow.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"

@@ -10,7 +10,6 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
-#include "hdrsubwindows.h"
 #include "options.h"
 #include "testregistry.h"
 

@@ -9,7 +9,6 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrseriesfiles.h"
-#include "hdrsubwindows.h"
 #include "modalhelpers.h"
 #include "options.h"
 #include "testregistry.h"

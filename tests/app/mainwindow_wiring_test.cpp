@@ -9,7 +9,7 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
-#include "hdrsubwindows.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "pendingslot.h"
 #include "postprocessing.h"
 #include "testregistry.h"
