@@ -734,3 +734,15 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     RefreshSelectedMaskImage();
     return true;
 }
+
+void CSePa_MaskContainer::SaveSelectedMask() const
+{
+    if (!IsMaskSelected() || g_pHDRMainWindow == nullptr)
+        return;
+    CSePa_MaskBuffer const& mask = AccessMaskBuffer(m_SelectedMask);
+    if (!mask.HasData())
+        return;
+    const int w = mask.GetSize().width(), h = mask.GetSize().height();
+    std::cout << "CSePa_MaskContainer::SaveSelectedMask() -> Resolution: " << w << "/" << h << std::endl;
+    g_pHDRMainWindow->SaveGrey16BufferToImage(w, h, mask.GetData());
+}

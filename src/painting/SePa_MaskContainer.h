@@ -103,6 +103,8 @@ public:
     bool PerformOnSelectedMask(EMaskOperations operation, bool bStrong);
     // Replaces the selected mask by a picture file the user chooses.
     bool LoadToSelectedMask();
+    // Writes the selected mask as a grey picture file the user chooses.
+    void SaveSelectedMask() const;
 
     void tSave(QSettings& settings, QString const& strFolder) const;
     void tLoad(QSettings& settings, QString const& strFolder, QPair<int, int>& version);
