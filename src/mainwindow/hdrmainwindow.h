@@ -544,8 +544,6 @@ public slots:
     void RotateRight();
     // Hands the result back to the host application that sent the pictures.
     void SendToImportApplication();
-    // Saves the merge's depth map as a picture.
-    void SaveDepthMap();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -68,7 +68,6 @@ void HDRMainWindow::Flip() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::RotateLeft() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::RotateRight() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::SendToImportApplication() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::SaveDepthMap() { ZO_PENDING_SLOT(); }
 
 void HDRMainWindow::SetPaintPanoramaButtonState(bool) { ZO_PENDING_SLOT(); }
 

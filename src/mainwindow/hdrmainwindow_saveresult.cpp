@@ -120,7 +120,7 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
     if (fileName.isEmpty()) {
         if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() && g_pOptionsWindow &&
             OptionsValues().bAutoSaveImageCropWindow) {
-            crop = CCropWindow::Show(CCropWindow::eMODE_IMAGECROP);
+            crop = CCropWindow::Show(CCropWindow::eMODE_IMAGE);
             if (crop.bCancel)
                 return finish();
         }
@@ -183,9 +183,9 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
         HDRProgressThread::AddMessage(4, tr("Speichern wird vorbereitet."), 0);
         HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
         const CExposure* master = m_pExposureSeries->m_pMaster;
-        const bool cropUsed = crop.cropData.bIsCropUsed || !crop.cropData.strText.isEmpty();
+        const bool cropUsed = crop.sCropData.bIsCropUsed || !crop.sCropData.strText.isEmpty();
         written = SaveImageFile(fileName, picture, 100, hdrStage, nullptr, width, height,
-                                master ? master->m_strFilePath : QString(), cropUsed ? &crop.cropData : nullptr);
+                                master ? master->m_strFilePath : QString(), cropUsed ? &crop.sCropData : nullptr);
     }
     if (leftPreviewMode)
         togglePreviewMode(*this);

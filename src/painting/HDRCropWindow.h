@@ -1,53 +1,46 @@
-// The crop record and the caption drawing that the picture writer uses. The
-// crop dialog itself is built elsewhere; this holds only what a save needs.
+// The crop dialog as far as it exists yet: the working record and the handle
+// size that its preview label reads, the modal entry point the picture saver
+// calls, and the caption entry point of the picture writer.
 #pragma once
 
-#include <QString>
+#include "GUI_Dialog.h"
+#include "HDRCropData.h"
 
 #include <functional>
 
 class QPainter;
 
-struct SCropData {
-    enum ETextSize { eTXT_SMALL = 0, eTXT_NORMAL = 1, eTXT_LARGE = 2 };
-
-    // The crop rectangle as fractions 0..1 of the picture's width and height.
-    struct SRectRel {
-        float fLeft = 0.0f, fTop = 0.0f, fRight = 1.0f, fBottom = 1.0f;
-        float Left() const { return fLeft; }
-        float Top() const { return fTop; }
-        float Right() const { return fRight; }
-        float Bottom() const { return fBottom; }
-        void Set(float left, float top, float right, float bottom);
-    };
-
-    bool bIsCropUsed = false;
-    SRectRel rRectCropRel;
-    // Width : height that the crop keeps; -1 when it is free.
-    float fAspectRatio = -1.0f;
-    bool bIsBottom = true;
-    bool bHasBackground = false;
-    ETextSize eTextSize = eTXT_NORMAL;
-    QString strText;
-    QString strFontName = QStringLiteral("Arial");
-};
-
-// What the crop dialog hands back: cancelled until the user accepts.
-struct SCropResult {
-    bool bCancel = true;
-    SCropData cropData;
-};
-
-class CCropWindow
+class CCropWindow : public GUI::CDialog
 {
+    Q_OBJECT
 public:
-    enum EMode { eMODE_IMAGECROP = 0 };
+    enum EMode { eMODE_IMAGE = 0, eMODE_EXPOSURE_SERIES = 1 };
+
+    // Help-line fractions: the golden section (3 - sqrt 5) / 2 and the thirds.
+    static constexpr float fGOLDEN_RATIO = 0.381966011250105f;
+    static constexpr float fRULE_OF_THIRDS = 1.0f / 3.0f;
+
+    explicit CCropWindow(QWidget* parent = nullptr, int iHandleSize = 3);
+
+    // Base size h of the crop handles; never below 3.
+    int HandleSize() const { return m_iHandleSize; }
+    void SetHandleSize(int iHandleSize);
+    EMode Mode() const { return m_eMode; }
+    void SetMode(EMode eMode) { m_eMode = eMode; }
+    SCropData& GetCropData() { return m_sCropData; }
+    SCropData const& GetCropData() const { return m_sCropData; }
+
     // Runs the crop dialog modally. Until the dialog exists the hook answers,
     // and without a hook the picture is taken as it is (accepted, no crop).
     static SCropResult Show(EMode mode);
     static std::function<SCropResult(EMode)>& ShowHook();
 
-    // Draws the caption of `crop` in opaque white into the painter's whole
-    // device, centred at its top or bottom, without antialiasing.
+    // Draws the caption of `crop` over the painter's whole device by the
+    // preview's caption rule, without the background box.
     static void DrawText(QPainter& painter, const SCropData& crop);
+
+private:
+    int m_iHandleSize;
+    EMode m_eMode;
+    SCropData m_sCropData;
 };
