@@ -92,8 +92,8 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
 
     // 5.
     t = VX_UI_GetActualTime();
-    m_lstAddonNames.clear();
-    m_lstAddonFiles.clear();
+    m_lstImportedAddons.clear();
+    m_lstRemovedAddons.clear();
     AddonCleanupFiles();
     AddonLoadAllInformation();
     LogStep(t, "AddonLoadAllInformation");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addontable.h"
 #include "hdrmainwindow_files.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
@@ -169,6 +170,8 @@ public:
     // ---- Style sheets. Templates name colours, radii and font sizes by token;
     // these turn them into the style sheet of the current colour scheme.
     QString ReplaceStyleSheetCodes(QString text, int groups);
+    // The style template of the question boxes; only the buttons' minimum size differs from box to box.
+    static QString MessageBoxStyleTemplate(int buttonMinWidth, int buttonMinHeight);
     QString ReplaceStyleSheetCodefromColor(QString text, int red, int green, int blue, bool roundDesign, int groups);
     static QString RGBToHexString(int red, int green, int blue, float factor);
     static QString RGBToString(int red, int green, int blue, float factor);
@@ -190,6 +193,19 @@ public:
     // shows the docks' export buttons for it. The caller sets the plug-in type.
     void SetImportApplication(QString application, QString pluginType);
     QString GetImportApplication() const { return m_strImportApplication; }
+
+    // ---- Add-ons and textures (hdrmainwindow_addons.cpp).
+    void AddonLoadToStructure(QString path, sAddon* addon);
+    bool AddonIsValid(int index) const;
+    QString AddonGetXmlName(int index) const;
+    QString AddonGetPresetPrefix(int index) const;
+    // One texture file into one engine slot, when the slot is needed.
+    void LoadTexture(QString name, int slot, int width, int height, int itemSize, int type, int reserved,
+                     int eightBit);
+    void FreeAllTextures();
+    void LoadAllTexturesIfNeeded();
+    void LoadAllTextures();
+    bool TexturesLoaded() const;
 
     // Show delay that the main window's operations pass to their progress.
     unsigned int getProgressThreadDelay() const { return 0; }
@@ -225,6 +241,12 @@ public:
     void loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool bForceNewProject = true);
     void loadImage(QString filePath = QString(), bool bForceNewProject = true);
     void loadImageFromAction(QString filePath = QString(), bool bForceNewProject = true);
+    // Stacks bias, dark, flat or light frames into their average, offers it
+    // for saving and opening; asks for the kind and the files itself.
+    void CalcLoadAndStackImages();
+    // Saves a stack's average through the save dialog; the chosen name (empty when cancelled).
+    QString SaveStackedImage(unsigned short* average16, float* averageF, int width, int height,
+                             const QString& definingPath, int added, int kind);
     // The shared single-picture open dialog; loads nothing.
     QString ImageFileDialog();
     void batchProcessing();
@@ -514,6 +536,8 @@ public slots:
     void korvaxLogo();
     void SelectedOrvellaComboBoxChanged(int index);
     void loadExposureLatitude(QStringList filePaths = QStringList(), bool bForceNewProject = true);
+    // Starts a new project when a series is loaded, then stacks pictures (no action calls it).
+    void loadAndStackImages();
 
     // ---- Weight painting: tools, colours, sizes and the paint tool bar
     void editWeightMaps(bool bToolBarPaintVisible = true);
@@ -731,8 +755,11 @@ public:
     QString m_strHomepageUrl;
     QString m_strOSText;
     QString m_strOpenCLText;
-    QStringList m_lstAddonNames;
-    QStringList m_lstAddonFiles;
+    // Package file names imported and removed during this run.
+    QStringList m_lstImportedAddons;
+    QStringList m_lstRemovedAddons;
+    // Installed add-ons, filled once at start-up.
+    Addons::AddonTable m_sAddons;
 
     int m_iStyleCode = 6;
     int m_iStyleColor = 0x645446;
@@ -744,6 +771,8 @@ public:
     int m_iCalculationCounter = 0;
     bool m_bExampleProject = false;
     bool m_bTexturesLoaded = false;
+    // A library pass is running (events between its textures must not start another).
+    bool m_bTexturesLoading = false;
     unsigned int m_uiStartTime = 0;
     unsigned int m_uiCloseTime = 0;
     double m_dInitEndTime = 0.0;

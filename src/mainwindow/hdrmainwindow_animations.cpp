@@ -198,10 +198,10 @@ void HDRMainWindow::CalcWebAnim(int quality, QString author, QString title)
     const QString folder = HDRFileDialogs::GetExistingDirectory(this, tr("Speicherpfad auswählen"), startFolder(*this));
     if (folder.isEmpty())
         return;
-    SCropResult crop = CCropWindow::Show(CCropWindow::eMODE_IMAGECROP);
+    SCropResult crop = CCropWindow::Show(CCropWindow::eMODE_IMAGE);
     if (crop.bCancel)
         return;
-    SCropData* cropData = crop.cropData.bIsCropUsed || !crop.cropData.strText.isEmpty() ? &crop.cropData : nullptr;
+    SCropData* cropData = crop.sCropData.bIsCropUsed || !crop.sCropData.strText.isEmpty() ? &crop.sCropData : nullptr;
     countUsage(*this, "m_iWebAnimCreated");
 
     HDRProgressThread progress(1, 0);

@@ -255,6 +255,7 @@ void HDRMainWindow::postLoad(bool stageGiven, bool postProcessingStage, bool)
         m_pSequencePlayerAct->setEnabled(m_pExposureSeries && m_pExposureSeries->m_vecExposures.size() > 1);
 
     setupToolBar(true);
+    LoadAllTexturesIfNeeded();
     if (postProcessingShown) {
         CStageClock::Scope stage(EStage::Result);
         postProcessing();

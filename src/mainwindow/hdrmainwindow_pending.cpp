@@ -41,8 +41,6 @@ void HDRMainWindow::korvaxLogo() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::TonemappingStyleModeFromSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::LoadAllOrvellaSeriesIniInformation() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::LoadAllLinkIniInformation() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::AddonCleanupFiles() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::AddonLoadAllInformation() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::setDefaultWelcomeTextWithBackground() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::exifDockClosed() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::histogramDockClosed() { ZO_PENDING_SLOT(); }

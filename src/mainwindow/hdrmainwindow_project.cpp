@@ -510,6 +510,7 @@ bool HDRMainWindow::resetProject()
     SetImportApplication(QStringLiteral("none"), QString());
     step("Reset Areas");
     m_bFitOnFirstCalculation = true;
+    FreeAllTextures();
     step("FreeAllTextures()");
 
     delete m_pExposureSeries;
@@ -576,16 +577,7 @@ int HDRMainWindow::askToSaveProject(bool withCancel)
     box.setIcon(QMessageBox::Question);
     box.setText(tr("Warnung"));
     box.setInformativeText(tr("Projekt nicht gespeichert. Speichern?"));
-    box.setStyleSheet(ReplaceStyleSheetCodes(
-        QStringLiteral(
-            "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton "
-            "{ min-width:85px; min-height: 20px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
-            "stop: 0 #STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, "
-            "y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: "
-            "STYLE_BORDERRADIUS-1; color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: "
-            "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); "
-            "border-radius: STYLE_BORDERRADIUS-1; border: 1px solid #STYLE_MAINCOLOR+3; }"),
-        INT_MAX));
+    box.setStyleSheet(ReplaceStyleSheetCodes(MessageBoxStyleTemplate(85, 20), INT_MAX));
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     // Closing the box without an answer keeps the project, like "Abbrechen".

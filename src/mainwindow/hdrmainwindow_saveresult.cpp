@@ -13,6 +13,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
+#include "hdrsaveformats.h"
 #include "hdrstatistic.h"
 #include "hdrsubwindows.h"
 #include "options.h"
@@ -38,34 +39,6 @@ namespace
 const QString kFormatSettings = QStringLiteral("lastsaveformat.ini");
 const QString kLastSavedFormat = QStringLiteral("lastSavedFormat");
 const QString kLastDialogPath = QStringLiteral("lastDialogPath");
-
-// Result formats by remembered code: the ending that stores the code and the filter it preselects.
-struct SResultFormat {
-    const char* ending;
-    const char* filter;
-};
-constexpr SResultFormat kResultFormats[] = {
-    {".tif", "TIF 8-Bit (*.tif)"},
-    {".jpg", "Jpeg 8-Bit (*.jpg)"},
-    {".tiff", "TIFF 16-Bit (*.tiff)"},
-    {".hdr", "Radiance RGBE (*.hdr)"},
-    {".exr", "Open EXR (*.exr)"},
-    {".tif32", "TIFF 32-Bit (*.tif32 *.tif)"},
-    {".pfm", "Portable Floatmap 32-Bit (*.pfm)"},
-    {".png", "PNG 16-Bit (*.png)"},
-    {".jp2", "Jpeg 16-Bit (*.jp2)"},
-    {".ppm", "PPM 16-Bit (*.ppm)"},
-};
-
-// The code of a file name's ending, or -1 for an ending that is not remembered.
-int formatCodeOf(const QString& fileName)
-{
-    const QString lower = fileName.toLower();
-    for (int code = 0; code < int(std::size(kResultFormats)); ++code)
-        if (lower.endsWith(QLatin1String(kResultFormats[code].ending)))
-            return code;
-    return -1;
-}
 
 bool checked(const QAction* action) { return action && action->isChecked(); }
 
@@ -124,9 +97,7 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
             if (crop.bCancel)
                 return finish();
         }
-        QString selectedFilter;
-        if (rememberedCode < std::size(kResultFormats))
-            selectedFilter = QString::fromLatin1(kResultFormats[rememberedCode].filter);
+        QString selectedFilter = HDRSaveFormats::FilterOf(rememberedCode);
         const QString resultsFolder =
             g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_RESULTS) : QString();
         const QString folder = resultsFolder.isEmpty() ? pathfromFolderSettings(kLastDialogPath) : resultsFolder;
@@ -142,7 +113,7 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
     }
 
     if (!forSendTo) {
-        const int code = formatCodeOf(fileName);
+        const int code = HDRSaveFormats::IndexOf(fileName);
         if (code >= 0) {
             formatSettings.setValue(kLastSavedFormat, unsigned(code));
             formatSettings.sync();

@@ -235,48 +235,21 @@ private slots:
         for (int i = 0; i < closing.size(); ++i)
             QCOMPARE(log[log.size() - closing.size() + i], closing[i]);
         // Between them the main window logs its construction, step by step, as "<ms> ms - <step>".
-        const QStringList steps{"LoadAllOrvellaSeriesIniInformation",
-                                "LoadAllLinkIniInformation",
-                                "AddonLoadAllInformation",
-                                "Create m_pHDRStatistic",
-                                "setStyleSheetFromCSS",
-                                "createOptionsWindow",
-                                "createToolBars",
-                                "createExposureDock",
-                                "createHDROperatorDock",
-                                "createExifDock",
-                                "createHistogramDock",
-                                "createPostProcessingDock",
-                                "createPresetDock",
-                                "createStartScreen",
-                                "createInfoDock",
-                                "createInfoDockStart",
-                                "createRAWDevelopmentWindow",
-                                "createAboutWindow",
-                                "createShortcutWindow",
-                                "createRawformatWindow",
-                                "createTMStyleWindow",
-                                "createGradientWindow",
-                                "createStyleSelectWindow",
-                                "createPanoramaWindow",
-                                "createHistoryWindow",
-                                "createAlgorithmBrowserWindow",
-                                "createGeometyPainterWindow",
-                                "createStencilPainterWindow",
-                                "createSequencePlayerWindow",
-                                "createCompareDock",
-                                "createTimelineDock",
-                                "createRAWModule",
-                                "createSelectivePainter",
-                                "createTextureSelector",
-                                "createStatisticWindow",
-                                "createBenchmarkWindow",
-                                "createCropWindow",
-                                "createBatchWindow",
-                                "createPresetCombineWindow",
-                                "createImagePreview",
-                                "createShortCuts",
-                                "MainWindow Init"};
+        const QStringList steps{
+            "LoadAllOrvellaSeriesIniInformation", "LoadAllLinkIniInformation", "AddonLoadAllInformation",
+            "Create m_pHDRStatistic", "setStyleSheetFromCSS", "createOptionsWindow", "createToolBars",
+            "createExposureDock", "createHDROperatorDock", "createExifDock", "createHistogramDock",
+            "createPostProcessingDock", "createPresetDock", "createStartScreen", "createInfoDock",
+            "createInfoDockStart", "createRAWDevelopmentWindow", "createAboutWindow", "createShortcutWindow",
+            "createRawformatWindow", "createTMStyleWindow", "createGradientWindow", "createStyleSelectWindow",
+            "createPanoramaWindow", "createHistoryWindow", "createAlgorithmBrowserWindow", "createGeometyPainterWindow",
+            "createStencilPainterWindow", "createSequencePlayerWindow", "createCompareDock", "createTimelineDock",
+            "createRAWModule", "createSelectivePainter", "createTextureSelector", "createStatisticWindow",
+            "createBenchmarkWindow", "createCropWindow", "createBatchWindow", "createPresetCombineWindow",
+            "createImagePreview", "createShortCuts", "MainWindow Init",
+            // The picture opened at the start loads the texture
+            // library: the bundle's 18 grain textures, 64 x 64 x 6 bytes each.
+            "LoadAllTextures - Texture Memory: 0.421875 MB"};
         const QRegularExpression timed(QStringLiteral("^(\\d+) ms - (.+)$"));
         QStringList logged;
         for (int i = expected.size(); i < log.size() - closing.size(); ++i) {

@@ -1,0 +1,251 @@
+#include "addontable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+const QString kAddonsFolder = QStringLiteral("Addons/");
+const std::string kRuleLine(61, '_');
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+QString readString(const QSettings& ini, const QString& key)
+{
+    const QVariant v = ini.value(key);
+    // The settings format turns unquoted commas into lists; keep the text whole.
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
+}
+
+// Empty, "0" and "false" in any case are false, any other text true.
+bool readBool(const QSettings& ini, const QString& key)
+{
+    const QString s = readString(ini, key).trimmed().toLower();
+    return !(s.isEmpty() || s == QStringLiteral("0") || s == QStringLiteral("false"));
+}
+
+// Decimal text; anything else (or out of range) reads as 0.
+int readInt(const QSettings& ini, const QString& key)
+{
+    bool ok = false;
+    const int v = readString(ini, key).trimmed().toInt(&ok, 10);
+    return ok ? v : 0;
+}
+
+// An installed list names its entries 0 .. "Amount" - 1; entries past the
+// highest numbered key have no keys at all, so a huge "Amount" is cut there.
+int entryCount(const QSettings& ini)
+{
+    const int amount = readInt(ini, QStringLiteral("Amount"));
+    if (amount <= 0)
+        return 0;
+    static const QRegularExpression numbered(QStringLiteral("^(?:name|size|remove|checksize)(\\d{1,9})$"));
+    int highest = -1;
+    for (const QString& key : ini.childKeys()) {
+        const QRegularExpressionMatch m = numbered.match(key);
+        if (m.hasMatch())
+            highest = std::max(highest, m.captured(1).toInt());
+    }
+    return std::min(amount, highest + 1);
+}
+
+QString listFileOf(const QString& folder, const QString& packageName)
+{
+    const int dot = packageName.lastIndexOf(QLatin1Char('.'));
+    return folder + (dot >= 0 ? packageName.left(dot) : packageName) + QStringLiteral(".ini");
+}
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList(QStringList{pattern}, QDir::Files, QDir::Name);
+}
+
+// Size of a regular file as the import recorded it (low 32 bits, signed);
+// 0 when it cannot be opened. Devices and pipes are never opened.
+int recordedStyleSize(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return 0;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return int(static_cast<quint32>(quint64(f.size()) & 0xffffffffu));
+}
+
+// True when `path` really lies in `folder` (canonical), so that a link
+// planted in an add-on folder never leads the clean-up elsewhere.
+bool liesDirectlyIn(const QString& path, const QString& canonicalFolder)
+{
+    if (canonicalFolder.isEmpty())
+        return false;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && QFileInfo(canonical).absolutePath() == canonicalFolder;
+}
+} // namespace
+
+namespace Addons
+{
+void LoadToStructure(const QString& path, sAddon* addon)
+{
+    if (!addon)
+        return;
+    *addon = sAddon{};
+    if (!QFileInfo(path).isFile())
+        return;
+    const QSettings ini(path, QSettings::IniFormat);
+    const auto str = [&ini](const char* key, QString& field) {
+        if (ini.contains(QLatin1String(key)))
+            field = readString(ini, QLatin1String(key));
+    };
+    const auto flag = [&ini](const char* key, bool& field) {
+        if (ini.contains(QLatin1String(key)))
+            field = readBool(ini, QLatin1String(key));
+    };
+    const auto num = [&ini](const char* key, int& field) {
+        if (ini.contains(QLatin1String(key)))
+            field = readInt(ini, QLatin1String(key));
+    };
+    str("Addon/name", addon->strName);
+    flag("Addon/textures_2d", addon->bTextures2D);
+    flag("Addon/textures_3d", addon->bTextures3D);
+    flag("Addon/textures_an", addon->bTexturesAN);
+    flag("Addon/textures_li", addon->bTexturesLI);
+    flag("Addon/textures_nat", addon->bTexturesNAT);
+    flag("Addon/textures_cd0", addon->bTexturesCD0);
+    flag("Addon/textures_cd2", addon->bTexturesCD2);
+    str("Addon/ppxml", addon->strXmlName);
+    str("Addon/settings", addon->strSettings);
+    str("Addon/textures", addon->strTextures);
+    str("Addon/xml", addon->strXml);
+    str("Addon/presets", addon->strPresetPrefix);
+    num("Addon/addonversion", addon->iAddonVersion);
+    num("Addon/family", addon->iFamily);
+    num("Addon/majorversion", addon->iMajorVersion);
+    num("Addon/minorversion", addon->iMinorVersion);
+    num("Addon/buildversion", addon->iBuildVersion);
+    num("Addon/hash", addon->iHash);
+}
+
+bool IsCompatible(const sAddon& addon)
+{
+    const long long version = (long long)addon.iMajorVersion * 10000000LL + (long long)addon.iMinorVersion * 100000LL +
+                              (long long)addon.iBuildVersion;
+    return addon.iFamily == kProgramFamily && version <= kProgramVersion;
+}
+
+void CleanupFiles(const QString& userFolder, std::ostream& log)
+{
+    const QString a = userFolder + kAddonsFolder;
+    const QString t = a + QStringLiteral("textures/");
+    const QString s = a + QStringLiteral("settings/");
+    const QString x = a + QStringLiteral("xml/");
+
+    const QStringList lists = filesIn(a, QStringLiteral("*.ini"));
+    QStringList candidates;
+    for (const QString& name : filesIn(t, QStringLiteral("*.*")))
+        candidates << t + name;
+    for (const QString& name : filesIn(s, QStringLiteral("*.*")))
+        candidates << s + name;
+
+    log << "Removing unused Addon files..." << std::endl;
+    for (const QString& list : lists) {
+        const QSettings ini(listFileOf(a, list), QSettings::IniFormat);
+        if (!ini.contains(QStringLiteral("Amount")))
+            continue;
+        const int n = entryCount(ini);
+        for (int j = 0; j < n && !candidates.isEmpty(); ++j) {
+            QString name = readString(ini, QStringLiteral("name%1").arg(j));
+            if (name.isEmpty())
+                continue;
+            candidates.removeAll(name);
+            // A listed ".dat" texture keeps its ".jpg" and ".tif" namesakes.
+            name.replace(QStringLiteral(".dat"), QStringLiteral(".jpg"));
+            candidates.removeAll(name);
+            name.replace(QStringLiteral(".jpg"), QStringLiteral(".tif"));
+            candidates.removeAll(name);
+        }
+    }
+
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    const QString canonicalT = canonicalA.isEmpty() ? QString() : canonicalA + QStringLiteral("/textures");
+    const QString canonicalS = canonicalA.isEmpty() ? QString() : canonicalA + QStringLiteral("/settings");
+    for (const QString& candidate : candidates) {
+        const QString& folder = candidate.startsWith(t) ? canonicalT : canonicalS;
+        if (!liesDirectlyIn(candidate, folder)) {
+            log << " Not removed (outside the add-on folders): " << text(candidate) << std::endl;
+            continue;
+        }
+        log << " Removing: " << text(candidate) << std::endl;
+        QFile::remove(candidate);
+    }
+
+    // Only empty folders can go: rmdir refuses any other.
+    log << "Removing unused Addon directories..." << std::endl;
+    for (const QString& folder : {t, s, x}) {
+        if (filesIn(folder, QStringLiteral("*.*")).isEmpty()) {
+            QDir().rmdir(folder);
+            log << text(folder) << std::endl;
+        }
+    }
+    if (filesIn(a, QStringLiteral("*.*")).isEmpty()) {
+        QDir().rmdir(a);
+        log << text(a) << std::endl;
+    }
+    log << kRuleLine << std::endl;
+}
+
+void LoadAllInformation(const QString& userFolder, AddonTable& table, std::ostream& log)
+{
+    const QString a = userFolder + kAddonsFolder;
+    log << "Loading Addons..." << std::endl;
+    for (sAddon& addon : table)
+        addon = sAddon{};
+
+    const QStringList packages = filesIn(a, QStringLiteral("*") + QStringLiteral(".oraddon"));
+    const int count = std::min<int>(kMaxAddons, int(packages.size()));
+    for (int k = 0; k < count; ++k) {
+        sAddon& addon = table[size_t(k)];
+        LoadToStructure(a + packages[k], &addon);
+        if (!IsCompatible(addon)) {
+            addon.iStatus = 1;
+        } else {
+            const QSettings ini(listFileOf(a, packages[k]), QSettings::IniFormat);
+            if (ini.contains(QStringLiteral("Amount")) && readInt(ini, QStringLiteral("Amount")) >= 1) {
+                addon.iStatus = 0;
+                addon.bValid = true;
+                const int n = entryCount(ini);
+                for (int j = 0; j < n; ++j) {
+                    const QString checkKey = QStringLiteral("checksize%1").arg(j);
+                    if (!ini.contains(checkKey) || !readBool(ini, checkKey))
+                        continue;
+                    const QString path = readString(ini, QStringLiteral("name%1").arg(j));
+                    const QString sizeKey = QStringLiteral("size%1").arg(j);
+                    // A checked entry without a recorded size cannot be
+                    // vouched for: it counts as changed.
+                    const bool hasSize = ini.contains(sizeKey);
+                    const int recorded = hasSize ? readInt(ini, sizeKey) : -1;
+                    const int actual = recordedStyleSize(path);
+                    if (!hasSize || recorded != actual) {
+                        addon.bValid = false;
+                        addon.iStatus = 2;
+                        log << " Addon File " << text(path) << " -> wrong size: " << recorded << "/" << actual
+                            << std::endl;
+                        break;
+                    }
+                }
+            }
+        }
+        log << " Addon '" << text(addon.strName) << (addon.bValid ? "' accepted" : "' rejected") << std::endl;
+    }
+    log << kRuleLine << std::endl;
+}
+} // namespace Addons

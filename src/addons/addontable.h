@@ -1,0 +1,54 @@
+// The installed add-on table: one record per package copy in the per-user
+// "Addons/" folder, filled once at start-up, and the start-up clean-up of
+// payload files that no installed add-on lists any more.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <ostream>
+
+struct sAddon {
+    bool bValid = false;
+    QString strName;
+    bool bTextures2D = false;
+    bool bTextures3D = false;
+    bool bTexturesAN = false;
+    bool bTexturesLI = false;
+    bool bTexturesNAT = false;
+    bool bTexturesCD0 = false;
+    bool bTexturesCD2 = false;
+    QString strXmlName;
+    QString strSettings;
+    QString strTextures;
+    QString strXml;
+    QString strPresetPrefix;
+    int iAddonVersion = -1;
+    int iFamily = -1;
+    int iMajorVersion = -1;
+    int iMinorVersion = -1;
+    int iBuildVersion = -1;
+    int iHash = 0;
+    // 0 accepted or not checked, 1 incompatible, 2 a size-checked file has changed.
+    int iStatus = 0;
+};
+
+namespace Addons
+{
+constexpr int kMaxAddons = 128;
+using AddonTable = std::array<sAddon, kMaxAddons>;
+
+// Program family and version (2.24.2872) the add-ons are checked against.
+constexpr int kProgramFamily = 10;
+constexpr long long kProgramVersion = 22402872;
+
+// Reset record, then every key of the package at `path` that it holds.
+void LoadToStructure(const QString& path, sAddon* addon);
+// Family 10 and a required version not above the program's own; the
+// version number is formed in 64 bits, so huge parts cannot wrap around.
+bool IsCompatible(const sAddon& addon);
+
+// `userFolder` ends in "/"; the add-on folders lie in its "Addons/".
+void CleanupFiles(const QString& userFolder, std::ostream& log);
+void LoadAllInformation(const QString& userFolder, AddonTable& table, std::ostream& log);
+} // namespace Addons
