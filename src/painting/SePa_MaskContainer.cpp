@@ -439,6 +439,8 @@ void CSePa_MaskContainer::OnSelectMask(D const& rMask)
         return;
     m_SelectedMask = rMask;
     RefreshSelectedMaskImage();
+    if (m_fnRecomputeResult)
+        m_fnRecomputeResult();
     emit SigUpdate(17u); // canvas picture and mask panel
 }
 

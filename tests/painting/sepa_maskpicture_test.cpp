@@ -88,6 +88,16 @@ protected:
         return std::vector<unsigned short>(mask.GetData(), mask.GetData() + size_t(kW) * kH);
     }
 
+    // Selects a mask, fills it with a ramp and saves it as "mask.tiff".
+    std::vector<unsigned short> SaveRampedMask()
+    {
+        m_Masks.OnSelectMask(kExpose);
+        std::vector<unsigned short> grey = Ramp();
+        AnswerSave(Path(QStringLiteral("mask.tiff")));
+        m_Masks.SaveSelectedMask();
+        return grey;
+    }
+
     QTemporaryDir m_Home;
     QByteArray m_OldHome;
     std::unique_ptr<HDRMainWindow> m_Window;
@@ -99,11 +109,8 @@ protected:
 
 TEST_F(SePaMaskPicture, SavedMaskReadsBackAsTheSameGreyValues)
 {
-    m_Masks.OnSelectMask(kExpose);
-    const std::vector<unsigned short> grey = Ramp();
+    const std::vector<unsigned short> grey = SaveRampedMask();
     const QString path = Path(QStringLiteral("mask.tiff"));
-    AnswerSave(path);
-    m_Masks.SaveSelectedMask();
     EXPECT_EQ(m_Asked, 1);
     EXPECT_EQ(m_Caption, QStringLiteral("Maske speichern"));
     ASSERT_TRUE(QFileInfo::exists(path));
@@ -157,11 +164,8 @@ TEST_F(SePaMaskPicture, NothingWrittenWithoutMaskOrAnswer)
 
 TEST_F(SePaMaskPicture, SavedMaskLoadsBackIntoAnotherMask)
 {
-    m_Masks.OnSelectMask(kExpose);
-    const std::vector<unsigned short> grey = Ramp();
+    const std::vector<unsigned short> grey = SaveRampedMask();
     const QString path = Path(QStringLiteral("mask.tiff"));
-    AnswerSave(path);
-    m_Masks.SaveSelectedMask();
     ASSERT_TRUE(QFileInfo::exists(path));
 
     m_Masks.OnSelectMask(kSharpen);
