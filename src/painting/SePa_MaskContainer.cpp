@@ -439,6 +439,8 @@ void CSePa_MaskContainer::OnSelectMask(D const& rMask)
         return;
     m_SelectedMask = rMask;
     RefreshSelectedMaskImage();
+    if (m_fnRecomputeResult)
+        m_fnRecomputeResult();
     emit SigUpdate(17u); // canvas picture and mask panel
 }
 
@@ -733,4 +735,16 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     mask.m_pParam->bActive = true;
     RefreshSelectedMaskImage();
     return true;
+}
+
+void CSePa_MaskContainer::SaveSelectedMask() const
+{
+    if (!IsMaskSelected() || g_pHDRMainWindow == nullptr)
+        return;
+    CSePa_MaskBuffer const& mask = AccessMaskBuffer(m_SelectedMask);
+    if (!mask.HasData())
+        return;
+    const int w = mask.GetSize().width(), h = mask.GetSize().height();
+    std::cout << "CSePa_MaskContainer::SaveSelectedMask() -> Resolution: " << w << "/" << h << std::endl;
+    g_pHDRMainWindow->SaveGrey16BufferToImage(w, h, mask.GetData());
 }

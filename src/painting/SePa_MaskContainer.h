@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -87,6 +88,9 @@ public:
     // Tint of the display pictures; the display panel hands in its mask colour.
     void SetMaskColor(QColor const& color) { m_MaskColor = color; }
     QColor const& GetMaskColor() const { return m_MaskColor; }
+    // How a new selection brings the effect preview up to date; the editor hands in
+    // its painter's whole-picture recompute.
+    void SetResultRecompute(std::function<void()> fn) { m_fnRecomputeResult = std::move(fn); }
 
     void CopySelectedMaskToUndo();
     bool CopyUndoToSelectedMask();
@@ -103,6 +107,8 @@ public:
     bool PerformOnSelectedMask(EMaskOperations operation, bool bStrong);
     // Replaces the selected mask by a picture file the user chooses.
     bool LoadToSelectedMask();
+    // Writes the selected mask as a grey picture file the user chooses.
+    void SaveSelectedMask() const;
 
     void tSave(QSettings& settings, QString const& strFolder) const;
     void tLoad(QSettings& settings, QString const& strFolder, QPair<int, int>& version);
@@ -162,6 +168,7 @@ protected:
     std::array<std::unique_ptr<SSePa_MaskParam>, ePARAM_COUNT> m_apMaskParam;
     std::unique_ptr<SSePa_MaskBufferParam> m_pFallbackBufferParam;
     QColor m_MaskColor = QColor(255, 0, 0);
+    std::function<void()> m_fnRecomputeResult;
 
 private:
     // A mask of an opened editor is selected and holds pixels.

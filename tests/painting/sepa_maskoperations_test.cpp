@@ -137,17 +137,28 @@ TEST_F(SePaMaskOperations, NothingWithoutSelectedMaskWithData)
     CSePa_MaskContainer closed(nullptr);
     closed.tCreateMasks(CSize(4, 4));
     QSignalSpy spy(&closed, &CSePa_MaskContainer::SigUpdate);
+    bool recomputed = false;
+    closed.SetResultRecompute([&] { recomputed = true; });
     closed.OnSelectMask(kExpose);
     EXPECT_EQ(spy.count(), 0);
+    EXPECT_FALSE(recomputed);
     EXPECT_FALSE(closed.IsMaskSelected());
 }
 
 TEST_F(SePaMaskOperations, DisplayPicturesWholeAndAroundTheBrush)
 {
     QSignalSpy spy(&m_Masks, &CSePa_MaskContainer::SigUpdate);
+    // The effect preview is recomputed once per selection, before the panels hear of it.
+    int recomputed = 0;
+    m_Masks.SetResultRecompute([&] {
+        EXPECT_EQ(spy.count(), 0);
+        ++recomputed;
+    });
     m_Masks.SetMaskColor(QColor(255, 128, 0));
     std::fill(Selected().GetData(), Selected().GetData() + 24 * 16, 0x8000);
     m_Masks.OnSelectMask(kExpose);
+    EXPECT_EQ(recomputed, 1);
+    m_Masks.SetResultRecompute({});
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toUInt(), 17u);
     QImage const& image = m_Masks.GetSelectedMaskImage();
