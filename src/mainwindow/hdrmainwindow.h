@@ -200,8 +200,7 @@ public:
     QString AddonGetXmlName(int index) const;
     QString AddonGetPresetPrefix(int index) const;
     // One texture file into one engine slot, when the slot is needed.
-    void LoadTexture(QString name, int slot, int width, int height, int itemSize, int type, int reserved,
-                     int eightBit);
+    void LoadTexture(QString name, int slot, int width, int height, int itemSize, int type, int reserved, int eightBit);
     void FreeAllTextures();
     void LoadAllTexturesIfNeeded();
     void LoadAllTextures();

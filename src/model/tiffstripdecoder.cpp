@@ -1,7 +1,7 @@
 #include "tiffstripdecoder.h"
 
-#include "tiffhandle.h"
 #include "VX_parallel.h"
+#include "tiffhandle.h"
 
 #include <QFile>
 #include <QThread>
