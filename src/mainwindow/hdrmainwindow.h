@@ -853,6 +853,11 @@ private:
     // take from the windows; called once by the constructor.
     void InstallSeams();
     void UninstallSeams();
+    // Writes a grey picture (every step-th sample of grey) as R = G = B with the
+    // save progress window; a file the writer reports but that is not on disk
+    // is reported as a file error.
+    void SaveGreyPicture(const QString& path, const unsigned short* grey, size_t step, int width, int height,
+                         const QString& message, const char* title);
     void OfferRecoveryProject(QString& openPath);
     void LoadProject(const QString& path);
     void BuildFileFilters();
