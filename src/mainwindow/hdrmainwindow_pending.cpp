@@ -14,7 +14,6 @@ void HDRMainWindow::resetInterfaceSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::resetGfxCalcSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::homepage() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::statistic() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::benchmark() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::updateCheckOnMenu() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::about() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::rawformat() { ZO_PENDING_SLOT(); }

@@ -488,13 +488,16 @@ bool HDRMainWindow::resetProject()
         std::cout << dashes.toStdString() << "\n----------------- newProject() -------------------\n"
                   << dashes.toStdString() << std::endl;
 
-    const QList<QWidget*> tools = {m_pAboutWindow,      m_pShortcutWindow,   m_pRawformatWindow,     m_pTMStyleWindow,
-                                   m_pGradientWindow,   m_pHistoryView,      m_pPresetCombineWindow, m_pBenchmarkWindow,
-                                   m_pOptionsWindow,    m_pAlgorithmBrowser, m_pRawModule,           m_pSequencePlayer,
-                                   m_pSelectivePainter, m_pStencilPainter,   m_pGeometryPainter};
+    const QList<QWidget*> tools = {m_pAboutWindow,      m_pShortcutWindow, m_pRawformatWindow,     m_pTMStyleWindow,
+                                   m_pGradientWindow,   m_pHistoryView,    m_pPresetCombineWindow, m_pOptionsWindow,
+                                   m_pAlgorithmBrowser, m_pRawModule,      m_pSequencePlayer,      m_pSelectivePainter,
+                                   m_pStencilPainter,   m_pGeometryPainter};
     for (QWidget* tool : tools)
         if (tool && tool->isVisible())
             tool->close();
+    // The benchmark's own way out reports an unfinished run.
+    if (m_pBenchmarkWindow && m_pBenchmarkWindow->isVisible())
+        m_pBenchmarkWindow->CloseControlled();
     if (m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked())
         m_pShowFullscreenAct->trigger();
     step("CloseControlled()");
