@@ -1,12 +1,14 @@
 // The main window's commands: actions, menus, tool bars, key bindings and title.
 #include "GUI_ComboBox.h"
 #include "cshortcuthelper.h"
+#include "hdrbenchmarkwindow.h"
 #include "hdrexternalprograms.h"
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrshortcutwindow.h"
+#include "hdrstatistic.h"
 #include "pendingslot.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
@@ -155,7 +157,6 @@ private slots:
             {w.m_pResetCalcAct, "resetGfxCalcSettings()"},
             {w.m_pHomepageAct, "homepage()"},
             {w.m_pStatisticAct, "statistic()"},
-            {w.m_pBenchmarkAct, "benchmark()"},
             {w.m_pUpdateCheckAct, "updateCheckOnMenu()"},
             {w.m_pAboutAct, "about()"},
             {w.m_pRawformatWindowAct, "rawformat()"},
@@ -183,6 +184,27 @@ private slots:
             });
             w.m_pHistoryAct->trigger();
             QVERIFY(browserShown);
+        }
+        // The benchmark command counts the opening and runs the window modally.
+        {
+            const int opened = w.m_pHDRStatistic->Value(QStringLiteral("m_iBenchmarkOpened"));
+            bool benchmarkShown = false;
+            QTimer::singleShot(50, [&] {
+                benchmarkShown = QApplication::activeModalWidget() == w.m_pBenchmarkWindow;
+                if (QApplication::activeModalWidget())
+                    QApplication::activeModalWidget()->close();
+            });
+            w.m_pBenchmarkAct->trigger();
+            QVERIFY(benchmarkShown);
+            QCOMPARE(w.m_pHDRStatistic->Value(QStringLiteral("m_iBenchmarkOpened")), opened + 1);
+            // A project reset ends a running benchmark the controlled way: it reports the cancel.
+            QStringList reports;
+            HDRBenchmarkWindow::SetReportHook([&](const QString& key) { reports << key; });
+            const auto unhook = qScopeGuard([] { HDRBenchmarkWindow::SetReportHook(nullptr); });
+            w.m_pBenchmarkWindow->show();
+            QVERIFY(w.resetProject());
+            QVERIFY(!w.m_pBenchmarkWindow->isVisible());
+            QCOMPARE(reports, QStringList({QStringLiteral("0582_BenchmarkCancelled")}));
         }
         // A send-to entry makes its slot the current one (nothing to send yet).
         {
