@@ -13,17 +13,12 @@ void HDRMainWindow::properties() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::resetInterfaceSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::resetGfxCalcSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::homepage() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::statistic() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::updateCheckOnMenu() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::about() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::rawformat() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::styleSheetActClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::importAddonClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::removeAddonClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::infoAddonClicked() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::korvaxLogo() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::TonemappingStyleModeFromSettings() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::setDefaultWelcomeTextWithBackground() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::exifDockClosed() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::histogramDockClosed() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::infoDockClosed() { ZO_PENDING_SLOT(); }
@@ -37,9 +32,6 @@ void HDRMainWindow::alignRotateClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::alignZoomClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::alignDetailClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::alignMikroClicked() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::getDownloadedWelcomeText() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::getDownloadedVersionText() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::getDownloadedStatText() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::paintPanoramaClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::SetPaintPanoramaActionByMode() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::OnImageCrop() { ZO_PENDING_SLOT(); }
