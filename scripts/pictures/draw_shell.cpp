@@ -1,11 +1,13 @@
-// Draws the benchmark's pictures into src/resources/images: the 2560 x 512
-// source picture (five 512 x 512 panels, each two exposures of the test
-// brackets one above the other), the five 16 x 16 star pictures of the rating
-// and the 63 x 63 speedometer dial.
+// Draws the application shell's pictures: into src/resources/images the
+// benchmark's 2560 x 512 source picture (five 512 x 512 panels, each two
+// exposures of the test brackets one above the other), the five 16 x 16 star
+// pictures of the rating and the 63 x 63 speedometer dial; into the bundle's
+// images folder the start page's picture "brovaback.png".
 // Build and run from the repository root:
-//   g++ -std=c++20 -fPIC scripts/pictures/draw_benchmark.cpp -o /tmp/draw_benchmark \
-//       $(pkg-config --cflags --libs Qt6Gui) && QT_QPA_PLATFORM=offscreen /tmp/draw_benchmark
+//   g++ -std=c++20 -fPIC scripts/pictures/draw_shell.cpp -o /tmp/draw_shell \
+//       $(pkg-config --cflags --libs Qt6Gui) && QT_QPA_PLATFORM=offscreen /tmp/draw_shell
 #include <QColor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -132,6 +134,34 @@ QImage dial()
     p.drawEllipse(centre, 2.5, 2.5);
     return image;
 }
+// The start page's picture: an aperture and the program's name in the
+// interface's greys, on a transparent ground so any background colour shows.
+QImage startBackground()
+{
+    QImage image(420, 260, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF centre(210, 100);
+    p.setPen(QPen(QColor(120, 120, 124), 3.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, 70, 70);
+    // Six aperture blades as lines tangent to the inner opening.
+    p.setPen(QPen(QColor(150, 150, 156), 2.0));
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3.0;
+        const QPointF inner(centre.x() + 28 * std::cos(a), centre.y() + 28 * std::sin(a));
+        const double b = a + M_PI / 2.0;
+        p.drawLine(inner, QPointF(inner.x() + 62 * std::cos(b), inner.y() + 62 * std::sin(b)));
+    }
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(30);
+    font.setWeight(QFont::Light);
+    p.setFont(font);
+    p.setPen(QColor(170, 170, 176));
+    p.drawText(QRectF(0, 190, 420, 50), Qt::AlignCenter, QStringLiteral("Zarn Orvella 2"));
+    return image;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -146,5 +176,6 @@ int main(int argc, char** argv)
     for (const auto& s : stars)
         ok = save(star(s.share), folder + QLatin1String(s.name) + QStringLiteral(".png")) && ok;
     ok = save(dial(), folder + QStringLiteral("Tacho.png")) && ok;
+    ok = save(startBackground(), QStringLiteral("src/resources/bundle/images/brovaback.png")) && ok;
     return ok ? 0 : 1;
 }
