@@ -196,6 +196,9 @@ public:
 
     // ---- Add-ons and textures (hdrmainwindow_addons.cpp).
     void AddonLoadToStructure(QString path, sAddon* addon);
+    // Imports the package at path (a dialog's choice or a dropped file); every
+    // outcome is shown to the user.
+    void AddonImport(QString path);
     bool AddonIsValid(int index) const;
     QString AddonGetXmlName(int index) const;
     QString AddonGetPresetPrefix(int index) const;

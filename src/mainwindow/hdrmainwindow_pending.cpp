@@ -15,9 +15,6 @@ void HDRMainWindow::resetGfxCalcSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::homepage() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::rawformat() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::styleSheetActClicked() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::importAddonClicked() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::removeAddonClicked() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::infoAddonClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::TonemappingStyleModeFromSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::exifDockClosed() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::histogramDockClosed() { ZO_PENDING_SLOT(); }
