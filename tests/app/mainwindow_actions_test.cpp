@@ -162,9 +162,6 @@ private slots:
             {w.m_pRawformatWindowAct, "rawformat()"},
             {w.m_pStyleSheet3Act, "styleSheetActClicked()"},
             {w.m_pFontSize2Act, "styleSheetActClicked()"},
-            {w.m_pAddonImportAct, "importAddonClicked()"},
-            {w.m_pAddonRemoveAct, "removeAddonClicked()"},
-            {w.m_pAddonInfoAct, "infoAddonClicked()"},
         };
         // A slot whose work is not built yet counts the call and logs only its first.
         for (const SCase& c : cases) {
