@@ -632,26 +632,20 @@ void HDRPositionPicker::mouseRelease(float, float)
 
 // ---------------------------------------------------------------- picking on the main preview
 
-void HDRPositionPicker::pipetteButtonClicked()
+void HDRPositionPicker::PickButtonClicked(QToolButton* button, bool& underPointer)
 {
-    if (m_bPipetteUnderPointer) {
+    if (underPointer) {
         // This click ended the pick; it must not start another one.
-        m_bPipetteUnderPointer = false;
-        m_pPipetteButton->setChecked(false);
-    } else if (m_pPipetteButton->isChecked()) {
+        underPointer = false;
+        button->setChecked(false);
+    } else if (button->isChecked()) {
         CGlobalState::Activate(this);
     }
 }
 
-void HDRPositionPicker::OnPositionButtonClicked()
-{
-    if (m_bPositionUnderPointer) {
-        m_bPositionUnderPointer = false;
-        m_pPositionButton->setChecked(false);
-    } else if (m_pPositionButton->isChecked()) {
-        CGlobalState::Activate(this);
-    }
-}
+void HDRPositionPicker::pipetteButtonClicked() { PickButtonClicked(m_pPipetteButton, m_bPipetteUnderPointer); }
+
+void HDRPositionPicker::OnPositionButtonClicked() { PickButtonClicked(m_pPositionButton, m_bPositionUnderPointer); }
 
 void HDRPositionPicker::eventActivate()
 {

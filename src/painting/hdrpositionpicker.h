@@ -145,7 +145,9 @@ protected:
 private:
     void CreateSplineWidgets(ESplineMode splineMode);
     void SetCombosToCustom();
-    // Picks from the main preview's label; false when the press is not one.
+    // The pipette or position button: arms the pick, unless its click is the one that ended it.
+    void PickButtonClicked(QToolButton* button, bool& underPointer);
+    // Picks from the main preview's label; nothing outside its picture.
     void PickFromPreview(QObject* watched, QMouseEvent* event);
     int UsedPoints() const;
 

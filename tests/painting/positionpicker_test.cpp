@@ -1,5 +1,6 @@
 // The position picker: series-dependent sizes, the corrections of user
 // edits, hover and drag in the box, colours, and the drawing of the box.
+#include "VX_init.h"
 #include "exposureseries.h"
 #include "hdrpositionpicker.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -349,6 +351,14 @@ TEST(PositionPicker, BoxIsGreyWithoutASeries)
 // ZO_SCREENSHOT_DIR set (a folder) they are written there as "position_pickers.png".
 TEST(PositionPicker, KindsOverARealPicture)
 {
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
+    if (!folder.isEmpty()) {
+        // As the program shows them: the engine's colour disc is drawn at its
+        // start, the icons come from the program's theme. Only for the picture,
+        // so that the suite's other tests keep their engine as they find it.
+        VX_UI_StartEngine("", 4);
+        QIcon::setThemeName(QStringLiteral("silk"));
+    }
     int w = 0, h = 0;
     const std::vector<uint16_t> picture =
         testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/venice.exr", w, h);
@@ -399,7 +409,6 @@ TEST(PositionPicker, KindsOverARealPicture)
             distinct += box.pixel(x, y) != first;
     EXPECT_GT(distinct, 100);
 
-    const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
     if (!folder.isEmpty()) {
         EXPECT_TRUE(host.grab().save(QDir(folder).filePath(QStringLiteral("position_pickers.png"))));
     }
