@@ -314,6 +314,29 @@ def texture_select():
     return svg22('<rect x="3.5" y="3.5" width="17" height="17" fill="none" stroke="%s"/>' % FG + cells)
 
 
+def position_picker():
+    # Picks a position on the preview: a cross hair over a target ring.
+    return svg22('<circle cx="11" cy="11" r="5.5" fill="none" stroke="%s" stroke-width="1.5"/>\n'
+                 '<path d="M11 2 V8 M11 14 V20 M2 11 H8 M14 11 H20" stroke="%s" stroke-width="1.5"/>\n'
+                 '<circle cx="11" cy="11" r="1.5" fill="%s"/>' % (FG, FG, ACCENT))
+
+
+def spline_exchange(kind):
+    # A tone curve and where it goes: to or from the curve clipboard, into or out of a file.
+    curve = ('<path d="M2.5 15.5 C6 15.5 6.5 4.5 11.5 4.5" fill="none" stroke="%s" stroke-width="1.6"/>\n'
+             '<circle cx="2.5" cy="15.5" r="1.4" fill="%s"/><circle cx="11.5" cy="4.5" r="1.4" fill="%s"/>\n'
+             % (FG, FG, FG))
+    if kind in ('toClipboard', 'fromClipboard'):
+        holder = ('<rect x="12.5" y="9.5" width="8" height="11" rx="1" fill="#3b4045" stroke="%s"/>\n'
+                  '<rect x="14.5" y="8" width="4" height="3" rx="0.8" fill="%s"/>\n' % (FG, FG))
+    else:
+        holder = ('<path d="M12.5 9.5 H17.5 L20.5 12.5 V20.5 H12.5 Z" fill="#3b4045" stroke="%s"/>\n' % FG)
+    arrow_in = '<path d="M16.5 12 V18.5 M14.3 16.2 L16.5 18.5 L18.7 16.2" fill="none" stroke="%s" stroke-width="1.5"/>'
+    arrow_out = '<path d="M16.5 18.5 V12 M14.3 14.3 L16.5 12 L18.7 14.3" fill="none" stroke="%s" stroke-width="1.5"/>'
+    arrow = arrow_in if kind in ('toClipboard', 'save') else arrow_out
+    return svg22(curve + holder + arrow % ACCENT)
+
+
 def blend_browser():
     # Layer blend modes: two overlapping layers and their mixed part.
     return svg22('<circle cx="8.5" cy="9" r="5.5" fill="%s" fill-opacity="0.55"/>\n'
@@ -523,6 +546,11 @@ def theme():
         'SP_open': bake(breeze('actions/draw-freehand')),
         'StencilView': bake(breeze('actions/layer-visible-on')),
         'Pipette': bake(breeze('actions/color-picker')),
+        'PositionPicker': position_picker(),
+        'Spline_toClipboard': spline_exchange('toClipboard'),
+        'Spline_fromClipboard': spline_exchange('fromClipboard'),
+        'Spline_save': spline_exchange('save'),
+        'Spline_load': spline_exchange('load'),
         'Gallery': bake(breeze('places/folder-pictures')),
         'AnimWeb': badge('actions/globe', '&#9654;'),
         'PresetFavourite': bake(breeze('emblems/emblem-favorite')),
