@@ -9,12 +9,16 @@
 
 #include <QCursor>
 #include <QEnterEvent>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 namespace
 {
@@ -415,24 +419,34 @@ void CStencilLabel::FindBestMatch(unsigned int i)
     SStencilData data = m_apStencils[i]->GetData();
     if (!data.bFindBestMatch)
         return;
-    SStencilRawData const* pRaw = GetStencilRawData();
+    // The search's own copy: a repaint while it runs rebuilds the label's record.
+    const auto pRaw = std::make_unique<SStencilRawData>(*GetStencilRawData());
     if (i >= pRaw->uiNumStencils)
         return;
     const QSize picture = m_pPainter->GetImageSize();
     float fX = -1.0f;
     float fY = -1.0f;
-    int iResult;
-    {
-        // A search over a large picture can take a while: the progress window
-        // appears once it outlasts the delay. Inside a running operation its
-        // progress thread already shows.
-        std::unique_ptr<HDRProgressThread> pProgress;
-        if (!HDRProgressThread::s_pInstance)
-            pProgress = std::make_unique<HDRProgressThread>(1, SearchProgressDelay());
+    // A search over a large picture can take many seconds. It runs on a thread
+    // of its own while this thread keeps the progress window's events going
+    // (no user input), so the window appears once the search outlasts the
+    // delay; inside a running operation its progress thread already shows.
+    std::unique_ptr<HDRProgressThread> pProgress;
+    if (!HDRProgressThread::s_pInstance)
+        pProgress = std::make_unique<HDRProgressThread>(1, SearchProgressDelay());
+    const unsigned short* pImage = m_pPainter->GetImage();
+    std::atomic<int> iResult{-1};
+    std::unique_ptr<QThread> pSearch(QThread::create([&] {
         iResult =
             VX_MT_StencilFindBestMatch(int(pRaw->uiNumStencils), int(i), pRaw->afDstX, pRaw->afDstY, pRaw->afRadiusRel,
-                                       picture.width(), 1.0f, picture.height(), m_pPainter->GetImage(), &fX, &fY);
-    }
+                                       picture.width(), 1.0f, picture.height(), pImage, &fX, &fY);
+    }));
+    QEventLoop loop;
+    connect(pSearch.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    pSearch->start();
+    if (!pSearch->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    pSearch->wait();
+    pProgress.reset();
     if (iResult == 0)
         data.ptSrcPosRel = QPointF(double(fX), double(fY));
     else

@@ -225,6 +225,55 @@ TEST(StencilPainter, MovesByKeyTable)
     EXPECT_NEAR(f.painter.GetStencilData(0).ptSrcPosRel.y(), 0.1, 1e-6);
 }
 
+// Answers the next question box with the button of that text; notes its title.
+void Answer(QString const& button, QString* title)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, button, title] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *title = box->windowTitle();
+        for (QPushButton* b : box->findChildren<QPushButton*>())
+            if (b->text() == button) {
+                b->click();
+                return;
+            }
+        box->done(0);
+    });
+    poll->start(10);
+}
+
+TEST(StencilPainter, DeletionsAskFirst)
+{
+    PainterFixture f(400, 300);
+    for (unsigned int i = 0; i < 3; ++i)
+        f.painter.SetStencilData(i, F::Data({0.2 + 0.2 * i, 0.5}, {0.5, 0.2}, 0.02f));
+    f.View()->Select(1);
+    f.painter.OnUpdate();
+    QString title;
+    struct {
+        QString answer;
+        void (CStencilPainter::*slot)();
+        QString title;
+        unsigned int left;
+    } const cases[] = {
+        {QStringLiteral("Nein"), &CStencilPainter::OnDeleteSelected, QStringLiteral("Korrektur löschen"), 3},
+        {QStringLiteral("Ja"), &CStencilPainter::OnDeleteSelected, QStringLiteral("Korrektur löschen"), 2},
+        {QStringLiteral("Nein"), &CStencilPainter::OnDeleteAll, QStringLiteral("Alle Korrekturen löschen"), 2},
+        {QStringLiteral("Ja"), &CStencilPainter::OnDeleteAll, QStringLiteral("Alle Korrekturen löschen"), 0},
+    };
+    for (auto const& c : cases) {
+        Answer(c.answer, &title);
+        (f.painter.*c.slot)();
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(f.painter.GetNumStencils(), c.left) << c.answer.toStdString();
+    }
+    EXPECT_FALSE(f.painter.m_pDeleteAllButton->isEnabled());
+}
+
 class RecordingPainter : public CStencilPainter
 {
 public:
