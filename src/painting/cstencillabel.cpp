@@ -442,10 +442,12 @@ void CStencilLabel::FindBestMatch(unsigned int i)
     }));
     QEventLoop loop;
     connect(pSearch.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    m_bSearching = true;
     pSearch->start();
     if (!pSearch->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     pSearch->wait();
+    m_bSearching = false;
     pProgress.reset();
     if (iResult == 0)
         data.ptSrcPosRel = QPointF(double(fX), double(fY));

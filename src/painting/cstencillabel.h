@@ -61,6 +61,8 @@ public:
     bool IsPanning() const { return m_bPanning; }
     bool IsMouseInside() const { return m_bMouseInside; }
     CImagePosRel const& MousePosRel() const { return m_MousePosRel; }
+    // A source search is running (the engine is busy; events still arrive).
+    bool IsSearching() const { return m_bSearching; }
 
     // ---- stencils
     unsigned int GetNumStencils() const;
@@ -142,4 +144,5 @@ private:
     double m_dCenterSpanX = 0.0;
     double m_dCenterSpanY = 0.0;
     CImagePosRel m_MousePosRel;
+    bool m_bSearching = false;
 };

@@ -352,6 +352,9 @@ QPixmap const* CStencilPainter::GetPixmap(unsigned int i)
     if (i >= 2 || !m_WorkBuffer.IsCreated() || !m_DisplayBuffer.IsCreated() || !m_apPixmapCreators[0] ||
         !m_apPixmapCreators[1] || !HasImage())
         return nullptr;
+    // While a search runs the engine is busy: a repaint shows what there is.
+    if (m_pView->IsSearching())
+        return &m_apPixmapCreators[i]->m_Pixmap;
     if (m_bPixmapDirty) {
         RebuildPixmap(0);
         m_bPixmapDirty = false;
