@@ -375,6 +375,43 @@ BRUSHES = {
 STYLE_SWATCHES = ['#635f67', '#67675f', '#676767', '#bfbfbf', '#5f5f67', '#6f5f5f', '#6f675f']
 
 
+def stencil(kind):
+    """The stencil painter's buttons: a solid destination disc, a dashed source disc."""
+    dst = '<circle cx="14" cy="13" r="5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG
+    src = '<circle cx="6.5" cy="7" r="4" fill="none" stroke="%s" stroke-width="1.5" stroke-dasharray="2 1.6"/>\n' % FG
+    cross = ('<path d="M%g %g l5 5 M%g %g l-5 5" stroke="%s" stroke-width="2" stroke-linecap="round"/>')
+    if kind == 'new':
+        return svg22('<circle cx="10" cy="11" r="6.5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<path d="M17 13 v7 M13.5 16.5 h7" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % ACCENT)
+    if kind == 'active':
+        # A scratch covered by a patch.
+        return svg22('<path d="M2 19 L20 3" stroke="%s" stroke-width="1.5" stroke-linecap="round"/>\n' % RED +
+                     '<circle cx="11" cy="11" r="5.5" fill="#7f8c8d" stroke="%s" stroke-width="1.5"/>' % FG)
+    if kind == 'sources':
+        return svg22(src + dst + '<path d="M9.5 9.5 L10.8 10.5" stroke="%s" stroke-width="1.5"/>' % ACCENT)
+    if kind == 'variation':
+        return svg22('<rect x="3" y="3" width="16" height="16" rx="1" fill="#3b4045" stroke="%s"/>\n' % FG +
+                     '<path d="M4 14 L8 8 L11 12 L14 6 L18 11" fill="none" stroke="#ffffff" stroke-width="1.2" '
+                     'stroke-linejoin="round"/>')
+    if kind == 'recalc':
+        return svg22('<path d="M17.5 8 A7 7 0 1 0 18 13" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<path d="M18.5 3 v5.5 h-5.5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<circle cx="11" cy="11" r="2.5" fill="none" stroke="%s" stroke-width="1.2" '
+                     'stroke-dasharray="1.5 1"/>' % ACCENT)
+    if kind == 'bestmatch':
+        return svg22('<circle cx="9" cy="9" r="6" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<path d="M13.5 13.5 L19.5 19.5" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>\n' % FG +
+                     '<circle cx="9" cy="9" r="3" fill="none" stroke="%s" stroke-width="1.2" '
+                     'stroke-dasharray="1.5 1"/>' % ACCENT)
+    if kind == 'delete':
+        return svg22('<circle cx="9" cy="9" r="6" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     cross % (13, 13, 18, 13, RED))
+    if kind == 'deleteall':
+        return svg22(src + '<circle cx="10" cy="10" r="4.5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     cross % (13, 13, 18, 13, RED))
+    raise ValueError(kind)
+
+
 def theme():
     t = {
         # Project and documents
@@ -545,6 +582,14 @@ def theme():
         'StrukturSetValue': weights(False),
         'SP_open': bake(breeze('actions/draw-freehand')),
         'StencilView': bake(breeze('actions/layer-visible-on')),
+        'StencilNew': stencil('new'),
+        'StencilActive': stencil('active'),
+        'StencilShowSources': stencil('sources'),
+        'StencilShowVariation': stencil('variation'),
+        'StencilRecalcAll': stencil('recalc'),
+        'StencilBestMatch': stencil('bestmatch'),
+        'StencilDelete': stencil('delete'),
+        'StencilDeleteAll': stencil('deleteall'),
         'Pipette': bake(breeze('actions/color-picker')),
         'PositionPicker': position_picker(),
         'Spline_toClipboard': spline_exchange('toClipboard'),

@@ -552,6 +552,9 @@ bool HDRMainWindow::resetProject()
 
     if (m_pTimelineDock)
         m_pTimelineDock->Reset();
+    // The stencils belong to the project that ends here.
+    if (m_pStencilPainter)
+        m_pStencilPainter->Clear();
     step("Reset SubWindows");
     m_pSaveProjectAct->setEnabled(false);
     m_pSaveProjectAsAct->setEnabled(false);
