@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -206,6 +207,24 @@ TEST_F(AddonImportTest, RemovalDeletesOnlyListedFilesInsideTheAddonFolders)
     EXPECT_FALSE(QFile::exists(A() + "textures/stone.dat"));
     // A second removal finds no list: nothing removed.
     EXPECT_FALSE(Addons::Remove("pack.oraddon", U()).listFound);
+}
+
+// The sample texture package the texture tool writes imports and is accepted.
+TEST_F(AddonImportTest, GeneratedTexturePackageImports)
+{
+    const QString out = m_dir.path() + "/samples";
+    QProcess tool;
+    tool.start(QStringLiteral(ZO_MAKE_TEXTURES), {"samples", out, "nat"});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const Addons::SImportResult r = Addons::Import(out + "/ZarnTextures_nat/ZarnTextures_nat.oraddon", U());
+    ASSERT_EQ(r.outcome, Addons::SImportResult::eImported);
+    EXPECT_GT(r.installed.size(), 2); // package, description entry, the textures
+    Addons::AddonTable table;
+    std::ostringstream log;
+    Addons::LoadAllInformation(U(), table, log);
+    EXPECT_TRUE(table[0].bValid) << log.str();
+    EXPECT_TRUE(table[0].bTexturesNAT);
 }
 
 TEST_F(AddonImportTest, Report)
