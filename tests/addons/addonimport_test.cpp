@@ -169,12 +169,9 @@ TEST_F(AddonImportTest, FailedCopyChangesNothingInstalled)
     ASSERT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eImported);
     const QString installedList = A() + "pack.ini";
     const QDateTime listTime = QFileInfo(installedList).lastModified();
-    // A payload file that cannot be read: the copy fails.
+    // A staging name that is taken by a folder: that copy fails (also for root).
     write(P() + "presets/c.ini", "[General]\nc=1\n");
-    QFile::setPermissions(P() + "presets/c.ini", QFileDevice::Permissions());
-    QFile probe(P() + "presets/c.ini");
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that read any file";
+    ASSERT_TRUE(QDir().mkpath(A() + "settings/c.ini.zo-import"));
     write(P() + "tex/stone.dat", QByteArray(200, 'y'));
     EXPECT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eFailed);
     EXPECT_EQ(QFileInfo(A() + "textures/stone.dat").size(), 96);
