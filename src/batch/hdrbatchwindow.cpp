@@ -555,44 +555,34 @@ void HDRBatchWindow::defaultClicked()
 
 // ---------------------------------------------------------------- folders and rescans
 
-void HDRBatchWindow::selectSource()
+void HDRBatchWindow::ChooseFolder(GUI::CLineEdit* field, int pathKind, const QString& title)
 {
-    QString folder = m_pSourceLineEdit->text();
-    const QString optionsFolder =
-        g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_SERIES) : QString();
+    QString folder = field->text();
+    const QString optionsFolder = g_pOptionsWindow ? g_pOptionsWindow->GetPath(pathKind) : QString();
     if (folder.isEmpty()) {
         if (g_pHDRMainWindow)
             folder = g_pHDRMainWindow->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
         if (!optionsFolder.isEmpty())
             folder = optionsFolder;
     }
-    const QString chosen = HDRFileDialogs::GetExistingDirectory(this, tr("Quellpfad auswählen"), folder);
+    const QString chosen = HDRFileDialogs::GetExistingDirectory(this, title, folder);
     if (chosen.isEmpty())
         return;
     if (optionsFolder.isEmpty() && g_pHDRMainWindow)
         g_pHDRMainWindow->pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), false);
-    m_pSourceLineEdit->setText(QString());
-    m_pSourceLineEdit->setText(chosen);
+    // Emptied first, so that choosing the folder already shown scans it again.
+    field->setText(QString());
+    field->setText(chosen);
+}
+
+void HDRBatchWindow::selectSource()
+{
+    ChooseFolder(m_pSourceLineEdit, HDROptionsWindow::ePATH_SERIES, tr("Quellpfad auswählen"));
 }
 
 void HDRBatchWindow::selectTarget()
 {
-    QString folder = m_pTargetLineEdit->text();
-    const QString optionsFolder =
-        g_pOptionsWindow ? g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_RESULTS) : QString();
-    if (folder.isEmpty()) {
-        if (g_pHDRMainWindow)
-            folder = g_pHDRMainWindow->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
-        if (!optionsFolder.isEmpty())
-            folder = optionsFolder;
-    }
-    const QString chosen = HDRFileDialogs::GetExistingDirectory(this, tr("Zielpfad auswählen"), folder);
-    if (chosen.isEmpty())
-        return;
-    if (optionsFolder.isEmpty() && g_pHDRMainWindow)
-        g_pHDRMainWindow->pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), false);
-    m_pTargetLineEdit->setText(QString());
-    m_pTargetLineEdit->setText(chosen);
+    ChooseFolder(m_pTargetLineEdit, HDROptionsWindow::ePATH_RESULTS, tr("Zielpfad auswählen"));
 }
 
 void HDRBatchWindow::pathChanged(QString)

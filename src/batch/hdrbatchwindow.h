@@ -207,6 +207,8 @@ public:
 
 private:
     void Rescan();
+    // The folder dialog for a folder field: from the field's folder, the options' default or the last one chosen.
+    void ChooseFolder(GUI::CLineEdit* field, int pathKind, const QString& title);
     void UpdateSequenceTitle(int shown);
     void SetSequenceButtonsEnabled(bool enabled);
     // The box that sent the signal being handled and its slot.

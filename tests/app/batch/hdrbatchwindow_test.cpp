@@ -8,6 +8,7 @@
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchpreviewsthread.h"
 #include "hdrbatchwindow.h"
+#include "hdrfiledialogs.h"
 #include "hdrinfodockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -120,6 +122,7 @@ class HDRBatchWindowTest : public QObject
     std::vector<std::unique_ptr<CPostProcessing>> m_presetObjects;
     HDRBatchWindow* m_window = nullptr;
     int m_savedKernelOutput = 0;
+    QString m_savedTheme;
 
     HDRBatchWindow& w() { return *m_window; }
 
@@ -161,12 +164,15 @@ private slots:
     {
         HDROperatorDockWidget::sm_strUserFolder = m_user.path() + "/";
         m_savedKernelOutput = VX_UI_GetShowExecuteKernelOutput();
+        m_savedTheme = QIcon::themeName();
+        QIcon::setThemeName(QStringLiteral("silk"));
     }
 
     void cleanupTestCase()
     {
         HDROperatorDockWidget::sm_strUserFolder.clear();
         VX_UI_SetShowExecuteKernelOutput(m_savedKernelOutput);
+        QIcon::setThemeName(m_savedTheme);
     }
 
     void init()
@@ -322,6 +328,35 @@ private slots:
         QVERIFY(w().m_strScannedSourceFolder.isEmpty());
         QCOMPARE(w().m_pStatusLabel->text(), QStringLiteral("Bitte gültigen Quell & Zielordner wählen..."));
         w().reject();
+    }
+
+    void folderDialogsFillTheirFields()
+    {
+        QTemporaryDir folder;
+        QStringList captions;
+        QString answer = folder.path();
+        HDRFileDialogs::SetHooks({{}, {}, {}, [&](QWidget*, const QString& caption, const QString&) {
+                                      captions << caption;
+                                      return answer;
+                                  }});
+        QSignalSpy edits(w().m_pSourceLineEdit, &QLineEdit::textChanged);
+        w().selectSource();
+        QCOMPARE(w().m_strScannedSourceFolder, folder.path());
+        // The folder already in the field is chosen again: emptied first, it is scanned again.
+        w().selectSource();
+        QCOMPARE(edits.count(), 3);
+        QCOMPARE(w().m_strScannedSourceFolder, folder.path());
+        w().selectTarget();
+        QCOMPARE(w().m_pTargetLineEdit->text(), folder.path());
+        // Cancelled dialogs change nothing.
+        answer.clear();
+        w().selectSource();
+        w().selectTarget();
+        QCOMPARE(w().m_pSourceLineEdit->text(), folder.path());
+        QCOMPARE(w().m_pTargetLineEdit->text(), folder.path());
+        HDRFileDialogs::SetHooks({});
+        QCOMPARE(captions, (QStringList{"Quellpfad auswählen", "Quellpfad auswählen", "Zielpfad auswählen",
+                                        "Quellpfad auswählen", "Zielpfad auswählen"}));
     }
 
     // ---------------------------------------------------------------- the reset and the lists
