@@ -279,6 +279,8 @@ private slots:
             g_pHDRPostProcessingDockWidget->m_bOptimizerPass2 = false;
             const SEngineState before = SEngineState::Now();
             w().m_pOptimizerCheckBox->setChecked(way % 2 == 0);
+            // The check box counts also where the 32-bit output hides it.
+            w().setHDRMode(way % 2 == 0 ? 1 : 0);
             w().setWindowMode(way == 3 ? 1 : 0); // the end button belongs to the browser
             ShowWindow();
             const bool on = way % 2 == 0;
