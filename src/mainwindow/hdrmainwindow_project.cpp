@@ -1,5 +1,6 @@
 // The project: the project file with its data folder, and the project
 // commands new, open, example, save and save as.
+#include "HDRCropWindow.h"
 #include "hdrmainwindow.h"
 
 #include "HDRTimelineDockWidget.h"
@@ -495,6 +496,10 @@ bool HDRMainWindow::resetProject()
     for (QWidget* tool : tools)
         if (tool && tool->isVisible())
             tool->close();
+    if (m_pCropWindow) {
+        m_pCropWindow->CloseControlled();
+        m_pCropWindow->Reset(true, false);
+    }
     if (m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked())
         m_pShowFullscreenAct->trigger();
     step("CloseControlled()");

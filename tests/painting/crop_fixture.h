@@ -19,17 +19,19 @@ public:
     explicit CropLabelFixture(int iW = 800, int iH = 600, int iHandle = 4, float fRatio = -1.0f)
         : window(std::make_unique<CCropWindow>(nullptr, iHandle))
     {
-        window->GetCropData().fAspectRatio = fRatio;
         label = new CCropLabel(window.get());
         const int iB = label->BorderSize();
         label->setFixedSize(iW + 1 + 2 * iB, iH + 1 + 2 * iB);
-        window->resize(label->size());
+        // The dialog's own parts stay underneath; this label covers the window.
+        window->setFixedSize(label->size());
         QPixmap pixmap(iW + 1, iH + 1);
         pixmap.fill(QColor(90, 90, 90));
         label->setPixmap(pixmap);
         // Mouse moves reach a widget only through its shown window.
         window->show();
         (void)QTest::qWaitForWindowExposed(window.get());
+        // Showing the dialog sets the record's ratio from its preset.
+        window->GetCropData().fAspectRatio = fRatio;
         Helper::SRangedRectRel rel;
         rel.Set(0.0f, 0.0f, 1.0f, 1.0f);
         label->SetImageFrameRel(rel);
