@@ -457,6 +457,10 @@ void CCropTopControls::OnAspectValueChanged(int iIdx)
         return;
     if (m_pAspectCombo->currentIndex() != 2)
         m_pAspectCombo->SetCurrentIndex(2, true);
+    // The record follows the combo box: a typed ratio is no longer the named
+    // preset, which a later run would otherwise show beside the typed values.
+    if (m_vecComboRatio.size() > 2 && m_vecComboRatio[2] == CAspectRatio::eRATIO_FREE_AB)
+        m_pCropWindow->GetCropData().aspect.Set(fA, fB, CAspectRatio::eRATIO_FREE_AB);
     m_pCropWindow->SetAspect(fA, fB);
 }
 

@@ -311,7 +311,10 @@ void CCropWindow::SyncData()
 {
     if (m_pTopControls)
         m_pTopControls->SyncData(m_sCropData);
-    if (m_pImageLabel)
+    // A record without a crop leaves the default rectangle: the whole frame
+    // read back through pixel rounding may miss it by a pixel and would count
+    // as a crop.
+    if (m_pImageLabel && m_sCropData.bIsCropUsed)
         m_pImageLabel->Selection()->SetRel(m_sCropData.rRectCropRel);
     if (m_eMode == eMODE_IMAGE && m_pSubtitleControls)
         m_pSubtitleControls->SyncData(m_sCropData);
