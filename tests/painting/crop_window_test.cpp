@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -34,6 +35,9 @@
 #include <memory>
 #include <sstream>
 #include <vector>
+
+// The icons are linked from a static library and must be registered by name.
+static void RegisterIcons() { Q_INIT_RESOURCE(icons); }
 
 namespace
 {
@@ -595,17 +599,32 @@ TEST_F(CropWindowTest, DialogOverARealPicture)
     }
     FreeImage_Unload(p24);
 
-    ShowWindow();
-    QComboBox* pCombo = Top()->AspectCombo();
-    pCombo->setCurrentIndex(pCombo->findData(QVariant::fromValue(CAspectRatio::eRATIO_PORTRAIT_02)));
-    QTest::mouseClick(Top()->HelperButton(2), Qt::LeftButton);
-    QTest::mouseClick(Caption()->BackgroundButton(), Qt::LeftButton);
-    QTest::keyClicks(Caption()->TextEdit(), QStringLiteral("Venedig am Abend"));
-    QApplication::processEvents();
-    EXPECT_TRUE(window->ImageLabel()->HasSelection());
-    EXPECT_NEAR(window->GetCropData().fAspectRatio, 1.5f, 1e-4f);
-
-    const QImage shot = window->grab().toImage();
+    RegisterIcons();
+    const QString strTheme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("silk"));
+    // The buttons take their icons when they are made.
+    window = std::make_unique<CCropWindow>(nullptr, 4);
+    QImage shot;
+    const SCropResult result = RunWith(CCropWindow::eMODE_IMAGE, [&] {
+        QComboBox* pCombo = Top()->AspectCombo();
+        pCombo->setCurrentIndex(pCombo->findData(QVariant::fromValue(CAspectRatio::eRATIO_PORTRAIT_02)));
+        QTest::mouseClick(Top()->HelperButton(2), Qt::LeftButton);
+        QTest::mouseClick(Caption()->BackgroundButton(), Qt::LeftButton);
+        QTest::keyClicks(Caption()->TextEdit(), QStringLiteral("Venedig am Abend"));
+        QApplication::processEvents();
+        EXPECT_TRUE(window->ImageLabel()->HasSelection());
+        EXPECT_NEAR(window->GetCropData().fAspectRatio, 1.5f, 1e-4f);
+        shot = window->grab().toImage();
+        EXPECT_FALSE(window->ImageLabel()->pixmap().isNull());
+        window->accept();
+    });
+    QIcon::setThemeName(strTheme);
+    ASSERT_FALSE(result.bCancel);
+    EXPECT_TRUE(result.sCropData.bIsCropUsed);
+    EXPECT_NEAR((result.sCropData.rRectCropRel.Right() - result.sCropData.rRectCropRel.Left()) * float(iW) /
+                    ((result.sCropData.rRectCropRel.Bottom() - result.sCropData.rRectCropRel.Top()) * float(iH)),
+                1.5f, 0.02f);
+    EXPECT_EQ(result.sCropData.strText, QStringLiteral("Venedig am Abend"));
     ASSERT_EQ(shot.size(), window->size());
     const QString strFolder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
     if (!strFolder.isEmpty())
