@@ -21,17 +21,6 @@ QPushButton* CapsuleButton(QWidget* pParent, const char* pcText, const char* pcT
     return pButton;
 }
 
-void StyleApply(QPushButton* pButton)
-{
-    if (g_pHDRMainWindow)
-        g_pHDRMainWindow->SetButtonStyleApply(pButton);
-}
-
-void StyleCancel(QPushButton* pButton)
-{
-    if (g_pHDRMainWindow)
-        g_pHDRMainWindow->SetButtonStyleCancel(pButton);
-}
 } // namespace
 
 CCropBottomControls::CCropBottomControls(CCropWindow* pCropWindow)
@@ -56,30 +45,35 @@ void CCropBottomControls::CreateControls(QHBoxLayout* pLayout)
     pLayout->addWidget(pReset, 1, Qt::AlignLeft);
 
     m_pAcceptCapsule = new GUI::CPushButtonHideCapsule(this);
-    QPushButton* pSave = CapsuleButton(m_pAcceptCapsule, "Speichern", "tooltip Crop Window Speichern");
-    StyleApply(pSave);
-    m_iIndexSave = m_pAcceptCapsule->AddObject(pSave);
-    QPushButton* pApply =
-        CapsuleButton(m_pAcceptCapsule, "Übernehmen", "tooltip Crop Window Exposure Series Übernehmen");
-    StyleApply(pApply);
-    m_iIndexApply = m_pAcceptCapsule->AddObject(pApply);
-    pLayout->addWidget(m_pAcceptCapsule, 0, Qt::AlignRight);
-
     m_pCancelCapsule = new GUI::CPushButtonHideCapsule(this);
-    QPushButton* pCancel = CapsuleButton(m_pCancelCapsule, "Abbrechen", "tooltip Crop Window Abbrechen");
-    StyleCancel(pCancel);
-    m_iIndexCancel = m_pCancelCapsule->AddObject(pCancel);
-    QPushButton* pCancelSeries =
-        CapsuleButton(m_pCancelCapsule, "Abbrechen", "tooltip Crop Window Exposure Series Abbrechen");
-    StyleCancel(pCancelSeries);
-    m_iIndexCancelSeries = m_pCancelCapsule->AddObject(pCancelSeries);
+    struct SButton {
+        GUI::CPushButtonHideCapsule* pCapsule;
+        const char* pcText;
+        const char* pcToolTip;
+        int* piIndex;
+        bool bAccept;
+    };
+    const SButton aButton[4] = {
+        {m_pAcceptCapsule, "Speichern", "tooltip Crop Window Speichern", &m_iIndexSave, true},
+        {m_pAcceptCapsule, "Übernehmen", "tooltip Crop Window Exposure Series Übernehmen", &m_iIndexApply, true},
+        {m_pCancelCapsule, "Abbrechen", "tooltip Crop Window Abbrechen", &m_iIndexCancel, false},
+        {m_pCancelCapsule, "Abbrechen", "tooltip Crop Window Exposure Series Abbrechen", &m_iIndexCancelSeries, false},
+    };
+    for (SButton const& b : aButton) {
+        QPushButton* pButton = CapsuleButton(b.pCapsule, b.pcText, b.pcToolTip);
+        if (g_pHDRMainWindow) {
+            if (b.bAccept)
+                g_pHDRMainWindow->SetButtonStyleApply(pButton);
+            else
+                g_pHDRMainWindow->SetButtonStyleCancel(pButton);
+        }
+        *b.piIndex = b.pCapsule->AddObject(pButton);
+        connect(pButton, &QPushButton::clicked, m_pCropWindow,
+                b.bAccept ? &CCropWindow::OnAccept : &CCropWindow::OnReject);
+    }
+    pLayout->addWidget(m_pAcceptCapsule, 0, Qt::AlignRight);
     pLayout->addWidget(m_pCancelCapsule, 0, Qt::AlignRight);
     pLayout->addSpacing(GUI::AdjustWidth(6));
-
-    for (QPushButton* pButton : {pSave, pApply})
-        connect(pButton, &QPushButton::clicked, m_pCropWindow, &CCropWindow::OnAccept);
-    for (QPushButton* pButton : {pCancel, pCancelSeries})
-        connect(pButton, &QPushButton::clicked, m_pCropWindow, &CCropWindow::OnReject);
 }
 
 void CCropBottomControls::SetControls()

@@ -7,9 +7,13 @@
 #include "HDRCropSelection.h"
 #include "HDRCropWindow.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QTest>
 
+#include <FreeImage.h>
+
+#include <cstring>
 #include <memory>
 
 class CropLabelFixture
@@ -75,3 +79,27 @@ public:
     std::unique_ptr<CCropWindow> window;
     CCropLabel* label = nullptr; // child of the window
 };
+
+// tests/data/hdr/venice.exr tone mapped for display, as an RGB32 picture; null when it cannot be read.
+inline QImage ToneMappedVenice()
+{
+    const QByteArray path = QByteArray(ZO_TESTDATA_DIR) + "/hdr/venice.exr";
+    FIBITMAP* pHdr = FreeImage_Load(FIF_EXR, path.constData(), 0);
+    if (!pHdr)
+        return QImage();
+    FIBITMAP* pMapped = FreeImage_ToneMapping(pHdr, FITMO_DRAGO03, 2.2, 0.0);
+    FreeImage_Unload(pHdr);
+    if (!pMapped)
+        return QImage();
+    FIBITMAP* p32 = FreeImage_ConvertTo32Bits(pMapped);
+    FreeImage_Unload(pMapped);
+    if (!p32)
+        return QImage();
+    const int iW = int(FreeImage_GetWidth(p32));
+    const int iH = int(FreeImage_GetHeight(p32));
+    QImage picture(iW, iH, QImage::Format_RGB32);
+    for (int y = 0; y < iH; ++y)
+        std::memcpy(picture.scanLine(y), FreeImage_GetScanLine(p32, iH - 1 - y), size_t(iW) * 4);
+    FreeImage_Unload(p32);
+    return picture;
+}

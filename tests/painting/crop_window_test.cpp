@@ -10,6 +10,7 @@
 #include "HDRCropSubtitleControls.h"
 #include "HDRCropTopControls.h"
 #include "HDRCropWindow.h"
+#include "crop_fixture.h"
 #include "hdrmainwindow.h"
 
 #include <QComboBox>
@@ -28,7 +29,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -576,28 +576,20 @@ TEST(CropWindowCaption, WriterCaptionStaysInItsBox)
 // "crop_window.png".
 TEST_F(CropWindowTest, DialogOverARealPicture)
 {
-    const QByteArray path = QByteArray(ZO_TESTDATA_DIR) + "/hdr/venice.exr";
-    FIBITMAP* pHdr = FreeImage_Load(FIF_EXR, path.constData(), 0);
-    ASSERT_NE(pHdr, nullptr);
-    FIBITMAP* pMapped = FreeImage_ToneMapping(pHdr, FITMO_DRAGO03, 2.2, 0.0);
-    FreeImage_Unload(pHdr);
-    ASSERT_NE(pMapped, nullptr);
-    FIBITMAP* p24 = FreeImage_ConvertTo24Bits(pMapped);
-    FreeImage_Unload(pMapped);
-    ASSERT_NE(p24, nullptr);
-    const int iW = int(FreeImage_GetWidth(p24));
-    const int iH = int(FreeImage_GetHeight(p24));
+    const QImage picture = ToneMappedVenice();
+    ASSERT_FALSE(picture.isNull());
+    const int iW = picture.width();
+    const int iH = picture.height();
     UsePicture(iW, iH);
     for (int y = 0; y < iH; ++y) {
-        const BYTE* pLine = FreeImage_GetScanLine(p24, iH - 1 - y);
+        const QRgb* pLine = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         unsigned short* pOut = m_vecPicture.data() + size_t(y) * size_t(iW) * 3;
         for (int x = 0; x < iW; ++x) {
-            pOut[3 * x + 0] = static_cast<unsigned short>(pLine[3 * x + FI_RGBA_RED] * 257);
-            pOut[3 * x + 1] = static_cast<unsigned short>(pLine[3 * x + FI_RGBA_GREEN] * 257);
-            pOut[3 * x + 2] = static_cast<unsigned short>(pLine[3 * x + FI_RGBA_BLUE] * 257);
+            pOut[3 * x + 0] = static_cast<unsigned short>(qRed(pLine[x]) * 257);
+            pOut[3 * x + 1] = static_cast<unsigned short>(qGreen(pLine[x]) * 257);
+            pOut[3 * x + 2] = static_cast<unsigned short>(qBlue(pLine[x]) * 257);
         }
     }
-    FreeImage_Unload(p24);
 
     RegisterIcons();
     const QString strTheme = QIcon::themeName();
