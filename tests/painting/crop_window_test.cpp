@@ -11,6 +11,7 @@
 #include "HDRCropTopControls.h"
 #include "HDRCropWindow.h"
 #include "crop_fixture.h"
+#include "cshortcuthelper.h"
 #include "hdrmainwindow.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -507,6 +509,28 @@ TEST_F(CropWindowTest, ACancelledDragIsShownAndHandedOutNextTime)
     ASSERT_FALSE(accepted.bCancel);
     EXPECT_TRUE(accepted.sCropData.bIsCropUsed);
     ExpectRel(accepted.sCropData.rRectCropRel, 0.3f, 0.25f, 0.9f, 0.75f);
+}
+
+TEST_F(CropWindowTest, ShortcutsComeFromTheCropWindowCategoryAndSkipUnsetKeys)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strIni = dir.filePath(QStringLiteral("shortcuts.ini"));
+    {
+        QSettings settings(strIni, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("CropWindow/moveLeft"), QStringLiteral("Qt::Key_Left"));
+        settings.setValue(QStringLiteral("CropWindow/moveDown"), QStringLiteral("Qt::Key_Down"));
+        settings.setValue(QStringLiteral("Other/moveRight"), QStringLiteral("Qt::Key_Right"));
+    }
+    CShortcutHelper helper(strIni);
+    window->CreateShortcuts(&helper);
+    QStringList keys;
+    for (QShortcut* pShortcut : window->ImageLabel()->findChildren<QShortcut*>()) {
+        EXPECT_FALSE(pShortcut->autoRepeat());
+        keys << pShortcut->key().toString();
+    }
+    keys.sort();
+    EXPECT_EQ(keys, QStringList({"Ctrl+Down", "Ctrl+Left", "Down", "Left", "Shift+Down", "Shift+Left"}));
 }
 
 TEST_F(CropWindowTest, ProjectGetsNothingFromTheDialog)
