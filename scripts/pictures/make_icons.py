@@ -410,6 +410,71 @@ def stencil(kind):
         return svg22(src + '<circle cx="10" cy="10" r="4.5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
                      cross % (13, 13, 18, 13, RED))
     raise ValueError(kind)
+# --------------------------------------------------------------- crop dialog
+CROP_FRAME = '<rect x="2.5" y="4.5" width="17" height="13" fill="none" stroke="%s" stroke-width="1"/>\n' % FG
+
+
+def crop_lines(fraction):
+    # The frame divided at the fraction from each side: thirds or golden section.
+    xs = [2.5 + 17 * fraction, 2.5 + 17 * (1 - fraction)]
+    ys = [4.5 + 13 * fraction, 4.5 + 13 * (1 - fraction)]
+    lines = ''.join('<path d="M%.2f 4.5 V17.5" stroke="%s"/>' % (x, ACCENT) for x in xs)
+    lines += ''.join('<path d="M2.5 %.2f H19.5" stroke="%s"/>' % (y, ACCENT) for y in ys)
+    return svg22(CROP_FRAME + lines)
+
+
+def crop_spiral():
+    # Quarter arcs through ever smaller golden rectangles.
+    return svg22(CROP_FRAME +
+                 '<path d="M13 4.5 A10.5 13 0 0 0 2.5 17.5 M13 4.5 A6.5 6.5 0 0 1 19.5 11 '
+                 'M19.5 11 A4 6.5 0 0 1 15.5 17.5 M15.5 17.5 A2.5 2.5 0 0 1 13 15" fill="none" stroke="%s" '
+                 'stroke-width="1.2"/>' % ACCENT +
+                 '<path d="M13 4.5 V17.5 M13 11 H19.5 M15.5 11 V17.5" stroke="%s" stroke-opacity="0.6"/>' % DIM)
+
+
+def crop_center_mark():
+    return svg22(CROP_FRAME +
+                 '<path d="M2.5 4.5 L8 8.7 M19.5 4.5 L14 8.7 M2.5 17.5 L8 13.3 M19.5 17.5 L14 13.3" stroke="%s"/>'
+                 % DIM + '<circle cx="11" cy="11" r="2.5" fill="none" stroke="%s" stroke-width="1.5"/>' % ACCENT)
+
+
+def crop_center_mode():
+    # The rectangle grows about its centre: arrows out of the middle.
+    return svg22(CROP_FRAME +
+                 '<circle cx="11" cy="11" r="1.5" fill="%s"/>' % ACCENT +
+                 '<path d="M8.5 11 H4.5 M6 9.5 L4.5 11 L6 12.5 M13.5 11 H17.5 M16 9.5 L17.5 11 L16 12.5" '
+                 'fill="none" stroke="%s" stroke-width="1.2"/>' % FG)
+
+
+def crop_reset():
+    return svg22('<path d="M5 3 V15.5 H19 M2 6 H14.5 V19" fill="none" stroke="%s" stroke-width="1.5"/>' % FG +
+                 '<path d="M16.5 6.5 A4 4 0 1 1 12.5 3.6" fill="none" stroke="%s" stroke-width="1.5"/>' % ACCENT +
+                 '<path d="M11 1.5 L13.5 3.6 L11 5.8 z" fill="%s"/>' % ACCENT)
+
+
+def crop_flip(horizontal):
+    body = ('<path d="M11 3 V19" stroke="%s" stroke-dasharray="2 1.5"/>' % DIM +
+            '<path d="M9 11 H3 M5 8.5 L2.5 11 L5 13.5 M13 11 H19 M17 8.5 L19.5 11 L17 13.5" fill="none" '
+            'stroke="%s" stroke-width="1.5"/>' % FG)
+    if not horizontal:
+        body = '<g transform="rotate(90 11 11)">%s</g>' % body
+    return svg22(body)
+
+
+def caption_size(size):
+    return svg22('<text x="11" y="%g" font-family="DejaVu Sans" font-weight="bold" font-size="%g" '
+                 'text-anchor="middle" fill="%s">A</text>' % (11 + size * 0.36, size, FG))
+
+
+def caption_place(top):
+    y = 5.5 if top else 13.5
+    return svg22(CROP_FRAME + '<rect x="5" y="%g" width="12" height="3" fill="%s"/>' % (y, ACCENT))
+
+
+def caption_background():
+    return svg22('<rect x="2.5" y="6.5" width="17" height="9" rx="1" fill="#4d4d4d" stroke="%s"/>' % DIM +
+                 '<text x="11" y="14" font-family="DejaVu Sans" font-weight="bold" font-size="8" '
+                 'text-anchor="middle" fill="#ffffff">Abc</text>')
 
 
 def theme():
@@ -430,6 +495,22 @@ def theme():
         'BelichtungsreiheErzeugen': bracket('<circle cx="16.5" cy="16.5" r="4.5" fill="%s"/>'
                                             '<path d="M16.5 14 v5 M14 16.5 h5" stroke="#ffffff" stroke-width="1.5"/>'
                                             % ACCENT),
+        # Crop dialog
+        'CropFormatReset': crop_reset(),
+        'CropMode_Center': crop_center_mode(),
+        'CropHelplines_None': svg22(CROP_FRAME),
+        'CropHelplines_GoldenerSchnitt': crop_lines(0.381966),
+        'CropHelplines_Drittel': crop_lines(1.0 / 3.0),
+        'CropHelplines_GoldenSpiral': crop_spiral(),
+        'CropHelpLines_Center': crop_center_mark(),
+        'CropHelplines_flipX': crop_flip(True),
+        'CropHelplines_flipY': crop_flip(False),
+        'CropTextBackground': caption_background(),
+        'CropTextSmall': caption_size(8),
+        'CropTextMedium': caption_size(12),
+        'CropTextLarge': caption_size(17),
+        'CropTextTop': caption_place(True),
+        'CropTextBottom': caption_place(False),
         # Result picture
         'saveResultImage': bake(breeze('actions/document-export')),
         'ErgebnisbildDrucken': bake(breeze('actions/document-print')),

@@ -312,9 +312,10 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     t = VX_UI_GetActualTime();
     m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
     toolWindow(m_pBenchmarkWindow, "benchmark_window", "createBenchmarkWindow");
-    // The crop dialog comes with the crop subsystem; only its step is kept here.
     t = VX_UI_GetActualTime();
-    LogStep(t, "createCropWindow");
+    m_pCropWindow = new CCropWindow(this);
+    CCropWindow::SetShared(m_pCropWindow);
+    toolWindow(m_pCropWindow, "crop_window", "createCropWindow");
     t = VX_UI_GetActualTime();
     m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
     toolWindow(m_pBatchWindow, "batch_window", "createBatchWindow");
