@@ -442,9 +442,9 @@ bool HDRMainWindow::rawDevelopment()
 {
     if (!m_pRAWDevelopmentWindow)
         return true;
-    m_pRAWDevelopmentWindow->m_bAccepted = false;
-    m_pRAWDevelopmentWindow->m_bAccepted = m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
-    return m_pRAWDevelopmentWindow->m_bAccepted;
+    // Every way out closes the window; only its confirm button confirms.
+    m_pRAWDevelopmentWindow->exec();
+    return m_pRAWDevelopmentWindow->m_bConfirmed;
 }
 
 // ---------------------------------------------------------------- interface style settings

@@ -17,7 +17,6 @@ void HDRMainWindow::statistic() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::benchmark() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::updateCheckOnMenu() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::about() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::rawformat() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::styleSheetActClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::importAddonClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::removeAddonClicked() { ZO_PENDING_SLOT(); }

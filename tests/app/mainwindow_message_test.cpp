@@ -258,14 +258,14 @@ private slots:
                  options->m_pAutoRawDevOnImportCheckBox);
         options->m_pAutoRawDevOnImportCheckBox->setChecked(option);
         // The load-options window comes up before a series is made while the mode is on.
-        g_pRAWDevelopment->m_pShowAlwaysCheckBox->setChecked(true);
+        g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(true);
         SExposurePrepareOptions& prepare = CExposure::sm_PrepareOptions;
         const SExposurePrepareOptions saved = prepare;
         prepare.m_bWhiteBalance = true;
         prepare.m_bAlignment = true; // nothing to align: no correction is chosen
         const auto restore = qScopeGuard([&] {
             prepare = saved;
-            g_pRAWDevelopment->m_pShowAlwaysCheckBox->setChecked(false);
+            g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(false);
             options->m_pAutoRawDevOnImportCheckBox->setChecked(true);
         });
         VX_UI_SetRawDevOnLoadMode(0);
@@ -283,7 +283,7 @@ private slots:
             if (modal == g_pRAWDevelopment) {
                 dialogShown = true;
                 modeAtDialog = VX_UI_GetRawDevOnLoadMode();
-                g_pRAWDevelopment->accept();
+                g_pRAWDevelopment->m_pConfirmButton->click();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->buttons().value(0)->click();
             }
