@@ -444,6 +444,8 @@ bool HDRMainWindow::rawDevelopment()
         return true;
     // Every way out closes the window; only its confirm button confirms.
     m_pRAWDevelopmentWindow->exec();
+    if (VX_UI_GetShowExecuteKernelOutput())
+        std::cout << "rawDevelopment: " << (m_pRAWDevelopmentWindow->m_bConfirmed ? 1 : 0) << std::endl;
     return m_pRAWDevelopmentWindow->m_bConfirmed;
 }
 

@@ -8,7 +8,6 @@ void HDRMainWindow::panoramaView() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::OnCompareWindowAct() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::showExifClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::editExposureLatitude() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::rawDevelopmentActionClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::properties() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::resetInterfaceSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::resetGfxCalcSettings() { ZO_PENDING_SLOT(); }

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -50,6 +51,27 @@ QPushButton* qualityButton(QWidget* parent, const char* name, QString const& tex
     button->setFixedHeight(22);
     button->setToolTip(richTip(tip));
     return button;
+}
+
+// Four quality texts side by side are wider than a group: the row's font
+// shrinks until every visible text fits its button.
+void FitButtonTexts(std::initializer_list<QPushButton*> buttons, int width)
+{
+    QFont font = (*buttons.begin())->font();
+    const int padding = 8;
+    for (int step = 0; step < 6 && font.pointSizeF() > 6.0; ++step) {
+        const QFontMetrics metrics(font);
+        int needed = 0;
+        for (QPushButton* b : buttons)
+            needed += metrics.horizontalAdvance(b->text()) + padding + 6;
+        if (needed <= width)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    for (QPushButton* b : buttons) {
+        b->setFont(font);
+        b->setStyleSheet(QStringLiteral("QPushButton { padding-left: 2px; padding-right: 2px; }"));
+    }
 }
 
 // The highest checked button of the row counts; none checked gives `none`.
@@ -356,6 +378,9 @@ QWidget* HDRRAWDevelopmentWindow::BuildAlignmentGroup()
         row->addWidget(b);
     }
     m_pAlignmentQualityButton2->setChecked(true);
+    FitButtonTexts({m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
+                    m_pAlignmentQualityButton4},
+                   kGroupWidth - 24);
     column->addLayout(row);
 
     // In no layout: a hidden setting of the engine only.

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -64,6 +66,21 @@ QString styled(QString const& text)
     return tip < 0 ? plain : plain.left(tip);
 }
 
+// The program's style sheet draws the list rows and would hide the rows'
+// own backgrounds; the tint goes under the row before the style paints it.
+class CTintedRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, QStyleOptionViewItem const& option, QModelIndex const& index) const override
+    {
+        const QVariant tint = index.data(Qt::BackgroundRole);
+        if (tint.canConvert<QBrush>() && tint.value<QBrush>().style() != Qt::NoBrush)
+            painter->fillRect(option.rect, tint.value<QBrush>());
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- widgets
@@ -116,6 +133,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildWhiteBalanceGroup()
     m_pWhiteBalanceListWidget = new QListWidget(m_pWhiteBalanceGroupBox);
     m_pWhiteBalanceListWidget->setObjectName(QStringLiteral("m_pWhiteBalanceListWidget"));
     m_pWhiteBalanceListWidget->setFixedHeight(250);
+    m_pWhiteBalanceListWidget->setItemDelegate(new CTintedRowDelegate(m_pWhiteBalanceListWidget));
     m_pWhiteBalanceListWidget->setToolTip(QStringLiteral("<H3><p>") + tr("RAW WhiteBalance Listbox") +
                                           QStringLiteral("</p></H3><p></p>"));
     std::vector<std::pair<QString, int>> rows;

@@ -14,8 +14,10 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -365,24 +367,32 @@ private slots:
             QCOMPARE(list->item(row)->background().color(),
                      QColor(int(255.0f * r), int(255.0f * g), int(255.0f * b), 64));
         }
-        // The window with its tinted presets and the scale, for a visual check.
-        const QString shot = qEnvironmentVariable("ZO_RAWDEV_SCREENSHOT");
-        if (!shot.isEmpty()) {
-            w.m_pWhiteBalanceGroupBox->setChecked(true);
-            w.m_pColorspaceGroupBox->setChecked(true);
-            w.m_pDenoiseGroupBox->setChecked(true);
-            list->setCurrentRow(7);
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QTest::qWait(200);
-            QVERIFY(w.grab().save(shot));
-            w.hide();
-        }
         // Making the hidden row current changes nothing.
         list->setCurrentRow(9);
         list->setCurrentRow(14);
         QCOMPARE(w.m_fWhiteBalanceTemperature, 5700.0f);
         QCOMPARE(w.m_pWhiteBalanceSpinBox->value(), 5700);
+    }
+
+    // The window with its tinted presets and the scale, for a visual check.
+    void screenshot()
+    {
+        const QString shot = qEnvironmentVariable("ZO_RAWDEV_SCREENSHOT");
+        if (shot.isEmpty())
+            QSKIP("ZO_RAWDEV_SCREENSHOT names no picture");
+        Scope scope;
+        const QString oldTheme = QIcon::themeName();
+        QIcon::setThemeName(QStringLiteral("silk"));
+        const auto restore = qScopeGuard([&] { QIcon::setThemeName(oldTheme); });
+        HDRRAWDevelopmentWindow w(nullptr);
+        w.m_pWhiteBalanceGroupBox->setChecked(true);
+        w.m_pColorspaceGroupBox->setChecked(true);
+        w.m_pDenoiseGroupBox->setChecked(true);
+        w.m_pWhiteBalanceListWidget->setCurrentRow(7);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(200);
+        QVERIFY(w.grab().save(shot));
     }
 
     void theScalePicksAndClampsWithoutRounding()

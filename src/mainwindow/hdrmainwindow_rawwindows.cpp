@@ -1,7 +1,9 @@
-// The camera list window of the information menu.
+// The load options and camera list windows of the menus.
 #include "hdrmainwindow.h"
 
 #include "hdrrawformatwindow.h"
+
+void HDRMainWindow::rawDevelopmentActionClicked() { rawDevelopment(); }
 
 void HDRMainWindow::rawformat()
 {
