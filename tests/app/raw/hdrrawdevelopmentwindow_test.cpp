@@ -5,8 +5,11 @@
 #include "VX_align.h"
 #include "VX_math.h"
 #include "exposure.h"
+#include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrslider.h"
+#include "modalhelpers.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
@@ -298,6 +301,60 @@ private slots:
         QVERIFY(w.m_pDeGhostPanoramaCheckBox->isChecked());
         QCOMPARE(w.m_pAlignmentMTBsizeComboBox->currentIndex(), 1);
         QCOMPARE(VX_align_mtb_size, 4);
+    }
+
+    void ultraPlusWarnsOfTheLongCalculation()
+    {
+        Scope scope;
+        HDRRAWDevelopmentWindow w(nullptr);
+        QString text, title;
+        QPointer<QTimer> poll = AnswerOk(&text, &title);
+        w.m_pAlignmentQualityButton5->click();
+        StopPoll(poll);
+        QCOMPARE(title, QStringLiteral("Achtung: Lange Berechnungszeit"));
+        QCOMPARE(text, QStringLiteral("Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten."));
+        QCOMPARE(w.GetAlignQualityByCheckdState(), 4);
+        // Any other quality asks nothing.
+        bool asked = false;
+        poll = OnModal([](QWidget* box) { box->close(); }, &asked);
+        w.m_pAlignmentQualityButton4->click();
+        QTest::qWait(30);
+        StopPoll(poll);
+        QVERIFY(!asked);
+        QCOMPARE(w.GetAlignQualityByCheckdState(), 3);
+    }
+
+    // The main window's merge dock and the window share one de-ghosting state.
+    void deGhostStateFollowsTheMergeDockBothWays()
+    {
+        Scope scope;
+        HDRMainWindow main;
+        HDRRAWDevelopmentWindow* w = main.m_pRAWDevelopmentWindow;
+        HDROperatorDockWidget* dock = main.m_pHDROperatorDock;
+        QVERIFY(w && dock && g_pRAWDevelopment == w);
+        // Dock to window: a change of the dock's controls.
+        dock->m_pDeGhostGroupBox->setChecked(true);
+        dock->m_pDeGhostLocalCheckBox->setChecked(true);
+        dock->m_pDeGhostLocalComboBox->setCurrentIndex(3);
+        dock->m_pDeGhostSlider->SetValueInt(80);
+        emit dock->m_pDeGhostSlider->valueUpdated();
+        QVERIFY(w->m_pDeGhostGroupBox->isChecked());
+        QCOMPARE(w->m_pDeGhostLocalComboBox->currentIndex(), 3);
+        QVERIFY(w->m_pDeGhostLocalComboBox->isEnabled());
+        QCOMPARE(w->m_pDeGhostSlider->value(), 80);
+        QVERIFY(CExposure::sm_PrepareOptions.m_bDeGhost);
+        QCOMPARE(CExposure::sm_PrepareOptions.m_fDeGhost, 79.0f / 99.0f);
+        // Window to dock: every closing hands the state back.
+        w->m_pDeGhostGroupBox->setChecked(false);
+        w->m_pDeGhostLocalComboBox->setCurrentIndex(1);
+        w->m_pDeGhostSlider->SetValueInt(20);
+        w->show();
+        w->m_pConfirmButton->click();
+        QVERIFY(w->m_bConfirmed);
+        QVERIFY(!dock->m_pDeGhostGroupBox->isChecked());
+        QCOMPARE(dock->m_pDeGhostLocalComboBox->currentIndex(), 1);
+        QCOMPARE(dock->m_pDeGhostSlider->value(), 20);
+        QCOMPARE(dock->m_pDeGhostBlendSlider->GetValueF(), 1.0f); // blend off without de-ghosting
     }
 
     void groupStatesAreRememberedAndRecovered()
