@@ -261,6 +261,48 @@ def raw_development():
 
 
 
+def image_type(motif):
+    """The picture types of the load options: a small framed motif."""
+    frame = '<rect x="2.5" y="3.5" width="17" height="15" rx="1.5" fill="#31363b" stroke="%s"/>\n' % FG
+    return svg22(frame + motif)
+
+
+IMAGE_TYPES = {
+    # Mountains under a sun.
+    'ImageType_01_Landschaft': '<circle cx="15" cy="8" r="2" fill="%s"/>\n'
+                               '<path d="M3 18 L8.5 10 L12 14 L14.5 11.5 L19 18 z" fill="%s"/>' % (AMBER, GREEN),
+    # A house front with windows.
+    'ImageType_02_Architektur': '<path d="M6 18 V9 L11 5.5 L16 9 V18 z" fill="%s"/>\n'
+                                '<rect x="8" y="10" width="2" height="2" fill="#31363b"/>'
+                                '<rect x="12" y="10" width="2" height="2" fill="#31363b"/>'
+                                '<rect x="10" y="14" width="2" height="4" fill="#31363b"/>' % FG,
+    # Moon and stars.
+    'ImageType_03_Nachtaufnahme': '<path d="M13 6 A5 5 0 1 0 16.5 14 A4 4 0 1 1 13 6 z" fill="%s"/>\n'
+                                  '<circle cx="6" cy="7" r="0.8" fill="%s"/><circle cx="8" cy="11" r="0.6" fill="%s"/>'
+                                  '<circle cx="17" cy="7" r="0.6" fill="%s"/>' % (FG, FG, FG, FG),
+    # Head and shoulders.
+    'ImageType_04_Portrait': '<circle cx="11" cy="9" r="3" fill="%s"/>\n'
+                             '<path d="M5.5 18 C6 14 8 13 11 13 C14 13 16 14 16.5 18 z" fill="%s"/>' % (FG, FG),
+    # A vault: an arch on two pillars.
+    'ImageType_05_Gewoelbe': '<path d="M4.5 18 V11 A6.5 6.5 0 0 1 17.5 11 V18 H15 V11 A4 4 0 0 0 7 11 V18 z" '
+                             'fill="%s"/>' % AMBER,
+    # A room: floor, back wall and a hanging lamp.
+    'ImageType_06_Innenraum': '<path d="M3 18 L7 14 H15 L19 18 z" fill="%s"/>\n'
+                              '<path d="M11 4 V8" stroke="%s"/><path d="M8.5 10 A2.5 2 0 0 1 13.5 10 z" fill="%s"/>'
+                              % (DIM, FG, AMBER),
+    # A leaf with its vein.
+    'ImageType_07_Botanik': '<path d="M5 17 C5 9 10 5 17 5 C17 12 13 17 5 17 z" fill="%s"/>\n'
+                            '<path d="M5.5 16.5 L14 8" stroke="#31363b" stroke-width="1"/>' % GREEN,
+    # Waves.
+    'ImageType_08_Gewaesser': '<path d="M3.5 10 q2 -2 4 0 t4 0 t4 0 t4 0 M3.5 14 q2 -2 4 0 t4 0 t4 0 t4 0" '
+                              'fill="none" stroke="%s" stroke-width="1.5"/>' % ACCENT,
+    # A magnifier over a small flower.
+    'ImageType_09_Makroaufnahme': '<circle cx="9.5" cy="10" r="4.5" fill="none" stroke="%s" stroke-width="1.5"/>\n'
+                                  '<path d="M13 13.5 L17.5 17.5" stroke="%s" stroke-width="2"/>'
+                                  '<circle cx="9.5" cy="10" r="1.5" fill="%s"/>' % (FG, FG, AMBER),
+}
+
+
 def check_list(states):
     # A list of operators, each row with its switch: filled = on, open = off.
     body = ''
@@ -534,6 +576,7 @@ def theme():
         'FrameColor': bake(breeze('actions/format-stroke-color')),
         # Settings, tools and information
         'rawdevelopment': raw_development(),
+        **{name: image_type(motif) for name, motif in IMAGE_TYPES.items()},
         'RawFormatWindow': bake(breeze('actions/document-properties')),
         'properties': bake(breeze('actions/configure')),
         'GlobalReset': bake(breeze('actions/edit-reset')),

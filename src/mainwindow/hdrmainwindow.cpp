@@ -459,9 +459,11 @@ bool HDRMainWindow::rawDevelopment()
 {
     if (!m_pRAWDevelopmentWindow)
         return true;
-    m_pRAWDevelopmentWindow->m_bAccepted = false;
-    m_pRAWDevelopmentWindow->m_bAccepted = m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
-    return m_pRAWDevelopmentWindow->m_bAccepted;
+    // Every way out closes the window; only its confirm button confirms.
+    m_pRAWDevelopmentWindow->exec();
+    if (VX_UI_GetShowExecuteKernelOutput())
+        std::cout << "rawDevelopment: " << (m_pRAWDevelopmentWindow->m_bConfirmed ? 1 : 0) << std::endl;
+    return m_pRAWDevelopmentWindow->m_bConfirmed;
 }
 
 // ---------------------------------------------------------------- interface style settings
