@@ -168,6 +168,9 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
         combo->setToolTip(ToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
         combo->setMaxVisibleItems(combo->count());
         combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+        // The longest mode name must not widen the page beyond the dock.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
         combo->setStyleSheet(QStringLiteral("font: 10px;"));
         combo->setVisible(shown);
         connect(combo, &QComboBox::currentIndexChanged, this, &HDRPostProcessingDockWidget::parameterValueChanged);
@@ -260,7 +263,9 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
             connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
             layout->addItem(new QSpacerItem(10, 16, QSizePolicy::Minimum, QSizePolicy::Minimum));
         }
-        layout->addSpacing(shown ? -20 : -8);
+        // A shown slider row keeps its full height: this program's slider has
+        // no empty band below it that a negative spacing could take back.
+        layout->addSpacing(shown ? 0 : -8);
         if (!texture) {
             button = IconButton(page, "Play", tr("Tooltip SliderButton Realtime Preview"));
             button->setFixedSize(14, 18);

@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -233,6 +234,18 @@ private slots:
         QVERIFY(dock->m_pFinishModeButton->isChecked());
         QVERIFY(!dock->m_pExpertModeButton->isChecked());
         QVERIFY(dock->m_pExpertModeButton->isHidden());
+
+        // The open state of the sections goes through the main window's store;
+        // the painter sections this dock does not create are skipped.
+        dock->m_pPostProcessCollapsible->Collapse(false);
+        dock->CollapsiblesToSettings();
+        QVERIFY(w.CollapsibleValueContainsSettings(QStringLiteral("PostProcessingDock/PostProcess")));
+        QVERIFY(w.CollapsibleValueContainsSettings(QStringLiteral("PostProcessingDock/Radar")));
+        QVERIFY(!w.CollapsibleValueContainsSettings(QStringLiteral("PostProcessingDock/StencilPainter")));
+        dock->m_pPostProcessCollapsible->Collapse(true);
+        dock->CollapsiblesFromSettings();
+        QVERIFY(!dock->m_pPostProcessCollapsible->IsOpened());
+        QVERIFY(dock->m_pRadarCollapsible->IsOpened());
     }
 
     void readsCatalogueDocumentsByTheirRules()
@@ -536,6 +549,44 @@ private slots:
         CExposure* const* real = series->m_vecExposures.data();
         QVERIFY(std::equal(real[0]->m_pBuffer, real[0]->m_pBuffer + samples, real[1]->m_pBuffer));
         QVERIFY(std::equal(real[0]->m_pBuffer, real[0]->m_pBuffer + samples, real[2]->m_pBuffer));
+    }
+
+    // With ZO_SCREENSHOT_DIR set (a folder): the window after a merge with the
+    // dock in expert mode and "Local Contrast" on the stack, and the dock alone.
+    void expertModeScreenshot()
+    {
+        const QString target = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
+        if (target.isEmpty())
+            QSKIP("ZO_SCREENSHOT_DIR names no folder");
+        TemporaryHome home;
+        QTemporaryDir folder;
+        const QStringList files = DocumentsTest::Bracket(folder.path());
+        const int oldAsk = VX_UI_GetAskForSaveProjectMode();
+        VX_UI_SetAskForSaveProjectMode(0);
+        auto restoreAsk = qScopeGuard([oldAsk] { VX_UI_SetAskForSaveProjectMode(oldAsk); });
+        CPostProcessing preset;
+        HDRMainWindow w;
+        w.resize(1600, 1000);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.loadExposureLatitude(files, true);
+        HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+        dock->show();
+        dock->m_pExpertModeButton->click();
+        const int idx =
+            dock->FindOperatorListItemIdx(SOperator::KernelHash(QStringLiteral("VX_calcPixelLocalContrast")));
+        QVERIFY(idx >= 0);
+        preset.m_vecOperators = {dock->CreateOperatorFromCatalogue(idx)};
+        dock->SetCurrentPostProcessing(&preset);
+        QCOMPARE(dock->m_pParameterStack->currentIndex(), idx);
+        QTest::qWait(300);
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(w.grab().save(QDir(target).filePath(QStringLiteral("postprocessing_expert_window.png"))));
+        auto* scroll = dock->findChild<QScrollArea*>();
+        QVERIFY(scroll && scroll->widget());
+        QWidget* content = scroll->widget();
+        content->resize(content->width(), content->sizeHint().height());
+        QVERIFY(content->grab().save(QDir(target).filePath(QStringLiteral("postprocessing_dock_expert.png"))));
     }
 
 private:
