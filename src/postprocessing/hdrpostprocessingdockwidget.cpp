@@ -534,10 +534,15 @@ void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
 
 void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* preset)
 {
-    // The main window makes its preset current before every run: the row the
-    // user edits stays selected.
-    const int keptRow = preset == m_pCurrentPostProcessing ? m_pChosenFilterList->currentRow() : 0;
     m_pCurrentPostProcessing = preset;
+}
+
+void HDRPostProcessingDockWidget::FillChosenFilterList()
+{
+    CPostProcessing* preset = m_pCurrentPostProcessing;
+    // The row the user edits stays selected while the same preset is listed again.
+    const int keptRow = preset == m_pListedPreset ? m_pChosenFilterList->currentRow() : 0;
+    m_pListedPreset = preset;
     const QSignalBlocker block(m_pChosenFilterList);
     m_pChosenFilterList->clear();
     if (preset) {
@@ -619,7 +624,7 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
 
 void HDRPostProcessingDockWidget::deactivateAllFiltersClicked()
 {
-    if (!m_pCurrentPostProcessing)
+    if (!m_pCurrentPostProcessing || m_pListedPreset != m_pCurrentPostProcessing)
         return;
     const QSignalBlocker block(m_pChosenFilterList);
     bool any = false;

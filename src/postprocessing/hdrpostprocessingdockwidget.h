@@ -96,8 +96,11 @@ public:
     bool IsOptimizerPass2Active() const { return m_bOptimizerPass2; }
     void UpdateRadarLabel(float x, float y);
     void UpdateRadarTooltip(QString text) { m_strRadarTooltip = text; }
-    // Makes the preset current and lists its operators in the stack list.
+    // Makes the preset current. The main window hands over presets it knows only
+    // by pointer, so this reads nothing of the preset.
     void SetCurrentPostProcessing(CPostProcessing* preset);
+    // Lists the current preset's operators in the stack list, checked when active.
+    void FillChosenFilterList();
     CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     // The dock's values a pipeline run takes (GUI thread).
     SPostProcessingWindowState WindowState() const;
@@ -145,6 +148,7 @@ public:
     bool m_bOptimizerPass1 = false;
     bool m_bOptimizerPass2 = false;
     bool m_bRadarLocked = false;
+    CPostProcessing* m_pListedPreset = nullptr; // the preset the stack list shows
 
     // Sections and panels the layouts switch.
     HDRCollapsible* m_pTonemappingCollapsible = nullptr;

@@ -360,7 +360,9 @@ void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged()
 
 void HDRPostProcessingDockWidget::parameterValueChanged()
 {
-    if (!m_pChosenFilterList || m_pChosenFilterList->count() == 0 || !m_pCurrentPostProcessing)
+    // The rows belong to the listed preset; another one made current since is not edited through them.
+    if (!m_pChosenFilterList || m_pChosenFilterList->count() == 0 || !m_pCurrentPostProcessing ||
+        m_pListedPreset != m_pCurrentPostProcessing)
         return;
     const int row = m_pChosenFilterList->currentRow();
     const int idx = FindOperatorListItemIdxByRow(row);

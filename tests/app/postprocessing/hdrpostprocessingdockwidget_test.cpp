@@ -151,6 +151,7 @@ class PostProcessingDockTest : public QObject
         preset.m_vecOperators = {dock.CreateOperatorFromCatalogue(idx)};
         preset.m_vecOperators[0].bActive = active;
         dock.SetCurrentPostProcessing(&preset);
+        dock.FillChosenFilterList();
     }
 
 private slots:
@@ -536,6 +537,7 @@ private slots:
         HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
         preset.m_vecOperators = {dock->CreateOperatorFromCatalogue(0)};
         dock->SetCurrentPostProcessing(&preset);
+        dock->FillChosenFilterList();
         dock->m_pAnalogGrainSwitch->setChecked(true);
 
         dock->copyToOriginalClicked();
@@ -578,6 +580,7 @@ private slots:
         QVERIFY(idx >= 0);
         preset.m_vecOperators = {dock->CreateOperatorFromCatalogue(idx)};
         dock->SetCurrentPostProcessing(&preset);
+        dock->FillChosenFilterList();
         QCOMPARE(dock->m_pParameterStack->currentIndex(), idx);
         QTest::qWait(300);
         QVERIFY(QDir().mkpath(target));
