@@ -198,8 +198,8 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
     t0 = VX_UI_GetActualTime();
     for (auto const& a : elementsOf("geometry")) {
         const bool shown = IsShown(a);
-        auto* picker =
-            new HDRPositionPicker(HDRPositionPicker::eGEOMETRY, TrCatalogue(a.value(QStringLiteral("name"))), page);
+        auto* picker = new HDRPositionPicker(HDRPositionPicker::eGEOMETRY, TrCatalogue(a.value(QStringLiteral("name"))),
+                                             page, HDRPositionPicker::eSPLINE_GRADATION);
         picker->setFixedWidth(253);
         layout->addWidget(picker);
         picker->setToolTip(ToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
