@@ -690,6 +690,14 @@ def theme():
         'StacklistOnlythis': check_list([False, True, False, False]),
         'StacklistUptothis': check_list([True, True, False, False]),
         'GeometryEdit': bake(breeze('actions/edit-node')),
+        # Region-shape clipboard and removal of an operator page: drawn here.
+        'GeometryCopy': svg22('<path d="M3.5 3.5h10v10h-10z" fill="none" stroke="%s"/>\n'
+                              '<path d="M8.5 8.5h10v10h-10z" fill="%s" fill-opacity="0.35" stroke="%s"/>'
+                              % (FG, FG, FG)),
+        'GeometryPaste': svg22('<path d="M4.5 4.5h13v14h-13z M8.5 3.5h5v2h-5z" fill="none" stroke="%s"/>\n'
+                               '<path d="M11 8l4 4h-2.5v4h-3v-4h-2.5z" fill="%s"/>' % (FG, FG)),
+        'GeometryDelete': svg22('<path d="M4.5 4.5h13v13h-13z" fill="none" stroke="%s"/>\n'
+                                '<path d="M7 7l8 8M15 7l-8 8" fill="none" stroke="%s" stroke-width="2"/>' % (FG, RED)),
         'Play': bake(breeze('actions/media-playback-start')),
         'TextureSelect': texture_select(),
         'HDRBrowser': blend_browser(),
