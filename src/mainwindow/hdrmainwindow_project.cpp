@@ -492,9 +492,14 @@ bool HDRMainWindow::resetProject()
                                    m_pGradientWindow,   m_pHistoryView,      m_pPresetCombineWindow, m_pBenchmarkWindow,
                                    m_pOptionsWindow,    m_pAlgorithmBrowser, m_pRawModule,           m_pSequencePlayer,
                                    m_pSelectivePainter, m_pStencilPainter,   m_pGeometryPainter};
+    // An open painting editor is ended under program control, so that its Show() reports it.
+    if (m_pSelectivePainter)
+        m_pSelectivePainter->CloseControlled();
     for (QWidget* tool : tools)
         if (tool && tool->isVisible())
             tool->close();
+    if (m_pSelectivePainter)
+        m_pSelectivePainter->Clear();
     if (m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked())
         m_pShowFullscreenAct->trigger();
     step("CloseControlled()");
