@@ -49,6 +49,8 @@ public:
 
     CSePa_PaintParam& GetPaintParam(CSePa_MaskDescription const& mask);
     CSePa_PaintParam const& GetPaintParam(CSePa_MaskDescription const& mask) const;
+    // Set 0 .. 35 by its place in the table, also for slots the program does not offer.
+    CSePa_PaintParam const& GetParamSet(int iSet) const { return *m_apPaintParam[size_t(iSet)]; }
 
     void SetPainterActive(CSePa_Painter::EMode mode, int iDataId, bool bLock);
     void SetPainterActive(CSePa_Painter::EMode mode, int iDataId) { SetPainterActive(mode, iDataId, true); }
