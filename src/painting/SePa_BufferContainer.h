@@ -12,9 +12,9 @@
 
 #include <QFile>
 #include <QSize>
-#include <QVariant>
 #include <QStringList>
 #include <QThread>
+#include <QVariant>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>

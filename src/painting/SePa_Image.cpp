@@ -112,8 +112,8 @@ void CSePa_Image::UpdateImage()
         throw Helper::CExceptionInvalidParameter();
     m_DisplayBuffer.tCreate(Helper::CSize(w, h));
     VX_UI_ConvertRGB48toARGB8888(w, h, source.buffer, m_DisplayBuffer.GetData());
-    m_DisplayImage = QImage(reinterpret_cast<uchar*>(m_DisplayBuffer.GetData()), w, h, qsizetype(w) * 4,
-                            QImage::Format_RGB32);
+    m_DisplayImage =
+        QImage(reinterpret_cast<uchar*>(m_DisplayBuffer.GetData()), w, h, qsizetype(w) * 4, QImage::Format_RGB32);
     CalcParam();
 }
 
@@ -188,8 +188,8 @@ float CSePa_Image::SizeToZoomFactor(float fSize) const
     const QSize p = m_DisplayImage.size();
     if (c.isEmpty() || p.isEmpty())
         return fZOOM_FACTOR_MIN;
-    return std::max({float(p.width()) / float(c.width()) * fSize, float(p.height()) / float(c.height()) * fSize,
-                     fZOOM_FACTOR_MIN});
+    return std::max(
+        {float(p.width()) / float(c.width()) * fSize, float(p.height()) / float(c.height()) * fSize, fZOOM_FACTOR_MIN});
 }
 
 float CSePa_Image::GetZoomFactorMax() const
@@ -442,9 +442,8 @@ void CSePa_Image::mouseDoubleClickEvent(QMouseEvent* e)
     const bool right = GUI::IsContextButton(e->button());
     const bool left = GUI::IsActionButton(e->button());
     // Where the left button paints or picks, only the right one zooms.
-    const bool counted = (painter->IsDrawMode() || painter->IsPickMode() || painter->IsPickMaskMode())
-                             ? right
-                             : (left || right);
+    const bool counted =
+        (painter->IsDrawMode() || painter->IsPickMode() || painter->IsPickMaskMode()) ? right : (left || right);
     if (counted)
         OnDoubleClick(GetImagePosRel(Helper::CPoint(e->position().toPoint())));
     GUI::iCBaseLabel::mouseDoubleClickEvent(e);

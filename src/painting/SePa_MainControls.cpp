@@ -20,16 +20,19 @@
 
 namespace
 {
-QString RichTooltip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
+QString RichTooltip(QString const& text)
+{
+    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
+}
 
 struct SMaskColor {
     const char* icon;
     int r, g, b;
 };
 constexpr SMaskColor kMaskColors[8] = {{"Farbfilter_weiss", 255, 255, 255}, {"Farbfilter_rot", 255, 32, 32},
-                                       {"Farbfilter_orange", 255, 165, 32},  {"Farbfilter_gelb", 224, 224, 32},
-                                       {"Farbfilter_grun", 32, 192, 32},     {"Farbfilter_cyan", 48, 224, 224},
-                                       {"Farbfilter_blau", 64, 64, 255},     {"Farbfilter_violett", 192, 32, 192}};
+                                       {"Farbfilter_orange", 255, 165, 32}, {"Farbfilter_gelb", 224, 224, 32},
+                                       {"Farbfilter_grun", 32, 192, 32},    {"Farbfilter_cyan", 48, 224, 224},
+                                       {"Farbfilter_blau", 64, 64, 255},    {"Farbfilter_violett", 192, 32, 192}};
 } // namespace
 
 CSePa_Radar::CSePa_Radar(QWidget* parent) : QLabel(parent)

@@ -31,7 +31,10 @@ constexpr int kButtonSide = 30;
 constexpr int kNarrowDialog = 1500;
 const QString kSliderStops = QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf");
 
-QString RichTooltip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
+QString RichTooltip(QString const& text)
+{
+    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
+}
 
 // Painter mode and update flags of each edit button id; other ids make the painter inactive.
 struct SEditRow {
@@ -39,8 +42,9 @@ struct SEditRow {
     quint32 flags;
 };
 constexpr SEditRow kEditRows[CSePa_PaintControls::iEDIT_BUTTONS] = {
-    {CSePa_Painter::ePAINT_ADD, 4},      {CSePa_Painter::ePAINT_ADD_CLIP, 4}, {CSePa_Painter::ePAINT_SUB, 4},
-    {CSePa_Painter::ePAINT_SUB_CLIP, 4}, {CSePa_Painter::eSMOOTH, 4},         {CSePa_Painter::ePICK, 8},
+    {CSePa_Painter::ePAINT_ADD, 4}, {CSePa_Painter::ePAINT_ADD_CLIP, 4},
+    {CSePa_Painter::ePAINT_SUB, 4}, {CSePa_Painter::ePAINT_SUB_CLIP, 4},
+    {CSePa_Painter::eSMOOTH, 4},    {CSePa_Painter::ePICK, 8},
     {CSePa_Painter::eFILL, 0}};
 
 // First set of each mask kind in the panel's table.
@@ -94,8 +98,8 @@ CSePa_PaintControls::~CSePa_PaintControls()
 
 void CSePa_PaintControls::CreateEditButtons(QBoxLayout* pLayout)
 {
-    static const char* const icons[iEDIT_BUTTONS] = {"SP_paint_add",   "SP_paint_add_clip", "SP_paint_sub",
-                                                     "SP_paint_sub_clip", "SP_paint_smooth", "SP_create_mask",
+    static const char* const icons[iEDIT_BUTTONS] = {"SP_paint_add",      "SP_paint_add_clip", "SP_paint_sub",
+                                                     "SP_paint_sub_clip", "SP_paint_smooth",   "SP_create_mask",
                                                      "SP_fill_mask"};
     const QString tips[iEDIT_BUTTONS] = {tr("tooltip Selective Painter Window Paint Mode Add"),
                                          tr("tooltip Selective Painter Window Paint Mode Add Clip"),
@@ -114,6 +118,8 @@ void CSePa_PaintControls::CreateEditButtons(QBoxLayout* pLayout)
         button->setFixedSize(kButtonSide, kButtonSide);
         const QString name = QString::fromLatin1(icons[id]);
         button->SetIcon(QIcon::fromTheme(name, QIcon()), QIcon::fromTheme(name + QStringLiteral("_disabled"), QIcon()));
+        button->UtilizeIcon();
+        button->setIconSize(QSize(22, 22));
         button->setToolTip(RichTooltip(tips[id]));
         m_apEditButton[size_t(id)] = button;
         m_pEditButtonGroup->AddButton(button, id);
@@ -147,6 +153,8 @@ void CSePa_PaintControls::CreateModeButtons(QBoxLayout* pLayout)
         button->setFixedSize(kButtonSide, kButtonSide);
         const QString name = QString::fromLatin1(icon);
         button->SetIcon(QIcon::fromTheme(name, QIcon()), QIcon::fromTheme(name + QStringLiteral("_disabled"), QIcon()));
+        button->UtilizeIcon();
+        button->setIconSize(QSize(22, 22));
         button->setToolTip(RichTooltip(tip));
         return button;
     };
@@ -465,9 +473,9 @@ void CSePa_PaintControls::CreateShortcuts(CShortcutHelper* pHelper)
 {
     if (!pHelper)
         return;
-    static const char* const editKeys[iEDIT_BUTTONS] = {"paintModeAdd",   "paintModeAddClip",      "paintModeSubtract",
-                                                        "paintModeSubtractClip", "paintModeSmooth", "paintModePick",
-                                                        "paintModeFill"};
+    static const char* const editKeys[iEDIT_BUTTONS] = {
+        "paintModeAdd",    "paintModeAddClip", "paintModeSubtract", "paintModeSubtractClip",
+        "paintModeSmooth", "paintModePick",    "paintModeFill"};
     for (int id = 0; id < iEDIT_BUTTONS; ++id)
         if (QShortcut* s = pHelper->CreateShortcut(this, QString::fromLatin1(editKeys[id])))
             connect(s, &QShortcut::activated, m_apEditButton[size_t(id)], &QAbstractButton::click);
@@ -498,6 +506,7 @@ void CSePa_PaintControls::CreateShortcuts(CShortcutHelper* pHelper)
         GUI::CSlider* slider = (this->*step.slider)();
         if (!s || !slider)
             continue;
-        connect(s, &QShortcut::activated, slider, step.plus ? &GUI::CSlider::SingleStepPlus : &GUI::CSlider::SingleStepMinus);
+        connect(s, &QShortcut::activated, slider,
+                step.plus ? &GUI::CSlider::SingleStepPlus : &GUI::CSlider::SingleStepMinus);
     }
 }

@@ -27,8 +27,10 @@ void CSePa_TypeControlStack::CNestedTypeControl::SetBackground()
     const int y = mapTo(m_pGroupBox, QPoint(0, 0)).y();
     const float t0 = float(y) / float(boxHeight), t1 = float(y + height()) / float(boxHeight);
     bool okA = false, okB = false;
-    const QColor a(QRgb(g_pHDRMainWindow->ReplaceStyleSheetCodes(QStringLiteral("STYLE_BOXCOLOR+1"), 0).toUInt(&okA, 16)));
-    const QColor b(QRgb(g_pHDRMainWindow->ReplaceStyleSheetCodes(QStringLiteral("STYLE_BOXCOLOR"), 0).toUInt(&okB, 16)));
+    const QColor a(
+        QRgb(g_pHDRMainWindow->ReplaceStyleSheetCodes(QStringLiteral("STYLE_BOXCOLOR+1"), 0).toUInt(&okA, 16)));
+    const QColor b(
+        QRgb(g_pHDRMainWindow->ReplaceStyleSheetCodes(QStringLiteral("STYLE_BOXCOLOR"), 0).toUInt(&okB, 16)));
     if (!okA || !okB)
         return;
     const QColor start = Helper::MathLerp<QColor>(a, b, t0).darker(115);

@@ -51,8 +51,8 @@ Helper::SImageMetric MainWindowPicture(bool bPostProcessed)
     if (!g_pHDRMainWindow)
         return Helper::SImageMetric();
     int w = 0, h = 0;
-    unsigned short* buffer = bPostProcessed ? g_pHDRMainWindow->GetActualPPBuffer(&w, &h)
-                                            : g_pHDRMainWindow->GetActualHDRBuffer(&w, &h);
+    unsigned short* buffer =
+        bPostProcessed ? g_pHDRMainWindow->GetActualPPBuffer(&w, &h) : g_pHDRMainWindow->GetActualHDRBuffer(&w, &h);
     if (!buffer)
         return Helper::SImageMetric();
     return Helper::SImageMetric(buffer, Helper::CSize(w, h));
@@ -127,7 +127,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent) : GUI::CDialog(parent)
     connect(m_pMaskContainer, &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPainter, &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pPainter, &CSePa_Painter::SigRestoreEditFocus, m_pPaintControls, &CSePa_PaintControls::OnRestoreEditFocus);
+    connect(m_pPainter, &CSePa_Painter::SigRestoreEditFocus, m_pPaintControls,
+            &CSePa_PaintControls::OnRestoreEditFocus);
     connect(m_pCentralControls, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(image, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pCentralControls, &CSePa_CentralControls::SigStopPainting, m_pPaintControls,
@@ -206,6 +207,12 @@ bool CSelectivePainter::Show()
     Exit();
     std::cout << "CSelectivePainter::Show() -> Return value: " << (result ? 1 : 0) << std::endl;
     return result;
+}
+
+void CSelectivePainter::CloseControlled()
+{
+    m_pCentralControls->ShowArea(CSePa_CentralControls::eIMAGE);
+    GUI::CDialog::CloseControlled();
 }
 
 bool CSelectivePainter::Init()

@@ -55,6 +55,8 @@ public:
     int GetHeight() const { return m_iHeight; }
 
     bool Show();
+    // Ends an opening from the program whatever page the central area shows (Escape's rule is the user's).
+    void CloseControlled();
     bool Init();
     void Exit();
     void Update(quint32 uiFlags);

@@ -53,9 +53,10 @@ int GuessCompressionMode(QSettings& settings, QString const& folder)
         QString prefix;
         qint64 bytesPerPixel;
     };
-    const SKind kinds[] = {{CSePa_MaskContainer::ID_RESOLUTION, CSePa_MaskContainer::ID_STANDARD_MASK, 2},
-                           {CSePa_MaskContainer::ID_RESOLUTION, CSePa_MaskContainer::ID_COMPOSITE_MASK, 2},
-                           {CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION, CSePa_ImageContainer::ID_COMPOSITE_IMAGE, 6}};
+    const SKind kinds[] = {
+        {CSePa_MaskContainer::ID_RESOLUTION, CSePa_MaskContainer::ID_STANDARD_MASK, 2},
+        {CSePa_MaskContainer::ID_RESOLUTION, CSePa_MaskContainer::ID_COMPOSITE_MASK, 2},
+        {CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION, CSePa_ImageContainer::ID_COMPOSITE_IMAGE, 6}};
     for (SKind const& k : kinds) {
         const QSize size = settings.value(k.key).toSize();
         if (size.width() < 1 || size.height() < 1)

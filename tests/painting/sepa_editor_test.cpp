@@ -3,12 +3,17 @@
 // the key bindings.
 #include "sepa_editor_fixture.h"
 
+#include "SePa_MainControls.h"
 #include "SePa_MaskControls.h"
 #include "cshortcuthelper.h"
 #include "exposureseries.h"
 
+#include <QDir>
+#include <QIcon>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 
 namespace
@@ -25,7 +30,8 @@ TEST(SePaEditorSize, NineTenthsOfTheScreenTruncated)
                            {QRect(0, 0, 1366, 768), QSize(1229, 691)},
                            {QRect(1920, 0, 1280, 1024), QSize(1152, 921)}};
     for (SCase const& c : cases)
-        EXPECT_EQ(CSelectivePainter::CalcWindowSize(c.screen), c.window) << c.screen.width() << "x" << c.screen.height();
+        EXPECT_EQ(CSelectivePainter::CalcWindowSize(c.screen), c.window)
+            << c.screen.width() << "x" << c.screen.height();
 }
 
 class SePaEditor : public SePaEditorFixture
@@ -57,7 +63,13 @@ TEST_F(SePaEditor, ShowAnswersByHowTheWindowClosed)
     const SCase cases[] = {
         {"close button", [](CSelectivePainter& e) { e.GetPageControls()->CloseButton()->click(); }, true},
         {"escape", [](CSelectivePainter& e) { e.reject(); }, true},
-        {"program", [](CSelectivePainter& e) { e.CloseControlled(); }, false}};
+        {"program", [](CSelectivePainter& e) { e.CloseControlled(); }, false},
+        {"program over the selector",
+         [](CSelectivePainter& e) {
+             e.GetCentralControls()->OnOpenSelector(0);
+             e.CloseControlled();
+         },
+         false}};
     for (SCase const& c : cases) {
         bool seen = false;
         QTimer::singleShot(20, m_pEditor.get(), [&] {
@@ -198,5 +210,79 @@ TEST_F(SePaEditor, KeyBindingsUnderTheEditorsCategory)
     m_pEditor->Update(0);
     Panel()->EditButton(6)->click();
     EXPECT_TRUE(Painter()->IsFillMode());
+}
+} // namespace
+
+// The program's icon theme, as the main window sets it up.
+static void UseProgramIcons()
+{
+    Q_INIT_RESOURCE(icons);
+    QIcon::setThemeName(QStringLiteral("silk"));
+}
+
+namespace
+{
+using namespace sepatest;
+
+// The window over a whole real picture with a painted mask shown at opacity 0.5 and the
+// brush under the mouse. With ZO_SCREENSHOT_DIR set (a folder) the window is written
+// there as "selective_painter.png".
+TEST(SePaEditorPicture, PaintedMaskAndBrushOverARealPicture)
+{
+    int w = 0, h = 0;
+    std::vector<unsigned short> picture =
+        testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/venice.exr", w, h);
+    ASSERT_GT(w, 0);
+    const QString theme = QIcon::themeName();
+    UseProgramIcons();
+    const auto restoreTheme = qScopeGuard([&theme] { QIcon::setThemeName(theme); });
+    CSelectivePainter editor(nullptr);
+    const auto metric = [&] { return Helper::SImageMetric(picture.data(), Helper::CSize(w, h)); };
+    editor.SetImageSources(metric, metric);
+    ASSERT_TRUE(editor.Init());
+    editor.show();
+    QApplication::processEvents();
+    const D mask(D::eTYPE_STANDARD, 2u);
+    editor.GetMaskControls()->SelectMask(mask);
+    editor.Update(0x03);
+    EXPECT_FLOAT_EQ(editor.GetMaskDisplayControls()->GetMaskOpacity(), 0.5f);
+    editor.GetPaintControls()->EditButton(0)->click();
+    editor.GetPaintControls()->SizeSlider()->SetValue(20, false);
+    editor.GetPaintControls()->OpacitySlider()->SetValue(100, false);
+    editor.GetPaintControls()->EdgeDetectSlider()->SetValue(0, false);
+    CSePa_Image* canvas = editor.GetCentralControls()->GetImage();
+    const QRect r = canvas->GetPaintingRect();
+    const auto move = [canvas](QPoint const& p, Qt::MouseButtons b) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(canvas->mapToGlobal(p)), Qt::NoButton, b, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &e);
+    };
+    const QPoint from(r.left() + r.width() / 5, r.top() + r.height() * 2 / 3);
+    move(from, Qt::NoButton);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 160; ++i)
+        move(from + QPoint(i * r.width() / 320, -i * r.height() / 640), Qt::LeftButton);
+    const QPoint to = from + QPoint(r.width() / 2, -r.height() / 4);
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    const QPoint brush(r.left() + r.width() * 3 / 4, r.top() + r.height() / 3);
+    move(brush, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(editor.GetMaskContainer()->GetBufferParam(mask).bOccupied);
+    EXPECT_TRUE(editor.GetPainter()->GetBrush().IsValid());
+
+    const QImage shot = editor.grab().toImage();
+    const QImage view = canvas->grab().toImage();
+    // Along the stroke the picture is tinted with the mask colour (yellow: red and green well above blue).
+    int tinted = 0;
+    for (int i = 20; i <= 140; i += 10) {
+        const QColor c = view.pixelColor(from + QPoint(i * r.width() / 320, -i * r.height() / 640));
+        tinted += c.red() + c.green() > 2 * c.blue() + 40;
+    }
+    EXPECT_GE(tinted, 10);
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("selective_painter.png"))));
+    }
+    editor.hide();
+    editor.Exit();
 }
 } // namespace

@@ -128,7 +128,9 @@ TEST_F(SePaCanvas, DoubleClickZoomsOnlyWithTheButtonThatDoesNotPaint)
         Canvas()->SetZoomParam(QPointF(0.5, 0.5), t.startFactor);
         QTest::mouseDClick(Canvas(), t.button, Qt::NoModifier, Centre());
         QTest::mouseRelease(Canvas(), t.button, Qt::NoModifier, Centre());
-        const float expected = !t.zooms ? t.startFactor : t.startFactor > 1.0f ? 1.0f : Canvas()->SizeToZoomFactor(1.0f);
+        const float expected = !t.zooms               ? t.startFactor
+                               : t.startFactor > 1.0f ? 1.0f
+                                                      : Canvas()->SizeToZoomFactor(1.0f);
         EXPECT_FLOAT_EQ(Canvas()->GetZoomFactor(), expected) << int(t.mode) << " " << int(t.button);
     }
     // At factor 1 a double click beside the picture does nothing.

@@ -38,10 +38,10 @@ TEST_F(SePaPaintPanel, EditButtonsSetThePaintersMode)
         CSePa_Painter::EMode mode;
         quint32 flags;
     };
-    const SCase cases[] = {{0, CSePa_Painter::ePAINT_ADD, 4},     {1, CSePa_Painter::ePAINT_ADD_CLIP, 4},
-                           {2, CSePa_Painter::ePAINT_SUB, 4},     {3, CSePa_Painter::ePAINT_SUB_CLIP, 4},
-                           {4, CSePa_Painter::eSMOOTH, 4},        {5, CSePa_Painter::ePICK, 8},
-                           {6, CSePa_Painter::eFILL, 0},          {-1, CSePa_Painter::eINACTIVE, 0},
+    const SCase cases[] = {{0, CSePa_Painter::ePAINT_ADD, 4}, {1, CSePa_Painter::ePAINT_ADD_CLIP, 4},
+                           {2, CSePa_Painter::ePAINT_SUB, 4}, {3, CSePa_Painter::ePAINT_SUB_CLIP, 4},
+                           {4, CSePa_Painter::eSMOOTH, 4},    {5, CSePa_Painter::ePICK, 8},
+                           {6, CSePa_Painter::eFILL, 0},      {-1, CSePa_Painter::eINACTIVE, 0},
                            {7, CSePa_Painter::eINACTIVE, 0}};
     for (SCase const& c : cases) {
         QSignalSpy spy(Panel(), &CSePa_PaintControls::SigUpdate);
@@ -103,10 +103,8 @@ TEST_F(SePaPaintPanel, SlotDefaultsAndSilentSliders)
         int set;
         float size, opacity, edge, softness, tolerance; // percent
     };
-    const SCase cases[] = {{12, 15, 75, 0, 50, 50.5f},
-                           {13, 75, 50, 65, 100, 50},
-                           {14, 100, 100, 50, 75, 50},
-                           {2, 50, 50, 50, 50, 50}};
+    const SCase cases[] = {
+        {12, 15, 75, 0, 50, 50.5f}, {13, 75, 50, 65, 100, 50}, {14, 100, 100, 50, 75, 50}, {2, 50, 50, 50, 50, 50}};
     for (SCase const& c : cases) {
         CSePa_PaintParam const& set = Panel()->GetParamSet(c.set);
         EXPECT_NEAR((set.m_fBrushSizeRel + 0.01f) * 99.0f, c.size, 0.02f) << c.set;

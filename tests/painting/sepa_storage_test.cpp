@@ -124,7 +124,8 @@ TEST_F(SePaStorage, FolderLayoutWithRawAndCompressedFiles)
             const auto* head = reinterpret_cast<const unsigned char*>(bytes.constData());
             EXPECT_EQ((head[0] << 24) | (head[1] << 16) | (head[2] << 8) | head[3], kW * kH * 2);
         }
-        EXPECT_EQ(reinterpret_cast<const unsigned short*>(raw.constData())[kW + 1], static_cast<unsigned short>((kW + 1) * 7 + 1));
+        EXPECT_EQ(reinterpret_cast<const unsigned short*>(raw.constData())[kW + 1],
+                  static_cast<unsigned short>((kW + 1) * 7 + 1));
         EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("/StandardMask02.dat")));
         EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral(".saving")));
         EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral(".replaced")));
@@ -277,8 +278,9 @@ TEST_F(SePaStorage, AStoppedSaveLeavesTheOldFolderLoadable)
 // Forged or broken settings: defaults or nothing, never a huge allocation.
 TEST_F(SePaStorage, ForgedResolutionsLoadNothing)
 {
-    const QVariant values[] = {QVariant(QSize(100000, 100000)), QVariant(QSize(-5, 10)), QVariant(QStringLiteral("abc")),
-                               QVariant(QSize(40000, 40000)), QVariant(QSize(65536, 2))};
+    const QVariant values[] = {QVariant(QSize(100000, 100000)), QVariant(QSize(-5, 10)),
+                               QVariant(QStringLiteral("abc")), QVariant(QSize(40000, 40000)),
+                               QVariant(QSize(65536, 2))};
     for (QVariant const& v : values) {
         QDir(Folder()).removeRecursively();
         WriteFolder([&v](QSettings& s) {
@@ -304,25 +306,24 @@ TEST_F(SePaStorage, BrokenBufferFilesAreNotRead)
         std::function<QByteArray(QByteArray const&)> forge;
         bool failsLoad;
     };
-    const SCase cases[] = {
-        {"short raw", 0, [](QByteArray const& b) { return b.left(b.size() / 2); }, false},
-        {"long raw", 0, [](QByteArray const& b) { return b + QByteArray(10, 'x'); }, false},
-        {"lying length", 1,
-         [](QByteArray const& b) {
-             QByteArray f = b;
-             f[1] = char(0x7F); // claims far more than the mask holds
-             return f;
-         },
-         false},
-        {"header only", 1, [](QByteArray const& b) { return b.left(3); }, false},
-        {"zlib bomb", 1,
-         [](QByteArray const& b) {
-             QByteArray bomb = qCompress(QByteArray(64 << 20, '\0'), 9);
-             bomb.replace(0, 4, b.left(4)); // the right length in front of a stream of 64 MB
-             return bomb;
-         },
-         true},
-        {"cut stream", 1, [](QByteArray const& b) { return b.left(b.size() / 2); }, true}};
+    const SCase cases[] = {{"short raw", 0, [](QByteArray const& b) { return b.left(b.size() / 2); }, false},
+                           {"long raw", 0, [](QByteArray const& b) { return b + QByteArray(10, 'x'); }, false},
+                           {"lying length", 1,
+                            [](QByteArray const& b) {
+                                QByteArray f = b;
+                                f[1] = char(0x7F); // claims far more than the mask holds
+                                return f;
+                            },
+                            false},
+                           {"header only", 1, [](QByteArray const& b) { return b.left(3); }, false},
+                           {"zlib bomb", 1,
+                            [](QByteArray const& b) {
+                                QByteArray bomb = qCompress(QByteArray(64 << 20, '\0'), 9);
+                                bomb.replace(0, 4, b.left(4)); // the right length in front of a stream of 64 MB
+                                return bomb;
+                            },
+                            true},
+                           {"cut stream", 1, [](QByteArray const& b) { return b.left(b.size() / 2); }, true}};
     for (SCase const& c : cases) {
         VX_UI_SetBufferCompressionMode(c.mode);
         m_pEditor->Clear();
