@@ -314,6 +314,29 @@ def texture_select():
     return svg22('<rect x="3.5" y="3.5" width="17" height="17" fill="none" stroke="%s"/>' % FG + cells)
 
 
+def position_picker():
+    # Picks a position on the preview: a cross hair over a target ring.
+    return svg22('<circle cx="11" cy="11" r="5.5" fill="none" stroke="%s" stroke-width="1.5"/>\n'
+                 '<path d="M11 2 V8 M11 14 V20 M2 11 H8 M14 11 H20" stroke="%s" stroke-width="1.5"/>\n'
+                 '<circle cx="11" cy="11" r="1.5" fill="%s"/>' % (FG, FG, ACCENT))
+
+
+def spline_exchange(kind):
+    # A tone curve and where it goes: to or from the curve clipboard, into or out of a file.
+    curve = ('<path d="M2.5 15.5 C6 15.5 6.5 4.5 11.5 4.5" fill="none" stroke="%s" stroke-width="1.6"/>\n'
+             '<circle cx="2.5" cy="15.5" r="1.4" fill="%s"/><circle cx="11.5" cy="4.5" r="1.4" fill="%s"/>\n'
+             % (FG, FG, FG))
+    if kind in ('toClipboard', 'fromClipboard'):
+        holder = ('<rect x="12.5" y="9.5" width="8" height="11" rx="1" fill="#3b4045" stroke="%s"/>\n'
+                  '<rect x="14.5" y="8" width="4" height="3" rx="0.8" fill="%s"/>\n' % (FG, FG))
+    else:
+        holder = ('<path d="M12.5 9.5 H17.5 L20.5 12.5 V20.5 H12.5 Z" fill="#3b4045" stroke="%s"/>\n' % FG)
+    arrow_in = '<path d="M16.5 12 V18.5 M14.3 16.2 L16.5 18.5 L18.7 16.2" fill="none" stroke="%s" stroke-width="1.5"/>'
+    arrow_out = '<path d="M16.5 18.5 V12 M14.3 14.3 L16.5 12 L18.7 14.3" fill="none" stroke="%s" stroke-width="1.5"/>'
+    arrow = arrow_in if kind in ('toClipboard', 'save') else arrow_out
+    return svg22(curve + holder + arrow % ACCENT)
+
+
 def blend_browser():
     # Layer blend modes: two overlapping layers and their mixed part.
     return svg22('<circle cx="8.5" cy="9" r="5.5" fill="%s" fill-opacity="0.55"/>\n'
@@ -415,6 +438,43 @@ def selective_painter_icons():
         t[name + '_disabled'] = disabled(t[name])
     t['SP_1zu1'] = text_glyph('1:1', 10, 15)
     return t
+
+
+def stencil(kind):
+    """The stencil painter's buttons: a solid destination disc, a dashed source disc."""
+    dst = '<circle cx="14" cy="13" r="5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG
+    src = '<circle cx="6.5" cy="7" r="4" fill="none" stroke="%s" stroke-width="1.5" stroke-dasharray="2 1.6"/>\n' % FG
+    cross = ('<path d="M%g %g l5 5 M%g %g l-5 5" stroke="%s" stroke-width="2" stroke-linecap="round"/>')
+    if kind == 'new':
+        return svg22('<circle cx="10" cy="11" r="6.5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<path d="M17 13 v7 M13.5 16.5 h7" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % ACCENT)
+    if kind == 'active':
+        # A scratch covered by a patch.
+        return svg22('<path d="M2 19 L20 3" stroke="%s" stroke-width="1.5" stroke-linecap="round"/>\n' % RED +
+                     '<circle cx="11" cy="11" r="5.5" fill="#7f8c8d" stroke="%s" stroke-width="1.5"/>' % FG)
+    if kind == 'sources':
+        return svg22(src + dst + '<path d="M9.5 9.5 L10.8 10.5" stroke="%s" stroke-width="1.5"/>' % ACCENT)
+    if kind == 'variation':
+        return svg22('<rect x="3" y="3" width="16" height="16" rx="1" fill="#3b4045" stroke="%s"/>\n' % FG +
+                     '<path d="M4 14 L8 8 L11 12 L14 6 L18 11" fill="none" stroke="#ffffff" stroke-width="1.2" '
+                     'stroke-linejoin="round"/>')
+    if kind == 'recalc':
+        return svg22('<path d="M17.5 8 A7 7 0 1 0 18 13" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<path d="M18.5 3 v5.5 h-5.5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<circle cx="11" cy="11" r="2.5" fill="none" stroke="%s" stroke-width="1.2" '
+                     'stroke-dasharray="1.5 1"/>' % ACCENT)
+    if kind == 'bestmatch':
+        return svg22('<circle cx="9" cy="9" r="6" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<path d="M13.5 13.5 L19.5 19.5" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>\n' % FG +
+                     '<circle cx="9" cy="9" r="3" fill="none" stroke="%s" stroke-width="1.2" '
+                     'stroke-dasharray="1.5 1"/>' % ACCENT)
+    if kind == 'delete':
+        return svg22('<circle cx="9" cy="9" r="6" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     cross % (13, 13, 18, 13, RED))
+    if kind == 'deleteall':
+        return svg22(src + '<circle cx="10" cy="10" r="4.5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     cross % (13, 13, 18, 13, RED))
+    raise ValueError(kind)
 
 
 def theme():
@@ -587,7 +647,20 @@ def theme():
         'StrukturSetValue': weights(False),
         'SP_open': bake(breeze('actions/draw-freehand')),
         'StencilView': bake(breeze('actions/layer-visible-on')),
+        'StencilNew': stencil('new'),
+        'StencilActive': stencil('active'),
+        'StencilShowSources': stencil('sources'),
+        'StencilShowVariation': stencil('variation'),
+        'StencilRecalcAll': stencil('recalc'),
+        'StencilBestMatch': stencil('bestmatch'),
+        'StencilDelete': stencil('delete'),
+        'StencilDeleteAll': stencil('deleteall'),
         'Pipette': bake(breeze('actions/color-picker')),
+        'PositionPicker': position_picker(),
+        'Spline_toClipboard': spline_exchange('toClipboard'),
+        'Spline_fromClipboard': spline_exchange('fromClipboard'),
+        'Spline_save': spline_exchange('save'),
+        'Spline_load': spline_exchange('load'),
         'Gallery': bake(breeze('places/folder-pictures')),
         'AnimWeb': badge('actions/globe', '&#9654;'),
         'PresetFavourite': bake(breeze('emblems/emblem-favorite')),

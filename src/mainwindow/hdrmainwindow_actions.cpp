@@ -11,13 +11,16 @@
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdralgorithmbrowser.h"
+#include "hdrbenchmarkwindow.h"
 #include "hdrexternalprograms.h"
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrshortcutwindow.h"
+#include "hdrstatistic.h"
 #include "pendingslot.h"
 
 #include <QAction>
@@ -597,6 +600,21 @@ void HDRMainWindow::CountCalculation()
 }
 
 void HDRMainWindow::OnlineStatisticCallCounter(QString key) { Q_UNUSED(key); }
+
+void HDRMainWindow::benchmark()
+{
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(QStringLiteral("m_iBenchmarkOpened"), 1);
+    if (!m_pBenchmarkWindow)
+        return;
+    // The previews would run their operators between the benchmark's frames.
+    const bool postProcessing = IsPostProcessingStage() && m_pPresetsDockWidget;
+    if (postProcessing)
+        m_pPresetsDockWidget->StopAllPreviews();
+    m_pBenchmarkWindow->exec();
+    if (postProcessing)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+}
 
 // ---------------------------------------------------------------- style menu marks
 

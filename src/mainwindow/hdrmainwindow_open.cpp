@@ -431,7 +431,7 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
             count("m_iDragDropLoadProject", 1);
             InterpretReceivedMessage(path, false);
         } else if (path.endsWith(QLatin1String(".oraddon"))) {
-            std::cout << "HDRMainWindow::AddonImport() " << path.toStdString() << std::endl;
+            AddonImport(path);
         } else if (path.endsWith(QLatin1String(".lif"))) {
             InterpretReceivedMessage(path, false);
         } else if (QFileInfo(path).isDir()) {

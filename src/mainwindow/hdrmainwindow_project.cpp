@@ -488,10 +488,10 @@ bool HDRMainWindow::resetProject()
         std::cout << dashes.toStdString() << "\n----------------- newProject() -------------------\n"
                   << dashes.toStdString() << std::endl;
 
-    const QList<QWidget*> tools = {m_pAboutWindow,      m_pShortcutWindow,   m_pRawformatWindow,     m_pTMStyleWindow,
-                                   m_pGradientWindow,   m_pHistoryView,      m_pPresetCombineWindow, m_pBenchmarkWindow,
-                                   m_pOptionsWindow,    m_pAlgorithmBrowser, m_pRawModule,           m_pSequencePlayer,
-                                   m_pSelectivePainter, m_pStencilPainter,   m_pGeometryPainter};
+    const QList<QWidget*> tools = {m_pShortcutWindow, m_pRawformatWindow,     m_pTMStyleWindow,    m_pGradientWindow,
+                                   m_pHistoryView,    m_pPresetCombineWindow, m_pOptionsWindow,    m_pAlgorithmBrowser,
+                                   m_pRawModule,      m_pSequencePlayer,      m_pSelectivePainter, m_pStencilPainter,
+                                   m_pGeometryPainter};
     // An open painting editor is ended under program control, so that its Show() reports it.
     if (m_pSelectivePainter)
         m_pSelectivePainter->CloseControlled();
@@ -500,6 +500,11 @@ bool HDRMainWindow::resetProject()
             tool->close();
     if (m_pSelectivePainter)
         m_pSelectivePainter->Clear();
+    if (m_pAboutWindow && m_pAboutWindow->isVisible())
+        m_pAboutWindow->CloseControlled();
+    // The benchmark's own way out reports an unfinished run.
+    if (m_pBenchmarkWindow && m_pBenchmarkWindow->isVisible())
+        m_pBenchmarkWindow->CloseControlled();
     if (m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked())
         m_pShowFullscreenAct->trigger();
     step("CloseControlled()");
@@ -552,6 +557,9 @@ bool HDRMainWindow::resetProject()
 
     if (m_pTimelineDock)
         m_pTimelineDock->Reset();
+    // The stencils belong to the project that ends here.
+    if (m_pStencilPainter)
+        m_pStencilPainter->Clear();
     step("Reset SubWindows");
     m_pSaveProjectAct->setEnabled(false);
     m_pSaveProjectAsAct->setEnabled(false);
@@ -567,6 +575,7 @@ bool HDRMainWindow::resetProject()
     setupToolBar(false);
     step("updateDockWidgets(eNONE)");
     if (m_pInfoDockWidget) {
+        m_pInfoDockWidget->UpdateText(m_strStartPage);
         m_pInfoDockWidget->EnableFixedSize(false);
         m_pInfoDockWidget->hide();
     }
