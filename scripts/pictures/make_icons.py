@@ -534,6 +534,8 @@ def theme():
         'LineeditSearch': bake(breeze('actions/edit-find')),
         'Continue': bake(breeze('actions/dialog-ok-apply')),
         'PfeilRechts': bake(breeze('actions/go-next')),
+        'RenameExternalEditor': bake(breeze('actions/edit-rename')),
+        'RenameExternalEditorNo': dimmed('actions/edit-rename'),
         'batch': bake(breeze('actions/run-build')),
         'SequencePlay': bake(breeze('actions/media-playback-start')),
         'SequenceBackward': bake(breeze('actions/media-skip-backward')),
