@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -172,6 +173,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     defaultClickedSelective(false, false, false, false, true);
     StoreProgressDisplayMode();
 
+    // The first start writes the defaults; every start reads the file and writes it back complete.
+    if (!QFileInfo::exists(SettingsPath()))
+        applyClicked();
     FromSettings();
     applyClicked();
 

@@ -203,8 +203,12 @@ public:
 
     // Gives the controls of each flagged area their built-in defaults.
     void defaultClickedSelective(bool program, bool externals, bool calculation, bool fileFormats, bool automatics);
+    // "options.ini" in the user folder.
+    static QString SettingsPath();
     // Reads the settings file into the controls.
     void FromSettings();
+    // Whether the last apply stored the settings file.
+    bool SettingsWritten() const { return m_bSettingsWritten; }
     // The defaults of the flagged areas, then applied and stored.
     void ResetToDefaults(bool program, bool externals, bool calculation, bool fileFormats, bool automatics);
     // Closes the dialog as its close button does, without storing.
@@ -279,6 +283,12 @@ private:
     // The information dock's text while the dialog is shown.
     QString m_strSavedInfoText;
     bool m_bInfoTextSaved = false;
+    bool m_bSettingsWritten = false;
+    // The luminance weights as the sliders hold them, for readers on other threads.
+    std::atomic<float> m_afLuminanceWeights[3] = {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f};
+    void MirrorLuminanceWeights();
+    // The send-to functions' copy of the slots and export options.
+    void PushSendToSettings() const;
 };
 
 extern HDROptionsWindow* g_pOptionsWindow;

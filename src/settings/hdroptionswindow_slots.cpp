@@ -317,8 +317,16 @@ void HDROptionsWindow::luminanceSliderUpdated()
     luminanceUpdated();
 }
 
+void HDROptionsWindow::MirrorLuminanceWeights()
+{
+    m_afLuminanceWeights[0].store(m_pLuminanceRSlider->GetValueF());
+    m_afLuminanceWeights[1].store(m_pLuminanceGSlider->GetValueF());
+    m_afLuminanceWeights[2].store(m_pLuminanceBSlider->GetValueF());
+}
+
 void HDROptionsWindow::luminanceUpdated()
 {
+    MirrorLuminanceWeights();
     const int W = m_pLuminanceColorLabel->width();
     const int H = m_pLuminanceColorLabel->height();
     if (W > 0 && H > 0) {
@@ -378,13 +386,15 @@ void HDROptionsWindow::SetLuminanceRGBSliderValues(float red, float green, float
     m_pLuminanceRSlider->SetValueF(red);
     m_pLuminanceGSlider->SetValueF(green);
     m_pLuminanceBSlider->SetValueF(blue);
+    MirrorLuminanceWeights();
     SetLuminanceRGBBySliderValues();
 }
 
+// Also called by the batch worker: it reads the mirrored weights, never the widgets.
 void HDROptionsWindow::SetLuminanceRGBBySliderValues()
 {
-    VX_UI_SetLuminanzConvRGB(m_pLuminanceRSlider->GetValueF(), m_pLuminanceGSlider->GetValueF(),
-                             m_pLuminanceBSlider->GetValueF());
+    VX_UI_SetLuminanzConvRGB(m_afLuminanceWeights[0].load(), m_afLuminanceWeights[1].load(),
+                             m_afLuminanceWeights[2].load());
 }
 
 // ---------------------------------------------------------------- send-to slots
