@@ -285,9 +285,9 @@ private slots:
 
         QCOMPARE(filesUnder(home.path()),
                  (QStringList{kSibling, kUser + "History/hist_000000001.ini", kUser + "History/image_000000001.png",
-                              kUser + "History/index.ini", kUser + "language.ini", kUser + "starttime.ini",
-                              kUser + "startup.log", kUser + "statistic.ini", kUser + "tempfolders.txt",
-                              kUser + "window.ini", "picture.jpg"}));
+                              kUser + "History/index.ini", kUser + "language.ini", kUser + "options.ini",
+                              kUser + "starttime.ini", kUser + "startup.log", kUser + "statistic.ini",
+                              kUser + "tempfolders.txt", kUser + "window.ini", "picture.jpg"}));
     }
 
     // On a full disk (writes beyond a few bytes fail) the previous log stays

@@ -2,16 +2,21 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "hdrinfodockwidget.h"
+#include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -402,6 +407,84 @@ private slots:
         QCOMPARE(w.m_iExternalIndex, 7);
         QVERIFY(!w.m_pExternalCheckBox[4]->isChecked());
         QVERIFY(w.m_pApplyButton->isEnabled());
+    }
+
+    // "..." takes an executable's canonical path; anything else is refused and the entry kept.
+    void choosingAProgram()
+    {
+        HDROptionsWindow& w = Build();
+        const QString program = m_home->Path() + QStringLiteral("/my editor");
+        const QString plain = m_home->Path() + QStringLiteral("/notes.txt");
+        for (const QString& f : {program, plain}) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+        }
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        // Answers the file chooser with a path and notes the text of a warning that follows.
+        QString chosen;
+        QString warning;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(box)) {
+                dialog->selectFile(chosen);
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                warning = message->text();
+                if (QPushButton* ok = ButtonWithText(message, QStringLiteral("Ok")))
+                    ok->click();
+            }
+        });
+        answer.start(10);
+
+        w.m_pApplyButton->setEnabled(false);
+        chosen = program;
+        w.m_pExternalSelectButton[6]->click();
+        QCOMPARE(w.GetExternal(HDROptionsWindow::EExternals(6)), QFileInfo(program).canonicalFilePath());
+        QCOMPARE(w.m_strExternalName[6], QStringLiteral("---"));
+        QVERIFY(w.m_pApplyButton->isEnabled());
+        QVERIFY(warning.isEmpty());
+
+        chosen = plain;
+        w.m_pExternalSelectButton[6]->click();
+        QCOMPARE(warning, QStringLiteral("BundleIndentifier nicht gefuneden"));
+        QCOMPARE(w.GetExternal(HDROptionsWindow::EExternals(6)), QFileInfo(program).canonicalFilePath());
+    }
+
+    // A rename reaches the send-to entry at once; "Abbrechen" brings the stored name back.
+    void renameThenCancel()
+    {
+        HDRMainWindow main;
+        HDROptionsWindow& w = *main.m_pOptionsWindow;
+        QPointer<QTimer> poll = OnModal([](QWidget* box) {
+            if (auto* input = qobject_cast<QInputDialog*>(box)) {
+                input->setTextValue(QStringLiteral("Mein \"Editor\""));
+                input->accept();
+            }
+        });
+        w.m_pExternalRenameButton[5]->click();
+        StopPoll(poll);
+        QCOMPARE(w.m_strExternalName[5], QStringLiteral("Mein \"Editor\""));
+        QCOMPARE(w.m_pExternalCheckBox[5]->text(), QStringLiteral("Mein \"Editor\""));
+        QCOMPARE(main.m_pSendResultImageToNoAct[5]->text(), QStringLiteral("Mein \"Editor\""));
+        w.cancelClicked();
+        QCOMPARE(w.m_strExternalName[5], QStringLiteral("---"));
+        QCOMPARE(main.m_pSendResultImageToNoAct[5]->text(), QStringLiteral("---"));
+
+        // Applied, the name is stored.
+        poll = OnModal([](QWidget* box) {
+            if (auto* input = qobject_cast<QInputDialog*>(box)) {
+                input->setTextValue(QStringLiteral("Zwei"));
+                input->accept();
+            }
+        });
+        w.m_pExternalRenameButton[5]->click();
+        StopPoll(poll);
+        w.applyClicked();
+        QCOMPARE(QSettings(File(), QSettings::IniFormat).value("external/editorname6").toString(),
+                 QStringLiteral("Zwei"));
     }
 };
 
