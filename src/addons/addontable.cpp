@@ -41,9 +41,13 @@ int readInt(const QSettings& ini, const QString& key)
     return ok ? v : 0;
 }
 
+} // namespace
+
+namespace Addons
+{
 // An installed list names its entries 0 .. "Amount" - 1; entries past the
 // highest numbered key have no keys at all, so a huge "Amount" is cut there.
-int entryCount(const QSettings& ini)
+int ListEntryCount(const QSettings& ini)
 {
     const int amount = readInt(ini, QStringLiteral("Amount"));
     if (amount <= 0)
@@ -58,20 +62,15 @@ int entryCount(const QSettings& ini)
     return std::min(amount, highest + 1);
 }
 
-QString listFileOf(const QString& folder, const QString& packageName)
+QString ListFileOf(const QString& folder, const QString& packageName)
 {
     const int dot = packageName.lastIndexOf(QLatin1Char('.'));
     return folder + (dot >= 0 ? packageName.left(dot) : packageName) + QStringLiteral(".ini");
 }
 
-QStringList filesIn(const QString& folder, const QString& pattern)
-{
-    return QDir(folder).entryList(QStringList{pattern}, QDir::Files, QDir::Name);
-}
-
-// Size of a regular file as the import recorded it (low 32 bits, signed);
+// Size of a regular file as the import records it (low 32 bits, signed);
 // 0 when it cannot be opened. Devices and pipes are never opened.
-int recordedStyleSize(const QString& path)
+int RecordedSize(const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return 0;
@@ -83,13 +82,27 @@ int recordedStyleSize(const QString& path)
 
 // True when `path` really lies in `folder` (canonical), so that a link
 // planted in an add-on folder never leads the clean-up elsewhere.
-bool liesDirectlyIn(const QString& path, const QString& canonicalFolder)
+bool LiesDirectlyIn(const QString& path, const QString& canonicalFolder)
 {
     if (canonicalFolder.isEmpty())
         return false;
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return !canonical.isEmpty() && QFileInfo(canonical).absolutePath() == canonicalFolder;
 }
+} // namespace Addons
+
+namespace
+{
+using Addons::LiesDirectlyIn;
+using Addons::ListEntryCount;
+using Addons::ListFileOf;
+using Addons::RecordedSize;
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList(QStringList{pattern}, QDir::Files, QDir::Name);
+}
+
 } // namespace
 
 namespace Addons
@@ -158,10 +171,10 @@ void CleanupFiles(const QString& userFolder, std::ostream& log)
 
     log << "Removing unused Addon files..." << std::endl;
     for (const QString& list : lists) {
-        const QSettings ini(listFileOf(a, list), QSettings::IniFormat);
+        const QSettings ini(ListFileOf(a, list), QSettings::IniFormat);
         if (!ini.contains(QStringLiteral("Amount")))
             continue;
-        const int n = entryCount(ini);
+        const int n = ListEntryCount(ini);
         for (int j = 0; j < n && !candidates.isEmpty(); ++j) {
             QString name = readString(ini, QStringLiteral("name%1").arg(j));
             if (name.isEmpty())
@@ -180,7 +193,7 @@ void CleanupFiles(const QString& userFolder, std::ostream& log)
     const QString canonicalS = canonicalA.isEmpty() ? QString() : canonicalA + QStringLiteral("/settings");
     for (const QString& candidate : candidates) {
         const QString& folder = candidate.startsWith(t) ? canonicalT : canonicalS;
-        if (!liesDirectlyIn(candidate, folder)) {
+        if (!LiesDirectlyIn(candidate, folder)) {
             log << " Not removed (outside the add-on folders): " << text(candidate) << std::endl;
             continue;
         }
@@ -218,11 +231,11 @@ void LoadAllInformation(const QString& userFolder, AddonTable& table, std::ostre
         if (!IsCompatible(addon)) {
             addon.iStatus = 1;
         } else {
-            const QSettings ini(listFileOf(a, packages[k]), QSettings::IniFormat);
+            const QSettings ini(ListFileOf(a, packages[k]), QSettings::IniFormat);
             if (ini.contains(QStringLiteral("Amount")) && readInt(ini, QStringLiteral("Amount")) >= 1) {
                 addon.iStatus = 0;
                 addon.bValid = true;
-                const int n = entryCount(ini);
+                const int n = ListEntryCount(ini);
                 for (int j = 0; j < n; ++j) {
                     const QString checkKey = QStringLiteral("checksize%1").arg(j);
                     if (!ini.contains(checkKey) || !readBool(ini, checkKey))
@@ -233,7 +246,7 @@ void LoadAllInformation(const QString& userFolder, AddonTable& table, std::ostre
                     // vouched for: it counts as changed.
                     const bool hasSize = ini.contains(sizeKey);
                     const int recorded = hasSize ? readInt(ini, sizeKey) : -1;
-                    const int actual = recordedStyleSize(path);
+                    const int actual = RecordedSize(path);
                     if (!hasSize || recorded != actual) {
                         addon.bValid = false;
                         addon.iStatus = 2;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QSettings;
+
 #include <array>
 #include <ostream>
 
@@ -47,6 +49,19 @@ void LoadToStructure(const QString& path, sAddon* addon);
 // Family 10 and a required version not above the program's own; the
 // version number is formed in 64 bits, so huge parts cannot wrap around.
 bool IsCompatible(const sAddon& addon);
+
+// The installed-list file of a package: its name up to the last "." + ".ini".
+QString ListFileOf(const QString& folder, const QString& packageName);
+// Entries of an installed list that can have keys ("Amount" cut at the
+// highest numbered key).
+int ListEntryCount(const QSettings& ini);
+// A file's size as the list records it (low 32 bits, signed; 0 unreadable).
+int RecordedSize(const QString& path);
+// True when `path` is a file that really lies in `canonicalFolder` (links
+// resolved), so that no list entry or planted link leads outside it.
+bool LiesDirectlyIn(const QString& path, const QString& canonicalFolder);
+// A slot that either commands of removal and information count as installed.
+inline bool IsInstalled(const sAddon& addon) { return addon.bValid || addon.iStatus != 0; }
 
 // `userFolder` ends in "/"; the add-on folders lie in its "Addons/".
 void CleanupFiles(const QString& userFolder, std::ostream& log);

@@ -30,6 +30,8 @@ QString BundleInfo::Identifier()
     return bundleValue("CFBundleIdentifier", QStringLiteral("org.zarnorvella.ZarnOrvella2"));
 }
 
+QString BundleInfo::DownloadServer() { return bundleValue("DownloadServer", QString()); }
+
 QString BundleInfo::UserFolder() { return QDir::homePath() + QStringLiteral("/Zarn Orvella 2/"); }
 
 QString BundleInfo::SiblingFolder() { return QDir::homePath() + QStringLiteral("/Orvella Series/"); }

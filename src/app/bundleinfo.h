@@ -14,6 +14,10 @@ QString BundleFolder();
 // built-in defaults for a bundle that carries no such file.
 QString DisplayName();
 QString Identifier();
+// The base address of the maker's file server for the online texts, key
+// "DownloadServer" of "settings/bundle.ini"; empty (nothing is fetched) unless
+// the installation sets it.
+QString DownloadServer();
 // "Zarn Orvella 2" in the home folder, ending in "/".
 QString UserFolder();
 // "Orvella Series" in the home folder, shared by the sibling programs, ending in "/".

@@ -1,19 +1,49 @@
 #include "filedownloader.h"
 
+#include <QHostAddress>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-FileDownloader::FileDownloader(QUrl url, QObject* parent) : QObject(parent)
+#include <iostream>
+
+bool FileDownloader::IsAllowed(const QUrl& url)
 {
-    connect(&m_Manager, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
-    m_Manager.get(QNetworkRequest(url));
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    return url.scheme() == QLatin1String("http") && QHostAddress(url.host()) == QHostAddress::LocalHost;
 }
 
-void FileDownloader::fileDownloaded(QNetworkReply* reply)
+FileDownloader::FileDownloader(QUrl url, QObject* parent) : QObject(parent)
 {
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError)
+    if (!IsAllowed(url)) {
+        std::cout << "Download refused (not https): " << url.toDisplayString().toStdString() << std::endl;
         return;
-    m_Data = reply->readAll();
+    }
+    connect(&m_Manager, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(kTimeoutMs);
+    QNetworkReply* reply = m_Manager.get(request);
+    // Stops an answer that grows past the limit instead of holding it.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > kMaxBytes || total > kMaxBytes)
+            reply->abort();
+    });
+}
+
+void FileDownloader::fileDownloaded(QNetworkReply* pReply)
+{
+    pReply->deleteLater();
+    if (pReply->error() != QNetworkReply::NoError) {
+        std::cout << "Download failed: " << pReply->url().toDisplayString().toStdString() << " - "
+                  << pReply->errorString().toStdString() << std::endl;
+        return;
+    }
+    const QByteArray data = pReply->readAll();
+    if (data.size() > kMaxBytes)
+        return;
+    m_Data = data;
     emit downloaded();
 }

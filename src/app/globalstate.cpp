@@ -60,7 +60,9 @@ bool CGlobalState::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
-    if (!m_pReceiver)
+    // A window first receives the platform's event and then hands it to its
+    // widget; only the widget's copy counts, or no click could reach a widget.
+    if (!m_pReceiver || !watched || !watched->isWidgetType())
         return false;
     if (!m_pReceiver->eventFilter(watched, event))
         return true;

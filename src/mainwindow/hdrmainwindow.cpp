@@ -77,7 +77,6 @@ const QString kRecoverName = QStringLiteral("Recover");
 const QString kProjectSuffix = QStringLiteral(".zarnProject");
 const QString kProjectDataSuffix = QStringLiteral(".zarndata");
 // The maker's file server of the three start-up downloads.
-const QString kDownloadServer = QStringLiteral("https://download.zarn-orvella.example/");
 
 unsigned int utcNow() { return unsigned(QDateTime::currentSecsSinceEpoch()); }
 
@@ -214,14 +213,17 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
 
     // 13.
     t = VX_UI_GetActualTime();
-    m_pWelcomeDownloader = new FileDownloader(
-        QUrl(kDownloadServer + QStringLiteral("orvella/int/") + QStringLiteral("welcome_") + QStringLiteral("brova") +
-             QStringLiteral("_") + COptions::getInstance()->GetLocale() + QStringLiteral(".html")),
-        this);
-    connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedWelcomeText);
+    const QString server = DownloadBase();
+    if (!server.isEmpty()) {
+        m_pWelcomeDownloader = new FileDownloader(QUrl(server + QStringLiteral("welcome_") + QStringLiteral("brova") +
+                                                       QStringLiteral("_") + COptions::getInstance()->GetLocale() +
+                                                       QStringLiteral(".html")),
+                                                  this);
+        connect(m_pWelcomeDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedWelcomeText);
+    }
 
     // 14.
-    m_pWelcomeWindow = new HDRWelcomeWindow(m_strWelcomeText, m_strUserFolder, true, this);
+    m_pWelcomeWindow = new HDRWelcomeWindow(m_strWelcomeText, m_strUserFolder, this);
     m_pWelcomeWindow->setObjectName(QStringLiteral("m_pWelcomeWindow"));
     setDefaultWelcomeTextWithBackground();
     LogStep(t, "createStartScreen");
@@ -310,9 +312,10 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     t = VX_UI_GetActualTime();
     m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
     toolWindow(m_pBenchmarkWindow, "benchmark_window", "createBenchmarkWindow");
-    // The crop dialog comes with the crop subsystem; only its step is kept here.
     t = VX_UI_GetActualTime();
-    LogStep(t, "createCropWindow");
+    m_pCropWindow = new CCropWindow(this);
+    CCropWindow::SetShared(m_pCropWindow);
+    toolWindow(m_pCropWindow, "crop_window", "createCropWindow");
     t = VX_UI_GetActualTime();
     m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
     toolWindow(m_pBatchWindow, "batch_window", "createBatchWindow");
@@ -422,16 +425,30 @@ void HDRMainWindow::BuildFileFilters()
     m_strProjectFilter = tr("Brova-Orvella Projektdatei") + QStringLiteral("(*") + kProjectSuffix + QStringLiteral(")");
 }
 
+QString HDRMainWindow::DownloadBase()
+{
+    QString server = BundleInfo::DownloadServer().trimmed();
+    if (server.isEmpty())
+        return server;
+    if (!server.endsWith(QLatin1Char('/')))
+        server += QLatin1Char('/');
+    return server + QStringLiteral("orvella/int/");
+}
+
 void HDRMainWindow::StartDownloads()
 {
-    const QString version = kDownloadServer + QStringLiteral("orvella/int/versions") + QStringLiteral(".ini");
+    // Without a server in the bundle's settings nothing is fetched.
+    const QString server = DownloadBase();
+    if (server.isEmpty())
+        return;
+    const QString version = server + QStringLiteral("versions") + QStringLiteral(".ini");
     std::cout << "Starting Download: " << version.toStdString() << std::endl;
     m_pVersionDownloader = new FileDownloader(QUrl(version), this);
     connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedVersionText);
 
     const QString edition = QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME BROVA"),
                                                         QCoreApplication::translate("Program", "BROVA VERSION_NORMAL"));
-    const QString stat = kDownloadServer + QStringLiteral("orvella/int/stat/") + edition + QStringLiteral("_MacOS") +
+    const QString stat = server + QStringLiteral("stat/") + edition + QStringLiteral("_MacOS") +
                          QStringLiteral(" 64-Bit") + QStringLiteral(".txt");
     std::cout << "Starting Download: " << stat.toStdString() << std::endl;
     m_pStatDownloader = new FileDownloader(QUrl(stat), this);

@@ -69,6 +69,7 @@ class HDRTMStyleWindow;
 class HDRTimelineDockWidget;
 class HDRWelcomeWindow;
 class CCompareDockWidget;
+class CCropWindow;
 class CGeometryPainter;
 class CRawModule;
 class CSRCompareWindow;
@@ -196,6 +197,9 @@ public:
 
     // ---- Add-ons and textures (hdrmainwindow_addons.cpp).
     void AddonLoadToStructure(QString path, sAddon* addon);
+    // Imports the package at path (a dialog's choice or a dropped file); every
+    // outcome is shown to the user.
+    void AddonImport(QString path);
     bool AddonIsValid(int index) const;
     QString AddonGetXmlName(int index) const;
     QString AddonGetPresetPrefix(int index) const;
@@ -265,6 +269,21 @@ public:
     void CountCalculation();
     // The online usage hook; usage is counted locally only.
     void OnlineStatisticCallCounter(QString key);
+    // The online usage counting hooks: nothing is recorded or sent.
+    bool GetStatisticCallState() const { return false; }
+    void SetStatisticCallState(bool) {}
+    void OnlineStatisticToSettings() {}
+    void OnlineStatisticFromSettings() {}
+    void OnlineStatisticSetActByState() {}
+    void onlineStatistic() {}
+    // Shows the update notice; from the menu also when there is none.
+    void ShowUpdateDialog(bool fromMenu);
+    // The update notice and the news text of the last version file (rich text).
+    QString m_strVersionText;
+    QString m_strUpdateText;
+    QString m_strNewsText;
+    // The start page of the information panels while no picture is loaded.
+    QString m_strStartPage;
     // Switches the preview's painting on with the checked tool, or off.
     void startWeightmapPainting(bool bStart);
     void TonemappingStyleModeFromSettings();
@@ -350,8 +369,10 @@ public:
 
     // Pixel bounds of a crop record on a picture of width x height (right and
     // bottom exclusive); null outputs are skipped.
-    void CreateCropLRTBvaluesFromData(SCropData* crop, int width, int height, int* left, int* right, int* top,
-                                      int* bottom, int* cropWidth, int* cropHeight);
+    static void CreateCropLRTBvaluesFromData(SCropData* crop, int width, int height, int* left, int* right, int* top,
+                                             int* bottom, int* cropWidth, int* cropHeight);
+    // The crop's size in pixels on the shown result picture; null outputs are skipped.
+    void CalcCropSizeInPixel(SCropData* crop, int* cropWidth, int* cropHeight);
 
     // ---- Folder and file-filter memory of the dialogs
     void pathToFolderSettings(QString path, QString key, bool stripFileName);
@@ -519,6 +540,7 @@ public slots:
     void getDownloadedWelcomeText();
     void getDownloadedVersionText();
     void getDownloadedStatText();
+    void getDownloadedText();
 
     // ---- Command slots of the actions and menus
     void showFullscreenClicked();
@@ -645,6 +667,7 @@ public:
     HDRHistoryView* m_pHistoryView = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
     CGeometryPainter* m_pGeometryPainter = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
     CStencilPainter* m_pStencilPainter = nullptr;
     CSequencePlayer* m_pSequencePlayer = nullptr;
     CCompareDockWidget* m_pCompareDock = nullptr;
@@ -852,11 +875,21 @@ private:
     // Installs what the image files, the series, the pipeline and the loaders
     // take from the windows; called once by the constructor.
     void InstallSeams();
+    // True (and logged as skipped) when an online answer arrives more than
+    // 2000 ms after the end of the start.
+    bool answerTooLate(const char* what) const;
     void UninstallSeams();
+    // Writes a grey picture (every step-th sample of grey) as R = G = B with the
+    // save progress window; a file the writer reports but that is not on disk
+    // is reported as a file error.
+    void SaveGreyPicture(const QString& path, const unsigned short* grey, size_t step, int width, int height,
+                         const QString& message, const char* title);
     void OfferRecoveryProject(QString& openPath);
     void LoadProject(const QString& path);
     void BuildFileFilters();
     void StartDownloads();
+    // The server's folder of the online texts; empty when no server is set.
+    static QString DownloadBase();
     void LogStep(double start, const char* name) const;
     // Steps P1 and P2 of a post-processing run: its progress categories and texts.
     void OpenPostProcessingCategories();

@@ -1,5 +1,6 @@
 // The main window's commands: actions, menus, tool bars, key bindings and the window title.
 #include "GUI_ComboBox.h"
+#include "HDRCropWindow.h"
 #include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
 #include "cgeometrypainter.h"
@@ -11,13 +12,16 @@
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdralgorithmbrowser.h"
+#include "hdrbenchmarkwindow.h"
 #include "hdrexternalprograms.h"
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrshortcutwindow.h"
+#include "hdrstatistic.h"
 #include "pendingslot.h"
 
 #include <QAction>
@@ -481,7 +485,7 @@ void HDRMainWindow::createShortcuts()
     m_pRawModule->CreateShortcuts(m_pShortcutHelper);
     m_pSelectivePainter->CreateShortcuts(m_pShortcutHelper);
     m_pAlgorithmBrowser->CreateShortcuts(m_pShortcutHelper);
-    // The crop window registers here once the window builds one.
+    m_pCropWindow->CreateShortcuts(m_pShortcutHelper);
     m_pSRCompareWindow->CreateShortcuts(m_pShortcutHelper);
 
     if (m_pShortcutWindow)
@@ -598,6 +602,21 @@ void HDRMainWindow::CountCalculation()
 }
 
 void HDRMainWindow::OnlineStatisticCallCounter(QString key) { Q_UNUSED(key); }
+
+void HDRMainWindow::benchmark()
+{
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(QStringLiteral("m_iBenchmarkOpened"), 1);
+    if (!m_pBenchmarkWindow)
+        return;
+    // The previews would run their operators between the benchmark's frames.
+    const bool postProcessing = IsPostProcessingStage() && m_pPresetsDockWidget;
+    if (postProcessing)
+        m_pPresetsDockWidget->StopAllPreviews();
+    m_pBenchmarkWindow->exec();
+    if (postProcessing)
+        m_pPresetsDockWidget->CreateAllPreviews(true);
+}
 
 // ---------------------------------------------------------------- style menu marks
 

@@ -5,7 +5,12 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_zoom.h"
+#include "addonimport.h"
+#include "hdrdialogs.h"
+#include "hdrfiledialogs.h"
+#include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
+#include "hdrstatistic.h"
 #include "texturefiles.h"
 #include "texturelibrary.h"
 
@@ -37,6 +42,128 @@ QString HDRMainWindow::AddonGetXmlName(int index) const
 QString HDRMainWindow::AddonGetPresetPrefix(int index) const
 {
     return index >= 0 && index < Addons::kMaxAddons ? m_sAddons[size_t(index)].strPresetPrefix : QString();
+}
+
+// ---------------------------------------------------------------- import, removal, report
+
+namespace
+{
+QString addonFilter() { return QStringLiteral("Orvella Addon (*") + QStringLiteral(".oraddon") + QStringLiteral(")"); }
+
+QString displayName()
+{
+    return QStringLiteral("%1 %2").arg(QCoreApplication::translate("Program", "VERSION_NAME BROVA"),
+                                       QCoreApplication::translate("Program", "BROVA VERSION_NORMAL"));
+}
+
+// The Ok box of the add-on commands.
+void addonNote(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    HDRMessageBox box(parent, icon, title, text, QString(), HDRMainWindow::tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    box.exec();
+}
+
+void remember(QStringList& list, const QString& name)
+{
+    list.removeAll(name);
+    list.append(name);
+}
+} // namespace
+
+void HDRMainWindow::importAddonClicked()
+{
+    QString folder = pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    if (g_pOptionsWindow && !g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_RESULTS).isEmpty())
+        folder = g_pOptionsWindow->GetPath(HDROptionsWindow::ePATH_PRESETS);
+    QString selected = addonFilter();
+    AddonImport(HDRFileDialogs::GetOpenFileName(this, tr("Addon importieren"), folder, addonFilter(), &selected));
+}
+
+void HDRMainWindow::AddonImport(QString path)
+{
+    if (path.isEmpty())
+        return;
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(QStringLiteral("m_iAddonImported"), 1);
+    const Addons::SImportResult r = Addons::Import(path, m_strUserFolder);
+    switch (r.outcome) {
+    case Addons::SImportResult::eIncompatible:
+        addonNote(this, QMessageBox::Warning, tr("Warnung"),
+                  tr("Dieses Addon ist nicht kompatibel zu") + QLatin1Char(' ') + displayName());
+        return;
+    case Addons::SImportResult::eNeedsVersion:
+        addonNote(
+            this, QMessageBox::Warning, tr("Warnung"),
+            tr("Dieses Addon benötigt mindestens die Programmversion") +
+                QString::asprintf(" V%d.%d.%d", r.addon.iMajorVersion, r.addon.iMinorVersion, r.addon.iBuildVersion) +
+                QStringLiteral("\r\n\r\n") + tr("Ihre Programmversion ist") + QLatin1Char(' ') +
+                QStringLiteral("V2.24.02872"));
+        return;
+    case Addons::SImportResult::eBadFolderKey:
+        addonNote(this, QMessageBox::Warning, tr("Warnung"),
+                  tr("Das Addon nennt einen ungültigen Ordner- oder Dateinamen:") + QLatin1Char(' ') + r.detail);
+        return;
+    case Addons::SImportResult::eFailed:
+        addonNote(this, QMessageBox::Warning, tr("Warnung"),
+                  tr("Das Addon konnte nicht importiert werden; es wurde nichts verändert.") +
+                      QStringLiteral("\r\n\r\n") + r.detail);
+        return;
+    case Addons::SImportResult::eImported:
+        break;
+    }
+    addonNote(this, QMessageBox::Information, tr("Addon importiert"),
+              tr("Das Addon wurde erfolgtreich importiert.") + QStringLiteral("\r\n\r\n\r\n") +
+                  tr("NEUSTART erforderlich:") + QStringLiteral("\r\n\r\n") +
+                  tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut."));
+    remember(m_lstImportedAddons, r.packageName);
+}
+
+void HDRMainWindow::removeAddonClicked()
+{
+    int installed = 0;
+    for (const sAddon& addon : m_sAddons)
+        installed += Addons::IsInstalled(addon) ? 1 : 0;
+    if (installed == 0 || Addons::InstalledPackages(m_strUserFolder).isEmpty()) {
+        addonNote(this, QMessageBox::Warning, tr("Warnung"),
+                  tr("Es konnten keine importierten Addons gefunden werden."));
+        return;
+    }
+    QString selected = addonFilter();
+    QString path = HDRFileDialogs::GetOpenFileName(
+        this, tr("Addon entfernen"), m_strUserFolder + QStringLiteral("Addons/"), addonFilter(), &selected);
+    if (path.isEmpty())
+        return;
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(QStringLiteral("m_iAddonDeleted"), 1);
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    HDRMessageBox question(this, QMessageBox::Question, tr("Addon entfernen"),
+                           name + QStringLiteral("\r\n\r\n") + tr("Wollen Sie das Addon wirklich entfernen?"), tr("Ja"),
+                           tr("Nein"));
+    question.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    question.exec();
+    if (!question.YesClicked())
+        return;
+    const Addons::SRemoveResult r = Addons::Remove(name, m_strUserFolder);
+    // Without its list nothing could be removed: say so instead of reporting success.
+    if (!r.listFound) {
+        addonNote(this, QMessageBox::Warning, tr("Addon entfernen"),
+                  name + QStringLiteral("\r\n\r\n") +
+                      tr("Die Dateiliste des Addons fehlt oder ist unlesbar; es wurde nichts entfernt."));
+        return;
+    }
+    addonNote(this, QMessageBox::Information, tr("Addon entfernt"),
+              tr("Das Addon wurde erfolgtreich entfernt.") + QStringLiteral("\r\n\r\n\r\n") +
+                  tr("NEUSTART erforderlich:") + QStringLiteral("\r\n\r\n") +
+                  tr("Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam."));
+    remember(m_lstRemovedAddons, name);
+}
+
+void HDRMainWindow::infoAddonClicked()
+{
+    addonNote(this, QMessageBox::Information, tr("Addon Information"),
+              Addons::InfoReport(m_sAddons, m_lstImportedAddons, m_lstRemovedAddons, displayName()));
 }
 
 // ---------------------------------------------------------------- texture slots

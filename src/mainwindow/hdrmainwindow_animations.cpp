@@ -33,7 +33,6 @@
 namespace
 {
 const QString kLastDialogPath = QStringLiteral("lastDialogPath");
-constexpr unsigned kSaveCategory = 4;
 constexpr unsigned kAnimationCategory = 14;
 constexpr unsigned kVrmlCategory = 15;
 
@@ -164,25 +163,9 @@ void HDRMainWindow::SaveDepthMap()
     if (results.isEmpty())
         pathToFolderSettings(path, kLastDialogPath, true);
 
-    HDRProgressThread progress(1, 0);
-    HDRProgressThread::OpenCategory(kSaveCategory, false);
-    HDRProgressThread::AddMessage(kSaveCategory, tr("Tiefenkarte wird gespeichert"), 0);
-    HDRProgressThread::SetTitle(titleText("Tiefenkarte speichern"));
-    HDRProgressThread::AddMessage(kSaveCategory, 0.0f);
-    const size_t pixels = size_t(width) * size_t(height);
-    std::unique_ptr<unsigned short[]> rgb(new (std::nothrow) unsigned short[pixels * 3]);
-    if (rgb) {
-        // The second value of each point is its depth; the others are ignored.
-        const unsigned short* depth = series->m_pDepthMap;
-        for (size_t i = 0; i < pixels; ++i)
-            rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = depth[3 * i + 1];
-        // Quality 100 leaves the JPEG quality to the options, as for every save.
-        SaveImageFile(path, rgb.get(), 100, false, nullptr, width, height, QString(), nullptr);
-        rgb.reset();
-    } else {
-        HDRProgressThread::AddMessage(kSaveCategory, tr("Nicht genug RAM zum Speichern verfügbar."), 0);
-    }
-    HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
+    // The second value of each point is its depth; the others are ignored.
+    SaveGreyPicture(path, series->m_pDepthMap + 1, 3, width, height, tr("Tiefenkarte wird gespeichert"),
+                    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Tiefenkarte speichern"));
 }
 
 // ---------------------------------------------------------------- web animation

@@ -379,7 +379,14 @@ void runBatchWindow(HDRMainWindow& window, const SBatchRun& run)
     batch->m_lstResultFiles.clear();
     batch->setWindowMode(run.windowMode);
     batch->setHDRMode(run.hdrMode);
-    batch->exec();
+    {
+        // However the window is left, an exception included, the engine gets its settings back.
+        struct SLeaveGuard {
+            HDRBatchWindow* window;
+            ~SLeaveGuard() { window->DoLeaveBatchWindowActions(); }
+        } guard{batch};
+        batch->exec();
+    }
     VX_ClearBuffer();
     if (!batch->m_vecResultSeries.isEmpty()) {
         QVector<SExposure> series = batch->m_vecResultSeries;
@@ -431,7 +438,7 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
             count("m_iDragDropLoadProject", 1);
             InterpretReceivedMessage(path, false);
         } else if (path.endsWith(QLatin1String(".oraddon"))) {
-            std::cout << "HDRMainWindow::AddonImport() " << path.toStdString() << std::endl;
+            AddonImport(path);
         } else if (path.endsWith(QLatin1String(".lif"))) {
             InterpretReceivedMessage(path, false);
         } else if (QFileInfo(path).isDir()) {

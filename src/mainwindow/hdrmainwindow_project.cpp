@@ -1,5 +1,6 @@
 // The project: the project file with its data folder, and the project
 // commands new, open, example, save and save as.
+#include "HDRCropWindow.h"
 #include "hdrmainwindow.h"
 
 #include "HDRTimelineDockWidget.h"
@@ -488,13 +489,22 @@ bool HDRMainWindow::resetProject()
         std::cout << dashes.toStdString() << "\n----------------- newProject() -------------------\n"
                   << dashes.toStdString() << std::endl;
 
-    const QList<QWidget*> tools = {m_pAboutWindow,      m_pShortcutWindow,   m_pRawformatWindow,     m_pTMStyleWindow,
-                                   m_pGradientWindow,   m_pHistoryView,      m_pPresetCombineWindow, m_pBenchmarkWindow,
-                                   m_pOptionsWindow,    m_pAlgorithmBrowser, m_pRawModule,           m_pSequencePlayer,
-                                   m_pSelectivePainter, m_pStencilPainter,   m_pGeometryPainter};
+    const QList<QWidget*> tools = {m_pShortcutWindow, m_pRawformatWindow,     m_pTMStyleWindow,    m_pGradientWindow,
+                                   m_pHistoryView,    m_pPresetCombineWindow, m_pOptionsWindow,    m_pAlgorithmBrowser,
+                                   m_pRawModule,      m_pSequencePlayer,      m_pSelectivePainter, m_pStencilPainter,
+                                   m_pGeometryPainter};
     for (QWidget* tool : tools)
         if (tool && tool->isVisible())
             tool->close();
+    if (m_pAboutWindow && m_pAboutWindow->isVisible())
+        m_pAboutWindow->CloseControlled();
+    // The benchmark's own way out reports an unfinished run.
+    if (m_pBenchmarkWindow && m_pBenchmarkWindow->isVisible())
+        m_pBenchmarkWindow->CloseControlled();
+    if (m_pCropWindow) {
+        m_pCropWindow->CloseControlled();
+        m_pCropWindow->Reset(true, false);
+    }
     if (m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked())
         m_pShowFullscreenAct->trigger();
     step("CloseControlled()");
@@ -547,6 +557,9 @@ bool HDRMainWindow::resetProject()
 
     if (m_pTimelineDock)
         m_pTimelineDock->Reset();
+    // The stencils belong to the project that ends here.
+    if (m_pStencilPainter)
+        m_pStencilPainter->Clear();
     step("Reset SubWindows");
     m_pSaveProjectAct->setEnabled(false);
     m_pSaveProjectAsAct->setEnabled(false);
@@ -562,6 +575,7 @@ bool HDRMainWindow::resetProject()
     setupToolBar(false);
     step("updateDockWidgets(eNONE)");
     if (m_pInfoDockWidget) {
+        m_pInfoDockWidget->UpdateText(m_strStartPage);
         m_pInfoDockWidget->EnableFixedSize(false);
         m_pInfoDockWidget->hide();
     }

@@ -470,16 +470,24 @@ void HDRMainWindow::SaveGrey16BufferToImage(int width, int height, unsigned shor
     if (results.isEmpty())
         pathToFolderSettings(path, kLastDialogPath, true);
 
+    SaveGreyPicture(path, grey, 1, width, height, tr("Maske wird gespeichert"),
+                    QT_TRANSLATE_NOOP("ProgressWindowTitle", "Maske speichern"));
+}
+
+void HDRMainWindow::SaveGreyPicture(const QString& path, const unsigned short* grey, size_t step, int width, int height,
+                                    const QString& message, const char* title)
+{
     HDRProgressThread progress(1, 0);
     HDRProgressThread::OpenCategory(kSaveCategory, false);
-    HDRProgressThread::AddMessage(kSaveCategory, tr("Maske wird gespeichert"), 0);
-    HDRProgressThread::SetTitle(titleText("Maske speichern"));
+    HDRProgressThread::AddMessage(kSaveCategory, message, 0);
+    HDRProgressThread::SetTitle(titleText(title));
     HDRProgressThread::AddMessage(kSaveCategory, 0.0f);
     const size_t pixels = size_t(width) * size_t(height);
     std::unique_ptr<unsigned short[]> rgb(new (std::nothrow) unsigned short[pixels * 3]);
     if (rgb) {
         for (size_t i = 0; i < pixels; ++i)
-            rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = grey[i];
+            rgb[3 * i] = rgb[3 * i + 1] = rgb[3 * i + 2] = grey[i * step];
+        // Quality 100 leaves the JPEG quality to the options, as for every save.
         if (SaveImageFile(path, rgb.get(), 100, false, nullptr, width, height, QString(), nullptr) && !onDisk(path))
             HDRProgressThread::AddMessage(kSaveCategory, fileErrorText(path), 2);
         rgb.reset();

@@ -195,8 +195,15 @@ void CLightFrames::matchBrightness(unsigned short* picture, const QString& name)
     std::unique_ptr<uint16_t[]> reduced(new (std::nothrow) uint16_t[reducedSamples]);
     if (!reduced)
         return;
+    // The engine's box reduction centres each window on the top-left corner of
+    // its cell, which counts the top and left edges twice and drops the bottom
+    // and right ones. Shifting the rectangle by half a window centres the
+    // windows on their cells, so the copy's mean is the picture's mean and the
+    // match does not carry the edges' brightness into the whole stack.
+    const float hx = std::trunc(float(m_iWidth) / float(pw) * 0.5f);
+    const float hy = std::trunc(float(m_iHeight) / float(ph) * 0.5f);
     VX_MT_zoomPreviewPicture(picture, reduced.get(), float(pw), float(ph), float(pw), float(m_iWidth), float(m_iHeight),
-                             0.0f, 0.0f, float(m_iWidth), float(m_iHeight));
+                             hx, hy, float(m_iWidth) + hx, float(m_iHeight) + hy);
     float x = 0.5f, s = 0.25f, l = 0.0f;
     for (int round = 0; round < 10; ++round) {
         m_pParams->p[0][0] = 0.5f;

@@ -1102,6 +1102,7 @@ SOptionsValues HDROptionsWindow::Values() const
     values.dUndoSafetyMemGB = m_pUndoSafetyMemSpinBox->value();
     values.bAutoSafeBox = m_pAutoSafeBoxCheckBox->isChecked();
     values.bResetHDRAlgorithm = m_pResetHDRAlgorithmCheckBox->isChecked();
+    values.bBatchRecursive = m_pBatchRecsursiveCheckBox->isChecked();
     values.bAutoUndoRAW = m_pAutoUndoRAWCheckBox->isChecked();
     values.bAutoUndoHDRpaint = m_pAutoUndoHDRpaintCheckBox->isChecked();
     values.bAutoRawDevOnImport = m_pAutoRawDevOnImportCheckBox->isChecked();
@@ -1128,6 +1129,7 @@ void HDROptionsWindow::SetValues(const SOptionsValues& values)
         m_pUndoSafetyMemSpinBox->setValue(values.dUndoSafetyMemGB);
     m_pAutoSafeBoxCheckBox->setChecked(values.bAutoSafeBox);
     m_pResetHDRAlgorithmCheckBox->setChecked(values.bResetHDRAlgorithm);
+    m_pBatchRecsursiveCheckBox->setChecked(values.bBatchRecursive);
     m_pAutoUndoRAWCheckBox->setChecked(values.bAutoUndoRAW);
     m_pAutoUndoHDRpaintCheckBox->setChecked(values.bAutoUndoHDRpaint);
     m_pAutoRawDevOnImportCheckBox->setChecked(values.bAutoRawDevOnImport);

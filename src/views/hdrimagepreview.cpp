@@ -9,6 +9,7 @@
 #include "hdrcursor.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpositionpicker.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "hdrstatistic.h"
@@ -35,7 +36,6 @@
 
 HDRImagePreview* g_pHDRImagePreview = nullptr;
 _QPreviewLabel* g_pPreviewImage = nullptr;
-int g_iPickingMode = 0;
 
 namespace
 {
@@ -205,7 +205,8 @@ void _QPreviewLabel::mouseMoveEvent(QMouseEvent* event)
             if (event->buttons() & Qt::LeftButton)
                 m_PointList.append(event->position().toPoint());
             repaint();
-        } else if (QApplication::overrideCursor() && g_iPickingMode == 4 && shown.width() >= 7 && shown.height() >= 7) {
+        } else if (QApplication::overrideCursor() && HDRPositionPicker::s_ePickingMode == 4 && shown.width() >= 7 &&
+                   shown.height() >= 7) {
             const int cx = std::clamp(px, 3, shown.width() - 4);
             const int cy = std::clamp(py, 3, shown.height() - 4);
             // Without memory for the two buffers the magnifier keeps its picture and only moves.
@@ -241,7 +242,7 @@ void _QPreviewLabel::wheelEvent(QWheelEvent* event)
 void _QPreviewLabel::enterEvent(QEnterEvent* event)
 {
     if (!m_bPaintMode)
-        m_pMagnifier->setVisible(QApplication::overrideCursor() && g_iPickingMode == 4);
+        m_pMagnifier->setVisible(QApplication::overrideCursor() && HDRPositionPicker::s_ePickingMode == 4);
     QLabel::enterEvent(event);
 }
 

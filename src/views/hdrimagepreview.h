@@ -268,6 +268,3 @@ private:
 // The one main preview and its image label; null while there is none.
 extern HDRImagePreview* g_pHDRImagePreview;
 extern _QPreviewLabel* g_pPreviewImage;
-// Picking mode of the position picker; 4 is the colour pick with the pipette,
-// during which the label shows its magnifier.
-extern int g_iPickingMode;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace
 {
@@ -15,11 +16,13 @@ struct Receiver : IGlobalStateReceiver {
     int activated = 0;
     int deactivated = 0;
     QList<QEvent::Type> seen;
+    QList<QObject*> receivers;
     void eventActivate() override { ++activated; }
     void eventDeactivate() override { ++deactivated; }
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
         seen << e->type();
+        receivers << watched;
         return endOnEvent;
     }
 };
@@ -66,6 +69,29 @@ private slots:
 
         QTest::keyClick(w.button, Qt::Key_A);
         QCOMPARE(r.seen.size(), 1);
+    }
+
+    // Real input reaches the window first, which hands it to the widget under
+    // the pointer: only the widget's copy is offered, so a click can both be
+    // taken by the receiver and, once the state ends, reach its widget.
+    void windowCopiesOfEventsAreNotOffered()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.widget));
+        QSignalSpy clicked(w.button, &QPushButton::clicked);
+        Receiver r;
+        CGlobalState::Activate(&r);
+        const QPoint centre = w.button->mapTo(&w.widget, w.button->rect().center());
+        QTest::mouseClick(w.widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(r.seen, (QList<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease}));
+        QCOMPARE(r.receivers, (QList<QObject*>{w.button, w.button}));
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(r.deactivated, 0);
+
+        r.endOnEvent = true;
+        QTest::mouseClick(w.widget.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        QCOMPARE(r.deactivated, 1);
+        QCOMPARE(clicked.count(), 1);
     }
 
     void offersOnlyButtonsKeysAndDrops()

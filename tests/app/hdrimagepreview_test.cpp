@@ -4,6 +4,7 @@
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrimagepreview.h"
+#include "hdrpositionpicker.h"
 #include "hdrslider.h"
 #include "options.h"
 #include "testregistry.h"
@@ -459,21 +460,21 @@ private slots:
         _QPreviewLabel* label = preview->PreviewLabel();
         preview->SetPixmap(Gradient(400, 300));
         preview->actualSizeClicked();
-        const int oldMode = g_iPickingMode;
+        const int oldMode = HDRPositionPicker::s_ePickingMode;
         const auto restore = qScopeGuard([oldMode] {
-            g_iPickingMode = oldMode;
+            HDRPositionPicker::s_ePickingMode = oldMode;
             while (QApplication::overrideCursor())
                 QApplication::restoreOverrideCursor();
         });
 
         // Without a colour pick the magnifier stays hidden.
-        g_iPickingMode = 0;
+        HDRPositionPicker::s_ePickingMode = 0;
         QApplication::setOverrideCursor(Qt::CrossCursor);
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(label->mapToGlobal(QPoint(5, 5))));
         QApplication::sendEvent(label, &enter);
         QVERIFY(!label->m_pMagnifier->isVisible());
 
-        g_iPickingMode = 4;
+        HDRPositionPicker::s_ePickingMode = 4;
         QApplication::sendEvent(label, &enter);
         QVERIFY(label->m_pMagnifier->isVisible());
         struct SCase {

@@ -34,9 +34,9 @@ private slots:
         }
 
         // A sum saturates instead of wrapping round.
-        stat.HandleValue(QStringLiteral("m_iBig"), INT_MAX);
-        stat.HandleValue(QStringLiteral("m_iBig"), 5);
-        QCOMPARE(stat.Value(QStringLiteral("m_iBig")), INT_MAX);
+        stat.HandleValue(QStringLiteral("m_iImagesSaved"), INT_MAX);
+        stat.HandleValue(QStringLiteral("m_iImagesSaved"), 5);
+        QCOMPARE(stat.Value(QStringLiteral("m_iImagesSaved")), INT_MAX);
         QCOMPARE(QSettings(dir.path() + QStringLiteral("/statistic.ini"), QSettings::IniFormat)
                      .value(QStringLiteral("m_iHighestPPCalcTime"))
                      .toInt(),

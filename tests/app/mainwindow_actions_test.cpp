@@ -1,12 +1,16 @@
 // The main window's commands: actions, menus, tool bars, key bindings and title.
 #include "GUI_ComboBox.h"
 #include "cshortcuthelper.h"
+#include "hdraboutwindow.h"
+#include "hdrbenchmarkwindow.h"
 #include "hdrexternalprograms.h"
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrshortcutwindow.h"
+#include "hdrstatistic.h"
+#include "hdrstatisticwindow.h"
 #include "pendingslot.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
@@ -17,6 +21,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShortcut>
@@ -154,16 +159,9 @@ private slots:
             {w.m_pResetInterfaceAct, "resetInterfaceSettings()"},
             {w.m_pResetCalcAct, "resetGfxCalcSettings()"},
             {w.m_pHomepageAct, "homepage()"},
-            {w.m_pStatisticAct, "statistic()"},
-            {w.m_pBenchmarkAct, "benchmark()"},
-            {w.m_pUpdateCheckAct, "updateCheckOnMenu()"},
-            {w.m_pAboutAct, "about()"},
             {w.m_pRawformatWindowAct, "rawformat()"},
             {w.m_pStyleSheet3Act, "styleSheetActClicked()"},
             {w.m_pFontSize2Act, "styleSheetActClicked()"},
-            {w.m_pAddonImportAct, "importAddonClicked()"},
-            {w.m_pAddonRemoveAct, "removeAddonClicked()"},
-            {w.m_pAddonInfoAct, "infoAddonClicked()"},
         };
         // A slot whose work is not built yet counts the call and logs only its first.
         for (const SCase& c : cases) {
@@ -183,6 +181,57 @@ private slots:
             });
             w.m_pHistoryAct->trigger();
             QVERIFY(browserShown);
+        }
+        // The statistics, update and about commands open their windows modally;
+        // the about window counts its opening.
+        {
+            const int aboutOpened = w.m_pHDRStatistic->Value(QStringLiteral("m_iAboutOpened"));
+            struct SModal {
+                QAction* action;
+                QWidget* window; // null: a message box
+            };
+            const SModal modals[] = {{w.m_pStatisticAct, w.m_pStatisticWindow},
+                                     {w.m_pAboutAct, w.m_pAboutWindow},
+                                     {w.m_pUpdateCheckAct, nullptr}};
+            for (const SModal& m : modals) {
+                // A message box is gone once its command returns: note what it was while it shows.
+                QWidget* shown = nullptr;
+                bool messageBox = false;
+                QTimer::singleShot(50, [&] {
+                    shown = QApplication::activeModalWidget();
+                    messageBox = qobject_cast<QMessageBox*>(shown) != nullptr;
+                    if (shown)
+                        shown->close();
+                });
+                m.action->trigger();
+                QVERIFY(shown);
+                if (m.window)
+                    QCOMPARE(shown, m.window);
+                else
+                    QVERIFY(messageBox);
+            }
+            QCOMPARE(w.m_pHDRStatistic->Value(QStringLiteral("m_iAboutOpened")), aboutOpened + 1);
+        }
+        // The benchmark command counts the opening and runs the window modally.
+        {
+            const int opened = w.m_pHDRStatistic->Value(QStringLiteral("m_iBenchmarkOpened"));
+            bool benchmarkShown = false;
+            QTimer::singleShot(50, [&] {
+                benchmarkShown = QApplication::activeModalWidget() == w.m_pBenchmarkWindow;
+                if (QApplication::activeModalWidget())
+                    QApplication::activeModalWidget()->close();
+            });
+            w.m_pBenchmarkAct->trigger();
+            QVERIFY(benchmarkShown);
+            QCOMPARE(w.m_pHDRStatistic->Value(QStringLiteral("m_iBenchmarkOpened")), opened + 1);
+            // A project reset ends a running benchmark the controlled way: it reports the cancel.
+            QStringList reports;
+            HDRBenchmarkWindow::SetReportHook([&](const QString& key) { reports << key; });
+            const auto unhook = qScopeGuard([] { HDRBenchmarkWindow::SetReportHook(nullptr); });
+            w.m_pBenchmarkWindow->show();
+            QVERIFY(w.resetProject());
+            QVERIFY(!w.m_pBenchmarkWindow->isVisible());
+            QCOMPARE(reports, QStringList({QStringLiteral("0582_BenchmarkCancelled")}));
         }
         // A send-to entry makes its slot the current one (nothing to send yet).
         {

@@ -15,6 +15,7 @@
 #include "windowtesthelpers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -295,10 +296,10 @@ private slots:
     {
         TemporaryHome home;
         HDRMainWindow w;
-        w.m_pWelcomeWindow->m_bShowAlways = false;
+        w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->setChecked(false);
         w.m_pShowExifAct->setChecked(false);
         w.m_pResetWindowPositionsAct->trigger();
-        QVERIFY(w.m_pWelcomeWindow->m_bShowAlways);
+        QVERIFY(w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->isChecked());
         QVERIFY(!w.m_pExifDock->isVisible());
     }
 };

@@ -362,7 +362,7 @@ private slots:
         const QString folder = home.UserFile(QString());
         const QString file = home.UserFile(QStringLiteral("welcome.ini"));
         {
-            HDRWelcomeWindow window(QString(), folder, true, nullptr);
+            HDRWelcomeWindow window(QString(), folder, nullptr);
             QVERIFY(window.m_pShowAlwaysCheckBox);
             QCOMPARE(window.m_pShowAlwaysCheckBox->text(), QStringLiteral("Fenster immer anzeigen"));
             // Nothing stored yet: checked.
@@ -373,9 +373,9 @@ private slots:
         }
         {
             CaptureCout out;
-            HDRWelcomeWindow window(QString(), folder, true, nullptr);
+            HDRWelcomeWindow window(QString(), folder, nullptr);
             QVERIFY(!window.m_pShowAlwaysCheckBox->isChecked());
-            QVERIFY(!window.m_bShowAlways);
+            QVERIFY(!window.m_pShowAlwaysCheckBox->isChecked());
             QVERIFY(out.Text().contains(QStringLiteral("WelcomeShowAlways 0")));
             window.Reset();
             QVERIFY(window.m_pShowAlwaysCheckBox->isChecked());
@@ -384,9 +384,9 @@ private slots:
         // The layout reset of the window resets it too.
         HDRMainWindow w;
         w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->click();
-        QVERIFY(!w.m_pWelcomeWindow->m_bShowAlways);
+        QVERIFY(!w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->isChecked());
         w.resetWindowState();
-        QVERIFY(w.m_pWelcomeWindow->m_bShowAlways);
+        QVERIFY(w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->isChecked());
         QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("ShowAlways")).toBool(), true);
     }
 

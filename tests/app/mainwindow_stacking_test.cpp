@@ -647,9 +647,7 @@ private slots:
         const double firstMean = MeanLuminance(first, W, H, margin);
         const double stackMean = MeanLuminance(stacked, W, H, margin);
         qInfo("mean %.1f of the first frame %.1f", stackMean, firstMean);
-        // The match works on the reduced copy, whose box average of this scene
-        // lies about 1.4 % below the full picture's mean; hence not 1 %.
-        QVERIFY(std::fabs(stackMean - firstMean) < 0.015 * firstMean);
+        QVERIFY(std::fabs(stackMean - firstMean) < 0.01 * firstMean);
 
         // "Ja" opened the stack as the current picture.
         QVERIFY(w().m_pExposureSeries);

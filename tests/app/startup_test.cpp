@@ -261,7 +261,8 @@ private slots:
         const QStringList window = log.mid(expected.size(), log.size() - expected.size() - closing.size());
         QVERIFY(window.contains(QStringLiteral("StyleCodeFromFolderSettings: 99")));
         QVERIFY(window.contains(QStringLiteral("Start at Difference  : 0")));
-        QCOMPARE(window.filter(QStringLiteral("Starting Download: ")).size(), 2);
+        // The shipped bundle names no download server: nothing is fetched.
+        QCOMPARE(window.filter(QStringLiteral("Starting Download: ")).size(), 0);
         QVERIFY(log[0].startsWith(QStringLiteral("Programm-ID: ZARN_ORVELLA_2_2_")));
         QVERIFY(valueAfter(log[5], QStringLiteral("IdealThreadCount: ")) >= 1);
 

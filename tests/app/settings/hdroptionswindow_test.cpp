@@ -258,6 +258,7 @@ private slots:
         QCOMPARE(v.dUndoSafetyMemGB, 50.0); // a tenth of the volume
         QCOMPARE(v.bAutoSafeBox, defaults.bAutoSafeBox);
         QCOMPARE(v.bResetHDRAlgorithm, defaults.bResetHDRAlgorithm);
+        QCOMPARE(v.bBatchRecursive, defaults.bBatchRecursive);
         QCOMPARE(v.bAutoUndoRAW, defaults.bAutoUndoRAW);
         QCOMPARE(v.bAutoUndoHDRpaint, defaults.bAutoUndoHDRpaint);
         QCOMPARE(v.bAutoRawDevOnImport, defaults.bAutoRawDevOnImport);
@@ -295,6 +296,7 @@ private slots:
         changed.iUndoAmountIndex = 2;
         changed.dUndoSafetyMemGB = 7.0;
         changed.bAutoUndoRAW = true;
+        changed.bBatchRecursive = true;
         changed.fileFormat.fJpgQuality = 0.5f;
         changed.astrExternalNames[5] = QStringLiteral("Mein Editor");
         w.SetValues(changed);
@@ -303,6 +305,7 @@ private slots:
         QCOMPARE(back.iUndoAmountIndex, 2);
         QCOMPARE(back.dUndoSafetyMemGB, 7.0);
         QVERIFY(back.bAutoUndoRAW);
+        QVERIFY(back.bBatchRecursive && w.m_pBatchRecsursiveCheckBox->isChecked());
         QCOMPARE(w.m_pFFjpgQualitySlider->GetValueInt(), 55);
         QCOMPARE(w.m_pExternalCheckBox[5]->text(), QStringLiteral("Mein Editor"));
     }

@@ -1,0 +1,261 @@
+#include "addonimport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <iostream>
+#include <utility>
+#include <vector>
+
+namespace
+{
+const QString kAddons = QStringLiteral("Addons/");
+const QString kStaging = QStringLiteral(".zo-import");
+
+QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+
+// A folder or file key must name one entry: no separator, not "." or "..".
+bool plainName(const QString& name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
+           name != QLatin1String("..") && !name.contains(QChar(0));
+}
+
+QStringList filesIn(const QString& folder, const QString& pattern)
+{
+    return QDir(folder).entryList(QStringList{pattern}, QDir::Files, QDir::Name);
+}
+
+QString canonicalFolder(const QString& folder)
+{
+    const QString c = QFileInfo(folder).canonicalFilePath();
+    return c.isEmpty() || !QFileInfo(c).isDir() ? QString() : c;
+}
+
+struct SCopy {
+    QString source;
+    QString destination;
+};
+} // namespace
+
+namespace Addons
+{
+SImportResult Import(QString packagePath, const QString& userFolder)
+{
+    SImportResult result;
+    packagePath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    LoadToStructure(packagePath, &result.addon);
+    const sAddon& addon = result.addon;
+    if (addon.iFamily != kProgramFamily || addon.iHash != kAddonIdentification) {
+        result.outcome = SImportResult::eIncompatible;
+        return result;
+    }
+    if (!IsCompatible(addon)) {
+        result.outcome = SImportResult::eNeedsVersion;
+        return result;
+    }
+    for (const QString& key : {addon.strXml, addon.strXmlName, addon.strSettings, addon.strTextures}) {
+        if (!plainName(key)) {
+            result.outcome = SImportResult::eBadFolderKey;
+            result.detail = key;
+            return result;
+        }
+    }
+
+    const int cut = packagePath.lastIndexOf(QLatin1Char('/'));
+    const QString p = packagePath.left(cut + 1);
+    const QString f = packagePath.mid(cut + 1);
+    result.packageName = f;
+    const QString a = userFolder + kAddons;
+    const QString x = a + QStringLiteral("xml/");
+    const QString s = a + QStringLiteral("settings/");
+    const QString t = a + QStringLiteral("textures/");
+
+    // The copies: package, operator description, presets, textures. An empty
+    // payload key copies nothing (the package root is no payload folder).
+    std::vector<SCopy> copies;
+    copies.push_back({packagePath, a + f});
+    result.installed << a + f;
+    const QString description = addon.strXmlName.isEmpty() || addon.strXml.isEmpty()
+                                    ? QString()
+                                    : p + addon.strXml + QLatin1Char('/') + addon.strXmlName;
+    if (!description.isEmpty())
+        copies.push_back({description, x + addon.strXmlName});
+    result.installed << x + addon.strXmlName;
+    const int c0 = int(result.installed.size());
+    const QStringList presets =
+        addon.strSettings.isEmpty() ? QStringList() : filesIn(p + addon.strSettings, QStringLiteral("*.ini"));
+    for (const QString& name : presets) {
+        copies.push_back({p + addon.strSettings + QLatin1Char('/') + name, s + name});
+        result.installed << s + name;
+    }
+    const int c1 = int(result.installed.size());
+    const QStringList textures =
+        addon.strTextures.isEmpty() ? QStringList() : filesIn(p + addon.strTextures, QStringLiteral("*.dat"));
+    for (const QString& name : textures) {
+        copies.push_back({p + addon.strTextures + QLatin1Char('/') + name, t + name});
+        result.installed << t + name;
+    }
+
+    const auto fail = [&](const QString& what, const std::vector<QString>& staged) {
+        for (const QString& temp : staged)
+            QFile::remove(temp);
+        result.outcome = SImportResult::eFailed;
+        result.detail = what;
+        std::cout << "AddonImport: " << what.toStdString() << " - nothing installed" << std::endl;
+        return result;
+    };
+
+    for (const QString& folder : {a, x, s, t})
+        if (!QDir().mkpath(folder))
+            return fail(folder, {});
+    // The add-on folders must be real folders inside the add-on folder: a
+    // link planted there never sends a copy elsewhere.
+    const QString canonicalA = canonicalFolder(a);
+    for (const QString& sub : {QStringLiteral("xml"), QStringLiteral("settings"), QStringLiteral("textures")})
+        if (canonicalA.isEmpty() || canonicalFolder(a + sub) != canonicalA + QLatin1Char('/') + sub)
+            return fail(a + sub, {});
+
+    // Stage every copy under a temporary name; a missing source is listed
+    // with size 0 (as the start-up scan expects) but copies nothing.
+    std::vector<QString> staged;
+    std::vector<std::pair<QString, QString>> renames;
+    for (const SCopy& c : copies) {
+        const QFileInfo source(c.source);
+        if (!source.isFile())
+            continue;
+        const QFileInfo destination(c.destination);
+        if (destination.exists() && source.canonicalFilePath() == destination.canonicalFilePath())
+            continue; // the package already lies in the add-on folder: it is its own copy
+        const QString temp = c.destination + kStaging;
+        QFile::remove(temp);
+        if (!QFile::copy(c.source, temp))
+            return fail(c.source, staged);
+        staged.push_back(temp);
+        renames.emplace_back(temp, c.destination);
+    }
+    for (const auto& [temp, destination] : renames) {
+        QFile::remove(destination);
+        if (!QFile::rename(temp, destination))
+            return fail(destination, staged);
+    }
+
+    // The installed list, written beside itself and renamed.
+    const QString list = ListFileOf(a, f);
+    const QString listTemp = list + kStaging;
+    QFile::remove(listTemp);
+    if (QFile::exists(list) && !QFile::copy(list, listTemp))
+        return fail(list, {});
+    {
+        QSettings ini(listTemp, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Amount"), int(result.installed.size()));
+        for (int i = 0; i < int(result.installed.size()); ++i) {
+            const QString& name = result.installed[i];
+            ini.setValue(QStringLiteral("name%1").arg(i), name);
+            ini.setValue(QStringLiteral("size%1").arg(i), RecordedSize(name));
+            ini.setValue(QStringLiteral("remove%1").arg(i), i <= 1);
+            ini.setValue(QStringLiteral("checksize%1").arg(i), i < c0 || i >= c1);
+        }
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return fail(list, {listTemp});
+    }
+    QFile::remove(list);
+    if (!QFile::rename(listTemp, list))
+        return fail(list, {listTemp});
+    result.outcome = SImportResult::eImported;
+    return result;
+}
+
+SRemoveResult Remove(const QString& packageName, const QString& userFolder)
+{
+    SRemoveResult result;
+    const QString a = userFolder + kAddons;
+    QString name = packageName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString list = ListFileOf(a, name);
+    if (!QFileInfo(list).isFile())
+        return result;
+    const QSettings ini(list, QSettings::IniFormat);
+    if (!ini.contains(QStringLiteral("Amount")) || ini.value(QStringLiteral("Amount")).toInt() < 1)
+        return result;
+    result.listFound = true;
+    const QString canonicalA = canonicalFolder(a);
+    QStringList allowed;
+    if (!canonicalA.isEmpty())
+        allowed << canonicalA << canonicalA + QStringLiteral("/xml") << canonicalA + QStringLiteral("/settings")
+                << canonicalA + QStringLiteral("/textures");
+    const int n = ListEntryCount(ini);
+    for (int j = 0; j < n; ++j) {
+        const QString removeKey = QStringLiteral("remove%1").arg(j);
+        if (!ini.contains(removeKey) || !ini.value(removeKey).toBool())
+            continue;
+        const QString entry = ini.value(QStringLiteral("name%1").arg(j)).toString();
+        if (entry.isEmpty())
+            continue;
+        bool inside = false;
+        for (const QString& folder : allowed)
+            inside = inside || LiesDirectlyIn(entry, folder);
+        // Never a folder, never a file outside the add-on folders.
+        if (!inside || !QFileInfo(entry).isFile() || QFileInfo(entry).isSymLink()) {
+            result.refused << entry;
+            std::cout << "AddonRemove: not removed (outside the add-on folders): " << entry.toStdString() << std::endl;
+            continue;
+        }
+        if (QFile::remove(entry))
+            result.deleted << entry;
+    }
+    QFile::remove(list);
+    return result;
+}
+
+QStringList InstalledPackages(const QString& userFolder)
+{
+    return filesIn(userFolder + kAddons, QStringLiteral("*") + QStringLiteral(".oraddon"));
+}
+
+QString InfoReport(const AddonTable& table, const QStringList& imported, const QStringList& removed,
+                   const QString& displayName)
+{
+    bool any = false;
+    for (const sAddon& addon : table)
+        any = any || IsInstalled(addon);
+    if (!any && imported.isEmpty() && removed.isEmpty())
+        return tr("Es konnten keine importierten Addons gefunden werden.");
+
+    const QString green = QStringLiteral("<font color=\"#5fbf5f\">");
+    const QString red = QStringLiteral("<font color=\"#bf5f5f\">");
+    const QString yellow = QStringLiteral("<font color=\"#bfbf5f\">");
+    const QString end = QStringLiteral("</font>");
+    const QString gap = QStringLiteral("<br/><br/>");
+    QString text;
+    for (const sAddon& addon : table) {
+        if (!IsInstalled(addon))
+            continue;
+        text += addon.bValid && addon.iStatus == 0 ? green : red;
+        // Names come from package files: shown as text, never as markup.
+        text += tr("Addon") + QStringLiteral(" -> ") + addon.strName.toHtmlEscaped() + QStringLiteral(" - ");
+        if (addon.iStatus == 1)
+            text += QLatin1Char(' ') + tr("deaktiviert") + QStringLiteral(" - ") + tr("erfordert") + QLatin1Char(' ') +
+                    displayName + QLatin1Char(' ') + QStringLiteral("V2.24.02872");
+        else if (addon.iStatus == 2)
+            text += QLatin1Char(' ') + tr("deaktiviert") + QStringLiteral(" - ") +
+                    tr("veränderte Dateien wurden festgestellt.");
+        else
+            text += QLatin1Char(' ') + tr("aktiv");
+        text += end + gap;
+    }
+    if (!imported.isEmpty() || !removed.isEmpty()) {
+        text += QStringLiteral("<br/>") + yellow + tr("NEUSTART erforderlich") + end + gap;
+        for (const QString& name : imported)
+            text += green + name.toHtmlEscaped() + QStringLiteral(" - ") + tr("Aktivierung") + end + gap;
+        for (const QString& name : removed)
+            text += red + name.toHtmlEscaped() + QStringLiteral(" - ") + tr("Deaktivierung") + end + gap;
+    }
+    return text;
+}
+} // namespace Addons
