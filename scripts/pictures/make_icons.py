@@ -804,6 +804,8 @@ def theme():
         'LineeditSearch': bake(breeze('actions/edit-find')),
         'Continue': bake(breeze('actions/dialog-ok-apply')),
         'PfeilRechts': bake(breeze('actions/go-next')),
+        'RenameExternalEditor': bake(breeze('actions/edit-rename')),
+        'RenameExternalEditorNo': dimmed('actions/edit-rename'),
         'batch': bake(breeze('actions/run-build')),
         # The sequence boxes' context menu of the batch window
         'BatchSeriesLoad': bake(breeze('actions/document-open')),
