@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 
 namespace
 {
@@ -381,6 +383,25 @@ private slots:
         QCOMPARE(HDRShortcutWindow::KeyText(sequence), expected);
     }
 
+    void translatedKeyNamesSurviveTheLaterSteps()
+    {
+        // A translated name must not hold a word a later step replaces again.
+        QTranslator german;
+        if (!german.load(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/bundle/translations/hdrorvella_de_DE.qm")))
+            QSKIP("no built German translation beside the tests");
+        QCoreApplication::installTranslator(&german);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+        const std::pair<QKeySequence, const char*> cases[] = {
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left), "Strg + Umsch + Pfeil links"},
+            {QKeySequence(Qt::ALT | Qt::Key_PageDown), "Alt + Bild ab"},
+            {QKeySequence(QStringLiteral("Del, Space, Home, End")), "Entf, Leertaste, Pos1, Ende"},
+            {QKeySequence(Qt::Key_Enter), "Eingabe"},
+        };
+        for (const auto& [sequence, expected] : cases)
+            QCOMPARE(HDRShortcutWindow::KeyText(sequence), QString::fromUtf8(expected));
+    }
+
     void pageListsTheRecordedKeys()
     {
         const QByteArray text = "[Menu]\nexitAct=Ctrl+Q\nnewProjectAct=Ctrl+Shift+N\n"
@@ -510,6 +531,34 @@ private slots:
         QVERIFY(opened.isEmpty());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("Ctrl"));
+    }
+
+    void screenshot()
+    {
+        const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
+        if (folder.isEmpty())
+            QSKIP("ZO_SCREENSHOT_DIR not set");
+        // The program's own English texts, as the build puts them beside the program.
+        QTranslator english;
+        if (english.load(QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/bundle/translations/hdrorvella_en_GB.qm")))
+            QCoreApplication::installTranslator(&english);
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        // Every binding of the shipped file, as the windows would ask for it.
+        CShortcutHelper helper(shippedFile());
+        QSettings file(shippedFile(), QSettings::IniFormat);
+        for (const QString& group : file.childGroups()) {
+            helper.SetCategory(group);
+            file.beginGroup(group);
+            for (const QString& key : file.childKeys())
+                helper.GetShortcut(key);
+            file.endGroup();
+        }
+        HDRShortcutWindow window(nullptr);
+        window.CreateText(&helper);
+        window.show();
+        QTest::qWait(300);
+        QVERIFY(window.grab().save(QDir(folder).filePath(QStringLiteral("shortcut_window.png"))));
     }
 };
 
