@@ -16,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTranslator>
 
 namespace
 {
@@ -386,12 +385,9 @@ private slots:
     void translatedKeyNamesSurviveTheLaterSteps()
     {
         // A translated name must not hold a word a later step replaces again.
-        QTranslator german;
-        if (!german.load(QCoreApplication::applicationDirPath() +
-                         QStringLiteral("/bundle/translations/hdrorvella_de_DE.qm")))
+        const InstalledTranslation german(QStringLiteral("de_DE"));
+        if (!german.Installed())
             QSKIP("no built German translation beside the tests");
-        QCoreApplication::installTranslator(&german);
-        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
         const std::pair<QKeySequence, const char*> cases[] = {
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left), "Strg + Umsch + Pfeil links"},
             {QKeySequence(Qt::ALT | Qt::Key_PageDown), "Alt + Bild ab"},
@@ -538,12 +534,8 @@ private slots:
         const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
         if (folder.isEmpty())
             QSKIP("ZO_SCREENSHOT_DIR not set");
-        // The program's own English texts, as the build puts them beside the program.
-        QTranslator english;
-        if (english.load(QCoreApplication::applicationDirPath() +
-                         QStringLiteral("/bundle/translations/hdrorvella_en_GB.qm")))
-            QCoreApplication::installTranslator(&english);
-        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        // The program's own English texts.
+        const InstalledTranslation english(QStringLiteral("en_GB"));
         // Every binding of the shipped file, as the windows would ask for it.
         CShortcutHelper helper(shippedFile());
         QSettings file(shippedFile(), QSettings::IniFormat);

@@ -10,10 +10,8 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTranslator>
 
 #include <vector>
 
@@ -183,12 +181,8 @@ private slots:
         const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
         if (folder.isEmpty())
             QSKIP("ZO_SCREENSHOT_DIR not set");
-        // The program's own English texts, as the build puts them beside the program.
-        QTranslator english;
-        if (english.load(QCoreApplication::applicationDirPath() +
-                         QStringLiteral("/bundle/translations/hdrorvella_en_GB.qm")))
-            QCoreApplication::installTranslator(&english);
-        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+        // The program's own English texts.
+        const InstalledTranslation english(QStringLiteral("en_GB"));
         HDRStyleSelectWindow w(nullptr);
         w.SetData(0x3a6ea5, true);
         w.show();
