@@ -332,7 +332,13 @@ private slots:
         QVERIFY(helper.GetShortcut(QStringLiteral("missing")).isEmpty());
         QVERIFY(helper.GetShortcut(QStringLiteral("bogus")).isEmpty());
         // The standard keys depend on the platform; only a found one is recorded.
-        QCOMPARE(helper.GetShortcutList().size(), QKeySequence(QKeySequence::Quit).isEmpty() ? 2 : 3);
+        const auto menu = QStringLiteral("Menu");
+        QCOMPARE(helper.GetNumberOfShortcuts(menu, QStringLiteral("exitAct")),
+                 QKeySequence(QKeySequence::Quit).isEmpty() ? 0 : 1);
+        for (const char* recorded : {"zoom", "text"})
+            QCOMPARE(helper.GetNumberOfShortcuts(menu, QLatin1String(recorded)), 1);
+        for (const char* absent : {"empty", "missing", "bogus"})
+            QCOMPARE(helper.GetNumberOfShortcuts(menu, QLatin1String(absent)), 0);
         QWidget widget;
         QVERIFY(!helper.CreateShortcut(&widget, QStringLiteral("missing")));
         QShortcut* s = helper.CreateShortcut(&widget, QStringLiteral("zoom"));
@@ -369,11 +375,11 @@ private slots:
         QVERIFY(w.m_pExitAct->shortcut().isEmpty());
         QVERIFY(!w.m_pZoomOutShortcut);
         QVERIFY(!w.m_pShortcutHelper);
-        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("newProjectAct")));
-        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("zoomIn")));
+        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("[Menu]newprojectact")));
+        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("[Other]zoomIn")));
         QCOMPARE(w.m_pPaintBrushAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+B")));
         QVERIFY(w.m_pPaintSizePlusAct->shortcut().isEmpty());
-        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("PaintToolBar")));
+        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("[PaintToolBar]paintBrushAct")));
         {
             CaptureCout out;
             QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);

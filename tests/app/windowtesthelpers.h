@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <iostream>
 #include <sstream>
@@ -34,4 +36,28 @@ public:
 private:
     QTemporaryDir m_home;
     QByteArray m_old;
+};
+
+// One of the program's translations, as the build puts it beside the tests,
+// installed while this lives; nothing when it is not built.
+class InstalledTranslation
+{
+public:
+    explicit InstalledTranslation(const QString& language)
+    {
+        m_installed =
+            m_translator.load(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/bundle/translations/hdrorvella_") + language + QStringLiteral(".qm")) &&
+            QCoreApplication::installTranslator(&m_translator);
+    }
+    ~InstalledTranslation()
+    {
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_translator);
+    }
+    bool Installed() const { return m_installed; }
+
+private:
+    QTranslator m_translator;
+    bool m_installed = false;
 };

@@ -194,13 +194,11 @@ TEST_F(SePaEditor, KeyBindingsUnderTheEditorsCategory)
         << "only the two Escape keys exist without a registry";
     m_pEditor->CreateShortcuts(&helper);
     EXPECT_EQ(helper.GetCategory(), QStringLiteral("SelectivePainter"));
-    QStringList keys;
-    for (CShortcutHelper::SEntry const& e : helper.GetShortcutList())
-        if (!e.sequence.isEmpty())
-            keys << e.key;
-    for (const char* key : {"zoomIn", "zoom1To1", "paintModeAdd", "paintModeFill", "brushSizePlusA",
-                            "brushOpacityMinus", "toggleMaskOpacity", "undo"})
-        EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
+    const QString category = QStringLiteral("SelectivePainter");
+    for (const char* key :
+         {"zoomIn", "zoom1To1", "paintModeAdd", "paintModeFill", "brushSizePlusA", "brushOpacityMinus", "undo"})
+        EXPECT_EQ(helper.GetNumberOfShortcuts(category, QString::fromLatin1(key)), 1) << key;
+    EXPECT_EQ(helper.GetNumberOfShortcuts(category, QStringLiteral("toggleMaskOpacity")), 2) << "M and Shift+M";
     // 8 bound keys, the opacity key also with Shift, and the two Escape keys.
     EXPECT_EQ(m_pEditor->findChildren<QShortcut*>(QString(), Qt::FindChildrenRecursively).size(), 11);
 

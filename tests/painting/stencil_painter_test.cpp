@@ -317,7 +317,7 @@ TEST(StencilPainter, ShortcutsReactOnlyWhereTheyMay)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[StencilPainter]\nzoomIn=Qt::Key_Plus\nenableStencils=Qt::Key_S\nmoveRight=Qt::Key_Right\n");
+        file.write("[StencilPainter]\nzoomIn=Qt::Key_Plus\nenableStencils=S\nmoveRight=Qt::Key_Right\n");
     }
     PainterFixture f;
     f.painter.CreateShortcuts(nullptr); // no registry: nothing, and no harm
