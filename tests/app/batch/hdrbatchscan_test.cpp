@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -228,7 +229,14 @@ private slots:
         QVERIFY(WriteScaled("park-ghost", 0, 2.5, dir.filePath("y05.png")));
         QVERIFY(Touch(dir.filePath("broken.png")));
 
+        QSignalSpy progress(w().m_pProgressBar, &QProgressBar::valueChanged);
         Scan(dir.path(), 3);
+        // Placing fills 80 % in equal steps per file, placed or not; the previews the rest.
+        QList<int> placing;
+        for (const QList<QVariant>& v : progress)
+            if (v.at(0).toInt() > 0 && v.at(0).toInt() <= 80 && (placing.isEmpty() || placing.back() != 80))
+                placing << v.at(0).toInt();
+        QCOMPARE(placing, QList<int>({10, 20, 30, 40, 50, 60, 70, 80}));
         // Waves of three: z2 z1 z0 | y2 y1 y05 | y0 broken. Within a wave the order of
         // placing is the order of decoding; y05, of another size, starts a sequence of its
         // own, and y0 still joins y2 and y1.
@@ -244,6 +252,26 @@ private slots:
         w().m_pMatchModeComboBox->setCurrentIndex(w().m_pMatchModeComboBox->findData(1));
         QTRY_VERIFY_WITH_TIMEOUT(!w().IsLoading() && w().PreviewsReady(), 60000);
         QCOMPARE(Counts(), QList<int>({1, 1, 1, 1, 1, 1, 1}));
+    }
+
+    void unreadableAndTinyPicturesAreLeftOut()
+    {
+        QTemporaryDir dir;
+        QVERIFY(WriteScaled("venice-aligned", 1, 2.0, dir.filePath(QStringLiteral("-Bild ä 1.png"))));
+        QFile zero(dir.filePath("zero.png"));
+        QVERIFY(zero.open(QIODevice::WriteOnly));
+        zero.close();
+        QFile garbage(dir.filePath("garbage.jpg"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly) && garbage.write(QByteArray(4096, '\x5a')) == 4096);
+        garbage.close();
+        QImage tiny(1, 1, QImage::Format_RGB32);
+        tiny.fill(Qt::gray);
+        QVERIFY(tiny.save(dir.filePath("tiny.png")));
+
+        Scan(dir.path(), 1);
+        QCOMPARE(Counts(), QList<int>({1}));
+        QCOMPARE(FileNames(0), QStringList({QStringLiteral("-Bild ä 1.png")}));
+        QCOMPARE(w().m_uiFinishedLoadThreads, 4u);
     }
 
     void automaticGroupingJoinsByBrightnessAndStructure()
