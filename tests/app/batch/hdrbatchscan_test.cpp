@@ -66,12 +66,17 @@ class HDRBatchScanTest : public QObject
 {
     Q_OBJECT
 
+    // What the window needs around it: a parent and the docks it reads.
+    struct SHost {
+        QWidget main;
+        HDROperatorDockWidget operators{QStringLiteral("Merge"), nullptr};
+        HDRPresetsDockWidget presets{QStringLiteral("Presets"), nullptr};
+        HDRPostProcessingDockWidget postProcessing{QStringLiteral("PP"), nullptr};
+        HDRInfoDockWidget info;
+    };
+
     QTemporaryDir m_user;
-    std::unique_ptr<QWidget> m_main;
-    std::unique_ptr<HDROperatorDockWidget> m_operators;
-    std::unique_ptr<HDRPresetsDockWidget> m_presets;
-    std::unique_ptr<HDRPostProcessingDockWidget> m_postProcessing;
-    std::unique_ptr<HDRInfoDockWidget> m_info;
+    std::unique_ptr<SHost> m_host;
     HDRBatchWindow* m_window = nullptr;
 
     HDRBatchWindow& w() { return *m_window; }
@@ -108,23 +113,15 @@ private slots:
 
     void init()
     {
-        m_main = std::make_unique<QWidget>();
-        m_operators = std::make_unique<HDROperatorDockWidget>(QStringLiteral("Merge"), nullptr);
-        m_presets = std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Presets"), nullptr);
-        m_postProcessing = std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("PP"), nullptr);
-        m_info = std::make_unique<HDRInfoDockWidget>();
-        m_window = new HDRBatchWindow(m_main.get(), m_operators.get(), m_presets.get());
+        m_host = std::make_unique<SHost>();
+        m_window = new HDRBatchWindow(&m_host->main, &m_host->operators, &m_host->presets);
     }
 
     void cleanup()
     {
         delete m_window;
         m_window = nullptr;
-        m_info.reset();
-        m_postProcessing.reset();
-        m_presets.reset();
-        m_operators.reset();
-        m_main.reset();
+        m_host.reset();
     }
 
     // ---------------------------------------------------------------- listing and filters
