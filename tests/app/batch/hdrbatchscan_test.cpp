@@ -4,6 +4,7 @@
 #include "GUI_LineEdit.h"
 #include "exposure.h"
 #include "hdrbatchexposurewidget.h"
+#include "hdrbatchloadthread.h"
 #include "hdrbatchwindow.h"
 #include "hdrinfodockwidget.h"
 #include "hdroperatordockwidget.h"
@@ -227,7 +228,18 @@ private slots:
         QVERIFY(Touch(dir.filePath("broken.png")));
 
         QSignalSpy progress(w().m_pProgressBar, &QProgressBar::valueChanged);
+        // Decoded three at a time: when a picture has been placed, no thread beyond its wave has started.
+        int aheadOfWave = 0;
+        const auto watch = connect(w().m_pProgressBar, &QProgressBar::valueChanged, this, [&] {
+            int started = 0;
+            for (const QThread* t : w().m_vecLoadThreads)
+                started += t->isRunning() || t->isFinished();
+            const int wave = int(w().m_uiFinishedLoadThreads + 2) / 3 * 3;
+            aheadOfWave = std::max(aheadOfWave, started - wave);
+        });
         Scan(dir.path(), 3);
+        disconnect(watch);
+        QCOMPARE(aheadOfWave, 0);
         // Placing fills 80 % in equal steps per file, placed or not; the previews the rest.
         QList<int> placing;
         for (const QList<QVariant>& v : progress)
