@@ -353,6 +353,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    ReleaseLoadThreads();
     stopPreviewCalculation();
     ForgetCut();
     clearPreviewLabel();
@@ -655,29 +656,6 @@ void HDRBatchWindow::optimizerModeClicked()
 }
 
 // ---------------------------------------------------------------- the folder scan and the run
-
-// The folder scan and grouping arrive with their own change; until then a
-// scan finds nothing and says so.
-void HDRBatchWindow::startImageLoading()
-{
-    m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
-    loadThreadFinished();
-}
-
-void HDRBatchWindow::stopImageLoading()
-{
-    QMutexLocker lock(&m_Mutex);
-    m_bLoading = false;
-}
-
-void HDRBatchWindow::loadThreadFinished()
-{
-    {
-        QMutexLocker lock(&m_Mutex);
-        m_bLoading = false;
-    }
-    startPreviewCalculation(-1, -1, true);
-}
 
 void HDRBatchWindow::startClicked()
 {

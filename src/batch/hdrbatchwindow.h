@@ -12,8 +12,12 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <functional>
+#include <vector>
+
 class CExposureBatch;
 class HDRBatchExposureWidget;
+class HDRBatchLoadThread;
 class HDRBatchPreviewsThread;
 class HDRExposureLabel;
 class HDROperatorDockWidget;
@@ -78,7 +82,32 @@ public:
     // ---- The folder scan
     void startImageLoading();
     void stopImageLoading();
+    // Starts the next wave of load threads; true when one was started.
+    bool startLoadThreads();
     bool IsLoading() const { return m_bLoading; }
+    // Files sort from Z to A whatever their case.
+    static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
+    // The files of a folder (and its subfolders when `recursive`), sorted Z to A; links to folders are not followed.
+    static QStringList ListFolder(const QString& folder, bool recursive);
+    // The extensions of an extension-selector bit set, with their dots.
+    static QStringList ExtensionsOf(unsigned bits);
+    // The files that end in one of the extensions and whose name (from the last "/" on) holds `text`.
+    static QStringList AcceptedFiles(const QStringList& files, unsigned bits, const QString& text);
+    // The match a sequence must beat for a picture of mean luminance `luminance`.
+    static float AutoMatchThreshold(float luminance, int mtbSize);
+    // Whether automatic grouping keeps a picture of this mean luminance at all.
+    static bool AutoKeepsLuminance(float luminance);
+    struct SAutoCandidate {
+        int slot;
+        float luminance; // of the sequence's first picture
+        int count;       // pictures the sequence holds
+    };
+    // The sequence a picture goes to among candidates listed newest first; -1 for a new one.
+    // `match` is asked only for sequences close enough in brightness.
+    static int ChooseAutomaticSlot(float luminance, int mtbSize, const std::vector<SAutoCandidate>& newestFirst,
+                                   const std::function<float(int)>& match);
+    // Puts one prepared picture of `width` x `height` into a sequence as the grouping choice says.
+    void PlacePicture(CExposureBatch* picture, int width, int height);
 
     // ---- The processing run
     void startBatchProcess();
@@ -123,6 +152,11 @@ public:
     // Requests of a previews thread count only while its run is the current one.
     quint32 m_uiPreviewRun = 0;
     QVarLengthArray<HDRBatchExposureWidget*, 256> m_vecBatchExposures;
+    std::vector<HDRBatchLoadThread*> m_vecLoadThreads;
+    unsigned m_uiFinishedLoadThreads = 0;
+    int m_iRunningLoadThreads = 0;
+    // A finished() of a stopped scan counts only while its scan is the current one.
+    quint32 m_uiLoadGeneration = 0;
 
     HDROperatorDockWidget* m_pOperatorDock;
     HDRPresetsDockWidget* m_pPresetsDock;
@@ -207,6 +241,11 @@ public:
 
 private:
     void Rescan();
+    // Waits for and deletes the load threads; a finished() still queued from them is dropped.
+    void ReleaseLoadThreads();
+    void PlaceLoadedPicture(HDRBatchLoadThread* thread);
+    void CompleteLoading();
+    unsigned GroupingChoice() const;
     // The folder dialog for a folder field: from the field's folder, the options' default or the last one chosen.
     void ChooseFolder(GUI::CLineEdit* field, int pathKind, const QString& title);
     void UpdateSequenceTitle(int shown);

@@ -392,7 +392,7 @@ public:
                                int* fileHeight, bool showProgress);
     int LoadImageToGrey16Buffer(QString path, int width, int height, unsigned short* buffer);
     void GetImageResolution(QString path, int* width, int* height);
-    FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
+    static FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
 
     // ---- Image file writing and metadata. Every writer returns whether the
     // file was written; a failed write leaves an existing file untouched.

@@ -1,0 +1,18 @@
+#include "hdrbatchloadthread.h"
+
+#include "hdrmainwindow.h"
+
+#include <FreeImage.h>
+
+void HDRBatchLoadThread::run()
+{
+    FREE_IMAGE_FORMAT format = HDRMainWindow::VX_FreeImage_GetFileType(m_strFilePath, 0);
+    if (format == FIF_UNKNOWN)
+        format = HDRMainWindow::VX_FreeImage_GetFIFFromFilename(m_strFilePath);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format))
+        return;
+    // Fast JPEG decoding and the preview embedded in a RAW file are enough for grouping and previews.
+    const int flags = (format == FIF_JPEG || format == FIF_RAW) ? 1 : 0;
+    FIBITMAP* bitmap = HDRMainWindow::VX_FreeImage_Load(format, m_strFilePath, flags);
+    m_pBitmap = HDRMainWindow::RotateFreeImageByExifOrientation(bitmap);
+}

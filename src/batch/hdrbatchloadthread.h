@@ -1,0 +1,23 @@
+// Decodes one picture file of a folder scan on a worker thread; the batch
+// window places the picture on the GUI thread once `finished()` arrives.
+#pragma once
+
+#include <QString>
+#include <QThread>
+
+struct FIBITMAP;
+
+class HDRBatchLoadThread : public QThread
+{
+public:
+    explicit HDRBatchLoadThread(QObject* parent = nullptr) : QThread(parent) {}
+
+    // Set by the window before the thread starts; the worker only reads it.
+    QString m_strFilePath;
+    // Null until the decode succeeds; released by the window once placed.
+    FIBITMAP* m_pBitmap = nullptr;
+    float m_fPreviewLuminance = -1.0f;
+
+protected:
+    void run() override;
+};

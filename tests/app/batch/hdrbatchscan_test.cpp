@@ -1,0 +1,342 @@
+// The batch window's folder scan: listing order, filters, the load waves and
+// the grouping of decoded pictures into sequences.
+#include "GUI_ComboBox.h"
+#include "GUI_LineEdit.h"
+#include "exposure.h"
+#include "hdrbatchexposurewidget.h"
+#include "hdrbatchloadthread.h"
+#include "hdrbatchwindow.h"
+#include "hdrinfodockwidget.h"
+#include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpresetsdockwidget.h"
+#include "testregistry.h"
+
+#include <FreeImage.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+// Writes a test bracket picture scaled by `scale` as `target` (PNG): the
+// brackets are 512 x 256, a batch picture must be at least 500 x 500.
+bool WriteScaled(const QString& bracket, int index, double scale, const QString& target, double brighten = 0.0)
+{
+    const QByteArray source =
+        QStringLiteral(ZO_TESTDATA_DIR "/brackets/%1/exp_%2.jpg").arg(bracket).arg(index).toLocal8Bit();
+    FIBITMAP* picture = FreeImage_Load(FIF_JPEG, source.constData(), JPEG_ACCURATE);
+    if (!picture)
+        return false;
+    FIBITMAP* scaled = FreeImage_Rescale(picture, int(FreeImage_GetWidth(picture) * scale),
+                                         int(FreeImage_GetHeight(picture) * scale), FILTER_BILINEAR);
+    FreeImage_Unload(picture);
+    if (scaled && brighten != 0.0)
+        FreeImage_AdjustBrightness(scaled, brighten);
+    const bool saved = scaled && FreeImage_Save(FIF_PNG, scaled, target.toLocal8Bit().constData(), 0);
+    FreeImage_Unload(scaled);
+    return saved;
+}
+
+bool Touch(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+QStringList Names(const QStringList& paths, const QString& folder)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << QDir(folder).relativeFilePath(path);
+    return names;
+}
+} // namespace
+
+class HDRBatchScanTest : public QObject
+{
+    Q_OBJECT
+
+    // What the window needs around it: a parent and the docks it reads.
+    struct SHost {
+        QWidget main;
+        HDROperatorDockWidget operators{QStringLiteral("Merge"), nullptr};
+        HDRPresetsDockWidget presets{QStringLiteral("Presets"), nullptr};
+        HDRPostProcessingDockWidget postProcessing{QStringLiteral("PP"), nullptr};
+        HDRInfoDockWidget info;
+    };
+
+    QTemporaryDir m_user;
+    std::unique_ptr<SHost> m_host;
+    HDRBatchWindow* m_window = nullptr;
+
+    HDRBatchWindow& w() { return *m_window; }
+
+    // Scans `folder` with grouping item data `grouping` and waits until the previews are done.
+    void Scan(const QString& folder, unsigned grouping)
+    {
+        w().m_pMatchModeComboBox->setCurrentIndex(w().m_pMatchModeComboBox->findData(grouping));
+        w().m_pSourceLineEdit->setText(folder);
+        QTRY_VERIFY_WITH_TIMEOUT(!w().IsLoading() && w().PreviewsReady(), 60000);
+    }
+
+    QList<int> Counts()
+    {
+        QList<int> counts;
+        for (int i = 0; i < w().NumBatchExposureSlots(); ++i)
+            if (HDRBatchExposureWidget* box = w().BatchExposure(i))
+                counts << box->NumExposures();
+        return counts;
+    }
+
+    QStringList FileNames(int slot)
+    {
+        QStringList names;
+        for (const CExposure* e : w().BatchExposure(slot)->m_pExposureSeries->m_vecExposures)
+            names << QFileInfo(e->m_strFilePath).fileName();
+        names.sort();
+        return names;
+    }
+
+private slots:
+    void initTestCase() { HDROperatorDockWidget::sm_strUserFolder = m_user.path() + "/"; }
+    void cleanupTestCase() { HDROperatorDockWidget::sm_strUserFolder.clear(); }
+
+    void init()
+    {
+        m_host = std::make_unique<SHost>();
+        m_window = new HDRBatchWindow(&m_host->main, &m_host->operators, &m_host->presets);
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        m_host.reset();
+    }
+
+    // ---------------------------------------------------------------- listing and filters
+
+    void listingRunsZToAAndNeverFollowsLinks()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QVERIFY(QDir(root).mkdir("sub"));
+        for (const char* name : {"b.jpg", "A.jpg", "c.JPG", "nodot", "sub/d.jpg"})
+            QVERIFY(Touch(root + "/" + name));
+        // A link back to the folder above: following it would never end.
+        QVERIFY(QFile::link(root, root + "/sub/loop"));
+
+        QCOMPARE(Names(HDRBatchWindow::ListFolder(root, false), root), QStringList({"c.JPG", "b.jpg", "A.jpg"}));
+        QCOMPARE(Names(HDRBatchWindow::ListFolder(root, true), root),
+                 QStringList({"sub/d.jpg", "nodot", "c.JPG", "b.jpg", "A.jpg"}));
+        QVERIFY(HDRBatchWindow::ListFolder(QString(), true).isEmpty());
+        QVERIFY(HDRBatchWindow::ListFolder(root + "/gone", false).isEmpty());
+    }
+
+    void filtersByExtensionBitsAndName()
+    {
+        QCOMPARE(HDRBatchWindow::ExtensionsOf(63).size(), 50);
+        QCOMPARE(HDRBatchWindow::ExtensionsOf(1 | 2 | 16 | 32).size(), 24);
+        const QStringList files = {"/p/x.bmp",     "/p/IMG_0001.CR2", "/p/a.NEF",   "/p/myIMG.jpg",
+                                   "/p/IMG_2.jpg", "/p/jpg",          "/p/b.tif32", "/p/c.hdr"};
+        struct {
+            unsigned bits;
+            const char* text;
+            QStringList expected;
+        } cases[] = {
+            {8, "", {"/p/IMG_0001.CR2", "/p/a.NEF"}},
+            {1, "", {"/p/myIMG.jpg", "/p/IMG_2.jpg"}},
+            {2, "", {"/p/b.tif32"}},
+            {4, "", {"/p/c.hdr"}},
+            {63,
+             "",
+             {"/p/x.bmp", "/p/IMG_0001.CR2", "/p/a.NEF", "/p/myIMG.jpg", "/p/IMG_2.jpg", "/p/b.tif32", "/p/c.hdr"}},
+            // The name keeps its slash: "/IMG" only where the name starts with it.
+            {63, "/IMG", {"/p/IMG_0001.CR2", "/p/IMG_2.jpg"}},
+            {8, "img", {"/p/IMG_0001.CR2"}},
+            {63, "nothing", {}},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(HDRBatchWindow::AcceptedFiles(files, c.bits, QLatin1String(c.text)), c.expected);
+    }
+
+    // ---------------------------------------------------------------- automatic choice
+
+    void automaticThresholdAndChoice()
+    {
+        QCOMPARE(HDRBatchWindow::AutoMatchThreshold(0.5f, 6), 0.4f);
+        QCOMPARE(HDRBatchWindow::AutoMatchThreshold(0.5f, 4), 0.5f);
+        QVERIFY(std::fabs(HDRBatchWindow::AutoMatchThreshold(0.85f, 4) - 0.45f) < 1e-6f);
+        QVERIFY(std::fabs(HDRBatchWindow::AutoMatchThreshold(0.1f, 6) - 0.3f) < 1e-6f);
+        struct {
+            float luminance;
+            bool kept;
+        } keep[] = {{0.005f, false}, {0.01f, true},  {0.5f, true},          {0.949f, true},
+                    {0.95f, false},  {0.96f, false}, {std::nanf(""), false}};
+        for (const auto& k : keep)
+            QCOMPARE(HDRBatchWindow::AutoKeepsLuminance(k.luminance), k.kept);
+
+        using C = HDRBatchWindow::SAutoCandidate;
+        struct {
+            const char* what;
+            float luminance;
+            std::vector<C> candidates;  // newest first
+            std::vector<float> matches; // by slot
+            int expected;
+            int asked; // how many matches were computed
+        } cases[] = {
+            {"just above the lowered threshold joins", 0.85f, {{0, 0.85f, 1}}, {0.46f}, 0, 1},
+            {"exactly the threshold does not", 0.85f, {{0, 0.85f, 1}}, {0.45f}, -1, 1},
+            {"too far in brightness is never matched", 0.5f, {{1, 0.56f, 1}, {0, 0.44f, 1}}, {0.9f, 0.9f}, -1, 0},
+            {"a tie goes to the newer sequence", 0.5f, {{1, 0.5f, 1}, {0, 0.5f, 1}}, {0.7f, 0.7f}, 1, 2},
+            {"a better older match wins", 0.5f, {{1, 0.5f, 1}, {0, 0.5f, 1}}, {0.8f, 0.7f}, 0, 2},
+            {"a near-perfect match ends the walk", 0.5f, {{1, 0.5f, 1}, {0, 0.5f, 1}}, {0.8f, 0.995f}, 1, 1},
+            {"a full sequence is skipped", 0.5f, {{1, 0.5f, 30}, {0, 0.5f, 29}}, {0.8f, 0.8f}, 0, 1},
+        };
+        for (const auto& c : cases) {
+            int asked = 0;
+            const int slot = HDRBatchWindow::ChooseAutomaticSlot(c.luminance, 4, c.candidates, [&](int i) {
+                ++asked;
+                return c.matches[size_t(i)];
+            });
+            QVERIFY2(slot == c.expected && asked == c.asked, c.what);
+        }
+    }
+
+    // ---------------------------------------------------------------- scans
+
+    void fixedGroupingFillsSequencesOfOneSize()
+    {
+        QTemporaryDir dir;
+        // Named so that the Z-to-A order is the bracket order: z0..z2 venice, y0..y2 studio, x0 park at another size.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(WriteScaled("venice-aligned", i, 2.0, dir.filePath(QStringLiteral("z%1.png").arg(2 - i))));
+            QVERIFY(WriteScaled("studio-shifted", i, 2.0, dir.filePath(QStringLiteral("y%1.png").arg(2 - i))));
+        }
+        QVERIFY(WriteScaled("park-ghost", 0, 2.5, dir.filePath("y05.png")));
+        QVERIFY(Touch(dir.filePath("broken.png")));
+
+        QSignalSpy progress(w().m_pProgressBar, &QProgressBar::valueChanged);
+        // Decoded three at a time: when a picture has been placed, no thread beyond its wave has started.
+        int aheadOfWave = 0;
+        const auto watch = connect(w().m_pProgressBar, &QProgressBar::valueChanged, this, [&] {
+            int started = 0;
+            for (const QThread* t : w().m_vecLoadThreads)
+                started += t->isRunning() || t->isFinished();
+            const int wave = int(w().m_uiFinishedLoadThreads + 2) / 3 * 3;
+            aheadOfWave = std::max(aheadOfWave, started - wave);
+        });
+        Scan(dir.path(), 3);
+        disconnect(watch);
+        QCOMPARE(aheadOfWave, 0);
+        // Placing fills 80 % in equal steps per file, placed or not; the previews the rest.
+        QList<int> placing;
+        for (const QList<QVariant>& v : progress)
+            if (v.at(0).toInt() > 0 && v.at(0).toInt() <= 80 && (placing.isEmpty() || placing.back() != 80))
+                placing << v.at(0).toInt();
+        QCOMPARE(placing, QList<int>({10, 20, 30, 40, 50, 60, 70, 80}));
+        // Waves of three: z2 z1 z0 | y2 y1 y05 | y0 broken. Within a wave the order of
+        // placing is the order of decoding; y05, of another size, starts a sequence of its
+        // own, and y0 still joins y2 and y1.
+        QCOMPARE(Counts(), QList<int>({3, 3, 1}));
+        QCOMPARE(FileNames(0), QStringList({"z0.png", "z1.png", "z2.png"}));
+        QCOMPARE(FileNames(1), QStringList({"y0.png", "y1.png", "y2.png"}));
+        QCOMPARE(FileNames(2), QStringList({"y05.png"}));
+        QCOMPARE(w().m_vecLoadThreads.size(), size_t(8));
+        QCOMPARE(w().m_uiFinishedLoadThreads, 8u);
+        QCOMPARE(w().m_pProgressBar->value(), w().m_pProgressBar->maximum());
+
+        // "Einzelbilder": every picture a sequence of its own.
+        w().m_pMatchModeComboBox->setCurrentIndex(w().m_pMatchModeComboBox->findData(1));
+        QTRY_VERIFY_WITH_TIMEOUT(!w().IsLoading() && w().PreviewsReady(), 60000);
+        QCOMPARE(Counts(), QList<int>({1, 1, 1, 1, 1, 1, 1}));
+    }
+
+    void unreadableAndTinyPicturesAreLeftOut()
+    {
+        QTemporaryDir dir;
+        QVERIFY(WriteScaled("venice-aligned", 1, 2.0, dir.filePath(QStringLiteral("-Bild ä 1.png"))));
+        QFile zero(dir.filePath("zero.png"));
+        QVERIFY(zero.open(QIODevice::WriteOnly));
+        zero.close();
+        QFile garbage(dir.filePath("garbage.jpg"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly) && garbage.write(QByteArray(4096, '\x5a')) == 4096);
+        garbage.close();
+        QImage tiny(1, 1, QImage::Format_RGB32);
+        tiny.fill(Qt::gray);
+        QVERIFY(tiny.save(dir.filePath("tiny.png")));
+
+        Scan(dir.path(), 1);
+        QCOMPARE(Counts(), QList<int>({1}));
+        QCOMPARE(FileNames(0), QStringList({QStringLiteral("-Bild ä 1.png")}));
+        QCOMPARE(w().m_uiFinishedLoadThreads, 4u);
+    }
+
+    void automaticGroupingJoinsByBrightnessAndStructure()
+    {
+        QTemporaryDir dir;
+        // One scene twice at nearly the same brightness, the same scene much darker, and
+        // a black and a white picture, which automatic grouping leaves out.
+        QVERIFY(WriteScaled("venice-aligned", 1, 2.0, dir.filePath("a.png")));
+        QVERIFY(WriteScaled("venice-aligned", 1, 2.0, dir.filePath("b.png"), 3.0));
+        QVERIFY(WriteScaled("venice-aligned", 0, 2.0, dir.filePath("c.png")));
+        for (auto [name, colour] : {std::pair{"d.png", Qt::black}, std::pair{"e.png", Qt::white}}) {
+            QImage plain(600, 600, QImage::Format_RGB32);
+            plain.fill(colour);
+            QVERIFY(plain.save(dir.filePath(name)));
+        }
+        Scan(dir.path(), 0);
+        QList<int> counts = Counts();
+        std::sort(counts.begin(), counts.end());
+        QCOMPARE(counts, QList<int>({1, 2}));
+        for (int i = 0; i < w().NumBatchExposureSlots(); ++i)
+            if (w().BatchExposure(i)->NumExposures() == 2)
+                QCOMPARE(FileNames(i), QStringList({"a.png", "b.png"}));
+        QCOMPARE(w().m_uiFinishedLoadThreads, 5u);
+    }
+
+    void emptyFolderSaysSoAndAStoppedScanNeverCounts()
+    {
+        QTemporaryDir empty;
+        QVERIFY(Touch(empty.filePath("notes.txt")));
+        w().m_pMatchModeComboBox->setCurrentIndex(w().m_pMatchModeComboBox->findData(1));
+        w().m_pSourceLineEdit->setText(empty.path());
+        QCOMPARE(w().m_pStatusLabel->text(), QStringLiteral("Der Quellordner enthält keine Bilddateien."));
+        QVERIFY(w().m_vecLoadThreads.empty());
+
+        QTemporaryDir dir;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(WriteScaled("venice-aligned", i, 2.0, dir.filePath(QStringLiteral("v%1.png").arg(i))));
+        w().m_pMatchModeComboBox->setCurrentIndex(w().m_pMatchModeComboBox->findData(1));
+        w().m_pSourceLineEdit->setText(dir.path());
+        QVERIFY(w().IsLoading());
+        // The first scan's threads finish while the second one starts: their queued
+        // signals must not be placed or counted for it.
+        QTest::qWait(200);
+        w().stopImageLoading();
+        w().stopPreviewCalculation();
+        w().clearBatchExposures();
+        w().startImageLoading();
+        QTRY_VERIFY_WITH_TIMEOUT(!w().IsLoading() && w().PreviewsReady(), 60000);
+        QCOMPARE(Counts(), QList<int>({1, 1, 1}));
+        QCOMPARE(w().m_uiFinishedLoadThreads, 3u);
+        w().stopImageLoading();
+        QVERIFY(w().m_vecLoadThreads.empty());
+        QCOMPARE(w().m_pProgressBar->value(), 0);
+        QVERIFY(!w().m_pProgressBar->isEnabled());
+    }
+};
+
+ZO_REGISTER_TEST(HDRBatchScanTest)
+#include "hdrbatchscan_test.moc"
