@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 #include <memory>
+#include <vector>
 
 class GeometryFixture
 {
@@ -66,4 +67,20 @@ public:
     }
 
     std::unique_ptr<CGeometryLabel> label;
+};
+
+// A picture source answering with a grey picture of the given size.
+struct SPicture {
+    SPicture(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h) * 3, 30000)
+    {
+        CGeometryLabel::PictureSourceHook() = [this](int* pw, int* ph) {
+            *pw = width;
+            *ph = height;
+            return pixels.empty() ? nullptr : pixels.data();
+        };
+    }
+    ~SPicture() { CGeometryLabel::PictureSourceHook() = nullptr; }
+    int width;
+    int height;
+    std::vector<unsigned short> pixels;
 };

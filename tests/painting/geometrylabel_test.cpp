@@ -30,21 +30,6 @@ void Fill(GeometryFixture& f, std::vector<unsigned int> const& used)
     }
 }
 
-// A picture source answering with a grey picture of the given size.
-struct SPicture {
-    SPicture(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h) * 3, 30000)
-    {
-        CGeometryLabel::PictureSourceHook() = [this](int* pw, int* ph) {
-            *pw = width;
-            *ph = height;
-            return pixels.empty() ? nullptr : pixels.data();
-        };
-    }
-    ~SPicture() { CGeometryLabel::PictureSourceHook() = nullptr; }
-    int width;
-    int height;
-    std::vector<unsigned short> pixels;
-};
 } // namespace
 
 TEST(GeometryLabel, SelectOtherWrapsAroundTheUsedSlots)

@@ -1,0 +1,205 @@
+// The region-shape painter dialog: opening, enabled controls, what reaches
+// the picker and when, settings kept between openings, mouse presence.
+#include "GUI_PushButton.h"
+#include "cgeometrypainter.h"
+#include "cgepabottomcontrols.h"
+#include "cgepatopcontrols.h"
+#include "geometry_fixture.h"
+#include "hdrpositionpicker.h"
+#include "hdrslider.h"
+
+#include <QCursor>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+class GeometryPainterTest : public ::testing::Test
+{
+protected:
+    GeometryPainterTest()
+        : picker(std::make_unique<HDRPositionPicker>(HDRPositionPicker::eGEOMETRY, QStringLiteral("Regionen"), nullptr,
+                                                     HDRPositionPicker::eSPLINE_GRADATION)),
+          commits(picker.get(), &HDRPositionPicker::valueUpdated)
+    {
+    }
+
+    // Opens the painter on the picker, runs `act` inside the modal run, then finishes.
+    bool Open(std::function<void()> const& act)
+    {
+        QTimer::singleShot(0, &painter, [this, act]() {
+            act();
+            painter.OnFinish();
+        });
+        return painter.Show(picker.get(), QStringLiteral("Tonwert"));
+    }
+
+    void PutShapes(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            picker->SetGeometry(1.0f, 0.1f, 0.1f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f, unsigned(i));
+    }
+
+    CGePaTopControls* Top() const { return painter.TopControls(); }
+    CGePaBottomControls* Bottom() const { return painter.BottomControls(); }
+
+    SPicture picture{400, 300};
+    CGeometryPainter painter{nullptr};
+    std::unique_ptr<HDRPositionPicker> picker;
+    QSignalSpy commits;
+};
+} // namespace
+
+TEST_F(GeometryPainterTest, NullPickerShowsNothing)
+{
+    EXPECT_FALSE(painter.Show(nullptr, QStringLiteral("x")));
+    EXPECT_FALSE(painter.isVisible());
+    EXPECT_FALSE(painter.Refresh()); // hidden
+    painter.OnUpdateGeometry();
+    painter.OnReset();
+    EXPECT_EQ(commits.count(), 0);
+}
+
+TEST_F(GeometryPainterTest, EnabledControlsFollowTheShapes)
+{
+    struct SCase {
+        const char* what;
+        int shapes;
+        bool select;
+        bool reset, add, invertSelected, duplicate, select2, sliders;
+    };
+    const SCase cases[] = {
+        {"empty", 0, false, false, true, false, false, false, false},
+        {"one selected", 1, true, true, true, true, true, false, true},
+        {"two, none selected", 2, false, true, true, false, false, true, false},
+        {"full and selected", 32, true, true, false, true, false, true, true},
+    };
+    for (SCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        picker->ResetToDefaultValues(false);
+        PutShapes(c.shapes);
+        const bool shown = Open([&]() {
+            if (c.select) {
+                painter.Label()->SelectGeometry(0);
+                painter.Update();
+            }
+            EXPECT_TRUE(painter.Refresh());
+            EXPECT_EQ(painter.CaptionLabel()->text(), QStringLiteral("Tonwert"));
+            EXPECT_EQ(Bottom()->ResetButton()->isEnabled(), c.reset);
+            EXPECT_EQ(Bottom()->InvertAllButton()->isEnabled(), c.reset);
+            EXPECT_EQ(Bottom()->AddPosButton()->isEnabled(), c.add);
+            EXPECT_EQ(Bottom()->AddNegButton()->isEnabled(), c.add);
+            EXPECT_EQ(Bottom()->InvertSelectedButton()->isEnabled(), c.invertSelected);
+            EXPECT_EQ(Bottom()->DeleteButton()->isEnabled(), c.invertSelected);
+            EXPECT_EQ(Bottom()->DuplicateButton()->isEnabled(), c.duplicate);
+            EXPECT_EQ(Bottom()->SelectNextButton()->isEnabled(), c.select2);
+            EXPECT_EQ(Bottom()->SelectPreviousButton()->isEnabled(), c.select2);
+            EXPECT_EQ(Top()->ExponentSlider()->isEnabled(), c.sliders);
+            EXPECT_TRUE(Bottom()->FinishButton()->isEnabled());
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(Bottom()->DisplayButton(i)->isEnabled());
+        });
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_FALSE(painter.Refresh());
+    EXPECT_EQ(painter.Label()->WorkingSize(), QSize(0, 0));
+}
+
+TEST_F(GeometryPainterTest, SliderChangeIsStoredAsTheSliderHoldsIt)
+{
+    PutShapes(1);
+    Open([&]() {
+        painter.Label()->SelectGeometry(0);
+        // Selecting copies the shape into the sliders.
+        EXPECT_FLOAT_EQ(Top()->IntensitySlider()->GetValueF(), 1.0f);
+        Top()->ExponentSlider()->SetValueF(1.0f / 3.0f);
+        Top()->SharpnessSlider()->SetValueF(0.995f);
+        Top()->OnSliderControlUpdated(); // a drag step: preview only
+        EXPECT_EQ(commits.count(), 0);
+        Top()->OnSliderControlFinished();
+    });
+    EXPECT_EQ(commits.count(), 1);
+    float v[8] = {};
+    picker->GetGeometry(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], 0);
+    EXPECT_FLOAT_EQ(v[4], 0.33f); // exponent
+    EXPECT_FLOAT_EQ(v[3], 1.0f);  // sharpness: from 100/101 up
+    EXPECT_FLOAT_EQ(v[5], 1.0f);  // intensity
+}
+
+TEST_F(GeometryPainterTest, CommitsWriteAllSlotsOnceEach)
+{
+    PutShapes(3);
+    picker->SetGeometry(9, 9, 9, 9, 9, 9, 9, 9, 31); // rubbish the painter reads as empty
+    Open([&]() {
+        painter.Label()->SelectGeometry(0);
+        painter.Update();
+        Bottom()->DeleteButton()->click();
+        EXPECT_EQ(commits.count(), 1);
+        painter.Label()->DeselectGeometries();
+        painter.OnMoveGeometry(5); // nothing selected: the unchanged shapes are still written
+        EXPECT_EQ(commits.count(), 2);
+        Bottom()->OnSelectOther(1); // selection: no write
+        Bottom()->OnDisplayGeometriesChanged(2);
+        EXPECT_EQ(commits.count(), 2);
+        painter.Label()->SelectGeometry(0);
+        painter.OnMoveGeometry(9); // +10 pixels to the right
+        Bottom()->AddNegButton()->click();
+    });
+    EXPECT_EQ(commits.count(), 4);
+    float v[256] = {};
+    picker->GetValues(v);
+    EXPECT_EQ(v[0], 1.0f);
+    EXPECT_GT(v[6], 0.5f);  // moved
+    EXPECT_EQ(v[8], 1.0f);  // slot 1
+    EXPECT_EQ(v[16], 2.0f); // the new negative shape
+    EXPECT_EQ(v[24], 0.0f);
+    EXPECT_EQ(v[8 * 30], 0.0f); // the rubbish, moved down, reads as empty
+    EXPECT_EQ(v[8 * 31], 0.0f);
+}
+
+TEST_F(GeometryPainterTest, DisplaySettingsSurviveToTheNextOpening)
+{
+    PutShapes(1);
+    Open([&]() {
+        Bottom()->DisplayButton(2)->click();
+        Bottom()->SetDisplayStrength(0.3f);
+    });
+    Open([&]() {
+        EXPECT_EQ(painter.DisplayMode(), 2);
+        EXPECT_TRUE(Bottom()->DisplayButton(2)->isChecked());
+        EXPECT_FLOAT_EQ(painter.DisplayStrength(), 0.3f);
+        QMenu* menu = Bottom()->CreateStrengthMenu();
+        const QList<QAction*> entries = menu->actions();
+        ASSERT_EQ(entries.size(), 3);
+        EXPECT_FALSE(entries[0]->isChecked());
+        EXPECT_TRUE(entries[2]->isChecked());
+        delete menu;
+    });
+}
+
+TEST_F(GeometryPainterTest, LeaveKeepsOverlaysWhileTheCursorIsInside)
+{
+    PutShapes(1);
+    Open([&]() {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(&painter, &enter);
+        EXPECT_TRUE(painter.ShowGeometries());
+        QCursor::setPos(painter.geometry().center());
+        if (QCursor::pos() != painter.geometry().center())
+            GTEST_SKIP() << "the platform does not move the cursor";
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&painter, &leave);
+        EXPECT_TRUE(painter.ShowGeometries());
+        QCursor::setPos(painter.geometry().bottomRight() + QPoint(50, 50));
+        QCoreApplication::sendEvent(&painter, &leave);
+        EXPECT_FALSE(painter.ShowGeometries());
+    });
+}
