@@ -8,8 +8,13 @@
 #include "hdrpositionpicker.h"
 #include "hdrslider.h"
 
+#include "../engine/picture_files.h"
+
+#include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QEnterEvent>
+#include <QIcon>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -202,4 +207,58 @@ TEST_F(GeometryPainterTest, LeaveKeepsOverlaysWhileTheCursorIsInside)
         QCoreApplication::sendEvent(&painter, &leave);
         EXPECT_FALSE(painter.ShowGeometries());
     });
+}
+
+// The painter over a real picture with a positive and a negative shape shown
+// at the normal strength: the preview differs inside the shapes. With
+// ZO_SCREENSHOT_DIR set (a folder) the dialog is written there as "geometry_painter.png".
+TEST(GeometryPainter, ShapesOverARealPicture)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
+    if (!folder.isEmpty())
+        QIcon::setThemeName(QStringLiteral("silk"));
+    int w = 0, h = 0;
+    std::vector<uint16_t> pixels = testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/venice.exr", w, h);
+    ASSERT_FALSE(pixels.empty());
+    CGeometryLabel::PictureSourceHook() = [&](int* pw, int* ph) {
+        *pw = w;
+        *ph = h;
+        return pixels.data();
+    };
+    auto picker = std::make_unique<HDRPositionPicker>(HDRPositionPicker::eGEOMETRY, QStringLiteral("Regionen"), nullptr,
+                                                      HDRPositionPicker::eSPLINE_GRADATION);
+    picker->SetGeometry(1.0f, 0.22f, 0.3f, 0.6f, 0.5f, 1.0f, 0.3f, 0.45f, 0);
+    picker->SetGeometry(2.0f, 0.15f, 0.2f, 0.4f, 0.9f, 1.0f, 0.72f, 0.55f, 1);
+    CGeometryPainter painter(nullptr);
+    QImage shot, plain, shown;
+    QTimer::singleShot(0, &painter, [&]() {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(&painter, &enter);
+        painter.Update();
+        plain = painter.Label()->pixmap().toImage();
+        painter.BottomControls()->DisplayButton(2)->click();
+        painter.Label()->SelectGeometry(1);
+        painter.Update();
+        shown = painter.Label()->pixmap().toImage();
+        QApplication::processEvents();
+        shot = painter.grab().toImage();
+        painter.OnFinish();
+    });
+    EXPECT_TRUE(painter.Show(picker.get(), QStringLiteral("Schärfe (Regionen)")));
+    CGeometryLabel::PictureSourceHook() = nullptr;
+    ASSERT_FALSE(shot.isNull());
+    ASSERT_EQ(plain.size(), shown.size());
+
+    // Without shapes the preview is the plain picture; with every shape shown
+    // the coverage changes it.
+    const auto changed = [&](float x0, float x1) {
+        int n = 0, all = 0;
+        for (int y = plain.height() / 4; y < plain.height() * 3 / 4; y += 4)
+            for (int x = int(x0 * float(plain.width())); x < int(x1 * float(plain.width())); x += 4, ++all)
+                n += plain.pixel(x, y) != shown.pixel(x, y);
+        return float(n) / float(std::max(all, 1));
+    };
+    EXPECT_GT(changed(0.88f, 0.98f), 0.5f);
+    if (!folder.isEmpty())
+        EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("geometry_painter.png"))));
 }
