@@ -4,6 +4,7 @@
 #include "cgeometrypainter.h"
 #include "cgepabottomcontrols.h"
 #include "cgepatopcontrols.h"
+#include "cshortcuthelper.h"
 #include "geometry_fixture.h"
 #include "hdrpositionpicker.h"
 #include "hdrslider.h"
@@ -17,7 +18,10 @@
 #include <QIcon>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -261,4 +265,55 @@ TEST(GeometryPainter, ShapesOverARealPicture)
     EXPECT_GT(changed(0.88f, 0.98f), 0.5f);
     if (!folder.isEmpty())
         EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("geometry_painter.png"))));
+}
+
+TEST_F(GeometryPainterTest, ShortcutsActOnlyWhileThePointerIsOverTheDialog)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ini = dir.filePath(QStringLiteral("shortcuts.ini"));
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("GeometryPainter/moveRight"), QStringLiteral("Qt::Key_Right"));
+        settings.setValue(QStringLiteral("GeometryPainter/deleteSelected"), QStringLiteral("Qt::Key_Delete"));
+        settings.setValue(QStringLiteral("GeometryPainter/displayAll"), QStringLiteral("Qt::Key_F3"));
+    }
+    CShortcutHelper helper(ini);
+    painter.CreateShortcuts(&helper);
+    // Unbound actions get no shortcut; bound ones exist for every modifier.
+    EXPECT_EQ(painter.MoveShortcut(0), nullptr);
+    ASSERT_NE(painter.MoveShortcut(1), nullptr);
+    EXPECT_NE(painter.MoveShortcut(5), nullptr);
+    EXPECT_EQ(Bottom()->Shortcut(1), nullptr);
+    ASSERT_NE(Bottom()->Shortcut(0), nullptr);
+    ASSERT_NE(Bottom()->Shortcut(5), nullptr);
+
+    PutShapes(2);
+    Open([&]() {
+        painter.Label()->SelectGeometry(0);
+        const QPoint centre = painter.Label()->Geometry(0)->GetCenter();
+        emit painter.MoveShortcut(1)->activated(); // blocked: the pointer is elsewhere
+        EXPECT_EQ(commits.count(), 0);
+
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(&painter, &enter);
+        emit painter.MoveShortcut(1)->activated();
+        EXPECT_EQ(painter.Label()->Geometry(0)->GetCenter(), centre + QPoint(1, 0));
+        EXPECT_EQ(commits.count(), 1);
+        emit painter.MoveShortcut(5)->activated(); // Shift: five pixels
+        EXPECT_EQ(painter.Label()->Geometry(0)->GetCenter(), centre + QPoint(6, 0));
+
+        emit Bottom()->Shortcut(5)->activated();
+        EXPECT_EQ(painter.DisplayMode(), 2);
+        EXPECT_TRUE(Bottom()->DisplayButton(2)->isChecked());
+        // A disabled delete button ignores its shortcut.
+        painter.Label()->DeselectGeometries();
+        painter.Update();
+        emit Bottom()->Shortcut(0)->activated();
+        EXPECT_EQ(painter.Label()->GetNumGeometries(), 2u);
+        painter.Label()->SelectGeometry(1);
+        painter.Update();
+        emit Bottom()->Shortcut(0)->activated();
+        EXPECT_EQ(painter.Label()->GetNumGeometries(), 1u);
+    });
 }
