@@ -5,6 +5,7 @@
 #include "cgeometry.h"
 #include "cgeometrylabel.h"
 #include "csizecontrol.h"
+#include "hdrpositionpicker.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -84,3 +85,10 @@ struct SPicture {
     int height;
     std::vector<unsigned short> pixels;
 };
+
+// A position picker in its region-shape mode, all 32 slots empty.
+inline std::unique_ptr<HDRPositionPicker> MakeGeometryPicker()
+{
+    return std::make_unique<HDRPositionPicker>(HDRPositionPicker::eGEOMETRY, QStringLiteral("Regionen"), nullptr,
+                                               HDRPositionPicker::eSPLINE_GRADATION);
+}

@@ -13,12 +13,6 @@
 
 namespace
 {
-std::unique_ptr<HDRPositionPicker> MakePicker()
-{
-    return std::make_unique<HDRPositionPicker>(HDRPositionPicker::eGEOMETRY, QStringLiteral("Regionen"), nullptr,
-                                               HDRPositionPicker::eSPLINE_GRADATION);
-}
-
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 } // namespace
@@ -44,7 +38,7 @@ TEST(GeometryData, BlockFromPickerRoundsTheKindAndClampsOrDropsValues)
         {"-inf centre empties the slot", {1.0f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, -kInf}, 0, 0.0f, 0.0f},
     };
     GeometryFixture f;
-    auto picker = MakePicker();
+    auto picker = MakeGeometryPicker();
     for (SCase const& c : cases) {
         SCOPED_TRACE(c.what);
         const float* b = c.block;
@@ -63,7 +57,7 @@ TEST(GeometryData, ShapeWritesItsSlotInExchangeOrder)
 {
     GeometryFixture f;
     f.Shape(3)->SetDefaults(false);
-    auto picker = MakePicker();
+    auto picker = MakeGeometryPicker();
     f.Shape(3)->GetData(picker.get());
     float v[256] = {};
     picker->GetValues(v);

@@ -13,12 +13,6 @@
 
 namespace
 {
-std::unique_ptr<HDRPositionPicker> MakePicker()
-{
-    return std::make_unique<HDRPositionPicker>(HDRPositionPicker::eGEOMETRY, QStringLiteral("Regionen"), nullptr,
-                                               HDRPositionPicker::eSPLINE_GRADATION);
-}
-
 // Slot i gets a shape whose centre x is 0.1 * (i + 1), so moved shapes can be told apart.
 void Fill(GeometryFixture& f, std::vector<unsigned int> const& used)
 {
@@ -158,7 +152,7 @@ TEST(GeometryLabel, AnimationPhaseWrapsOnlyWhileAPictureShows)
 TEST(GeometryLabel, PickerExchangeWritesAllSlotsAndLoadsIdle)
 {
     GeometryFixture f;
-    auto picker = MakePicker();
+    auto picker = MakeGeometryPicker();
     picker->SetGeometry(2.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0);
     picker->SetGeometry(1.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 9);
     picker->SetGeometry(std::numeric_limits<float>::quiet_NaN(), 0, 0, 0, 0, 0, 0, 0, 10);

@@ -9,6 +9,8 @@
 #include "hdrpositionpicker.h"
 #include "hdrslider.h"
 
+#include "../app/modalhelpers.h"
+
 #include "../engine/picture_files.h"
 
 #include <QApplication>
@@ -263,8 +265,9 @@ TEST(GeometryPainter, ShapesOverARealPicture)
         return float(n) / float(std::max(all, 1));
     };
     EXPECT_GT(changed(0.88f, 0.98f), 0.5f);
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("geometry_painter.png"))));
+    }
 }
 
 TEST_F(GeometryPainterTest, ShortcutsActOnlyWhileThePointerIsOverTheDialog)
@@ -316,4 +319,31 @@ TEST_F(GeometryPainterTest, ShortcutsActOnlyWhileThePointerIsOverTheDialog)
         emit Bottom()->Shortcut(0)->activated();
         EXPECT_EQ(painter.Label()->GetNumGeometries(), 1u);
     });
+}
+
+TEST_F(GeometryPainterTest, ResetAsksFirstAndEmptiesThePickerOnYes)
+{
+    PutShapes(3);
+    for (const char* answer : {"Nein", "Ja"}) {
+        SCOPED_TRACE(answer);
+        QString title;
+        Open([&]() {
+            // The question runs modally inside the painter's own run.
+            QTimer::singleShot(0, &painter, [&]() {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    title = box->windowTitle();
+                    if (QPushButton* b = ButtonWithText(box, QString::fromUtf8(answer)))
+                        b->click();
+                }
+            });
+            Bottom()->ResetButton()->click();
+        });
+        EXPECT_EQ(title, QStringLiteral("Alle Geometrien löschen"));
+    }
+    EXPECT_EQ(commits.count(), 1);
+    float v[256] = {};
+    picker->GetValues(v);
+    for (int s = 0; s < 32; ++s)
+        EXPECT_EQ(v[8 * s], 0.0f) << s;
+    EXPECT_EQ(painter.Label()->GetNumGeometries(), 0u);
 }
