@@ -261,6 +261,48 @@ def raw_development():
 
 
 
+def image_type(motif):
+    """The picture types of the load options: a small framed motif."""
+    frame = '<rect x="2.5" y="3.5" width="17" height="15" rx="1.5" fill="#31363b" stroke="%s"/>\n' % FG
+    return svg22(frame + motif)
+
+
+IMAGE_TYPES = {
+    # Mountains under a sun.
+    'ImageType_01_Landschaft': '<circle cx="15" cy="8" r="2" fill="%s"/>\n'
+                               '<path d="M3 18 L8.5 10 L12 14 L14.5 11.5 L19 18 z" fill="%s"/>' % (AMBER, GREEN),
+    # A house front with windows.
+    'ImageType_02_Architektur': '<path d="M6 18 V9 L11 5.5 L16 9 V18 z" fill="%s"/>\n'
+                                '<rect x="8" y="10" width="2" height="2" fill="#31363b"/>'
+                                '<rect x="12" y="10" width="2" height="2" fill="#31363b"/>'
+                                '<rect x="10" y="14" width="2" height="4" fill="#31363b"/>' % FG,
+    # Moon and stars.
+    'ImageType_03_Nachtaufnahme': '<path d="M13 6 A5 5 0 1 0 16.5 14 A4 4 0 1 1 13 6 z" fill="%s"/>\n'
+                                  '<circle cx="6" cy="7" r="0.8" fill="%s"/><circle cx="8" cy="11" r="0.6" fill="%s"/>'
+                                  '<circle cx="17" cy="7" r="0.6" fill="%s"/>' % (FG, FG, FG, FG),
+    # Head and shoulders.
+    'ImageType_04_Portrait': '<circle cx="11" cy="9" r="3" fill="%s"/>\n'
+                             '<path d="M5.5 18 C6 14 8 13 11 13 C14 13 16 14 16.5 18 z" fill="%s"/>' % (FG, FG),
+    # A vault: an arch on two pillars.
+    'ImageType_05_Gewoelbe': '<path d="M4.5 18 V11 A6.5 6.5 0 0 1 17.5 11 V18 H15 V11 A4 4 0 0 0 7 11 V18 z" '
+                             'fill="%s"/>' % AMBER,
+    # A room: floor, back wall and a hanging lamp.
+    'ImageType_06_Innenraum': '<path d="M3 18 L7 14 H15 L19 18 z" fill="%s"/>\n'
+                              '<path d="M11 4 V8" stroke="%s"/><path d="M8.5 10 A2.5 2 0 0 1 13.5 10 z" fill="%s"/>'
+                              % (DIM, FG, AMBER),
+    # A leaf with its vein.
+    'ImageType_07_Botanik': '<path d="M5 17 C5 9 10 5 17 5 C17 12 13 17 5 17 z" fill="%s"/>\n'
+                            '<path d="M5.5 16.5 L14 8" stroke="#31363b" stroke-width="1"/>' % GREEN,
+    # Waves.
+    'ImageType_08_Gewaesser': '<path d="M3.5 10 q2 -2 4 0 t4 0 t4 0 t4 0 M3.5 14 q2 -2 4 0 t4 0 t4 0 t4 0" '
+                              'fill="none" stroke="%s" stroke-width="1.5"/>' % ACCENT,
+    # A magnifier over a small flower.
+    'ImageType_09_Makroaufnahme': '<circle cx="9.5" cy="10" r="4.5" fill="none" stroke="%s" stroke-width="1.5"/>\n'
+                                  '<path d="M13 13.5 L17.5 17.5" stroke="%s" stroke-width="2"/>'
+                                  '<circle cx="9.5" cy="10" r="1.5" fill="%s"/>' % (FG, FG, AMBER),
+}
+
+
 def check_list(states):
     # A list of operators, each row with its switch: filled = on, open = off.
     body = ''
@@ -375,6 +417,108 @@ BRUSHES = {
 STYLE_SWATCHES = ['#635f67', '#67675f', '#676767', '#bfbfbf', '#5f5f67', '#6f5f5f', '#6f675f']
 
 
+def stencil(kind):
+    """The stencil painter's buttons: a solid destination disc, a dashed source disc."""
+    dst = '<circle cx="14" cy="13" r="5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG
+    src = '<circle cx="6.5" cy="7" r="4" fill="none" stroke="%s" stroke-width="1.5" stroke-dasharray="2 1.6"/>\n' % FG
+    cross = ('<path d="M%g %g l5 5 M%g %g l-5 5" stroke="%s" stroke-width="2" stroke-linecap="round"/>')
+    if kind == 'new':
+        return svg22('<circle cx="10" cy="11" r="6.5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<path d="M17 13 v7 M13.5 16.5 h7" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % ACCENT)
+    if kind == 'active':
+        # A scratch covered by a patch.
+        return svg22('<path d="M2 19 L20 3" stroke="%s" stroke-width="1.5" stroke-linecap="round"/>\n' % RED +
+                     '<circle cx="11" cy="11" r="5.5" fill="#7f8c8d" stroke="%s" stroke-width="1.5"/>' % FG)
+    if kind == 'sources':
+        return svg22(src + dst + '<path d="M9.5 9.5 L10.8 10.5" stroke="%s" stroke-width="1.5"/>' % ACCENT)
+    if kind == 'variation':
+        return svg22('<rect x="3" y="3" width="16" height="16" rx="1" fill="#3b4045" stroke="%s"/>\n' % FG +
+                     '<path d="M4 14 L8 8 L11 12 L14 6 L18 11" fill="none" stroke="#ffffff" stroke-width="1.2" '
+                     'stroke-linejoin="round"/>')
+    if kind == 'recalc':
+        return svg22('<path d="M17.5 8 A7 7 0 1 0 18 13" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<path d="M18.5 3 v5.5 h-5.5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<circle cx="11" cy="11" r="2.5" fill="none" stroke="%s" stroke-width="1.2" '
+                     'stroke-dasharray="1.5 1"/>' % ACCENT)
+    if kind == 'bestmatch':
+        return svg22('<circle cx="9" cy="9" r="6" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     '<path d="M13.5 13.5 L19.5 19.5" stroke="%s" stroke-width="2.5" stroke-linecap="round"/>\n' % FG +
+                     '<circle cx="9" cy="9" r="3" fill="none" stroke="%s" stroke-width="1.2" '
+                     'stroke-dasharray="1.5 1"/>' % ACCENT)
+    if kind == 'delete':
+        return svg22('<circle cx="9" cy="9" r="6" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     cross % (13, 13, 18, 13, RED))
+    if kind == 'deleteall':
+        return svg22(src + '<circle cx="10" cy="10" r="4.5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG +
+                     cross % (13, 13, 18, 13, RED))
+    raise ValueError(kind)
+# --------------------------------------------------------------- crop dialog
+CROP_FRAME = '<rect x="2.5" y="4.5" width="17" height="13" fill="none" stroke="%s" stroke-width="1"/>\n' % FG
+
+
+def crop_lines(fraction):
+    # The frame divided at the fraction from each side: thirds or golden section.
+    xs = [2.5 + 17 * fraction, 2.5 + 17 * (1 - fraction)]
+    ys = [4.5 + 13 * fraction, 4.5 + 13 * (1 - fraction)]
+    lines = ''.join('<path d="M%.2f 4.5 V17.5" stroke="%s"/>' % (x, ACCENT) for x in xs)
+    lines += ''.join('<path d="M2.5 %.2f H19.5" stroke="%s"/>' % (y, ACCENT) for y in ys)
+    return svg22(CROP_FRAME + lines)
+
+
+def crop_spiral():
+    # Quarter arcs through ever smaller golden rectangles.
+    return svg22(CROP_FRAME +
+                 '<path d="M13 4.5 A10.5 13 0 0 0 2.5 17.5 M13 4.5 A6.5 6.5 0 0 1 19.5 11 '
+                 'M19.5 11 A4 6.5 0 0 1 15.5 17.5 M15.5 17.5 A2.5 2.5 0 0 1 13 15" fill="none" stroke="%s" '
+                 'stroke-width="1.2"/>' % ACCENT +
+                 '<path d="M13 4.5 V17.5 M13 11 H19.5 M15.5 11 V17.5" stroke="%s" stroke-opacity="0.6"/>' % DIM)
+
+
+def crop_center_mark():
+    return svg22(CROP_FRAME +
+                 '<path d="M2.5 4.5 L8 8.7 M19.5 4.5 L14 8.7 M2.5 17.5 L8 13.3 M19.5 17.5 L14 13.3" stroke="%s"/>'
+                 % DIM + '<circle cx="11" cy="11" r="2.5" fill="none" stroke="%s" stroke-width="1.5"/>' % ACCENT)
+
+
+def crop_center_mode():
+    # The rectangle grows about its centre: arrows out of the middle.
+    return svg22(CROP_FRAME +
+                 '<circle cx="11" cy="11" r="1.5" fill="%s"/>' % ACCENT +
+                 '<path d="M8.5 11 H4.5 M6 9.5 L4.5 11 L6 12.5 M13.5 11 H17.5 M16 9.5 L17.5 11 L16 12.5" '
+                 'fill="none" stroke="%s" stroke-width="1.2"/>' % FG)
+
+
+def crop_reset():
+    return svg22('<path d="M5 3 V15.5 H19 M2 6 H14.5 V19" fill="none" stroke="%s" stroke-width="1.5"/>' % FG +
+                 '<path d="M16.5 6.5 A4 4 0 1 1 12.5 3.6" fill="none" stroke="%s" stroke-width="1.5"/>' % ACCENT +
+                 '<path d="M11 1.5 L13.5 3.6 L11 5.8 z" fill="%s"/>' % ACCENT)
+
+
+def crop_flip(horizontal):
+    body = ('<path d="M11 3 V19" stroke="%s" stroke-dasharray="2 1.5"/>' % DIM +
+            '<path d="M9 11 H3 M5 8.5 L2.5 11 L5 13.5 M13 11 H19 M17 8.5 L19.5 11 L17 13.5" fill="none" '
+            'stroke="%s" stroke-width="1.5"/>' % FG)
+    if not horizontal:
+        body = '<g transform="rotate(90 11 11)">%s</g>' % body
+    return svg22(body)
+
+
+def caption_size(size):
+    return svg22('<text x="11" y="%g" font-family="DejaVu Sans" font-weight="bold" font-size="%g" '
+                 'text-anchor="middle" fill="%s">A</text>' % (11 + size * 0.36, size, FG))
+
+
+def caption_place(top):
+    y = 5.5 if top else 13.5
+    return svg22(CROP_FRAME + '<rect x="5" y="%g" width="12" height="3" fill="%s"/>' % (y, ACCENT))
+
+
+def caption_background():
+    return svg22('<rect x="2.5" y="6.5" width="17" height="9" rx="1" fill="#4d4d4d" stroke="%s"/>' % DIM +
+                 '<text x="11" y="14" font-family="DejaVu Sans" font-weight="bold" font-size="8" '
+                 'text-anchor="middle" fill="#ffffff">Abc</text>')
+
+
 def theme():
     t = {
         # Project and documents
@@ -393,6 +537,22 @@ def theme():
         'BelichtungsreiheErzeugen': bracket('<circle cx="16.5" cy="16.5" r="4.5" fill="%s"/>'
                                             '<path d="M16.5 14 v5 M14 16.5 h5" stroke="#ffffff" stroke-width="1.5"/>'
                                             % ACCENT),
+        # Crop dialog
+        'CropFormatReset': crop_reset(),
+        'CropMode_Center': crop_center_mode(),
+        'CropHelplines_None': svg22(CROP_FRAME),
+        'CropHelplines_GoldenerSchnitt': crop_lines(0.381966),
+        'CropHelplines_Drittel': crop_lines(1.0 / 3.0),
+        'CropHelplines_GoldenSpiral': crop_spiral(),
+        'CropHelpLines_Center': crop_center_mark(),
+        'CropHelplines_flipX': crop_flip(True),
+        'CropHelplines_flipY': crop_flip(False),
+        'CropTextBackground': caption_background(),
+        'CropTextSmall': caption_size(8),
+        'CropTextMedium': caption_size(12),
+        'CropTextLarge': caption_size(17),
+        'CropTextTop': caption_place(True),
+        'CropTextBottom': caption_place(False),
         # Result picture
         'saveResultImage': bake(breeze('actions/document-export')),
         'ErgebnisbildDrucken': bake(breeze('actions/document-print')),
@@ -416,6 +576,7 @@ def theme():
         'FrameColor': bake(breeze('actions/format-stroke-color')),
         # Settings, tools and information
         'rawdevelopment': raw_development(),
+        **{name: image_type(motif) for name, motif in IMAGE_TYPES.items()},
         'RawFormatWindow': bake(breeze('actions/document-properties')),
         'properties': bake(breeze('actions/configure')),
         'GlobalReset': bake(breeze('actions/edit-reset')),
@@ -545,6 +706,14 @@ def theme():
         'StrukturSetValue': weights(False),
         'SP_open': bake(breeze('actions/draw-freehand')),
         'StencilView': bake(breeze('actions/layer-visible-on')),
+        'StencilNew': stencil('new'),
+        'StencilActive': stencil('active'),
+        'StencilShowSources': stencil('sources'),
+        'StencilShowVariation': stencil('variation'),
+        'StencilRecalcAll': stencil('recalc'),
+        'StencilBestMatch': stencil('bestmatch'),
+        'StencilDelete': stencil('delete'),
+        'StencilDeleteAll': stencil('deleteall'),
         'Pipette': bake(breeze('actions/color-picker')),
         'PositionPicker': position_picker(),
         'Spline_toClipboard': spline_exchange('toClipboard'),
@@ -563,6 +732,14 @@ def theme():
         'Continue': bake(breeze('actions/dialog-ok-apply')),
         'PfeilRechts': bake(breeze('actions/go-next')),
         'batch': bake(breeze('actions/run-build')),
+        # The sequence boxes' context menu of the batch window
+        'BatchSeriesLoad': bake(breeze('actions/document-open')),
+        'BatchSeriesDeactivate': bake(breeze('actions/dialog-cancel')),
+        'BatchSeriesDelete': bake(breeze('actions/edit-delete')),
+        'BatchSeriesNew': bake(breeze('actions/document-new')),
+        'BatchImageCut': bake(breeze('actions/edit-cut')),
+        'BatchImagePaste': bake(breeze('actions/edit-paste')),
+        'BatchImageDelete': bake(breeze('actions/edit-delete-remove')),
         'SequencePlay': bake(breeze('actions/media-playback-start')),
         'SequenceBackward': bake(breeze('actions/media-skip-backward')),
         'SequenceForward': bake(breeze('actions/media-skip-forward')),

@@ -4,9 +4,11 @@
 //                                   (src/resources/bundle/textures)
 //   make_textures samples <folder>  one sample add-on package per texture
 //                                   family, every texture at its table size
-//                                   (about 632 MiB; the "texture_samples" target)
+//                                   (about 632 MiB; the "texture_samples" target);
+//                                   a third argument ("nat", ...) writes one family
 // The pictures are procedural and deterministic; type 1 textures are
 // transparent (pure magenta) outside their motif.
+#include "addonimport.h"
 #include "texturelibrary.h"
 
 #include <QCoreApplication>
@@ -107,10 +109,12 @@ const char* familyKey(int family)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_textures grain|samples <folder>\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: make_textures grain|samples <folder> [family]\n");
         return 2;
     }
+    // Samples of one family only ("2d", "cd0", "cd2", "an", "nat", "li").
+    const QString only = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/");
     const bool grain = mode == QStringLiteral("grain");
@@ -123,6 +127,8 @@ int main(int argc, char* argv[])
         ++seed;
         if (grain != (row.family == TextureLibrary::eFamilyGrain))
             continue;
+        if (!grain && !only.isEmpty() && only != QLatin1String(familyKey(row.family)))
+            continue;
         QString folder = out;
         if (!grain) {
             const QString package = QStringLiteral("ZarnTextures_") + familyKey(row.family);
@@ -131,6 +137,7 @@ int main(int argc, char* argv[])
                           QSettings::IniFormat);
             ini.setValue(QStringLiteral("Addon/name"), QStringLiteral("Texturen ") + familyKey(row.family));
             ini.setValue(QStringLiteral("Addon/family"), 10);
+            ini.setValue(QStringLiteral("Addon/hash"), Addons::kAddonIdentification);
             ini.setValue(QStringLiteral("Addon/majorversion"), 2);
             ini.setValue(QStringLiteral("Addon/minorversion"), 24);
             ini.setValue(QStringLiteral("Addon/buildversion"), 2872);

@@ -63,6 +63,8 @@ public:
     QHBoxLayout* ContentRow() const { return m_pContentRow; }
     QPushButton* InfoButton() const { return m_pInfoButton; }
     _QTextBrowser* InfoBrowser() const { return m_pInfoBrowser; }
+    // The information column; null until CreateInfoArea.
+    QVBoxLayout* InfoColumn() const { return m_pInfoColumn; }
 
 signals:
     void showInfo(bool bShow);

@@ -34,7 +34,9 @@ IProject::IProject()
                                  .arg(MaxParticipants);
 }
 
-IProject::~IProject()
+IProject::~IProject() { LeaveProjects(); }
+
+void IProject::LeaveProjects()
 {
     QMutexLocker lock(&registryMutex());
     for (IProject*& slot : s_ppPtr) {

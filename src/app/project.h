@@ -13,6 +13,9 @@ public:
     IProject(const IProject&) = delete;
     IProject& operator=(const IProject&) = delete;
     virtual ~IProject();
+    // Takes the participant out of the registry: its state belongs in no
+    // project file (a batch window's sequences), and it keeps no slot from those that do.
+    void LeaveProjects();
 
     virtual void SaveProject(QSettings& settings, QString const& dataFolder) const = 0;
     virtual void LoadProject(QSettings& settings, QString const& dataFolder) = 0;

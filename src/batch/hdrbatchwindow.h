@@ -1,30 +1,219 @@
-// Batch processing and the picture sequence browser.
+// Batch processing and the picture sequence browser: one modal window that
+// scans a source folder, shows its sequences as boxes with previews and
+// either processes them unattended or hands a choice to the main window.
 #pragma once
 
 #include "exposureseries.h"
+#include "hdrdialogs.h"
 
-#include <QDialog>
+#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVector>
 
+class CExposureBatch;
+class HDRBatchExposureWidget;
+class HDRBatchPreviewsThread;
+class HDRExposureLabel;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
-
-class HDRBatchWindow : public QDialog
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+namespace GUI
 {
+class CComboBox;
+class CLineEdit;
+} // namespace GUI
+
+class HDRBatchWindow : public HDRInfoDialog
+{
+    Q_OBJECT
 public:
-    HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operators, HDRPresetsDockWidget* presets);
-    // 1 sequence browser, 0 batch processing.
+    HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorDock, HDRPresetsDockWidget* presetsDock);
+    ~HDRBatchWindow() override;
+
+    // 0 batch processing, any other value the sequence browser.
     void setWindowMode(int mode);
-    // 1 the 32-bit HDR setting, 0 the normal merge.
-    void setHDRMode(int mode) { m_iHDRMode = mode; }
+    // 0 tone-mapped results, any other value 32-bit HDR files.
+    void setHDRMode(int mode);
+    int GetHDRMode() const { return m_iHDRMode; }
+    // A folder dropped on the main window; the next opening scans it.
     void setDragDropFolder(QString folder) { m_strDragDropFolder = folder; }
+    // The list height from the main window's height; `small` keeps batch mode at its floor.
+    void setWindowSize(bool small);
+    // The list height the constructor takes for a primary screen of this height.
+    static int InitialListHeight(int screenHeight);
+    // The list height for a main window of this height.
+    static int ListHeight(int mainWindowHeight, int windowMode, bool small);
+
+    // The output formats of the current output mode, the extension as item data.
+    void FillFormatComboBox();
+    // The extension of the chosen output format (".tif", ".exr", ...).
+    QString CurrentFormatExtension() const;
+
+    // ---- The sequence list
+    HDRBatchExposureWidget* addBatchExposureSeries(CExposureBatch* picture);
+    bool appendToBatchExposureSeries(int slot, CExposureBatch* picture);
+    void refreshBatchExposures();
+    void clearBatchExposures();
+    int getNumVisibleBatchExposures() const;
+    void SetContextMenuEnabledAndConnect(HDRBatchExposureWidget* box);
+    void clearPreviewLabel();
+    int NumBatchExposureSlots() const { return int(m_vecBatchExposures.size()); }
+    HDRBatchExposureWidget* BatchExposure(int slot) const;
+    // The slot of a box; -1 when it is not in the list.
+    int SlotOf(const HDRBatchExposureWidget* box) const;
+
+    // ---- Previews: `first` and `second` name the only slots to compute, (-1, -1) all.
+    void startPreviewCalculation(int first, int second, bool merge);
+    void stopPreviewCalculation();
+    bool PreviewsReady();
+
+    // ---- The folder scan
+    void startImageLoading();
+    void stopImageLoading();
+    bool IsLoading() const { return m_bLoading; }
+
+    // ---- The processing run
+    void startBatchProcess();
+
+    // The grouping choice: 0 automatic, N pictures per sequence.
+    static unsigned s_uiNumExposuresPerSeries;
+    // The presets-dock tile whose preset finishes the results.
+    static unsigned s_uiCurrentPPPresetIdx;
+    // The hover preview in the information column and the label it shows.
+    static QLabel* s_pPreviewLabel;
+    static HDRExposureLabel* s_pCurrentExposureLabel;
+    static bool s_bContextMenuOpen;
+    // The box a picture was cut from and its thumbnail; null when nothing is cut.
+    static HDRBatchExposureWidget* s_pCurrentlyCutBatchExposure;
+    static HDRExposureLabel* s_pCurrentlyCutExposureLabel;
+    // Forgets the cut; the thumbnail is shown enabled again.
+    static void ForgetCut();
 
     int m_iWindowMode = 0;
     int m_iHDRMode = 0;
     QString m_strDragDropFolder;
-    // The user's choice when the window closed: a prepared series, or picture paths; both may be empty.
+    QString m_strScannedSourceFolder;
+    QString m_strTextFilter;
+    // The user's choice when the window closed: one whole sequence, or picture paths; both may be empty.
     QVector<SExposure> m_vecResultSeries;
     QStringList m_lstResultFiles;
+
+    // The engine state the window changes while it is open.
+    int m_iSavedPanoramaMode = 0;
+    int m_iSavedKernelOutput = 0;
+    int m_iSavedStructureType = 0;
+    int m_iSavedTonemappingMultipleMode = 0;
+
+    bool m_bStartRequested = false;
+    bool m_bPreviewRedoMerge = true;
+    int m_aiPreviewRange[2] = {-1, -1};
+    bool m_bLoading = false;
+    bool m_bPreviewsReady = false;
+    bool m_bCancelRequested = false;
+    QRecursiveMutex m_Mutex;
+    HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
+    // Requests of a previews thread count only while its run is the current one.
+    quint32 m_uiPreviewRun = 0;
+    QVarLengthArray<HDRBatchExposureWidget*, 256> m_vecBatchExposures;
+
+    HDROperatorDockWidget* m_pOperatorDock;
+    HDRPresetsDockWidget* m_pPresetsDock;
+
+    // ---- Controls
+    QVBoxLayout* m_pMainColumn = nullptr;
+    QGroupBox* m_pSourceGroupBox = nullptr;
+    QGroupBox* m_pOutputGroupBox = nullptr;
+    QGroupBox* m_pFilterGroupBox = nullptr;
+    QGroupBox* m_pProcessingGroupBox = nullptr;
+    QGroupBox* m_pSequenceGroupBox = nullptr;
+    GUI::CLineEdit* m_pSourceLineEdit = nullptr;
+    QPushButton* m_pSourceButton = nullptr;
+    GUI::CComboBox* m_pMatchModeComboBox = nullptr;
+    QCheckBox* m_pRecursiveCheckBox = nullptr;
+    GUI::CLineEdit* m_pTargetLineEdit = nullptr;
+    QPushButton* m_pTargetButton = nullptr;
+    QLabel* m_pFormatLabel = nullptr;
+    GUI::CComboBox* m_pFormatComboBox = nullptr;
+    GUI::CComboBox* m_pExtensionComboBox = nullptr;
+    GUI::CLineEdit* m_pTextFilterLineEdit = nullptr;
+    GUI::CComboBox* m_pOperatorComboBox = nullptr;
+    QLabel* m_pPresetLabel = nullptr;
+    GUI::CComboBox* m_pPresetComboBox = nullptr;
+    QCheckBox* m_pOptimizerCheckBox = nullptr;
+    QPushButton* m_pAllActiveButton = nullptr;
+    QPushButton* m_pAllInactiveButton = nullptr;
+    QPushButton* m_pOnePicButton = nullptr;
+    QPushButton* m_pLoadSelectedButton = nullptr;
+    QScrollArea* m_pScrollArea = nullptr;
+    QWidget* m_pScrollContent = nullptr;
+    QVBoxLayout* m_pListLayout = nullptr;
+    QLabel* m_pStatusLabel = nullptr;
+    QProgressBar* m_pProgressBar = nullptr;
+    QPushButton* m_pDefaultButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
+    QPushButton* m_pStartButton = nullptr;
+    QPushButton* m_pEndButton = nullptr;
+
+public slots:
+    void selectSource();
+    void selectTarget();
+    void pathChanged(QString text);
+    void recursiveClicked();
+    void filterTextChanged();
+    void extensionSelected(int index);
+    void matchModeSelected(int index);
+    void operatorSelected(int index);
+    void presetSelected(int index);
+    void calculatePreview(quint32 uiPreviewIdx);
+    void allActiveClicked();
+    void allInactiveClicked();
+    void onepicSeriesClicked();
+    void loadSelectedClicked();
+    void defaultClicked();
+    void cancelClicked();
+    void startClicked();
+    void removeBatchExposure(quint32 exp);
+    void disableBatchExposure(quint32 exp);
+    void batchProcessFinished();
+    void loadThreadFinished();
+    void previewsThreadFinished();
+    void progressCancelRequested();
+    void optimizerModeClicked();
+    void contextMenuOpenSeriesAsProject();
+    void contextMenuRemoveSeries();
+    void contextCreateNewSeries(HDRExposureLabel* pExposureLabel);
+    void contextMenuCutExposure(HDRExposureLabel* pExposureLabel);
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(HDRExposureLabel* pExposureLabel);
+    void done(int r) override;
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+public:
+    void DoShowBatchWindowActions();
+    // Puts back what the show actions changed; runs once per opening, however the window is left.
+    void DoLeaveBatchWindowActions();
+
+private:
+    void Rescan();
+    // The folder dialog for a folder field: from the field's folder, the options' default or the last one chosen.
+    void ChooseFolder(GUI::CLineEdit* field, int pathKind, const QString& title);
+    void UpdateSequenceTitle(int shown);
+    void SetSequenceButtonsEnabled(bool enabled);
+    // The box that sent the signal being handled and its slot.
+    HDRBatchExposureWidget* SendingBox(int& slot);
+    // Looks a text up in the merge dock's preset list and selects it there silently; false when missing.
+    bool ApplyAlgorithmInDock(const QString& text);
+    QString Tip(const char* key) const;
 };

@@ -267,8 +267,9 @@ float VX_UI_paintColorTemperatur(uint32_t* dst, int width, int height, int strid
     const float p = std::isnan(position) ? 0.0f : position;
     if (!drawable(dst, width, height, stride))
         return lo + (hi - lo) * p;
-    // Marker column, kept on the picture.
-    const int m = int(std::clamp(std::trunc(float(width) * p), 0.0f, float(width - 1)));
+    // Marker column; a position below 0 puts it (and its four neighbours)
+    // left of the picture, so the scale shows no marker.
+    const int m = int(std::clamp(std::trunc(float(width) * p), -3.0f, float(width - 1)));
     for (int i = 0; i < width; ++i) {
         const float t = float(i) / float(width) * (hi - lo) + lo;
         float c[3] = {0.0f, 0.0f, 0.0f};

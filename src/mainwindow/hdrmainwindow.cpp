@@ -312,9 +312,10 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     t = VX_UI_GetActualTime();
     m_pBenchmarkWindow = new HDRBenchmarkWindow(this);
     toolWindow(m_pBenchmarkWindow, "benchmark_window", "createBenchmarkWindow");
-    // The crop dialog comes with the crop subsystem; only its step is kept here.
     t = VX_UI_GetActualTime();
-    LogStep(t, "createCropWindow");
+    m_pCropWindow = new CCropWindow(this);
+    CCropWindow::SetShared(m_pCropWindow);
+    toolWindow(m_pCropWindow, "crop_window", "createCropWindow");
     t = VX_UI_GetActualTime();
     m_pBatchWindow = new HDRBatchWindow(this, m_pHDROperatorDock, m_pPresetsDockWidget);
     toolWindow(m_pBatchWindow, "batch_window", "createBatchWindow");
@@ -458,9 +459,11 @@ bool HDRMainWindow::rawDevelopment()
 {
     if (!m_pRAWDevelopmentWindow)
         return true;
-    m_pRAWDevelopmentWindow->m_bAccepted = false;
-    m_pRAWDevelopmentWindow->m_bAccepted = m_pRAWDevelopmentWindow->exec() == QDialog::Accepted;
-    return m_pRAWDevelopmentWindow->m_bAccepted;
+    // Every way out closes the window; only its confirm button confirms.
+    m_pRAWDevelopmentWindow->exec();
+    if (VX_UI_GetShowExecuteKernelOutput())
+        std::cout << "rawDevelopment: " << (m_pRAWDevelopmentWindow->m_bConfirmed ? 1 : 0) << std::endl;
+    return m_pRAWDevelopmentWindow->m_bConfirmed;
 }
 
 // ---------------------------------------------------------------- interface style settings

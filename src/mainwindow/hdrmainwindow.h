@@ -69,6 +69,7 @@ class HDRTMStyleWindow;
 class HDRTimelineDockWidget;
 class HDRWelcomeWindow;
 class CCompareDockWidget;
+class CCropWindow;
 class CGeometryPainter;
 class CRawModule;
 class CSRCompareWindow;
@@ -368,8 +369,10 @@ public:
 
     // Pixel bounds of a crop record on a picture of width x height (right and
     // bottom exclusive); null outputs are skipped.
-    void CreateCropLRTBvaluesFromData(SCropData* crop, int width, int height, int* left, int* right, int* top,
-                                      int* bottom, int* cropWidth, int* cropHeight);
+    static void CreateCropLRTBvaluesFromData(SCropData* crop, int width, int height, int* left, int* right, int* top,
+                                             int* bottom, int* cropWidth, int* cropHeight);
+    // The crop's size in pixels on the shown result picture; null outputs are skipped.
+    void CalcCropSizeInPixel(SCropData* crop, int* cropWidth, int* cropHeight);
 
     // ---- Folder and file-filter memory of the dialogs
     void pathToFolderSettings(QString path, QString key, bool stripFileName);
@@ -664,6 +667,7 @@ public:
     HDRHistoryView* m_pHistoryView = nullptr;
     HDRAlgorithmBrowser* m_pAlgorithmBrowser = nullptr;
     CGeometryPainter* m_pGeometryPainter = nullptr;
+    CCropWindow* m_pCropWindow = nullptr;
     CStencilPainter* m_pStencilPainter = nullptr;
     CSequencePlayer* m_pSequencePlayer = nullptr;
     CCompareDockWidget* m_pCompareDock = nullptr;

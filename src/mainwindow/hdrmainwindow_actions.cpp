@@ -1,5 +1,6 @@
 // The main window's commands: actions, menus, tool bars, key bindings and the window title.
 #include "GUI_ComboBox.h"
+#include "HDRCropWindow.h"
 #include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
 #include "cgeometrypainter.h"
@@ -483,7 +484,7 @@ void HDRMainWindow::createShortcuts()
     m_pRawModule->CreateShortcuts(m_pShortcutHelper);
     m_pSelectivePainter->CreateShortcuts(m_pShortcutHelper);
     m_pAlgorithmBrowser->CreateShortcuts(m_pShortcutHelper);
-    // The crop window registers here once the window builds one.
+    m_pCropWindow->CreateShortcuts(m_pShortcutHelper);
     m_pSRCompareWindow->CreateShortcuts(m_pShortcutHelper);
 
     if (m_pShortcutWindow)

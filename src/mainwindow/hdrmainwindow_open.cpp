@@ -379,7 +379,14 @@ void runBatchWindow(HDRMainWindow& window, const SBatchRun& run)
     batch->m_lstResultFiles.clear();
     batch->setWindowMode(run.windowMode);
     batch->setHDRMode(run.hdrMode);
-    batch->exec();
+    {
+        // However the window is left, an exception included, the engine gets its settings back.
+        struct SLeaveGuard {
+            HDRBatchWindow* window;
+            ~SLeaveGuard() { window->DoLeaveBatchWindowActions(); }
+        } guard{batch};
+        batch->exec();
+    }
     VX_ClearBuffer();
     if (!batch->m_vecResultSeries.isEmpty()) {
         QVector<SExposure> series = batch->m_vecResultSeries;

@@ -8,12 +8,10 @@ void HDRMainWindow::panoramaView() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::OnCompareWindowAct() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::showExifClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::editExposureLatitude() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::rawDevelopmentActionClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::properties() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::resetInterfaceSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::resetGfxCalcSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::homepage() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::rawformat() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::styleSheetActClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::TonemappingStyleModeFromSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::exifDockClosed() { ZO_PENDING_SLOT(); }

@@ -1,5 +1,6 @@
 // The project: the project file with its data folder, and the project
 // commands new, open, example, save and save as.
+#include "HDRCropWindow.h"
 #include "hdrmainwindow.h"
 
 #include "HDRTimelineDockWidget.h"
@@ -500,6 +501,10 @@ bool HDRMainWindow::resetProject()
     // The benchmark's own way out reports an unfinished run.
     if (m_pBenchmarkWindow && m_pBenchmarkWindow->isVisible())
         m_pBenchmarkWindow->CloseControlled();
+    if (m_pCropWindow) {
+        m_pCropWindow->CloseControlled();
+        m_pCropWindow->Reset(true, false);
+    }
     if (m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked())
         m_pShowFullscreenAct->trigger();
     step("CloseControlled()");
@@ -552,6 +557,9 @@ bool HDRMainWindow::resetProject()
 
     if (m_pTimelineDock)
         m_pTimelineDock->Reset();
+    // The stencils belong to the project that ends here.
+    if (m_pStencilPainter)
+        m_pStencilPainter->Clear();
     step("Reset SubWindows");
     m_pSaveProjectAct->setEnabled(false);
     m_pSaveProjectAsAct->setEnabled(false);

@@ -12,6 +12,7 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "hdrslider.h"
 #include "hdrstatistic.h"
 #include "options.h"
@@ -46,9 +47,17 @@ CExposureSeries* CurrentSeries() { return g_pHDRMainWindow ? g_pHDRMainWindow->m
 
 void HDROperatorDockWidget::SetDeGhostValuesToRAWDevelopment()
 {
+    // The main window's dock hands its state to the load options window,
+    // which keeps the loaders' record; a dock of its own writes the record.
+    if (g_pRAWDevelopment && g_pHDRMainWindow && g_pHDRMainWindow->m_pHDROperatorDock == this) {
+        g_pRAWDevelopment->SetDeGhostValuesFromHDROperator();
+        return;
+    }
     SExposurePrepareOptions& options = CExposure::sm_PrepareOptions;
     options.m_bDeGhost = m_pDeGhostGroupBox->isChecked();
     options.m_bDeGhostLocal = m_pDeGhostLocalCheckBox->isChecked();
+    options.m_iDeGhostLocalType = m_pDeGhostLocalComboBox->currentIndex();
+    options.m_bDeGhostPanorama = m_pDeGhostPanoramaCheckBox->isChecked();
     options.m_fDeGhostBlend = m_pDeGhostBlendSlider->GetValueF();
     options.m_fDeGhost = m_pDeGhostSlider->GetValueF();
 }
@@ -60,9 +69,12 @@ void HDROperatorDockWidget::SetDeGhostValuesFromRAWDevelopment()
         b4(m_pDeGhostSlider), b5(m_pDeGhostPanoramaCheckBox);
     m_pDeGhostGroupBox->setChecked(options.m_bDeGhost);
     m_pDeGhostLocalCheckBox->setChecked(options.m_bDeGhostLocal);
+    if (options.m_iDeGhostLocalType >= 0 && options.m_iDeGhostLocalType < m_pDeGhostLocalComboBox->count())
+        m_pDeGhostLocalComboBox->setCurrentIndex(options.m_iDeGhostLocalType);
     SetDeGhostComboBoxTypeDisabledState();
     m_pDeGhostBlendSlider->SetValueF(options.m_bDeGhost ? options.m_fDeGhostBlend : 1.0f);
     m_pDeGhostSlider->SetValueF(options.m_fDeGhost);
+    m_pDeGhostPanoramaCheckBox->setChecked(options.m_bDeGhostPanorama);
 }
 
 void HDROperatorDockWidget::SetDeGhostComboBoxTypeDisabledState()

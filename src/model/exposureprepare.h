@@ -46,6 +46,8 @@ struct SExposurePrepareOptions {
     // De-ghosting: automatic (group box), local bitmaps, strength and blend of the painted weights.
     bool m_bDeGhost = false;
     bool m_bDeGhostLocal = true;
+    int m_iDeGhostLocalType = 2; // scene type of the local bitmaps: landscape, streets, people, cars/fire
+    bool m_bDeGhostPanorama = false;
     float m_fDeGhost = 49.0f / 99.0f; // "Schärfe" 1..100 at its centre 50, as (value - 1) / 99
     float m_fDeGhostBlend = 0.5f;     // "Intensität" 0..200 at its centre 100, as value / 200
 

@@ -41,6 +41,17 @@ public:
     CPostProcessing* m_pPostProcessing = nullptr;
     bool m_bRadarLocked = false;
 
+    // The structure type (0 to 10) and the optimiser passes, which the batch
+    // window sets for its runs and puts back afterwards.
+    int getStructureType() const { return m_iStructureType; }
+    void setStructureType(int type);
+    void RememberOptimizerForBatchProcessing();
+    void RecoverOptimizerForBatchProcessing();
+    void SetAllOptimizerButtonsActive();
+    void SetAllOptimizerButtonsInActive();
+    int m_iStructureType = 0;
+    bool m_abRememberedOptimizer[2] = {false, false};
+
     // The export area: the button of the host that handed the pictures over
     // ("Lightroom", "Photoshop" or "Photoshop Elements"; the others hidden)
     // and, for a filter plug-in ("FILTER"), the cancel button.

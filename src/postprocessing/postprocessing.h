@@ -3,6 +3,7 @@
 // stack over the merged picture in the result buffers shared by all presets.
 #pragma once
 
+#include "cstencildata.h"
 #include "sepa/VX_sepa_data.h"
 
 #include <QObject>
@@ -78,17 +79,6 @@ enum EOptimizerStep : int {
 // attribute order (gradation, brightness, ..., blackpoint, whitepoint).
 constexpr int kFilmTypeValues = 25;
 using SFilmTypeValues = std::array<float, kFilmTypeValues>;
-
-// The stencil painter's stencils, relative to the picture.
-struct SStencilRawData {
-    static constexpr int kSlots = 200;
-    int iNum = 0;
-    float fDestX[kSlots] = {};
-    float fDestY[kSlots] = {};
-    float fSrcX[kSlots] = {};
-    float fSrcY[kSlots] = {};
-    float fRadius[kSlots] = {};
-};
 
 // What a run reads of the windows: the post-processing dock's film-type
 // controls and switches and the options window's luminance conversion. The

@@ -97,9 +97,9 @@ void CPostProcessing::ProcessStencilCopy(const SPostProcessingWindowState& state
     const double start = VX_UI_GetActualTime();
     const SStencilRawData& s = state.m_Stencils;
     // The painter has 200 slots; a larger count must not read past them.
-    const int count = std::clamp(s.iNum, 0, SStencilRawData::kSlots);
+    const int count = int(std::min<std::uint32_t>(s.uiNumStencils, SStencilRawData::uiMAX_STENCILS));
     if (buffer && !size.isEmpty())
-        VX_UI_StencilCopyAll(count, s.fDestX, s.fDestY, s.fRadius, s.fSrcX, s.fSrcY, size.width(), size.height(),
+        VX_UI_StencilCopyAll(count, s.afDstX, s.afDstY, s.afRadiusRel, s.afSrcX, s.afSrcY, size.width(), size.height(),
                              buffer, buffer);
     if (VX_UI_GetShowExecuteKernelOutput() == 1)
         std::printf("%11.4f ms Stencil-Paint()\n", VX_UI_CalcTimeDifference(start));

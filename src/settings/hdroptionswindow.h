@@ -27,6 +27,8 @@ struct SOptionsValues {
     bool bAutoSafeBox = true;
     // "automatics/m_pResetHDRAlgorithmCheckBox": "Bewegungs-Algorithmen zurücksetzen".
     bool bResetHDRAlgorithm = true;
+    // "automatics/m_pBatchRecsursiveCheckBox": the batch window's folder scan includes subfolders.
+    bool bBatchRecursive = false;
     // "automatics/m_pAutoUndoRAWCheckBox", "automatics/m_pAutoUndoHDRpaintCheckBox":
     // a restore point before the RAW adjustment opens / when weight painting starts.
     bool bAutoUndoRAW = false;

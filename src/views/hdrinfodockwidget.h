@@ -19,6 +19,8 @@ public:
     // Stores the text and shows it as HTML.
     void UpdateText(const QString& text);
     QString GetText() const { return m_sText; }
+    // A tool window keeps the dock's text here while it shows its own.
+    QString m_sSavedText;
 
     // The start page's dock shows the welcome text and has no title of its own.
     void SetIsTitleScreen(bool on) { m_bTitleScreen = on; }

@@ -8,6 +8,8 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
+#include "hdrrawformatwindow.h"
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
 #include "hdrstatisticwindow.h"
@@ -154,12 +156,10 @@ private slots:
             {w.m_pNewProjectAct, "newProjectFromAction()"},
             {w.m_pPanoramaViewAct, "panoramaView()"},
             {w.m_pCompareWindowAct, "OnCompareWindowAct()"},
-            {w.m_pRawDevelopmentAct, "rawDevelopmentActionClicked()"},
             {w.m_pPropertiesAct, "properties()"},
             {w.m_pResetInterfaceAct, "resetInterfaceSettings()"},
             {w.m_pResetCalcAct, "resetGfxCalcSettings()"},
             {w.m_pHomepageAct, "homepage()"},
-            {w.m_pRawformatWindowAct, "rawformat()"},
             {w.m_pStyleSheet3Act, "styleSheetActClicked()"},
             {w.m_pFontSize2Act, "styleSheetActClicked()"},
         };
@@ -170,6 +170,19 @@ private slots:
             CaptureCout out;
             c.action->trigger();
             QVERIFY2(out.Text().contains(slot) || ZoPending::ReachCount(slot) == pending + 1, c.slot);
+        }
+        // The load options and the camera list run their windows modally.
+        const std::pair<QAction*, QWidget*> windows[] = {{w.m_pRawDevelopmentAct, w.m_pRAWDevelopmentWindow},
+                                                         {w.m_pRawformatWindowAct, w.m_pRawformatWindow}};
+        for (auto const& [action, window] : windows) {
+            bool shown = false;
+            QTimer::singleShot(0, [&] {
+                shown = QApplication::activeModalWidget() == window;
+                if (QApplication::activeModalWidget())
+                    QApplication::activeModalWidget()->close();
+            });
+            action->trigger();
+            QVERIFY2(shown, qPrintable(action->text()));
         }
         // The history command runs the browser modally.
         {

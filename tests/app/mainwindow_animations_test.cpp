@@ -659,12 +659,18 @@ private slots:
         QVERIFY(QDir(folder).isEmpty());
         QVERIFY(opener.opened.isEmpty());
         // A folder that cannot be written: nothing opened.
+        CCropWindow::ShowHook() = [](CCropWindow::EMode) {
+            SCropResult r;
+            r.bCancel = false;
+            return r;
+        };
         {
             DialogHooks answer(FolderAnswer(QStringLiteral("/proc/no-such-folder")));
             ProgressWatcher watcher;
             w().CalcWebAnim(90, QString(), QString());
             QVERIFY(watcher.Log().contains(QLatin1String("/proc/no-such-folder")));
         }
+        CCropWindow::ShowHook() = {};
         QVERIFY(opener.opened.isEmpty());
     }
 

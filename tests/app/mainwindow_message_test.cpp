@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -258,14 +259,19 @@ private slots:
                  options->m_pAutoRawDevOnImportCheckBox);
         options->m_pAutoRawDevOnImportCheckBox->setChecked(option);
         // The load-options window comes up before a series is made while the mode is on.
-        g_pRAWDevelopment->m_pShowAlwaysCheckBox->setChecked(true);
-        SExposurePrepareOptions& prepare = CExposure::sm_PrepareOptions;
-        const SExposurePrepareOptions saved = prepare;
-        prepare.m_bWhiteBalance = true;
-        prepare.m_bAlignment = true; // nothing to align: no correction is chosen
+        g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(true);
+        // The user's groups are the load options window's; the loaders read them from the exposures' options.
+        HDRRAWDevelopmentWindow* const load = g_pRAWDevelopment;
+        const SExposurePrepareOptions& prepare = CExposure::sm_PrepareOptions;
+        const bool savedWhiteBalance = load->m_pWhiteBalanceGroupBox->isChecked();
+        const bool savedAlignment = load->m_pAlignmentGroupBox->isChecked();
+        load->m_pWhiteBalanceGroupBox->setChecked(true);
+        load->m_pAlignmentGroupBox->setChecked(true); // nothing to align: no correction is chosen
+        QVERIFY(prepare.m_bWhiteBalance && prepare.m_bAlignment);
         const auto restore = qScopeGuard([&] {
-            prepare = saved;
-            g_pRAWDevelopment->m_pShowAlwaysCheckBox->setChecked(false);
+            load->m_pWhiteBalanceGroupBox->setChecked(savedWhiteBalance);
+            load->m_pAlignmentGroupBox->setChecked(savedAlignment);
+            g_pRAWDevelopment->m_pShowAgainCheckBox->setChecked(false);
             options->m_pAutoRawDevOnImportCheckBox->setChecked(true);
         });
         VX_UI_SetRawDevOnLoadMode(0);
@@ -283,7 +289,7 @@ private slots:
             if (modal == g_pRAWDevelopment) {
                 dialogShown = true;
                 modeAtDialog = VX_UI_GetRawDevOnLoadMode();
-                g_pRAWDevelopment->accept();
+                g_pRAWDevelopment->m_pConfirmButton->click();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 box->buttons().value(0)->click();
             }

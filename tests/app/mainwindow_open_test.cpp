@@ -50,6 +50,28 @@ QStringList fileNames(const CExposureSeries* series)
 }
 } // namespace
 
+namespace
+{
+// Runs `act` once the batch window is open; the window's own opening may put
+// other modal windows (the texture progress) up first.
+QPointer<QTimer> OnBatchWindow(std::function<void(HDRBatchWindow*)> act, bool* seen = nullptr)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act, seen] {
+        HDRBatchWindow* batch = g_pHDRMainWindow ? g_pHDRMainWindow->m_pBatchWindow : nullptr;
+        if (!batch || !batch->isVisible() || QApplication::activeModalWidget() != batch)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (seen)
+            *seen = true;
+        act(batch);
+    });
+    poll->start(10);
+    return poll;
+}
+} // namespace
+
 class MainWindowOpenTest : public QObject
 {
     Q_OBJECT
@@ -343,12 +365,15 @@ private slots:
 
     void batchWindowHandsOverItsChoice()
     {
+        // Opening the window loads the textures under a progress window of its own; loaded, they are not the first
+        // modal.
+        w().LoadAllTexturesIfNeeded();
         LoadBracket();
         // Closed without a choice: an empty window.
         QString title;
-        OnModal([&](QWidget* dialog) {
+        OnBatchWindow([&](HDRBatchWindow* dialog) {
             title = dialog->windowTitle();
-            qobject_cast<QDialog*>(dialog)->reject();
+            dialog->reject();
         });
         w().exposureSeriesBrowse();
         QCOMPARE(title, QStringLiteral("Bildsequenz-Browser"));
@@ -356,12 +381,14 @@ private slots:
         QVERIFY(!w().m_pSaveProjectAct->isEnabled());
 
         // Picture paths chosen in the browser load as a series.
-        OnModal([&](QWidget* dialog) {
-            w().m_pBatchWindow->m_lstResultFiles = m_bracket;
-            qobject_cast<QDialog*>(dialog)->accept();
+        OnBatchWindow([&](HDRBatchWindow* dialog) {
+            dialog->m_lstResultFiles = m_bracket;
+            dialog->accept();
         });
         w().exposureSeriesBrowse();
         QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        // Accepted without passing through close or reject, the engine is still given back its batch flag.
+        QCOMPARE(VX_UI_GetIsBatchMode(), 0);
     }
 
     void droppedFolderOpensTheBrowserAfterTheDrop()
@@ -370,10 +397,10 @@ private slots:
         const QString folder = m_home.filePath(QStringLiteral("pictures"));
         QString title;
         bool seen = false;
-        OnModal(
-            [&](QWidget* dialog) {
+        OnBatchWindow(
+            [&](HDRBatchWindow* dialog) {
                 title = dialog->windowTitle();
-                qobject_cast<QDialog*>(dialog)->reject();
+                dialog->reject();
             },
             &seen);
         Drop({folder});

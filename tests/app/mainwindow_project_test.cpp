@@ -1,6 +1,7 @@
 #include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
 #include "bracketfiles.h"
+#include "cstencilpainter.h"
 #include "documents_helpers.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
@@ -655,6 +656,16 @@ private slots:
         QVERIFY(w().m_pTimelineDock->isVisible());
         w().m_pTimelineDock->close();
         QVERIFY(!w().m_pTimelineWindowAct->isChecked());
+    }
+
+    void newProjectEmptiesTheStencils()
+    {
+        loadSeries();
+        SStencilData stencil;
+        stencil.ptDstPosRel = QPointF(0.3, 0.3);
+        QVERIFY(w().m_pStencilPainter->SetStencilData(0, stencil));
+        dropProject();
+        QCOMPARE(w().m_pStencilPainter->GetNumStencils(), 0u);
     }
 };
 

@@ -362,8 +362,9 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(progress->GetCategory(5)->fraction, 1.0f);
         QCOMPARE(progress->GetCategory(6)->fraction, 1.0f);
-        QCOMPARE(window->ProgressBar()->value(), 100);
-        QCOMPARE(LogLines(window->Log()).size(), 160);
+        // The reports reach the window queued: the last ones may still be on their way when it shows.
+        QTRY_COMPARE_WITH_TIMEOUT(window->ProgressBar()->value(), 100, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(LogLines(window->Log()).size(), 160, 10000);
         {
             std::lock_guard<std::mutex> l(recordLock);
             QCOMPARE(int(overall.size()), 160 + 40);

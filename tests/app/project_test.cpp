@@ -77,6 +77,19 @@ private slots:
         QCOMPARE(log, (QStringList{"save0", "save1", "save9", "save3"}));
     }
 
+    // A participant that leaves is neither saved nor keeps a slot from a later one.
+    void participantThatLeavesIsNotSavedAndFreesItsSlot()
+    {
+        QStringList log;
+        Participant gone(0, &log);
+        gone.LeaveProjects();
+        Participant late(1, &log);
+        QCOMPARE(IProject::s_ppPtr[0], static_cast<IProject*>(&late));
+        QSettings s(m_dir.filePath(QStringLiteral("l.ini")), QSettings::IniFormat);
+        IProject::Save(s, QString());
+        QCOMPARE(log, (QStringList{"save1"}));
+    }
+
     void ninthParticipantIsLeftOutAndReported()
     {
         QStringList log;

@@ -24,13 +24,15 @@ static void RegisterAllResources()
     Q_INIT_RESOURCE(styles);
     Q_INIT_RESOURCE(cursors);
     Q_INIT_RESOURCE(hdroperators);
+    Q_INIT_RESOURCE(benchmark);
 }
 
 namespace
 {
 const QString kSources = QStringLiteral(ZO_TESTDATA_DIR "/../../src");
-const QStringList kResourceFiles = {QStringLiteral("icons"), QStringLiteral("images"), QStringLiteral("styles"),
-                                    QStringLiteral("cursors"), QStringLiteral("hdroperators")};
+const QStringList kResourceFiles = {QStringLiteral("icons"),        QStringLiteral("images"),
+                                    QStringLiteral("styles"),       QStringLiteral("cursors"),
+                                    QStringLiteral("hdroperators"), QStringLiteral("benchmark")};
 
 struct SSource {
     QString file; // relative to src/

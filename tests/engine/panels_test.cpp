@@ -285,8 +285,8 @@ TEST(PanelDrawings, TemperatureScaleAndMarker)
         float result;
     };
     const Case cases[] = {
-        {0.5f, 25, 6500.0f}, {1.0f, 49, 10000.0f}, {0.0f, 0, 3000.0f},
-        {kNaN, 0, 3000.0f},  {3.0f, 49, 24000.0f}, {-2.0f, 0, -11000.0f},
+        {0.5f, 25, 6500.0f},  {1.0f, 49, 10000.0f},     {0.0f, 0, 3000.0f},    {kNaN, 0, 3000.0f},
+        {3.0f, 49, 24000.0f}, {-2.0f, -100, -11000.0f}, {-0.03f, -1, 2790.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);

@@ -263,21 +263,8 @@ TEST(CropOverlay, BackgroundBoxOnlyInThePreview)
 // there as "crop_overlay.png".
 TEST(CropOverlay, LabelOverARealPicture)
 {
-    const QByteArray path = QByteArray(ZO_TESTDATA_DIR) + "/hdr/venice.exr";
-    FIBITMAP* pHdr = FreeImage_Load(FIF_EXR, path.constData(), 0);
-    ASSERT_NE(pHdr, nullptr);
-    FIBITMAP* pMapped = FreeImage_ToneMapping(pHdr, FITMO_DRAGO03, 2.2, 0.0);
-    FreeImage_Unload(pHdr);
-    ASSERT_NE(pMapped, nullptr);
-    FIBITMAP* p32 = FreeImage_ConvertTo32Bits(pMapped);
-    FreeImage_Unload(pMapped);
-    ASSERT_NE(p32, nullptr);
-    const int iW = int(FreeImage_GetWidth(p32));
-    const int iH = int(FreeImage_GetHeight(p32));
-    QImage picture(iW, iH, QImage::Format_RGB32);
-    for (int y = 0; y < iH; ++y)
-        std::memcpy(picture.scanLine(y), FreeImage_GetScanLine(p32, iH - 1 - y), size_t(iW) * 4);
-    FreeImage_Unload(p32);
+    const QImage picture = ToneMappedVenice();
+    ASSERT_FALSE(picture.isNull());
     const QImage scaled = picture.scaled(900, 900, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     CropLabelFixture f(scaled.width() - 1, scaled.height() - 1, 4, 1.5f);

@@ -119,23 +119,23 @@ TEST_F(Finishing, FractalGrainAfterAnalogAndNeitherInPreviews)
 
 TEST_F(Finishing, StencilsCopyOnlyWhenSwitchedOnAndInRange)
 {
-    m_state.m_Stencils.iNum = 0;
+    m_state.m_Stencils.uiNumStencils = 0;
     VX_UI_SetPPStencilCopyMode(1);
     const auto before = checksum(m_picture.data(), m_picture.size() * 2);
     Run();
     EXPECT_EQ(checksum(CPostProcessing::GetBuffer(), m_picture.size() * 2), before);
 
     // One stencil in range copies; one outside 0..1 and a count above the slots do no harm.
-    m_state.m_Stencils.iNum = 2;
+    m_state.m_Stencils.uiNumStencils = 2;
     const float in[5] = {0.25f, 0.5f, 0.75f, 0.5f, 0.2f};
     const float out[5] = {1.5f, 0.5f, 0.25f, 0.5f, 0.2f};
     for (int s = 0; s < 2; ++s) {
         const float* v = s == 0 ? in : out;
-        m_state.m_Stencils.fDestX[s] = v[0];
-        m_state.m_Stencils.fDestY[s] = v[1];
-        m_state.m_Stencils.fSrcX[s] = v[2];
-        m_state.m_Stencils.fSrcY[s] = v[3];
-        m_state.m_Stencils.fRadius[s] = v[4];
+        m_state.m_Stencils.afDstX[s] = v[0];
+        m_state.m_Stencils.afDstY[s] = v[1];
+        m_state.m_Stencils.afSrcX[s] = v[2];
+        m_state.m_Stencils.afSrcY[s] = v[3];
+        m_state.m_Stencils.afRadiusRel[s] = v[4];
     }
     std::vector<uint16_t> expected = m_picture;
     VX_UI_StencilCopy(kW, kH, expected.data(), expected.data(), in[0], in[1], in[4], in[2], in[3]);
@@ -144,7 +144,7 @@ TEST_F(Finishing, StencilsCopyOnlyWhenSwitchedOnAndInRange)
     Run();
     EXPECT_EQ(Result(), expected);
 
-    m_state.m_Stencils.iNum = 100000;
+    m_state.m_Stencils.uiNumStencils = 100000;
     CPostProcessing::InitBuffer(m_picture.data(), QSize(kW, kH), QSize(), false);
     Run();
     EXPECT_EQ(Result(), expected);

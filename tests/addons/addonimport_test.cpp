@@ -1,0 +1,248 @@
+// Importing and removing add-on packages written by the tests, and the
+// report of installed add-ons.
+#include "addonimport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class AddonImportTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir m_dir;
+    QString U() const { return m_dir.path() + QStringLiteral("/user/"); }
+    QString A() const { return U() + QStringLiteral("Addons/"); }
+    QString P() const { return m_dir.path() + QStringLiteral("/package/"); }
+
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // A package with two presets and a texture; `keys` overrides or adds keys.
+    QString package(const QList<std::pair<QString, QVariant>>& keys = {}, const QString& name = "pack.oraddon")
+    {
+        write(P() + "xmlfolder/ops.xml", "<operators/>");
+        write(P() + "presets/b.ini", "[General]\nb=1\n");
+        write(P() + "presets/a.ini", "[General]\na=1\n");
+        write(P() + "presets/readme.txt", "not a preset");
+        write(P() + "tex/stone.dat", QByteArray(96, 'x'));
+        QSettings ini(P() + name, QSettings::IniFormat);
+        ini.setValue("Addon/name", "Sample");
+        ini.setValue("Addon/family", 10);
+        ini.setValue("Addon/hash", Addons::kAddonIdentification);
+        ini.setValue("Addon/majorversion", 2);
+        ini.setValue("Addon/minorversion", 24);
+        ini.setValue("Addon/buildversion", 2872);
+        ini.setValue("Addon/xml", "xmlfolder");
+        ini.setValue("Addon/ppxml", "ops.xml");
+        ini.setValue("Addon/settings", "presets");
+        ini.setValue("Addon/textures", "tex");
+        ini.setValue("Addon/presets", "smp_");
+        for (const auto& [key, value] : keys) {
+            if (value.isValid())
+                ini.setValue("Addon/" + key, value);
+            else
+                ini.remove("Addon/" + key);
+        }
+        ini.sync();
+        return P() + name;
+    }
+
+    QStringList userFiles() const
+    {
+        QStringList files;
+        QDir root(U());
+        for (const QString& f : root.entryList(QDir::Files | QDir::NoDotAndDotDot))
+            files << f;
+        if (QFileInfo(A()).isDir())
+            for (const QString& sub : {"", "xml/", "settings/", "textures/"})
+                for (const QString& f : QDir(A() + sub).entryList(QDir::Files))
+                    files << sub + f;
+        return files;
+    }
+};
+
+TEST_F(AddonImportTest, ListsFiveEntriesInOrderAndTheScanAcceptsIt)
+{
+    const Addons::SImportResult r = Addons::Import(package(), U());
+    ASSERT_EQ(r.outcome, Addons::SImportResult::eImported);
+    EXPECT_EQ(r.packageName, "pack.oraddon");
+    const QSettings list(A() + "pack.ini", QSettings::IniFormat);
+    ASSERT_EQ(list.value("Amount").toInt(), 5);
+    const QStringList names = {A() + "pack.oraddon", A() + "xml/ops.xml", A() + "settings/a.ini",
+                               A() + "settings/b.ini", A() + "textures/stone.dat"};
+    const bool remove[] = {true, true, false, false, false};
+    const bool check[] = {true, true, false, false, true};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(list.value(QString("name%1").arg(i)).toString(), names[i]) << i;
+        EXPECT_EQ(list.value(QString("remove%1").arg(i)).toBool(), remove[i]) << i;
+        EXPECT_EQ(list.value(QString("checksize%1").arg(i)).toBool(), check[i]) << i;
+        EXPECT_EQ(list.value(QString("size%1").arg(i)).toInt(), QFileInfo(names[i]).size()) << i;
+    }
+    EXPECT_FALSE(QFile::exists(A() + "settings/readme.txt"));
+    Addons::AddonTable table;
+    std::ostringstream log;
+    Addons::LoadAllInformation(U(), table, log);
+    EXPECT_TRUE(table[0].bValid);
+    EXPECT_EQ(table[0].strName, "Sample");
+    // Importing again overwrites copies and keys; no staging file stays behind.
+    EXPECT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eImported);
+    for (const QString& f : userFiles())
+        EXPECT_FALSE(f.endsWith(".zo-import")) << f.toStdString();
+}
+
+TEST_F(AddonImportTest, RefusedPackagesCreateNoFile)
+{
+    struct SCase {
+        const char* what;
+        QList<std::pair<QString, QVariant>> keys;
+        Addons::SImportResult::EOutcome outcome;
+    };
+    const SCase cases[] = {
+        {"no family", {{"family", QVariant()}}, Addons::SImportResult::eIncompatible},
+        {"wrong number", {{"hash", 12345}}, Addons::SImportResult::eIncompatible},
+        {"newer program", {{"minorversion", 25}, {"buildversion", 100}}, Addons::SImportResult::eNeedsVersion},
+        {"parent folder", {{"settings", ".."}}, Addons::SImportResult::eBadFolderKey},
+        {"nested folder", {{"textures", "tex/../../x"}}, Addons::SImportResult::eBadFolderKey},
+        {"absolute file", {{"ppxml", "/etc/passwd"}}, Addons::SImportResult::eBadFolderKey},
+        {"backslash", {{"xml", "a\\b"}}, Addons::SImportResult::eBadFolderKey},
+    };
+    for (const SCase& c : cases) {
+        const Addons::SImportResult r = Addons::Import(package(c.keys, "refused.oraddon"), U());
+        EXPECT_EQ(r.outcome, c.outcome) << c.what;
+        EXPECT_TRUE(userFiles().isEmpty()) << c.what;
+        QFile::remove(P() + "refused.oraddon");
+    }
+    // Garbage and a missing file read as family -1: incompatible.
+    write(P() + "garbage.oraddon", QByteArray("\x00\xff\x13garbage", 10));
+    EXPECT_EQ(Addons::Import(P() + "garbage.oraddon", U()).outcome, Addons::SImportResult::eIncompatible);
+    EXPECT_EQ(Addons::Import(P() + "none.oraddon", U()).outcome, Addons::SImportResult::eIncompatible);
+    // A package without version keys passes the version test.
+    const Addons::SImportResult r =
+        Addons::Import(package({{"majorversion", QVariant()}, {"minorversion", QVariant()}}, "old.oraddon"), U());
+    EXPECT_EQ(r.outcome, Addons::SImportResult::eImported);
+}
+
+TEST_F(AddonImportTest, PackageInsideTheAddonFolderSurvives)
+{
+    ASSERT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eImported);
+    const QByteArray before = [&] {
+        QFile f(A() + "pack.oraddon");
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    ASSERT_EQ(Addons::Import(A() + "pack.oraddon", U()).outcome, Addons::SImportResult::eImported);
+    QFile f(A() + "pack.oraddon");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST_F(AddonImportTest, MissingPayloadIsListedWithSizeZero)
+{
+    const QString path = package({{"ppxml", QVariant()}, {"settings", "absent"}, {"textures", QVariant()}});
+    const Addons::SImportResult r = Addons::Import(path, U());
+    ASSERT_EQ(r.outcome, Addons::SImportResult::eImported);
+    const QSettings list(A() + "pack.ini", QSettings::IniFormat);
+    EXPECT_EQ(list.value("Amount").toInt(), 2);
+    // The empty description names the folder itself, copied nothing and is never a file.
+    EXPECT_EQ(list.value("name1").toString(), A() + "xml/");
+    EXPECT_EQ(list.value("size1").toInt(), 0);
+    EXPECT_TRUE(QFileInfo(A() + "xml").isDir());
+}
+
+TEST_F(AddonImportTest, FailedCopyChangesNothingInstalled)
+{
+    ASSERT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eImported);
+    const QString installedList = A() + "pack.ini";
+    const QDateTime listTime = QFileInfo(installedList).lastModified();
+    // A staging name that is taken by a folder: that copy fails (also for root).
+    write(P() + "presets/c.ini", "[General]\nc=1\n");
+    ASSERT_TRUE(QDir().mkpath(A() + "settings/c.ini.zo-import"));
+    write(P() + "tex/stone.dat", QByteArray(200, 'y'));
+    EXPECT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eFailed);
+    EXPECT_EQ(QFileInfo(A() + "textures/stone.dat").size(), 96);
+    EXPECT_FALSE(QFile::exists(A() + "settings/c.ini"));
+    EXPECT_EQ(QFileInfo(installedList).lastModified(), listTime);
+}
+
+TEST_F(AddonImportTest, RemovalDeletesOnlyListedFilesInsideTheAddonFolders)
+{
+    ASSERT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eImported);
+    // A list entry pointing outside (planted by hand) is refused.
+    write(m_dir.path() + "/precious.txt", "keep");
+    {
+        QSettings list(A() + "pack.ini", QSettings::IniFormat);
+        list.setValue("Amount", 6);
+        list.setValue("name5", m_dir.path() + "/precious.txt");
+        list.setValue("remove5", true);
+    }
+    const Addons::SRemoveResult r = Addons::Remove("/elsewhere/pack.oraddon", U());
+    EXPECT_TRUE(r.listFound);
+    EXPECT_EQ(r.deleted, QStringList({A() + "pack.oraddon", A() + "xml/ops.xml"}));
+    EXPECT_EQ(r.refused, QStringList({m_dir.path() + "/precious.txt"}));
+    EXPECT_TRUE(QFile::exists(m_dir.path() + "/precious.txt"));
+    EXPECT_FALSE(QFile::exists(A() + "pack.ini"));
+    // Presets and textures go at the next start's clean-up.
+    EXPECT_TRUE(QFile::exists(A() + "settings/a.ini"));
+    std::ostringstream log;
+    Addons::CleanupFiles(U(), log);
+    EXPECT_FALSE(QFile::exists(A() + "settings/a.ini"));
+    EXPECT_FALSE(QFile::exists(A() + "textures/stone.dat"));
+    // A second removal finds no list: nothing removed.
+    EXPECT_FALSE(Addons::Remove("pack.oraddon", U()).listFound);
+}
+
+// The sample texture package the texture tool writes imports and is accepted.
+TEST_F(AddonImportTest, GeneratedTexturePackageImports)
+{
+    const QString out = m_dir.path() + "/samples";
+    QProcess tool;
+    tool.start(QStringLiteral(ZO_MAKE_TEXTURES), {"samples", out, "nat"});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const Addons::SImportResult r = Addons::Import(out + "/ZarnTextures_nat/ZarnTextures_nat.oraddon", U());
+    ASSERT_EQ(r.outcome, Addons::SImportResult::eImported);
+    EXPECT_GT(r.installed.size(), 2); // package, description entry, the textures
+    Addons::AddonTable table;
+    std::ostringstream log;
+    Addons::LoadAllInformation(U(), table, log);
+    EXPECT_TRUE(table[0].bValid) << log.str();
+    EXPECT_TRUE(table[0].bTexturesNAT);
+}
+
+TEST_F(AddonImportTest, Report)
+{
+    Addons::AddonTable table;
+    EXPECT_EQ(Addons::InfoReport(table, {}, {}, "Prog Ed"), "Es konnten keine importierten Addons gefunden werden.");
+    table[0].bValid = true;
+    table[0].strName = "Good";
+    table[3].iStatus = 1;
+    table[3].strName = "Old<b>";
+    table[5].iStatus = 2;
+    table[5].strName = "Changed";
+    const QString report = Addons::InfoReport(table, {"new.oraddon"}, {"gone.oraddon"}, "Prog Ed");
+    EXPECT_EQ(report,
+              "<font color=\"#5fbf5f\">Addon -> Good -  aktiv</font><br/><br/>"
+              "<font color=\"#bf5f5f\">Addon -> Old&lt;b&gt; -  deaktiviert - erfordert Prog Ed V2.24.02872</font>"
+              "<br/><br/>"
+              "<font color=\"#bf5f5f\">Addon -> Changed -  deaktiviert - veränderte Dateien wurden festgestellt."
+              "</font><br/><br/>"
+              "<br/><font color=\"#bfbf5f\">NEUSTART erforderlich</font><br/><br/>"
+              "<font color=\"#5fbf5f\">new.oraddon - Aktivierung</font><br/><br/>"
+              "<font color=\"#bf5f5f\">gone.oraddon - Deaktivierung</font><br/><br/>");
+}
+} // namespace
