@@ -417,6 +417,71 @@ BRUSHES = {
 STYLE_SWATCHES = ['#635f67', '#67675f', '#676767', '#bfbfbf', '#5f5f67', '#6f5f5f', '#6f675f']
 
 
+def paint_edit(sign, clip=False):
+    # The editor's brush modes: a soft dab with a plus or minus; the clipping variants
+    # have a bar across the top, the limit the dab does not paint past.
+    body = ('<defs><radialGradient id="dab" cx="9" cy="12" r="7" gradientUnits="userSpaceOnUse">'
+            '<stop offset="0.35" stop-color="%s"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
+            '</radialGradient></defs>\n<circle cx="9" cy="12" r="7" fill="url(#dab)"/>\n' % (FG, FG))
+    body += '<circle cx="16.5" cy="16.5" r="4.5" fill="%s"/>' % (GREEN if sign == '+' else RED)
+    body += '<path d="M14 16.5 h5%s" stroke="#ffffff" stroke-width="1.6"/>' % (' M16.5 14 v5' if sign == '+' else '')
+    if clip:
+        body += '<path d="M2 3.5 h13" stroke="%s" stroke-width="2"/>' % ACCENT
+    return svg22(body)
+
+
+def paint_smooth():
+    # Smoothing: a hard step that a soft wave replaces.
+    return svg22('<path d="M2 15 h5 v-8 h5" fill="none" stroke="%s" stroke-width="1.2" stroke-dasharray="1.5 1.5"/>\n'
+                 '<path d="M2 15 C8 15 8 7 14 7 S19 7 20 7" fill="none" stroke="%s" stroke-width="2"/>' % (DIM, FG))
+
+
+def brush_mode(raycast):
+    # The plain brush fills its whole disc; the ray-cast brush stops at an edge inside it.
+    body = '<circle cx="11" cy="11" r="8" fill="none" stroke="%s" stroke-width="1.2"/>\n' % FG
+    if raycast:
+        body += '<path d="M11 11 L11 3.5 M11 11 L17.5 7 M11 11 L17.5 15 M11 11 L11 18.5 M11 11 L6 16" stroke="%s" stroke-width="1.2"/>' % FG
+        body += '<path d="M3 6 C7 9 5 14 3 16" fill="none" stroke="%s" stroke-width="1.8"/>' % AMBER
+    else:
+        body += '<circle cx="11" cy="11" r="6" fill="%s"/>' % FG
+    return svg22(body)
+
+
+def pick_mode(luminance):
+    # Picking a region by its colour (three hues) or by its brightness (a grey ramp).
+    if luminance:
+        return svg22('<defs><linearGradient id="ramp" x1="3" x2="19" y1="0" y2="0" gradientUnits="userSpaceOnUse">'
+                     '<stop offset="0" stop-color="#101010"/><stop offset="1" stop-color="#ffffff"/></linearGradient></defs>\n'
+                     '<rect x="3.5" y="6.5" width="15" height="9" rx="1.5" fill="url(#ramp)" stroke="%s"/>' % FG)
+    return svg22('<circle cx="8" cy="8.5" r="4.5" fill="%s"/><circle cx="14" cy="8.5" r="4.5" fill="%s" fill-opacity="0.85"/>'
+                 '<circle cx="11" cy="14" r="4.5" fill="%s" fill-opacity="0.85"/>' % (RED, GREEN, BLUE))
+
+
+def disabled(svg):
+    # The look of a control that cannot be used now: every colour a dim grey.
+    return re.sub(r'#[0-9a-fA-F]{6}\b', DIM, svg).replace('#ffffff', '#5b6366')
+
+
+def selective_painter_icons():
+    t = {
+        'SP_paint_add': paint_edit('+'),
+        'SP_paint_add_clip': paint_edit('+', True),
+        'SP_paint_sub': paint_edit('-'),
+        'SP_paint_sub_clip': paint_edit('-', True),
+        'SP_paint_smooth': paint_smooth(),
+        'SP_create_mask': bake(breeze('actions/color-picker')),
+        'SP_fill_mask': bake(breeze('actions/color-fill')),
+        'SP_mode_fill': brush_mode(False),
+        'SP_mode_raycast': brush_mode(True),
+        'SP_create_fromcolor': pick_mode(False),
+        'SP_create_fromluminance': pick_mode(True),
+    }
+    for name in list(t):
+        t[name + '_disabled'] = disabled(t[name])
+    t['SP_1zu1'] = text_glyph('1:1', 10, 15)
+    return t
+
+
 def stencil(kind):
     """The stencil painter's buttons: a solid destination disc, a dashed source disc."""
     dst = '<circle cx="14" cy="13" r="5" fill="none" stroke="%s" stroke-width="1.5"/>\n' % FG
@@ -690,6 +755,14 @@ def theme():
         'StacklistOnlythis': check_list([False, True, False, False]),
         'StacklistUptothis': check_list([True, True, False, False]),
         'GeometryEdit': bake(breeze('actions/edit-node')),
+        # Region-shape clipboard and removal of an operator page: drawn here.
+        'GeometryCopy': svg22('<path d="M3.5 3.5h10v10h-10z" fill="none" stroke="%s"/>\n'
+                              '<path d="M8.5 8.5h10v10h-10z" fill="%s" fill-opacity="0.35" stroke="%s"/>'
+                              % (FG, FG, FG)),
+        'GeometryPaste': svg22('<path d="M4.5 4.5h13v14h-13z M8.5 3.5h5v2h-5z" fill="none" stroke="%s"/>\n'
+                               '<path d="M11 8l4 4h-2.5v4h-3v-4h-2.5z" fill="%s"/>' % (FG, FG)),
+        'GeometryDelete': svg22('<path d="M4.5 4.5h13v13h-13z" fill="none" stroke="%s"/>\n'
+                                '<path d="M7 7l8 8M15 7l-8 8" fill="none" stroke="%s" stroke-width="2"/>' % (FG, RED)),
         'Play': bake(breeze('actions/media-playback-start')),
         'TextureSelect': texture_select(),
         'HDRBrowser': blend_browser(),
@@ -731,6 +804,8 @@ def theme():
         'LineeditSearch': bake(breeze('actions/edit-find')),
         'Continue': bake(breeze('actions/dialog-ok-apply')),
         'PfeilRechts': bake(breeze('actions/go-next')),
+        'RenameExternalEditor': bake(breeze('actions/edit-rename')),
+        'RenameExternalEditorNo': dimmed('actions/edit-rename'),
         'batch': bake(breeze('actions/run-build')),
         # The sequence boxes' context menu of the batch window
         'BatchSeriesLoad': bake(breeze('actions/document-open')),
@@ -749,6 +824,7 @@ def theme():
     for name, colour in (('rot', '#e03030'), ('orange', '#f08020'), ('gelb', '#f0d020'), ('grun', '#30b040'),
                          ('cyan', '#20c0d0'), ('blau', '#3060e0'), ('violett', '#9040c0'), ('weiss', '#f4f4f4')):
         t['Farbfilter_' + name] = colour_filter(colour)
+    t.update(selective_painter_icons())
     for name, kind in REGION_ICONS.items():
         t[name] = region_icon(kind)
     return t

@@ -2,6 +2,7 @@
 #include "bundleinfo.h"
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -126,8 +127,12 @@ HDRExternalPrograms::SSendToSettings& HDRExternalPrograms::SendToSettings()
 
 void HDRExternalPrograms::SetExternalCheckboxByIndex(int index)
 {
-    if (index >= 0 && index < 12)
-        SendToSettings().iIndex = index;
+    if (index < 0 || index >= 12)
+        return;
+    SendToSettings().iIndex = index;
+    // The options dialog shows the choice until it is applied or read again.
+    if (g_pOptionsWindow)
+        g_pOptionsWindow->SetExternalCheckboxByIndex(unsigned(index));
 }
 
 QString HDRExternalPrograms::GetExternal()

@@ -284,6 +284,7 @@ public:
     QString m_strNewsText;
     // The start page of the information panels while no picture is loaded.
     QString m_strStartPage;
+    bool m_bWelcomeWindowShown = false;
     // Switches the preview's painting on with the checked tool, or off.
     void startWeightmapPainting(bool bStart);
     void TonemappingStyleModeFromSettings();
@@ -541,6 +542,8 @@ public slots:
     void getDownloadedVersionText();
     void getDownloadedStatText();
     void getDownloadedText();
+    // Shows the welcome window without modality, at most once per run.
+    void showWelcomeWindow();
 
     // ---- Command slots of the actions and menus
     void showFullscreenClicked();

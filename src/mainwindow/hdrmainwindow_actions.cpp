@@ -225,7 +225,8 @@ void HDRMainWindow::SetExternalMenuEntriesTexts()
     const HDRExternalPrograms::SSendToSettings& sendTo = HDRExternalPrograms::SendToSettings();
     for (int i = 0; i < 12; ++i)
         if (m_pSendResultImageToNoAct[i])
-            m_pSendResultImageToNoAct[i]->setText(sendTo.astrName[i]);
+            m_pSendResultImageToNoAct[i]->setText(m_pOptionsWindow ? m_pOptionsWindow->m_strExternalName[i]
+                                                                   : sendTo.astrName[i]);
 }
 
 void HDRMainWindow::createMenus()

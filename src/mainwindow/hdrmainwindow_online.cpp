@@ -197,6 +197,15 @@ void HDRMainWindow::setDefaultWelcomeTextWithBackground()
     m_strStartPage.replace(QStringLiteral("<img src=\"images\\"), QStringLiteral("<img src=\"../images/"));
 }
 
+void HDRMainWindow::showWelcomeWindow()
+{
+    if (!m_pWelcomeWindow || m_bWelcomeWindowShown)
+        return;
+    m_bWelcomeWindowShown = true;
+    m_pWelcomeWindow->setModal(false);
+    m_pWelcomeWindow->show();
+}
+
 void HDRMainWindow::statistic()
 {
     if (m_pStatisticWindow)

@@ -493,9 +493,14 @@ bool HDRMainWindow::resetProject()
                                    m_pHistoryView,    m_pPresetCombineWindow, m_pOptionsWindow,    m_pAlgorithmBrowser,
                                    m_pRawModule,      m_pSequencePlayer,      m_pSelectivePainter, m_pStencilPainter,
                                    m_pGeometryPainter};
+    // An open painting editor is ended under program control, so that its Show() reports it.
+    if (m_pSelectivePainter)
+        m_pSelectivePainter->CloseControlled();
     for (QWidget* tool : tools)
         if (tool && tool->isVisible())
             tool->close();
+    if (m_pSelectivePainter)
+        m_pSelectivePainter->Clear();
     if (m_pAboutWindow && m_pAboutWindow->isVisible())
         m_pAboutWindow->CloseControlled();
     // The benchmark's own way out reports an unfinished run.

@@ -90,6 +90,10 @@ void HDRMainWindow::InstallSeams()
     CPostProcessing::SetOutOfMemoryHandler(
         [this] { QMetaObject::invokeMethod(this, &HDRMainWindow::AnswerOutOfMemory, Qt::QueuedConnection); });
     CPostProcessing::SetWindowStateProvider([this] { return m_pPostProcessingDockWidget->WindowState(); });
+    // Presets keep only the operators the dock's catalogue lists.
+    CPostProcessing::SetKernelCatalogue([this](const QString& kernel) {
+        return m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->IsKernelInWidgetList(kernel);
+    });
     // Runs take the painter's record with the window state on the GUI thread.
     CPostProcessing::SetSelectivePainterProvider([this](SSePa_Data& record, unsigned short*& hdr) {
         if (!m_pSelectivePainter)
@@ -106,6 +110,7 @@ void HDRMainWindow::UninstallSeams()
     CExposureSeries::sm_WindowHooks = SSeriesWindowHooks();
     CPostProcessing::SetOutOfMemoryHandler(nullptr);
     CPostProcessing::SetWindowStateProvider(nullptr);
+    CPostProcessing::SetKernelCatalogue(nullptr);
     CPostProcessing::SetSelectivePainterProvider(nullptr);
     SetImageFileServices(SImageFileServices());
     m_bImageLoadSettingsInstalled = false;
@@ -135,6 +140,7 @@ QStringList HDRMainWindow::MissingSeams() const
     check(bool(hooks.askLowMemory), "sm_WindowHooks.askLowMemory");
     check(CPostProcessing::HasOutOfMemoryHandler(), "CPostProcessing::SetOutOfMemoryHandler");
     check(CPostProcessing::HasWindowStateProvider(), "CPostProcessing::SetWindowStateProvider");
+    check(CPostProcessing::HasKernelCatalogue(), "CPostProcessing::SetKernelCatalogue");
     check(CPostProcessing::HasSelectivePainterProvider(), "CPostProcessing::SetSelectivePainterProvider");
     return missing;
 }

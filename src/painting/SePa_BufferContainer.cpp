@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <iostream>
+
 const char* CSePa_ExceptionMasksNotAvailable::what() const noexcept { return "Masks are not available"; }
 
 const char* CSePa_ExceptionImagesNotAvailable::what() const noexcept { return "Images are not available"; }
@@ -19,4 +21,18 @@ bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompres
     const std::uint64_t announced = (std::uint64_t(length[0]) << 24) | (std::uint64_t(length[1]) << 16) |
                                     (std::uint64_t(length[2]) << 8) | std::uint64_t(length[3]);
     return announced == bytes;
+}
+
+QSize SePa_StoredResolution(QVariant const& value, char const* pcCaller)
+{
+    const QSize size = value.toSize();
+    if (size.width() < 1 || size.height() < 1)
+        return QSize(0, 0);
+    if (size.width() > iSEPA_MAX_SIDE || size.height() > iSEPA_MAX_SIDE ||
+        std::uint64_t(size.width()) * std::uint64_t(size.height()) > uiSEPA_MAX_PIXELS) {
+        std::cout << pcCaller << " -> Resolution out of range, not loaded: " << size.width() << " x " << size.height()
+                  << std::endl;
+        return QSize(0, 0);
+    }
+    return size;
 }

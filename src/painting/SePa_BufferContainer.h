@@ -11,8 +11,10 @@
 #include "ZT_Global.h"
 
 #include <QFile>
+#include <QSize>
 #include <QStringList>
 #include <QThread>
+#include <QVariant>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+
 #include <utility>
 #include <vector>
 
@@ -30,6 +33,14 @@ class CSelectivePainter;
 // True when the buffer file can fill exactly `bytes` bytes: a raw file of that size, or a
 // compressed one whose length word (4 bytes, big-endian) announces that size.
 bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed);
+
+// Largest stored resolution a project may ask for: every mask and picture of the
+// editor is made at it, so a forged size must be refused before anything is allocated.
+constexpr int iSEPA_MAX_SIDE = 65535;
+constexpr std::uint64_t uiSEPA_MAX_PIXELS = std::uint64_t(1) << 27;
+// The resolution read from a project: width and height when both lie in 1 .. iSEPA_MAX_SIDE and
+// their product within uiSEPA_MAX_PIXELS; otherwise 0 x 0, with a line naming `pcCaller`.
+QSize SePa_StoredResolution(QVariant const& value, char const* pcCaller);
 
 class CSePa_ExceptionMasksNotAvailable : public std::exception
 {

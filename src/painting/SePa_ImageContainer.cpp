@@ -152,7 +152,8 @@ void CSePa_ImageContainer::tLoad(QSettings& settings, QString const& strFolder, 
 {
     std::cout << "CSePa_ImageContainer::tLoad()" << std::endl;
     DestroyImages();
-    const QSize size = settings.value(ID_COMPOSITE_RESOLUTION, QSize(0, 0)).toSize();
+    const QSize size =
+        SePa_StoredResolution(settings.value(ID_COMPOSITE_RESOLUTION, QSize(0, 0)), "CSePa_ImageContainer::tLoad()");
     if (size.width() < 1 || size.height() < 1) {
         std::cout << "CSePa_ImageContainer::tLoad() -> There is nothing to load..." << std::endl;
         return;

@@ -396,7 +396,8 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, QString const& strFolder, Q
 {
     std::cout << "CSePa_MaskContainer::tLoad()" << std::endl;
     DestroyMasks();
-    const QSize size = settings.value(ID_RESOLUTION, QSize(0, 0)).toSize();
+    const QSize size =
+        SePa_StoredResolution(settings.value(ID_RESOLUTION, QSize(0, 0)), "CSePa_MaskContainer::tLoad()");
     if (size.width() < 1 || size.height() < 1) {
         std::cout << "CSePa_MaskContainer::tLoad() -> There is nothing to load..." << std::endl;
         return;

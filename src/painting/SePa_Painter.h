@@ -60,6 +60,7 @@ public:
     int GetDataId() const { return m_iDataId; }
 
     bool IsActive() const { return m_eMode != eINACTIVE; }
+    int GetBlock() const { return m_iBlock; }
     bool IsDrawMode() const { return m_eMode >= ePAINT_ADD && m_eMode <= eSMOOTH; }
     bool IsClipMode() const { return m_eMode == ePAINT_ADD_CLIP || m_eMode == ePAINT_SUB_CLIP; }
     bool IsPickMode() const { return m_eMode == ePICK; }

@@ -1,19 +1,224 @@
+// Construction of the post-processing dock, its two layouts, its sections and
+// the slots of the frame.
 #include "hdrpostprocessingdockwidget.h"
 
 #include "VX_settings.h"
+#include "VX_system.h"
+#include "VX_zoom.h"
+#include "ctextureselector.h"
 #include "exposure.h"
+#include "exposureseries.h"
+#include "hdrcollapsible.h"
+#include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrslider.h"
+#include "options.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
 HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget = nullptr;
+
+const int HDRPostProcessingDockWidget::s_PPOperatorColors[9][4] = {
+    {255, 127, 57, 28}, {248, 255, 57, 28}, {118, 255, 57, 28},  {57, 255, 211, 28},  {57, 99, 255, 28},
+    {187, 57, 255, 28}, {255, 57, 178, 28}, {128, 128, 128, 28}, {128, 128, 128, 28},
+};
+
+namespace
+{
+QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
+
+// One line of the start-up log per building step.
+class CStepClock
+{
+public:
+    CStepClock() : m_dStart(VX_UI_GetActualTime()) {}
+    void Step(const char* text)
+    {
+        std::printf(" %d ms - %s\n", int(VX_UI_CalcTimeDifference(m_dStart)), text);
+        std::fflush(stdout);
+        m_dStart = VX_UI_GetActualTime();
+    }
+
+private:
+    double m_dStart;
+};
+
+struct SCollapsibleKey {
+    HDRCollapsible* HDRPostProcessingDockWidget::*member;
+    const char* key;
+};
+const SCollapsibleKey kCollapsibleKeys[] = {
+    {&HDRPostProcessingDockWidget::m_pPostProcessCollapsible, "PostProcessingDock/PostProcess"},
+    {&HDRPostProcessingDockWidget::m_pRadarCollapsible, "PostProcessingDock/Radar"},
+    {&HDRPostProcessingDockWidget::m_pStencilPainterCollapsible, "PostProcessingDock/StencilPainter"},
+    {&HDRPostProcessingDockWidget::m_pSelectivePainterCollapsible, "PostProcessingDock/SelectivePainter"},
+};
+
+void toggleIfChecked(QPushButton* button)
+{
+    if (button && button->isChecked())
+        button->click();
+}
+} // namespace
+
+// ---------------------------------------------------------------- construction
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags)
 {
+    CStepClock clock;
+    m_OperatorListItems.reserve(256);
+    m_CatalogueOperators.reserve(256);
+    m_ParameterSets.reserve(256);
+    for (auto& row : m_afStructureRecover)
+        std::fill(std::begin(row), std::end(row), 1.0f);
+    auto* titleBar = new QWidget(this);
+    titleBar->setFixedWidth(302);
+    titleBar->setLayout(m_pExtraLayout);
+    setTitleBarWidget(titleBar);
+    m_pLayout->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_pLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pLayout->setSpacing(19);
+    m_pLayout->setContentsMargins(9, 11, 7, 11);
     g_pHDRPostProcessingDockWidget = this;
+    if (g_pHDRMainWindow)
+        m_strInitialUserPath = g_pHDRMainWindow->GetUserFolder();
+    clock.Step("Clear Data");
 
+    OptimizerAllTrendsFromSettings();
+    clock.Step("SetupOptimizerTrends");
+    InitializeEditingMode();
+    clock.Step("InitializeEditingMode");
+    InitializeExportArea();
+    clock.Step("InitializeExportArea");
+    InitializeRadarLabel();
+    clock.Step("InitializeRadarLabel");
+    InitializeFusionProfileArea();
+    clock.Step("InitializeFusionProfileArea");
+    InitializeHDRAlgorithmArea();
+    clock.Step("InitializeHDRAlgorithmArea");
+    InitializeExpertInfoArea();
+    clock.Step("InitializeExpertInfoArea");
+    InitializeSCAArea();
+    clock.Step("InitializeSCAArea");
+    InitializeTonemappingPostprocessList(parent);
+    clock.Step("InitializeTonemappingPostprocessList");
+    InitializeGreyConversion();
+    clock.Step("InitializeGreyConversion");
+    InitializeFilmtypes();
+    clock.Step("InitializeFilmtypes");
+    InitializeMultipleTonemapping();
+    clock.Step("InitializeMultipleTonemapping");
+    InitializeStructureDetection();
+    clock.Step("InitializeStructureDetection");
+    InitializeOptimizerArea();
+    clock.Step("InitializeOptimizerArea");
+    InitializeColorTones();
+    clock.Step("InitializeColorTones");
+    InitializeGrainEngine();
+    clock.Step("InitializeGrainEngine");
+    InitializeSelectivePainter();
+    clock.Step("InitializeSelectivePainter");
+    InitializeStencilPainter();
+    clock.Step("InitializeStencilPainter");
+    InitializeWebAnimArea();
+    clock.Step("InitializeWebAnimArea");
+    InitializeFilterStack(parent);
+    clock.Step("InitializeFilterStack");
+    LoadCatalogues(); // writes the lines of steps 22 and 23 itself
+    clock = CStepClock();
+    AddEffectsToListWidgets();
+    clock.Step("AddEffectsToListWidgets");
+    RecalcExpertInfoArea();
+    clock.Step("RecalcExpertInfoArea");
+    updateListHeader();
+    updateFilterTMList();
+    clock.Step("updateListHeader");
+    SetDynamicStyleSheets();
+    clock.Step("SetDynamicStyleSheets");
+    ResetAllFilterButtons();
+    clock.Step("ResetAllFilterButtons");
+    SetupDockWidgetByMode();
+    clock.Step("SetupDockWidgetByMode");
+}
+
+HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
+{
+    // The catalogue's items live in no list widget; the lists hold copies.
+    qDeleteAll(m_OperatorListItems);
+    // Left set, the pointer would outlive the dock it names.
+    if (g_pHDRPostProcessingDockWidget == this)
+        g_pHDRPostProcessingDockWidget = nullptr;
+}
+
+void HDRPostProcessingDockWidget::GetInfoText(QString& text) { text = tr("HDRPostProcessingDockWidget Info"); }
+
+void HDRPostProcessingDockWidget::SaveProject(QSettings&, QString const&) const {}
+void HDRPostProcessingDockWidget::LoadProject(QSettings&, QString const&) {}
+
+QGroupBox* HDRPostProcessingDockWidget::AddPanel(const char* title)
+{
+    auto* box = new QGroupBox(tr(title), m_pContent);
+    box->setFixedWidth(280);
+    box->setLayout(new QVBoxLayout);
+    m_pLayout->addWidget(box);
+    return box;
+}
+
+QPushButton* HDRPostProcessingDockWidget::AddSwitch(QGroupBox* panel, const char* text)
+{
+    auto* button = new QPushButton(tr(text), panel);
+    button->setCheckable(true);
+    button->setFixedHeight(24);
+    panel->layout()->addWidget(button);
+    return button;
+}
+
+void HDRPostProcessingDockWidget::OptimizerAllTrendsFromSettings()
+{
+    // The learned trends and the optimizer's own panel come with that panel.
+}
+
+void HDRPostProcessingDockWidget::InitializeEditingMode()
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    m_pExtraLayout->addLayout(row);
+    m_pFinishModeButton = new QPushButton(tr("Finalisieren"), this);
+    m_pFinishModeButton->setCheckable(true);
+    m_pFinishModeButton->setChecked(true);
+    m_pFinishModeButton->setFixedHeight(24);
+    m_pFinishModeButton->setToolTip(ToolTip(tr("tooltip Finalisieren Button")));
+    m_pExpertModeButton = new QPushButton(tr("Experte"), this);
+    m_pExpertModeButton->setCheckable(true);
+    m_pExpertModeButton->setChecked(false);
+    m_pExpertModeButton->setFixedHeight(24);
+    m_pExpertModeButton->setToolTip(ToolTip(tr("tooltip Expertenmodus Button")));
+    row->addWidget(m_pFinishModeButton);
+    row->addWidget(m_pExpertModeButton);
+    connect(m_pFinishModeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
+    connect(m_pExpertModeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
+    m_pExpertModeButton->hide();
+}
+
+void HDRPostProcessingDockWidget::InitializeExportArea()
+{
     const struct {
         QPushButton** member;
         const char* text;
@@ -34,23 +239,508 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
          &HDRPostProcessingDockWidget::exportCancelButtonClicked},
     };
     for (auto const& b : exportButtons) {
-        auto* button = new QPushButton(QIcon::fromTheme(QString::fromLatin1(b.icon)), QStringLiteral("  ") + tr(b.text),
-                                       m_pContent);
-        button->setToolTip(QStringLiteral("<H3><p>") + tr(b.tip) + QStringLiteral("</p></H3><p></p>"));
+        auto* button =
+            new QPushButton(QIcon::fromTheme(QString::fromLatin1(b.icon)), QStringLiteral("  ") + tr(b.text), this);
+        button->setToolTip(ToolTip(tr(b.tip)));
         button->setFlat(true);
         button->setFixedHeight(b.height);
-        if (g_pHDRMainWindow) {
-            if (b.member == &m_pExportCancelButton)
-                g_pHDRMainWindow->SetButtonStyleRed(button);
-            else
-                g_pHDRMainWindow->SetButtonStyleGreen(button);
-        }
         button->hide();
-        m_pLayout->addWidget(button);
+        m_pExtraLayout->addWidget(button);
         connect(button, &QPushButton::clicked, this, b.slot);
         *b.member = button;
     }
 }
+
+void HDRPostProcessingDockWidget::InitializeRadarLabel()
+{
+    m_pRadarCollapsible = new HDRCollapsible(m_pContent);
+    m_pRadarCollapsible->SetHeader(tr("Radar"));
+    m_pRadarCollapsible->setFixedWidth(280);
+    m_pLayout->addWidget(m_pRadarCollapsible);
+}
+
+void HDRPostProcessingDockWidget::InitializeFusionProfileArea()
+{
+    m_pFusionProfileGroupBox = AddPanel(QT_TR_NOOP("Fusion-Profil"));
+}
+
+void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea()
+{
+    m_pHDRAlgorithmGroupBox = AddPanel(QT_TR_NOOP("HDR-Algorithmus"));
+    m_pHDRAlgorithmComboBox = new QComboBox(m_pHDRAlgorithmGroupBox);
+    m_pHDRAlgorithmBrowserButton =
+        new QPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), m_pHDRAlgorithmGroupBox);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_pHDRAlgorithmComboBox, 1);
+    row->addWidget(m_pHDRAlgorithmBrowserButton);
+    static_cast<QVBoxLayout*>(m_pHDRAlgorithmGroupBox->layout())->addLayout(row);
+    if (g_pHDROperatorDockWidget)
+        for (int i = 0; i < g_pHDROperatorDockWidget->GetHDRAlgorithmAmount(); ++i)
+            m_pHDRAlgorithmComboBox->addItem(g_pHDROperatorDockWidget->GetHDRAlgorithmText(i));
+}
+
+void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
+{
+    m_pExpertInfoGroupBox = AddPanel(QT_TR_NOOP("Informations-Assistent"));
+}
+
+void HDRPostProcessingDockWidget::InitializeSCAArea()
+{
+    m_pSCAGroupBox = AddPanel(QT_TR_NOOP("intelligenter Farbraum"));
+}
+
+void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
+{
+    m_pTonemappingCollapsible = new HDRCollapsible(m_pContent);
+    m_pTonemappingCollapsible->SetHeader(tr("Tonemapping"));
+    m_pTonemappingCollapsible->setFixedWidth(280);
+    m_pTonemappingList = new QListWidget(m_pTonemappingCollapsible);
+    m_pTonemappingCollapsible->AddWidget(m_pTonemappingList);
+    m_pLayout->addWidget(m_pTonemappingCollapsible);
+
+    m_pPostProcessCollapsible = new HDRCollapsible(m_pContent);
+    m_pPostProcessCollapsible->SetHeader(tr("Post-Processing Filter"));
+    m_pPostProcessCollapsible->setFixedWidth(280);
+    m_pFilterButtonRow = new QWidget(m_pPostProcessCollapsible);
+    m_pFilterButtonRow->setLayout(new QHBoxLayout);
+    m_pPostProcessCollapsible->AddWidget(m_pFilterButtonRow);
+    m_pPostProcessList = new QListWidget(m_pPostProcessCollapsible);
+    m_pPostProcessList->setFixedHeight(180);
+    m_pPostProcessCollapsible->AddWidget(m_pPostProcessList);
+    connect(m_pPostProcessCollapsible, &HDRCollapsible::collapse, this,
+            &HDRPostProcessingDockWidget::removeFilterButtonMargins);
+    removeFilterButtonMargins();
+    m_pLayout->addWidget(m_pPostProcessCollapsible);
+}
+
+void HDRPostProcessingDockWidget::InitializeGreyConversion()
+{
+    m_pGreyConversionGroupBox = AddPanel(QT_TR_NOOP("Graustufen-Konvertierung"));
+}
+
+void HDRPostProcessingDockWidget::InitializeFilmtypes() { m_pFilmtypeGroupBox = AddPanel(QT_TR_NOOP("Filmtyp")); }
+
+void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
+{
+    m_pMultipleTonemappingGroupBox = AddPanel(QT_TR_NOOP("Lichteffekt"));
+}
+
+void HDRPostProcessingDockWidget::InitializeStructureDetection()
+{
+    m_pStructureGroupBox = AddPanel(QT_TR_NOOP("Struktur-Assistent"));
+}
+
+void HDRPostProcessingDockWidget::InitializeOptimizerArea()
+{
+    m_pOptimizerGroupBox = AddPanel(QT_TR_NOOP("Optimierungs-Assistent"));
+    const char* const names[eOPTIMIZE_STEPS] = {QT_TR_NOOP("Entrauschen"), QT_TR_NOOP("Tonwert"),
+                                                QT_TR_NOOP("Klarheit"), QT_TR_NOOP("Dynamik"), QT_TR_NOOP("Schärfe")};
+    for (int i = 0; i < eOPTIMIZE_STEPS; ++i)
+        m_apOptimizerSwitches[i] = AddSwitch(m_pOptimizerGroupBox, names[i]);
+}
+
+void HDRPostProcessingDockWidget::InitializeColorTones() {}
+
+void HDRPostProcessingDockWidget::InitializeGrainEngine()
+{
+    m_pGrainGroupBox = AddPanel(QT_TR_NOOP("Filmkorn"));
+    m_pAnalogGrainSwitch = AddSwitch(m_pGrainGroupBox, QT_TR_NOOP("analoges Korn"));
+    m_pFractalGrainSwitch = AddSwitch(m_pGrainGroupBox, QT_TR_NOOP("fraktales Korn"));
+}
+
+void HDRPostProcessingDockWidget::InitializeSelectivePainter()
+{
+    m_pSelectivePainterGroupBox = AddPanel(QT_TR_NOOP("lokale Anpassungen"));
+    m_pSelectivePainterSwitch = AddSwitch(m_pSelectivePainterGroupBox, QT_TR_NOOP("lokale Anpassungen aktiv"));
+}
+
+void HDRPostProcessingDockWidget::InitializeStencilPainter()
+{
+    m_pStencilGroupBox = AddPanel(QT_TR_NOOP("manuelle Korrekturen"));
+    m_pStencilSwitch = AddSwitch(m_pStencilGroupBox, QT_TR_NOOP("manuelle Korrekturen aktiv"));
+}
+
+void HDRPostProcessingDockWidget::InitializeWebAnimArea()
+{
+    m_pWebAnimGroupBox = AddPanel(QT_TR_NOOP("Web-Animation"));
+}
+
+void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget*)
+{
+    m_pChosenFilterGroupBox = new QGroupBox(tr("gewählte Filter"), m_pContent);
+    m_pChosenFilterGroupBox->setFixedWidth(280);
+    auto* layout = new QVBoxLayout(m_pChosenFilterGroupBox);
+    m_pChosenFilterList = new QListWidget(m_pChosenFilterGroupBox);
+    m_pChosenFilterList->setFixedHeight(120);
+    layout->addWidget(m_pChosenFilterList);
+    auto* row = new QHBoxLayout;
+    m_pDeactivateAllFiltersButton = new QPushButton(tr("alle gewählten Filter deaktivieren"), m_pChosenFilterGroupBox);
+    m_pRadiusDisplayButton = new QPushButton(tr("Radius"), m_pChosenFilterGroupBox);
+    m_pRadiusDisplayButton->setCheckable(true);
+    row->addWidget(m_pDeactivateAllFiltersButton);
+    row->addWidget(m_pRadiusDisplayButton);
+    layout->addLayout(row);
+    m_pPanoramaModeCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pChosenFilterGroupBox);
+    layout->addWidget(m_pPanoramaModeCheckBox);
+    connect(m_pDeactivateAllFiltersButton, &QPushButton::clicked, this,
+            &HDRPostProcessingDockWidget::deactivateAllFiltersClicked);
+    connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::radiusDisplayClicked);
+    connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
+    connect(m_pChosenFilterList, &QListWidget::currentRowChanged, this, [this](int row) {
+        const int idx = FindOperatorListItemIdxByRow(row);
+        if (idx >= 0)
+            m_pParameterStack->setCurrentIndex(idx);
+    });
+    m_pLayout->addWidget(m_pChosenFilterGroupBox);
+
+    m_pParameterStack = new QStackedWidget(m_pContent);
+    m_pLayout->addWidget(m_pParameterStack);
+}
+
+void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
+{
+    for (qsizetype i = 0; i < m_OperatorListItems.size(); ++i) {
+        const bool toneMapping = m_CatalogueOperators[size_t(i)].eType == SOperator::eTONEMAPPING;
+        (toneMapping ? m_pTonemappingList : m_pPostProcessList)->addItem(m_OperatorListItems[i]->clone());
+    }
+}
+
+void HDRPostProcessingDockWidget::updateListHeader() {}
+void HDRPostProcessingDockWidget::updateFilterTMList() {}
+void HDRPostProcessingDockWidget::ResetAllFilterButtons() {}
+void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
+
+void HDRPostProcessingDockWidget::removeFilterButtonMargins()
+{
+    if (!m_pFilterButtonRow)
+        return;
+    QLayout* layout = m_pFilterButtonRow->layout();
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void HDRPostProcessingDockWidget::SetDynamicStyleSheets()
+{
+    if (!g_pHDRMainWindow)
+        return;
+    for (QPushButton* b : {m_pHDRAlgorithmBrowserButton, m_pExportLRButton, m_pExportPSButton, m_pExportPSEButton})
+        g_pHDRMainWindow->SetButtonStyleGreen(b);
+    g_pHDRMainWindow->SetButtonStyleRed(m_pExportCancelButton);
+}
+
+void HDRPostProcessingDockWidget::Resize() { m_pContent->adjustSize(); }
+
+// ---------------------------------------------------------------- modes
+
+void HDRPostProcessingDockWidget::modeButtonClicked()
+{
+    QObject* from = sender();
+    if (from == m_pExpertModeButton) {
+        const bool becameChecked = m_pExpertModeButton->isChecked();
+        if (becameChecked && g_pHDRMainWindow)
+            g_pHDRMainWindow->OnlineStatisticCallCounter(QStringLiteral("0701_ExpertMode"));
+        m_pExpertModeButton->setChecked(true);
+        m_pFinishModeButton->setChecked(false);
+        RecalcExpertInfoArea();
+    } else if (from == m_pFinishModeButton) {
+        m_pExpertModeButton->setChecked(false);
+        m_pFinishModeButton->setChecked(true);
+    }
+    SetupDockWidgetByMode();
+}
+
+void HDRPostProcessingDockWidget::finishModeButtonClicked()
+{
+    m_pExpertModeButton->setChecked(false);
+    m_pFinishModeButton->setChecked(true);
+    SetupDockWidgetByMode();
+}
+
+void HDRPostProcessingDockWidget::ApplyExpertLayout()
+{
+    m_pTonemappingCollapsible->hide();
+    m_pPostProcessCollapsible->show();
+    m_pChosenFilterGroupBox->show();
+    m_pParameterStack->setVisible(m_pChosenFilterList->count() > 0);
+    m_pHDRAlgorithmGroupBox->show();
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pSCAGroupBox), static_cast<QWidget*>(m_pOptimizerGroupBox),
+          static_cast<QWidget*>(m_pGrainGroupBox), static_cast<QWidget*>(m_pGreyConversionGroupBox),
+          static_cast<QWidget*>(m_pFilmtypeGroupBox), static_cast<QWidget*>(m_pMultipleTonemappingGroupBox),
+          static_cast<QWidget*>(m_pStructureGroupBox), static_cast<QWidget*>(m_pWebAnimGroupBox)})
+        w->hide();
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pStencilGroupBox), static_cast<QWidget*>(m_pStencilPainterCollapsible),
+          static_cast<QWidget*>(m_pSelectivePainterGroupBox), static_cast<QWidget*>(m_pSelectivePainterCollapsible)})
+        if (w)
+            w->hide();
+    m_pExpertInfoGroupBox->show();
+}
+
+void HDRPostProcessingDockWidget::ApplyFinishLayout()
+{
+    m_pTonemappingCollapsible->hide();
+    m_pPostProcessCollapsible->hide();
+    m_pChosenFilterGroupBox->hide();
+    m_pParameterStack->hide();
+    m_pHDRAlgorithmGroupBox->show();
+    for (QWidget* w : {static_cast<QWidget*>(m_pSCAGroupBox), static_cast<QWidget*>(m_pOptimizerGroupBox),
+                       static_cast<QWidget*>(m_pGrainGroupBox)})
+        w->show();
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pStencilGroupBox), static_cast<QWidget*>(m_pStencilPainterCollapsible),
+          static_cast<QWidget*>(m_pSelectivePainterGroupBox), static_cast<QWidget*>(m_pSelectivePainterCollapsible)})
+        if (w)
+            w->show();
+    m_pExpertInfoGroupBox->hide();
+    for (QWidget* w : {static_cast<QWidget*>(m_pGreyConversionGroupBox), static_cast<QWidget*>(m_pFilmtypeGroupBox),
+                       static_cast<QWidget*>(m_pMultipleTonemappingGroupBox),
+                       static_cast<QWidget*>(m_pStructureGroupBox), static_cast<QWidget*>(m_pWebAnimGroupBox)})
+        w->hide();
+}
+
+void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
+{
+    if (m_pExpertModeButton->isChecked())
+        ApplyExpertLayout();
+    if (m_pFinishModeButton->isChecked())
+        ApplyFinishLayout();
+}
+
+// ---------------------------------------------------------------- sections kept between runs
+
+void HDRPostProcessingDockWidget::CollapsiblesToSettings()
+{
+    if (!g_pHDRMainWindow)
+        return;
+    for (SCollapsibleKey const& k : kCollapsibleKeys)
+        if (HDRCollapsible* section = this->*k.member)
+            g_pHDRMainWindow->CollapsibleValueToSettings(QString::fromLatin1(k.key), section->IsOpened());
+}
+
+void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
+{
+    if (!g_pHDRMainWindow)
+        return;
+    for (SCollapsibleKey const& k : kCollapsibleKeys) {
+        HDRCollapsible* section = this->*k.member;
+        const QString key = QString::fromLatin1(k.key);
+        if (section && g_pHDRMainWindow->CollapsibleValueContainsSettings(key))
+            section->Collapse(g_pHDRMainWindow->CollapsibleValueFromSettings(key));
+    }
+}
+
+// ---------------------------------------------------------------- the edited preset
+
+void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* preset)
+{
+    m_pCurrentPostProcessing = preset;
+}
+
+void HDRPostProcessingDockWidget::FillChosenFilterList()
+{
+    CPostProcessing* preset = m_pCurrentPostProcessing;
+    // The row the user edits stays selected while the same preset is listed again.
+    const int keptRow = preset == m_pListedPreset ? m_pChosenFilterList->currentRow() : 0;
+    m_pListedPreset = preset;
+    const QSignalBlocker block(m_pChosenFilterList);
+    m_pChosenFilterList->clear();
+    if (preset) {
+        for (SOperator const& op : preset->m_vecOperators) {
+            const int idx = FindOperatorListItemIdx(op.uiKernelHash);
+            auto* item = new QListWidgetItem(idx >= 0 ? m_OperatorListItems[idx]->text() : op.strName);
+            item->setData(Qt::UserRole, op.uiKernelHash);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(op.bActive ? Qt::Checked : Qt::Unchecked);
+            m_pChosenFilterList->addItem(item);
+        }
+    }
+    if (m_pChosenFilterList->count() > 0) {
+        const int row = std::clamp(keptRow, 0, m_pChosenFilterList->count() - 1);
+        m_pChosenFilterList->setCurrentRow(row);
+        const int idx = FindOperatorListItemIdxByRow(row);
+        if (idx >= 0)
+            m_pParameterStack->setCurrentIndex(idx);
+    }
+    SetupDockWidgetByMode();
+}
+
+void HDRPostProcessingDockWidget::UpdatePostProcessing(bool changed, bool fullRecompute)
+{
+    CPostProcessing* preset = m_pCurrentPostProcessing;
+    if (!preset)
+        return;
+    if (changed)
+        PostProcessing::SetChanged(preset, true);
+    if (fullRecompute)
+        PostProcessing::SetFullRecompute(preset, true);
+    emit updateCurrentPostProcessing();
+}
+
+SPostProcessingWindowState HDRPostProcessingDockWidget::WindowState() const
+{
+    SPostProcessingWindowState state;
+    state.m_bDockPresent = false;
+    state.m_bSCA = CExposure::sm_PrepareOptions.m_bSCA;
+    std::copy(std::begin(CExposure::sm_PrepareOptions.m_afLuminanceSliders),
+              std::end(CExposure::sm_PrepareOptions.m_afLuminanceSliders), state.m_afLuminanceSliders);
+    return state;
+}
+
+// ---------------------------------------------------------------- frame slots
+
+void HDRPostProcessingDockWidget::radiusDisplayClicked()
+{
+    VX_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
+    UpdatePostProcessing(true, true);
+}
+
+void HDRPostProcessingDockWidget::panoramaModeClicked()
+{
+    VX_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
+    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pExposureSeries)
+        g_pHDRMainWindow->m_pExposureSeries->HDR(false, true);
+    UpdatePostProcessing(true, true);
+}
+
+void HDRPostProcessingDockWidget::textureButtonPressed()
+{
+    const int idx = FindOperatorListItemIdxByRow(m_pChosenFilterList->currentRow());
+    if (idx < 0 || !g_pHDRMainWindow || !g_pHDRMainWindow->m_pTextureSelector)
+        return;
+    SParameterSet const& set = m_ParameterSets[idx];
+    for (qsizetype i = 0; i < set.vecSliderButton.size() && i < set.vecSlider.size(); ++i) {
+        if (set.vecSliderButton[i] != sender())
+            continue;
+        HDRSlider* slider = set.vecSlider[i];
+        const int texture = g_pHDRMainWindow->m_pTextureSelector->Show(slider);
+        if (texture >= 0) {
+            slider->SetValueInt(texture);
+            emit slider->valueUpdated();
+        }
+        return;
+    }
+}
+
+void HDRPostProcessingDockWidget::deactivateAllFiltersClicked()
+{
+    if (!m_pCurrentPostProcessing || m_pListedPreset != m_pCurrentPostProcessing)
+        return;
+    const QSignalBlocker block(m_pChosenFilterList);
+    bool any = false;
+    for (int row = 0; row < m_pChosenFilterList->count(); ++row) {
+        m_pChosenFilterList->item(row)->setCheckState(Qt::Unchecked);
+        if (size_t(row) < m_pCurrentPostProcessing->m_vecOperators.size()) {
+            any = any || m_pCurrentPostProcessing->m_vecOperators[size_t(row)].bActive;
+            m_pCurrentPostProcessing->m_vecOperators[size_t(row)].bActive = false;
+        }
+    }
+    if (any)
+        UpdatePostProcessing(true, false);
+}
+
+void HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked()
+{
+    for (QPushButton* button : m_apOptimizerSwitches)
+        button->setChecked(false);
+    UpdatePostProcessing(true, false);
+}
+
+void HDRPostProcessingDockWidget::copyToOriginalClicked()
+{
+    HDRMainWindow* window = g_pHDRMainWindow;
+    HDRImagePreview* preview = window ? window->m_pImagePreview : nullptr;
+    if (window) {
+        window->OnlineStatisticCallCounter(QStringLiteral("0117_CopyResultToSource"));
+        window->SetUndo();
+    }
+    COptions* options = COptions::getInstance();
+    const bool previewMode = options->m_bPreviewMode;
+    if (preview)
+        preview->RememberImagePosition();
+    if (window && window->m_pPresetsDockWidget)
+        window->m_pPresetsDockWidget->StopAllPreviews();
+    if (preview && options->m_bPreviewMode && preview->m_pPreviewModeButton)
+        preview->m_pPreviewModeButton->toggle();
+    const bool realTime = preview && preview->m_pRealTimeModeButton && preview->m_pRealTimeModeButton->isChecked();
+    if (realTime)
+        preview->m_pRealTimeModeButton->toggle();
+
+    int w = 0, h = 0;
+    unsigned short* result = window ? window->GetActualResultBuffer(&w, &h) : nullptr;
+    CExposureSeries* series = window ? window->m_pExposureSeries : nullptr;
+    if (result && series && w > 0 && h > 0) {
+        const size_t samples = size_t(w) * size_t(h) * 3;
+        int copied = 0, skipped = 0;
+        for (CExposure* e : series->m_vecExposures) {
+            if (!e || !e->m_pBuffer || !e->m_pBufferPrev || e->m_bSynthetic || e->m_bDark || e->m_bFlat)
+                continue;
+            // The result is copied whole; an exposure of another size would be overrun.
+            if (e->m_iWidth != w || e->m_iHeight != h) {
+                ++skipped;
+                continue;
+            }
+            std::memcpy(e->m_pBuffer, result, samples * sizeof(unsigned short));
+            const float fw = float(w), fh = float(h), pw = float(e->m_iWidthPrev), ph = float(e->m_iHeightPrev);
+            VX_UI_zoomPreviewPicture(e->m_pBuffer, e->m_pBufferPrev, pw, ph, pw, fw, fh, 0.0f, 0.0f, fw, fh);
+            ++copied;
+        }
+        if (skipped > 0) {
+            std::printf("copyToOriginal: %d exposure(s) not of the result's size %dx%d left unchanged\n", skipped, w,
+                        h);
+            std::fflush(stdout);
+        }
+        if (copied > 0) {
+            series->UpdateSynthetics();
+            for (CExposure* e : series->m_vecExposures)
+                if (e && e->m_bSynthetic && e->m_pBuffer)
+                    e->m_bActive = false;
+        }
+    }
+
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->SetHDRWeighedBWState(false);
+    m_pDeactivateAllFiltersButton->click();
+    if (std::any_of(std::begin(m_apOptimizerSwitches), std::end(m_apOptimizerSwitches),
+                    [](QPushButton* b) { return b->isChecked(); }))
+        optimizeAllInActiveButtonClicked();
+    toggleIfChecked(m_pSelectivePainterSwitch);
+    toggleIfChecked(m_pStencilSwitch);
+    toggleIfChecked(m_pAnalogGrainSwitch);
+    toggleIfChecked(m_pFractalGrainSwitch);
+    if (g_pHDROperatorDockWidget) {
+        const QSignalBlocker block(g_pHDROperatorDockWidget);
+        g_pHDROperatorDockWidget->ResetSigmoidValue();
+    }
+    RecalcExpertInfoArea();
+    if (window)
+        window->UpdateHDRForced(false);
+    if (preview && preview->m_pRealTimeModeButton && preview->m_pRealTimeModeButton->isChecked() != realTime)
+        preview->m_pRealTimeModeButton->toggle();
+    if (options->m_bPreviewMode == previewMode)
+        UpdatePostProcessing(true, false);
+    else if (preview && preview->m_pPreviewModeButton)
+        preview->m_pPreviewModeButton->toggle();
+    if (preview)
+        preview->RecoverImagePosition();
+    if (window && window->m_pPresetsDockWidget && window->m_pPresetsDockWidget->isVisible())
+        window->m_pPresetsDockWidget->CreateAllPreviews(true);
+}
+
+// ---------------------------------------------------------------- events
+
+void HDRPostProcessingDockWidget::showEvent(QShowEvent* event)
+{
+    if (g_pHDROperatorDockWidget && m_pHDRAlgorithmComboBox) {
+        const QSignalBlocker block(m_pHDRAlgorithmComboBox);
+        m_pHDRAlgorithmComboBox->setCurrentIndex(g_pHDROperatorDockWidget->GetCurrentHDRAlgorithmIndex());
+    }
+    QDockWidget::showEvent(event);
+}
+
+void HDRPostProcessingDockWidget::paintEvent(QPaintEvent* event) { QDockWidget::paintEvent(event); }
+
+// ---------------------------------------------------------------- export area
 
 void HDRPostProcessingDockWidget::SetExportAreaByImportApplication(QString application, QString pluginType)
 {
@@ -81,30 +771,4 @@ void HDRPostProcessingDockWidget::exportCancelButtonClicked()
         g_pHDRMainWindow->exit();
 }
 
-HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
-{
-    if (g_pHDRPostProcessingDockWidget == this)
-        g_pHDRPostProcessingDockWidget = nullptr;
-}
-
 void HDRPostProcessingDockWidget::UpdateRadarLabel(float, float) {}
-
-SPostProcessingWindowState HDRPostProcessingDockWidget::WindowState() const
-{
-    SPostProcessingWindowState state;
-    state.m_bDockPresent = false;
-    state.m_bSCA = CExposure::sm_PrepareOptions.m_bSCA;
-    std::copy(std::begin(CExposure::sm_PrepareOptions.m_afLuminanceSliders),
-              std::end(CExposure::sm_PrepareOptions.m_afLuminanceSliders), state.m_afLuminanceSliders);
-    return state;
-}
-
-void HDRPostProcessingDockWidget::UpdatePostProcessing(bool changed, bool fullRecompute)
-{
-    CPostProcessing* preset = g_pHDRMainWindow ? g_pHDRMainWindow->m_pCurrentPostProcessing : m_pPostProcessing;
-    if (changed)
-        PostProcessing::SetChanged(preset, true);
-    if (fullRecompute)
-        PostProcessing::SetFullRecompute(preset, true);
-    emit updateCurrentPostProcessing();
-}

@@ -1,45 +1,189 @@
-// The post-processing stage's dock: the edited preset, the radar magnifier and the
-// export buttons of a host hand-over.
+// The post-processing dock: the operator catalogue with one parameter page per
+// operator, the operator stack of the edited preset, the finishing panels,
+// the two layouts (finish and expert mode), the export buttons of a host
+// hand-over and the copy of the finished picture back into the series.
 #pragma once
 
 #include "hdrdockwidget.h"
 #include "hdrpostprocessinghook.h"
 #include "postprocessing.h"
+#include "project.h"
 
+#include <QHash>
+#include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
+
+#include <vector>
 
 class CPostProcessing;
+class HDRCollapsible;
+class HDRPositionPicker;
+class HDRSlider;
+class QComboBox;
+class QCheckBox;
+class QGroupBox;
+class QIODevice;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
 class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+namespace GUI
+{
+class CComboBox;
+class CDoubleSpinBox;
+} // namespace GUI
 
-class HDRPostProcessingDockWidget : public HDRDockWidget
+// One catalogue document as read: its operator elements with their attributes
+// and parameter elements (tag and attributes) in document order.
+struct SPPCatalogueElement {
+    QString strTag;
+    QHash<QString, QString> attributes;
+};
+struct SPPCatalogueOperator {
+    QHash<QString, QString> attributes;
+    QList<SPPCatalogueElement> elements;
+};
+struct SPPCatalogueDocument {
+    QList<SPPCatalogueOperator> operators;
+};
+
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
 public:
+    // The controls of one operator page; the widgets belong to the page.
+    template <typename T> using Vec = QVarLengthArray<T*, 256>;
+    struct SParameterSet {
+        Vec<GUI::CComboBox> vecComboBox;
+        Vec<GUI::CDoubleSpinBox> vecOpacitySpinBox;
+        Vec<HDRSlider> vecSlider;
+        Vec<QPushButton> vecSliderButton;
+        Vec<HDRPositionPicker> vecPositionPicker;
+        Vec<HDRPositionPicker> vecLinePicker;
+        Vec<HDRPositionPicker> vecColorPicker;
+        Vec<HDRPositionPicker> vecSplinePicker;
+        Vec<HDRPositionPicker> vecGeometryPicker;
+        Vec<QPushButton> vecGeometryEditButton;
+        Vec<QPushButton> vecGeometryCopyButton;
+        Vec<QPushButton> vecGeometryPasteButton;
+        Vec<QPushButton> vecGeometryDeleteButton;
+    };
+
+    // Red, green, blue, alpha per operator category.
+    static const int s_PPOperatorColors[9][4];
+    // A kernel the pipeline runs gets at most this many parameter rows.
+    static constexpr int kMaxParameterElements = 11;
+    // Texture numbers the engine holds.
+    static constexpr int kHighestTexture = 1023;
+
     HDRPostProcessingDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~HDRPostProcessingDockWidget() override;
-    void GetInfoText(QString&) override {}
 
-    void SetInitialUserPath(QString path) { m_strUserPath = path; }
-    void CollapsiblesFromSettings() {}
-    void CollapsiblesToSettings() {}
+    void GetInfoText(QString& text) override;
+    // The dock's project keys come with its project part; until then it adds none.
+    void SaveProject(QSettings& settings, QString const& dataFolder) const override;
+    void LoadProject(QSettings& settings, QString const& dataFolder) override;
+
+    void SetInitialUserPath(QString path) { m_strInitialUserPath = path; }
+    void CollapsiblesFromSettings();
+    void CollapsiblesToSettings();
     bool IsOptimizerPass1Active() const { return m_bOptimizerPass1; }
     bool IsOptimizerPass2Active() const { return m_bOptimizerPass2; }
     void UpdateRadarLabel(float x, float y);
     void UpdateRadarTooltip(QString text) { m_strRadarTooltip = text; }
-    void SetCurrentPostProcessing(CPostProcessing* preset) { m_pPostProcessing = preset; }
-    CPostProcessing* GetCurrentPostProcessing() const { return m_pPostProcessing; }
-    // The dock's values a pipeline run takes (GUI thread). Until the film and
-    // grain controls exist the dock reports none, so presets keep their own.
+    // Makes the preset current. The main window hands over presets it knows only
+    // by pointer, so this reads nothing of the preset.
+    void SetCurrentPostProcessing(CPostProcessing* preset);
+    // Lists the current preset's operators in the stack list, checked when active.
+    void FillChosenFilterList();
+    CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    // The dock's values a pipeline run takes (GUI thread).
     SPostProcessingWindowState WindowState() const;
-    // Marks the edited preset and has the main window recompute it.
+    // Marks the edited preset and has the main window recompute it; nothing without a preset.
     void UpdatePostProcessing(bool changed, bool fullRecompute);
+    void SetDynamicStyleSheets();
+    void SetupDockWidgetByMode();
+    void Resize();
+    void RecalcExpertInfoArea();
 
-    QString m_strUserPath;
+    // ---- Catalogue
+    // Reads one catalogue document. False on a parse error, with the parser's
+    // message, line and column; the document then holds what was read before it.
+    static bool ReadCatalogueDocument(QIODevice& device, SPPCatalogueDocument& doc, QString& error, qint64& line,
+                                      qint64& column);
+    void AddToStackedWidgetFromDoc(SPPCatalogueDocument doc);
+    // Whether the catalogue lists a kernel, without regard to case.
+    bool IsKernelInWidgetList(QString const& kernel) const;
+    // The fixed hash of a kernel name that identifies its operator.
+    static uint32_t KernelHash(QString const& kernel) { return SOperator::KernelHash(kernel); }
+    // The catalogue index of the operator in the stack list's row; -1 when none.
+    int FindOperatorListItemIdxByRow(int row) const;
+    int FindOperatorListItemIdx(uint32_t hash) const;
+    // A stack operator made from catalogue operator idx with the sets its page holds.
+    SOperator CreateOperatorFromCatalogue(int idx) const;
+    // Fills a blend-mode combo with the 48 modes in their groups.
+    static void FillLayerEffectComboBox(GUI::CComboBox* combo);
+
+    // ---- Shared state
+    QPushButton* m_pExpertModeButton = nullptr;
+    QPushButton* m_pFinishModeButton = nullptr;
+    CPostProcessing* m_pCurrentPostProcessing = nullptr;
+    QListWidget* m_pChosenFilterList = nullptr;
+    QStackedWidget* m_pParameterStack = nullptr;
+    QVarLengthArray<QListWidgetItem*, 256> m_OperatorListItems;
+    std::vector<SOperator> m_CatalogueOperators;
+    QVarLengthArray<SParameterSet, 256> m_ParameterSets;
+    QStringList m_slKernelNames;
+    QStringList m_slOperatorTypes;
+    QMap<QString, QList<QListWidgetItem*>> m_mapOperatorTypeItems;
+    float m_afStructureRecover[11][4];
+    float m_afGeometryClipboard[256] = {};
+    QString m_strInitialUserPath;
     QString m_strRadarTooltip;
     bool m_bOptimizerPass1 = false;
     bool m_bOptimizerPass2 = false;
-    CPostProcessing* m_pPostProcessing = nullptr;
     bool m_bRadarLocked = false;
+    CPostProcessing* m_pListedPreset = nullptr; // the preset the stack list shows
+
+    // Sections and panels the layouts switch.
+    HDRCollapsible* m_pTonemappingCollapsible = nullptr;
+    HDRCollapsible* m_pPostProcessCollapsible = nullptr;
+    HDRCollapsible* m_pRadarCollapsible = nullptr;
+    HDRCollapsible* m_pStencilPainterCollapsible = nullptr;
+    HDRCollapsible* m_pSelectivePainterCollapsible = nullptr;
+    QGroupBox* m_pChosenFilterGroupBox = nullptr;
+    QListWidget* m_pTonemappingList = nullptr;
+    QListWidget* m_pPostProcessList = nullptr;
+    QWidget* m_pFilterButtonRow = nullptr;
+    QGroupBox* m_pHDRAlgorithmGroupBox = nullptr;
+    QGroupBox* m_pSCAGroupBox = nullptr;
+    QGroupBox* m_pOptimizerGroupBox = nullptr;
+    QGroupBox* m_pGrainGroupBox = nullptr;
+    QGroupBox* m_pStencilGroupBox = nullptr;
+    QGroupBox* m_pSelectivePainterGroupBox = nullptr;
+    QGroupBox* m_pExpertInfoGroupBox = nullptr;
+    QGroupBox* m_pGreyConversionGroupBox = nullptr;
+    QGroupBox* m_pFilmtypeGroupBox = nullptr;
+    QGroupBox* m_pMultipleTonemappingGroupBox = nullptr;
+    QGroupBox* m_pStructureGroupBox = nullptr;
+    QGroupBox* m_pWebAnimGroupBox = nullptr;
+    QGroupBox* m_pFusionProfileGroupBox = nullptr;
+    QComboBox* m_pHDRAlgorithmComboBox = nullptr;
+    QPushButton* m_pHDRAlgorithmBrowserButton = nullptr;
+    QPushButton* m_pRadiusDisplayButton = nullptr;
+    QCheckBox* m_pPanoramaModeCheckBox = nullptr;
+    QPushButton* m_pDeactivateAllFiltersButton = nullptr;
+    // The finishing switches the copy into the series turns off.
+    QPushButton* m_apOptimizerSwitches[eOPTIMIZE_STEPS] = {};
+    QPushButton* m_pSelectivePainterSwitch = nullptr;
+    QPushButton* m_pStencilSwitch = nullptr;
+    QPushButton* m_pAnalogGrainSwitch = nullptr;
+    QPushButton* m_pFractalGrainSwitch = nullptr;
 
     // The structure type (0 to 10) and the optimiser passes, which the batch
     // window sets for its runs and puts back afterwards.
@@ -62,16 +206,64 @@ public:
     QPushButton* m_pExportCancelButton = nullptr;
 
 public slots:
-    // Locks the radar magnifier where it stands.
     void OnRadarLock() { m_bRadarLocked = true; }
-    // Each host button sends the result back to the host.
     void exportLRButtonClicked();
     void exportPSButtonClicked();
     void exportPSEButtonClicked();
     // Ends the hand-over without a result: closes the program without asking to save.
     void exportCancelButtonClicked();
 
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void radiusDisplayClicked();
+    void panoramaModeClicked();
+    void textureButtonPressed();
+    void copyToOriginalClicked();
+    void PPIntensityChanged() {}
+    void parameterValueChanged();
+    void opactiySpinBoxValueChanged();
+    void removeFilterButtonMargins();
+    void deactivateAllFiltersClicked();
+    void optimizeAllInActiveButtonClicked();
+
 signals:
     void updateCurrentPostProcessing();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void InitializeEditingMode();
+    void InitializeExportArea();
+    void InitializeRadarLabel();
+    void InitializeFusionProfileArea();
+    void InitializeHDRAlgorithmArea();
+    void InitializeExpertInfoArea();
+    void InitializeSCAArea();
+    void InitializeTonemappingPostprocessList(QWidget* parent);
+    void InitializeGreyConversion();
+    void InitializeFilmtypes();
+    void InitializeMultipleTonemapping();
+    void InitializeStructureDetection();
+    void InitializeOptimizerArea();
+    void InitializeColorTones();
+    void InitializeGrainEngine();
+    void InitializeSelectivePainter();
+    void InitializeStencilPainter();
+    void InitializeWebAnimArea();
+    void InitializeFilterStack(QWidget* parent);
+    void LoadCatalogues();
+    void AddEffectsToListWidgets();
+    void updateListHeader();
+    void updateFilterTMList();
+    void ResetAllFilterButtons();
+    void OptimizerAllTrendsFromSettings();
+    void ApplyExpertLayout();
+    void ApplyFinishLayout();
+    // Builds the page of one taken operator and appends its control set.
+    void AddParameterPage(SPPCatalogueOperator const& op, QString const& name, double timing[7], int counts[7]);
+    QGroupBox* AddPanel(const char* title);
+    QPushButton* AddSwitch(QGroupBox* panel, const char* text);
 };
 extern HDRPostProcessingDockWidget* g_pHDRPostProcessingDockWidget;

@@ -52,7 +52,7 @@ struct SOperator {
     };
 
     QString strKernel;         // "VX_calcPixel" + the operator's name
-    uint32_t uiKernelHash = 0; // qHash of the kernel name
+    uint32_t uiKernelHash = 0; // KernelHash of the kernel name
     QString strName;           // display name; not stored in preset files
     int32_t eType = eTONEMAPPING;
     bool bActive = true;
@@ -62,6 +62,10 @@ struct SOperator {
     bool bCalcGradation = false;
     bool bPano = false; // not stored in preset files
     std::vector<SParameter> vecParameters;
+
+    // The operator's id: FNV-1a over the kernel name's UTF-8 bytes, the same
+    // in every run and on every machine.
+    static uint32_t KernelHash(const QString& kernel);
 };
 
 // The five steps of the optimisation assistant: switches, corrections and
@@ -256,6 +260,7 @@ public:
     // Whether the post-processing dock's catalogue lists a kernel. Installed
     // by the dock; while none is installed every kernel is accepted.
     static void SetKernelCatalogue(std::function<bool(const QString&)> isKernelListed);
+    static bool HasKernelCatalogue();
 
     // ---- The preset
     std::vector<SOperator> m_vecOperators;

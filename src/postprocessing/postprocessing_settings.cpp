@@ -42,10 +42,26 @@ uint32_t encodeValue(float v)
 
 } // namespace
 
+uint32_t SOperator::KernelHash(const QString& kernel)
+{
+    uint32_t hash = 2166136261u;
+    for (const char c : kernel.toUtf8()) {
+        hash ^= uint8_t(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
 void CPostProcessing::SetKernelCatalogue(std::function<bool(const QString&)> isKernelListed)
 {
     std::lock_guard<std::mutex> lock(s_catalogueMutex);
     s_isKernelListed = std::move(isKernelListed);
+}
+
+bool CPostProcessing::HasKernelCatalogue()
+{
+    std::lock_guard<std::mutex> lock(s_catalogueMutex);
+    return bool(s_isKernelListed);
 }
 
 bool CPostProcessing::ToSettings(const QString& path, bool bUser)
@@ -169,7 +185,7 @@ bool CPostProcessing::FromSettings()
 
         SOperator op;
         op.strKernel = kernel;
-        op.uiKernelHash = uint32_t(qHash(kernel));
+        op.uiKernelHash = SOperator::KernelHash(kernel);
         op.eType = settings.value(QStringLiteral("eType"), 0).toInt();
         op.bActive = settings.value(QStringLiteral("bActive"), false).toBool();
         op.iprecalcSmooth = settings.value(QStringLiteral("iprecalcSmooth"), 0).toInt();

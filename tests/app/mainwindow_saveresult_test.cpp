@@ -216,9 +216,9 @@ private slots:
     {
         QVERIFY(QDir().mkpath(Path(QStringLiteral("results"))));
         FormatSettings().setValue(QStringLiteral("lastDialogPath"), Path(QStringLiteral("elsewhere")));
-        g_pOptionsWindow->m_apPathLineEdits[HDROptionsWindow::ePATH_RESULTS]->setText(Path(QStringLiteral("results")));
+        g_pOptionsWindow->m_pPathLineEdit[HDROptionsWindow::ePATH_RESULTS]->setText(Path(QStringLiteral("results")));
         const auto reset =
-            qScopeGuard([] { g_pOptionsWindow->m_apPathLineEdits[HDROptionsWindow::ePATH_RESULTS]->clear(); });
+            qScopeGuard([] { g_pOptionsWindow->m_pPathLineEdit[HDROptionsWindow::ePATH_RESULTS]->clear(); });
         SSaveCall call;
         DialogHooks hooks(SaveAnswer(&call, Path(QStringLiteral("results/r.tiff"))));
         QVERIFY(w().saveResultImage());
@@ -345,9 +345,9 @@ private slots:
 
         // A presets folder wins and the remembered one stays.
         QVERIFY(QDir().mkpath(Path(QStringLiteral("presets"))));
-        g_pOptionsWindow->m_apPathLineEdits[HDROptionsWindow::ePATH_PRESETS]->setText(Path(QStringLiteral("presets")));
+        g_pOptionsWindow->m_pPathLineEdit[HDROptionsWindow::ePATH_PRESETS]->setText(Path(QStringLiteral("presets")));
         const auto reset =
-            qScopeGuard([] { g_pOptionsWindow->m_apPathLineEdits[HDROptionsWindow::ePATH_PRESETS]->clear(); });
+            qScopeGuard([] { g_pOptionsWindow->m_pPathLineEdit[HDROptionsWindow::ePATH_PRESETS]->clear(); });
         answer = Path(QStringLiteral("other/hard.ini"));
         w().SplineLoadFileDialog();
         QCOMPARE(folder, Path(QStringLiteral("presets")));

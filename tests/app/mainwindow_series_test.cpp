@@ -576,7 +576,7 @@ private slots:
         std::vector<unsigned short> grey(16, 1);
         QString proposed;
         // A host's source folder wins over the results folder.
-        QLineEdit* results = g_pOptionsWindow->m_apPathLineEdits[HDROptionsWindow::ePATH_RESULTS];
+        QLineEdit* results = g_pOptionsWindow->m_pPathLineEdit[HDROptionsWindow::ePATH_RESULTS];
         QVERIFY(QDir().mkpath(Path(QStringLiteral("results"))));
         results->setText(Path(QStringLiteral("results")));
         w().m_strSourcePath = Path(QStringLiteral("bracket"));

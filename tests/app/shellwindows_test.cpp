@@ -259,6 +259,13 @@ private slots:
     {
         TemporaryHome home;
         HDRMainWindow w;
+        // The welcome window shows once per run, without modality.
+        w.showWelcomeWindow();
+        QVERIFY(w.m_pWelcomeWindow->isVisible());
+        QVERIFY(!w.m_pWelcomeWindow->isModal());
+        w.m_pWelcomeWindow->close();
+        w.showWelcomeWindow();
+        QVERIFY(!w.m_pWelcomeWindow->isVisible());
         const int before = VX_UI_GetBackgroundColor();
         for (const auto& [colour, text] : {std::pair{0x2e2e2e, "2e2e2e"}, std::pair{0x003366, "003366"}}) {
             VX_UI_SetBackgroundColor(colour);

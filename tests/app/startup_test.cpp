@@ -284,11 +284,12 @@ private slots:
         // The options with the translator (English here), the kernel manager and the global state go before the window.
         QVERIFY2(r.err.contains(QStringLiteral("TEARDOWN translated=0 opencl=0 globalstate=0")), qPrintable(r.err));
 
-        QCOMPARE(filesUnder(home.path()),
-                 (QStringList{kSibling, kUser + "History/hist_000000001.ini", kUser + "History/image_000000001.png",
-                              kUser + "History/index.ini", kUser + "language.ini", kUser + "starttime.ini",
-                              kUser + "startup.log", kUser + "statistic.ini", kUser + "tempfolders.txt",
-                              kUser + "window.ini", "picture.jpg"}));
+        QCOMPARE(
+            filesUnder(home.path()),
+            (QStringList{kSibling, kUser + "History/hist_000000001.ini", kUser + "History/image_000000001.png",
+                         kUser + "History/index.ini", kUser + "collapsibles.ini", kUser + "language.ini",
+                         kUser + "options.ini", kUser + "starttime.ini", kUser + "startup.log", kUser + "statistic.ini",
+                         kUser + "tempfolders.txt", kUser + "window.ini", "picture.jpg"}));
     }
 
     // On a full disk (writes beyond a few bytes fail) the previous log stays

@@ -239,7 +239,7 @@ SOperator makeOperator(const char* kernel, std::vector<int> kinds)
 {
     SOperator op;
     op.strKernel = QString::fromLatin1(kernel);
-    op.uiKernelHash = uint32_t(qHash(op.strKernel));
+    op.uiKernelHash = SOperator::KernelHash(op.strKernel);
     op.strName = op.strKernel.mid(12);
     for (int kind : kinds) {
         SParameter set;

@@ -93,7 +93,7 @@ TEST_F(PresetFile, RoundTripKeepsEverythingStoredToThreeDecimals)
         const SOperator& w = written.m_vecOperators[i];
         const SOperator& r = read.m_vecOperators[i];
         EXPECT_EQ(r.strKernel, w.strKernel);
-        EXPECT_EQ(r.uiKernelHash, uint32_t(qHash(w.strKernel)));
+        EXPECT_EQ(r.uiKernelHash, SOperator::KernelHash(w.strKernel));
         EXPECT_TRUE(r.strName.isEmpty());
         EXPECT_EQ(r.eType, w.eType);
         EXPECT_EQ(r.bActive, w.bActive);

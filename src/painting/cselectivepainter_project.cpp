@@ -1,0 +1,195 @@
+// The editor's share of a project: the folder "SelectivePainter" in the
+// project's data folder with one settings file and one file per painted buffer.
+#include "cselectivepainter.h"
+
+#include "SePa_ImageContainer.h"
+#include "SePa_MaskContainer.h"
+#include "SePa_PaintControls.h"
+#include "SePa_Painter.h"
+
+#include "GUI_Functions.h"
+#include "VX_safefile.h"
+#include "core/VX_settings.h"
+#include "hdrmainwindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <iostream>
+
+namespace
+{
+// Beside the project's folder while a save writes it, and while the old one makes way.
+const QString kSavingSuffix = QStringLiteral(".saving");
+const QString kReplacedSuffix = QStringLiteral(".replaced");
+
+bool IsDir(QString const& path) { return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }
+
+// The engine's compression switch set for the duration of a load; the buffer-file readers consult it.
+class CScopedCompressionMode
+{
+public:
+    explicit CScopedCompressionMode(int mode) : m_iSaved(VX_UI_GetBufferCompressionMode())
+    {
+        VX_UI_SetBufferCompressionMode(mode);
+    }
+    ~CScopedCompressionMode() { VX_UI_SetBufferCompressionMode(m_iSaved); }
+    CScopedCompressionMode(CScopedCompressionMode const&) = delete;
+    CScopedCompressionMode& operator=(CScopedCompressionMode const&) = delete;
+
+private:
+    int m_iSaved;
+};
+
+// Folders written before the mode was stored: a buffer file exactly as long as its raw
+// pixels is uncompressed, anything else is taken as compressed.
+int GuessCompressionMode(QSettings& settings, QString const& folder)
+{
+    struct SKind {
+        QString key;
+        QString prefix;
+        qint64 bytesPerPixel;
+    };
+    const SKind kinds[] = {
+        {CSePa_MaskContainer::ID_RESOLUTION, CSePa_MaskContainer::ID_STANDARD_MASK, 2},
+        {CSePa_MaskContainer::ID_RESOLUTION, CSePa_MaskContainer::ID_COMPOSITE_MASK, 2},
+        {CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION, CSePa_ImageContainer::ID_COMPOSITE_IMAGE, 6}};
+    for (SKind const& k : kinds) {
+        const QSize size = settings.value(k.key).toSize();
+        if (size.width() < 1 || size.height() < 1)
+            continue;
+        const qint64 raw = qint64(size.width()) * size.height() * k.bytesPerPixel;
+        const QFileInfoList files =
+            QDir(folder).entryInfoList({k.prefix + QStringLiteral("??.dat")}, QDir::Files, QDir::Name);
+        if (!files.isEmpty())
+            return files.first().size() == raw ? 0 : 1;
+    }
+    return VX_UI_GetBufferCompressionMode();
+}
+} // namespace
+
+QString CSelectivePainter::SettingsFilepath(QString const& strFolder) const
+{
+    return strFolder + QStringLiteral("/") + QStringLiteral("SelectivePainter.ini");
+}
+
+// ---------------------------------------------------------------- saving
+
+void CSelectivePainter::tSaveFolder(QString const& strFolder) const
+{
+    {
+        QSettings settings(SettingsFilepath(strFolder), QSettings::IniFormat);
+        settings.setValue(ID_FILE_VERSION_MAJOR, iVERSION_MAJOR);
+        settings.setValue(ID_FILE_VERSION_MINOR, iVERSION_MINOR);
+        settings.setValue(ID_BUFFER_COMPRESSION, VX_UI_GetBufferCompressionMode() == 1 ? 1 : 0);
+        std::cout << "CSelectivePainter::SaveProject() ->"
+                  << " Saving data version  V" << iVERSION_MAJOR << "." << iVERSION_MINOR << std::endl;
+        m_pMaskContainer->tSave(settings, strFolder);
+        if (sm_fnSaveStep)
+            sm_fnSaveStep("masks");
+        m_pImageContainer->tSave(settings, strFolder);
+        if (sm_fnSaveStep)
+            sm_fnSaveStep("images");
+        m_pPaintControls->tSave(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            throw Helper::CExceptionIOFailure();
+    }
+    if (sm_fnSaveStep)
+        sm_fnSaveStep("settings");
+}
+
+void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) const
+{
+    std::cout << "CSelectivePainter::SaveProject() -> " << qPrintable(strDataFolder) << std::endl;
+    const QString folder = strDataFolder + QStringLiteral("/") + STR_DIR_NAME;
+    const QString saving = folder + kSavingSuffix;
+    const QString replaced = folder + kReplacedSuffix;
+    // The new folder is written beside the old one, which stays loadable until the new one is complete.
+    if (!HDRMainWindow::removeDir(saving) || !QDir().mkpath(saving)) {
+        std::cout << "CSelectivePainter::SaveProject() -> Cannot create " << qPrintable(saving) << std::endl;
+        HDRMainWindow::removeDir(saving);
+        IProject::ReportSaveFailure();
+        return;
+    }
+    try {
+        const bool empty = !m_pMaskContainer->IsCreated() && !m_pImageContainer->IsCreated();
+        if (m_pKeptFolder && empty) {
+            // A folder of an unknown version was loaded and nothing replaced it: it goes on unchanged.
+            std::cout << "CSelectivePainter::SaveProject() -> Keeping data of an unknown version." << std::endl;
+            if (!HDRMainWindow::copyDir(m_pKeptFolder->path(), saving, true))
+                throw Helper::CExceptionIOFailure();
+        } else {
+            tSaveFolder(saving);
+        }
+        CSafeFile::SyncFolder(saving);
+        if (IsDir(folder) && !CSafeFile::Rename(folder, replaced))
+            throw Helper::CExceptionIOFailure();
+        if (!CSafeFile::Rename(saving, folder)) {
+            CSafeFile::Rename(replaced, folder);
+            throw Helper::CExceptionIOFailure();
+        }
+        CSafeFile::SyncFolder(strDataFolder);
+        HDRMainWindow::removeDir(replaced);
+    } catch (std::exception const& e) {
+        // The old folder stays as it was; the masks stay too.
+        HDRMainWindow::removeDir(saving);
+        IProject::ReportSaveFailure();
+        std::cout << "CSelectivePainter::SaveProject() -> Failed: " << e.what() << std::endl;
+        GUI::ExceptionError(e);
+    }
+}
+
+// ---------------------------------------------------------------- loading
+
+void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& version)
+{
+    QSettings settings(SettingsFilepath(strFolder), QSettings::IniFormat);
+    bool known = false;
+    const int mode = settings.value(ID_BUFFER_COMPRESSION).toInt(&known);
+    const CScopedCompressionMode scoped(known ? (mode == 1 ? 1 : 0) : GuessCompressionMode(settings, strFolder));
+    m_pMaskContainer->tLoad(settings, strFolder, version);
+    m_pImageContainer->tLoad(settings, strFolder, version);
+    m_pPaintControls->tLoad(settings, version);
+    m_pPainter->PrepareData(false);
+}
+
+void CSelectivePainter::LoadProject(QSettings&, QString const& strDataFolder)
+{
+    std::cout << "CSelectivePainter::tLoadProject() -> " << qPrintable(strDataFolder) << std::endl;
+    Clear();
+    QString folder = strDataFolder + QStringLiteral("/") + STR_DIR_NAME;
+    // A save stopped between putting the old folder aside and moving the new one in.
+    if (!IsDir(folder) && IsDir(folder + kReplacedSuffix))
+        folder += kReplacedSuffix;
+    if (!IsDir(folder) || !QFileInfo(SettingsFilepath(folder)).isFile())
+        return;
+    QPair<int, int> version(-1, -1);
+    {
+        QSettings settings(SettingsFilepath(folder), QSettings::IniFormat);
+        version.first = settings.value(ID_FILE_VERSION_MAJOR, -1).toInt();
+        version.second = settings.value(ID_FILE_VERSION_MINOR, -1).toInt();
+    }
+    std::cout << "CSelectivePainter::tLoadProject() ->"
+              << " Found data version  V" << version.first << "." << version.second << std::endl;
+    if (version.first != 1 && version.first != 2) {
+        // Written by a newer program: say so, and keep the folder for the next save.
+        auto kept = std::make_unique<QTemporaryDir>();
+        if (kept->isValid() && HDRMainWindow::copyDir(folder, kept->path(), true))
+            m_pKeptFolder = std::move(kept);
+        QMessageBox::warning(this, tr("Selective Painter Window"),
+                             tr("Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) "
+                                "und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.")
+                                 .arg(version.first)
+                                 .arg(version.second));
+        return;
+    }
+    try {
+        tLoadFolder(folder, version);
+    } catch (std::exception const& e) {
+        ProcessException(e, true);
+    }
+}

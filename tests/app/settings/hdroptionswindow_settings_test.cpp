@@ -1,0 +1,492 @@
+// The options dialog's settings file and its behaviour while it is shown.
+#include "VX_settings.h"
+#include "VX_system.h"
+#include "hdrinfodockwidget.h"
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "hdrslider.h"
+#include "modalhelpers.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+void Volume500GB(const char*, double* total, double* free)
+{
+    *total = 500.0;
+    *free = 400.0;
+}
+
+// The engine settings the dialog passes on, restored after each test.
+struct SEngineSettings {
+    float gamma = VX_UI_GetHDRGammaValue();
+    int force = VX_UI_GetCalcForceMode();
+    int compression = VX_UI_GetCompressionLevel();
+    float preview = VX_UI_GetPreviewSize();
+    int previewMode = VX_UI_GetPreviewScaleMode();
+    int timeline = VX_UI_GetSaveTimeLineMode();
+    void Restore() const
+    {
+        VX_UI_SetHDRGammaValue(gamma);
+        VX_UI_SetCalcForceMode(force);
+        VX_UI_SetCompressionLevel(compression);
+        VX_UI_SetPreviewSize(preview);
+        VX_UI_SetPreviewScaleMode(previewMode);
+        VX_UI_SetSaveTimeLineMode(timeline);
+    }
+};
+} // namespace
+
+class HDROptionsSettingsTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TemporaryHome> m_home;
+    std::unique_ptr<HDROptionsWindow> m_window;
+    SEngineSettings m_engine;
+
+    QString File() const { return m_home->UserFile(QStringLiteral("options.ini")); }
+    HDROptionsWindow& Build()
+    {
+        m_window = std::make_unique<HDROptionsWindow>();
+        return *m_window;
+    }
+
+private slots:
+    void init()
+    {
+        m_engine = SEngineSettings();
+        m_home = std::make_unique<TemporaryHome>();
+        QVERIFY(QDir().mkpath(m_home->UserFile(QString())));
+        HDROptionsWindow::s_pDiskSpaceQuery = &Volume500GB;
+        // Start-up forces the CPU.
+        VX_UI_SetCalcForceMode(1);
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        HDROptionsWindow::s_pDiskSpaceQuery = &VX_UI_GetDiskSpaceInformationInGB;
+        m_home.reset();
+        m_engine.Restore();
+    }
+
+    void firstStartWritesEveryKey()
+    {
+        VX_UI_SetHDRGammaValue(1.0f);
+        VX_UI_SetCompressionLevel(4);
+        VX_UI_SetPreviewScaleMode(2);
+        VX_UI_SetSaveTimeLineMode(0);
+        HDROptionsWindow& w = Build();
+        QVERIFY(w.SettingsWritten());
+        QVERIFY(w.m_bApplied);
+        QVERIFY(!QFile::exists(File() + QStringLiteral(".tmp")));
+        const QSettings ini(File(), QSettings::IniFormat);
+        QCOMPARE(ini.allKeys().size(), 65);
+        QCOMPARE(ini.value("external/index").toInt(), 1);
+        QCOMPARE(ini.value("external/editor_lr4").toString(), QStringLiteral("com.adobe.lightroom6"));
+        QCOMPARE(ini.value("external/editorname12").toString(), QStringLiteral("---"));
+        QCOMPARE(ini.value("external/exportsuffix").toString(), QStringLiteral("ZARN orvella"));
+        QCOMPARE(ini.value("external/saveformat").toInt(), 2);
+        QCOMPARE(ini.value("OpenCL/activated").toInt(), 0);
+        QCOMPARE(ini.value("compression/undosafetymem").toDouble(), 50.0);
+        QCOMPARE(ini.value("compression/undoamountindex").toInt(), 5);
+        QCOMPARE(ini.value("ToolTips/enabled").toInt(), 2);
+        QCOMPARE(ini.value("ProgressBar/m_pProgressBarComboBox").toInt(), 3);
+        QCOMPARE(ini.value("automatics/m_pBatchRecsursiveCheckBox").toBool(), false);
+        QVERIFY(std::abs(ini.value("fileformat/m_pFFjpgQualitySlider").toDouble() - 85.0 / 90.0) < 1e-6);
+        QVERIFY(std::abs(ini.value("compression/level").toDouble() - 0.2) < 1e-6);
+
+        QCOMPARE(VX_UI_GetHDRGammaValue(), 2.2f);
+        QCOMPARE(VX_UI_GetCompressionLevel(), 1);
+        QCOMPARE(VX_UI_GetPreviewSize(), 1.0f);
+        QCOMPARE(VX_UI_GetPreviewScaleMode(), 0);
+        QCOMPARE(VX_UI_GetSaveTimeLineMode(), 1);
+        QCOMPARE(VX_UI_GetCalcForceMode(), 1);
+    }
+
+    // Stored keys win, missing ones keep their defaults, unknown ones are dropped.
+    void partialFileIsCompleted()
+    {
+        {
+            QSettings ini(File(), QSettings::IniFormat);
+            ini.setValue("paths/results", m_home->Path());
+            ini.setValue("external/editorname5", QStringLiteral("Mein Editor"));
+            ini.setValue("external/editor5", QStringLiteral("/opt/My \"Editor\"/bin/edit --x"));
+            ini.setValue("external/index", 4);
+            ini.setValue("fileformat/m_pFFpngCompressionComboBox", 0);
+            ini.setValue("automatics/m_pResetHDRAlgorithmCheckBox", false);
+            for (int i = 0; i < 3000; ++i)
+                ini.setValue(QStringLiteral("other/key%1").arg(i), i);
+        }
+        HDROptionsWindow& w = Build();
+        QCOMPARE(w.GetPath(HDROptionsWindow::ePATH_RESULTS), m_home->Path());
+        QCOMPARE(w.m_pExternalCheckBox[4]->text(), QStringLiteral("Mein Editor"));
+        QCOMPARE(w.GetExternal(HDROptionsWindow::EExternals(4)), QStringLiteral("/opt/My \"Editor\"/bin/edit --x"));
+        QCOMPARE(w.m_iExternalIndex, 4);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(w.m_pExternalCheckBox[i]->isChecked(), i == 4);
+        QCOMPARE(w.m_pFFpngCompressionComboBox->currentIndex(), 0);
+        QVERIFY(!w.m_pResetHDRAlgorithmCheckBox->isChecked());
+        QVERIFY(w.m_pAutoInfoBoxCheckBox->isChecked());
+        QCOMPARE(w.m_pFFtifCompressionComboBox->currentIndex(), 3);
+
+        const QSettings ini(File(), QSettings::IniFormat);
+        QCOMPARE(ini.allKeys().size(), 65);
+        QCOMPARE(ini.value("external/editor5").toString(), QStringLiteral("/opt/My \"Editor\"/bin/edit --x"));
+        QCOMPARE(ini.value("external/index").toInt(), 4);
+        QCOMPARE(ini.value("fileformat/m_pFFtifCompressionComboBox").toInt(), 3);
+    }
+
+    void oddValues_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("written"); // the value written back
+        QTest::newRow("slot index 12") << "external/index"
+                                       << "12" << 0.0;
+        QTest::newRow("slot index -3") << "external/index"
+                                       << "-3" << 0.0;
+        QTest::newRow("tool tips as check state") << "ToolTips/enabled"
+                                                  << "2" << 2.0;
+        QTest::newRow("OpenCL while unavailable") << "OpenCL/activated"
+                                                  << "true" << 0.0;
+        QTest::newRow("compression fraction") << "compression/level"
+                                              << "0.6" << 0.6;
+        QTest::newRow("jpeg fraction") << "fileformat/m_pFFjpgQualitySlider"
+                                       << "0.5" << 0.5;
+        QTest::newRow("jpeg fraction not a number") << "fileformat/m_pFFjpgQualitySlider"
+                                                    << "nan" << double(float(85.0 / 90.0));
+        QTest::newRow("jpeg fraction huge") << "fileformat/m_pFFjpgQualitySlider"
+                                            << "1e30" << 1.0;
+        QTest::newRow("preview mode fast") << "previewsize/mode"
+                                           << "2" << 2.0;
+        QTest::newRow("tiff index -1") << "fileformat/m_pFFtifCompressionComboBox"
+                                       << "-1" << 3.0;
+        QTest::newRow("png index beyond the list") << "fileformat/m_pFFpngCompressionComboBox"
+                                                   << "9" << 2.0;
+        QTest::newRow("progress index garbage") << "ProgressBar/m_pProgressBarComboBox"
+                                                << "much" << 3.0;
+        QTest::newRow("undo amount huge") << "compression/undoamountindex"
+                                          << "99999999999999" << 5.0;
+        QTest::newRow("gamma huge") << "gamma/value"
+                                    << "1e300" << 9.9;
+        QTest::newRow("free space beyond the volume") << "compression/undosafetymem"
+                                                      << "1e12" << 500.0;
+        QTest::newRow("preview size tiny") << "previewsize/value"
+                                           << "-4" << 0.3;
+    }
+    void oddValues()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(double, written);
+        {
+            QSettings ini(File(), QSettings::IniFormat);
+            ini.setValue(key, stored);
+        }
+        HDROptionsWindow& w = Build();
+        const double back = QSettings(File(), QSettings::IniFormat).value(key).toDouble();
+        QVERIFY2(std::abs(back - written) < 1e-6, qPrintable(QString::number(back)));
+
+        if (key == QLatin1String("compression/level")) {
+            QCOMPARE(w.m_pCompressionSlider->GetValueInt(), 3);
+            QCOMPARE(VX_UI_GetCompressionLevel(), 3);
+        } else if (key == QLatin1String("fileformat/m_pFFjpgQualitySlider") && stored == QLatin1String("0.5")) {
+            QCOMPARE(w.m_pFFjpgQualitySlider->GetValueInt(), 55);
+        } else if (key == QLatin1String("previewsize/mode")) {
+            QVERIFY(w.m_pPreviewSizeFastButton->isChecked() && !w.m_pPreviewSize1to1Button->isChecked());
+            QVERIFY(!w.m_pPreviewSizeSpinBox->isEnabled());
+            QCOMPARE(VX_UI_GetPreviewScaleMode(), 2);
+        } else if (key == QLatin1String("ToolTips/enabled")) {
+            QVERIFY(w.m_pToolTipsCheckBox->isChecked());
+        } else if (key == QLatin1String("OpenCL/activated")) {
+            QVERIFY(!w.m_pOpenCLCheckBox->isChecked());
+            QCOMPARE(VX_UI_GetCalcForceMode(), 1);
+        }
+    }
+
+    // A write that fails leaves the stored file as it was and is reported.
+    void failedWriteKeepsTheFile()
+    {
+        HDROptionsWindow& w = Build();
+        QFile file(File());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        // The temporary name is taken by a folder.
+        QVERIFY(QDir().mkpath(File() + QStringLiteral(".tmp/inner")));
+        w.m_pToolTipsCheckBox->setChecked(false);
+        w.applyClicked();
+        QVERIFY(!w.SettingsWritten());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
+    void cancelRestoresTheStoredValues()
+    {
+        HDROptionsWindow& w = Build();
+        w.m_pToolTipsCheckBox->setChecked(false);
+        w.m_strExternalName[5] = QStringLiteral("Neu");
+        w.anythingChanged();
+        QCOMPARE(w.m_pExternalCheckBox[5]->text(), QStringLiteral("Neu"));
+        w.cancelClicked();
+        QVERIFY(w.m_pToolTipsCheckBox->isChecked());
+        QCOMPARE(w.m_strExternalName[5], QStringLiteral("---"));
+        QCOMPARE(w.m_pExternalCheckBox[5]->text(), QStringLiteral("---"));
+    }
+
+    void exportNameCleaningAndExample()
+    {
+        HDROptionsWindow& w = Build();
+        w.m_pExportPrefixLineEdit->setText(QStringLiteral("a/b:c.d ä"));
+        QCOMPARE(w.m_pExportPrefixLineEdit->text(), QStringLiteral("a_b_c_d _"));
+        w.m_pExportSuffixLineEdit->setText(QStringLiteral("#(x)+-_ 9"));
+        QCOMPARE(w.m_pExportSuffixLineEdit->text(), QStringLiteral("#(x)+-_ 9"));
+        w.m_pExportPrefixLineEdit->setText(QStringLiteral("P"));
+        w.m_pExportSuffixLineEdit->setText(QStringLiteral("S"));
+        w.m_pExportFormatComboBox->setCurrentIndex(1);
+        QCOMPARE(w.m_pExportExampleLabel->text(), QStringLiteral("-> <b>P_Dateiname_S.jpg</b>"));
+        w.m_pExportPrefixLineEdit->clear();
+        w.m_pExportSuffixLineEdit->clear();
+        QCOMPARE(w.m_pExportExampleLabel->text(), QStringLiteral("-> <b>Dateiname.jpg</b>"));
+    }
+
+    void luminanceWeightsKeepTheirSum()
+    {
+        HDROptionsWindow& w = Build();
+        HDRSlider* r = w.m_pLuminanceRSlider;
+        HDRSlider* g = w.m_pLuminanceGSlider;
+        HDRSlider* b = w.m_pLuminanceBSlider;
+        const auto sum = [&] { return r->GetValueF() + g->GetValueF() + b->GetValueF(); };
+        QCOMPARE(g->GetValueInt(), 33);
+
+        r->SetValueInt(50);
+        emit r->valueUpdated();
+        QCOMPARE(g->GetValueInt(), 25);
+        QCOMPARE(b->GetValueInt(), 25);
+        QCOMPARE(w.m_pLuminancePresetsComboBox->currentIndex(), 0);
+        QVERIFY(std::abs(sum() - 1.0f) < 1e-6f);
+
+        // Two at 0 share the rest.
+        g->SetValueInt(0);
+        b->SetValueInt(0);
+        r->SetValueInt(40);
+        emit r->valueUpdated();
+        QCOMPARE(g->GetValueInt(), 30);
+        QCOMPARE(b->GetValueInt(), 30);
+        QVERIFY(std::abs(sum() - 1.0f) < 1e-6f);
+
+        // A preset sets the sliders; the engine keeps its weights until a reader passes them.
+        float before[3];
+        VX_UI_GetLuminanzConvRGB(&before[0], &before[1], &before[2]);
+        w.m_pLuminancePresetsComboBox->setCurrentIndex(2);
+        QCOMPARE(r->GetValueInt(), 30);
+        QCOMPARE(g->GetValueInt(), 59);
+        QCOMPARE(b->GetValueInt(), 11);
+        float after[3];
+        VX_UI_GetLuminanzConvRGB(&after[0], &after[1], &after[2]);
+        QCOMPARE(after[1], before[1]);
+        w.SetLuminanceRGBBySliderValues();
+        VX_UI_GetLuminanzConvRGB(&after[0], &after[1], &after[2]);
+        QVERIFY(std::abs(after[1] - 0.59f / (0.30f + 0.59f + 0.11f)) < 1e-4f);
+        VX_UI_SetLuminanzConvRGB(before[0], before[1], before[2]);
+
+        // SCA off also switches supersampling off, in the box and in the engine.
+        const int oldPerPixel = VX_UI_GetAdaptiveLumPerPixelMode();
+        const auto restore = qScopeGuard([oldPerPixel] { VX_UI_SetAdaptiveLumPerPixelMode(oldPerPixel); });
+        w.SetLuminanceAutoMode(true, true);
+        VX_UI_SetAdaptiveLumPerPixelMode(8737);
+        QCOMPARE(w.m_pLuminancePresetsComboBox->currentIndex(), 1);
+        QVERIFY(!w.m_pLuminancePresetsComboBox->isEnabled());
+        w.m_pLuminanceAutoCheckBox->click();
+        QVERIFY(!w.m_pLuminanceAutoPerPixelCheckBox->isChecked());
+        QCOMPARE(VX_UI_GetAdaptiveLumPerPixelMode(), 0);
+        QVERIFY(w.m_pLuminancePresetsComboBox->isEnabled());
+    }
+
+    void shownDialog()
+    {
+        HDRInfoDockWidget dock;
+        QCOMPARE(g_pInfoDockWidget, &dock);
+        dock.UpdateText(QStringLiteral("vorher"));
+        HDROptionsWindow& w = Build();
+
+        // Hidden, switching the questions off warns nobody.
+        bool warned = false;
+        QPointer<QTimer> poll = OnModal([](QWidget* box) { box->close(); }, &warned);
+        w.m_pAutoSafeBoxCheckBox->setChecked(false);
+        QTest::qWait(50);
+        StopPoll(poll);
+        QVERIFY(!warned);
+        w.m_pAutoSafeBoxCheckBox->setChecked(true);
+
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.m_pTabWidget->currentIndex(), 0);
+        QVERIFY(dock.GetText().startsWith(QStringLiteral("HDROptionsWindow Programm brova")));
+        w.m_pTabWidget->setCurrentIndex(2);
+        QCOMPARE(dock.GetText(), QStringLiteral("HDROptionsWindow Fileformat"));
+        QVERIFY(w.InfoBrowser()->toPlainText().contains(QStringLiteral("HDROptionsWindow Fileformat")));
+        w.m_pTabWidget->setCurrentIndex(3);
+        QCOMPARE(dock.GetText(), QStringLiteral("HDROptionsWindow Automatics"));
+
+        // Shown, it warns once when the questions are switched off, not when they come back.
+        QString text;
+        poll = AnswerOk(&text);
+        w.m_pAutoSafeBoxCheckBox->click();
+        QTRY_COMPARE(text, QStringLiteral("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
+        text.clear();
+        poll = AnswerOk(&text);
+        w.m_pAutoSafeBoxCheckBox->click();
+        QTest::qWait(50);
+        StopPoll(poll);
+        QVERIFY(text.isEmpty());
+
+        // The default button resets only the page shown.
+        w.m_pTabWidget->setCurrentIndex(2);
+        w.m_pFFpngCompressionComboBox->setCurrentIndex(0);
+        w.m_pExportSuffixLineEdit->setText(QStringLiteral("kept"));
+        w.m_pAutoSafeBoxCheckBox->setChecked(true);
+        w.m_pResetGrainEngineCheckBox->setChecked(false);
+        w.m_pDefaultButton->click();
+        QCOMPARE(w.m_pFFpngCompressionComboBox->currentIndex(), 2);
+        QCOMPARE(w.m_pExportSuffixLineEdit->text(), QStringLiteral("kept"));
+        QVERIFY(!w.m_pResetGrainEngineCheckBox->isChecked());
+
+        w.reject();
+        QCOMPARE(dock.GetText(), QStringLiteral("vorher"));
+
+        // Closed on the automatics tab, it opens on "Programm" again.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.m_pTabWidget->setCurrentIndex(3);
+        w.reject();
+        QCOMPARE(dock.GetText(), QStringLiteral("vorher"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.m_pTabWidget->currentIndex(), 0);
+        QVERIFY(dock.GetText().startsWith(QStringLiteral("HDROptionsWindow Programm brova")));
+        w.reject();
+        QCOMPARE(dock.GetText(), QStringLiteral("vorher"));
+    }
+
+    void sendToSlots()
+    {
+        HDROptionsWindow& w = Build();
+        w.m_pApplyButton->setEnabled(false);
+        w.SetExternalCheckboxByIndex(12);
+        QCOMPARE(w.m_iExternalIndex, 1);
+        w.SetExternalCheckboxByIndex(4);
+        QCOMPARE(w.m_iExternalIndex, 4);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(w.m_pExternalCheckBox[i]->isChecked(), i == 4);
+        QVERIFY(!w.m_pApplyButton->isEnabled());
+
+        // A click on the current slot keeps it current and checked.
+        w.m_pExternalCheckBox[4]->click();
+        QCOMPARE(w.m_iExternalIndex, 4);
+        QVERIFY(w.m_pExternalCheckBox[4]->isChecked());
+        w.m_pExternalCheckBox[7]->click();
+        QCOMPARE(w.m_iExternalIndex, 7);
+        QVERIFY(!w.m_pExternalCheckBox[4]->isChecked());
+        QVERIFY(w.m_pApplyButton->isEnabled());
+    }
+
+    // "..." takes an executable's canonical path; anything else is refused and the entry kept.
+    void choosingAProgram()
+    {
+        HDROptionsWindow& w = Build();
+        const QString program = m_home->Path() + QStringLiteral("/my editor");
+        const QString plain = m_home->Path() + QStringLiteral("/notes.txt");
+        for (const QString& f : {program, plain}) {
+            QFile file(f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+        }
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        // Answers the file chooser with a path and notes the text of a warning that follows.
+        QString chosen;
+        QString warning;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(box)) {
+                dialog->selectFile(chosen);
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                warning = message->text();
+                if (QPushButton* ok = ButtonWithText(message, QStringLiteral("Ok")))
+                    ok->click();
+            }
+        });
+        answer.start(10);
+
+        w.m_pApplyButton->setEnabled(false);
+        chosen = program;
+        w.m_pExternalSelectButton[6]->click();
+        QCOMPARE(w.GetExternal(HDROptionsWindow::EExternals(6)), QFileInfo(program).canonicalFilePath());
+        QCOMPARE(w.m_strExternalName[6], QStringLiteral("---"));
+        QVERIFY(w.m_pApplyButton->isEnabled());
+        QVERIFY(warning.isEmpty());
+
+        chosen = plain;
+        w.m_pExternalSelectButton[6]->click();
+        QCOMPARE(warning, QStringLiteral("BundleIndentifier nicht gefuneden"));
+        QCOMPARE(w.GetExternal(HDROptionsWindow::EExternals(6)), QFileInfo(program).canonicalFilePath());
+    }
+
+    // A rename reaches the send-to entry at once; "Abbrechen" brings the stored name back.
+    void renameThenCancel()
+    {
+        HDRMainWindow main;
+        HDROptionsWindow& w = *main.m_pOptionsWindow;
+        QPointer<QTimer> poll = OnModal([](QWidget* box) {
+            if (auto* input = qobject_cast<QInputDialog*>(box)) {
+                input->setTextValue(QStringLiteral("Mein \"Editor\""));
+                input->accept();
+            }
+        });
+        w.m_pExternalRenameButton[5]->click();
+        StopPoll(poll);
+        QCOMPARE(w.m_strExternalName[5], QStringLiteral("Mein \"Editor\""));
+        QCOMPARE(w.m_pExternalCheckBox[5]->text(), QStringLiteral("Mein \"Editor\""));
+        QCOMPARE(main.m_pSendResultImageToNoAct[5]->text(), QStringLiteral("Mein \"Editor\""));
+        w.cancelClicked();
+        QCOMPARE(w.m_strExternalName[5], QStringLiteral("---"));
+        QCOMPARE(main.m_pSendResultImageToNoAct[5]->text(), QStringLiteral("---"));
+
+        // Applied, the name is stored.
+        poll = OnModal([](QWidget* box) {
+            if (auto* input = qobject_cast<QInputDialog*>(box)) {
+                input->setTextValue(QStringLiteral("Zwei"));
+                input->accept();
+            }
+        });
+        w.m_pExternalRenameButton[5]->click();
+        StopPoll(poll);
+        w.applyClicked();
+        QCOMPARE(QSettings(File(), QSettings::IniFormat).value("external/editorname6").toString(),
+                 QStringLiteral("Zwei"));
+    }
+};
+
+ZO_REGISTER_TEST(HDROptionsSettingsTest)
+#include "hdroptionswindow_settings_test.moc"

@@ -1,0 +1,376 @@
+// The editor's folder in a project: its settings and buffer files, a round
+// trip, older and newer versions, a save stopped half-way, and forged input.
+#include "sepa_editor_fixture.h"
+
+#include "VX_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace
+{
+using namespace sepatest;
+
+const D kMask3(D::eTYPE_STANDARD, 3u);
+
+class SePaStorage : public SePaEditorFixture
+{
+protected:
+    void SetUp() override
+    {
+        SePaEditorFixture::SetUp();
+        ASSERT_TRUE(m_Dir.isValid());
+        m_iOldMode = VX_UI_GetBufferCompressionMode();
+        m_strData = m_Dir.path();
+    }
+    void TearDown() override
+    {
+        CSelectivePainter::sm_fnSaveStep = nullptr;
+        VX_UI_SetBufferCompressionMode(m_iOldMode);
+        SePaEditorFixture::TearDown();
+    }
+    // Standard mask 3 painted with a ramp, switched on at `intensity`, the editor closed again.
+    void PaintAndClose(float intensity = 0.7f, unsigned short seed = 1)
+    {
+        Open();
+        SelectMask(kMask3);
+        CSePa_MaskBuffer& mask = Masks()->AccessMaskBuffer(kMask3);
+        for (size_t i = 0; i < size_t(kW) * kH; ++i)
+            mask.GetData()[i] = static_cast<unsigned short>(i * 7 + seed);
+        SSePa_MaskBufferParam& p = Masks()->GetBufferParam(kMask3);
+        p.bOccupied = true;
+        p.bActive = true;
+        p.fIntensityRel = intensity;
+        m_pEditor->hide();
+        m_pEditor->Exit();
+    }
+    void Save(CSelectivePainter& editor, QString const& data)
+    {
+        QSettings project(data + QStringLiteral("/project.ini"), QSettings::IniFormat);
+        editor.SaveProject(project, data);
+    }
+    void Load(CSelectivePainter& editor, QString const& data)
+    {
+        QSettings project(data + QStringLiteral("/project.ini"), QSettings::IniFormat);
+        editor.LoadProject(project, data);
+    }
+    QString Folder() const { return m_strData + QStringLiteral("/SelectivePainter"); }
+    QString Ini() const { return Folder() + QStringLiteral("/SelectivePainter.ini"); }
+    // A second editor over the same picture, as after a restart.
+    std::unique_ptr<CSelectivePainter> Fresh()
+    {
+        auto editor = std::make_unique<CSelectivePainter>(nullptr);
+        editor->SetImageSources([this] { return Source(); },
+                                [this] { return Helper::SImageMetric(m_Hdr.data(), Helper::CSize(kW, kH)); });
+        return editor;
+    }
+    // A folder written by hand: settings from `fill`, no buffer files.
+    void WriteFolder(std::function<void(QSettings&)> const& fill)
+    {
+        QDir().mkpath(Folder());
+        QSettings s(Ini(), QSettings::IniFormat);
+        fill(s);
+    }
+    bool SameMask(CSelectivePainter& editor, unsigned short seed = 1)
+    {
+        CSePa_MaskBuffer& mask = editor.GetMaskContainer()->AccessMaskBuffer(kMask3);
+        if (!mask.HasMemory() || mask.GetSize() != Helper::CSize(kW, kH))
+            return false;
+        for (size_t i = 0; i < size_t(kW) * kH; ++i)
+            if (mask.GetData()[i] != static_cast<unsigned short>(i * 7 + seed))
+                return false;
+        return true;
+    }
+
+    QTemporaryDir m_Dir;
+    QString m_strData;
+    int m_iOldMode = 1;
+};
+
+TEST_F(SePaStorage, FolderLayoutWithRawAndCompressedFiles)
+{
+    for (int mode : {0, 1}) {
+        VX_UI_SetBufferCompressionMode(mode);
+        PaintAndClose();
+        Save(*m_pEditor, m_strData);
+        QSettings s(Ini(), QSettings::IniFormat);
+        EXPECT_EQ(s.value(QStringLiteral("VersionMajor")).toInt(), 2);
+        EXPECT_EQ(s.value(QStringLiteral("VersionMinor")).toInt(), 0);
+        EXPECT_EQ(s.value(QStringLiteral("BufferCompression")).toInt(), mode);
+        EXPECT_EQ(s.value(QStringLiteral("MaskResolution")).toSize(), QSize(kW, kH));
+        EXPECT_EQ(s.value(QStringLiteral("CompositeImageResolution")).toSize(), QSize(kW, kH));
+        const QStringList groups = s.childGroups();
+        for (int i : {1, 2, 3, 4, 6, 8, 9, 10, 11}) {
+            const QString g = QStringLiteral("Mask_Standard_%1").arg(i, 2, 10, QLatin1Char('0'));
+            EXPECT_TRUE(groups.contains(g)) << qPrintable(g);
+            EXPECT_EQ(s.value(g + QStringLiteral("/bOccupied")).toBool(), i == 3) << qPrintable(g);
+        }
+        EXPECT_FALSE(groups.contains(QStringLiteral("Mask_Standard_05")));
+        for (QString const& g : groups)
+            EXPECT_FALSE(g.startsWith(QStringLiteral("Type_Standard"))) << qPrintable(g);
+
+        QFile file(Folder() + QStringLiteral("/StandardMask03.dat"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << mode;
+        const QByteArray bytes = file.readAll();
+        const QByteArray raw = mode ? qUncompress(bytes) : bytes;
+        ASSERT_EQ(raw.size(), kW * kH * 2) << mode;
+        if (mode) {
+            const auto* head = reinterpret_cast<const unsigned char*>(bytes.constData());
+            EXPECT_EQ((head[0] << 24) | (head[1] << 16) | (head[2] << 8) | head[3], kW * kH * 2);
+        }
+        EXPECT_EQ(reinterpret_cast<const unsigned short*>(raw.constData())[kW + 1],
+                  static_cast<unsigned short>((kW + 1) * 7 + 1));
+        EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("/StandardMask02.dat")));
+        EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral(".saving")));
+        EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral(".replaced")));
+    }
+}
+
+TEST_F(SePaStorage, RoundTripIntoAFreshEditor)
+{
+    for (int mode : {0, 1}) {
+        VX_UI_SetBufferCompressionMode(mode);
+        PaintAndClose(0.3f);
+        Panel()->GetPaintParam(kMask3).SetSoftnessRel(0.2f);
+        m_pEditor->GetImageContainer()->AccessCompositeImageBuffer(1).GetData()[5] = 4321;
+        m_pEditor->GetImageContainer()->AccessCompositeImageBuffer(1).m_pParam->bOccupied = true;
+        Save(*m_pEditor, m_strData);
+
+        auto loaded = Fresh();
+        Load(*loaded, m_strData);
+        EXPECT_TRUE(SameMask(*loaded)) << mode;
+        SSePa_MaskBufferParam const& p = loaded->GetMaskContainer()->GetBufferParam(kMask3);
+        EXPECT_TRUE(p.bOccupied);
+        EXPECT_TRUE(p.bActive);
+        EXPECT_FLOAT_EQ(p.fIntensityRel, 0.3f);
+        EXPECT_FLOAT_EQ(loaded->GetPaintControls()->GetPaintParam(kMask3).m_fSoftnessRel, 0.2f);
+        EXPECT_EQ(loaded->GetImageContainer()->AccessCompositeImageBuffer(1).GetData()[5], 4321);
+        // The pipeline sees the loaded masks at once.
+        SSePa_Data const& d = *loaded->GetData();
+        EXPECT_EQ(d.iMaskWidth, kW);
+        EXPECT_EQ(d.iStandardActive[3], 1);
+        EXPECT_EQ(d.pStandardMask[3], loaded->GetMaskContainer()->AccessMaskBuffer(kMask3).GetData());
+    }
+}
+
+TEST_F(SePaStorage, AnEmptiedMaskLosesItsFile)
+{
+    PaintAndClose();
+    Save(*m_pEditor, m_strData);
+    ASSERT_TRUE(QFileInfo::exists(Folder() + QStringLiteral("/StandardMask03.dat")));
+    Masks()->GetBufferParam(kMask3).bOccupied = false;
+    Save(*m_pEditor, m_strData);
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("/StandardMask03.dat")));
+}
+
+// Written before the mode was stored: the file's length tells raw from compressed.
+TEST_F(SePaStorage, WithoutTheModeTheLengthDecides)
+{
+    for (int written : {0, 1}) {
+        VX_UI_SetBufferCompressionMode(written);
+        PaintAndClose();
+        Save(*m_pEditor, m_strData);
+        {
+            QSettings s(Ini(), QSettings::IniFormat);
+            s.remove(QStringLiteral("BufferCompression"));
+        }
+        VX_UI_SetBufferCompressionMode(1 - written);
+        auto loaded = Fresh();
+        Load(*loaded, m_strData);
+        EXPECT_TRUE(SameMask(*loaded)) << written;
+        EXPECT_EQ(VX_UI_GetBufferCompressionMode(), 1 - written) << "the switch is the user's again";
+    }
+}
+
+TEST_F(SePaStorage, VersionOneKeepsTheSwitchInTheTypeGroup)
+{
+    WriteFolder([](QSettings& s) {
+        s.setValue(QStringLiteral("VersionMajor"), 1);
+        s.setValue(QStringLiteral("VersionMinor"), 0);
+        s.setValue(QStringLiteral("MaskResolution"), QSize(kW, kH));
+        s.setValue(QStringLiteral("Mask_Standard_02/bOccupied"), false);
+        s.setValue(QStringLiteral("Type_Standard_02/bActive"), true);
+        s.setValue(QStringLiteral("Type_Standard_02/fIntensityRel"), QVariant(0.25f));
+        s.setValue(QStringLiteral("Type_Standard_02/iLayerFX"), 2);
+    });
+    Load(*m_pEditor, m_strData);
+    SSePa_MaskBufferParam const& p = Masks()->GetBufferParam(D(D::eTYPE_STANDARD, 2u));
+    EXPECT_FLOAT_EQ(p.fIntensityRel, 0.25f);
+    EXPECT_TRUE(p.bActive);
+    EXPECT_EQ(p.iLayerFX, 2);
+    // Saved again, it is version 2.
+    Save(*m_pEditor, m_strData);
+    QSettings s(Ini(), QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("VersionMajor")).toInt(), 2);
+    EXPECT_FLOAT_EQ(s.value(QStringLiteral("Mask_Standard_02/fIntensityRel")).toFloat(), 0.25f);
+}
+
+// A newer program's folder: nothing is loaded, the user is told, and a save keeps the folder.
+TEST_F(SePaStorage, UnknownVersionIsKeptUnread)
+{
+    WriteFolder([](QSettings& s) {
+        s.setValue(QStringLiteral("VersionMajor"), 3);
+        s.setValue(QStringLiteral("VersionMinor"), 1);
+        s.setValue(QStringLiteral("MaskResolution"), QSize(kW, kH));
+        s.setValue(QStringLiteral("FutureKey"), 42);
+    });
+    QFile extra(Folder() + QStringLiteral("/StandardMask03.dat"));
+    ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+    extra.write("future data");
+    extra.close();
+    {
+        CBoxAnswerer boxes;
+        Load(*m_pEditor, m_strData);
+        EXPECT_EQ(boxes.Boxes(), 1);
+        EXPECT_TRUE(boxes.Last().contains(QStringLiteral("V3.1")));
+    }
+    EXPECT_FALSE(Masks()->IsCreated());
+    QTemporaryDir other;
+    Save(*m_pEditor, other.path());
+    QSettings s(other.path() + QStringLiteral("/SelectivePainter/SelectivePainter.ini"), QSettings::IniFormat);
+    EXPECT_EQ(s.value(QStringLiteral("VersionMajor")).toInt(), 3);
+    EXPECT_EQ(s.value(QStringLiteral("FutureKey")).toInt(), 42);
+    EXPECT_TRUE(QFileInfo::exists(other.path() + QStringLiteral("/SelectivePainter/StandardMask03.dat")));
+    // Once the user paints (a new project's masks), the ordinary folder is written.
+    m_pEditor->Clear();
+    PaintAndClose();
+    Save(*m_pEditor, other.path());
+    QSettings again(other.path() + QStringLiteral("/SelectivePainter/SelectivePainter.ini"), QSettings::IniFormat);
+    EXPECT_EQ(again.value(QStringLiteral("VersionMajor")).toInt(), 2);
+}
+
+// Wherever a save stops, the folder of the previous save still loads.
+TEST_F(SePaStorage, AStoppedSaveLeavesTheOldFolderLoadable)
+{
+    PaintAndClose(0.4f, 1);
+    Save(*m_pEditor, m_strData);
+    PaintAndClose(0.9f, 2);
+    for (const char* step : {"masks", "images", "settings"}) {
+        CSelectivePainter::sm_fnSaveStep = [step](char const* at) {
+            if (std::string(at) == step)
+                throw std::runtime_error("stopped");
+        };
+        CBoxAnswerer boxes;
+        Save(*m_pEditor, m_strData);
+        EXPECT_EQ(boxes.Boxes(), 1) << step;
+        EXPECT_TRUE(IProject::SaveFailed()) << step;
+        EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral(".saving"))) << step;
+        EXPECT_TRUE(SameMask(*m_pEditor, 2)) << "the masks stay after a failed save";
+        auto loaded = Fresh();
+        Load(*loaded, m_strData);
+        EXPECT_TRUE(SameMask(*loaded, 1)) << step;
+        EXPECT_FLOAT_EQ(loaded->GetMaskContainer()->GetBufferParam(kMask3).fIntensityRel, 0.4f) << step;
+    }
+    // Stopped between moving the old folder aside and moving the new one in.
+    CSelectivePainter::sm_fnSaveStep = nullptr;
+    ASSERT_TRUE(QDir().rename(Folder(), Folder() + QStringLiteral(".replaced")));
+    auto loaded = Fresh();
+    Load(*loaded, m_strData);
+    EXPECT_TRUE(SameMask(*loaded, 1));
+}
+
+// Forged or broken settings: defaults or nothing, never a huge allocation.
+TEST_F(SePaStorage, ForgedResolutionsLoadNothing)
+{
+    const QVariant values[] = {QVariant(QSize(100000, 100000)), QVariant(QSize(-5, 10)),
+                               QVariant(QStringLiteral("abc")), QVariant(QSize(40000, 40000)),
+                               QVariant(QSize(65536, 2))};
+    for (QVariant const& v : values) {
+        QDir(Folder()).removeRecursively();
+        WriteFolder([&v](QSettings& s) {
+            s.setValue(QStringLiteral("VersionMajor"), 2);
+            s.setValue(QStringLiteral("MaskResolution"), v);
+            s.setValue(QStringLiteral("CompositeImageResolution"), v);
+            s.setValue(QStringLiteral("Mask_Standard_03/bOccupied"), true);
+        });
+        Load(*m_pEditor, m_strData);
+        EXPECT_FALSE(Masks()->IsCreated()) << qPrintable(v.toString());
+        EXPECT_FALSE(m_pEditor->GetImageContainer()->IsCreated());
+    }
+}
+
+// Buffer files that cannot fill their buffer exactly: a file of the wrong size is left
+// out (its mask empty, the rest of the project loads); a stream that breaks while it is
+// read fails the load, which says so and leaves the editor empty. Never a huge allocation.
+TEST_F(SePaStorage, BrokenBufferFilesAreNotRead)
+{
+    struct SCase {
+        const char* name;
+        int mode;
+        std::function<QByteArray(QByteArray const&)> forge;
+        bool failsLoad;
+    };
+    const SCase cases[] = {{"short raw", 0, [](QByteArray const& b) { return b.left(b.size() / 2); }, false},
+                           {"long raw", 0, [](QByteArray const& b) { return b + QByteArray(10, 'x'); }, false},
+                           {"lying length", 1,
+                            [](QByteArray const& b) {
+                                QByteArray f = b;
+                                f[1] = char(0x7F); // claims far more than the mask holds
+                                return f;
+                            },
+                            false},
+                           {"header only", 1, [](QByteArray const& b) { return b.left(3); }, false},
+                           {"zlib bomb", 1,
+                            [](QByteArray const& b) {
+                                QByteArray bomb = qCompress(QByteArray(64 << 20, '\0'), 9);
+                                bomb.replace(0, 4, b.left(4)); // the right length in front of a stream of 64 MB
+                                return bomb;
+                            },
+                            true},
+                           {"cut stream", 1, [](QByteArray const& b) { return b.left(b.size() / 2); }, true}};
+    for (SCase const& c : cases) {
+        VX_UI_SetBufferCompressionMode(c.mode);
+        m_pEditor->Clear();
+        PaintAndClose();
+        Save(*m_pEditor, m_strData);
+        QFile file(Folder() + QStringLiteral("/StandardMask03.dat"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray forged = c.forge(file.readAll());
+        file.resize(0);
+        file.seek(0);
+        file.write(forged);
+        file.close();
+        auto loaded = Fresh();
+        CBoxAnswerer boxes;
+        Load(*loaded, m_strData);
+        EXPECT_EQ(boxes.Boxes(), c.failsLoad ? 1 : 0) << c.name;
+        EXPECT_FALSE(SameMask(*loaded)) << c.name;
+        EXPECT_EQ(loaded->GetMaskContainer()->IsCreated(), !c.failsLoad) << c.name;
+        if (!c.failsLoad) {
+            EXPECT_FALSE(loaded->GetMaskContainer()->GetBufferParam(kMask3).bOccupied) << c.name;
+            EXPECT_TRUE(loaded->GetMaskContainer()->GetBufferParam(kMask3).bActive) << c.name;
+        }
+    }
+}
+
+TEST_F(SePaStorage, NotFiniteFloatsBecomeDefaults)
+{
+    WriteFolder([](QSettings& s) {
+        s.setValue(QStringLiteral("VersionMajor"), 2);
+        s.setValue(QStringLiteral("MaskResolution"), QSize(kW, kH));
+        s.setValue(QStringLiteral("Mask_Standard_03/fIntensityRel"), QVariant(float(NAN)));
+        s.setValue(QStringLiteral("PaintParam_Standard_03/m_fOpacityRel"), QVariant(float(INFINITY)));
+    });
+    Load(*m_pEditor, m_strData);
+    ASSERT_TRUE(Masks()->IsCreated());
+    EXPECT_TRUE(std::isfinite(Masks()->GetBufferParam(kMask3).fIntensityRel));
+    EXPECT_FLOAT_EQ(Masks()->GetBufferParam(kMask3).fIntensityRel, SSePa_MaskBufferParam::sDefaultIntensityRel());
+    EXPECT_TRUE(std::isfinite(Panel()->GetPaintParam(kMask3).m_fOpacityRel));
+}
+
+TEST_F(SePaStorage, NoFolderOrNoSettingsMeansNoPainting)
+{
+    PaintAndClose();
+    Load(*m_pEditor, m_strData);
+    EXPECT_FALSE(Masks()->IsCreated()) << "loading starts from an empty editor";
+    QDir().mkpath(Folder());
+    Load(*m_pEditor, m_strData);
+    EXPECT_FALSE(Masks()->IsCreated());
+}
+} // namespace
