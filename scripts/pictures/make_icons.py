@@ -825,7 +825,46 @@ def theme():
                          ('cyan', '#20c0d0'), ('blau', '#3060e0'), ('violett', '#9040c0'), ('weiss', '#f4f4f4')):
         t['Farbfilter_' + name] = colour_filter(colour)
     t.update(selective_painter_icons())
+    for name, kind in REGION_ICONS.items():
+        t[name] = region_icon(kind)
     return t
+
+
+def region(cx, cy, rx, ry, fill='none', stroke=FG, extra=''):
+    return ('<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="1.5"%s/>'
+            % (cx, cy, rx, ry, fill, stroke, extra))
+
+
+def region_icon(kind):
+    """The region-shape painter's buttons: shapes as ellipses, green adds, red takes away."""
+    plus = '<path d="M11 7v8M7 11h8" stroke="%s" stroke-width="2"/>'
+    minus = '<path d="M7 11h8" stroke="%s" stroke-width="2"/>'
+    half_green = '<path d="M11 4a8 7 0 0 0 0 14z" fill="%s"/>' % GREEN
+    half_red = '<path d="M11 4a8 7 0 0 1 0 14z" fill="%s"/>' % RED
+    bodies = {
+        'add_pos': region(11, 11, 8, 7, stroke=GREEN) + plus % GREEN,
+        'add_neg': region(11, 11, 8, 7, stroke=RED) + minus % RED,
+        'invert': half_green + half_red + region(11, 11, 8, 7),
+        'duplicate': region(8, 9, 6, 5, stroke=DIM) + region(14, 13, 6, 5),
+        'delete': region(11, 11, 8, 7) + '<path d="M7 7l8 8M15 7l-8 8" stroke="%s" stroke-width="2"/>' % RED,
+        'invert_all': ('<path d="M6 6a4.5 4 0 0 0 0 8z" fill="%s"/><path d="M6 6a4.5 4 0 0 1 0 8z" fill="%s"/>'
+                       '<path d="M16 8a4.5 4 0 0 0 0 8z" fill="%s"/><path d="M16 8a4.5 4 0 0 1 0 8z" fill="%s"/>'
+                       % (GREEN, RED, RED, GREEN)),
+        'show_none': region(11, 11, 8, 7, stroke=DIM, extra=' stroke-dasharray="2 2"'),
+        'show_single': region(7, 11, 5, 5, stroke=DIM) + region(15, 11, 5, 5, fill=ACCENT, stroke=FG),
+        'show_all': region(7, 11, 5, 5, fill=ACCENT, stroke=FG) + region(15, 11, 5, 5, fill=ACCENT, stroke=FG),
+        'next': region(8, 11, 5, 5) + '<path d="M14 11h6M17 8l3 3-3 3" fill="none" stroke="%s" stroke-width="1.5"/>' % ACCENT,
+        'previous': region(14, 11, 5, 5) + '<path d="M8 11h-6M5 8l-3 3 3 3" fill="none" stroke="%s" stroke-width="1.5"/>' % ACCENT,
+    }
+    return svg22(bodies[kind])
+
+
+REGION_ICONS = {
+    'GeometryAddPositive': 'add_pos', 'GeometryAddNegative': 'add_neg', 'GeometryInvert': 'invert',
+    'GeometryDuplicate': 'duplicate', 'GeometrySingleDelete': 'delete', 'GeometryInvertAll': 'invert_all',
+    'GeometryShowNone': 'show_none', 'GeometryShowSingle': 'show_single', 'GeometryShowAll': 'show_all',
+    'GeometrySelectNext': 'next', 'GeometrySelectPrevious': 'previous',
+}
 
 
 def main():
