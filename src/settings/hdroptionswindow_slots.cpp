@@ -4,6 +4,7 @@
 #include "GUI_LineEdit.h"
 #include "VX_panels.h"
 #include "VX_settings.h"
+#include "hdrfiledialogs.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -216,8 +216,8 @@ void HDROptionsWindow::UndoSaveChanged()
 void HDROptionsWindow::selectPathClicked()
 {
     const int index = std::max(0, IndexOf(m_pPathButton, sender()));
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Pfad auswählen"), m_pPathLineEdit[index]->text(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder =
+        HDRFileDialogs::GetExistingDirectory(this, tr("Pfad auswählen"), m_pPathLineEdit[index]->text());
     if (!folder.isEmpty())
         m_pPathLineEdit[index]->setText(folder);
 }
@@ -436,8 +436,8 @@ void HDROptionsWindow::selectExternalClicked()
             return;
     }
     // On this system an entry is the absolute path of an executable.
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, tr("Programm auswählen"), m_pExternalLineEdit[slot]->text());
+    const QString chosen = HDRFileDialogs::GetOpenFileName(this, tr("Programm auswählen"),
+                                                           m_pExternalLineEdit[slot]->text(), QString(), nullptr);
     if (chosen.isEmpty())
         return;
     const QFileInfo program(chosen);

@@ -1,6 +1,7 @@
 // The options dialog's settings file and its behaviour while it is shown.
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "hdrfiledialogs.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -422,16 +422,19 @@ private slots:
         }
         QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
         QVERIFY(QFile::setPermissions(plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        // Answers the file chooser with a path and notes the text of a warning that follows.
+        // The file chooser answers with a path; a warning that follows has its text noted.
         QString chosen;
         QString warning;
+        QString caption;
+        HDRFileDialogs::SetHooks({nullptr, [&](QWidget*, const QString& c, const QString&, const QString&, QString*) {
+                                      caption = c;
+                                      return chosen;
+                                  }});
+        const auto restore = qScopeGuard([] { HDRFileDialogs::SetHooks({}); });
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&] {
             QWidget* box = QApplication::activeModalWidget();
-            if (auto* dialog = qobject_cast<QFileDialog*>(box)) {
-                dialog->selectFile(chosen);
-                static_cast<QDialog*>(dialog)->accept();
-            } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            if (auto* message = qobject_cast<QMessageBox*>(box)) {
                 warning = message->text();
                 if (QPushButton* ok = ButtonWithText(message, QStringLiteral("Ok")))
                     ok->click();
@@ -446,6 +449,7 @@ private slots:
         QCOMPARE(w.m_strExternalName[6], QStringLiteral("---"));
         QVERIFY(w.m_pApplyButton->isEnabled());
         QVERIFY(warning.isEmpty());
+        QCOMPARE(caption, QStringLiteral("Programm auswählen"));
 
         chosen = plain;
         w.m_pExternalSelectButton[6]->click();
