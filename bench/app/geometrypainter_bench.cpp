@@ -3,9 +3,9 @@
 // eight shapes shown.
 //
 //   app_bench --benchmark_filter=GeometryPainter
+#include "GUI_PushButton.h"
 #include "cgeometrylabel.h"
 #include "cgeometrypainter.h"
-#include "GUI_PushButton.h"
 #include "cgepabottomcontrols.h"
 #include "hdrpositionpicker.h"
 
