@@ -275,11 +275,12 @@ TEST_F(GeometryPainterTest, ShortcutsActOnlyWhileThePointerIsOverTheDialog)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString ini = dir.filePath(QStringLiteral("shortcuts.ini"));
+    // Only the arrow, plus, minus, space and enter keys are named "Qt::" values; others are key text.
     {
         QSettings settings(ini, QSettings::IniFormat);
         settings.setValue(QStringLiteral("GeometryPainter/moveRight"), QStringLiteral("Qt::Key_Right"));
-        settings.setValue(QStringLiteral("GeometryPainter/deleteSelected"), QStringLiteral("Qt::Key_Delete"));
-        settings.setValue(QStringLiteral("GeometryPainter/displayAll"), QStringLiteral("Qt::Key_F3"));
+        settings.setValue(QStringLiteral("GeometryPainter/deleteSelected"), QStringLiteral("Del"));
+        settings.setValue(QStringLiteral("GeometryPainter/displayAll"), QStringLiteral("F3"));
     }
     CShortcutHelper helper(ini);
     painter.CreateShortcuts(&helper);
