@@ -3,7 +3,7 @@
 // caption burnt into a saved picture; and what the crop dialog hands back.
 #pragma once
 
-#include "HDRCropAspectRatio.h"
+#include "HDRCropRatio.h"
 #include "ZT_Global.h"
 
 #include <QString>

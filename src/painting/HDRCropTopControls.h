@@ -11,7 +11,7 @@
 #pragma once
 
 #include "GUI_SectionFrame.h"
-#include "HDRCropAspectRatio.h"
+#include "HDRCropRatio.h"
 
 #include <QString>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "HDRCropAspectRatio.h"
+#include "HDRCropRatio.h"
 
 #include "ZT_Global.h"
 

@@ -1,6 +1,6 @@
 // Aspect presets: values of the table, clamps, names and the settings group.
 #include "GUI_Functions.h"
-#include "HDRCropAspectRatio.h"
+#include "HDRCropRatio.h"
 #include "HDRCropTopControls.h"
 
 #include <QSettings>
