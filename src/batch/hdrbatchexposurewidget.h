@@ -11,6 +11,8 @@
 #include <QVector>
 
 class CExposureBatch;
+struct FIBITMAP;
+struct SBatchRunSettings;
 class QAction;
 class QMenu;
 
@@ -66,6 +68,13 @@ public:
     void CalculatePP();
     void CalculatePreview(bool recalcMerge);
     void GenerateFileName();
+    // The batch run's full-size calculations (worker thread; they read the run's
+    // settings, never a control). `outOfMemory` tells a buffer that could not be
+    // had from files that could not be loaded.
+    // The post-processed result: the shared result buffer, or null.
+    unsigned short* CalculateResult(const SBatchRunSettings& run, const QString& title, bool& outOfMemory);
+    // The merged floating-point RGB picture, owned by the caller, or null.
+    FIBITMAP* Calculate32BitHDR(const SBatchRunSettings& run, const QString& title, bool& outOfMemory);
     // Sets the target and the entries' states for a menu opened at `pos` (box coordinates);
     // the caller owns the menu.
     QMenu* PrepareContextMenu(QPoint pos);
@@ -103,4 +112,8 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // A new full-size series of the remembered files, merged; false when none could be loaded.
+    bool LoadFullSize(const SBatchRunSettings& run, const QString& title);
 };

@@ -353,6 +353,7 @@ HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorD
 
 HDRBatchWindow::~HDRBatchWindow()
 {
+    EndRun();
     ReleaseLoadThreads();
     stopPreviewCalculation();
     ForgetCut();
@@ -487,18 +488,27 @@ void HDRBatchWindow::DoLeaveBatchWindowActions()
 
 void HDRBatchWindow::closeEvent(QCloseEvent* event)
 {
+    // The run's worker uses the sequences until it ends.
+    if (IsRunning()) {
+        event->ignore();
+        return;
+    }
     DoLeaveBatchWindowActions();
     HDRInfoDialog::closeEvent(event);
 }
 
 void HDRBatchWindow::reject()
 {
+    if (IsRunning())
+        return;
     DoLeaveBatchWindowActions();
     HDRInfoDialog::reject();
 }
 
 void HDRBatchWindow::done(int r)
 {
+    if (IsRunning())
+        return;
     if (g_pInfoDockWidget)
         g_pInfoDockWidget->UpdateText(g_pInfoDockWidget->m_sSavedText);
     defaultClicked();
@@ -657,28 +667,7 @@ void HDRBatchWindow::optimizerModeClicked()
 
 // ---------------------------------------------------------------- the folder scan and the run
 
-void HDRBatchWindow::startClicked()
-{
-    QMutexLocker lock(&m_Mutex);
-    m_bStartRequested = true;
-    if (m_bLoading || !m_bPreviewsReady) {
-        m_pStartButton->setEnabled(false);
-        m_pStartButton->setText(tr("starte..."));
-        return;
-    }
-    startBatchProcess();
-}
-
-// The processing run arrives with its own change; the start request stays pending until then.
-void HDRBatchWindow::startBatchProcess() {}
-
 void HDRBatchWindow::cancelClicked() { close(); }
-void HDRBatchWindow::batchProcessFinished() { defaultClicked(); }
-void HDRBatchWindow::progressCancelRequested()
-{
-    QMutexLocker lock(&m_Mutex);
-    m_bCancelRequested = true;
-}
 
 // ---------------------------------------------------------------- the sequence list
 

@@ -12,12 +12,17 @@
 #include <QVarLengthArray>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CExposureBatch;
 class HDRBatchExposureWidget;
 class HDRBatchLoadThread;
+class HDRBatchProcessThread;
+class HDRProgressThread;
+struct SBatchRunSettings;
 class HDRBatchPreviewsThread;
 class HDRExposureLabel;
 class HDROperatorDockWidget;
@@ -111,6 +116,9 @@ public:
 
     // ---- The processing run
     void startBatchProcess();
+    bool IsRunning() const { return m_pProcessThread != nullptr; }
+    // The run's settings, taken from the controls on the GUI thread.
+    std::shared_ptr<SBatchRunSettings> TakeRunSettings();
 
     // The grouping choice: 0 automatic, N pictures per sequence.
     static unsigned s_uiNumExposuresPerSeries;
@@ -146,7 +154,15 @@ public:
     int m_aiPreviewRange[2] = {-1, -1};
     bool m_bLoading = false;
     bool m_bPreviewsReady = false;
-    bool m_bCancelRequested = false;
+    // Set on the GUI thread, read by the run's worker before each sequence.
+    std::atomic<bool> m_bCancelRequested{false};
+    // The run: its settings, progress reporter and worker; all null outside a run.
+    std::shared_ptr<const SBatchRunSettings> m_pRun;
+    HDRProgressThread* m_pRunProgress = nullptr;
+    HDRBatchProcessThread* m_pProcessThread = nullptr;
+    // The out-of-memory answers that end the program, set aside during a run.
+    std::function<void()> m_SavedSeriesOutOfMemory;
+    std::function<void()> m_SavedResultOutOfMemory;
     QRecursiveMutex m_Mutex;
     HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
     // Requests of a previews thread count only while its run is the current one.
@@ -240,6 +256,8 @@ public:
     void DoLeaveBatchWindowActions();
 
 private:
+    // Ends a run at once, when the window goes away under it.
+    void EndRun();
     void Rescan();
     // Waits for and deletes the load threads; a finished() still queued from them is dropped.
     void ReleaseLoadThreads();

@@ -235,6 +235,8 @@ void CPostProcessing::SetOutOfMemoryHandler(std::function<void()> handler)
 
 bool CPostProcessing::HasOutOfMemoryHandler() { return bool(s_OutOfMemoryHandler); }
 
+std::function<void()> CPostProcessing::GetOutOfMemoryHandler() { return s_OutOfMemoryHandler; }
+
 void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize,
                                  bool bPreview)
 {

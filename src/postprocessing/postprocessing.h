@@ -201,6 +201,7 @@ public:
     // Who answers a missing result buffer (the main window); called from the thread that ran out.
     static void SetOutOfMemoryHandler(std::function<void()> handler);
     static bool HasOutOfMemoryHandler();
+    static std::function<void()> GetOutOfMemoryHandler();
     static QPixmap CreatePixmap(bool bBorderColor, bool bPreview);
     static QPixmap CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue,
                                    bool cumulative);
