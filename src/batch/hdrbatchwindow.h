@@ -212,6 +212,10 @@ public:
     QPushButton* m_pStartButton = nullptr;
     QPushButton* m_pEndButton = nullptr;
 
+signals:
+    // A run's progress reporter exists; its first report follows.
+    void runProgressStarted(HDRProgressThread* progress);
+
 public slots:
     void selectSource();
     void selectTarget();

@@ -85,6 +85,7 @@ void HDRBatchWindow::startBatchProcess()
         return;
     m_pRunProgress = new HDRProgressThread(1, 0);
     m_bCancelRequested = false;
+    emit runProgressStarted(m_pRunProgress);
     HDRProgressThread::OpenCategory(HDRBatchProcessThread::RunCategory, true);
     HDRProgressThread::AddMessage(HDRBatchProcessThread::RunCategory, tr("Progress Stapelverarbeitung starten"), 1);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
@@ -116,8 +117,7 @@ void HDRBatchWindow::startBatchProcess()
     CPostProcessing::SetOutOfMemoryHandler(nullptr);
 
     m_pProcessThread = new HDRBatchProcessThread(this);
-    connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
-            &HDRBatchWindow::disableBatchExposure);
+    connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this, &HDRBatchWindow::disableBatchExposure);
     connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished);
     m_pProcessThread->start(QThread::InheritPriority);
 }

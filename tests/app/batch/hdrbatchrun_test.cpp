@@ -1,0 +1,332 @@
+// The batch window's unattended run: what it writes for each checked
+// sequence and format, how it names files beside existing ones, the log
+// lines of progress, the estimate and cancelling.
+#include "GUI_ComboBox.h"
+#include "GUI_LineEdit.h"
+#include "hdrbatchexposurewidget.h"
+#include "hdrbatchprocessthread.h"
+#include "hdrbatchwindow.h"
+#include "hdrprogresswindow.h"
+#include "imagefile_helpers.h"
+#include "testregistry.h"
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace ImageFileTest;
+
+namespace
+{
+// A test bracket picture at twice its size, as PNG: batch pictures are at least 500 x 500.
+bool WriteEnlarged(const QString& bracket, int index, const QString& target)
+{
+    const QByteArray source =
+        QStringLiteral(ZO_TESTDATA_DIR "/brackets/%1/exp_%2.jpg").arg(bracket).arg(index).toLocal8Bit();
+    FIBITMAP* picture = FreeImage_Load(FIF_JPEG, source.constData(), JPEG_ACCURATE);
+    if (!picture)
+        return false;
+    FIBITMAP* scaled = FreeImage_Rescale(picture, int(FreeImage_GetWidth(picture)) * 2,
+                                         int(FreeImage_GetHeight(picture)) * 2, FILTER_BILINEAR);
+    FreeImage_Unload(picture);
+    const bool saved = scaled && FreeImage_Save(FIF_PNG, scaled, target.toLocal8Bit().constData(), 0);
+    FreeImage_Unload(scaled);
+    return saved;
+}
+
+QStringList Files(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Notes the objects that were hidden.
+class HideRecorder : public QObject
+{
+public:
+    QSet<QObject*> m_hidden;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_hidden.insert(watched);
+        return false;
+    }
+};
+
+struct SLogLine {
+    QString text;
+    unsigned level;
+};
+} // namespace
+
+class HDRBatchRunTest : public QObject
+{
+    Q_OBJECT
+
+    WindowInTemporaryHome m_main;
+    QTemporaryDir m_source;
+    // What the run reported in its own category, in order; written by the worker too.
+    QMutex m_logMutex;
+    QList<SLogLine> m_log;
+    QList<float> m_fractions;
+
+    HDRBatchWindow& w() { return *m_main->m_pBatchWindow; }
+
+    // Scans the source folder into sequences of three pictures.
+    void Scan()
+    {
+        w().m_pMatchModeComboBox->setCurrentIndex(w().m_pMatchModeComboBox->findData(3));
+        w().m_pSourceLineEdit->setText(m_source.path());
+        QTRY_VERIFY_WITH_TIMEOUT(!w().IsLoading() && w().PreviewsReady(), 60000);
+    }
+
+    QStringList Titles()
+    {
+        QStringList titles;
+        for (int i = 0; i < w().NumBatchExposureSlots(); ++i)
+            if (HDRBatchExposureWidget* box = w().BatchExposure(i))
+                titles << box->title();
+        return titles;
+    }
+
+    void ChooseFormat(int hdrMode, const QString& extension)
+    {
+        w().setHDRMode(hdrMode);
+        w().FillFormatComboBox();
+        w().m_pFormatComboBox->setCurrentIndex(w().m_pFormatComboBox->findData(extension));
+        QCOMPARE(w().CurrentFormatExtension(), extension);
+    }
+
+    // Starts the run, records its messages and waits for its end.
+    void Run(const QString& target, const std::function<void()>& whileRunning = {})
+    {
+        {
+            QMutexLocker lock(&m_logMutex);
+            m_log.clear();
+            m_fractions.clear();
+        }
+        w().m_pTargetLineEdit->setText(target);
+        // Direct: the worker's reports are recorded as they are sent.
+        const auto watch =
+            connect(&w(), &HDRBatchWindow::runProgressStarted, this, [this](HDRProgressThread* progress) {
+                if (!progress)
+                    return;
+                connect(
+                    progress, &HDRProgressThread::sendMessage, this,
+                    [this](SMessage m, float) {
+                        if (m.category != HDRBatchProcessThread::RunCategory)
+                            return;
+                        QMutexLocker lock(&m_logMutex);
+                        if (!m.text.isEmpty())
+                            m_log << SLogLine{m.text, m.level};
+                        else if (m.fraction >= 0.0f)
+                            m_fractions << m.fraction;
+                    },
+                    Qt::DirectConnection);
+            });
+        w().startClicked();
+        disconnect(watch);
+        QVERIFY(w().IsRunning());
+        if (whileRunning)
+            whileRunning();
+        QTRY_VERIFY_WITH_TIMEOUT(!w().IsRunning(), 120000);
+        QVERIFY(!HDRProgressThread::s_pInstance);
+        QVERIFY(w().isEnabled());
+        QCOMPARE(w().m_pStartButton->text(), QStringLiteral("Starten"));
+    }
+
+    QStringList LogTexts(unsigned level)
+    {
+        QMutexLocker lock(&m_logMutex);
+        QStringList texts;
+        for (const SLogLine& line : m_log)
+            if (line.level == level)
+                texts << line.text;
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_main.Start();
+        QVERIFY(m_main->m_pBatchWindow);
+        // Two brackets of three; Z to A order keeps each bracket together in a wave of three.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(WriteEnlarged("venice-aligned", i, m_source.filePath(QStringLiteral("v%1.png").arg(i))));
+            QVERIFY(WriteEnlarged("studio-shifted", i, m_source.filePath(QStringLiteral("s%1.png").arg(i))));
+        }
+    }
+    void cleanupTestCase() { m_main.Stop(); }
+
+    void init()
+    {
+        w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+    }
+    void cleanup() { w().reject(); }
+
+    // ---------------------------------------------------------------- pieces
+
+    void finishedLineCarriesTheEstimate()
+    {
+        const struct {
+            unsigned done, total;
+            double remaining;
+            const char* line;
+        } cases[] = {
+            {3, 10, 330000.0, "3/10 abgeschlossen - geschätze Restzeit: 5 Minuten 30 Sekunden"},
+            {1, 4, 60000.0, "1/4 abgeschlossen - geschätze Restzeit: 1 Minute "},
+            {1, 4, 61000.0, "1/4 abgeschlossen - geschätze Restzeit: 1 Minute 1 Sekunde"},
+            {1, 4, 59000.0, "1/4 abgeschlossen - geschätze Restzeit: 59 Sekunden"},
+            {1, 4, 999.0, "1/4 abgeschlossen"},
+            {4, 4, 0.0, "4/4 abgeschlossen"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(HDRBatchProcessThread::FinishedLine(c.done, c.total, c.remaining), QString::fromUtf8(c.line));
+    }
+
+    void freeNamesNeverMeetAnExistingFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(WriteAll(dir.filePath("a.jpg"), "x"));
+        QVERIFY(WriteAll(dir.filePath("a_0.jpg"), "x"));
+        QVERIFY(WriteAll(dir.filePath("b.tif"), "x"));
+        QVERIFY(QFile::link(dir.filePath("nowhere"), dir.filePath("c.exr")));
+        const struct {
+            const char* title;
+            const char* extension;
+            const char* name;
+        } cases[] = {
+            {"a", ".jpg", "a_1.jpg"},
+            {"a", ".png", "a.png"},
+            // ".tif32" is written as ".tif": that is the name that must be free.
+            {"b", ".tif32", "b_0.tif32"},
+            {"b", ".tiff", "b.tiff"},
+            {"c", ".exr", "c_0.exr"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(
+                HDRBatchProcessThread::FreeFileName(dir.path(), QLatin1String(c.title), QLatin1String(c.extension)),
+                QLatin1String(c.name));
+        QCOMPARE(HDRBatchProcessThread::WrittenName("/x/y.TIF32"), QStringLiteral("/x/y.tif"));
+    }
+
+    // ---------------------------------------------------------------- runs
+
+    void eachFormatWritesOneReadableFilePerSequenceBesideExistingOnes()
+    {
+        const struct {
+            int hdrMode;
+            const char* extension;
+            const char* written; // the extension of the file on disk
+            FREE_IMAGE_TYPE type;
+        } cases[] = {
+            {0, ".jpg", ".jpg", FIT_BITMAP}, {0, ".tiff", ".tiff", FIT_RGB16}, {1, ".exr", ".exr", FIT_RGBF},
+            {1, ".tif32", ".tif", FIT_RGBF}, {1, ".hdr", ".hdr", FIT_RGBF},    {1, ".pfm", ".pfm", FIT_RGBF},
+        };
+        for (const auto& c : cases) {
+            const QString what = QString::fromLatin1(c.extension);
+            Scan();
+            const QStringList titles = Titles();
+            QCOMPARE(titles.size(), 2);
+            QTemporaryDir target;
+            // An older result of the first sequence, and one of its first alternative name.
+            const QByteArray old("an older result");
+            const QString taken = target.filePath(titles[0] + QLatin1String(c.written));
+            const QString takenToo = target.filePath(titles[0] + QStringLiteral("_0") + QLatin1String(c.written));
+            QVERIFY(WriteAll(taken, old) && WriteAll(takenToo, old));
+            ChooseFormat(c.hdrMode, what);
+            Run(target.path());
+
+            QStringList expected{
+                titles[0] + QLatin1String(c.written), titles[0] + QStringLiteral("_0") + QLatin1String(c.written),
+                titles[0] + QStringLiteral("_1") + QLatin1String(c.written), titles[1] + QLatin1String(c.written)};
+            expected.sort();
+            QVERIFY2(Files(target.path()) == expected, qPrintable(what + ": " + Files(target.path()).join(' ')));
+            QCOMPARE(ReadAll(taken), old);
+            QCOMPARE(ReadAll(takenToo), old);
+            for (const QString& name : {titles[0] + "_1", titles[1]}) {
+                FIBITMAP* back = Load(target.filePath(name + QLatin1String(c.written)));
+                QVERIFY2(back, qPrintable(what));
+                // Full size; alignment may crop the shifted bracket's edges a little.
+                const int width = int(FreeImage_GetWidth(back)), height = int(FreeImage_GetHeight(back));
+                QVERIFY2(width > 960 && width <= 1024 && height > 480 && height <= 512, qPrintable(what));
+                QVERIFY2(FreeImage_GetImageType(back) == c.type, qPrintable(what));
+                // A picture, not a plain area: the merged scene shows through.
+                std::vector<float> floats;
+                const std::vector<uint16_t> samples = Samples(back, &floats);
+                FreeImage_Unload(back);
+                const auto [low, high] =
+                    floats.empty() ? std::pair<float, float>(*std::min_element(samples.begin(), samples.end()),
+                                                             *std::max_element(samples.begin(), samples.end()))
+                                   : std::pair<float, float>(*std::min_element(floats.begin(), floats.end()),
+                                                             *std::max_element(floats.begin(), floats.end()));
+                QVERIFY2(std::isfinite(low) && std::isfinite(high) && high > low && high > 0.0f, qPrintable(what));
+            }
+            // Passed from the last slot down: the progress after slot i of n is 1 - i/n.
+            QCOMPARE(m_fractions, QList<float>({0.5f, 1.0f}));
+            const QStringList notices = LogTexts(1);
+            QVERIFY(notices.contains(QStringLiteral("2/2 abgeschlossen")));
+            QCOMPARE(notices.first(), QStringLiteral("Progress Stapelverarbeitung starten"));
+            QVERIFY2(LogTexts(2).isEmpty(), qPrintable(LogTexts(2).join('|')));
+            QVERIFY(LogTexts(0).contains(QStringLiteral("Speichere ") + titles[1] + what));
+            // The run's end resets the window: no sequence and no folder is left.
+            QCOMPARE(w().getNumVisibleBatchExposures(), 0);
+            QVERIFY(w().m_pSourceLineEdit->text().isEmpty());
+        }
+        ChooseFormat(0, QStringLiteral(".tif"));
+    }
+
+    void noCheckedSequenceSavesNothingButPassesEveryOne()
+    {
+        Scan();
+        QCOMPARE(Titles().size(), 2);
+        w().allInactiveClicked();
+        // Every box is hidden as the worker passes it (the reset at the end deletes them, hiding none).
+        HideRecorder hidden;
+        for (int i = 0; i < w().NumBatchExposureSlots(); ++i)
+            w().BatchExposure(i)->installEventFilter(&hidden);
+        QTemporaryDir target;
+        Run(target.path());
+        QCOMPARE(hidden.m_hidden.size(), 2);
+        QVERIFY(Files(target.path()).isEmpty());
+        QCOMPARE(m_fractions, QList<float>({0.5f, 1.0f}));
+        QVERIFY(LogTexts(0).isEmpty());
+        QVERIFY(!LogTexts(1).join('|').contains(QStringLiteral("abgeschlossen")));
+    }
+
+    void cancelStopsAfterTheCurrentSequence()
+    {
+        Scan();
+        QCOMPARE(Titles().size(), 2);
+        QTemporaryDir target;
+        ChooseFormat(0, QStringLiteral(".jpg"));
+        Run(target.path(), [&] {
+            HDRProgressWindow* window = w().m_pRunProgress->GetWindow();
+            QVERIFY(window);
+            QPushButton* cancel = window->CancelButton();
+            QVERIFY(cancel && cancel->isVisible());
+            cancel->click();
+            cancel->click();
+        });
+        // At most the sequence under way was finished and saved.
+        QVERIFY(Files(target.path()).size() <= 1);
+        QCOMPARE(LogTexts(1).count(QStringLiteral("Wird abgebrochen")), 1);
+        QVERIFY(!LogTexts(1).contains(QStringLiteral("2/2 abgeschlossen")));
+    }
+};
+
+ZO_REGISTER_TEST(HDRBatchRunTest)
+#include "hdrbatchrun_test.moc"
