@@ -6,6 +6,8 @@
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchprocessthread.h"
 #include "hdrbatchwindow.h"
+#include "hdrfiledialogs.h"
+#include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "imagefile_helpers.h"
 #include "testregistry.h"
@@ -17,6 +19,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,10 +88,10 @@ class HDRBatchRunTest : public QObject
     HDRBatchWindow& w() { return *m_main->m_pBatchWindow; }
 
     // Scans the source folder into sequences of three pictures.
-    void Scan()
+    void Scan(const QString& folder = QString())
     {
         w().m_pMatchModeComboBox->setCurrentIndex(w().m_pMatchModeComboBox->findData(3));
-        w().m_pSourceLineEdit->setText(m_source.path());
+        w().m_pSourceLineEdit->setText(folder.isEmpty() ? m_source.path() : folder);
         QTRY_VERIFY_WITH_TIMEOUT(!w().IsLoading() && w().PreviewsReady(), 60000);
     }
 
@@ -111,6 +114,24 @@ class HDRBatchRunTest : public QObject
 
     // Starts the run, records its messages and waits for its end.
     void Run(const QString& target, const std::function<void()>& whileRunning = {})
+    {
+        Start(target);
+        QVERIFY(w().IsRunning());
+        if (whileRunning)
+            whileRunning();
+        WaitForTheEnd();
+    }
+
+    void WaitForTheEnd()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!w().IsRunning(), 120000);
+        QVERIFY(!HDRProgressThread::s_pInstance);
+        QVERIFY(w().isEnabled());
+        QCOMPARE(w().m_pStartButton->text(), QStringLiteral("Starten"));
+    }
+
+    // Presses Start with the target folder set and records the run's reports.
+    void Start(const QString& target)
     {
         {
             QMutexLocker lock(&m_logMutex);
@@ -138,13 +159,6 @@ class HDRBatchRunTest : public QObject
             });
         w().startClicked();
         disconnect(watch);
-        QVERIFY(w().IsRunning());
-        if (whileRunning)
-            whileRunning();
-        QTRY_VERIFY_WITH_TIMEOUT(!w().IsRunning(), 120000);
-        QVERIFY(!HDRProgressThread::s_pInstance);
-        QVERIFY(w().isEnabled());
-        QCOMPARE(w().m_pStartButton->text(), QStringLiteral("Starten"));
     }
 
     QStringList LogTexts(unsigned level)
@@ -325,6 +339,83 @@ private slots:
         QVERIFY(Files(target.path()).size() <= 1);
         QCOMPARE(LogTexts(1).count(QStringLiteral("Wird abgebrochen")), 1);
         QVERIFY(!LogTexts(1).contains(QStringLiteral("2/2 abgeschlossen")));
+    }
+
+    void aSequenceThatCannotBeLoadedIsReportedAndTheRunGoesOn()
+    {
+        QTemporaryDir source;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(QFile::copy(m_source.filePath(QStringLiteral("v%1.png").arg(i)),
+                                source.filePath(QStringLiteral("v%1.png").arg(i))));
+            QVERIFY(QFile::copy(m_source.filePath(QStringLiteral("s%1.png").arg(i)),
+                                source.filePath(QStringLiteral("s%1.png").arg(i))));
+        }
+        Scan(source.path());
+        const QStringList titles = Titles();
+        QCOMPARE(titles.size(), 2);
+        // The pictures of one sequence go away between the scan and the run.
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(QFile::remove(source.filePath(QStringLiteral("s%1.png").arg(i))));
+        QTemporaryDir target;
+        ChooseFormat(1, QStringLiteral(".exr"));
+        Run(target.path());
+        QCOMPARE(Files(target.path()).size(), 1);
+        QCOMPARE(LogTexts(1).count(QStringLiteral("Belichtungsreihe konnte nicht geladen werden.")), 1);
+        // Files that are gone are no shortage of memory.
+        QVERIFY2(LogTexts(2).isEmpty(), qPrintable(LogTexts(2).join('|')));
+        QVERIFY(LogTexts(1).contains(QStringLiteral("2/2 abgeschlossen")));
+        ChooseFormat(0, QStringLiteral(".tif"));
+    }
+
+    void startWaitsForTheScanAndIsAbandonedWithoutATarget()
+    {
+        int chooserCalls = 0;
+        SFileDialogHooks hooks;
+        hooks.existingDirectory = [&](QWidget*, const QString&, const QString&) {
+            ++chooserCalls;
+            return QString();
+        };
+        HDRFileDialogs::SetHooks(hooks);
+        const auto restore = qScopeGuard([] { HDRFileDialogs::SetHooks(SFileDialogHooks()); });
+
+        // No target: the chooser is asked, nothing is chosen, nothing starts.
+        Scan();
+        w().m_pTargetLineEdit->setText(QString());
+        w().startClicked();
+        QCOMPARE(chooserCalls, 1);
+        QVERIFY(!w().IsRunning());
+        QCOMPARE(w().m_pStartButton->text(), QStringLiteral("Starten"));
+
+        // Pressed while the scan runs, the run starts once the previews are done.
+        w().m_pSourceLineEdit->setText(QString());
+        QTemporaryDir target;
+        w().m_pTargetLineEdit->setText(target.path());
+        w().m_pSourceLineEdit->setText(m_source.path());
+        QVERIFY(w().IsLoading());
+        Start(target.path());
+        QCOMPARE(w().m_pStartButton->text(), QStringLiteral("starte..."));
+        QVERIFY(!w().m_pStartButton->isEnabled());
+        QVERIFY(!w().IsRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(w().IsRunning() || Files(target.path()).size() == 2, 60000);
+        WaitForTheEnd();
+        QCOMPARE(Files(target.path()).size(), 2);
+    }
+
+    void withoutProgressDisplayTheWindowRestsDuringTheRun()
+    {
+        HDROptionsWindow* options = g_pOptionsWindow;
+        if (!options)
+            QSKIP("no options window");
+        const int display = options->m_pProgressBarComboBox->currentIndex();
+        options->m_pProgressBarComboBox->setCurrentIndex(0);
+        const auto restore = qScopeGuard([&] { options->m_pProgressBarComboBox->setCurrentIndex(display); });
+        QVERIFY(HDRProgressThread::IsProgressDisplayOff());
+        Scan();
+        QTemporaryDir target;
+        bool restedWhileRunning = false;
+        Run(target.path(), [&] { restedWhileRunning = !w().isEnabled(); });
+        QVERIFY(restedWhileRunning);
+        QCOMPARE(Files(target.path()).size(), 2);
     }
 };
 
