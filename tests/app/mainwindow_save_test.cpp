@@ -94,28 +94,6 @@ QString TagText(FIBITMAP* dib, FREE_IMAGE_MDMODEL model, const char* key)
     return QString::fromUtf8(static_cast<const char*>(FreeImage_GetTagValue(tag)));
 }
 
-// Writes beyond `bytes` fail for this process while it lives, as on a full disk.
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 } // namespace
 
 class MainWindowSaveTest : public QObject

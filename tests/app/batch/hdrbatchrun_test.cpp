@@ -23,10 +23,13 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace ImageFileTest;
 
@@ -363,6 +366,38 @@ private slots:
         QCOMPARE(LogTexts(1).count(QStringLiteral("Belichtungsreihe konnte nicht geladen werden.")), 1);
         // Files that are gone are no shortage of memory.
         QVERIFY2(LogTexts(2).isEmpty(), qPrintable(LogTexts(2).join('|')));
+        QVERIFY(LogTexts(1).contains(QStringLiteral("2/2 abgeschlossen")));
+        ChooseFormat(0, QStringLiteral(".tif"));
+    }
+
+    void aFullDiskCostsEachSequenceItsFileAndNothingElse()
+    {
+        Scan();
+        const QStringList titles = Titles();
+        QCOMPARE(titles.size(), 2);
+        QTemporaryDir target;
+        const QByteArray old("an older result");
+        QVERIFY(WriteAll(target.filePath(titles[1] + ".tiff"), old));
+        ChooseFormat(0, QStringLiteral(".tiff"));
+        // An error in the log holds the progress window open until Continue is pressed.
+        QTimer continuer;
+        connect(&continuer, &QTimer::timeout, this, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<HDRProgressWindow*>(top))
+                    if (progress->ContinueButton()->isVisible() && progress->ContinueButton()->isEnabled())
+                        progress->ContinueButton()->click();
+        });
+        continuer.start(20);
+        {
+            const FullDisk full(4096);
+            Run(target.path());
+        }
+        QCOMPARE(Files(target.path()), QStringList({titles[1] + ".tiff"}));
+        QCOMPARE(ReadAll(target.filePath(titles[1] + ".tiff")), old);
+        const QStringList errors = LogTexts(2);
+        QCOMPARE(errors.size(), 2);
+        for (const QString& error : errors)
+            QVERIFY2(error.startsWith(QStringLiteral("Dateifehler: ") + target.path()), qPrintable(error));
         QVERIFY(LogTexts(1).contains(QStringLiteral("2/2 abgeschlossen")));
         ChooseFormat(0, QStringLiteral(".tif"));
     }
