@@ -13,6 +13,7 @@
 #include <FreeImage.h>
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 HDRBatchProcessThread::HDRBatchProcessThread(HDRBatchWindow* window) : m_pWindow(window), m_pRun(window->m_pRun) {}
 
@@ -100,6 +101,9 @@ void HDRBatchProcessThread::ProcessSequence(const SBatchRunSequence& sequence)
         result = box->CalculateResult(run, sequence.title, outOfMemory);
     else
         hdr = box->Calculate32BitHDR(run, sequence.title, outOfMemory);
+    // The full-size series goes as soon as its picture is saved: only one is held at a time,
+    // and the series is never deleted on the GUI thread while the next one is made here.
+    const auto release = qScopeGuard([box] { box->DeleteExposureSeries(); });
     if (!result && !hdr) {
         if (outOfMemory)
             HDRProgressThread::AddMessage(RunCategory, tr("Zu wenig Arbeitsspeicher"), 2);
