@@ -402,6 +402,30 @@ private slots:
         ChooseFormat(0, QStringLiteral(".tif"));
     }
 
+    void namesWithBlanksUmlautsAndLeadingDashesAreWrittenAsThey()
+    {
+        QTemporaryDir source;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(QFile::copy(m_source.filePath(QStringLiteral("v%1.png").arg(i)),
+                                source.filePath(QStringLiteral("-Bild ä %1.png").arg(i))));
+        Scan(source.path());
+        const QStringList titles = Titles();
+        QCOMPARE(titles.size(), 1);
+        QVERIFY2(titles[0].startsWith(QStringLiteral("-Bild ä ")), qPrintable(titles[0]));
+        QTemporaryDir target;
+        const QString folder = target.filePath(QStringLiteral("Ergebnis ö"));
+        QVERIFY(QDir().mkpath(folder));
+        ChooseFormat(0, QStringLiteral(".jpg"));
+        Run(folder);
+        QCOMPARE(Files(folder), QStringList({titles[0] + ".jpg"}));
+        FIBITMAP* back = Load(QDir(folder).filePath(titles[0] + ".jpg"));
+        QVERIFY(back);
+        FreeImage_Unload(back);
+        // Nothing lands beside the target folder.
+        QCOMPARE(Files(target.path()), QStringList());
+        ChooseFormat(0, QStringLiteral(".tif"));
+    }
+
     void startWaitsForTheScanAndIsAbandonedWithoutATarget()
     {
         int chooserCalls = 0;
