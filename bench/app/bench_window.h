@@ -4,10 +4,25 @@
 
 #include "hdrmainwindow.h"
 
-#include <memory>
+#include <QCoreApplication>
+
+inline HDRMainWindow*& benchWindowSlot()
+{
+    static HDRMainWindow* w = nullptr;
+    return w;
+}
 
 inline HDRMainWindow& benchWindow()
 {
-    static std::unique_ptr<HDRMainWindow> w = std::make_unique<HDRMainWindow>();
+    HDRMainWindow*& w = benchWindowSlot();
+    if (!w) {
+        w = new HDRMainWindow;
+        // A widget must go while the application still stands; a static
+        // destroyed after it would crash the benchmark on its way out.
+        qAddPostRoutine([] {
+            delete benchWindowSlot();
+            benchWindowSlot() = nullptr;
+        });
+    }
     return *w;
 }
