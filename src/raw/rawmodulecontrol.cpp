@@ -1,0 +1,54 @@
+#include "rawmodulecontrol.h"
+
+#include "rawmodulecontrols.h"
+
+int CRawModuleControlBase::g_iId = 0;
+
+void CRawModuleControlBase::Construct(int iGroup, bool bActive)
+{
+    m_iId = g_iId++;
+    m_iGroup = iGroup;
+    m_bActive = bActive;
+}
+
+CRawModuleSlider::CRawModuleSlider(QWidget* pParent, int iGroup, const SRawModuleSliderDesc& desc)
+    : CRawModuleControl(iGroup, desc, pParent, desc.strTitle, desc.strLeft, desc.strRight, desc.strUnit, desc.iMinimum,
+                        desc.iMaximum, 40)
+{
+}
+
+CRawModuleSpinBox::CRawModuleSpinBox(QWidget* pParent, int iGroup, const SRawModuleSpinBoxDesc& desc)
+    : CRawModuleControl(iGroup, desc, pParent, desc.iMinimum, desc.iMaximum)
+{
+}
+
+CRawModuleCheckBox::CRawModuleCheckBox(QWidget* pParent, int iGroup, const SRawModuleCheckBoxDesc& desc)
+    : CRawModuleControl(iGroup, desc, pParent)
+{
+    setText(desc.strTitle);
+}
+
+CRawModuleControlSpacer::CRawModuleControlSpacer(CRawModuleControls* pPanel, int iGroup,
+                                                 const SRawModuleSpacerDesc& desc)
+    : CRawModuleControl(iGroup, desc, pPanel), m_pPanel(pPanel)
+{
+}
+
+void CRawModuleControlSpacer::SetActive()
+{
+    for (const int id : m_vControls) {
+        const CRawModuleControlBase* control = m_pPanel ? m_pPanel->FindControlPrivate(id) : nullptr;
+        if (control && !control->IsActive()) {
+            std::cout << "CRawModuleControlSpacer::SetActive -> Spacer " << m_iId << " is not needed." << std::endl;
+            SetActive(false);
+            return;
+        }
+    }
+    SetActive(true);
+}
+
+CRawModuleCustomControl::CRawModuleCustomControl(CRawModuleControls* pPanel, int iGroup,
+                                                 const SRawModuleCustomControlDesc& desc)
+    : CRawModuleControl(iGroup, desc, pPanel)
+{
+}
