@@ -5,9 +5,7 @@
 #include "rawmodulecontrols.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QSignalBlocker>
 
 #include <climits>
 
@@ -18,23 +16,6 @@ constexpr EItem kChannels[] = {CRawModuleGroupData::eITEM_WHITEBALANCE_RED,
                                CRawModuleGroupData::eITEM_WHITEBALANCE_GREEN,
                                CRawModuleGroupData::eITEM_WHITEBALANCE_BLUE};
 
-GUI::CPushButton* MakeButton(QWidget* parent, const char* icon, const QString& tooltip, bool checkable)
-{
-    auto* button = new GUI::CPushButton(parent, false);
-    button->setFixedSize(22, 22);
-    button->setFlat(true);
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
-    button->setCheckable(checkable);
-    button->setToolTip(RawModuleTooltip(tooltip));
-    return button;
-}
-
-QWidget* MakeGap(QWidget* parent, int width)
-{
-    auto* gap = new QWidget(parent);
-    gap->setFixedSize(width, 0);
-    return gap;
-}
 } // namespace
 
 CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* pPanel, int iGroup,
@@ -46,14 +27,15 @@ CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* pPanel, int iGr
     layout->setSpacing(0);
 
     layout->addWidget(new QLabel(tr("Farbe"), this), 1, Qt::AlignLeft);
-    m_pPipetteButton = MakeButton(this, "Pipette", tr("tooltip Raw Adjust Window Weißabgleich Farbe Pipette"), true);
+    m_pPipetteButton = MakeButton("Pipette", tr("tooltip Raw Adjust Window Weißabgleich Farbe Pipette"), true, 22, 22);
     layout->addWidget(m_pPipetteButton, 0, Qt::AlignRight);
     connect(m_pPipetteButton, &QPushButton::toggled, this, &CRawModuleColorPicker::OnPickColor);
-    layout->addWidget(MakeGap(this, 22), 0, Qt::AlignRight);
-    m_pResetButton = MakeButton(this, "Reset", tr("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"), false);
+    layout->addWidget(MakeGap(22), 0, Qt::AlignRight);
+    m_pResetButton =
+        MakeButton("Reset", tr("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"), false, 22, 22);
     layout->addWidget(m_pResetButton, 0, Qt::AlignRight);
     connect(m_pResetButton, &QPushButton::clicked, this, &CRawModuleColorPicker::OnResetColor);
-    layout->addWidget(MakeGap(this, 10), 0, Qt::AlignRight);
+    layout->addWidget(MakeGap(10), 0, Qt::AlignRight);
     for (const EItem item : kChannels) {
         CRawModuleSpinBox* spin = m_pPanel ? m_pPanel->CreateSpinBox(item, iGroup) : nullptr;
         if (!spin)
@@ -61,7 +43,7 @@ CRawModuleColorPicker::CRawModuleColorPicker(CRawModuleControls* pPanel, int iGr
         layout->addWidget(spin, 0, Qt::AlignRight);
         connect(spin, &GUI::CSpinBoxExt::SigValueChanged, this, &CRawModuleColorPicker::OnControlUpdated);
     }
-    layout->addWidget(MakeGap(this, 5), 0, Qt::AlignRight);
+    layout->addWidget(MakeGap(5), 0, Qt::AlignRight);
 
     m_pColorField = new QLabel(this);
     m_pColorField->setFixedSize(20, 20);
@@ -121,11 +103,7 @@ void CRawModuleColorPicker::OnControlUpdated() { emit SigControlUpdate(); }
 
 void CRawModuleColorPicker::OnPickColor(bool bState)
 {
-    if (m_pPipetteButton->isChecked() != bState) {
-        const QSignalBlocker block(m_pPipetteButton);
-        m_pPipetteButton->setChecked(bState);
-    }
     // Only the user's toggle starts or stops a pick; relayed states only align the button.
-    if (sender() == m_pPipetteButton)
+    if (AlignPickButton(m_pPipetteButton, bState))
         emit SigPickColor(bState);
 }

@@ -1,6 +1,10 @@
 #include "rawmodulecontrol.h"
 
+#include "GUI_PushButton.h"
 #include "rawmodulecontrols.h"
+
+#include <QIcon>
+#include <QSignalBlocker>
 
 int CRawModuleControlBase::g_iId = 0;
 
@@ -51,4 +55,33 @@ CRawModuleCustomControl::CRawModuleCustomControl(CRawModuleControls* pPanel, int
                                                  const SRawModuleCustomControlDesc& desc)
     : CRawModuleControl(iGroup, desc, pPanel)
 {
+}
+
+GUI::CPushButton* CRawModuleCustomControl::MakeButton(const char* pcIcon, const QString& strTooltip, bool bCheckable,
+                                                      int iWidth, int iHeight)
+{
+    auto* button = new GUI::CPushButton(this, false);
+    button->setFixedSize(iWidth, iHeight);
+    button->setFlat(true);
+    button->setIcon(QIcon::fromTheme(QString::fromLatin1(pcIcon), QIcon()));
+    button->setCheckable(bCheckable);
+    button->setChecked(false);
+    button->setToolTip(RawModuleTooltip(strTooltip));
+    return button;
+}
+
+QWidget* CRawModuleCustomControl::MakeGap(int iWidth)
+{
+    auto* gap = new QWidget(this);
+    gap->setFixedSize(iWidth, 0);
+    return gap;
+}
+
+bool CRawModuleCustomControl::AlignPickButton(QAbstractButton* pButton, bool bState)
+{
+    if (pButton->isChecked() != bState) {
+        const QSignalBlocker block(pButton);
+        pButton->setChecked(bState);
+    }
+    return sender() == pButton;
 }

@@ -15,6 +15,11 @@
 #include <utility>
 
 class CRawModuleControls;
+class QAbstractButton;
+namespace GUI
+{
+class CPushButton;
+}
 
 // Tooltips of the panel: the translated key as a rich-text heading.
 inline QString RawModuleTooltip(const QString& text)
@@ -124,4 +129,14 @@ public:
     virtual void Init() = 0;
     // Follows the dialog's record (and the control's own state).
     virtual void Update() = 0;
+
+protected:
+    // A flat button of the pickers with a theme icon and a panel tooltip.
+    GUI::CPushButton* MakeButton(const char* pcIcon, const QString& strTooltip, bool bCheckable, int iWidth,
+                                 int iHeight);
+    // An empty widget of that width and no height.
+    QWidget* MakeGap(int iWidth);
+    // Brings a pick button in line with the picking state without a toggle
+    // report; true when the call came from the button itself (the user's click).
+    bool AlignPickButton(QAbstractButton* pButton, bool bState);
 };

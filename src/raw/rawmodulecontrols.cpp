@@ -158,46 +158,38 @@ void CRawModuleControls::AddToGroup(QWidget* pControl, int iGroup)
     m_vGroups[iGroup]->AddWidget(pControl, true, true);
 }
 
+template <typename C, typename Signal>
+bool CRawModuleControls::AddItem(C* pControl, int iGroup, CRawModuleControlSpacer*& pSpacer, int& iSpacerHeight,
+                                 Signal changed)
+{
+    if (!pControl)
+        return false;
+    ConnectControlWithSpacer(pControl, iGroup, pSpacer, iSpacerHeight);
+    AddToGroup(pControl, iGroup);
+    connect(pControl, changed, this, &CRawModuleControls::OnControlUpdated);
+    return true;
+}
+
+// A slider reports once the change is complete, not while its handle is dragged.
 bool CRawModuleControls::CreateSliderItem(const CRawModuleGroupData::SItem& item, int iGroup,
                                           CRawModuleControlSpacer*& pSpacer, int& iSpacerHeight)
 {
-    if (!IsGroupValid(iGroup))
-        return false;
-    CRawModuleSlider* slider = CreateSlider(item.eItem, iGroup);
-    if (!slider)
-        return false;
-    ConnectControlWithSpacer(slider, iGroup, pSpacer, iSpacerHeight);
-    AddToGroup(slider, iGroup);
-    connect(slider, &GUI::CSlider::SigControlFinished, this, &CRawModuleControls::OnControlUpdated);
-    return true;
+    return IsGroupValid(iGroup) &&
+           AddItem(CreateSlider(item.eItem, iGroup), iGroup, pSpacer, iSpacerHeight, &GUI::CSlider::SigControlFinished);
 }
 
 bool CRawModuleControls::CreateSpinBoxItem(const CRawModuleGroupData::SItem& item, int iGroup,
                                            CRawModuleControlSpacer*& pSpacer, int& iSpacerHeight)
 {
-    if (!IsGroupValid(iGroup))
-        return false;
-    CRawModuleSpinBox* spin = CreateSpinBox(item.eItem, iGroup);
-    if (!spin)
-        return false;
-    ConnectControlWithSpacer(spin, iGroup, pSpacer, iSpacerHeight);
-    AddToGroup(spin, iGroup);
-    connect(spin, &GUI::CSpinBoxExt::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
-    return true;
+    return IsGroupValid(iGroup) && AddItem(CreateSpinBox(item.eItem, iGroup), iGroup, pSpacer, iSpacerHeight,
+                                           &GUI::CSpinBoxExt::SigValueChanged);
 }
 
 bool CRawModuleControls::CreateCheckBoxItem(const CRawModuleGroupData::SItem& item, int iGroup,
                                             CRawModuleControlSpacer*& pSpacer, int& iSpacerHeight)
 {
-    if (!IsGroupValid(iGroup))
-        return false;
-    CRawModuleCheckBox* check = CreateCheckBox(item.eItem, iGroup);
-    if (!check)
-        return false;
-    ConnectControlWithSpacer(check, iGroup, pSpacer, iSpacerHeight);
-    AddToGroup(check, iGroup);
-    connect(check, &GUI::CCheckBox::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
-    return true;
+    return IsGroupValid(iGroup) && AddItem(CreateCheckBox(item.eItem, iGroup), iGroup, pSpacer, iSpacerHeight,
+                                           &GUI::CCheckBox::SigValueChanged);
 }
 
 bool CRawModuleControls::CreateCustomItem(const CRawModuleGroupData::SItem& item, int iGroup,

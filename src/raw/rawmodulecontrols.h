@@ -125,6 +125,8 @@ private:
                             int& iSpacerHeight);
     bool CreateCustomItem(const CRawModuleGroupData::SItem& item, int iGroup, CRawModuleControlSpacer*& pSpacer,
                           int& iSpacerHeight);
+    template <typename C, typename Signal>
+    bool AddItem(C* pControl, int iGroup, CRawModuleControlSpacer*& pSpacer, int& iSpacerHeight, Signal changed);
     CRawModuleControlSpacer* CreateSpacerItem(int iGroup, CRawModuleControlSpacer* pSpacer, int& iSpacerHeight);
     void ConnectControlWithSpacer(CRawModuleControlBase* pControl, int iGroup, CRawModuleControlSpacer*& pSpacer,
                                   int& iSpacerHeight);

@@ -4,7 +4,6 @@
 #include "GUI_Slider.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -18,12 +17,7 @@ CRawModuleGridControl::CRawModuleGridControl(CRawModuleControls* pPanel, int iGr
 
     auto* left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
-    m_pEnableButton = new GUI::CPushButton(this, false);
-    m_pEnableButton->setFixedSize(30, 60);
-    m_pEnableButton->setIcon(QIcon::fromTheme(QStringLiteral("RAWadjust_grid"), QIcon()));
-    m_pEnableButton->setCheckable(true);
-    m_pEnableButton->setChecked(false);
-    m_pEnableButton->setToolTip(RawModuleTooltip(tr("tooltip Raw Adjust Window Grid")));
+    m_pEnableButton = MakeButton("RAWadjust_grid", tr("tooltip Raw Adjust Window Grid"), true, 30, 60);
     left->addWidget(m_pEnableButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_pEnableButton, &QPushButton::toggled, this, &CRawModuleGridControl::OnGridEnable);
     layout->addLayout(left);
@@ -33,9 +27,7 @@ CRawModuleGridControl::CRawModuleGridControl(CRawModuleControls* pPanel, int iGr
     const auto makeRow = [&](const QString& title, const QString& tooltip) {
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 0, 0, 0);
-        auto* gap = new QWidget(this);
-        gap->setFixedSize(26, 0);
-        row->addWidget(gap, 0, Qt::AlignLeft);
+        row->addWidget(MakeGap(26), 0, Qt::AlignLeft);
         auto* slider = new GUI::CSlider(this, title, tr("-"), tr("+"));
         slider->SetStyleSheet(QStringLiteral("stop:0 #3f3f3f, stop:1 #dfdfdf"));
         slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);

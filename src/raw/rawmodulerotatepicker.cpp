@@ -5,7 +5,6 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -15,25 +14,6 @@ std::function<QRect()> CRawModuleRotatePicker::sm_fnScreenGeometry;
 
 namespace
 {
-GUI::CPushButton* MakeButton(QWidget* parent, const char* icon, const QString& tooltip)
-{
-    auto* button = new GUI::CPushButton(parent, false);
-    button->setFixedSize(22, 22);
-    button->setFlat(true);
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(icon), QIcon()));
-    button->setCheckable(true);
-    button->setChecked(false);
-    button->setToolTip(RawModuleTooltip(tooltip));
-    return button;
-}
-
-QWidget* MakeGap(QWidget* parent, int width)
-{
-    auto* gap = new QWidget(parent);
-    gap->setFixedSize(width, 0);
-    return gap;
-}
-
 QRect ScreenGeometry()
 {
     if (CRawModuleRotatePicker::sm_fnScreenGeometry)
@@ -51,18 +31,19 @@ CRawModuleRotatePicker::CRawModuleRotatePicker(CRawModuleControls* pPanel, int i
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_pHorizonButton = MakeButton(this, "RAWhorizon", tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker"));
+    m_pHorizonButton =
+        MakeButton("RAWhorizon", tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker"), true, 22, 22);
     layout->addWidget(m_pHorizonButton, 0, Qt::AlignLeft);
     connect(m_pHorizonButton, &QPushButton::toggled, this, &CRawModuleRotatePicker::OnPickRotate);
-    layout->addWidget(MakeGap(this, 15), 0, Qt::AlignLeft);
+    layout->addWidget(MakeGap(15), 0, Qt::AlignLeft);
     if (CRawModuleSlider* slider =
             m_pPanel ? m_pPanel->CreateSlider(CRawModuleGroupData::eITEM_DISTORTION_ROTATE, iGroup) : nullptr) {
         layout->addWidget(slider);
         connect(slider, &GUI::CSlider::SigValueChanged, this, &CRawModuleRotatePicker::OnControlUpdated);
     }
-    layout->addWidget(MakeGap(this, 15), 0, Qt::AlignRight);
-    m_pShowAngleButton =
-        MakeButton(this, "RAWShowAngle", tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle"));
+    layout->addWidget(MakeGap(15), 0, Qt::AlignRight);
+    m_pShowAngleButton = MakeButton(
+        "RAWShowAngle", tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle"), true, 22, 22);
     layout->addWidget(m_pShowAngleButton, 0, Qt::AlignRight);
     connect(m_pShowAngleButton, &QPushButton::toggled, this, &CRawModuleRotatePicker::OnRotateCircle);
 }
@@ -104,11 +85,6 @@ void CRawModuleRotatePicker::OnControlUpdated() { emit SigControlUpdate(); }
 
 void CRawModuleRotatePicker::OnPickRotate(bool bState)
 {
-    if (m_pHorizonButton->isChecked() != bState) {
-        const QSignalBlocker block(m_pHorizonButton);
-        m_pHorizonButton->setChecked(bState);
-    }
-    // Only the user's toggle starts or stops a pick; relayed states only align the button.
-    if (sender() == m_pHorizonButton)
+    if (AlignPickButton(m_pHorizonButton, bState))
         emit SigPickRotate(bState);
 }
