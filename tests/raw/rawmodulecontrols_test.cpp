@@ -359,3 +359,45 @@ TEST_F(RawModulePanel, GroupDefaultsResetOnlyTheAskedGroup)
     }
     EXPECT_EQ(m_iQuestions, 3);
 }
+
+TEST_F(RawModulePanel, SpacerEntriesLandAboveTheNextMadeControl)
+{
+    // Extra entries at the end of "Allgemein" (whose own spacer of 15 stands above item 90):
+    // a height survives an item without control, of two heights in a row the second counts,
+    // 0 makes no spacer (the control joins the run above), and a trailing height is dropped.
+    auto* groups = const_cast<CRawModuleGroupData*>(m_pDialog->GetGroupData());
+    const auto spacer = [](int h) { return G::SItem{G::eITEM_SPACER, h}; };
+    const auto item = [](int i) { return G::SItem{G::EItem(i), -1}; };
+    for (const G::SItem& e : {spacer(7), item(1000), item(G::eITEM_FX_FOG), spacer(3), spacer(12),
+                              item(G::eITEM_FX_AURA), spacer(0), item(G::eITEM_FX_HIGHLIGHTS), spacer(5)})
+        groups->AppendItem(9, e);
+
+    CaptureLog quiet;
+    m_bSeries = true;
+    m_iWidth = 4000;
+    m_iHeight = 3000;
+    CRawModuleControls panel(m_pDialog.get());
+    const auto idOf = [&](G::EItem e) {
+        for (const CRawModuleSlider* s : panel.GetSliders())
+            if (s->GetGroup() == 9 && s->GetDesc().eItem == e)
+                return s->GetId();
+        return -1;
+    };
+    std::vector<std::pair<int, std::vector<int>>> runs;
+    for (const CRawModuleControlSpacer* s : panel.GetControlSpacers())
+        if (s->GetGroup() == 9)
+            runs.push_back({s->height(), std::vector<int>(s->GetControls().begin(), s->GetControls().end())});
+    const int panorama = panel.GetCheckBoxes().back()->GetId();
+    const std::vector<std::pair<int, std::vector<int>>> expected = {
+        {15, {panorama}},
+        {7, {idOf(G::eITEM_FX_FOG)}},
+        {12, {idOf(G::eITEM_FX_AURA), idOf(G::eITEM_FX_HIGHLIGHTS)}},
+    };
+    EXPECT_EQ(runs, expected);
+
+    // Identifiers that name no control do not make a spacer unneeded.
+    CRawModuleControlSpacer* last = panel.GetControlSpacers().back();
+    last->AddControl(-99);
+    last->SetActive();
+    EXPECT_TRUE(last->IsActive());
+}
