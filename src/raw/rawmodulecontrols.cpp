@@ -55,12 +55,27 @@ template <typename L> auto FindIn(const L& list, EItem eItem) -> std::remove_cvr
     return nullptr;
 }
 
-template <typename L> CRawModuleControlBase* FindIdIn(const L& list, int iId)
+// The last steps of every factory: tooltip, list, and the item and value marked available.
+template <typename C, typename L> C* Register(C* control, L& list)
 {
-    for (auto* control : list)
-        if (control->GetId() == iId)
-            return control;
-    return nullptr;
+    control->setToolTip(RawModuleTooltip(control->GetDesc().strTooltip));
+    list.append(control);
+    CRawModuleContentManagement::sSetValueAvailable(control->GetDesc().eValue);
+    CRawModuleContentManagement::sSetItemAvailable(control->GetDesc().eItem);
+    return control;
+}
+
+// The first control of the lists, in their order, that matches.
+template <typename P, typename... L> CRawModuleControlBase* FindFirst(P matches, const L&... lists)
+{
+    CRawModuleControlBase* found = nullptr;
+    const auto search = [&](const auto& list) {
+        for (auto* c : list)
+            if (!found && matches(*c))
+                found = c;
+    };
+    (search(lists), ...);
+    return found;
 }
 } // namespace
 
@@ -297,11 +312,7 @@ CRawModuleSlider* CRawModuleControls::CreateSlider(EItem eItem, int iGroup)
     slider->SetNeutralValueEnabled(true);
     slider->SetNeutralValueFloat(desc->GetDefaultRel());
     slider->SetModifiedColor(ModifiedColor());
-    slider->setToolTip(RawModuleTooltip(desc->strTooltip));
-    m_vSliders.append(slider);
-    CRawModuleContentManagement::sSetValueAvailable(desc->eValue);
-    CRawModuleContentManagement::sSetItemAvailable(eItem);
-    return slider;
+    return Register(slider, m_vSliders);
 }
 
 CRawModuleSpinBox* CRawModuleControls::CreateSpinBox(EItem eItem, int iGroup)
@@ -319,11 +330,7 @@ CRawModuleSpinBox* CRawModuleControls::CreateSpinBox(EItem eItem, int iGroup)
     spin->SetStyleSheet(desc->strStyleSheet +
                         QStringLiteral("QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { "
                                        "width: 0px; height: 0px; }"));
-    spin->setToolTip(RawModuleTooltip(desc->strTooltip));
-    m_vSpinBoxes.append(spin);
-    CRawModuleContentManagement::sSetValueAvailable(desc->eValue);
-    CRawModuleContentManagement::sSetItemAvailable(eItem);
-    return spin;
+    return Register(spin, m_vSpinBoxes);
 }
 
 CRawModuleCheckBox* CRawModuleControls::CreateCheckBox(EItem eItem, int iGroup)
@@ -336,35 +343,21 @@ CRawModuleCheckBox* CRawModuleControls::CreateCheckBox(EItem eItem, int iGroup)
     check->SetNeutralValueEnabled(true);
     check->SetNeutralValue(desc->GetDefault());
     check->SetModifiedColor(ModifiedColor());
-    check->setToolTip(RawModuleTooltip(desc->strTooltip));
-    m_vCheckBoxes.append(check);
-    CRawModuleContentManagement::sSetValueAvailable(desc->eValue);
-    CRawModuleContentManagement::sSetItemAvailable(eItem);
-    return check;
+    return Register(check, m_vCheckBoxes);
 }
 
 // ---------------------------------------------------------------- look-ups
 
 CRawModuleControlBase* CRawModuleControls::FindControlPrivate(EItem eItem) const
 {
-    if (CRawModuleControlBase* c = FindIn(m_vSliders, eItem))
-        return c;
-    if (CRawModuleControlBase* c = FindIn(m_vSpinBoxes, eItem))
-        return c;
-    if (CRawModuleControlBase* c = FindIn(m_vCheckBoxes, eItem))
-        return c;
-    return FindIn(m_vCustomControls, eItem);
+    return FindFirst([eItem](const auto& c) { return c.GetDesc().eItem == eItem; }, m_vSliders, m_vSpinBoxes,
+                     m_vCheckBoxes, m_vCustomControls);
 }
 
 CRawModuleControlBase* CRawModuleControls::FindControlPrivate(int iId) const
 {
-    if (CRawModuleControlBase* c = FindIdIn(m_vSliders, iId))
-        return c;
-    if (CRawModuleControlBase* c = FindIdIn(m_vSpinBoxes, iId))
-        return c;
-    if (CRawModuleControlBase* c = FindIdIn(m_vCheckBoxes, iId))
-        return c;
-    return FindIdIn(m_vCustomControls, iId);
+    return FindFirst([iId](const auto& c) { return c.GetId() == iId; }, m_vSliders, m_vSpinBoxes, m_vCheckBoxes,
+                     m_vCustomControls);
 }
 
 CRawModuleSlider* CRawModuleControls::FindSlider(EItem eItem) const { return FindIn(m_vSliders, eItem); }
