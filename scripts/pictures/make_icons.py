@@ -261,6 +261,21 @@ def raw_development():
 
 
 
+def raw_horizon():
+    """The horizon pipette: a tilted horizon with its two picked ends over the level line."""
+    return svg22('<path d="M2 14h18" stroke="%s" stroke-width="1" stroke-dasharray="2 2"/>'
+                 '<path d="M4 15L18 8" stroke="%s" stroke-width="1.5"/>'
+                 '<circle cx="4" cy="15" r="2" fill="%s"/><circle cx="18" cy="8" r="2" fill="%s"/>'
+                 % (DIM, FG, ACCENT, ACCENT))
+
+
+def raw_show_angle():
+    """The valid rotation span: two rays with the arc between them."""
+    return svg22('<path d="M3 18h16M3 18L17 8" fill="none" stroke="%s" stroke-width="1.5"/>'
+                 '<path d="M13 18a10 10 0 0 0 -1.9 -5.9" fill="none" stroke="%s" stroke-width="2"/>'
+                 % (FG, ACCENT))
+
+
 def image_type(motif):
     """The picture types of the load options: a small framed motif."""
     frame = '<rect x="2.5" y="3.5" width="17" height="15" rx="1.5" fill="#31363b" stroke="%s"/>\n' % FG
@@ -643,6 +658,11 @@ def theme():
         'rawdevelopment': raw_development(),
         **{name: image_type(motif) for name, motif in IMAGE_TYPES.items()},
         'RawFormatWindow': bake(breeze('actions/document-properties')),
+        # The RAW adjustment panel
+        'RAWToDefault': bake(breeze('actions/document-revert')),
+        'RAWadjust_grid': bake(breeze('actions/grid-rectangular')),
+        'RAWhorizon': raw_horizon(),
+        'RAWShowAngle': raw_show_angle(),
         'properties': bake(breeze('actions/configure')),
         'GlobalReset': bake(breeze('actions/edit-reset')),
         'GlobalReset_Interface': badge('actions/edit-reset', 'I'),

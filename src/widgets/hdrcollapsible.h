@@ -33,6 +33,7 @@ public:
     ~HDRCollapsible() override;
 
     bool IsOpened() const { return m_bOpened; }
+    bool IsModified() const { return m_bModified; }
     void SetHeader(const QString& text);
     // The tip shows only over the title, not over the whole group.
     void TransferTooltipToTitle();

@@ -7,6 +7,7 @@
 #include "GUI_Functions.h"
 
 #include "capturelog.h"
+#include "rawmodulestatus.h"
 
 #include <gtest/gtest.h>
 
@@ -97,16 +98,6 @@ std::string createAndActivate(const G& groups, const CRawModuleValueContainer& v
     return log.Text();
 }
 
-std::string statusLines(int items, int activeItems, int floats, int activeFloats, int groups)
-{
-    const std::string p = "CRawModuleContentManagement() -> ";
-    const auto n = [](int v) { return std::to_string(v); };
-    return p + "Available items: " + n(items) + "/91\n" + p + "Active items: " + n(activeItems) + "/" + n(items) +
-           "\n" + p + "Available float-values: " + n(floats) + "/86\n" + p + "Active float-values: " + n(activeFloats) +
-           "/" + n(floats) + "\n" + p + "Available bool-values: 2/2\n" + p + "Active bool-values: 2/2\n" + p +
-           "Available groups: 10/10\n" + p + "Active groups: " + n(groups) + "/10\n";
-}
-
 } // namespace
 
 TEST_F(RawModuleTables, GroupTable)
@@ -190,13 +181,13 @@ TEST_F(RawModuleTables, ActivationFollowsThePictureSize)
     CRawModuleValueContainer values(nullptr);
 
     // Only the five sliders with minimum size 500 are off at 400 x 300.
-    EXPECT_EQ(createAndActivate(groups, values, 400, 300), statusLines(91, 86, 86, 81, 10));
+    EXPECT_EQ(createAndActivate(groups, values, 400, 300), RawModuleStatusLines(91, 86, 86, 81, 10));
     EXPECT_FALSE(M::sIsItemActive(G::eITEM_DETAIL_CLARITY));
     EXPECT_TRUE(M::sIsItemActive(G::eITEM_DENOISE_COLORCLOUDS));
     EXPECT_TRUE(M::sIsGroupActive(4));
 
     // A shorter side of 45 also turns off the sizes 50 and 250: group "Detail" goes.
-    EXPECT_EQ(createAndActivate(groups, values, 600, 45), statusLines(91, 76, 86, 71, 9));
+    EXPECT_EQ(createAndActivate(groups, values, 600, 45), RawModuleStatusLines(91, 76, 86, 71, 9));
     EXPECT_FALSE(M::sIsGroupActive(4));
     EXPECT_FALSE(M::sIsValueActive(D::eDETAIL_MICRODETAIL));
     EXPECT_TRUE(M::sIsValueActive(D::eDENOISE_QUALITY));
