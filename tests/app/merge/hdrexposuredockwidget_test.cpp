@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -153,7 +154,7 @@ private slots:
         QTest::addColumn<bool>("keepChecked");
         QTest::addColumn<bool>("clickLocked");
         QTest::addColumn<bool>("startChecked");
-        QTest::addColumn<int>("signals");
+        QTest::addColumn<int>("emitted");
         QTest::addColumn<bool>("endChecked");
         QTest::newRow("plain toggles on") << true << false << false << false << 1 << true;
         QTest::newRow("plain toggles off") << true << false << false << true << 1 << false;
@@ -168,7 +169,7 @@ private slots:
         QFETCH(bool, keepChecked);
         QFETCH(bool, clickLocked);
         QFETCH(bool, startChecked);
-        QFETCH(int, signals);
+        QFETCH(int, emitted);
         QFETCH(bool, endChecked);
         HDRExposureLabel label;
         QCOMPARE(label.size(), QSize(104, 60));
@@ -179,7 +180,7 @@ private slots:
         const QString look = label.styleSheet();
         QSignalSpy clicked(&label, &HDRExposureLabel::clicked);
         QTest::mouseClick(&label, Qt::LeftButton);
-        QCOMPARE(clicked.count(), signals);
+        QCOMPARE(clicked.count(), emitted);
         QCOMPARE(label.m_bChecked, endChecked);
         if (!checkable || clickLocked)
             QCOMPARE(label.styleSheet(), look);

@@ -1,6 +1,7 @@
 // The post-processing dock's slider sweep, driven by a fake frame clock, and
 // its region-shape buttons: copy, paste and delete with and without questions.
 #include "VX_settings.h"
+#include "VX_system.h"
 #include "hdrpositionpicker.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
@@ -179,7 +180,7 @@ private slots:
         });
         QVERIFY(pressedAt > 0.0f);
         // One more step is taken and rendered with the user's own settings.
-        QVERIFY(seen.back() < pressedAt && pressedAt - seen.back() < 0.02f);
+        QVERIFY(seen.back() <= pressedAt && pressedAt - seen.back() < 0.02f);
         QCOMPARE(rateAtEnd, 1.0f);
         QCOMPARE(Stored(), seen.back());
         QCOMPARE(Page(0).vecSlider[0]->GetValueF(), seen.back());

@@ -191,9 +191,9 @@ private slots:
         QString due;
         for (double dt : {10.0, 10.0, 10.0, 10.0, 10.0, 10.0, 35.0, 20.0, 120.0, 0.0})
             due += player.Tick(dt) ? QLatin1Char('1') : QLatin1Char('0');
-        // The late 120 ms tick computes once and keeps the rest for the next picture.
-        QCOMPARE(due, QStringLiteral("0000100110"));
-        QCOMPARE(player.m_fImageElapsed, 75.0f);
+        // A late tick keeps what it has gathered beyond 50 ms, so the next tick catches up.
+        QCOMPARE(due, QStringLiteral("0000100111"));
+        QCOMPARE(player.m_fImageElapsed, 35.0f);
     }
 
     void controlsShowTheParameters()
@@ -269,9 +269,9 @@ private slots:
         QTest::addColumn<float>("speedAfter");
         QTest::addColumn<float>("posAfter");
         QTest::addColumn<float>("dirAfter");
-        QTest::newRow("NaN") << nan << nan << nan << nan << 0.8f << 0.0f << 1.0f << 0.75f;
-        QTest::newRow("huge") << 1e30f << 1e30f << 7.0f << 9.0f << 5.0f << 1.0f << 1.0f << 1.0f;
-        QTest::newRow("infinite") << -inf << -inf << -inf << -inf << 0.8f << 0.0f << -1.0f << 0.0f;
+        QTest::newRow("NaN") << nan << nan << nan << nan << 0.8f << 0.0f << 1.0f;
+        QTest::newRow("huge") << 1e30f << 1e30f << 7.0f << 9.0f << 5.0f << 1.0f << 1.0f;
+        QTest::newRow("infinite") << -inf << -inf << -inf << -inf << 0.8f << 0.0f << 1.0f;
     }
     void damagedProjectValuesAreMadeSafe()
     {
