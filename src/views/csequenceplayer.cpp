@@ -44,6 +44,28 @@ template <typename T> T Clamp(T v, T lo, T hi) { return v < lo ? lo : (v > hi ? 
 float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 
 QSpacerItem* ExpandingSpacer() { return new QSpacerItem(0, 34, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); }
+
+// The framed rows above and below the picture: full width, their own height.
+QHBoxLayout* RowLayout(QFrame* frame)
+{
+    frame->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    auto* layout = new QHBoxLayout(frame);
+    GUI::AdjustLayout(layout);
+    return layout;
+}
+
+// Border and picture of a player label; false when it has no picture to show.
+bool PaintPicture(GUI::CBaseLabel& label, QPainter& painter, QRectF const& rect)
+{
+    const QPixmap shown = label.pixmap();
+    if (!GUI::IsPixmapValid(&shown))
+        return false;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    label.DrawBorder(painter);
+    if (rect.width() > 0.0 && rect.height() > 0.0)
+        painter.drawPixmap(rect.toRect(), shown);
+    return true;
+}
 } // namespace
 
 // ---------------------------------------------------------------- play parameters
@@ -249,17 +271,10 @@ void CSequenceImageLabel::Update()
 
 void CSequenceImageLabel::paintEvent(QPaintEvent*)
 {
-    const QPixmap shown = pixmap();
-    if (!GUI::IsPixmapValid(&shown))
-        return;
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    DrawBorder(painter);
-    if (m_DrawRect.width() > 0.0 && m_DrawRect.height() > 0.0) {
-        painter.drawPixmap(m_DrawRect.toRect(), shown);
-        if (m_bShowFileName)
-            DrawFileName(painter);
-    }
+    if (PaintPicture(*this, painter, m_DrawRect) && m_bShowFileName && m_DrawRect.width() > 0.0 &&
+        m_DrawRect.height() > 0.0)
+        DrawFileName(painter);
 }
 
 void CSequenceImageLabel::DrawFileName(QPainter& painter)
@@ -349,15 +364,9 @@ void CSequenceTimelineLabel::Update()
 
 void CSequenceTimelineLabel::paintEvent(QPaintEvent*)
 {
-    const QPixmap shown = pixmap();
-    if (!GUI::IsPixmapValid(&shown))
-        return;
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    DrawBorder(painter);
-    if (m_DrawRect.width() > 0.0 && m_DrawRect.height() > 0.0)
-        painter.drawPixmap(m_DrawRect.toRect(), shown);
-    DrawTimePos(painter);
+    if (PaintPicture(*this, painter, m_DrawRect))
+        DrawTimePos(painter);
 }
 
 void CSequenceTimelineLabel::DrawTimePos(QPainter& painter)
@@ -438,10 +447,7 @@ void CSequenceTimelineLabel::OnUpdateTimeline()
 
 CSePlTopControls::CSePlTopControls(CSequencePlayer* player) : GUI::CGlobalSectionFrame(player), m_pPlayer(player)
 {
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(this);
-    GUI::AdjustLayout(layout);
-    CreateControls(layout);
+    CreateControls(RowLayout(this));
 }
 
 void CSePlTopControls::CreateControls(QHBoxLayout* layout)
@@ -494,10 +500,7 @@ void CSePlTopControls::OnWeightBlendUpdated()
 
 CSePlBottomControls::CSePlBottomControls(CSequencePlayer* player) : GUI::CGlobalSectionFrame(player), m_pPlayer(player)
 {
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(this);
-    GUI::AdjustLayout(layout);
-    CreateControls(layout);
+    CreateControls(RowLayout(this));
 }
 
 void CSePlBottomControls::CreateControls(QHBoxLayout* layout)
