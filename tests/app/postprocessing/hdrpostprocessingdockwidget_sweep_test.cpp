@@ -6,6 +6,7 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrslider.h"
 #include "modalhelpers.h"
+#include "options.h"
 #include "postprocessing.h"
 #include "testregistry.h"
 
@@ -193,6 +194,27 @@ private slots:
         QCOMPARE(Sweep(), 0);
         QCOMPARE(Stored(), 0.3f);
         QCOMPARE(VX_UI_GetKernelSampleRate(), 1.0f);
+    }
+
+    void declinedPreviewModeQuestionChangesNothing()
+    {
+        Select(0, true);
+        COptions* options = COptions::getInstance();
+        const bool preview = options->m_bPreviewMode;
+        options->m_bPreviewMode = false;
+        const auto restore = qScopeGuard([&] { options->m_bPreviewMode = preview; });
+        QString title;
+        const QPointer<QTimer> poll = OnModal([&](QWidget* box) {
+            title = box->windowTitle();
+            if (QPushButton* no = ButtonWithText(box, QStringLiteral("Nein")))
+                no->click();
+        });
+        QCOMPARE(Sweep(), 0);
+        StopPoll(poll);
+        QCOMPARE(title, HDRPostProcessingDockWidget::tr("Titel Echtzeit-Wiedergabe"));
+        QCOMPARE(VX_UI_GetKernelSampleRate(), 1.0f);
+        QCOMPARE(VX_UI_GetAnimMode(), 0);
+        QCOMPARE(Stored(), 0.3f);
     }
 
     void foreignSenderSweepsNothing()
