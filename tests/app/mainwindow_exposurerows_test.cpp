@@ -118,6 +118,20 @@ private slots:
         QVERIFY(w().GetMergeRunCount() > merges);
     }
 
+    void deletingARowRemovesItsExposure()
+    {
+        dock().AutoSelectWeightColors();
+        HDRExposureGroupBox* row = dock().m_pExposureGroupBoxes[2];
+        QVERIFY(!row->m_pExposure->m_bMaster);
+        const QString kept = Names(*w().m_pExposureSeries).section(QLatin1Char(','), 0, 1);
+        row->deleteClicked();
+        QCOMPARE(Names(*w().m_pExposureSeries), kept);
+        QVERIFY(row->isHidden() && !row->m_pExposure);
+        // The colours are handed out again by the user; none points at the removed exposure.
+        for (int c = 0; c < 3; ++c)
+            QVERIFY(!dock().GetExposureByWeightColor(c));
+    }
+
     void playerComputesPictureAndStrip()
     {
         CSequencePlayer* player = w().m_pSequencePlayer;
