@@ -3,6 +3,7 @@
 #include "VX_system.h"
 #include "VX_zoom.h"
 #include "hdrdialogs.h"
+#include "hdrexposurelabel.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
@@ -43,42 +44,6 @@ int indexOfSender(const QVector<QPushButton*>& buttons, QObject* sender)
     return -1;
 }
 } // namespace
-
-// ---------------------------------------------------------------- thumbnail
-
-HDRTimelineThumbnail::HDRTimelineThumbnail(QWidget* parent) : QLabel(parent) {}
-
-void HDRTimelineThumbnail::SetChecked(bool checked)
-{
-    if (m_bChecked == checked)
-        return;
-    m_bChecked = checked;
-    update();
-}
-
-void HDRTimelineThumbnail::mousePressEvent(QMouseEvent* event)
-{
-    if (m_bIgnoreMouse) {
-        event->ignore();
-        return;
-    }
-    if (!m_bKeepCheckedOnClick || !m_bChecked)
-        SetChecked(!m_bChecked);
-    emit clicked();
-}
-
-void HDRTimelineThumbnail::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    if (!m_bChecked || m_iBorderWidth <= 0)
-        return;
-    QPainter painter(this);
-    QPen pen(palette().color(QPalette::Highlight));
-    pen.setWidth(m_iBorderWidth);
-    painter.setPen(pen);
-    const int half = m_iBorderWidth / 2;
-    painter.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
-}
 
 // ---------------------------------------------------------------- dock
 
@@ -160,7 +125,7 @@ void HDRTimelineDockWidget::AddItem(unsigned short* rgb48, int width, int height
     m_pEntryLayout->addWidget(box);
     m_vGroupBoxes.push_back(box);
 
-    auto* label = new HDRTimelineThumbnail(this);
+    auto* label = new HDRExposureLabel(this);
     entryLayout->addWidget(label);
     label->setFixedSize(160, 120);
     label->setScaledContents(true);
@@ -175,8 +140,8 @@ void HDRTimelineDockWidget::AddItem(unsigned short* rgb48, int width, int height
         HDRPixmapCreator creator(&image);
         label->setPixmap(creator.m_Pixmap);
         label->m_iBorderWidth = 2;
-        label->m_bKeepCheckedOnClick = true;
-        label->m_bIgnoreMouse = true;
+        label->m_bKeepChecked = true;
+        label->m_bClickLocked = true;
         tooltip = GetTooltipString(index, text);
         label->setToolTip(tooltip);
     }
@@ -359,7 +324,7 @@ void HDRTimelineDockWidget::SetAllTooltips()
 
 void HDRTimelineDockWidget::SetAllUnselected()
 {
-    for (HDRTimelineThumbnail* label : std::as_const(m_vLabels))
+    for (HDRExposureLabel* label : std::as_const(m_vLabels))
         if (label)
             label->SetChecked(false);
 }

@@ -7,37 +7,12 @@
 #include <QString>
 #include <QVector>
 
+class HDRExposureLabel;
 class QGroupBox;
 class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
 class QWidget;
-
-// Thumbnail of a timeline entry: a picture label with a check mark drawn as a
-// frame. Clicks are ignored while m_bIgnoreMouse is set.
-class HDRTimelineThumbnail : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit HDRTimelineThumbnail(QWidget* parent);
-
-    void SetChecked(bool checked);
-    bool IsChecked() const { return m_bChecked; }
-
-    int m_iBorderWidth = 1;
-    bool m_bKeepCheckedOnClick = false;
-    bool m_bIgnoreMouse = false;
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool m_bChecked = false;
-};
 
 class HDRTimelineDockWidget : public QDockWidget
 {
@@ -80,7 +55,7 @@ public:
     QHBoxLayout* m_pEntryLayout = nullptr;
     QWidget* m_pEntryWidget = nullptr;
     QScrollArea* m_pScrollArea = nullptr;
-    QVector<HDRTimelineThumbnail*> m_vLabels;
+    QVector<HDRExposureLabel*> m_vLabels;
     QVector<QString> m_vTexts;
     QVector<QPushButton*> m_vLoadButtons;
     QVector<QPushButton*> m_vNoteButtons;

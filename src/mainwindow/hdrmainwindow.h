@@ -37,6 +37,7 @@ class CComboBox;
 struct SCropData;
 
 class CExposure;
+class QSettings;
 class CExposureSeries;
 class CPostProcessing;
 class FileDownloader;
@@ -523,6 +524,19 @@ public slots:
     // Slots whose work belongs to the weight painting, series edits, crop and
     // tool windows; the frame connects them.
     void weightColorSelected(bool bStartPaintMode = true);
+    // The exposure dock's rows (hdrmainwindow_exposurerows.cpp).
+    void activateExposure(CExposure* pExposure, bool bActive);
+    void syntheticExposure(CExposure* pExposure);
+    void deleteExposure(CExposure* pExposure);
+    void displayExposureColour(CExposure* pExposure);
+    void displayExposureWeightmap(CExposure* pExposure);
+    void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
+    void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
+    void ClearAllSelectedExposureDockStates();
+    void MergeIfSeriesChanged();
+    // The sequence player's play parameters in a project (hdrmainwindow_sequenceplayer.cpp).
+    void WriteSequencePlayerKeys(QSettings& project) const;
+    void ReadSequencePlayerKeys(QSettings& project);
     void exifDockClosed();
     void histogramDockClosed();
     void infoDockClosed();

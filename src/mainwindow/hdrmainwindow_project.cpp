@@ -264,6 +264,7 @@ void HDRMainWindow::saveProjectFile()
         project.setValue(QStringLiteral("SaveMode"), 8);
         project.setValue(QStringLiteral("IsActualProjectUndo"), m_bIsActualProjectUndo);
 
+        WriteSequencePlayerKeys(project);
         if (!saveParticipants(project, stagedData))
             failed = path;
         if (failed.isEmpty()) {
@@ -377,6 +378,7 @@ void HDRMainWindow::openProjectFile()
         HDRProgressThread::OpenCategory(kLoadCategory, false);
         HDRProgressThread::AddMessage(kLoadCategory, 0.001f);
         loadParticipants(project, names.dataFolder);
+        ReadSequencePlayerKeys(project);
         progress.Quit();
     }
     if (m_pHDROperatorDock) {
@@ -565,6 +567,10 @@ bool HDRMainWindow::resetProject()
     // The stencils belong to the project that ends here.
     if (m_pStencilPainter)
         m_pStencilPainter->Clear();
+    if (m_pSequencePlayer)
+        m_pSequencePlayer->Clear();
+    if (m_pExposureSeriesDock)
+        m_pExposureSeriesDock->ResetPresetToIndex(1);
     step("Reset SubWindows");
     m_pSaveProjectAct->setEnabled(false);
     m_pSaveProjectAsAct->setEnabled(false);

@@ -60,3 +60,15 @@ void HDRExposureLabel::leaveEvent(QEvent* event)
     emit left();
     QLabel::leaveEvent(event);
 }
+
+HDRExposureLabelWeightColor::HDRExposureLabelWeightColor(QWidget* parent, Qt::WindowFlags flags)
+    : HDRExposureLabel(parent, flags)
+{
+    setFixedWidth(24);
+}
+
+void HDRExposureLabelWeightColor::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    emit clicked();
+}

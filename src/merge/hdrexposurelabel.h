@@ -37,3 +37,14 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 };
+
+// The weight-colour swatch of an exposure row: reports presses, never toggles.
+class HDRExposureLabelWeightColor : public HDRExposureLabel
+{
+    Q_OBJECT
+public:
+    explicit HDRExposureLabelWeightColor(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};

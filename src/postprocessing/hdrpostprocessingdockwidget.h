@@ -226,6 +226,18 @@ public slots:
     void deactivateAllFiltersClicked();
     void optimizeAllInActiveButtonClicked();
 
+    // ---- Slider sweep and region-shape buttons (hdrpostprocessingdockwidget_sweep.cpp)
+    void sliderButtonPressed();
+    void geometryButtonPressed();
+
+public:
+    // Milliseconds of the sweep's frame clock; tests put a fake clock in.
+    static double (*sm_pfnSweepClock)();
+    // Sweeps slider k of the selected operator's page once; false when the page has no such slider.
+    bool SweepSlider(int k);
+    // Refreshes the stack list's layer icons after the region shapes changed.
+    void UpdateLayerIcons();
+
 signals:
     void updateCurrentPostProcessing();
 

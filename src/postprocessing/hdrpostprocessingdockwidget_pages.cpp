@@ -236,6 +236,7 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
             button->setVisible(shown);
             row->addWidget(button, 0, b.align);
             b.member->append(button);
+            connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::geometryButtonPressed);
         }
         set.vecGeometryPasteButton.last()->setEnabled(false);
         hasParameters = hasParameters || shown;
@@ -271,6 +272,7 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
             button->setFixedSize(14, 18);
             button->setVisible(shown);
             row->addWidget(button);
+            connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::sliderButtonPressed);
         }
         set.vecSliderButton.append(button);
         const int grating = std::max(Int(a, "grating"), 0);

@@ -69,6 +69,8 @@ public:
     void SetToCenterValue();
 
     void SetName(QString name);
+    QString Name() const { return m_sName; }
+    QString Unit() const { return m_sUnit; }
     void SetValueWidth(int width);
     void SetValueVisible(bool visible);
     void SetMidAreaVisible(bool visible);

@@ -4,6 +4,7 @@
 #include "cstencilpainter.h"
 #include "documents_helpers.h"
 #include "exposureseries.h"
+#include "hdrexposurelabel.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
@@ -383,7 +384,7 @@ private slots:
         QCOMPARE(w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight, 0.5f);
         QCOMPARE(w().m_iUndoLevel, 1);
         QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 2);
-        QVERIFY(w().m_pTimelineDock->m_vLabels[0]->IsChecked());
+        QVERIFY(w().m_pTimelineDock->m_vLabels[0]->m_bChecked);
         QCOMPARE(w().GetProjectPath(), m_project);
 
         // "Undopunkt holen" takes the newest point back and discards it.
@@ -563,9 +564,9 @@ private slots:
         QVERIFY(dock.windowTitle().startsWith(QStringLiteral("Timeline Window - 2 Undo-Einträge")));
         QVERIFY(dock.windowTitle().contains(QStringLiteral(" GB ")));
         // The newest entry is the selected one; clicks on a thumbnail change nothing.
-        QVERIFY(dock.m_vLabels[1]->IsChecked() && !dock.m_vLabels[0]->IsChecked());
+        QVERIFY(dock.m_vLabels[1]->m_bChecked && !dock.m_vLabels[0]->m_bChecked);
         QTest::mouseClick(dock.m_vLabels[0], Qt::LeftButton);
-        QVERIFY(dock.m_vLabels[1]->IsChecked() && !dock.m_vLabels[0]->IsChecked());
+        QVERIFY(dock.m_vLabels[1]->m_bChecked && !dock.m_vLabels[0]->m_bChecked);
         // A point with only "undo.jpg" shows that picture.
         QVERIFY(dock.m_vTooltips[1].contains(QStringLiteral("temp1/undo.jpg")));
         QVERIFY(dock.m_vTooltips[0].contains(QStringLiteral("temp0/undo.png")));

@@ -199,6 +199,9 @@ private slots:
         for (const QString& l : log.split(QLatin1Char('\n')))
             if (const auto m = line.match(l); m.hasMatch())
                 timing << m.captured(1);
+        // The exposure dock, built in the same start-up, times its own steps.
+        for (const char* other : {"HDRWeightPresets", "HDRGroupBoxes", "spacerItem"})
+            timing.removeAll(QString::fromLatin1(other));
         QStringList expected;
         for (const char* s : steps)
             expected << QString::fromLatin1(s);
