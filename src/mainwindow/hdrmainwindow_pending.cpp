@@ -4,7 +4,6 @@
 #include "pendingslot.h"
 
 void HDRMainWindow::sequencePlayer() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::panoramaView() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::OnCompareWindowAct() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::showExifClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::editExposureLatitude() { ZO_PENDING_SLOT(); }
