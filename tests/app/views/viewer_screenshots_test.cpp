@@ -145,16 +145,16 @@ private slots:
         touch.close();
         for (int n = 1; n <= 10; ++n) {
             const QString entry = folder + HDRHistory::EntryFileName(n);
-            QVERIFY(HDRHistory::WriteIni(entry, {{QStringLiteral("IsProject"), false},
-                                                 {QStringLiteral("ProductFamily"), 10},
-                                                 {QStringLiteral("Images"), 1},
-                                                 {QStringLiteral("ImagePath_00000"), file},
-                                                 {QStringLiteral("Width"), w},
-                                                 {QStringLiteral("Height"), h},
-                                                 {QStringLiteral("CameraData"), QStringLiteral("Testkamera 24 mm")},
-                                                 {QStringLiteral("Date"), QStringLiteral("15.12.2026")},
-                                                 {QStringLiteral("Time"), QStringLiteral("07:%1").arg(n, 2, 10,
-                                                                                                      QLatin1Char('0'))}}));
+            QVERIFY(HDRHistory::WriteIni(
+                entry, {{QStringLiteral("IsProject"), false},
+                        {QStringLiteral("ProductFamily"), 10},
+                        {QStringLiteral("Images"), 1},
+                        {QStringLiteral("ImagePath_00000"), file},
+                        {QStringLiteral("Width"), w},
+                        {QStringLiteral("Height"), h},
+                        {QStringLiteral("CameraData"), QStringLiteral("Testkamera 24 mm")},
+                        {QStringLiteral("Date"), QStringLiteral("15.12.2026")},
+                        {QStringLiteral("Time"), QStringLiteral("07:%1").arg(n, 2, 10, QLatin1Char('0'))}}));
             // Each thumbnail a different part of the picture.
             const QImage part = picture.copy(QRect(n * w / 22, (n % 3) * h / 8, w / 2, h / 2)).scaled(240, 160);
             QVERIFY(part.save(HDRHistoryView::ThumbnailPath(entry)));
@@ -201,7 +201,8 @@ private slots:
             if (!view->isVisible() || ++ticks < 30)
                 return;
             shooter.stop();
-            saved = view->m_iFramesRendered > 1 && view->grab().save(m_sFolder + QStringLiteral("/panorama_viewer.png"));
+            saved =
+                view->m_iFramesRendered > 1 && view->grab().save(m_sFolder + QStringLiteral("/panorama_viewer.png"));
             view->m_pExitButton->click();
         });
         shooter.start(50);
