@@ -108,18 +108,22 @@ void CSuRe_Image::Exit()
     }
 }
 
-bool CSuRe_Image::WrapBuffer(Helper::CARGB32Buffer& buffer, QImage& picture, int w, int h)
+bool CSuRe_Image::WrapBuffer(Helper::CARGB32Buffer& buffer, QImage& picture, int w, int h, bool wrap)
 {
     // Sizes below a pixel never reach the buffer, which would refuse them with an exception.
     if (w < 1 || h < 1)
         return false;
+    // A picture uses its buffer's memory: drop it before the buffer moves.
+    if (buffer.GetCapacity() < size_t(w) * size_t(h))
+        picture = QImage();
     try {
         buffer.tCreate(Helper::CSize(QSize(w, h)));
     } catch (const std::exception&) {
         return false;
     }
-    picture = QImage(reinterpret_cast<uchar*>(buffer.GetData()), w, h, w * 4, QImage::Format_ARGB32);
-    return !picture.isNull();
+    if (wrap)
+        picture = QImage(reinterpret_cast<uchar*>(buffer.GetData()), w, h, w * 4, QImage::Format_ARGB32);
+    return !wrap || !picture.isNull();
 }
 
 // ---------------------------------------------------------------- the central step
@@ -302,7 +306,6 @@ bool CSuRe_Image::UpdateImage()
     const int PW = m_rPicture.width();
     const int divider = std::clamp((m_rView.left() + m_rView.right()) / 2 - m_rVisible.left(), 0, PW - 1);
     m_ViewRange = ViewRange(m_rPlacedPicture, false);
-    const int mode = DisplayMode();
     const int u = SideBySide() ? 2 : 1;
 
     const QRectF r = ViewRange(m_rPlacedPicture, true);
@@ -313,30 +316,30 @@ bool CSuRe_Image::UpdateImage()
         m_rMarker = QRect(m_rRadar.left() + ox, m_rRadar.top() + oy, mw, mh);
     }
 
-    Helper::CARGB32Buffer& buffer = m_MainViewBuffer;
-    const int w = m_rVisible.width(), h = m_rVisible.height();
-    if (w < 1 || h < 1)
+    return RenderBitmap(m_MainViewBuffer, m_MainView, m_rVisible.size(), divider,
+                        QRectF(u * m_ViewRange.x(), m_ViewRange.y(), u * m_ViewRange.width(), m_ViewRange.height()));
+}
+
+bool CSuRe_Image::RenderBitmap(Helper::CARGB32Buffer& buffer, QImage& picture, const QSize& size, int divider,
+                               const QRectF& range)
+{
+    // The old picture stays when anything fails: the view keeps showing it.
+    if (!m_pDialog || !WrapBuffer(buffer, picture, size.width(), size.height(), false))
         return false;
-    try {
-        buffer.tCreate(Helper::CSize(QSize(w, h)));
-    } catch (const std::exception&) {
-        return false;
-    }
     VX_SRCOMPARE_DATA& d = m_pDialog->Data();
     d.view = buffer.GetData();
-    d.view_width = w;
-    d.view_height = h;
+    d.view_width = size.width();
+    d.view_height = size.height();
     d.divider = divider;
-    d.view_top = float(m_ViewRange.y());
-    d.view_left = float(u * m_ViewRange.x());
-    d.view_bottom = float(m_ViewRange.y() + m_ViewRange.height());
-    d.view_right = float(u * (m_ViewRange.x() + m_ViewRange.width()));
-    d.compare_mode = mode;
+    d.view_top = float(range.y());
+    d.view_left = float(range.x());
+    d.view_bottom = float(range.y() + range.height());
+    d.view_right = float(range.x() + range.width());
+    d.compare_mode = DisplayMode();
     d.bilinear = Interpolation();
     if (VX_UI_CalcSRCompareViewBitmap(&d) != 0)
         return false;
-    m_MainView = QImage(reinterpret_cast<uchar*>(buffer.GetData()), w, h, w * 4, QImage::Format_ARGB32);
-    return true;
+    return WrapBuffer(buffer, picture, size.width(), size.height(), true);
 }
 
 bool CSuRe_Image::UpdateRadarImage()
@@ -355,14 +358,10 @@ bool CSuRe_Image::UpdateRadarImage()
     VX_MT_zoomPreviewPicture(result, scaled.data(), float(rw), float(rh), float(rw), float(W), float(H), 0.0f, 0.0f,
                              float(W), float(H));
     m_Radar = QImage();
-    try {
-        m_RadarBuffer.tCreate(Helper::CSize(QSize(rw, rh)));
-    } catch (const std::exception&) {
+    if (!WrapBuffer(m_RadarBuffer, m_Radar, rw, rh, false))
         return false;
-    }
     VX_UI_ConvertRGB48toARGB8888(rw, rh, scaled.data(), m_RadarBuffer.GetData());
-    m_Radar = QImage(reinterpret_cast<uchar*>(m_RadarBuffer.GetData()), rw, rh, rw * 4, QImage::Format_ARGB32);
-    return true;
+    return WrapBuffer(m_RadarBuffer, m_Radar, rw, rh, true);
 }
 
 bool CSuRe_Image::UpdateZoom(const QPoint& pos)
@@ -461,29 +460,9 @@ bool CSuRe_Image::UpdateZoom(const QPoint& pos)
 
 bool CSuRe_Image::UpdateZoomImage()
 {
-    if (!m_rZoomSize.isValid() || !m_rZoomPicture.isValid() || !m_pDialog)
+    if (!m_rZoomSize.isValid() || !m_rZoomPicture.isValid())
         return false;
-    const int w = m_rZoomPicture.width(), h = m_rZoomPicture.height();
-    try {
-        m_ZoomViewBuffer.tCreate(Helper::CSize(QSize(w, h)));
-    } catch (const std::exception&) {
-        return false;
-    }
-    VX_SRCOMPARE_DATA& d = m_pDialog->Data();
-    d.view = m_ZoomViewBuffer.GetData();
-    d.view_width = w;
-    d.view_height = h;
-    d.divider = m_iZoomDivider;
-    d.view_top = float(m_ZoomRange.y());
-    d.view_left = float(m_ZoomRange.x());
-    d.view_bottom = float(m_ZoomRange.y() + m_ZoomRange.height());
-    d.view_right = float(m_ZoomRange.x() + m_ZoomRange.width());
-    d.compare_mode = DisplayMode();
-    d.bilinear = Interpolation();
-    if (VX_UI_CalcSRCompareViewBitmap(&d) != 0)
-        return false;
-    m_ZoomView = QImage(reinterpret_cast<uchar*>(m_ZoomViewBuffer.GetData()), w, h, w * 4, QImage::Format_ARGB32);
-    return true;
+    return RenderBitmap(m_ZoomViewBuffer, m_ZoomView, m_rZoomPicture.size(), m_iZoomDivider, m_ZoomRange);
 }
 
 bool CSuRe_Image::CreateCheckerboard(const QRect& rect, int percent, Helper::CARGB32Buffer& buffer, QImage& picture)
@@ -491,7 +470,7 @@ bool CSuRe_Image::CreateCheckerboard(const QRect& rect, int percent, Helper::CAR
     if (!rect.isValid())
         return false;
     picture = QImage();
-    if (!WrapBuffer(buffer, picture, rect.width(), rect.height()))
+    if (!WrapBuffer(buffer, picture, rect.width(), rect.height(), true))
         return false;
     buffer.ClrData();
     const QColor background(QRgb(unsigned(VX_UI_GetCheckerBoardColor(percent - 10)) & 0xFFFFFFu));

@@ -96,7 +96,11 @@ private:
     int ResultHeight() const;
     // One picture's width in the current mode (half the picture rectangle side by side).
     int SinglePictureWidth() const;
-    bool WrapBuffer(Helper::CARGB32Buffer& buffer, QImage& picture, int w, int h);
+    // Grows the buffer to w x h; with wrap the picture then uses its memory.
+    bool WrapBuffer(Helper::CARGB32Buffer& buffer, QImage& picture, int w, int h, bool wrap);
+    // The engine's compare bitmap of the relative range into the buffer, wrapped on success.
+    bool RenderBitmap(Helper::CARGB32Buffer& buffer, QImage& picture, const QSize& size, int divider,
+                      const QRectF& range);
 
     CSRCompareWindow* m_pDialog;
     Helper::CARGB32Buffer m_MainCheckerboardBuffer, m_MainViewBuffer, m_RadarBuffer, m_ZoomViewBuffer,

@@ -9,6 +9,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
+#include "hdrviewerframe.h"
 
 #include <QDate>
 #include <QDir>
@@ -29,8 +30,6 @@
 
 namespace
 {
-QString Tooltip(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
-
 constexpr int kDaysBack[] = {0, 7, 30, 90, 365, 134217727};
 
 // Clamped to 0 .. maximum; an empty list (maximum -1) keeps its position at -1.
@@ -94,30 +93,11 @@ void historyviewQScrollArea::resizeEvent(QResizeEvent* event) { QScrollArea::res
 
 historyviewQLabel::historyviewQLabel(QWidget* parent) : QLabel(parent) {}
 
-void historyviewQLabel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QPixmap shown = pixmap();
-    if (!shown.isNull())
-        painter.drawPixmap(rect(), shown);
-}
+void historyviewQLabel::paintEvent(QPaintEvent*) { HDRViewerFrame::PaintScaled(*this); }
 
 // ---------------------------------------------------------------- browser
 
-QSize HDRHistoryView::ViewSizeForScreen(const QSize& screen)
-{
-    int w = 0, h = 0;
-    for (int i = 0; i < 17; ++i) {
-        // Not lowered step by step: the sum drifts, and 0.8 would become a hair less.
-        const double c = 0.9 - 0.05 * i;
-        w = int(c * screen.width());
-        h = int(c * screen.width() * 0.5);
-        if (h < screen.height())
-            break;
-    }
-    return QSize(w, h);
-}
+QSize HDRHistoryView::ViewSizeForScreen(const QSize& screen) { return HDRViewerFrame::ViewSize(screen, 1); }
 
 float HDRHistoryView::FrameIntervalFor(float cost)
 {
@@ -168,7 +148,7 @@ HDRHistoryView::HDRHistoryView(QWidget* parent) : HDRInfoDialog(parent)
 
     auto* top = new QHBoxLayout();
     m_pSearchEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QStringLiteral("LineeditSearch"), this);
-    m_pSearchEdit->setToolTip(Tooltip(tr("Tooltip Historyview Suchfilter")));
+    m_pSearchEdit->setToolTip(HDRViewerFrame::Tooltip(tr("Tooltip Historyview Suchfilter")));
     m_pSearchEdit->setMaxLength(100);
     m_pSearchEdit->setFixedSize(242, 24);
     m_pSearchEdit->setContextMenuPolicy(Qt::NoContextMenu);
@@ -177,21 +157,21 @@ HDRHistoryView::HDRHistoryView(QWidget* parent) : HDRInfoDialog(parent)
 
     m_pImagesButton = new QPushButton(tr("Bilder"), this);
     m_pImagesButton->setFixedSize(146, 34);
-    m_pImagesButton->setToolTip(Tooltip(tr("tooltip Histoyview ImageButton")));
+    m_pImagesButton->setToolTip(HDRViewerFrame::Tooltip(tr("tooltip Histoyview ImageButton")));
     m_pImagesButton->setCheckable(true);
     m_pImagesButton->setChecked(true);
     connect(m_pImagesButton, &QPushButton::clicked, this, &HDRHistoryView::imageButtonClicked);
     top->addWidget(m_pImagesButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_pProjectButton = new QPushButton(tr("Projekte"), this);
     m_pProjectButton->setFixedSize(146, 34);
-    m_pProjectButton->setToolTip(Tooltip(tr("tooltip Histoyview ProjectButton")));
+    m_pProjectButton->setToolTip(HDRViewerFrame::Tooltip(tr("tooltip Histoyview ProjectButton")));
     m_pProjectButton->setCheckable(true);
     m_pProjectButton->setChecked(false);
     connect(m_pProjectButton, &QPushButton::clicked, this, &HDRHistoryView::projectButtonClicked);
     top->addWidget(m_pProjectButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
     m_pDaysBackComboBox = new GUI::CComboBox(this, false);
-    m_pDaysBackComboBox->setToolTip(Tooltip(tr("Tooltip History Daysback")));
+    m_pDaysBackComboBox->setToolTip(HDRViewerFrame::Tooltip(tr("Tooltip History Daysback")));
     m_pDaysBackComboBox->setFixedSize(130, 34);
     m_pDaysBackComboBox->setMaxVisibleItems(20);
     const std::pair<QString, const char*> ages[] = {
@@ -226,7 +206,7 @@ HDRHistoryView::HDRHistoryView(QWidget* parent) : HDRInfoDialog(parent)
     auto button = [this, bottom](const QString& text, const QString& tip, Qt::Alignment align) {
         auto* b = new QPushButton(text, this);
         b->setFixedSize(136, 34);
-        b->setToolTip(Tooltip(tip));
+        b->setToolTip(HDRViewerFrame::Tooltip(tip));
         bottom->addWidget(b, 0, align | Qt::AlignBottom);
         return b;
     };

@@ -7,6 +7,7 @@
 #include "hdrhistory.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
+#include "hdrviewerframe.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +28,6 @@ namespace
 {
 constexpr float kPitchLimit = 1.5707963f;
 
-QString Tooltip(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 } // namespace
 
 // ---------------------------------------------------------------- view area and label
@@ -70,30 +70,11 @@ void panoviewQScrollArea::resizeEvent(QResizeEvent* event) { QScrollArea::resize
 
 panoviewQLabel::panoviewQLabel(QWidget* parent) : QLabel(parent) {}
 
-void panoviewQLabel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QPixmap shown = pixmap();
-    if (!shown.isNull())
-        painter.drawPixmap(rect(), shown);
-}
+void panoviewQLabel::paintEvent(QPaintEvent*) { HDRViewerFrame::PaintScaled(*this); }
 
 // ---------------------------------------------------------------- viewer
 
-QSize HDRPanoramaView::ViewSizeForScreen(const QSize& screen)
-{
-    int w = 0, h = 0;
-    for (int i = 0; i < 17; ++i) {
-        // Not lowered step by step: the sum drifts, and 0.8 would become a hair less.
-        const double c = 0.9 - 0.05 * i;
-        w = int(c * screen.width()) / 32 * 32;
-        h = int(c * screen.width() * 0.5) / 32 * 32;
-        if (h < screen.height())
-            break;
-    }
-    return QSize(w, h);
-}
+QSize HDRPanoramaView::ViewSizeForScreen(const QSize& screen) { return HDRViewerFrame::ViewSize(screen, 32); }
 
 QString HDRPanoramaView::SettingsPath() { return BundleInfo::UserFolder() + QStringLiteral("panorama.ini"); }
 
@@ -136,7 +117,7 @@ HDRPanoramaView::HDRPanoramaView(QWidget* parent) : HDRInfoDialog(parent)
         b->setFixedSize(w, 34);
         b->setCheckable(checkable);
         b->setChecked(false);
-        b->setToolTip(Tooltip(tip));
+        b->setToolTip(HDRViewerFrame::Tooltip(tip));
         connect(b, &QPushButton::clicked, this, slot);
         row->addWidget(b, 0, align | Qt::AlignBottom);
         return b;

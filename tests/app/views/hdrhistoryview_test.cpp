@@ -342,11 +342,11 @@ private slots:
         bool running = false;
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (!v->isVisible())
+            // The lists are read (with a progress window) while the browser shows: wait for its timer.
+            if (!v->isVisible() || !v->m_pTimer)
                 return;
             closer.stop();
-            running = v->m_pTimer && v->m_pTimer->isActive() && !v->m_pViewLabel->pixmap().isNull() &&
-                      v->m_fFrameInterval >= 16.0f;
+            running = v->m_pTimer->isActive() && !v->m_pViewLabel->pixmap().isNull() && v->m_fFrameInterval >= 16.0f;
             v->m_pExitButton->click();
         });
         closer.start(20);
