@@ -88,7 +88,7 @@ void BM_HistoryFrame(benchmark::State& state)
                                      {QStringLiteral("Height"), 4000}});
         QImage thumbnail(273, 182, QImage::Format_RGB32);
         thumbnail.fill(QColor(20 * n, 120, 200));
-        thumbnail.save(HDRHistoryView::ThumbnailPath(entry));
+        thumbnail.save(HDRHistory::ThumbnailPath(entry));
     }
     w.SetHistoryIndex(11);
     HDRHistoryView* view = w.m_pHistoryView;

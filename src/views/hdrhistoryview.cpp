@@ -6,6 +6,7 @@
 #include "VX_system.h"
 #include "cshortcuthelper.h"
 #include "hdrcursor.h"
+#include "hdrhistory.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
@@ -110,18 +111,6 @@ float HDRHistoryView::FrameIntervalFor(float cost)
     if (cost < 65.0f)
         return 66.66f;
     return 100.0f;
-}
-
-QString HDRHistoryView::ThumbnailPath(const QString& entryPath)
-{
-    // Only the file name: a folder named "hist..." somewhere in the path stays as it is.
-    const int slash = int(entryPath.lastIndexOf(QLatin1Char('/')));
-    QString name = entryPath.mid(slash + 1);
-    if (name.startsWith(QStringLiteral("hist"), Qt::CaseInsensitive))
-        name.replace(0, 4, QStringLiteral("image"));
-    if (name.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive))
-        name.replace(name.size() - 4, 4, QStringLiteral(".png"));
-    return entryPath.left(slash + 1) + name;
 }
 
 QString HDRHistoryView::ShortenCaption(const QString& text, int viewWidth)
@@ -577,7 +566,7 @@ void HDRHistoryView::calcView()
             const int i = whole + j;
             if (i < 0 || i >= count)
                 continue;
-            const int slot = AddImageToCache(ThumbnailPath(entries.at(i)));
+            const int slot = AddImageToCache(HDRHistory::ThumbnailPath(entries.at(i)));
             if (slot < 0)
                 continue;
             const QImage& image = m_ImageCache[size_t(slot)];

@@ -79,8 +79,6 @@ public:
     static QSize ViewSizeForScreen(const QSize& screen);
     // The timer interval for a mean frame cost in milliseconds (already weighted).
     static float FrameIntervalFor(float cost);
-    // The thumbnail beside an entry file: only the file name changes.
-    static QString ThumbnailPath(const QString& entryPath);
     // Shortened in the middle when longer than maxLength characters.
     static QString ShortenCaption(const QString& text, int viewWidth);
 

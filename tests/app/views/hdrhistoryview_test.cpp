@@ -1,6 +1,7 @@
 // The history browser on a folder of ten entries: start position and gliding,
 // navigation, age and search filters with the button counts, the thumbnail
 // cache, captions, picking by double click, clearing, and bad entries.
+#include "cshortcuthelper.h"
 #include "hdrhistory.h"
 #include "hdrhistoryview.h"
 #include "hdrmainwindow.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -57,7 +60,7 @@ class HistoryViewTest : public QObject
                                                     {QStringLiteral("Time"), QStringLiteral("08:00")}}));
             QImage thumbnail(120, 80, QImage::Format_RGB32);
             thumbnail.fill(QColor(20 * n, 100, 200));
-            QVERIFY(thumbnail.save(HDRHistoryView::ThumbnailPath(Entry(n))));
+            QVERIFY(thumbnail.save(HDRHistory::ThumbnailPath(Entry(n))));
         }
         m_window->SetHistoryIndex(10);
     }
@@ -145,6 +148,32 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(v, qPrintable(action)));
         QVERIFY2(std::fabs(v->m_fTargetPosition[0] - expected) < 1e-5f,
                  qPrintable(QString::number(v->m_fTargetPosition[0])));
+    }
+
+    void keysOfTheShortcutFileNavigate()
+    {
+        HDRHistoryView* v = view();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("shortcuts.ini"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[HistoryViewer]\npreviousPage=Qt::Key_Up\ntoStart=Home\ntoEnd=End\ntoPrev=Qt::Key_Left\ntoNext=Qt::"
+                   "Key_Right\n");
+        file.close();
+        CShortcutHelper helper(path);
+        v->CreateShortcuts(&helper);
+        // "nextPage" has no key: no shortcut.
+        QVERIFY(v->m_pShortcuts[1] == nullptr);
+        for (const int i : {0, 2, 3, 4, 5})
+            QVERIFY(v->m_pShortcuts[size_t(i)] != nullptr);
+        QCOMPARE(v->m_pShortcuts[4]->key(), QKeySequence(Qt::Key_Left));
+        QCOMPARE(v->m_pShortcuts[2]->key(), QKeySequence(QStringLiteral("Home")));
+        emit v->m_pShortcuts[2]->activated();
+        QCOMPARE(v->m_fTargetPosition[0], 0.0f);
+        emit v->m_pShortcuts[5]->activated();
+        QCOMPARE(v->m_fTargetPosition[0], 1.0f);
+        emit v->m_pShortcuts[3]->activated();
+        QCOMPARE(v->m_fTargetPosition[0], 9.0f);
     }
 
     void pressOutsideTheScrollBandDoesNothing()
@@ -252,8 +281,8 @@ private slots:
         HoverMiddle(8.0f);
         QCOMPARE(v->m_strHoveredEntry, Entry(9));
         // A missing and a broken thumbnail: the entry counts but cannot be hovered.
-        QFile::remove(HDRHistoryView::ThumbnailPath(Entry(5)));
-        QFile broken(HDRHistoryView::ThumbnailPath(Entry(6)));
+        QFile::remove(HDRHistory::ThumbnailPath(Entry(5)));
+        QFile broken(HDRHistory::ThumbnailPath(Entry(6)));
         QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
         broken.write("no picture");
         broken.close();
@@ -280,7 +309,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, thumbnail);
-        QCOMPARE(HDRHistoryView::ThumbnailPath(entry), thumbnail);
+        QCOMPARE(HDRHistory::ThumbnailPath(entry), thumbnail);
     }
 
     void frameIntervalFollowsTheMeasuredCost_data()
@@ -330,7 +359,7 @@ private slots:
         v->clearClicked();
         m_window->m_pOptionsWindow->SetValues(before);
         QVERIFY(!QFileInfo::exists(Entry(3)));
-        QVERIFY(!QFileInfo::exists(HDRHistoryView::ThumbnailPath(Entry(3))));
+        QVERIFY(!QFileInfo::exists(HDRHistory::ThumbnailPath(Entry(3))));
         v->resetData();
         QCOMPARE(v->m_slImageEntries.size(), 0);
         QCOMPARE(v->m_pImagesButton->text(), QStringLiteral("Bilder (0)"));

@@ -157,7 +157,7 @@ private slots:
                         {QStringLiteral("Time"), QStringLiteral("07:%1").arg(n, 2, 10, QLatin1Char('0'))}}));
             // Each thumbnail a different part of the picture.
             const QImage part = picture.copy(QRect(n * w / 22, (n % 3) * h / 8, w / 2, h / 2)).scaled(240, 160);
-            QVERIFY(part.save(HDRHistoryView::ThumbnailPath(entry)));
+            QVERIFY(part.save(HDRHistory::ThumbnailPath(entry)));
         }
         window.SetHistoryIndex(10);
         HDRHistoryView* view = window.m_pHistoryView;
