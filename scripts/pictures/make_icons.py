@@ -845,9 +845,44 @@ def theme():
                          ('cyan', '#20c0d0'), ('blau', '#3060e0'), ('violett', '#9040c0'), ('weiss', '#f4f4f4')):
         t['Farbfilter_' + name] = colour_filter(colour)
     t.update(selective_painter_icons())
+    t.update(viewer_icons())
     for name, kind in REGION_ICONS.items():
         t[name] = region_icon(kind)
     return t
+
+
+def viewer_icons():
+    """The modal viewers: compare layouts (S source, R result), radar, zoom, drag inversions, history ages."""
+    def halves(left, right, side):
+        gap = '<path d="M11 4v14" stroke="%s" stroke-width="1.5"/>' % ACCENT if not side else ''
+        xs = (3.5, 11.5) if side else (3.5, 11)
+        w = 7 if side else 7.5
+        body = ''
+        for x, letter, colour in ((xs[0], left, DIM if left == 'S' else BLUE), (xs[1], right, DIM if right == 'S' else BLUE)):
+            body += '<rect x="%g" y="4.5" width="%g" height="13" fill="%s" stroke="%s"/>' % (x, w, colour, FG)
+            body += ('<text x="%g" y="14.5" font-family="DejaVu Sans" font-weight="bold" font-size="7" '
+                     'text-anchor="middle" fill="#ffffff">%s</text>' % (x + w / 2, letter))
+        return svg22(body + gap)
+    icons = {
+        'SRCompare_DisplayType_0': halves('R', 'S', False),
+        'SRCompare_DisplayType_1': halves('S', 'R', False),
+        'SRCompare_DisplayType_2': halves('R', 'S', True),
+        'SRCompare_DisplayType_3': halves('S', 'R', True),
+        'SRCompare_Radar': svg22('<rect x="2.5" y="4.5" width="17" height="13" fill="none" stroke="%s"/>'
+                                 '<rect x="9.5" y="8.5" width="6" height="5" fill="%s" stroke="#ffffff"/>' % (FG, ACCENT)),
+        'SRCompare_Zoom': bake(breeze('actions/zoom-in')),
+        'SRCompare_ZoomMode1': svg22('<rect x="5.5" y="5.5" width="11" height="11" fill="none" stroke="%s"/>'
+                                     '<circle cx="11" cy="11" r="1.8" fill="%s"/>' % (FG, ACCENT)),
+        'SRCompare_ZoomMode2': svg22('<rect x="9.5" y="9.5" width="10" height="10" fill="none" stroke="%s"/>'
+                                     '<circle cx="5" cy="5" r="1.8" fill="%s"/>' % (FG, ACCENT)),
+        'MouseInvertVertikal': svg22('<path d="M11 2v18M7 6l4-4 4 4M7 16l4 4 4-4" fill="none" stroke="%s" '
+                                     'stroke-width="1.6"/><circle cx="11" cy="11" r="2.2" fill="%s"/>' % (FG, ACCENT)),
+        'MouseInvertHorizontal': svg22('<path d="M2 11h18M6 7l-4 4 4 4M16 7l4 4-4 4" fill="none" stroke="%s" '
+                                       'stroke-width="1.6"/><circle cx="11" cy="11" r="2.2" fill="%s"/>' % (FG, ACCENT)),
+    }
+    for days, label in (('1', '1'), ('7', '7'), ('30', '30'), ('90', '90'), ('365', '1J'), ('all', '&#8734;')):
+        icons['HistoryDays_' + days] = badge('actions/view-calendar-day', label)
+    return icons
 
 
 def region(cx, cy, rx, ry, fill='none', stroke=FG, extra=''):

@@ -15,7 +15,8 @@ namespace HDRHistory
 // "hist_%09d.ini" and "image_%09d.pn8" of an entry number.
 QString EntryFileName(qint64 number);
 QString ThumbnailRequestName(qint64 number);
-// The stored thumbnail of an entry path: ".ini" -> ".png", "hist_" -> "image_" (any letter case).
+// The stored thumbnail of an entry path: in the file name only, a leading "hist" becomes
+// "image" and the extension ".ini" becomes ".png" (any letter case).
 QString ThumbnailPath(const QString& entryPath);
 // About 50000 pixels with the picture's aspect ratio; empty for an empty picture.
 QSize ThumbnailSize(int width, int height);

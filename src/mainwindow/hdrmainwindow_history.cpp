@@ -127,10 +127,14 @@ QString HDRHistory::ThumbnailRequestName(qint64 number)
 
 QString HDRHistory::ThumbnailPath(const QString& entryPath)
 {
-    QString path = entryPath;
-    path.replace(QStringLiteral(".ini"), QStringLiteral(".png"), Qt::CaseInsensitive);
-    path.replace(QStringLiteral("hist_"), QStringLiteral("image_"), Qt::CaseInsensitive);
-    return path;
+    // Only the file name: a folder named "hist..." somewhere in the path stays as it is.
+    const qsizetype slash = entryPath.lastIndexOf(QLatin1Char('/'));
+    QString name = entryPath.mid(slash + 1);
+    if (name.startsWith(QStringLiteral("hist"), Qt::CaseInsensitive))
+        name.replace(0, 4, QStringLiteral("image"));
+    if (name.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive))
+        name.replace(name.size() - 4, 4, QStringLiteral(".png"));
+    return entryPath.left(slash + 1) + name;
 }
 
 QSize HDRHistory::ThumbnailSize(int width, int height)

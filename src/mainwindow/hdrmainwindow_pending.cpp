@@ -3,7 +3,6 @@
 #include "hdrmainwindow.h"
 #include "pendingslot.h"
 
-void HDRMainWindow::panoramaView() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::OnCompareWindowAct() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::showExifClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::editExposureLatitude() { ZO_PENDING_SLOT(); }

@@ -1,14 +1,163 @@
-// Shows the pictures worked on before.
+// Browses the history of finished pictures and saved projects as an animated
+// row of thumbnails: filters by age and search text, scrolls by drag, scroll
+// line and keys, swings automatically, and picks an entry with a double click
+// (the caller reads m_strSelectedEntry after exec()). GUI thread only.
 #pragma once
 
-#include <QDialog>
+#include "hdrdialogs.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPoint>
+#include <QScrollArea>
+#include <QStringList>
+
+#include <array>
 
 class CShortcutHelper;
+class HDRMainWindow;
+class QPushButton;
+class QShortcut;
+class QTimer;
 
-class HDRHistoryView : public QDialog
+namespace GUI
 {
+class CComboBox;
+class CLineEdit;
+} // namespace GUI
+
+class historyviewQScrollArea : public QScrollArea
+{
+    Q_OBJECT
 public:
+    explicit historyviewQScrollArea(QWidget* parent);
+
+    // Where the mouse was last seen over the view; the frame hovers from it.
+    QPoint m_LastPos{-1, -1};
+
+signals:
+    void mousePressed(qint32 iPosX, qint32 iPosY);
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
+    void wheelZoom(qint32 iDelta);
+    void doubleClick();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPoint m_PrevPos;
+    bool m_bPressed = false;
+};
+
+class historyviewQLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit historyviewQLabel(QWidget* parent);
+
+    // Milliseconds the last frame took.
+    float m_fCalcTime = 1000.0f;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class HDRHistoryView : public HDRInfoDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int kCacheSize = 500;
+
     explicit HDRHistoryView(QWidget* parent);
-    // Registers the window's key bindings under its own category.
-    void CreateShortcuts(CShortcutHelper* helper);
+
+    // Twice as wide as high, the height below the screen's.
+    static QSize ViewSizeForScreen(const QSize& screen);
+    // The timer interval for a mean frame cost in milliseconds (already weighted).
+    static float FrameIntervalFor(float cost);
+    // Shortened in the middle when longer than maxLength characters.
+    static QString ShortenCaption(const QString& text, int viewWidth);
+
+    void CreateShortcuts(CShortcutHelper* pHelper);
+    void ResetPosition(bool bProject);
+    void CloseControlled();
+    void SetPixmap(const QPixmap& pixmap);
+    void resetData();
+    int AddImageToCache(QString path);
+    int GetImageCacheIndex(QString path) const;
+    void ClearImageCache();
+    // 0 pictures, 1 projects.
+    int Mode() const;
+    const QStringList& Entries(int mode) const { return mode == 0 ? m_slImageEntries : m_slProjectEntries; }
+
+    historyviewQScrollArea* m_pViewArea = nullptr;
+    historyviewQLabel* m_pViewLabel = nullptr;
+    GUI::CLineEdit* m_pSearchEdit = nullptr;
+    QPushButton* m_pImagesButton = nullptr;
+    QPushButton* m_pProjectButton = nullptr;
+    GUI::CComboBox* m_pDaysBackComboBox = nullptr;
+    QPushButton* m_pDeleteHistoryButton = nullptr;
+    QPushButton* m_pAutoButton = nullptr;
+    QPushButton* m_pExitButton = nullptr;
+
+    QStringList m_slImageEntries, m_slProjectEntries;
+    QStringList m_slAllImageEntries, m_slAllProjectEntries;
+    std::array<QImage, kCacheSize> m_ImageCache;
+    std::array<QString, kCacheSize> m_strImageCacheNames;
+    int m_iImageCacheNext = 0;
+    QString m_strHoveredEntry;
+    QString m_strSelectedEntry;
+    QString m_strCaption;
+    float m_fCaptionOpacity = 0.0f;
+    float m_fAutoPhase = 0.0f;
+    QTimer* m_pTimer = nullptr;
+    int m_iViewWidth = 0;
+    int m_iViewHeight = 0;
+    float m_fPosition[2] = {-1.0f, -1.0f};
+    float m_fMaxPosition[2] = {-1.0f, -1.0f};
+    float m_fTargetPosition[2] = {0.0f, 0.0f};
+    int m_iScrollAreaLeft = 2147483647;
+    int m_iScrollAreaTop = 2147483647;
+    int m_iScrollAreaRight = 0;
+    int m_iScrollAreaBottom = 0;
+    float m_fFrameInterval = 1.0f;
+    std::array<QShortcut*, 6> m_pShortcuts{};
+
+public slots:
+    void filterEntryLists();
+    void calcView();
+    void imageButtonClicked();
+    void projectButtonClicked();
+    void daysBackIndexChanged();
+    void clearClicked();
+    void exitClicked();
+    void previousPage();
+    void nextPage();
+    void toStart();
+    void toEnd();
+    void toPrev();
+    void toNext();
+    void doubleClick();
+    void wheelZoom(qint32 iDelta);
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
+    void mousePressed(qint32 iPosX, qint32 iPosY);
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    HDRMainWindow* MainWindow() const;
+    void ClampTargets();
+    void StopAutomatic();
+    void DrawBackground();
+    void DrawCaption(QPainter& painter, const QString& entry, int index, int count);
+
+    // The frame's own pixels: the engine's shared scratch buffer can be freed by another window.
+    QImage m_Frame;
+    bool m_bInShowEvent = false;
 };

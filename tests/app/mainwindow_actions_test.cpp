@@ -7,6 +7,7 @@
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
+#include "hdrpanoramaview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrrawformatwindow.h"
@@ -154,7 +155,6 @@ private slots:
         };
         const SCase cases[] = {
             {w.m_pNewProjectAct, "newProjectFromAction()"},
-            {w.m_pPanoramaViewAct, "panoramaView()"},
             {w.m_pCompareWindowAct, "OnCompareWindowAct()"},
             {w.m_pPropertiesAct, "properties()"},
             {w.m_pResetInterfaceAct, "resetInterfaceSettings()"},
@@ -171,9 +171,10 @@ private slots:
             c.action->trigger();
             QVERIFY2(out.Text().contains(slot) || ZoPending::ReachCount(slot) == pending + 1, c.slot);
         }
-        // The load options and the camera list run their windows modally.
+        // The load options, the camera list and the panorama viewer run their windows modally.
         const std::pair<QAction*, QWidget*> windows[] = {{w.m_pRawDevelopmentAct, w.m_pRAWDevelopmentWindow},
-                                                         {w.m_pRawformatWindowAct, w.m_pRawformatWindow}};
+                                                         {w.m_pRawformatWindowAct, w.m_pRawformatWindow},
+                                                         {w.m_pPanoramaViewAct, w.m_pPanoramaView}};
         for (auto const& [action, window] : windows) {
             bool shown = false;
             QTimer::singleShot(0, [&] {
@@ -184,14 +185,20 @@ private slots:
             action->trigger();
             QVERIFY2(shown, qPrintable(action->text()));
         }
-        // The history command runs the browser modally.
+        // The history command runs the browser modally. Reading the lists shows a
+        // progress window first: wait for the browser itself.
         {
             bool browserShown = false;
-            QTimer::singleShot(0, [&] {
-                browserShown = QApplication::activeModalWidget() == w.m_pHistoryView;
-                if (QApplication::activeModalWidget())
-                    QApplication::activeModalWidget()->close();
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal != w.m_pHistoryView || !modal->isVisible())
+                    return;
+                closer.stop();
+                browserShown = true;
+                modal->close();
             });
+            closer.start(10);
             w.m_pHistoryAct->trigger();
             QVERIFY(browserShown);
         }
