@@ -50,14 +50,25 @@ void SetAccordingExposureSeries(CPostProcessing* preset, CExposureSeries* series
         hooks().setAccordingExposureSeries(preset, series);
 }
 
+namespace
+{
+quint64 s_previewBufferGeneration = 0;
+}
+
+quint64 PreviewBufferGeneration() { return s_previewBufferGeneration; }
+
 void InitBuffer(unsigned short* source, QSize const& sourceSize, QSize const& targetSize, bool preview)
 {
+    if (preview)
+        ++s_previewBufferGeneration;
     if (source && hooks().initBuffer)
         hooks().initBuffer(source, sourceSize, targetSize, preview);
 }
 
 void Process(CPostProcessing* preset, unsigned int fullWidth, unsigned int fullHeight, bool preview)
 {
+    if (preview)
+        ++s_previewBufferGeneration;
     if (preset && hooks().process)
         hooks().process(preset, fullWidth, fullHeight, preview);
 }

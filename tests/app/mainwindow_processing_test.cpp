@@ -384,7 +384,7 @@ private slots:
                  QSize(w().m_pExposureSeries->m_iWidth, w().m_pExposureSeries->m_iHeight));
         QCOMPARE(g_pipeline.resultSize,
                  QSize(w().m_pExposureSeries->m_iWidthPrev, w().m_pExposureSeries->m_iHeightPrev));
-        QVERIFY(m_pTile->m_bCalculated);
+        QVERIFY(m_pTile->m_bCurrent);
         QVERIFY(!m_preset.reload);
         int width = 0, height = 0;
         QCOMPARE(w().GetActualPPBuffer(&width, &height), g_pipeline.result.data());
@@ -543,7 +543,7 @@ private slots:
 
     void nestedUpdatesRestartTheTilePreviewsOnce()
     {
-        QTimer* timer = w().m_pPresetsDockWidget->m_pPreviewTimer;
+        QTimer* timer = &w().m_pPresetsDockWidget->m_PreviewTimer;
         timer->start(1000);
         {
             HDRPresetTimerStopHelper outer;
