@@ -17,33 +17,34 @@ TARGET = 'src/resources/bundle/settings'
 TYPES = {'tonemapping': 0, 'enhance': 1, 'geometry': 2, 'exposure': 3, 'color': 4, 'smooth': 5, 'artwork': 6,
          'mask': 7}
 
-FATTAL = 'VX_calcPixelTMfattal'
+DYN = 'VX_calcPixelDynamicLuminance'
+AURA = 'VX_calcPixelGaussAura'
 PRESETS = [
-    # (category, display name, search tag, [(kernel, [slider values or None for the default])])
-    ('natural', 'Ausgewogen', 'Landschaft, Tageslicht',
-     [(FATTAL, [0.45, 0.5]), ('VX_calcPixelLightShadow', [1.0, 0.0, 0.55, 0.55])]),
-    ('natural', 'Klar und frisch', 'Landschaft',
-     [('VX_calcPixelReduceFog', [0.3]), (FATTAL, [0.5, 0.45]), ('VX_calcPixelBalanceShadowLight', [0.5])]),
-    ('natural', 'Sanfte Dynamik', '', [('VX_calcPixelDynamicLuminance', [0.5, 0.3]),
-                                       ('VX_calcPixelautomaticbwpoint', [])]),
-    ('color', 'Warme Farben', 'Sonne & Strand', [(FATTAL, [0.5, 0.5]), ('VX_calcPixelColorBalance', [0.6, 0.5, 0.35])]),
-    ('color', 'Kühle Farben', 'Winter', [(FATTAL, [0.5, 0.5]), ('VX_calcPixelColorBalance', [0.4, 0.5, 0.65])]),
-    ('color', 'Goldfilter', 'Sonne & Strand', [(FATTAL, [0.5, 0.5]), ('VX_calcPixelColorFilter', [0.1, 0.4, 0.0])]),
-    ('detail', 'Starke Details', 'Architektur', [(FATTAL, [0.6, 0.8]),
-                                                  ('VX_calcPixelMaskLocalContrast', [0.4, 0.7])]),
-    ('detail', 'Feine Strukturen', 'Architektur, Stadt', [(FATTAL, [0.5, 0.7]),
+    # (category, display name, search tag, [(kernel, [slider values; the rest at the catalogue's default])])
+    ('natural', 'Ausgewogen', 'Landschaft, Tageslicht', [(DYN, [0.5, 0.3]),
+                                                          ('VX_calcPixelLightShadow', [1.0, 0.0, 0.55, 0.55])]),
+    ('natural', 'Klar und frisch', 'Landschaft', [('VX_calcPixelReduceFog', [0.3]), ('VX_calcPixelautomaticbwpoint', []),
+                                                  ('VX_calcPixelHighlightRecover', [0.4, 0.5, 1.0])]),
+    ('natural', 'Sanfte Dynamik', '', [(DYN, [0.5, 0.5]), ('VX_calcPixelautomaticbwpoint', [])]),
+    ('color', 'Warme Farben', 'Sonne & Strand', [(DYN, [0.5, 0.3]), ('VX_calcPixelColorBalance', [0.6, 0.5, 0.35])]),
+    ('color', 'Kühle Farben', 'Winter', [(DYN, [0.5, 0.3]), ('VX_calcPixelColorBalance', [0.4, 0.5, 0.65])]),
+    ('color', 'Goldfilter', 'Sonne & Strand', [(DYN, [0.5, 0.3]), ('VX_calcPixelColorFilter', [0.1, 0.4, 0.0])]),
+    ('detail', 'Starke Details', 'Architektur', [(DYN, [0.7, 0.5]), ('VX_calcPixelLightShadow', [1.0, 0.0, 0.65, 0.6]),
+                                                  ('VX_calcPixelWeighedBW', [0.3])]),
+    ('detail', 'Feine Strukturen', 'Architektur, Stadt', [('VX_calcPixelReduceFog', [0.5]),
                                                           ('VX_calcPixelHighlightRecover', [0.5, 0.5, 1.0])]),
-    ('detail', 'Lichter retten', '', [(FATTAL, [0.5, 0.6]), ('VX_calcPixelHighlightRecover', [0.7, 0.5, 1.0]),
+    ('detail', 'Lichter retten', '', [('VX_calcPixelHighlightRecover', [0.7, 0.5, 1.0]),
                                       ('VX_calcPixelWeighedBW', [0.2])]),
-    ('soft', 'Weiches Leuchten', 'Portrait', [(FATTAL, [0.5, 0.3]), ('VX_calcPixelGaussAura', [0.3, 0.4, 0.0])]),
-    ('soft', 'Traumhaft', 'Portrait', [(FATTAL, [0.4, 0.2]), ('VX_calcPixelGaussAura', [0.5, 0.6, 0.1])]),
-    ('soft', 'Sanfter Kontrast', '', [('VX_calcPixelDynamicLuminance', [0.4, 0.2]),
-                                      ('VX_calcPixelGaussAura', [0.15, 0.3, 0.0])]),
+    ('soft', 'Weiches Leuchten', 'Portrait', [(DYN, [0.5, 0.3]), (AURA, [0.3, 0.4, 0.0])]),
+    ('soft', 'Traumhaft', 'Portrait', [(AURA, [0.5, 0.6, 0.1]), ('VX_calcPixelLightShadow', [0.95, 0.05, 0.5, 0.5])]),
+    ('soft', 'Sanfter Kontrast', '', [(DYN, [0.4, 0.2]), (AURA, [0.15, 0.3, 0.0])]),
 ]
 
 
 def operator_lines(index, op, values):
     kinds = [c.tag for c in op]
+    # The dock's catalogue takes visible operators up to version 2 only; presets with others fail to load.
+    assert op.get('visible') == '1' and int(op.get('version')) <= 2, op.get('kernel')
     assert set(kinds) <= {'slider', 'combo', 'geometry'}, op.get('kernel')
     sliders = [c for c in op if c.tag == 'slider']
     assert len(values) <= len(sliders), op.get('kernel')

@@ -53,7 +53,10 @@ void SetAccordingExposureSeries(CPostProcessing* preset, CExposureSeries* series
 namespace
 {
 quint64 s_previewBufferGeneration = 0;
-}
+int s_runDepth = 0;
+} // namespace
+
+int RunDepth() { return s_runDepth; }
 
 quint64 PreviewBufferGeneration() { return s_previewBufferGeneration; }
 
@@ -69,8 +72,11 @@ void Process(CPostProcessing* preset, unsigned int fullWidth, unsigned int fullH
 {
     if (preview)
         ++s_previewBufferGeneration;
-    if (preset && hooks().process)
+    if (preset && hooks().process) {
+        ++s_runDepth;
         hooks().process(preset, fullWidth, fullHeight, preview);
+        --s_runDepth;
+    }
 }
 
 QPixmap CreatePixmap(bool recordBorder, bool preview)

@@ -109,16 +109,18 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(QString const& title, QWidget* parent
     QStringList names;
     ScanFolder(system, QStringLiteral("brovapp_v%1_*.ini").arg(2), &names);
     LogStep(t, " ms - System getPresetsFromFolder");
-    if (names.isEmpty()) {
+    // The report ends the program; where it returns (a test's quiet start)
+    // the dock is built without tiles.
+    const bool haveSystemPresets = !names.isEmpty();
+    if (!haveSystemPresets)
         reportNoSystemPresets();
-        return;
-    }
     for (const QString& name : names)
         CreateHDRPresetGroupBox(system + name, false);
     LogStep(t, " ms - System CreatePresetGroupBoxes");
 
     // Add-on presets, each file once however many add-ons share its prefix.
-    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+    auto* window = qobject_cast<HDRMainWindow*>(parent);
+    if (window && haveSystemPresets) {
         QStringList added;
         const QString folder = window->GetUserFolder() + QStringLiteral("Addons/") + QStringLiteral("settings/");
         for (int i = 0; i < 128; ++i) {
@@ -141,15 +143,17 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(QString const& title, QWidget* parent
         }
     }
 
-    const QString user = BundleInfo::UserFolder();
-    names.clear();
-    ScanFolder(user, QStringLiteral("brovapp_vu_*.ini"), &names);
-    LogStep(t, " ms - User getPresetsFromFolder");
-    for (const QString& name : names)
-        CreateHDRPresetGroupBox(user + name, true);
-    LogStep(t, " ms - User CreatePresetGroupBoxes");
+    if (haveSystemPresets) {
+        const QString user = BundleInfo::UserFolder();
+        names.clear();
+        ScanFolder(user, QStringLiteral("brovapp_vu_*.ini"), &names);
+        LogStep(t, " ms - User getPresetsFromFolder");
+        for (const QString& name : names)
+            CreateHDRPresetGroupBox(user + name, true);
+        LogStep(t, " ms - User CreatePresetGroupBoxes");
+    }
 
-    if (auto* window = qobject_cast<HDRMainWindow*>(parent)) {
+    if (window) {
         connect(this, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing),
                 window, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRMainWindow::updatePostProcessing),
                 Qt::DirectConnection);

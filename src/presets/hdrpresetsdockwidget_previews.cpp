@@ -1,6 +1,7 @@
 // The tile thumbnails: the selected one at once, the others at most two per
 // 20 ms tick, the checked category first.
 #include "hdrmainwindow.h"
+#include "hdrpostprocessinghook.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
@@ -27,6 +28,12 @@ void HDRPresetsDockWidget::CreateAllPreviews(bool)
             }
     for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
         tile->m_bPreviewCalculated = false;
+    // Asked for from inside a pipeline run (a panel answering an event the run
+    // handled): the selected thumbnail waits for the ticks, which wait for the run.
+    if (PostProcessing::RunDepth() > 0) {
+        m_PreviewTimer.start(20);
+        return;
+    }
     qsizetype a = 0;
     for (qsizetype i = m_vecPresetGroupBoxes.size() - 1; i >= 0; --i)
         if (m_vecPresetGroupBoxes[i]->IsLabelHighlighted()) {
@@ -55,7 +62,7 @@ void HDRPresetsDockWidget::createOnePreview()
     // that handles events, not while the main window computes (its guard
     // restarts the timer when it is done).
     const bool reentrant = m_iPreviewBusyCount > 1 || HDRPresetTimerStopHelper::m_uiRefCnt > 0 ||
-                           (g_pHDRMainWindow && g_pHDRMainWindow->IsBusy());
+                           PostProcessing::RunDepth() > 0 || (g_pHDRMainWindow && g_pHDRMainWindow->IsBusy());
     if (!isVisible() || reentrant) {
         --m_iPreviewBusyCount;
         return;

@@ -315,7 +315,6 @@ private slots:
         m_window->resize(1200, 800);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_pTile = w().m_pPresetsDockWidget->AddPresetGroupBox(asPreset(m_preset));
     }
     void cleanupTestCase()
     {
@@ -346,6 +345,9 @@ private slots:
         // The merge operator dock's choice went into the series.
         QCOMPARE(w().m_pExposureSeries->m_strKernelName, w().m_pHDROperatorDock->GetKernelName());
         mergeIfTheSeriesDidNot(w().m_pExposureSeries);
+        // The preset tile comes after the stage was entered: with a tile the
+        // stage would apply it at once.
+        m_pTile = w().m_pPresetsDockWidget->AddPresetGroupBox(asPreset(m_preset));
     }
 
     void buffersFollowTheStageAndThePreviewMode()
@@ -374,6 +376,7 @@ private slots:
     {
         const unsigned mergesBefore = merges(), runsBefore = runs();
         m_pTile->labelClicked();
+        m_pTile->SetLabelHighlight(true); // what the label does after its click
         QCOMPARE(w().m_pCurrentPostProcessing, asPreset(m_preset));
         QCOMPARE(m_preset.resultRuns, 1);
         QCOMPARE(runs(), runsBefore + 1);
@@ -394,6 +397,7 @@ private slots:
         QCOMPARE(m_preset.resultRuns, 1);
         COptions::getInstance()->m_bRealTimeMode = false;
         m_pTile->labelClicked();
+        m_pTile->SetLabelHighlight(true);
         COptions::getInstance()->m_bRealTimeMode = true;
         QCOMPARE(m_preset.resultRuns, 2);
         QVERIFY(!m_preset.reload);

@@ -13,6 +13,7 @@
 #include "testregistry.h"
 
 #include <QAction>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +110,21 @@ private slots:
         HDRSetPostProcessingHooks(m_oldHooks);
         m_presetHooks.reset();
         qputenv("HOME", m_oldHome);
+    }
+
+    void bundledPresetsLoadWithTheProgramsCatalogue()
+    {
+        const QDir bundle(QCoreApplication::applicationDirPath() + QStringLiteral("/bundle/settings"));
+        const QStringList names = bundle.entryList({QStringLiteral("brovapp_v2_*.ini")}, QDir::Files);
+        QVERIFY(names.size() >= 4);
+        QSet<QString> categories;
+        for (const QString& name : names) {
+            HDRPresetGroupBox tile(nullptr, false);
+            tile.SetSettingsPath(bundle.filePath(name));
+            QVERIFY2(!tile.m_bLoadFailed && !tile.m_pPostProcessing->m_vecOperators.empty(), qPrintable(name));
+            categories << tile.m_pPostProcessing->m_strCategory;
+        }
+        QCOMPARE(categories, QSet<QString>({"natural", "color", "detail", "soft"}));
     }
 
     void refreshComputesTheSelectedTileThenTwoPerTick()
