@@ -2,6 +2,7 @@
 
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
+#include "VX_settings.h"
 #include "VX_system.h"
 #include "bundleinfo.h"
 #include "hdrmainwindow.h"
@@ -66,7 +67,8 @@ double HDRPresetsDockWidget::Now() { return hooks().clock ? hooks().clock() : VX
 void HDRPresetsDockWidget::LogStep(double& start, const char* text) const
 {
     const double now = Now();
-    std::cout << " " << qint64(now - start) << text << std::endl;
+    if (VX_UI_GetShowExecuteKernelOutput())
+        std::cout << " " << qint64(now - start) << text << std::endl;
     start = now;
 }
 
@@ -137,8 +139,9 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(QString const& title, QWidget* parent
                 added.append(path);
             }
             const double now = Now();
-            std::cout << " " << qint64(now - t) << " ms - Addon " << window->AddonGetXmlName(i).toStdString()
-                      << " CreatePresetGroupBoxes" << std::endl;
+            if (VX_UI_GetShowExecuteKernelOutput())
+                std::cout << " " << qint64(now - t) << " ms - Addon " << window->AddonGetXmlName(i).toStdString()
+                          << " CreatePresetGroupBoxes" << std::endl;
             t = now;
         }
     }
