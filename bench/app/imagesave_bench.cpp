@@ -6,6 +6,7 @@
 
 #include "VX_settings.h"
 #include "hdrapplication.h"
+#include "hdrpresetsdockwidget.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -68,6 +69,10 @@ int main(int argc, char** argv)
     // program starts it, and no modal box that would wait for a user.
     HDRApplication::StartEngine();
     VX_UI_SetAskForSaveProjectMode(0);
+    // The bundle's presets lie beside the benchmarks in the build folder.
+    SPresetsDockHooks presetHooks;
+    presetHooks.systemFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/bundle/settings/");
+    HDRPresetsDockWidget::SetHooks(presetHooks);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -43,7 +43,7 @@ unsigned int HDRPresetTimerStopHelper::m_uiRefCnt = 0;
 HDRPresetTimerStopHelper::HDRPresetTimerStopHelper()
 {
     if (m_uiRefCnt++ == 0 && g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->m_pPreviewTimer->stop();
+        g_pHDRPresetsDockWidget->m_PreviewTimer.stop();
 }
 
 HDRPresetTimerStopHelper::~HDRPresetTimerStopHelper()
@@ -51,7 +51,7 @@ HDRPresetTimerStopHelper::~HDRPresetTimerStopHelper()
     if (m_uiRefCnt > 0)
         --m_uiRefCnt;
     if (m_uiRefCnt == 0 && g_pHDRPresetsDockWidget)
-        g_pHDRPresetsDockWidget->m_pPreviewTimer->start(20);
+        g_pHDRPresetsDockWidget->m_PreviewTimer.start(20);
 }
 
 namespace
@@ -597,7 +597,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing* preset, HDRPresetGroup
             if (m_pPresetsDockWidget)
                 m_pPresetsDockWidget->resetCalculatedStates();
             if (tile)
-                tile->m_bCalculated = true;
+                tile->m_bCurrent = true;
             m_pCurrentPostProcessing = preset;
         }
         UpdateCompareWindow();

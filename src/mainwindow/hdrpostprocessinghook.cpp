@@ -50,16 +50,33 @@ void SetAccordingExposureSeries(CPostProcessing* preset, CExposureSeries* series
         hooks().setAccordingExposureSeries(preset, series);
 }
 
+namespace
+{
+quint64 s_previewBufferGeneration = 0;
+int s_runDepth = 0;
+} // namespace
+
+int RunDepth() { return s_runDepth; }
+
+quint64 PreviewBufferGeneration() { return s_previewBufferGeneration; }
+
 void InitBuffer(unsigned short* source, QSize const& sourceSize, QSize const& targetSize, bool preview)
 {
+    if (preview)
+        ++s_previewBufferGeneration;
     if (source && hooks().initBuffer)
         hooks().initBuffer(source, sourceSize, targetSize, preview);
 }
 
 void Process(CPostProcessing* preset, unsigned int fullWidth, unsigned int fullHeight, bool preview)
 {
-    if (preset && hooks().process)
+    if (preview)
+        ++s_previewBufferGeneration;
+    if (preset && hooks().process) {
+        ++s_runDepth;
         hooks().process(preset, fullWidth, fullHeight, preview);
+        --s_runDepth;
+    }
 }
 
 QPixmap CreatePixmap(bool recordBorder, bool preview)

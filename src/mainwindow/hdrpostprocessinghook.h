@@ -46,6 +46,12 @@ namespace PostProcessing
 {
 void SetAccordingExposureSeries(CPostProcessing* preset, CExposureSeries* series);
 void InitBuffer(unsigned short* source, QSize const& sourceSize, QSize const& targetSize, bool preview);
+// Counts the preview-size fills and runs of the shared thumbnail buffer: a
+// caller that sees more than its own between its fill and its picture knows
+// another run reused the buffer meanwhile.
+quint64 PreviewBufferGeneration();
+// Runs of the pipeline in progress (above 1 only when one was started inside another).
+int RunDepth();
 void Process(CPostProcessing* preset, unsigned int fullWidth, unsigned int fullHeight, bool preview);
 QPixmap CreatePixmap(bool recordBorder, bool preview);
 QPixmap CreateHistogram(int width, int height, bool luminance, bool red, bool green, bool blue, bool cumulative);

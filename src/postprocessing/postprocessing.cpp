@@ -106,14 +106,14 @@ QString CPostProcessing::GetDisplayName() const
         return m_strDisplayName;
     if (COptions::getInstance()->GetLocale() == QLatin1String("de_DE"))
         return m_strDisplayName;
-    return QCoreApplication::translate("PPPreset", m_strDisplayName.toLatin1().constData());
+    return QCoreApplication::translate("PPPreset", m_strDisplayName.toUtf8().constData());
 }
 
 QString CPostProcessing::GetDisplayNameWithCategory() const
 {
     if (m_strCategory.isEmpty())
         return GetDisplayName();
-    return QCoreApplication::translate("PPPresetCategory", m_strCategory.toLatin1().constData()) + QStringLiteral(" ") +
+    return QCoreApplication::translate("PPPresetCategory", m_strCategory.toUtf8().constData()) + QStringLiteral(" ") +
            GetDisplayName();
 }
 

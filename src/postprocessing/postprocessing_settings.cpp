@@ -156,7 +156,7 @@ bool CPostProcessing::FromSettings()
         if (settings.contains(QStringLiteral("SearchTag"))) {
             m_strSearchTag = settings.value(QStringLiteral("SearchTag")).toString();
             m_strSearchTagTranslated =
-                QCoreApplication::translate("PPPresetCategory", m_strSearchTag.toLatin1().constData());
+                QCoreApplication::translate("PPPresetCategory", m_strSearchTag.toUtf8().constData());
         } else {
             m_strSearchTag = QStringLiteral("");
             m_strSearchTagTranslated = QStringLiteral("");

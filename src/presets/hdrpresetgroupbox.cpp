@@ -1,42 +1,275 @@
 #include "hdrpresetgroupbox.h"
 
+#include "bundleinfo.h"
+#include "exposureseries.h"
+#include "hdrexposurelabel.h"
+#include "hdrmainwindow.h"
 #include "hdrpostprocessinghook.h"
-#include "hdrpresetsdockwidget.h"
+#include "postprocessing.h"
 
-#include <QLabel>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QTextStream>
 #include <QVBoxLayout>
 
-HDRPresetGroupBox::HDRPresetGroupBox(CPostProcessing* preset, HDRPresetsDockWidget* dock, QWidget* parent)
-    : QGroupBox(parent), m_pPostProcessing(preset), m_pDock(dock), m_pPictureLabel(new QLabel(this)),
-      m_pResetButton(new QPushButton(tr("Zurücksetzen"), this)),
-      m_pSaveButton(new QPushButton(tr("Einstellungen speichern"), this))
+#include <cstdio>
+
+namespace
 {
-    auto* layout = new QVBoxLayout(this);
-    m_pPictureLabel->setFixedSize(230, 160);
-    layout->addWidget(m_pPictureLabel);
-    layout->addWidget(m_pResetButton);
-    layout->addWidget(m_pSaveButton);
-    m_pResetButton->setEnabled(false);
-    m_pSaveButton->setEnabled(false);
+// Presets and the favourites list are small text files; anything larger or
+// holding NUL bytes is not one of them and is never parsed or rewritten.
+constexpr qint64 kMaxTextFileSize = 1 << 20;
+
+bool readSmallTextFile(const QString& path, QByteArray* contents, bool* exists)
+{
+    QFile file(path);
+    *exists = file.exists();
+    if (!*exists || file.size() > kMaxTextFileSize || !file.open(QIODevice::ReadOnly))
+        return false;
+    *contents = file.read(kMaxTextFileSize + 1);
+    return contents->size() <= kMaxTextFileSize && !contents->contains('\0');
 }
 
-QSize HDRPresetGroupBox::PictureSize() const { return m_pPictureLabel->size(); }
+bool presetFileLooksReadable(const QString& path)
+{
+    QByteArray contents;
+    bool exists = false;
+    if (!readSmallTextFile(path, &contents, &exists) || contents.trimmed().isEmpty())
+        return false;
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.status() == QSettings::NoError;
+}
+
+// The favourites as listed; false when the file exists but is no list this program wrote.
+bool readFavourites(QStringList* entries)
+{
+    QByteArray contents;
+    bool exists = false;
+    if (!readSmallTextFile(HDRPresetGroupBox::FavouritesFilePath(), &contents, &exists))
+        return !exists;
+    QTextStream stream(contents);
+    while (!stream.atEnd())
+        entries->append(stream.readLine());
+    return true;
+}
+
+QString tipText(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
+
+QSpacerItem* gap() { return new QSpacerItem(1, 8, QSizePolicy::Expanding, QSizePolicy::Fixed); }
+} // namespace
+
+HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool bEditable)
+    : QGroupBox(parent), m_pPostProcessing(new CPostProcessing), m_bEditable(bEditable)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(8);
+
+    m_pPreviewLabel = new HDRExposureLabel(this);
+    layout->addWidget(m_pPreviewLabel);
+    m_pPreviewLabel->SetFixedSize(230, 160);
+    m_pPreviewLabel->m_bKeepChecked = true;
+    m_pPreviewLabel->m_iBorderWidth = 3;
+    connect(m_pPreviewLabel, &HDRExposureLabel::clicked, this, qOverload<>(&HDRPresetGroupBox::labelClicked));
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setAlignment(Qt::AlignTop);
+    buttons->setSpacing(15);
+    layout->addLayout(buttons);
+    const auto button = [this, buttons](const char* icon, const char* tip) {
+        auto* b = new QPushButton(this);
+        b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+        b->setMaximumSize(18, 18);
+        b->setToolTip(tipText(tr(tip)));
+        buttons->addWidget(b);
+        return b;
+    };
+    m_pFavouriteButton = button("PresetFavouriteUnselected", "Favourit");
+    m_pFavouriteButton->setCheckable(true);
+    connect(m_pFavouriteButton, &QPushButton::clicked, this, &HDRPresetGroupBox::favouriteClicked);
+    buttons->addItem(gap());
+    // Copy and reset (and the editing buttons below) wait for the file
+    // operations; the reset button's enabled state already marks unsaved changes.
+    m_pCopyButton = button("PresetCopy", "Duplizieren");
+    m_pResetButton = button("PresetToDefault", "Zurücksetzen");
+    if (m_bEditable) {
+        m_pSaveButton = button("PresetSave", "Einstellungen speichern");
+        m_pRenameButton = button("PresetEdit", "Umbenennen");
+        m_pDeleteButton = button("PresetDelete", "Löschen");
+        buttons->addItem(gap());
+        m_pSearchTagButton = button("PresetSearchTag", "Suchfilter setzen");
+    }
+    m_pResetButton->hide();
+    m_pCopyButton->hide();
+    adjustSize();
+}
+
+HDRPresetGroupBox::~HDRPresetGroupBox()
+{
+    if (m_bOwnsPostProcessing)
+        delete m_pPostProcessing;
+}
+
+void HDRPresetGroupBox::AdoptPostProcessing(CPostProcessing* preset)
+{
+    if (m_bOwnsPostProcessing)
+        delete m_pPostProcessing;
+    m_pPostProcessing = preset;
+    m_bOwnsPostProcessing = false;
+}
+
+void HDRPresetGroupBox::SetSettingsPath(QString const& path)
+{
+    m_bUserPreset = path.contains(QLatin1String("_vu_"), Qt::CaseSensitive);
+    m_pFavouriteButton->show();
+    if (m_pRenameButton)
+        m_pRenameButton->setVisible(m_bUserPreset);
+    if (m_pSearchTagButton)
+        m_pSearchTagButton->setVisible(m_bUserPreset);
+    m_pResetButton->setEnabled(false);
+    if (m_pSaveButton) {
+        m_pSaveButton->setEnabled(false);
+        m_pSaveButton->setVisible(m_bUserPreset);
+    }
+    if (m_pDeleteButton)
+        m_pDeleteButton->setVisible(m_bUserPreset);
+    UpdateMoveButtons(false, false);
+
+    m_pPostProcessing->SetSettingsPath(path);
+    // An empty, binary, oversized or malformed file is never parsed: its tile stays hidden.
+    m_bLoadFailed = !presetFileLooksReadable(path) || !m_pPostProcessing->FromSettings();
+
+    m_pFavouriteButton->setChecked(IsInFavouritesList(path));
+    SetFavouriteIcon();
+    setTitle(m_pPostProcessing->GetDisplayNameWithCategory());
+}
+
+bool HDRPresetGroupBox::UpdatePostProcessingInternal()
+{
+    CExposureSeries* series = g_pExposureSeries;
+    if (!series || !series->m_pBufferPrev || series->m_iWidthPrev <= 0 || series->m_iHeightPrev <= 0)
+        return false;
+    PostProcessing::SetAccordingExposureSeries(m_pPostProcessing, series);
+    PostProcessing::InitBuffer(series->m_pBufferPrev, QSize(series->m_iWidthPrev, series->m_iHeightPrev), PictureSize(),
+                               true);
+    const quint64 generation = PostProcessing::PreviewBufferGeneration();
+    PostProcessing::Process(m_pPostProcessing, unsigned(series->m_iWidth), unsigned(series->m_iHeight), true);
+    if (PostProcessing::PreviewBufferGeneration() != generation + 1) {
+        std::printf("HDRPresetGroupBox: thumbnail of %s dropped, its buffer was reused\n",
+                    qPrintable(m_pPostProcessing->m_strSettingsPath));
+        std::fflush(stdout);
+        return false;
+    }
+    UpdateLabelPixmap();
+    return true;
+}
+
+void HDRPresetGroupBox::UpdateLabelPixmap()
+{
+    const QPixmap pixmap = PostProcessing::CreatePixmap(false, true);
+    if (!pixmap.isNull())
+        m_pPreviewLabel->setPixmap(pixmap);
+}
+
+void HDRPresetGroupBox::ClearLabel() { m_pPreviewLabel->clear(); }
+
+void HDRPresetGroupBox::SetLabelHighlight(bool on) { m_pPreviewLabel->SetChecked(on); }
+
+bool HDRPresetGroupBox::IsLabelHighlighted() const { return m_pPreviewLabel->m_bChecked; }
+
+void HDRPresetGroupBox::HideAllButtons()
+{
+    for (QPushButton* b : {m_pFavouriteButton, m_pMoveUpButton, m_pMoveDownButton, m_pRenameButton, m_pSearchTagButton,
+                           m_pResetButton, m_pCopyButton, m_pDeleteButton, m_pSaveButton})
+        if (b)
+            b->hide();
+    m_pPreviewLabel->UpdateStyle(false);
+}
+
+void HDRPresetGroupBox::SetReloadButtonEnabledState(bool enabled) { m_pResetButton->setEnabled(enabled); }
+
+void HDRPresetGroupBox::UpdateMoveButtons(bool up, bool down)
+{
+    if (m_pMoveUpButton)
+        m_pMoveUpButton->setEnabled(up);
+    if (m_pMoveDownButton)
+        m_pMoveDownButton->setEnabled(down);
+}
+
+QSize HDRPresetGroupBox::PictureSize() const { return m_pPreviewLabel->size(); }
 
 void HDRPresetGroupBox::EnableButtons()
 {
     m_pResetButton->setEnabled(true);
-    m_pSaveButton->setEnabled(true);
+    if (m_pSaveButton)
+        m_pSaveButton->setEnabled(true);
 }
 
-void HDRPresetGroupBox::UpdateLabelPixmap() { m_pPictureLabel->setPixmap(PostProcessing::CreatePixmap(true, true)); }
+void HDRPresetGroupBox::labelClicked() { emit labelClicked(this); }
 
-void HDRPresetGroupBox::labelClicked()
+// ---------------------------------------------------------------- favourites
+
+QString HDRPresetGroupBox::FavouritesFilePath()
 {
-    if (!m_pDock)
-        return;
-    m_pDock->resetLabelHighlights();
-    SetLabelHighlight(true);
-    m_pDock->SetSelectedPresetGroupBox(this);
-    emit m_pDock->updatePostProcessing(m_pPostProcessing, this);
+    const QString folder = g_pHDRMainWindow ? g_pHDRMainWindow->GetUserFolder() : BundleInfo::UserFolder();
+    return folder + QStringLiteral("favourites.ini");
+}
+
+bool HDRPresetGroupBox::IsInFavouritesList(QString path)
+{
+    QStringList entries;
+    readFavourites(&entries);
+    return entries.contains(path, Qt::CaseInsensitive);
+}
+
+bool HDRPresetGroupBox::HandleFavouritesList(bool add, QString path)
+{
+    QStringList entries;
+    const QString file = FavouritesFilePath();
+    if (!readFavourites(&entries)) {
+        std::printf("HDRPresetGroupBox: %s is no favourites list, left unchanged\n", qPrintable(file));
+        std::fflush(stdout);
+        return false;
+    }
+    // Membership ignores letter case, so removal does too: a line that marks
+    // the preset as a favourite goes with it.
+    if (add) {
+        if (!entries.contains(path, Qt::CaseInsensitive))
+            entries.append(path);
+    } else {
+        entries.removeIf([&path](const QString& e) { return e.compare(path, Qt::CaseInsensitive) == 0; });
+    }
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        QTextStream stream(&out);
+        for (const QString& e : entries)
+            stream << e << '\n';
+        stream.flush();
+        if (stream.status() == QTextStream::Ok && out.commit())
+            return true;
+    }
+    std::printf("HDRPresetGroupBox: %s not written\n", qPrintable(file));
+    std::fflush(stdout);
+    return false;
+}
+
+void HDRPresetGroupBox::SetFavouriteIcon()
+{
+    m_pFavouriteButton->setIcon(QIcon::fromTheme(m_pFavouriteButton->isChecked()
+                                                     ? QStringLiteral("PresetFavourite")
+                                                     : QStringLiteral("PresetFavouriteUnselected")));
+}
+
+void HDRPresetGroupBox::favouriteClicked()
+{
+    // A list that could not be rewritten keeps the tile in step with the file.
+    if (!HandleFavouritesList(m_pFavouriteButton->isChecked(), m_pPostProcessing->m_strSettingsPath))
+        m_pFavouriteButton->setChecked(!m_pFavouriteButton->isChecked());
+    SetFavouriteIcon();
+    emit favouritePresetClicked(this);
 }

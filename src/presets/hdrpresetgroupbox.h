@@ -1,35 +1,86 @@
-// One preset tile: its preset, its 230 x 160 picture label and its two buttons.
+// One preset tile: the preset it owns, a 230 x 160 live thumbnail that marks
+// the selection, and a narrow column of tool buttons.
 #pragma once
 
 #include <QGroupBox>
+#include <QString>
 
 class CPostProcessing;
-class HDRPresetsDockWidget;
-class QLabel;
+class HDRExposureLabel;
 class QPushButton;
 
 class HDRPresetGroupBox : public QGroupBox
 {
     Q_OBJECT
 public:
-    HDRPresetGroupBox(CPostProcessing* preset, HDRPresetsDockWidget* dock, QWidget* parent);
+    HDRPresetGroupBox(QWidget* parent, bool bEditable);
+    ~HDRPresetGroupBox() override;
 
+    // Binds the tile to a preset file: kind, buttons, the preset itself, the
+    // favourite mark and the title.
+    void SetSettingsPath(QString const& path);
+    // Replaces the owned preset by one the caller keeps owning (the batch
+    // window's and the processing tests' own presets).
+    void AdoptPostProcessing(CPostProcessing* preset);
     CPostProcessing* GetPostProcessing() const { return m_pPostProcessing; }
-    // Shows the thumbnail buffer as the tile's picture.
+
+    // Computes and shows the thumbnail through the shared preview buffer.
+    // False when nothing was shown: no picture, or a run that started while
+    // this one waited reused the shared buffer (the thumbnail would be another
+    // preset's).
+    bool UpdatePostProcessingInternal();
+    // Shows the shared preview result; a null pixmap keeps the old picture.
     void UpdateLabelPixmap();
-    void SetLabelHighlight(bool on) { m_bHighlighted = on; }
-    // The size of the tile's picture, which its preview is computed for.
+    void ClearLabel();
+    void SetLabelHighlight(bool on);
+    bool IsLabelHighlighted() const;
+    void HideAllButtons();
+    void SetReloadButtonEnabledState(bool enabled);
+    void UpdateMoveButtons(bool up, bool down);
+    // The size of the picture, which the thumbnail is computed for.
     QSize PictureSize() const;
     // The preset was edited: its reset and save buttons are offered.
     void EnableButtons();
-    // Acts as a click on the picture: the dock applies the tile's preset.
-    void labelClicked();
 
-    CPostProcessing* m_pPostProcessing;
-    HDRPresetsDockWidget* m_pDock;
-    QLabel* m_pPictureLabel;
-    QPushButton* m_pResetButton;
-    QPushButton* m_pSaveButton;
-    bool m_bCalculated = false;
-    bool m_bHighlighted = false;
+    // The favourites file: plain text, one preset path per line.
+    static QString FavouritesFilePath();
+    static bool IsInFavouritesList(QString path);
+    // False when the file could not be rewritten (it is left as it was).
+    static bool HandleFavouritesList(bool add, QString path);
+    void SetFavouriteIcon();
+
+    HDRExposureLabel* m_pPreviewLabel = nullptr;
+    QPushButton* m_pFavouriteButton = nullptr;
+    QPushButton* m_pRenameButton = nullptr;
+    QPushButton* m_pResetButton = nullptr;
+    QPushButton* m_pSaveButton = nullptr;
+    QPushButton* m_pSearchTagButton = nullptr;
+    QPushButton* m_pCopyButton = nullptr;
+    QPushButton* m_pDeleteButton = nullptr;
+    QPushButton* m_pMoveUpButton = nullptr;
+    QPushButton* m_pMoveDownButton = nullptr;
+    CPostProcessing* m_pPostProcessing = nullptr;
+    bool m_bUserPreset = false;
+    bool m_bCurrent = false;
+    // The older name the batch window reads for the applied preset.
+    bool& m_bCalculated = m_bCurrent;
+    bool m_bPreviewCalculated = false;
+    bool m_bFilterVisible = true;
+    bool m_bEditable = false;
+    bool m_bLoadFailed = false;
+
+public slots:
+    void labelClicked();
+    void favouriteClicked();
+
+signals:
+    void labelClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName);
+    void favouritePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void deletePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
+
+private:
+    bool m_bOwnsPostProcessing = true;
 };

@@ -1,42 +1,154 @@
-// The presets dock: one tile per preset, previewed one per timer tick.
+// The presets dock: every system, add-on and user preset as a tile with a live
+// thumbnail, computed at most two per 20 ms tick; categories, search text and
+// search tags filter the tiles.
 #pragma once
 
 #include "hdrdockwidget.h"
+#include "project.h"
 
-#include <QList>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <QVarLengthArray>
+#include <QVector>
+
+#include <functional>
 
 class CPostProcessing;
 class HDRPresetGroupBox;
-class QTimer;
+class QGridLayout;
+class QScrollArea;
+namespace GUI
+{
+class CComboBox;
+class CLineEdit;
+} // namespace GUI
 
-class HDRPresetsDockWidget : public HDRDockWidget
+// A category button: its key and its translated label.
+class _QPushButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+    QString m_strCategory;
+    QString m_strLabel;
+};
+
+// What the dock reads from its surroundings; tests replace it.
+struct SPresetsDockHooks {
+    // The folder of the system presets, ending in "/"; empty: the bundle's "settings/".
+    QString systemFolder;
+    // Without any system preset; empty: a critical box, then the process ends with -1.
+    std::function<void()> noSystemPresets;
+    // How that default ends the process; empty: std::exit.
+    std::function<void(int)> exitProcess;
+    // Milliseconds for the timing lines and the stop wait; empty: the engine's clock.
+    std::function<double()> clock;
+};
+
+class HDRPresetsDockWidget : public HDRDockWidget, public IProject
 {
     Q_OBJECT
 public:
     HDRPresetsDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~HDRPresetsDockWidget() override;
-    void GetInfoText(QString&) override {}
 
+    static void SetHooks(SPresetsDockHooks const& hooks);
+    static SPresetsDockHooks const& Hooks();
+
+    void GetInfoText(QString& text) override;
+    void SaveProject(QSettings& settings, QString const& dataFolder) const override;
+    void LoadProject(QSettings& settings, QString const& dataFolder) override;
+
+    HDRPresetGroupBox* CreateHDRPresetGroupBox(QString const& path, bool editable);
+    // A tile for a preset the caller keeps owning; neither filtered nor counted
+    // until the next filter pass.
     HDRPresetGroupBox* AddPresetGroupBox(CPostProcessing* preset);
-    void StopAllPreviews();
-    void CreateAllPreviews(bool all);
-    HDRPresetGroupBox* GetSelectedPresetGroupBox() const { return m_pSelected; }
-    void SetSelectedPresetGroupBox(HDRPresetGroupBox* tile) { m_pSelected = tile; }
-    void resetCalculatedStates();
-    void resetLabelHighlights();
+    QWidget* CreateTitleWidget();
+    void ReLayout();
+    void ScrollToStart();
+    void ScrollToEnd();
+    void ScrollToActivePreset();
+    void LabelClicked(HDRPresetGroupBox* tile);
+    HDRPresetGroupBox* GetSelectedPresetGroupBox() const;
+    // Null for an index outside the list.
+    HDRPresetGroupBox* GetPresetGroupBox(unsigned index) const;
+    HDRPresetGroupBox* GetPresetGroupBoxByTitle(QString title) const;
+    void SelectFirstVisiblePreset();
+    void SetAllStructureData(int type, float v0, float v1, float v2, float v3, float v4, bool show, int i0, int i1,
+                             int i2, int i3);
+    void SetAllFilmTypes(int type);
+    void SetAllGreyScale(float color, float saturation);
+    void ResetAllPresets();
     void SetDynamicStyleSheets() {}
+    void UpdateAllMoveButtons() {}
 
-    QTimer* m_pPreviewTimer;
-    QList<HDRPresetGroupBox*> m_lstPresetGroupBoxes;
-    HDRPresetGroupBox* m_pSelected = nullptr;
+    // Previews
+    void CreateAllPreviews(bool all);
+    void StopAllPreviews();
+    void ClearAllPreviews();
+    void SetAllPresetsCalculated();
+
+    // Categories, search text and search tags
+    _QPushButton* CreateCategoryButton(QWidget* parent, QString const& label, QString const& key, int height);
+    QString GetCategoryName(int index) const;
+    QString GetActiveCategoryName() const;
+    void SelectFilterButton(int index);
+    bool IsFilterButtonChecked(int index) const;
+    void EnableFilterButtons();
+    void UpdateFilterButtonsTexts();
+    void FillFilterTagComboBoxFromPresets();
+    void ClearSearchFilter();
+
+    QWidget* m_pTitleWidget = nullptr;
+    QVarLengthArray<_QPushButton*, 256> m_vecCategoryButtons;
+    QStringList m_slCategoryLabels;
+    GUI::CComboBox* m_pSearchTagComboBox = nullptr;
+    GUI::CLineEdit* m_pSearchLineEdit = nullptr;
+    QStringList m_slSearchTags;
+    QPushButton* m_pGalleryButton = nullptr;
+    QPushButton* m_pPresetBrowserButton = nullptr;
+    QPushButton* m_pPresetCombinerButton = nullptr;
+    // The tile area; the base's scroll area holds the whole dock.
+    QScrollArea* m_pScrollArea = nullptr;
+    QGridLayout* m_pPresetGridLayout = nullptr;
+    QVector<HDRPresetGroupBox*> m_vecPresetGroupBoxes;
+    // The older name the batch window reads the tiles by.
+    QVector<HDRPresetGroupBox*>& m_lstPresetGroupBoxes = m_vecPresetGroupBoxes;
+    int m_iPendingVerticalScroll = -1;
+    int m_iPendingHorizontalScroll = -1;
+    QString m_strInfoText;
+    QTimer m_PreviewTimer;
+    int m_iPreviewBusyCount = 0;
+    bool m_bAutoSelectPreset = true;
+    const int m_iFavouritesButtonIndex = 6;
+
+public slots:
+    void labelClicked(HDRPresetGroupBox* tile);
+    void resetLabelHighlights();
+    void resetCalculatedStates();
+    void favouritePresetClicked(HDRPresetGroupBox* tile);
+    void createOnePreview();
+    void filterButtonClicked();
+    void setAllVisibleStates();
+    void updateSearchFilterList();
+    void filterTagComboBoxIndexChanged(int index);
+    void combineButtonClicked();
 
 signals:
     void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile);
     void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool thumbnailPass);
     void combineClicked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
-    // One tile preview per tick.
-    void PreviewTick();
+    void ScanFolder(QString const& folder, QString const& filter, QStringList* names) const;
+    bool PresetInCategory(HDRPresetGroupBox* tile, QString const& key) const;
+    static double Now();
+    void LogStep(double& start, const char* text) const;
+    // The first filter pass comes before the dock has a size: it lays nothing out.
+    bool m_bFirstVisibleStates = true;
 };
 extern HDRPresetsDockWidget* g_pHDRPresetsDockWidget;

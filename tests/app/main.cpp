@@ -1,4 +1,5 @@
 #include "hdrapplication.h"
+#include "hdrpresetsdockwidget.h"
 #include "testregistry.h"
 
 #include <QApplication>
@@ -21,6 +22,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The windows run on the engine the program starts, with every job table.
     HDRApplication::StartEngine();
+    // The window tests run without system presets (the presets dock's own
+    // tests bring theirs): no critical box, no exit.
+    SPresetsDockHooks presetHooks;
+    presetHooks.systemFolder = QStringLiteral("/nonexistent-preset-folder/");
+    presetHooks.noSystemPresets = [] {};
+    HDRPresetsDockWidget::SetHooks(presetHooks);
     QStringList wanted;
     for (int i = 1; i < argc; ++i)
         wanted << QString::fromLocal8Bit(argv[i]);

@@ -315,7 +315,6 @@ private slots:
         m_window->resize(1200, 800);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_pTile = w().m_pPresetsDockWidget->AddPresetGroupBox(asPreset(m_preset));
     }
     void cleanupTestCase()
     {
@@ -346,6 +345,9 @@ private slots:
         // The merge operator dock's choice went into the series.
         QCOMPARE(w().m_pExposureSeries->m_strKernelName, w().m_pHDROperatorDock->GetKernelName());
         mergeIfTheSeriesDidNot(w().m_pExposureSeries);
+        // The preset tile comes after the stage was entered: with a tile the
+        // stage would apply it at once.
+        m_pTile = w().m_pPresetsDockWidget->AddPresetGroupBox(asPreset(m_preset));
     }
 
     void buffersFollowTheStageAndThePreviewMode()
@@ -374,6 +376,7 @@ private slots:
     {
         const unsigned mergesBefore = merges(), runsBefore = runs();
         m_pTile->labelClicked();
+        m_pTile->SetLabelHighlight(true); // what the label does after its click
         QCOMPARE(w().m_pCurrentPostProcessing, asPreset(m_preset));
         QCOMPARE(m_preset.resultRuns, 1);
         QCOMPARE(runs(), runsBefore + 1);
@@ -384,7 +387,7 @@ private slots:
                  QSize(w().m_pExposureSeries->m_iWidth, w().m_pExposureSeries->m_iHeight));
         QCOMPARE(g_pipeline.resultSize,
                  QSize(w().m_pExposureSeries->m_iWidthPrev, w().m_pExposureSeries->m_iHeightPrev));
-        QVERIFY(m_pTile->m_bCalculated);
+        QVERIFY(m_pTile->m_bCurrent);
         QVERIFY(!m_preset.reload);
         int width = 0, height = 0;
         QCOMPARE(w().GetActualPPBuffer(&width, &height), g_pipeline.result.data());
@@ -394,6 +397,7 @@ private slots:
         QCOMPARE(m_preset.resultRuns, 1);
         COptions::getInstance()->m_bRealTimeMode = false;
         m_pTile->labelClicked();
+        m_pTile->SetLabelHighlight(true);
         COptions::getInstance()->m_bRealTimeMode = true;
         QCOMPARE(m_preset.resultRuns, 2);
         QVERIFY(!m_preset.reload);
@@ -543,7 +547,7 @@ private slots:
 
     void nestedUpdatesRestartTheTilePreviewsOnce()
     {
-        QTimer* timer = w().m_pPresetsDockWidget->m_pPreviewTimer;
+        QTimer* timer = &w().m_pPresetsDockWidget->m_PreviewTimer;
         timer->start(1000);
         {
             HDRPresetTimerStopHelper outer;

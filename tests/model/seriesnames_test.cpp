@@ -2,6 +2,7 @@
 #include "exposure_support.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
+#include "hdrpresetsdockwidget.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,13 @@ TEST(SeriesNames, PicturesHandedOverByLightroomAreNamedInReverseOrder)
 {
     NamedSeries s({"IMG_1001.CR2", "IMG_1002.CR2", "IMG_1003.CR2"});
     {
+        // No system presets beside the tests: the window starts without the critical box.
+        const SPresetsDockHooks old = HDRPresetsDockWidget::Hooks();
+        SPresetsDockHooks quiet = old;
+        quiet.noSystemPresets = [] {};
+        HDRPresetsDockWidget::SetHooks(quiet);
         HDRMainWindow window;
+        HDRPresetsDockWidget::SetHooks(old);
         window.SetImportApplication(QStringLiteral("Lightroom"), QString());
         EXPECT_EQ(s->GetMergedFilename(30, false), QStringLiteral("IMG_1003_2_1"));
         window.SetImportApplication(QStringLiteral("Photoshop"), QString());

@@ -196,8 +196,18 @@ private slots:
                                      "SetupDockWidgetByMode"};
         QStringList timing;
         const QRegularExpression line(QStringLiteral("^ \\d+ ms - (.+)$"));
+        // The presets dock, built beside this one, times its own steps.
+        const QStringList presetSteps{"System getPresetsFromFolder",
+                                      "System CreatePresetGroupBoxes",
+                                      "User getPresetsFromFolder",
+                                      "User CreatePresetGroupBoxes",
+                                      "Connect",
+                                      "FillFilterTagComboBoxFromPresets",
+                                      "resetLabelHighlights",
+                                      "EnableFilterButtons",
+                                      "ActivateFirstPresetInCategory"};
         for (const QString& l : log.split(QLatin1Char('\n')))
-            if (const auto m = line.match(l); m.hasMatch())
+            if (const auto m = line.match(l); m.hasMatch() && !presetSteps.contains(m.captured(1)))
                 timing << m.captured(1);
         // The exposure dock, built in the same start-up, times its own steps.
         for (const char* other : {"HDRWeightPresets", "HDRGroupBoxes", "spacerItem"})

@@ -1,0 +1,366 @@
+// The presets dock on fixture folders: which files become tiles and in which
+// order, the buttons of each kind, the category and search filter, the tag
+// list, the layouts and the favourites file.
+#include "GUI_ComboBox.h"
+#include "GUI_LineEdit.h"
+#include "hdrexposurelabel.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "modalhelpers.h"
+#include "postprocessing.h"
+#include "presetfixtures.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QGridLayout>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+QStringList paths(const HDRPresetsDockWidget& dock)
+{
+    QStringList list;
+    for (HDRPresetGroupBox* tile : dock.m_vecPresetGroupBoxes)
+        list << QFileInfo(tile->m_pPostProcessing->m_strSettingsPath).fileName();
+    return list;
+}
+
+QStringList shownTitles(const HDRPresetsDockWidget& dock)
+{
+    QStringList list;
+    for (HDRPresetGroupBox* tile : dock.m_vecPresetGroupBoxes)
+        if (tile->m_bFilterVisible)
+            list << tile->m_pPostProcessing->m_strDisplayName;
+    return list;
+}
+
+QStringList comboEntries(const GUI::CComboBox* combo)
+{
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+        list << combo->itemText(i);
+    return list;
+}
+
+QStringList buttonTexts(const HDRPresetsDockWidget& dock)
+{
+    QStringList list;
+    for (_QPushButton* b : dock.m_vecCategoryButtons)
+        list << b->text() + (b->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    return list;
+}
+} // namespace
+
+class HDRPresetsDockTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TemporaryHome> m_home;
+    std::unique_ptr<QTemporaryDir> m_system;
+    std::unique_ptr<PresetFolderHooks> m_hooks;
+
+    QString userFolder() const { return m_home->UserFile(QString()); }
+    QString system(const QString& name) const { return m_system->filePath(name); }
+    QString favourites() const { return m_home->UserFile(QStringLiteral("favourites.ini")); }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TemporaryHome>();
+        QVERIFY(QDir().mkpath(userFolder()));
+        m_system = std::make_unique<QTemporaryDir>();
+        m_hooks = std::make_unique<PresetFolderHooks>(m_system->path());
+    }
+    void cleanup()
+    {
+        m_hooks.reset();
+        m_system.reset();
+        m_home.reset();
+    }
+
+    void scansSystemThenUserPresetsInCharacterOrder()
+    {
+        QVERIFY(WritePreset(system("brovapp_v2_a.ini"), "a"));
+        QVERIFY(WritePreset(system("brovapp_v2_B.ini"), "B"));
+        QVERIFY(WritePreset(system("BROVAPP_V2_c.ini"), "c")); // the filter ignores case
+        QVERIFY(WritePreset(system("brovapp_v3_d.ini"), "d"));
+        QVERIFY(WritePreset(system("other.ini"), "e"));
+        QVERIFY(QDir(m_system->path()).mkdir("brovapp_v2_folder.ini"));
+        QVERIFY(WritePreset(userFolder() + "brovapp_vu_000002.ini", "u2", "user"));
+        QVERIFY(WritePreset(userFolder() + "brovapp_vu_000001.ini", "u1", "user"));
+        QVERIFY(WritePreset(userFolder() + "brovapp_v2_x.ini", "x"));
+
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        QCOMPARE(paths(dock), QStringList({"BROVAPP_V2_c.ini", "brovapp_v2_B.ini", "brovapp_v2_a.ini",
+                                           "brovapp_vu_000001.ini", "brovapp_vu_000002.ini"}));
+        QCOMPARE(g_pHDRPresetsDockWidget, &dock);
+        QCOMPARE(dock.GetPresetGroupBox(4), dock.m_vecPresetGroupBoxes[4]);
+        QCOMPARE(dock.GetPresetGroupBox(5), nullptr);
+        QCOMPARE(dock.GetPresetGroupBoxByTitle(QStringLiteral("user u1")), dock.m_vecPresetGroupBoxes[3]);
+        // Built hidden: the first filter pass lays nothing out.
+        for (HDRPresetGroupBox* tile : dock.m_vecPresetGroupBoxes)
+            QVERIFY(tile->isHidden() && tile->m_bFilterVisible);
+    }
+
+    void tileButtonsFollowTheKind_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList all{"favourite", "save", "rename", "delete", "tag"};
+        QTest::newRow("system") << "brovapp_v2_001.ini" << false << QStringList{"favourite"};
+        QTest::newRow("add-on") << "brovapp_va_001.ini" << true << QStringList{"favourite"};
+        QTest::newRow("user") << "brovapp_vu_000001.ini" << true << all;
+        // The user test looks at the whole path, as the file names do.
+        QTest::newRow("add-on named like a user preset") << "x_vu_1.ini" << true << all;
+    }
+    void tileButtonsFollowTheKind()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, editable);
+        QFETCH(QStringList, shown);
+        QVERIFY(WritePreset(system(file), "p"));
+        HDRPresetGroupBox tile(nullptr, editable);
+        tile.EnableButtons(); // marked as changed before: binding clears the mark
+        tile.SetSettingsPath(system(file));
+        const std::pair<const char*, QPushButton*> buttons[] = {
+            {"favourite", tile.m_pFavouriteButton}, {"save", tile.m_pSaveButton},     {"rename", tile.m_pRenameButton},
+            {"delete", tile.m_pDeleteButton},       {"tag", tile.m_pSearchTagButton}, {"copy", tile.m_pCopyButton},
+            {"reset", tile.m_pResetButton}};
+        QStringList visible;
+        for (auto [name, b] : buttons)
+            if (b && b->isVisibleTo(&tile))
+                visible << name;
+        QCOMPARE(visible, shown);
+        QCOMPARE(bool(tile.m_pSaveButton), editable);
+        QVERIFY(!tile.m_pResetButton->isEnabled());
+        QVERIFY(!tile.m_pSaveButton || !tile.m_pSaveButton->isEnabled());
+        QCOMPARE(tile.m_pPreviewLabel->size(), QSize(230, 160));
+        QVERIFY(tile.m_pPreviewLabel->m_bKeepChecked);
+    }
+
+    void clickingATileLeavesOnlyItMarked()
+    {
+        QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "one"));
+        QVERIFY(WritePreset(system("brovapp_v2_2.ini"), "two"));
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        QSignalSpy applied(
+            &dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing));
+        HDRPresetGroupBox* first = dock.m_vecPresetGroupBoxes[0];
+        HDRPresetGroupBox* second = dock.m_vecPresetGroupBoxes[1];
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        first->SetLabelHighlight(true);
+        for (int click = 0; click < 2; ++click) { // again on the marked one: it stays marked
+            QTest::mouseClick(second->m_pPreviewLabel, Qt::LeftButton);
+            QVERIFY(second->IsLabelHighlighted() && !first->IsLabelHighlighted());
+            QCOMPARE(dock.GetSelectedPresetGroupBox(), second);
+        }
+        QCOMPARE(applied.count(), 2);
+        QCOMPARE(applied.last().at(1).value<HDRPresetGroupBox*>(), second);
+    }
+
+    void unreadablePresetsAreNeitherShownNorCounted()
+    {
+        QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "good", "natural"));
+        const QByteArray binary("[General]\nDisplayName=bin\nCategory=soft\n\0\x01\x02", 43);
+        const QByteArray huge = "[General]\nCategory=detail\nDisplayName=" + QByteArray(2 << 20, 'x') + "\n";
+        QVERIFY(WriteBytes(system("brovapp_v2_2.ini"), QByteArray()));
+        QVERIFY(WriteBytes(system("brovapp_v2_3.ini"), binary));
+        QVERIFY(WriteBytes(system("brovapp_v2_4.ini"), huge));
+        QVERIFY(WriteBytes(favourites(), binary));
+
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        QCOMPARE(dock.m_vecPresetGroupBoxes.size(), 4);
+        QList<bool> failed;
+        for (HDRPresetGroupBox* tile : dock.m_vecPresetGroupBoxes)
+            failed << tile->m_bLoadFailed;
+        QCOMPARE(failed, QList<bool>({false, true, true, true}));
+        QCOMPARE(buttonTexts(dock), QStringList({"Alle: 1", "Benutzer (off)", "Natürlich: 1", "Farben (off)",
+                                                 "Details (off)", "Weich (off)", "Favouriten (off)"}));
+        dock.SelectFilterButton(0);
+        QCOMPARE(shownTitles(dock), QStringList({"good"}));
+        // A favourites file that is no list stays as it was; the click is taken back.
+        dock.m_vecPresetGroupBoxes[0]->m_pFavouriteButton->click();
+        QVERIFY(!dock.m_vecPresetGroupBoxes[0]->m_pFavouriteButton->isChecked());
+        QCOMPARE(ReadBytes(favourites()), binary);
+        QCOMPARE(ReadBytes(system("brovapp_v2_3.ini")), binary);
+        QCOMPARE(ReadBytes(system("brovapp_v2_4.ini")).size(), huge.size());
+    }
+
+    void searchTagsListEachTagAndItsWords()
+    {
+        QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "one", "color", "Sun & Beach, 2014"));
+        QVERIFY(WritePreset(system("brovapp_v2_2.ini"), "two", "color", "Sun"));
+        QVERIFY(WritePreset(system("brovapp_v2_3.ini"), "three", "natural", "sun"));
+        QVERIFY(WritePreset(system("brovapp_v2_4.ini"), "four", "natural", "Köln-Deutz"));
+        QVERIFY(WritePreset(system("brovapp_v2_5.ini"), "five"));
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        QCOMPARE(comboEntries(dock.m_pSearchTagComboBox),
+                 QStringList({"SearchTag Benutzer", "SearchTag leer", "Sun & Beach, 2014", "Sun", "Beach", "2014",
+                              "sun", "Köln-Deutz", "Köln", "Deutz"}));
+        QCOMPARE(dock.m_pSearchTagComboBox->currentIndex(), 1);
+
+        // Choosing a tag searches for it; the combo follows typed text.
+        dock.m_pSearchTagComboBox->setCurrentIndex(4);
+        QCOMPARE(dock.m_pSearchLineEdit->text(), QStringLiteral("Beach"));
+        QCOMPARE(shownTitles(dock), QStringList({"one"}));
+        dock.m_pSearchLineEdit->setText(QStringLiteral("Bea"));
+        QCOMPARE(dock.m_pSearchTagComboBox->currentIndex(), 0);
+        dock.m_pSearchLineEdit->clear();
+        QCOMPARE(dock.m_pSearchTagComboBox->currentIndex(), 1);
+        QCOMPARE(shownTitles(dock).size(), 5);
+    }
+
+    void categoryButtonsFilterCountAndEnable()
+    {
+        QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "Wald", "natural"));
+        QVERIFY(WritePreset(system("brovapp_v2_2.ini"), "Sunset", "color"));
+        QVERIFY(WritePreset(system("brovapp_v2_3.ini"), "Meer", "color", "Sun & Beach, 2014"));
+        QVERIFY(WritePreset(system("brovapp_v2_4.ini"), "Nebel", "soft"));
+        QVERIFY(WritePreset(system("brovapp_v2_5.ini"), "a(.*b", "soft"));
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        QSignalSpy applied(
+            &dock, qOverload<CPostProcessing*, HDRPresetGroupBox*>(&HDRPresetsDockWidget::updatePostProcessing));
+        QCOMPARE(buttonTexts(dock), QStringList({"Alle: 5", "Benutzer (off)", "Natürlich: 1", "Farben: 2",
+                                                 "Details (off)", "Weich: 2", "Favouriten (off)"}));
+
+        dock.m_pSearchLineEdit->setText(QStringLiteral("x")); // emptied by the next category click
+        dock.SelectFilterButton(3);
+        QCOMPARE(dock.m_pSearchLineEdit->text(), QString());
+        QCOMPARE(shownTitles(dock), QStringList({"Sunset", "Meer"}));
+        // No tile was marked: the first shown one is selected and applied.
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(dock.GetSelectedPresetGroupBox(), dock.m_vecPresetGroupBoxes[1]);
+        dock.SelectFilterButton(3); // again: it stays checked
+        QVERIFY(dock.IsFilterButtonChecked(3));
+        QCOMPARE(dock.GetActiveCategoryName(), QStringLiteral("Farben"));
+
+        // Typing under "Farben" switches to "Alle" without selecting anything;
+        // the text matches names with category and tags, in any case, literally.
+        dock.m_pSearchLineEdit->setText(QStringLiteral("sun"));
+        QVERIFY(dock.IsFilterButtonChecked(0) && !dock.IsFilterButtonChecked(3));
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(dock.m_pSearchTagComboBox->currentText(), QStringLiteral("SearchTag Benutzer"));
+        QCOMPARE(shownTitles(dock), QStringList({"Sunset", "Meer"}));
+        const std::pair<const char*, QStringList> searches[] = {
+            {"(.*", {"a(.*b"}}, {".*", {"a(.*b"}},         {"[", {}},
+            {"\\", {}},         {"COLOR SUN", {"Sunset"}}, {"natural", {"Wald"}}};
+        for (const auto& [text, titles] : searches) {
+            dock.m_pSearchLineEdit->setText(QString::fromUtf8(text));
+            QCOMPARE(shownTitles(dock), titles);
+        }
+        QCOMPARE(dock.GetCategoryName(6), QStringLiteral("Favouriten"));
+        QCOMPARE(dock.GetCategoryName(7), QString());
+        QVERIFY(!dock.IsFilterButtonChecked(-1));
+    }
+
+    void layoutsDockedAndFloating()
+    {
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(WritePreset(system(QStringLiteral("brovapp_v2_%1.ini").arg(i)), QString::number(i),
+                                i == 2 ? "soft" : "natural"));
+        QMainWindow main;
+        auto* dock = new HDRPresetsDockWidget(QStringLiteral("Voreinstellungen"), &main);
+        main.addDockWidget(Qt::LeftDockWidgetArea, dock);
+        main.resize(900, 900);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        dock->SelectFilterButton(2); // five natural presets shown
+        const auto positions = [dock] {
+            QList<QPoint> list;
+            for (HDRPresetGroupBox* tile : dock->m_vecPresetGroupBoxes) {
+                int row = -1, column = -1, rs = 0, cs = 0;
+                const int index = dock->m_pPresetGridLayout->indexOf(tile);
+                if (index >= 0)
+                    dock->m_pPresetGridLayout->getItemPosition(index, &row, &column, &rs, &cs);
+                list << QPoint(column, row);
+            }
+            return list;
+        };
+        QCOMPARE(positions(), QList<QPoint>({{0, 0}, {0, 1}, {-1, -1}, {0, 2}, {0, 3}, {0, 4}}));
+        QVERIFY(dock->m_vecPresetGroupBoxes[2]->isHidden());
+        QCOMPARE(dock->m_pScrollArea->width(), 300);
+
+        for (HDRPresetGroupBox* tile : dock->m_vecPresetGroupBoxes)
+            tile->setFixedSize(250, 190);
+        dock->setFloating(true);
+        dock->show();
+        dock->resize(600, 700);
+        QTRY_COMPARE(dock->width(), 600);
+        dock->ReLayout();
+        QCOMPARE(positions(), QList<QPoint>({{0, 0}, {1, 0}, {-1, -1}, {0, 1}, {1, 1}, {0, 2}}));
+        QCOMPARE(dock->m_pScrollArea->width(), 588);
+    }
+
+    void favouritesFileFollowsTheButtons()
+    {
+        const QString a = system("brovapp_v2_A.ini");
+        QVERIFY(WritePreset(a, "A", "natural"));
+        QVERIFY(WritePreset(system("brovapp_v2_b.ini"), "b", "natural"));
+
+        // Membership and removal both ignore case; adding a listed path changes nothing.
+        QVERIFY(HDRPresetGroupBox::HandleFavouritesList(true, a));
+        QVERIFY(HDRPresetGroupBox::HandleFavouritesList(true, a.toUpper()));
+        QCOMPARE(ReadBytes(favourites()), (a + "\n").toUtf8());
+        QVERIFY(HDRPresetGroupBox::IsInFavouritesList(a.toLower()));
+        QVERIFY(HDRPresetGroupBox::HandleFavouritesList(false, system("brovapp_v2_a.ini")));
+        QCOMPARE(ReadBytes(favourites()), QByteArray());
+        QVERIFY(QFile::exists(favourites()));
+
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        HDRPresetGroupBox* tile = dock.m_vecPresetGroupBoxes[0];
+        QVERIFY(!dock.m_vecCategoryButtons[6]->isEnabled());
+        tile->m_pFavouriteButton->click();
+        QCOMPARE(ReadBytes(favourites()), (a + "\n").toUtf8());
+        QCOMPARE(dock.m_vecCategoryButtons[6]->text(), QStringLiteral("Favouriten: 1"));
+        dock.SelectFilterButton(6);
+        QCOMPARE(shownTitles(dock), QStringList({"A"}));
+        // The last favourite goes while they are shown: back to "Alle".
+        tile->m_pFavouriteButton->click();
+        QVERIFY(dock.IsFilterButtonChecked(0));
+        QVERIFY(!dock.m_vecCategoryButtons[6]->isEnabled());
+        QCOMPARE(shownTitles(dock), QStringList({"A", "b"}));
+
+        // A list that cannot be written puts the button back.
+        QVERIFY(QFile::remove(favourites()));
+        QVERIFY(QDir().mkdir(favourites()));
+        tile->m_pFavouriteButton->click();
+        QVERIFY(!tile->m_pFavouriteButton->isChecked());
+    }
+
+    void withoutSystemPresetsTheProgramEnds()
+    {
+        QVERIFY(WritePreset(userFolder() + "brovapp_vu_000001.ini", "u", "user"));
+        SPresetsDockHooks hooks = HDRPresetsDockWidget::Hooks();
+        hooks.noSystemPresets = nullptr;
+        int exitCode = 0;
+        hooks.exitProcess = [&exitCode](int code) { exitCode = code; };
+        HDRPresetsDockWidget::SetHooks(hooks);
+        QString text, title;
+        const QPointer<QTimer> poll = OnModal([&text, &title](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            text = box->text();
+            title = box->windowTitle();
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            box->button(QMessageBox::Ok)->click();
+        });
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        StopPoll(poll);
+        QCOMPARE(title, QStringLiteral("Critical error"));
+        QCOMPARE(text, QStringLiteral("No post-processing presets found! Please reinstall..."));
+        QCOMPARE(exitCode, -1);
+        QVERIFY(dock.m_vecPresetGroupBoxes.isEmpty());
+    }
+};
+
+ZO_REGISTER_TEST(HDRPresetsDockTest)
+#include "hdrpresetsdockwidget_test.moc"
