@@ -59,7 +59,7 @@ CRawModuleLabel::CRawModuleLabel(QWidget* pParent, bool bThumbnail) : GUI::CBase
     connect(m_pTickTimer, &QTimer::timeout, this, &CRawModuleLabel::OnProgressTimeout);
     // A worker still running when the program ends is waited for, not torn down.
     if (QCoreApplication* app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, &CRawModuleLabel::WaitForCalcThread, Qt::UniqueConnection);
+        connect(app, &QCoreApplication::aboutToQuit, this, &CRawModuleLabel::WaitForCalcThread);
 }
 
 CRawModuleLabel::~CRawModuleLabel()

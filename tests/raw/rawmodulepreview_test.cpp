@@ -4,11 +4,16 @@
 #include "rawmodulepreviewfixture.h"
 
 #include "GUI_ColorElement.h"
+#include "GUI_PushButton.h"
 #include "VX_settings.h"
+#include "rawmodulegridcontrol.h"
+#include "rawmodulegroup.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -54,6 +59,8 @@ TEST_F(RawModulePreview, DevelopedPictureArrivesThroughTheWorker)
     EXPECT_EQ(image->GetSource().pBuffer, master->m_pBufferPrev) << "the preview reads the exposure in place";
 
     const std::vector<unsigned short> expected = DevelopDirectly(*m_pSeries, index, Record());
+    EXPECT_NE(std::count(expected.begin(), expected.end(), 0), std::ptrdiff_t(expected.size())) << "a real picture";
+    EXPECT_NE(0, std::memcmp(master->m_pBufferPrev, expected.data(), expected.size() * 2)) << "developed, source kept";
     ASSERT_EQ(image->GetDestination().pBuffer, CRawModuleImage::g_usImageBuffer.GetData());
     EXPECT_EQ(0, std::memcmp(image->GetDestination().pBuffer, expected.data(), expected.size() * 2));
     // The shown pixel is the high byte of the developed one.
@@ -312,4 +319,75 @@ TEST_F(RawModulePreview, StripListsUsableExposuresOnly)
     strip->Init();
     EXPECT_EQ(strip->GetNumExposures(), 0);
     EXPECT_EQ(strip->GetSelectedExposureSourceIdx(), -1);
+}
+
+TEST_F(RawModulePreview, RightButtonShowsTheSourceWhileHeld)
+{
+    LoadSeries(3);
+    Record().block.Set(SRawModuleData::eEXPOSE_EV, 0.8f);
+    CRawModuleImage* image = Image();
+    CaptureLog log;
+    m_pDialog->InitPreview();
+    ASSERT_TRUE(WaitIdle());
+    image->CalcParam();
+    const QPoint centre = image->GetImageRect().center().toPoint();
+    CRawModuleHistogramm* histogram = m_pDialog->GetTopControls()->GetHistogramm();
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(centre), image->mapToGlobal(QPointF(centre)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(image, &press);
+    EXPECT_EQ(image->GetDisplayState(), 1);
+    const QImage source = image->pixmap().toImage();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(centre), image->mapToGlobal(QPointF(centre)),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(image, &release);
+    EXPECT_EQ(image->GetDisplayState(), 2);
+    EXPECT_EQ(image->GetMode(), CRawModuleImage::eMODE_NONE);
+    EXPECT_FALSE(histogram->pixmap().isNull());
+    EXPECT_EQ(source.size(), image->pixmap().size());
+}
+
+// With ZO_RAW_SCREENSHOT_MS set (under Xvfb) the finished dialog stays on
+// screen that long, so that it can be looked at.
+TEST_F(RawModulePreview, DialogWithPictureGridHorizonHistogramAndStrip)
+{
+    LoadSeries(3);
+    m_pDialog->resize(1500, 900);
+    m_pDialog->move(0, 0);
+    CaptureLog log;
+    m_pDialog->InitPreview();
+    ASSERT_TRUE(WaitIdle());
+    auto* grid = Custom<CRawModuleGridControl>(G::eITEM_DISTORTION_GRID);
+    ASSERT_NE(grid, nullptr);
+    grid->GetEnableButton()->click();
+    m_pPanel->OnGroupSelected(-1);
+    m_pPanel->GetGroups()[7]->Collapse(true);
+    grid->GetOpacitySlider()->SetValue(80, false);
+    QCoreApplication::processEvents();
+
+    CRawModuleImage* image = Image();
+    image->CalcParam();
+    const QRectF r = image->GetImageRect();
+    const QPoint a = (r.topLeft() + QPointF(r.width() * 0.2, r.height() * 0.7)).toPoint();
+    const QPoint b = QLineF::fromPolar(r.width() * 0.5, 4.0).translated(QPointF(a)).p2().toPoint();
+    image->OnPickRotate(true);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(a), image->mapToGlobal(QPointF(a)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(image, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(b), image->mapToGlobal(QPointF(b)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(image, &move);
+    image->repaint();
+    EXPECT_TRUE(image->IsGridDrawn());
+    EXPECT_EQ(image->GetRotateState(), 2);
+    EXPECT_TRUE(image->IsRotateValid());
+    EXPECT_NEAR(image->GetPickedRotate(), 240, 5) << "a 4 degree line, snapped to whole pixels";
+    EXPECT_FALSE(m_pDialog->GetExposureSeries()->isHidden());
+
+    const int ms = qEnvironmentVariableIntValue("ZO_RAW_SCREENSHOT_MS");
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    image->OnPickRotate(false);
 }

@@ -4,6 +4,7 @@
 
 #include "rawmodulepanelfixture.h"
 
+#include "VX_zoom.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "rawmoduleexposureseries.h"
@@ -48,6 +49,10 @@ protected:
             auto* exposure = new CExposure;
             ASSERT_TRUE(exposure->Load(QString::fromStdString(path), bitmap));
             ASSERT_TRUE(exposure->Prepare(bitmap, -1.0f));
+            // The preview-size picture, as the series loader makes it.
+            const float w = float(exposure->m_iWidth), h = float(exposure->m_iHeight);
+            const float pw = float(exposure->m_iWidthPrev), ph = float(exposure->m_iHeightPrev);
+            VX_UI_zoomPreviewPicture(exposure->m_pBuffer, exposure->m_pBufferPrev, pw, ph, pw, w, h, 0, 0, w, h);
             m_pSeries->AddExposure(exposure);
         }
         m_pSeries->UpdateMaster();
