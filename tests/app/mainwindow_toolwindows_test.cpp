@@ -1,11 +1,15 @@
 // The main window's ways to its docks and tool windows: the dock switches and
 // close handlers, the preset previews paused around a modal window, the
 // manual, home page and news, and the timeline thumbnails' size.
+#include "bracketfiles.h"
 #include "ccomparedockwidget.h"
+#include "cluminancelabel.h"
 #include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdrpanoramaview.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrurlopener.h"
@@ -16,6 +20,7 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -134,6 +139,43 @@ private slots:
         w.korvaxLogo();
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(text, w.m_strNewsText);
+    }
+
+    // With ZO_SCREENSHOT set (a PNG path), the compare dock over the merged
+    // venice bracket in the merge stage, the band between the handles hatched.
+    void compareDockScreenshot()
+    {
+        const QByteArray path = qgetenv("ZO_SCREENSHOT");
+        if (path.isEmpty())
+            QSKIP("ZO_SCREENSHOT names no file");
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList files = DoubledVeniceFiles(home.Path());
+        QCOMPARE(files.size(), 3);
+        w.loadExposureLatitudeFromAction(files);
+        QVERIFY(w.m_pExposureSeries);
+        emit w.m_pHDROperatorDock->operatorUpdated(); // the merge stage: master against merged
+        QVERIFY(w.m_pExposureSeriesDock->isVisible());
+        w.m_pCompareWindowAct->setEnabled(true);
+        if (!w.m_pCompareWindowAct->isChecked())
+            w.m_pCompareWindowAct->trigger();
+        else
+            w.OnCompareWindowAct();
+        CCompareDockWidget* dock = w.m_pCompareDock;
+        QVERIFY(dock->isVisible());
+        dock->resize(420, 360);
+        QTest::qWait(100);
+        dock->m_pLuminanceEnableButton->click();
+        dock->m_pLuminanceModeButton->click(); // from lo to hi
+        dock->m_pLuminanceLabel->SetHandlePos(0, 0.55f);
+        dock->m_pLuminanceLabel->SetHandlePos(1, 0.9f);
+        dock->m_pCompareLabel->Divider()->m_Position = 0.4f;
+        QVERIFY(dock->Refresh());
+        QVERIFY(dock->m_pCompareLabel->IsCompareAvailable());
+        QTest::qWait(100);
+        QVERIFY(dock->grab().save(QString::fromLocal8Bit(path)));
     }
 
     void timelineThumbnailsFollowTheScreenWidth()
