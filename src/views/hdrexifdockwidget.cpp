@@ -87,7 +87,10 @@ void HDRExifDockwidget::UpdateExif(CExposure* exposure)
 {
     m_bUpdated = true;
     setWindowTitle(exposure ? m_sTitle + QStringLiteral(": ") + exposure->m_strFileName : m_sTitle);
-    m_pExifData = exposure ? exposure->GetExif() : nullptr;
+    const CExposure::SExifRecord* record = exposure ? exposure->GetExif() : nullptr;
+    m_mapTitles = record && record->titles ? *record->titles : std::map<unsigned int, QString>();
+    m_mapTables = record && record->tables ? *record->tables : std::map<unsigned int, QString>();
+    m_pExifData = record ? &m_Record : nullptr;
     for (int k = 0; k < kSections; ++k) {
         const unsigned int category = unsigned(k + 1);
         const std::map<unsigned int, QString>* titles = m_pExifData ? m_pExifData->titles : nullptr;

@@ -5,6 +5,8 @@
 #include "exposure.h"
 #include "hdrdockwidget.h"
 
+#include <map>
+
 class HDRCollapsible;
 class QPushButton;
 class QTextBrowser;
@@ -25,6 +27,8 @@ public:
     HDRCollapsible* m_apCategorySection[kSections] = {};
     QTextBrowser* m_apCategoryBrowser[kSections] = {};
     QPushButton* m_pGpsButton = nullptr;
+    // The shown record: a copy of the exposure's tables, so that it outlives
+    // the exposure (a project reset deletes the series while the dock still shows it).
     const CExposure::SExifRecord* m_pExifData = nullptr;
 
 signals:
@@ -42,4 +46,7 @@ private:
     // The table of a category, empty when the record has none.
     QString Table(unsigned int category) const;
     bool m_bUpdated = false;
+    std::map<unsigned int, QString> m_mapTitles;
+    std::map<unsigned int, QString> m_mapTables;
+    CExposure::SExifRecord m_Record{&m_mapTitles, &m_mapTables};
 };

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <memory>
+
 namespace
 {
 QByteArray ReadFile(const QString& path)
@@ -115,6 +117,17 @@ private slots:
             sum += expected;
         }
         QVERIFY(dock.m_apCategoryBrowser[0]->toPlainText().contains(QStringLiteral("Bridge at dusk")));
+        // The shown tables outlive the exposure (a project reset deletes it).
+        {
+            auto gone = std::make_unique<CExposure>();
+            gone->SetFilePath(path);
+            dock.UpdateExif(gone.get());
+        }
+        dock.m_apCategorySection[1]->Collapse(false);
+        QCOMPARE(dock.m_apCategorySection[1]->height(), 50);
+        dock.m_apCategorySection[1]->Collapse(true);
+        QCOMPARE(dock.m_apCategorySection[0]->height(), sum - 3 * 50 - dock.m_apCategorySection[1]->height());
+        dock.UpdateExif(&e);
 
         // Opening a section resizes at once; the default categories do not.
         dock.m_apCategorySection[2]->Collapse(true);
