@@ -4,7 +4,6 @@
 #include "pendingslot.h"
 
 void HDRMainWindow::editExposureLatitude() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::TonemappingStyleModeFromSettings() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::showLimitsClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::showHeatmapClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::geometryClicked() { ZO_PENDING_SLOT(); }

@@ -246,3 +246,8 @@ void HDRMainWindow::homepage()
     address.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepageText());
     HDRUrlOpener::Open(QUrl::fromUserInput(address));
 }
+
+// ---------------------------------------------------------------- tone-mapping style mode
+
+// The mode is not stored: every start uses mode 0.
+void HDRMainWindow::TonemappingStyleModeFromSettings() { VX_UI_SetToneMappingStyleMode(0); }

@@ -1,6 +1,7 @@
 // The main window's ways to its docks and tool windows: the dock switches and
 // close handlers, the preset previews paused around a modal window, the
 // manual, home page and news, and the timeline thumbnails' size.
+#include "VX_settings.h"
 #include "bracketfiles.h"
 #include "ccomparedockwidget.h"
 #include "cluminancelabel.h"
@@ -176,6 +177,14 @@ private slots:
         QVERIFY(dock->m_pCompareLabel->IsCompareAvailable());
         QTest::qWait(100);
         QVERIFY(dock->grab().save(QString::fromLocal8Bit(path)));
+    }
+
+    void startUsesToneMappingStyleModeZero()
+    {
+        VX_UI_SetToneMappingStyleMode(2);
+        TemporaryHome home;
+        HDRMainWindow w;
+        QCOMPARE(VX_UI_GetToneMappingStyleMode(), 0);
     }
 
     void timelineThumbnailsFollowTheScreenWidth()
