@@ -853,6 +853,7 @@ def theme():
         t['Farbfilter_' + name] = colour_filter(colour)
     t.update(selective_painter_icons())
     t.update(viewer_icons())
+    t.update(compare_icons())
     for name, kind in REGION_ICONS.items():
         t[name] = region_icon(kind)
     return t
@@ -890,6 +891,43 @@ def viewer_icons():
     for days, label in (('1', '1'), ('7', '7'), ('30', '30'), ('90', '90'), ('365', '1J'), ('all', '&#8734;')):
         icons['HistoryDays_' + days] = badge('actions/view-calendar-day', label)
     return icons
+def compare_split(kind, flipped):
+    """The compare dock's split buttons: "before" in the accent colour, "after" light; flipped swaps them."""
+    before, after = (FG, ACCENT) if flipped else (ACCENT, FG)
+    halves = {
+        'vertical': ('M3 3h8v16h-8z', 'M11 3h8v16h-8z', 'M11 2v18'),
+        'horizontal': ('M3 3h16v8h-16z', 'M3 11h16v8h-16z', 'M2 11h18'),
+        'diagonal1': ('M3 3h16l-16 16z', 'M19 3v16h-16z', 'M20 2l-18 18'),
+        'diagonal2': ('M3 19v-16l16 16z', 'M3 3h16v16z', 'M2 2l18 18'),
+    }
+    a, b, line = halves[kind]
+    return svg22('<path d="%s" fill="%s" fill-opacity="0.8"/><path d="%s" fill="%s" fill-opacity="0.5"/>'
+                 '<path d="%s" stroke="%s" stroke-width="1.5"/>' % (a, before, b, after, line, RED))
+
+
+def compare_luminance(mode):
+    """The luminance bar's buttons: a grey ramp, the marked bands hatched in the accent colour."""
+    ramp = ('<defs><linearGradient id="r"><stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/>'
+            '</linearGradient></defs><path d="M2.5 6.5h17v9h-17z" fill="url(#r)" stroke="%s"/>' % FG)
+    bands = {0: [], 1: [(4, 3), (15, 3)], 2: [(6, 10)], 3: [(3, 4), (15, 4)]}[mode]
+    marks = ''.join('<path d="M%d 7h%dv8h-%dz" fill="%s" fill-opacity="0.7"/>' % (x, w, w, ACCENT) for x, w in bands)
+    if mode == 0:
+        marks = '<path d="M11 17v3M9 18.5h4" stroke="%s" stroke-width="1.5"/>' % ACCENT
+    return svg22(ramp + marks)
+
+
+def compare_icons():
+    t = {}
+    for name, kind in (('Vertikal', 'vertical'), ('Horizontal', 'horizontal'), ('Diagonal1', 'diagonal1'),
+                       ('Diagonal2', 'diagonal2')):
+        t['Compare' + name] = compare_split(kind, False)
+        t['Compare' + name + 'Flipped'] = compare_split(kind, True)
+    t['CompareBufferFlip'] = svg22('<path d="M4 8h13M14 5l3 3-3 3M18 14h-13M8 11l-3 3 3 3" fill="none" '
+                                   'stroke="%s" stroke-width="1.5"/>' % FG)
+    t['CompareLuminanceSelectOnOff'] = compare_luminance(0)
+    for mode in (1, 2, 3):
+        t['CompareLuminanceSelect%d' % mode] = compare_luminance(mode)
+    return t
 
 
 def region(cx, cy, rx, ry, fill='none', stroke=FG, extra=''):

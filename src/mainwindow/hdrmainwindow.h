@@ -25,6 +25,7 @@ class QAction;
 class QClipboard;
 class QDragEnterEvent;
 class QDropEvent;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QShortcut;
@@ -80,6 +81,7 @@ class CStencilPainter;
 class CTextureSelector;
 class IExposure;
 struct SExposure;
+struct VX_RAWADJUST_DATA;
 
 // Keeps the presets dock from computing tile previews while the main result
 // is computed; the outermost guard restarts the preview timer when it ends.
@@ -159,6 +161,8 @@ public:
     void AutoDeleteTimeline(bool ask);
     // Width of the primary screen / 3 and three quarters of that.
     QSize GetTimeLineImageSize() const;
+    // Thumbnails a third of the screen wide in 4:3, at least 1 x 1.
+    static QSize TimeLineImageSize(int screenWidth);
     // The folder of restore point n in the user folder, with a trailing "/".
     QString UndoPointFolder(int n) const;
     // Limits of the options window: maximum number of points and minimum free GB.
@@ -334,6 +338,14 @@ public:
     int StyleColorFromFolderSettings();
     bool StyleBorderFromFolderSettings();
     int StyleFontSizeFromFolderSettings();
+    // Writes the four keys together and sets the style members.
+    void StyleCodeToFolderSettings(int code, int color, bool roundDesign, int fontSize);
+    // Menu marks, style sheets and every window that styles itself, after a change.
+    void RefreshInterfaceStyle();
+    // The safety question of the reset commands; true without it.
+    bool ConfirmReset(const QString& title, const QString& text);
+    static void SetLabelFontData(QLabel* label, int pointSize, bool italic);
+    static void SetButtonFontSize(QPushButton* button, int pointSize);
     // The main window's buffer-compression flags of the project's side files.
     int GetSaveMode() const { return m_iSaveMode.load(); }
     void SetSaveMode(int mode) { m_iSaveMode.store(mode); }
@@ -612,6 +624,11 @@ public slots:
     void resetInterfaceSettings();
     void resetGfxCalcSettings();
     void homepage();
+    // The user manual of the interface language, beside the program's folder.
+    void help();
+    // The RAW adjustment dialog; accepted, its record goes to UpdateRAWAdjust.
+    void rawModule();
+    void UpdateRAWAdjust(VX_RAWADJUST_DATA data);
     void statistic();
     void benchmark();
     void updateCheckOnMenu();

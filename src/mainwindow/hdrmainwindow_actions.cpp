@@ -22,7 +22,6 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
-#include "pendingslot.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -536,24 +535,7 @@ void HDRMainWindow::updateWindowTitle()
 
 // ---------------------------------------------------------------- command slots
 
-void HDRMainWindow::showHistogramClicked()
-{
-    // The two histogram actions show one state.
-    auto* source = qobject_cast<QAction*>(sender());
-    if (source == m_pShowHistogramAct && m_pShowHistogramMenuAct)
-        m_pShowHistogramMenuAct->setChecked(source->isChecked());
-    else if (source == m_pShowHistogramMenuAct && m_pShowHistogramAct)
-        m_pShowHistogramAct->setChecked(source->isChecked());
-    ZO_PENDING_SLOT();
-}
-
 void HDRMainWindow::showInfoClicked() { SetShowInfoActChecked(m_pShowInfoAct->isChecked()); }
-
-void HDRMainWindow::frameColorClicked(bool on)
-{
-    Q_UNUSED(on);
-    ZO_PENDING_SLOT();
-}
 
 void HDRMainWindow::SelectedOrvellaComboBoxChanged(int index)
 {

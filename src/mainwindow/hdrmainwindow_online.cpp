@@ -184,6 +184,10 @@ void HDRMainWindow::korvaxLogo()
         return;
     }
     HDRMessageBox box(this, QMessageBox::Information, tr("Neuigkeiten"), m_strNewsText, QString(), tr("Ok"));
+    // The text comes from a server: shown as it is, never interpreted as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setStyleSheet(
+        QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:90px; min-height: 25px}"));
     box.exec();
 }
 

@@ -3,20 +3,7 @@
 #include "hdrmainwindow.h"
 #include "pendingslot.h"
 
-void HDRMainWindow::OnCompareWindowAct() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::showExifClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::editExposureLatitude() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::properties() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::resetInterfaceSettings() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::resetGfxCalcSettings() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::homepage() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::styleSheetActClicked() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::TonemappingStyleModeFromSettings() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::exifDockClosed() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::histogramDockClosed() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::infoDockClosed() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::presetCombineClicked() { ZO_PENDING_SLOT(); }
-void HDRMainWindow::OnCompareWindowClosed() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::showLimitsClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::showHeatmapClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::geometryClicked() { ZO_PENDING_SLOT(); }

@@ -9,6 +9,7 @@
 #include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "ccomparedockwidget.h"
 #include "cgeometrypainter.h"
 #include "crawmodule.h"
 #include "cselectivepainter.h"
@@ -19,6 +20,7 @@
 #include "hdralgorithmbrowser.h"
 #include "hdrbenchmarkwindow.h"
 #include "hdrdialogs.h"
+#include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrgradientwindow.h"
 #include "hdrhistoryview.h"
@@ -467,7 +469,15 @@ void HDRMainWindow::openProjectFile()
 
 // ---------------------------------------------------------------- commands
 
-bool HDRMainWindow::newProject() { return resetProject(); }
+bool HDRMainWindow::newProject()
+{
+    if (m_pCompareDock)
+        m_pCompareDock->SetUpdateLocked(true, false);
+    const bool done = resetProject();
+    if (m_pCompareDock)
+        m_pCompareDock->SetUpdateLocked(false, false);
+    return done;
+}
 
 bool HDRMainWindow::newProjectFromAction()
 {
@@ -564,6 +574,8 @@ bool HDRMainWindow::resetProject()
 
     if (m_pTimelineDock)
         m_pTimelineDock->Reset();
+    if (m_pCompareDock)
+        m_pCompareDock->Reset();
     // The stencils belong to the project that ends here.
     if (m_pStencilPainter)
         m_pStencilPainter->Clear();
@@ -594,6 +606,8 @@ bool HDRMainWindow::resetProject()
         m_pShowInfoAct->setEnabled(false);
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->show();
+    if (m_pExifDock)
+        m_pExifDock->ShowDefaultCategories();
     updateWindowTitle();
     if (log)
         std::cout << dashes.toStdString() << std::endl;

@@ -23,9 +23,11 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+
 #include <QSettings>
 #include <QSpinBox>
 #include <QTime>
+#include <algorithm>
 
 #include <cmath>
 #include <iostream>
@@ -69,8 +71,14 @@ QString HDRMainWindow::UndoPointFolder(int n) const { return m_strUserFolder + Q
 QSize HDRMainWindow::GetTimeLineImageSize() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int width = (screen ? screen->geometry().width() : 1920) / 3;
-    return QSize(width, width * 3 / 4);
+    return TimeLineImageSize(screen ? screen->geometry().width() : 1920);
+}
+
+QSize HDRMainWindow::TimeLineImageSize(int screenWidth)
+{
+    // A screen that reports no width still gets thumbnails of one pixel.
+    const int width = screenWidth / 3;
+    return QSize(std::max(width, 1), std::max(width * 3 / 4, 1));
 }
 
 int HDRMainWindow::UndoMaximumPoints() const

@@ -512,7 +512,7 @@ void HDROperatorDockWidget::BuildHDRMethodSection()
     row1->addWidget(m_pHDRFusionButton);
     row1->addWidget(m_pUltraHDRFusionButton);
 
-    m_pFusionMetricLabel = new QLabel(tr("Szenario"), m_pHDRFusionGroupBox);
+    m_pFusionMetricLabel = new _QLabel(tr("Szenario"), m_pHDRFusionGroupBox);
     m_pFusionMetricLabel->setFixedWidth(80);
     m_pFusionMetricComboBox = new GUI::CComboBox(m_pHDRFusionGroupBox, false);
     for (const char* text :
@@ -781,7 +781,7 @@ void HDROperatorDockWidget::BuildSigmoidSection()
     row->addWidget(m_pSigmoidOptimalButton, 0, Qt::AlignCenter);
     row->addWidget(m_pSigmoidBrightButton, 0, Qt::AlignRight | Qt::AlignVCenter);
 
-    m_pSigmoidLabel = new QLabel(m_pSigmoidGroupBox);
+    m_pSigmoidLabel = new _QLabel(m_pSigmoidGroupBox);
     m_pSigmoidLabel->setFixedSize(255, 150);
     m_pSigmoidLabel->setToolTip(ToolTip(tr("tooltip HDR Dynamik Label Tooltip")));
     m_pContrastLabel = new QLabel(m_pSigmoidGroupBox);

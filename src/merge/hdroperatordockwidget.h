@@ -5,6 +5,7 @@
 // and the 11 x 256-float parameter block.
 #pragma once
 
+#include "_qlabel.h"
 #include "hdrdockwidget.h"
 #include "project.h"
 
@@ -163,7 +164,7 @@ public:
     GUI::CComboBox* m_pFusionComboBox = nullptr;
     QPushButton* m_pHDRFusionButton = nullptr;
     QPushButton* m_pUltraHDRFusionButton = nullptr;
-    QLabel* m_pFusionMetricLabel = nullptr;
+    _QLabel* m_pFusionMetricLabel = nullptr;
     GUI::CComboBox* m_pFusionMetricComboBox = nullptr;
     QGroupBox* m_pFusionSumGroupBox = nullptr;
     QPushButton* m_pFusionSum1Button = nullptr;
@@ -172,7 +173,7 @@ public:
     QPushButton* m_pFusionSharpenButton = nullptr;
     QGroupBox* m_pSigmoidGroupBox = nullptr;
     HDRSlider* m_pSigmoidSlider = nullptr;
-    QLabel* m_pSigmoidLabel = nullptr;
+    _QLabel* m_pSigmoidLabel = nullptr;
     QPushButton* m_pSigmoidDarkButton = nullptr;
     QPushButton* m_pSigmoidOptimalButton = nullptr;
     QPushButton* m_pSigmoidBrightButton = nullptr;

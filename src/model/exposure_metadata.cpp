@@ -189,17 +189,19 @@ void CExposure::ParseExif(FIBITMAP* bitmap)
         SetSourceDPIValue(resolution);
         SetDestDPIValue(resolution);
     }
+    if (FreeImage_GetMetadataCount(FIMD_COMMENTS, bitmap) > 0)
+        ParseMetadata(bitmap, "Comments", FIMD_COMMENTS);
+    // These categories are always in the record: one the file has no tags of
+    // keeps an empty title and table, and the EXIF dock shows it empty.
     static const struct {
         FREE_IMAGE_MDMODEL model;
         const char* title;
-    } kModels[] = {{FIMD_COMMENTS, "Comments"},
-                   {FIMD_EXIF_MAIN, "Exif - main info"},
+    } kModels[] = {{FIMD_EXIF_MAIN, "Exif - main info"},
                    {FIMD_EXIF_EXIF, "Exif - advanced info"},
                    {FIMD_EXIF_GPS, "Exif GPS"},
                    {FIMD_EXIF_INTEROP, "Exif interoperability"}};
     for (const auto& m : kModels)
-        if (FreeImage_GetMetadataCount(m.model, bitmap) > 0)
-            ParseMetadata(bitmap, m.title, m.model);
+        ParseMetadata(bitmap, m.title, m.model);
 
     FITAG* make = nullptr;
     if (FreeImage_GetMetadataCount(FIMD_EXIF_MAKERNOTE, bitmap) > 0 &&
@@ -209,8 +211,7 @@ void CExposure::ParseExif(FIBITMAP* bitmap)
     }
     if (FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0)
         ParseMetadata(bitmap, "IPTC/NAA", FIMD_IPTC);
-    if (FreeImage_GetMetadataCount(FIMD_GEOTIFF, bitmap) > 0)
-        ParseMetadata(bitmap, "GEOTIFF", FIMD_GEOTIFF);
+    ParseMetadata(bitmap, "GEOTIFF", FIMD_GEOTIFF);
 }
 
 // Metadata are read from the file itself, without decoding pixels where the

@@ -1,24 +1,58 @@
 #include "hdrhistogramdockwidget.h"
 
+#include "_qlabel.h"
+
 #include <QCheckBox>
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
+
+namespace
+{
+QString Tooltip(const char* key)
+{
+    return QStringLiteral("<H3><p>") + HDRHistogramDockWidget::tr(key) + QStringLiteral("</p></H3><p></p>");
+}
+} // namespace
 
 HDRHistogramDockWidget::HDRHistogramDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags)
     : HDRDockWidget(title, parent, flags), m_pLuminanceCheckBox(new QCheckBox(tr("Luminanz"), m_pContent)),
-      m_pRedCheckBox(new QCheckBox(QStringLiteral("R"), m_pContent)),
-      m_pGreenCheckBox(new QCheckBox(QStringLiteral("G"), m_pContent)),
-      m_pBlueCheckBox(new QCheckBox(QStringLiteral("B"), m_pContent)),
-      m_pCumulativeCheckBox(new QCheckBox(tr("kumulativ"), m_pContent)), m_pHistogramLabel(new QLabel(m_pContent))
+      m_pRedCheckBox(new QCheckBox(tr("R"), m_pContent)), m_pGreenCheckBox(new QCheckBox(tr("G"), m_pContent)),
+      m_pBlueCheckBox(new QCheckBox(tr("B"), m_pContent)),
+      m_pCumulativeCheckBox(new QCheckBox(tr("kumulativ"), m_pContent)), m_pHistogramLabel(new _QLabel(m_pContent))
 {
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_pLayout->setSizeConstraint(QLayout::SetFixedSize);
+
+    struct SBox {
+        QCheckBox* box;
+        const char* tooltip;
+        bool checked;
+        const char* style;
+    };
+    const SBox boxes[] = {
+        {m_pLuminanceCheckBox, QT_TR_NOOP("tooltip Histogramm Luminanz"), true, nullptr},
+        {m_pRedCheckBox, QT_TR_NOOP("tooltip Histogramm Rotanteil"), true, "QCheckBox { color: red; }"},
+        {m_pGreenCheckBox, QT_TR_NOOP("tooltip Histogramm Grünanteil"), true, "QCheckBox { color: green; }"},
+        {m_pBlueCheckBox, QT_TR_NOOP("tooltip Histogramm Blauanteil"), true, "QCheckBox { color: blue; }"},
+        {m_pCumulativeCheckBox, QT_TR_NOOP("tooltip Histogramm kumulativ"), false, nullptr},
+    };
+    auto* row = new QHBoxLayout;
+    m_pLayout->addLayout(row);
+    for (const SBox& b : boxes) {
+        b.box->setToolTip(Tooltip(b.tooltip));
+        b.box->setChecked(b.checked);
+        if (b.style)
+            b.box->setStyleSheet(QString::fromLatin1(b.style));
+        row->addWidget(b.box);
+        connect(b.box, &QCheckBox::toggled, this, &HDRHistogramDockWidget::checkBoxToggled);
+    }
+
     m_pHistogramLabel->setFixedSize(270, 160);
     m_pLayout->addWidget(m_pHistogramLabel);
-    for (QCheckBox* box :
-         {m_pLuminanceCheckBox, m_pRedCheckBox, m_pGreenCheckBox, m_pBlueCheckBox, m_pCumulativeCheckBox}) {
-        box->setChecked(box != m_pCumulativeCheckBox);
-        m_pLayout->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, &HDRHistogramDockWidget::updateHistogram);
-    }
+    connect(m_pHistogramLabel, &_QLabel::clicked, this, &HDRHistogramDockWidget::labelClicked);
+
+    m_pContent->adjustSize();
+    setFixedHeight(m_pContent->height() + 25);
 }
 
 void HDRHistogramDockWidget::SetPixmap(QPixmap const& pixmap) { m_pHistogramLabel->setPixmap(pixmap); }
@@ -35,3 +69,13 @@ SHistogramFlags HDRHistogramDockWidget::HistogramFlags() const
 }
 
 QSize HDRHistogramDockWidget::HistogramSize() const { return m_pHistogramLabel->size(); }
+
+void HDRHistogramDockWidget::checkBoxToggled() { emit updateHistogram(); }
+
+void HDRHistogramDockWidget::labelClicked() { emit showHistogram(); }
+
+void HDRHistogramDockWidget::closeEvent(QCloseEvent* event)
+{
+    emit closeClicked();
+    HDRDockWidget::closeEvent(event);
+}

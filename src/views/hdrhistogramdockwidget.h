@@ -1,11 +1,12 @@
-// The histogram dock: the picture and the channels it shows.
+// The histogram dock: the histogram picture the main window draws and the
+// five check boxes that choose its curves. GUI thread only.
 #pragma once
 
+#include "_qlabel.h"
 #include "hdrdockwidget.h"
 #include <QPixmap>
 
 class QCheckBox;
-class QLabel;
 
 // The channels the histogram shows.
 struct SHistogramFlags {
@@ -23,15 +24,23 @@ public:
     // The size of the histogram picture.
     QSize HistogramSize() const;
 
+    // Public: the main window reads the choices when it draws.
     QCheckBox* m_pLuminanceCheckBox;
     QCheckBox* m_pRedCheckBox;
     QCheckBox* m_pGreenCheckBox;
     QCheckBox* m_pBlueCheckBox;
     QCheckBox* m_pCumulativeCheckBox;
-    QLabel* m_pHistogramLabel;
+    _QLabel* m_pHistogramLabel;
 
 signals:
     void updateHistogram();
     void showHistogram();
     void closeClicked();
+
+public slots:
+    void checkBoxToggled();
+    void labelClicked();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -1,43 +1,55 @@
 #pragma once
 
-#include <QDockWidget>
+#include "hdrdockwidget.h"
 
 class QTextBrowser;
 
-// The main window's information dock: an HTML text view of help for the current control.
-class HDRInfoDockWidget : public QDockWidget
+// The main window's information dock: an HTML text view of help for the
+// panel in use. In title-screen mode it shows the start page centred, without
+// title bar or scroll bars. GUI thread only.
+class HDRInfoDockWidget : public HDRDockWidget
 {
     Q_OBJECT
 public:
     // A stand-alone information dock; it becomes g_pInfoDockWidget.
     explicit HDRInfoDockWidget(QWidget* parent = nullptr);
     // A dock of the main window, which decides which of its docks is g_pInfoDockWidget.
-    HDRInfoDockWidget(QString const& title, QWidget* parent);
+    HDRInfoDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~HDRInfoDockWidget() override;
 
-    QTextBrowser* TextView() const { return m_pTextView; }
+    QSize sizeHint() const override { return QSize(1, 1); }
+    void GetInfoText(QString&) override {}
+
+    QTextBrowser* TextView() const { return m_pTextBrowser; }
     // Stores the text and shows it as HTML.
     void UpdateText(const QString& text);
-    QString GetText() const { return m_sText; }
+    QString GetText() const { return m_strText; }
     // A tool window keeps the dock's text here while it shows its own.
     QString m_sSavedText;
 
-    // The start page's dock shows the welcome text and has no title of its own.
-    void SetIsTitleScreen(bool on) { m_bTitleScreen = on; }
-    bool IsTitleScreen() const { return m_bTitleScreen; }
-    // With fixed sizing the dock keeps the width of the docks beside it.
+    void SetIsTitleScreen(bool on) { m_bIsTitleScreen = on; }
+    bool IsTitleScreen() const { return m_bIsTitleScreen; }
+    // On: the dock keeps the width of the side docks, or a fixed height at the top or bottom.
     void EnableFixedSize(bool on);
 
 signals:
     void closeClicked();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    QTextBrowser* m_pTextView;
-    QString m_sText;
-    bool m_bTitleScreen = false;
+    void Build();
+    void ApplyFixedSize();
+    // The start page sits in the middle, without scroll bars.
+    void CentreScrollBars();
+
+    QTextBrowser* m_pTextBrowser = nullptr;
+    QString m_strText;
+    bool m_bFixedSize = false;
+    bool m_bIsTitleScreen = false;
 };
 
 extern HDRInfoDockWidget* g_pInfoDockWidget;

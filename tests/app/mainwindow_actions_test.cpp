@@ -1,5 +1,6 @@
 // The main window's commands: actions, menus, tool bars, key bindings and title.
 #include "GUI_ComboBox.h"
+#include "ccomparedockwidget.h"
 #include "cshortcuthelper.h"
 #include "hdraboutwindow.h"
 #include "hdrbenchmarkwindow.h"
@@ -7,6 +8,7 @@
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
 #include "hdrpanoramaview.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
@@ -14,6 +16,7 @@
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
 #include "hdrstatisticwindow.h"
+#include "hdrurlopener.h"
 #include "pendingslot.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
@@ -113,9 +116,10 @@ private slots:
         QVERIFY(w.m_pLogoButton->isEnabled());
         QCOMPARE(w.m_pLogoButton->size(), QSize(68, 38));
         QVERIFY(w.m_pFrameColorAct->isCheckable());
-        QVERIFY(w.m_pFrameColorAct->text().isEmpty());
-        // The frame colour starts checked and the default layout toggles it off.
+        // The frame colour starts checked and without text; the default layout
+        // toggles it off, which names the grey card.
         QVERIFY(!w.m_pFrameColorAct->isChecked());
+        QCOMPARE(w.m_pFrameColorAct->text(), HDRMainWindow::tr("Rahmenfarbe: Graukarte"));
         QVERIFY(w.m_pShowHistogramAct != w.m_pShowHistogramMenuAct);
         QCOMPARE(w.m_pSendResultImageToAct->menu(), w.m_pSendResultImageToMenu);
         QCOMPARE(w.m_pSendResultImageToMenu->actions().size(), 12);
@@ -155,13 +159,6 @@ private slots:
         };
         const SCase cases[] = {
             {w.m_pNewProjectAct, "newProjectFromAction()"},
-            {w.m_pCompareWindowAct, "OnCompareWindowAct()"},
-            {w.m_pPropertiesAct, "properties()"},
-            {w.m_pResetInterfaceAct, "resetInterfaceSettings()"},
-            {w.m_pResetCalcAct, "resetGfxCalcSettings()"},
-            {w.m_pHomepageAct, "homepage()"},
-            {w.m_pStyleSheet3Act, "styleSheetActClicked()"},
-            {w.m_pFontSize2Act, "styleSheetActClicked()"},
         };
         // A slot whose work is not built yet counts the call and logs only its first.
         for (const SCase& c : cases) {
@@ -171,10 +168,31 @@ private slots:
             c.action->trigger();
             QVERIFY2(out.Text().contains(slot) || ZoPending::ReachCount(slot) == pending + 1, c.slot);
         }
-        // The load options, the camera list and the panorama viewer run their windows modally.
+        // The compare switch shows its dock; the style choices write the style file.
+        w.m_pCompareWindowAct->setEnabled(true);
+        if (w.m_pCompareWindowAct->isChecked())
+            w.m_pCompareWindowAct->trigger();
+        w.m_pCompareWindowAct->trigger();
+        QVERIFY(w.m_pCompareDock->isVisible());
+        for (QAction* style : {w.m_pStyleSheet3Act, w.m_pFontSize2Act}) {
+            QFile::remove(home.UserFile(QStringLiteral("stylecode.ini")));
+            style->trigger();
+            QVERIFY(QFileInfo::exists(home.UserFile(QStringLiteral("stylecode.ini"))));
+        }
+        // The home page goes to the desktop's browser.
+        {
+            QList<QUrl> opened;
+            HDRUrlOpener::SetRecorder([&opened](const QUrl& url) { opened << url; });
+            w.m_pHomepageAct->trigger();
+            HDRUrlOpener::SetRecorder({});
+            QCOMPARE(opened.size(), 1);
+        }
+        // The load options, the camera list, the panorama viewer and the
+        // options run their windows modally; the resets ask first.
         const std::pair<QAction*, QWidget*> windows[] = {{w.m_pRawDevelopmentAct, w.m_pRAWDevelopmentWindow},
                                                          {w.m_pRawformatWindowAct, w.m_pRawformatWindow},
-                                                         {w.m_pPanoramaViewAct, w.m_pPanoramaView}};
+                                                         {w.m_pPanoramaViewAct, w.m_pPanoramaView},
+                                                         {w.m_pPropertiesAct, w.m_pOptionsWindow}};
         for (auto const& [action, window] : windows) {
             bool shown = false;
             QTimer::singleShot(0, [&] {
@@ -212,7 +230,9 @@ private slots:
             };
             const SModal modals[] = {{w.m_pStatisticAct, w.m_pStatisticWindow},
                                      {w.m_pAboutAct, w.m_pAboutWindow},
-                                     {w.m_pUpdateCheckAct, nullptr}};
+                                     {w.m_pUpdateCheckAct, nullptr},
+                                     {w.m_pResetInterfaceAct, nullptr},
+                                     {w.m_pResetCalcAct, nullptr}};
             for (const SModal& m : modals) {
                 // A message box is gone once its command returns: note what it was while it shows.
                 QWidget* shown = nullptr;

@@ -116,7 +116,9 @@ private slots:
         QVERIFY(w.m_pInfoDockWidgetStart->isVisible());
         QCOMPARE(w.dockWidgetArea(w.m_pInfoDockWidget), Qt::BottomDockWidgetArea);
         QCOMPARE(w.dockWidgetArea(w.m_pTimelineDock), Qt::BottomDockWidgetArea);
-        QVERIFY(w.m_pCompareDock->m_bDefaultSizing);
+        // Floating at its default place, the compare dock may grow from its docked size.
+        QCOMPARE(w.m_pCompareDock->minimumSize(), QSize(312, 312));
+        QVERIFY(w.m_pCompareDock->maximumWidth() > 312);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(w.width(), int(screen.width() * 0.8));
         QCOMPARE(w.height(), int(screen.height() * 0.8));

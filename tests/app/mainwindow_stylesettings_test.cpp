@@ -1,0 +1,208 @@
+// The interface style the user chooses: what "stylecode.ini" gives at start,
+// what each choice writes and when it refreshes, the frame-colour text and
+// the two reset commands with and without the safety question.
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "hdrstyleselectwindow.h"
+#include "modalhelpers.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace
+{
+void WriteStyleFile(const TemporaryHome& home, const QByteArray& text)
+{
+    QDir().mkpath(QFileInfo(home.UserFile(QStringLiteral("stylecode.ini"))).path());
+    QFile f(home.UserFile(QStringLiteral("stylecode.ini")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+struct SStored {
+    int code, color;
+    bool round;
+    int size;
+};
+
+SStored ReadStyleFile(const TemporaryHome& home)
+{
+    QSettings s(home.UserFile(QStringLiteral("stylecode.ini")), QSettings::IniFormat);
+    return {s.value(QStringLiteral("stylecode")).toInt(), s.value(QStringLiteral("stylecolor")).toInt(),
+            s.value(QStringLiteral("styleborder")).toBool(), s.value(QStringLiteral("stylefontsize")).toInt()};
+}
+
+void SetSafetyQuestions(HDRMainWindow& w, bool on)
+{
+    SOptionsValues v = w.m_pOptionsWindow->Values();
+    v.bAutoSafeBox = on;
+    w.m_pOptionsWindow->SetValues(v);
+}
+} // namespace
+
+class MainWindowStyleSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startReadsTheStyleFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("color");
+        QTest::addColumn<bool>("round");
+        QTest::addColumn<int>("size");
+        QTest::newRow("missing") << QByteArray() << 99 << 0x605F63 << false << 1;
+        QTest::newRow("only the code") << QByteArray("stylecode=99\n") << 99 << 0 << false << 0;
+        QTest::newRow("partial") << QByteArray("stylecode=3\nstylefontsize=2\n") << 3 << 0 << false << 2;
+        // Any text but "false" or "0" reads as a set flag.
+        QTest::newRow("text values") << QByteArray("stylecode=abc\nstylecolor=red\nstyleborder=vielleicht\n") << 0 << 0
+                                     << true << 0;
+        QTest::newRow("negative colour, font size 7")
+            << QByteArray("stylecode=99\nstylecolor=-5\nstyleborder=true\nstylefontsize=7\n") << 99 << -5 << true << 7;
+    }
+    void startReadsTheStyleFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, code);
+        QFETCH(int, color);
+        QFETCH(bool, round);
+        QFETCH(int, size);
+        TemporaryHome home;
+        if (!file.isEmpty())
+            WriteStyleFile(home, file);
+        HDRMainWindow w;
+        QCOMPARE(w.m_iStyleCode, code);
+        QCOMPARE(w.m_iStyleColor, color);
+        QCOMPARE(w.m_bStyleBorder, round);
+        QCOMPARE(w.m_iStyleFontSize, size);
+        // Out-of-range sizes mark no size; a known scheme is named in the menu.
+        QAction* const sizes[3] = {w.m_pFontSize1Act, w.m_pFontSize2Act, w.m_pFontSize3Act};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(sizes[i]->isChecked(), i == size);
+        QCOMPARE(w.m_pStyleSheetFreeAct->isChecked(), code == 99);
+        if (code == 99)
+            QCOMPARE(w.m_pStyleMenu->title(),
+                     HDRMainWindow::tr("Styles...") + " (" + w.m_pStyleSheetFreeAct->text() + ")");
+        QVERIFY(!w.styleSheet().isEmpty());
+    }
+
+    void choicesWriteTheFileAndRefreshOnlyOnChange()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        // Scheme 3 stores its colour and no round design.
+        w.m_pStyleSheet2Act->trigger();
+        SStored s = ReadStyleFile(home);
+        QCOMPARE(s.code, 1);
+        QCOMPARE(s.color, 0x67675F);
+        QVERIFY(!s.round);
+        QCOMPARE(s.size, 1);
+        QVERIFY(w.m_pStyleSheet2Act->isChecked());
+        QVERIFY(!w.m_pStyleSheetFreeAct->isChecked());
+
+        // The same scheme again rewrites the file and refreshes nothing.
+        w.m_pStyleSheet3Act->trigger();
+        w.setStyleSheet(QString());
+        w.m_pStyleSheet3Act->trigger();
+        QVERIFY(w.styleSheet().isEmpty());
+        QCOMPARE(ReadStyleFile(home).color, 0x676767);
+
+        // Another font size keeps the scheme and refreshes.
+        w.m_pFontSize3Act->trigger();
+        s = ReadStyleFile(home);
+        QCOMPARE(s.code, 2);
+        QCOMPARE(s.color, 0x676767);
+        QVERIFY(s.round);
+        QCOMPARE(s.size, 2);
+        QVERIFY(!w.styleSheet().isEmpty());
+        QVERIFY(w.m_pFontSize3Act->isChecked() && !w.m_pFontSize2Act->isChecked());
+    }
+
+    void theFreeColourDialogDecidesTheScheme()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.m_pStyleSheet2Act->trigger();
+        // Discarded: the scheme stays, and the dialog started from the stored colour.
+        int offered = 0;
+        bool offeredRound = true;
+        OnModal([&](QWidget*) {
+            offered = w.m_pStyleSelectWindow->GetColor();
+            offeredRound = w.m_pStyleSelectWindow->m_pBorderCheckBox->isChecked();
+            w.m_pStyleSelectWindow->m_pDiscardButton->click();
+        });
+        w.m_pStyleSheetFreeAct->trigger();
+        QCOMPARE(offered, 0x67675F);
+        QVERIFY(!offeredRound);
+        QCOMPARE(ReadStyleFile(home).code, 1);
+
+        // Confirmed with a change: the free scheme.
+        OnModal([&](QWidget*) {
+            w.m_pStyleSelectWindow->m_iPendingColor = 0x102030;
+            w.m_pStyleSelectWindow->m_pConfirmButton->click();
+        });
+        w.m_pStyleSheetFreeAct->trigger();
+        const SStored s = ReadStyleFile(home);
+        QCOMPARE(s.code, 99);
+        QCOMPARE(s.color, 0x102030);
+        QVERIFY(w.m_pStyleSheetFreeAct->isChecked());
+    }
+
+    void frameColourActionNamesItsState()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.m_pFrameColorAct->setChecked(false);
+        QCOMPARE(w.m_pFrameColorAct->text(), HDRMainWindow::tr("Rahmenfarbe: Graukarte"));
+        w.m_pFrameColorAct->setChecked(true);
+        QCOMPARE(w.m_pFrameColorAct->text(), HDRMainWindow::tr("Rahmenfarbe: Ambient"));
+    }
+
+    void resetsAskOnlyWithTheSafetySwitch()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.m_pStyleSheet5Act->trigger();
+        w.m_pFontSize1Act->trigger();
+        QSignalSpy layout(w.m_pResetWindowPositionsAct, &QAction::triggered);
+
+        // Asked and answered "Nein": nothing changes.
+        SetSafetyQuestions(w, true);
+        bool asked = false;
+        OnModal([](QWidget* box) { ButtonWithText(box, HDRMainWindow::tr("Nein"))->click(); }, &asked);
+        w.resetInterfaceSettings();
+        QVERIFY(asked);
+        QCOMPARE(ReadStyleFile(home).code, 4);
+        QCOMPARE(layout.count(), 0);
+
+        // Without the switch: scheme 3, medium font and the default layout, unasked.
+        SetSafetyQuestions(w, false);
+        w.resetInterfaceSettings();
+        const SStored s = ReadStyleFile(home);
+        QCOMPARE(s.code, 2);
+        QCOMPARE(s.color, 0x676767);
+        QVERIFY(s.round);
+        QCOMPARE(s.size, 1);
+        QCOMPARE(layout.count(), 1);
+
+        // The calculation reset without a series resets the load options and merges nothing.
+        asked = false;
+        SetSafetyQuestions(w, true);
+        OnModal([](QWidget* box) { ButtonWithText(box, HDRMainWindow::tr("Ja"))->click(); }, &asked);
+        w.resetGfxCalcSettings();
+        QVERIFY(asked);
+        QVERIFY(!w.m_pExposureSeries);
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowStyleSettingsTest)
+#include "mainwindow_stylesettings_test.moc"

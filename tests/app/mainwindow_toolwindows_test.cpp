@@ -1,0 +1,202 @@
+// The main window's ways to its docks and tool windows: the dock switches and
+// close handlers, the preset previews paused around a modal window, the
+// manual, home page and news, and the timeline thumbnails' size.
+#include "VX_settings.h"
+#include "bracketfiles.h"
+#include "ccomparedockwidget.h"
+#include "cluminancelabel.h"
+#include "hdrexifdockwidget.h"
+#include "hdrexposuredockwidget.h"
+#include "hdrhistogramdockwidget.h"
+#include "hdrinfodockwidget.h"
+#include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
+#include "hdrpanoramaview.h"
+#include "hdrpresetsdockwidget.h"
+#include "hdrurlopener.h"
+#include "modalhelpers.h"
+#include "options.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class MainWindowToolWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dockSwitchesAndTheirCloseHandlers()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        // The switches are enabled once a series is loaded.
+        for (QAction* a : {w.m_pShowHistogramMenuAct, w.m_pShowHistogramAct, w.m_pCompareWindowAct, w.m_pShowExifAct})
+            a->setEnabled(true);
+        // The two histogram actions show one state; closing the dock unchecks both.
+        for (QAction* a : {w.m_pShowHistogramMenuAct, w.m_pShowHistogramAct}) {
+            if (a->isChecked())
+                a->trigger();
+            QVERIFY(!w.m_pShowHistogramAct->isChecked() && !w.m_pShowHistogramMenuAct->isChecked());
+            QVERIFY(!w.m_pHistogramDock->isVisible());
+            a->trigger();
+            QVERIFY(w.m_pShowHistogramAct->isChecked() && w.m_pShowHistogramMenuAct->isChecked());
+            QVERIFY(w.m_pHistogramDock->isVisible());
+            w.m_pHistogramDock->close();
+            QVERIFY(!w.m_pShowHistogramAct->isChecked() && !w.m_pShowHistogramMenuAct->isChecked());
+        }
+
+        const struct {
+            QAction* action;
+            QDockWidget* dock;
+        } docks[] = {{w.m_pCompareWindowAct, w.m_pCompareDock}, {w.m_pShowExifAct, w.m_pExifDock}};
+        for (const auto& d : docks) {
+            if (d.action->isChecked())
+                d.action->trigger();
+            QVERIFY(!d.dock->isVisible());
+            d.action->trigger();
+            QVERIFY(d.dock->isVisible());
+            d.dock->close();
+            QVERIFY(!d.action->isChecked());
+        }
+
+        // Without a series the info action is disabled: the dock stays hidden.
+        QVERIFY(!w.m_pShowInfoAct->isEnabled());
+        w.SetShowInfoActChecked(true);
+        QVERIFY(!w.m_pInfoDockWidget->isVisible());
+        w.m_pShowInfoAct->setEnabled(true);
+        w.SetShowInfoActChecked(true);
+        QVERIFY(w.m_pInfoDockWidget->isVisible());
+        w.m_pInfoDockWidget->close();
+        QVERIFY(!w.m_pShowInfoAct->isChecked());
+    }
+
+    void modalWindowsPauseThePresetPreviews()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        QTimer* previews = w.m_pPresetsDockWidget->m_pPreviewTimer;
+        const struct {
+            bool postProcessing;
+            bool runningAfter;
+        } stages[] = {{true, true}, {false, false}};
+        for (const auto& s : stages) {
+            previews->stop();
+            w.m_pPostProcessingAct->setChecked(s.postProcessing);
+            if (s.postProcessing)
+                previews->start(20);
+            bool runningWhileOpen = true;
+            bool seen = false;
+            OnModal(
+                [&](QWidget* window) {
+                    runningWhileOpen = previews->isActive();
+                    window->close();
+                },
+                &seen);
+            w.panoramaView();
+            QVERIFY(seen);
+            QVERIFY(!runningWhileOpen);
+            QCOMPARE(previews->isActive(), s.runningAfter);
+        }
+        w.m_pPostProcessingAct->setChecked(false);
+    }
+
+    void manualHomePageAndNews()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        QList<QUrl> opened;
+        HDRUrlOpener::SetRecorder([&opened](const QUrl& url) { opened << url; });
+        w.help();
+        w.homepage();
+        w.m_strNewsText.clear();
+        w.korvaxLogo();
+        HDRUrlOpener::SetRecorder({});
+        QCOMPARE(opened.size(), 3);
+        QVERIFY(opened[0].isLocalFile());
+        QVERIFY2(opened[0].toLocalFile().endsWith(QStringLiteral("/help/brovahelp2_") +
+                                                  COptions::getInstance()->GetLocale() + QStringLiteral(".pdf")),
+                 qPrintable(opened[0].toLocalFile()));
+        QVERIFY(!opened[1].host().isEmpty());
+        QCOMPARE(opened[2], opened[1]);
+
+        // News from the server are shown as text, never as markup.
+        w.m_strNewsText = QStringLiteral("<b>Neu</b> <a href=\"http://x.invalid\">hier</a>");
+        Qt::TextFormat format = Qt::RichText;
+        QString text;
+        OnModal([&](QWidget* box) {
+            auto* m = qobject_cast<QMessageBox*>(box);
+            format = m->textFormat();
+            text = m->text();
+            ButtonWithText(box, QStringLiteral("Ok"))->click();
+        });
+        w.korvaxLogo();
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(text, w.m_strNewsText);
+    }
+
+    // With ZO_SCREENSHOT set (a PNG path), the compare dock over the merged
+    // venice bracket in the merge stage, the band between the handles hatched.
+    void compareDockScreenshot()
+    {
+        const QByteArray path = qgetenv("ZO_SCREENSHOT");
+        if (path.isEmpty())
+            QSKIP("ZO_SCREENSHOT names no file");
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList files = DoubledVeniceFiles(home.Path());
+        QCOMPARE(files.size(), 3);
+        w.loadExposureLatitudeFromAction(files);
+        QVERIFY(w.m_pExposureSeries);
+        emit w.m_pHDROperatorDock->operatorUpdated(); // the merge stage: master against merged
+        QVERIFY(w.m_pExposureSeriesDock->isVisible());
+        w.m_pCompareWindowAct->setEnabled(true);
+        if (!w.m_pCompareWindowAct->isChecked())
+            w.m_pCompareWindowAct->trigger();
+        else
+            w.OnCompareWindowAct();
+        CCompareDockWidget* dock = w.m_pCompareDock;
+        QVERIFY(dock->isVisible());
+        dock->resize(420, 360);
+        QTest::qWait(100);
+        dock->m_pLuminanceEnableButton->click();
+        dock->m_pLuminanceModeButton->click(); // from lo to hi
+        dock->m_pLuminanceLabel->SetHandlePos(0, 0.55f);
+        dock->m_pLuminanceLabel->SetHandlePos(1, 0.9f);
+        dock->m_pCompareLabel->Divider()->m_Position = 0.4f;
+        QVERIFY(dock->Refresh());
+        QVERIFY(dock->m_pCompareLabel->IsCompareAvailable());
+        QTest::qWait(100);
+        QVERIFY(dock->grab().save(QString::fromLocal8Bit(path)));
+    }
+
+    void startUsesToneMappingStyleModeZero()
+    {
+        VX_UI_SetToneMappingStyleMode(2);
+        TemporaryHome home;
+        HDRMainWindow w;
+        QCOMPARE(VX_UI_GetToneMappingStyleMode(), 0);
+    }
+
+    void timelineThumbnailsFollowTheScreenWidth()
+    {
+        const struct {
+            int screen;
+            QSize thumbnail;
+        } cases[] = {{1920, QSize(640, 480)}, {1366, QSize(455, 341)}, {0, QSize(1, 1)}, {-30, QSize(1, 1)}};
+        for (const auto& c : cases)
+            QCOMPARE(HDRMainWindow::TimeLineImageSize(c.screen), c.thumbnail);
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowToolWindowsTest)
+#include "mainwindow_toolwindows_test.moc"
