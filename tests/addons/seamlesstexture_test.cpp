@@ -2,7 +2,15 @@
 
 #include "VX_params.h"
 #include "VX_settings.h"
+#include "exposure.h"
 #include "usertextures.h"
+
+#include <FreeImage.h>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -191,4 +199,48 @@ TEST(SeamlessTexture, BrightnessEveningOnTheEngineEvensOutAGradient)
     const int spanAfter = int(at(p, 1000, 500, 1)) - int(at(p, 20, 500, 1));
     EXPECT_LT(spanAfter, spanBefore);
     EXPECT_EQ(VX_UI_GetPanoramaMode(), 0);
+}
+
+// One texture per mode from a photograph, each tiled 2 x 2 so that seams would
+// show, as the making produces them (brightness evened, stencils of "feine Strukturen").
+TEST(SeamlessTexture, Screenshot)
+{
+    const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
+    if (folder.isEmpty())
+        GTEST_SKIP() << "no screenshot folder";
+    const QByteArray path = ZO_TESTDATA_DIR "/brackets/park-ghost/exp_2.jpg";
+    FIBITMAP* loaded = FreeImage_Load(FIF_JPEG, path.constData(), 0);
+    ASSERT_NE(loaded, nullptr);
+    FIBITMAP* scaled = FreeImage_Rescale(loaded, kSide, kSide, FILTER_CATMULLROM);
+    ASSERT_NE(scaled, nullptr);
+    Picture photo(UserTextures::kPixels * 3);
+    CExposure::own_FreeImage_ConvertToRGB16(scaled, photo.data(), false);
+    FreeImage_Unload(scaled);
+    FreeImage_Unload(loaded);
+    EvenBrightness(photo.data());
+
+    QImage sheet(816, 816, QImage::Format_RGB888);
+    sheet.fill(Qt::black);
+    QPainter painter(&sheet);
+    for (int mode = eNone; mode <= eStencilCopy; ++mode) {
+        Picture p = photo, w(p.size());
+        MatchEdges(mode, 0.06f, p.data(), w.data(), nullptr);
+        QImage texture(kSide, kSide, QImage::Format_RGB888);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                texture.setPixel(x, y, qRgb(at(p, x, y, 0) >> 8, at(p, x, y, 1) >> 8, at(p, x, y, 2) >> 8));
+        const QImage small = texture.scaled(200, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const int ox = (mode % 2) * 416, oy = (mode / 2) * 416;
+        for (int tile = 0; tile < 4; ++tile)
+            painter.drawImage(ox + (tile % 2) * 200, oy + (tile / 2) * 200, small);
+        painter.setPen(Qt::yellow);
+        painter.drawText(ox + 6, oy + 16, QStringLiteral("mode %1").arg(mode));
+    }
+    painter.end();
+    QLabel label;
+    label.setPixmap(QPixmap::fromImage(sheet));
+    label.setFixedSize(sheet.size());
+    label.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(label.grab().save(QDir(folder).filePath(QStringLiteral("user_textures_tiled.png"))));
 }
