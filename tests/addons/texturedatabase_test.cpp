@@ -1,7 +1,7 @@
 #include "texturedatabase.h"
 #include "usertextures.h"
 
-#include "filesizelimit.h"
+#include "../app/imagefile_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,7 +174,7 @@ TEST(TextureDatabase, FailedWritesKeepTheOldSet)
     const QString path = dir.filePath("set.tdb");
     writeFile(path, database(64, {{1, 0x40}, {2, 0x41}}));
     {
-        FileSizeLimit full(qsizetype(kFileBytes) - 1);
+        ImageFileTest::FullDisk full(qsizetype(kFileBytes) - 1);
         EXPECT_EQ(TextureDatabase::Read(path, folder, nullptr), UserTextures::eWriteFailed);
         // The writer, too, reports a file it can't complete and leaves no half file.
         std::vector<uint8_t> a(kSlotBytes, 1);

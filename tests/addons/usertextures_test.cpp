@@ -1,6 +1,6 @@
 #include "usertextures.h"
 
-#include "filesizelimit.h"
+#include "../app/imagefile_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,7 +56,7 @@ TEST(UserTextures, SafeWriteReplacesOnlyWhenComplete)
     const QByteArray big(5000, 'c');
     QString error;
     {
-        FileSizeLimit full(4096);
+        ImageFileTest::FullDisk full(4096);
         EXPECT_FALSE(WriteFileSafely(path, big.constData(), size_t(big.size()), &error));
     }
     EXPECT_FALSE(error.isEmpty());

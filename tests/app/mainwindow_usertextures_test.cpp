@@ -1,9 +1,9 @@
-#include "../addons/filesizelimit.h"
 #include "VX_buffers.h"
 #include "VX_settings.h"
 #include "hdrfiledialogs.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
+#include "imagefile_helpers.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
 #include "usertextures.h"
@@ -314,7 +314,7 @@ private slots:
             // The new file can't be written in full (disk full).
             const QString picture = uniformPicture(home, Qt::red);
             Answers answers({"Symmetrie", "nicht angleichen"});
-            FileSizeLimit full(qsizetype(kFileBytes) - 1);
+            ImageFileTest::FullDisk full(qsizetype(kFileBytes) - 1);
             QCOMPARE(w.SelectivePainterLoadAndCreateUserTexture(picture, 804), int(eWriteFailed));
         }
         QCOMPARE(readFile(home.UserFile("textures/sp_004.dat")), before);
