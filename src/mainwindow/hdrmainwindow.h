@@ -215,6 +215,26 @@ public:
     void LoadAllTextures();
     bool TexturesLoaded() const;
 
+    // ---- User textures in slots 800 to 863 and texture databases
+    // (hdrmainwindow_usertextures.cpp). Int results are UserTextures::EResult codes.
+    bool SelectivePainterIsUserTexture(int slot);
+    int SelectivePainterRemoveUserTexture(int slot);
+    void SelectivePainterRemoveAllUserTextures();
+    void SelectivePainterFreeTextures();
+    void SelectivePainterLoadTextures();
+    // Loads the 64 slots unless all hold a picture (before the texture grid draws).
+    void SelectivePainterLoadTexturesIfNeeded();
+    void SelectivePainterUpdateTextures();
+    void SelectivePainterCreateAllTexturesFromUserTextures();
+    int SelectivePainterSaveUserTextureAsImage(QString path, int slot);
+    int SelectivePainterLoadAndCreateUserTexture(QString path, int slot);
+    int SelectivePainterSaveTextureDatabase(QString path);
+    int SelectivePainterLoadTextureDatabase(QString path);
+    int SaveTextureDatabase(QString path);
+    int LoadTextureDatabase(QString path);
+    QString TextureDatabaseSaveFileDialog();
+    QString TextureDatabaseLoadFileDialog();
+
     // Show delay that the main window's operations pass to their progress.
     unsigned int getProgressThreadDelay() const { return 0; }
 
