@@ -1,17 +1,9 @@
-// The sequence player command and its play parameters in a project.
+// The sequence player's play parameters in a project.
 #include "csequenceplayer.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
 
 #include <QSettings>
-
-void HDRMainWindow::sequencePlayer()
-{
-    // One picture has nothing to play.
-    if (!m_pSequencePlayer || !m_pSequencePlayer->IsEnabled())
-        return;
-    m_pSequencePlayer->Show();
-}
 
 void HDRMainWindow::WriteSequencePlayerKeys(QSettings& project) const
 {

@@ -92,10 +92,11 @@ void HDRMainWindow::panoramaView()
 void HDRMainWindow::sequencePlayer()
 {
     count(*this, "m_iSequencePlayerOpened");
-    if (!m_pSequencePlayer)
+    // One picture has nothing to play.
+    if (!m_pSequencePlayer || !m_pSequencePlayer->IsEnabled())
         return;
     const CPreviewPause pause(*this);
-    m_pSequencePlayer->exec();
+    m_pSequencePlayer->Show();
 }
 
 void HDRMainWindow::presetCombineClicked()

@@ -16,6 +16,7 @@
 #include "hdrurlopener.h"
 #include "modalhelpers.h"
 #include "options.h"
+#include "postprocessing.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
@@ -81,8 +82,11 @@ private slots:
     void modalWindowsPauseThePresetPreviews()
     {
         TemporaryHome home;
+        CPostProcessing preset; // outlives the window's tile that shows it
         HDRMainWindow w;
-        QTimer* previews = w.m_pPresetsDockWidget->m_pPreviewTimer;
+        QTimer* previews = &w.m_pPresetsDockWidget->m_PreviewTimer;
+        // Previews restart only when there is a tile to compute.
+        w.m_pPresetsDockWidget->AddPresetGroupBox(&preset);
         const struct {
             bool postProcessing;
             bool runningAfter;
