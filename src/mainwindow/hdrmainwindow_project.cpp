@@ -26,6 +26,7 @@
 #include "hdrinfodockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetcombinewindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
@@ -565,6 +566,8 @@ bool HDRMainWindow::resetProject()
     // The stencils belong to the project that ends here.
     if (m_pStencilPainter)
         m_pStencilPainter->Clear();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->ResetAllFilterButtons();
     step("Reset SubWindows");
     m_pSaveProjectAct->setEnabled(false);
     m_pSaveProjectAsAct->setEnabled(false);

@@ -1,0 +1,53 @@
+// The layer-mode browser: the selected operator (Local Contrast) rendered at
+// preview size with each of the 48 blend modes on tests/data/hdr/venice.exr,
+// each render kept as an 8-bit copy for the browser, which is then closed
+// without a choice. Reports the time per run and the peak resident memory.
+//
+//   app_bench --benchmark_filter=LayerModeBrowser
+#include "bench_memory.h"
+#include "bench_window.h"
+#include "exposureseries.h"
+#include "hdralgorithmbrowser.h"
+#include "hdrpostprocessingdockwidget.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+void BM_LayerModeBrowser(benchmark::State& state)
+{
+    HDRMainWindow& w = benchWindow();
+    static const bool loaded = [&w] {
+        w.loadExposureLatitude({QStringLiteral(ZO_TESTDATA_DIR "/hdr/venice.exr")}, true);
+        return w.m_pExposureSeries != nullptr;
+    }();
+    if (!loaded) {
+        state.SkipWithError("venice.exr did not load");
+        return;
+    }
+    HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    static CPostProcessing preset;
+    const int idx = dock->FindOperatorListItemIdx(SOperator::KernelHash(QStringLiteral("VX_calcPixelLocalContrast")));
+    preset.m_vecOperators = {dock->CreateOperatorFromCatalogue(idx)};
+    w.updatePostProcessing(&preset, nullptr);
+
+    // Closes the browser as soon as it shows its pictures.
+    QTimer close;
+    QObject::connect(&close, &QTimer::timeout, [] {
+        if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(QApplication::activeModalWidget()))
+            browser->reject();
+    });
+    close.start(5);
+    resetPeak();
+    const double before = statusMB("VmRSS:");
+    for (auto _ : state)
+        dock->layermodeTypBrowserButtonClicked();
+    state.counters["peak_MB"] = statusMB("VmHWM:");
+    state.counters["rss_before_MB"] = before;
+    const CExposureSeries* s = w.m_pExposureSeries;
+    state.counters["preview_px"] = double(s->m_iWidthPrev) * double(s->m_iHeightPrev);
+}
+BENCHMARK(BM_LayerModeBrowser)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+} // namespace
