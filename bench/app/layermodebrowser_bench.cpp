@@ -11,6 +11,7 @@
 #include "hdrpostprocessingdockwidget.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,17 @@ namespace
 void BM_LayerModeBrowser(benchmark::State& state)
 {
     HDRMainWindow& w = benchWindow();
+    // Answers the note on a single picture, and closes the browser as soon as
+    // it shows its pictures.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(modal))
+            browser->reject();
+        else if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->reject();
+    });
+    answer.start(5);
     static const bool loaded = [&w] {
         w.loadExposureLatitude({QStringLiteral(ZO_TESTDATA_DIR "/hdr/venice.exr")}, true);
         return w.m_pExposureSeries != nullptr;
@@ -32,14 +44,6 @@ void BM_LayerModeBrowser(benchmark::State& state)
     const int idx = dock->FindOperatorListItemIdx(SOperator::KernelHash(QStringLiteral("VX_calcPixelLocalContrast")));
     preset.m_vecOperators = {dock->CreateOperatorFromCatalogue(idx)};
     w.updatePostProcessing(&preset, nullptr);
-
-    // Closes the browser as soon as it shows its pictures.
-    QTimer close;
-    QObject::connect(&close, &QTimer::timeout, [] {
-        if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(QApplication::activeModalWidget()))
-            browser->reject();
-    });
-    close.start(5);
     resetPeak();
     const double before = statusMB("VmRSS:");
     for (auto _ : state)

@@ -77,6 +77,9 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget*)
     layout->addWidget(m_pChosenFilterList);
     m_pChosenFilterList->setDragEnabled(true);
     m_pChosenFilterList->setDragDropMode(QAbstractItemView::InternalMove);
+    // The layer icons are 16-pixel pictures; larger ones would make the rows
+    // taller than the list's height rule allows for.
+    m_pChosenFilterList->setIconSize(QSize(16, 16));
     m_iMaxVisibleOperators = 200;
     m_pChosenFilterList->setFixedHeight(ListHeight(m_iMaxVisibleOperators, m_iMaxVisibleOperators));
     m_pChosenFilterList->setFixedWidth(256);

@@ -1,17 +1,23 @@
 // Blend modes of the operators: the combo's entries, the layer icon and help of
 // each stack row, and the layer-mode browser's answer reaching the combo.
 #include "GUI_ComboBox.h"
+#include "GUI_LineEdit.h"
+#include "VX_settings.h"
 #include "dockfixture.h"
+#include "documents_helpers.h"
 #include "hdralgorithmbrowser.h"
 #include "hdrmainwindow.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace
@@ -169,6 +175,57 @@ private slots:
             QVERIFY2(combo->currentIndex() == c.entry, c.what);
             QVERIFY2(recompute.count() == c.recomputes, qPrintable(QString::number(recompute.count())));
         }
+    }
+
+    // With ZO_SCREENSHOT_DIR set (a folder): the window with four operators on the
+    // stack, their layer icons, and the browser list filtered by a search.
+    void stackWithLayerIconsScreenshot()
+    {
+        const QString target = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
+        if (target.isEmpty())
+            QSKIP("ZO_SCREENSHOT_DIR names no folder");
+        TemporaryHome home;
+        QTemporaryDir folder;
+        const QStringList files = DocumentsTest::Bracket(folder.path());
+        const int oldAsk = VX_UI_GetAskForSaveProjectMode();
+        VX_UI_SetAskForSaveProjectMode(0);
+        auto restoreAsk = qScopeGuard([oldAsk] { VX_UI_SetAskForSaveProjectMode(oldAsk); });
+        CPostProcessing preset;
+        HDRMainWindow w;
+        w.resize(1600, 1000);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.loadExposureLatitude(files, true);
+        HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+        dock->show();
+        dock->m_pExpertModeButton->click();
+        const auto op = [dock](const char* kernel, float mode, bool shape) {
+            SOperator o = dock->CreateOperatorFromCatalogue(
+                dock->FindOperatorListItemIdx(SOperator::KernelHash(QString::fromLatin1(kernel))));
+            for (SParameter& set : o.vecParameters) {
+                if (set.eType == SParameter::eCOMBO)
+                    set.pfValues[0] = mode;
+                if (set.eType == SParameter::eGEO && shape) {
+                    const float circle[8] = {1.0f, 0.2f, 0.2f, 0.5f, 1.0f, 1.0f, 0.5f, 0.5f};
+                    std::copy(circle, circle + 8, set.pfValues);
+                }
+            }
+            return o;
+        };
+        preset.m_vecOperators = {op("VX_calcPixelLocalContrast", 0.0f, false),
+                                 op("VX_calcPixelColorVibrance", 38.0f, true), op("VX_calcPixelSharpen", 12.0f, false),
+                                 op("VX_calcPixelVignette", 0.0f, true)};
+        preset.m_vecOperators[2].bActive = false;
+        w.updatePostProcessing(&preset, nullptr);
+        dock->m_pFilterSearchLineEdit->setText(QStringLiteral("farb"));
+        QTest::qWait(300);
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(w.grab().save(QDir(target).filePath(QStringLiteral("postprocessing_stack_window.png"))));
+        auto* scroll = dock->findChild<QScrollArea*>();
+        QVERIFY(scroll && scroll->widget());
+        QWidget* content = scroll->widget();
+        content->resize(content->width(), content->sizeHint().height());
+        QVERIFY(content->grab().save(QDir(target).filePath(QStringLiteral("postprocessing_stack_dock.png"))));
     }
 };
 ZO_REGISTER_TEST(LayerModesTest)
