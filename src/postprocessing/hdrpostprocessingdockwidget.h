@@ -270,6 +270,8 @@ private:
     // `reset` first writes each kind's reset value into the set.
     void LoadOperatorIntoPage(int row, int idx, bool reset);
     void UsageEvent(const char* key);
+    // The help text of the catalogue operator of a kernel hash ("tooltip " + kernel, translated).
+    QString OperatorHelp(uint32_t hash) const;
 
 public:
 public slots:

@@ -12,7 +12,6 @@
 #include "hdrpresetsdockwidget.h"
 #include "options.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
 
@@ -54,13 +53,7 @@ void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem* item, in
             status = l.status;
             break;
         }
-    QString help;
-    if (!m_CatalogueOperators.empty()) {
-        SOperator const& record =
-            m_CatalogueOperators[size_t(FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt()))];
-        const QByteArray key = (QStringLiteral("tooltip ") + record.strKernel).toLatin1();
-        help = QCoreApplication::translate("PPOperators.xml", key.constData());
-    }
+    const QString help = OperatorHelp(item->data(Qt::UserRole).toUInt());
     item->setToolTip(QStringLiteral("<H3><p>") + tr("Layer Effekt: ") + tr(status) + QStringLiteral("<br/><br/>") +
                      help + QStringLiteral("</p></H3><p></p>"));
 }

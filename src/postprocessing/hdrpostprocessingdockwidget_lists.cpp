@@ -178,9 +178,16 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
     auto* list = qobject_cast<QListWidget*>(sender());
     if (!item || !list || m_CatalogueOperators.empty())
         return;
-    SOperator const& record = m_CatalogueOperators[size_t(FindOperatorListItemIdx(item->data(Qt::UserRole).toUInt()))];
+    list->setToolTip(ToolTip(OperatorHelp(item->data(Qt::UserRole).toUInt())));
+}
+
+QString HDRPostProcessingDockWidget::OperatorHelp(uint32_t hash) const
+{
+    if (m_CatalogueOperators.empty())
+        return QString();
+    SOperator const& record = m_CatalogueOperators[size_t(FindOperatorListItemIdx(hash))];
     const QByteArray key = (QStringLiteral("tooltip ") + record.strKernel).toLatin1();
-    list->setToolTip(ToolTip(QCoreApplication::translate("PPOperators.xml", key.constData())));
+    return QCoreApplication::translate("PPOperators.xml", key.constData());
 }
 
 QListWidgetItem* HDRPostProcessingDockWidget::FindOperatorListItem(uint32_t hash) const

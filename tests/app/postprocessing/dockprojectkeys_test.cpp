@@ -124,16 +124,28 @@ private slots:
         QVERIFY(dock->m_apOptimizerSwitches[3]->isChecked()); // the new project's state stays
     }
 
+    void valuesOfTheWrongKindReadAsQVariantConvertsThem()
+    {
+        auto engine = KeepEngineModes();
+        QTemporaryDir dir;
+        QSettings s(dir.filePath(QStringLiteral("bad.ini")), QSettings::IniFormat);
+        s.setValue("PostProcessingDock/OptimizeType", 99);
+        s.setValue("PostProcessingDock/ScaSelectIndex", -7);
+        s.setValue("PostProcessingDock/FusionProfileName", QStringLiteral("a profile long gone"));
+        s.setValue("PostProcessingDock/FilmTypPrePost", QStringLiteral("nach"));
+        s.setValue("PostProcessingDock/OptimizerSharpenChecked", QStringLiteral("1"));
+        auto dock = MakeQuietDock();
+        VX_UI_SetFilmTypeAfterPPMode(1);
+        dock->LoadProject(s, QString());
+        QCOMPARE(VX_UI_GetFilmTypeAfterPPMode(), 0); // text that is no number reads as 0
+        QVERIFY(dock->m_apOptimizerSwitches[4]->isChecked());
+    }
+
     void stencilsAreReadUpToThePaintersLimit()
     {
-        TemporaryHome home;
-        std::unique_ptr<HDRMainWindow> window;
-        {
-            StdoutCapture quiet;
-            window = std::make_unique<HDRMainWindow>();
-        }
-        HDRPostProcessingDockWidget* dock = window->m_pPostProcessingDockWidget;
-        CStencilPainter* painter = window->m_pStencilPainter;
+        SQuietWindow quiet;
+        HDRPostProcessingDockWidget* dock = quiet.window->m_pPostProcessingDockWidget;
+        CStencilPainter* painter = quiet.window->m_pStencilPainter;
         QTemporaryDir dir;
         const struct {
             const char* what;

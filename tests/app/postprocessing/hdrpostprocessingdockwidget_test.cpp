@@ -41,22 +41,6 @@
 
 namespace
 {
-SPPCatalogueDocument Parse(QByteArray const& xml, bool* ok = nullptr, QString* error = nullptr)
-{
-    QBuffer buffer;
-    buffer.setData(xml);
-    buffer.open(QIODevice::ReadOnly);
-    SPPCatalogueDocument doc;
-    QString message;
-    qint64 line = 0, column = 0;
-    const bool read = HDRPostProcessingDockWidget::ReadCatalogueDocument(buffer, doc, message, line, column);
-    if (ok)
-        *ok = read;
-    if (error)
-        *error = message + QStringLiteral(" at line %1 column %2").arg(line).arg(column);
-    return doc;
-}
-
 QByteArray Slider(const char* name, const char* visible = "1")
 {
     return QByteArray("<slider visible=\"") + visible + "\" name=\"" + name +
@@ -504,36 +488,17 @@ private slots:
         const QString target = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
         if (target.isEmpty())
             QSKIP("ZO_SCREENSHOT_DIR names no folder");
-        TemporaryHome home;
-        QTemporaryDir folder;
-        const QStringList files = DocumentsTest::Bracket(folder.path());
-        const int oldAsk = VX_UI_GetAskForSaveProjectMode();
-        VX_UI_SetAskForSaveProjectMode(0);
-        auto restoreAsk = qScopeGuard([oldAsk] { VX_UI_SetAskForSaveProjectMode(oldAsk); });
-        CPostProcessing preset;
-        HDRMainWindow w;
-        w.resize(1600, 1000);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.loadExposureLatitude(files, true);
-        HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
-        dock->show();
-        dock->m_pExpertModeButton->click();
+        CPostProcessing preset; // outlives the window that edits it
+        SScreenshotWindow shot;
+        HDRPostProcessingDockWidget* dock = shot.dock;
         const int idx =
             dock->FindOperatorListItemIdx(SOperator::KernelHash(QStringLiteral("VX_calcPixelLocalContrast")));
         QVERIFY(idx >= 0);
         preset.m_vecOperators = {dock->CreateOperatorFromCatalogue(idx)};
         dock->SetCurrentPostProcessing(&preset);
-        dock->FillChosenFilterList();
         QCOMPARE(dock->m_pParameterStack->currentIndex(), idx);
-        QTest::qWait(300);
-        QVERIFY(QDir().mkpath(target));
-        QVERIFY(w.grab().save(QDir(target).filePath(QStringLiteral("postprocessing_expert_window.png"))));
-        auto* scroll = dock->findChild<QScrollArea*>();
-        QVERIFY(scroll && scroll->widget());
-        QWidget* content = scroll->widget();
-        content->resize(content->width(), content->sizeHint().height());
-        QVERIFY(content->grab().save(QDir(target).filePath(QStringLiteral("postprocessing_dock_expert.png"))));
+        QVERIFY(shot.Save(target, QStringLiteral("postprocessing_expert_window.png"),
+                          QStringLiteral("postprocessing_dock_expert.png")));
     }
 
 private:

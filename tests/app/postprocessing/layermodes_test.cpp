@@ -119,13 +119,8 @@ private slots:
 
     void browserAnswerReachesTheCombo()
     {
-        TemporaryHome home;
-        std::unique_ptr<HDRMainWindow> window;
-        {
-            StdoutCapture quiet;
-            window = std::make_unique<HDRMainWindow>();
-        }
-        HDRPostProcessingDockWidget* dock = window->m_pPostProcessingDockWidget;
+        SQuietWindow quiet;
+        HDRPostProcessingDockWidget* dock = quiet.window->m_pPostProcessingDockWidget;
         CPostProcessing preset;
         preset.m_vecOperators = {Operator(*dock, 45.0f, false)};
         dock->SetCurrentPostProcessing(&preset);
@@ -184,21 +179,9 @@ private slots:
         const QString target = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
         if (target.isEmpty())
             QSKIP("ZO_SCREENSHOT_DIR names no folder");
-        TemporaryHome home;
-        QTemporaryDir folder;
-        const QStringList files = DocumentsTest::Bracket(folder.path());
-        const int oldAsk = VX_UI_GetAskForSaveProjectMode();
-        VX_UI_SetAskForSaveProjectMode(0);
-        auto restoreAsk = qScopeGuard([oldAsk] { VX_UI_SetAskForSaveProjectMode(oldAsk); });
-        CPostProcessing preset;
-        HDRMainWindow w;
-        w.resize(1600, 1000);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.loadExposureLatitude(files, true);
-        HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
-        dock->show();
-        dock->m_pExpertModeButton->click();
+        CPostProcessing preset; // outlives the window that edits it
+        SScreenshotWindow shot;
+        HDRPostProcessingDockWidget* dock = shot.dock;
         const auto op = [dock](const char* kernel, float mode, bool shape) {
             SOperator o = dock->CreateOperatorFromCatalogue(
                 dock->FindOperatorListItemIdx(SOperator::KernelHash(QString::fromLatin1(kernel))));
@@ -216,16 +199,10 @@ private slots:
                                  op("VX_calcPixelColorVibrance", 38.0f, true), op("VX_calcPixelSharpen", 12.0f, false),
                                  op("VX_calcPixelVignette", 0.0f, true)};
         preset.m_vecOperators[2].bActive = false;
-        w.updatePostProcessing(&preset, nullptr);
+        shot.window.updatePostProcessing(&preset, nullptr);
         dock->m_pFilterSearchLineEdit->setText(QStringLiteral("farb"));
-        QTest::qWait(300);
-        QVERIFY(QDir().mkpath(target));
-        QVERIFY(w.grab().save(QDir(target).filePath(QStringLiteral("postprocessing_stack_window.png"))));
-        auto* scroll = dock->findChild<QScrollArea*>();
-        QVERIFY(scroll && scroll->widget());
-        QWidget* content = scroll->widget();
-        content->resize(content->width(), content->sizeHint().height());
-        QVERIFY(content->grab().save(QDir(target).filePath(QStringLiteral("postprocessing_stack_dock.png"))));
+        QVERIFY(shot.Save(target, QStringLiteral("postprocessing_stack_window.png"),
+                          QStringLiteral("postprocessing_stack_dock.png")));
     }
 };
 ZO_REGISTER_TEST(LayerModesTest)

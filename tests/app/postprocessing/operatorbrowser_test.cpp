@@ -16,14 +16,6 @@
 
 namespace
 {
-QStringList MenuTexts(QMenu const& menu)
-{
-    QStringList texts;
-    for (QAction* a : menu.actions())
-        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    return texts;
-}
-
 int Shown(QListWidget const* list)
 {
     int n = 0;
@@ -50,14 +42,7 @@ SPPCatalogueDocument Document(QStringList const& operators, int firstKernel = 0)
                QByteArray::number(firstKernel + i) + "\" type=\"" + parts[1].toUtf8() + "\"/>";
     }
     xml += "</operators>";
-    QBuffer buffer;
-    buffer.setData(xml);
-    buffer.open(QIODevice::ReadOnly);
-    SPPCatalogueDocument doc;
-    QString error;
-    qint64 line = 0, column = 0;
-    HDRPostProcessingDockWidget::ReadCatalogueDocument(buffer, doc, error, line, column);
-    return doc;
+    return Parse(xml);
 }
 
 // Adds the operators to the dock's catalogue and lists the catalogue again.

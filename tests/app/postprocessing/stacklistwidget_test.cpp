@@ -1,6 +1,7 @@
 // The operator stack list: its context menu by place, the moves to the top and
 // the bottom, and the record of a reorder that the dock follows.
 #include "_qlistwidget.h"
+#include "dockfixture.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -17,14 +18,6 @@
 
 namespace
 {
-QStringList MenuTexts(QMenu const& menu)
-{
-    QStringList texts;
-    for (QAction* a : menu.actions())
-        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    return texts;
-}
-
 // A list of `n` checked rows "0" .. "n-1".
 void Fill(_QListWidget& list, int n)
 {
