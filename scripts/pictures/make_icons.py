@@ -401,6 +401,37 @@ def blend_browser():
                  '<rect x="2.5" y="2.5" width="17" height="17" rx="2" fill="none" stroke="%s"/>' % (FG, ACCENT, FG))
 
 
+def layer(top, selective=False, impossible=False):
+    # The blend layer of a stack row: the operator's layer over the picture;
+    # its colour tells the blend mode, a dashed region marks region shapes.
+    body = '<rect x="2.5" y="8.5" width="11" height="11" rx="1" fill="%s" stroke="%s"/>\n' % (DIM, FG)
+    if impossible:
+        body += ('<rect x="8.5" y="2.5" width="11" height="11" rx="1" fill="none" stroke="%s" '
+                 'stroke-dasharray="2 2"/>\n<path d="M9 3l10 10M19 3l-10 10" stroke="%s" stroke-width="1.5"/>'
+                 % (DIM, RED))
+    else:
+        body += '<rect x="8.5" y="2.5" width="11" height="11" rx="1" fill="%s" fill-opacity="0.8" stroke="%s"/>' % (
+            top, FG)
+    if selective:
+        body += ('\n<ellipse cx="15" cy="16" rx="5" ry="4" fill="#232629" stroke="%s" stroke-width="1.5" '
+                 'stroke-dasharray="2 1.5"/>' % AMBER)
+    return svg22(body)
+
+
+def category(colour, on):
+    # One operator category of the browser list: its colour, filled when shown.
+    return svg22('<rect x="3.5" y="3.5" width="15" height="15" rx="3" fill="%s" fill-opacity="%s" stroke="%s"/>\n'
+                 '<path d="M7 11.5l3 3 5-6" fill="none" stroke="%s" stroke-width="2"/>'
+                 % (colour, '1' if on else '0.15', FG if on else DIM, FG if on else 'none'))
+
+
+def radius_display():
+    # The radius of the operator's effect shown on the picture.
+    return svg22('<circle cx="11" cy="11" r="7.5" fill="none" stroke="%s" stroke-dasharray="2.5 1.5"/>\n'
+                 '<path d="M11 11h7.5" stroke="%s" stroke-width="1.5"/><circle cx="11" cy="11" r="1.5" fill="%s"/>'
+                 % (FG, ACCENT, FG))
+
+
 def preset_combine():
     # Two presets joined into one.
     return svg22('<rect x="2.5" y="3.5" width="7" height="7" rx="1" fill="#7f8c8d" stroke="%s"/>\n'
@@ -768,6 +799,14 @@ def theme():
     t.update({
         'ExposureDelete': bake(breeze('actions/edit-delete')),
         'KontextMenuTMadd': bake(breeze('actions/list-add')),
+        'KontextMenuInactive': check_list([False]),
+        'KontextMenuActive': check_list([True]),
+        'KontextMenuDuplicate': bake(breeze('actions/edit-copy')),
+        'KontextMenuTop': bake(breeze('actions/go-top')),
+        'KontextMenuBottom': bake(breeze('actions/go-bottom')),
+        'KontextMenuDelete': bake(breeze('actions/list-remove')),
+        'KontextMenuDeleteAll': bake(breeze('actions/edit-clear-all')),
+        'RadiusDisplay': radius_display(),
         'FilterListAllActive': check_list([True, True, True]),
         'FilterListAllInActive': check_list([False, False, False]),
         'StacklistAllActive': check_list([True, True, True, True]),
@@ -851,6 +890,16 @@ def theme():
     for name, colour in (('rot', '#e03030'), ('orange', '#f08020'), ('gelb', '#f0d020'), ('grun', '#30b040'),
                          ('cyan', '#20c0d0'), ('blau', '#3060e0'), ('violett', '#9040c0'), ('weiss', '#f4f4f4')):
         t['Farbfilter_' + name] = colour_filter(colour)
+    # Layer icons of the stack rows: normal, any other mode, the red, green and blue channel modes.
+    for i, colour in enumerate((DIM, ACCENT, RED, GREEN, BLUE)):
+        name = 'Layer_%02d_%s' % (i, 'normal' if i == 0 else 'lighten')
+        t[name] = layer(colour)
+        t[name + '+selective'] = layer(colour, selective=True)
+    t['Layer_xx_impossible'] = layer(DIM, impossible=True)
+    for name, colour in (('Enhance', '#f8ff39'), ('Geometry', '#76ff39'), ('Luminance', '#39ffd3'),
+                         ('Color', '#3963ff'), ('Smooth', '#bb39ff'), ('Artistic', '#ff39b2'), ('Mask', '#808080')):
+        t['FilterList%sActive' % name] = category(colour, True)
+        t['FilterList%sInActive' % name] = category(colour, False)
     t.update(selective_painter_icons())
     t.update(viewer_icons())
     t.update(compare_icons())

@@ -28,6 +28,7 @@
 #include "hdrinfodockwidget.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetcombinewindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
@@ -583,6 +584,8 @@ bool HDRMainWindow::resetProject()
         m_pSequencePlayer->Clear();
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->ResetPresetToIndex(1);
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->ResetAllFilterButtons();
     step("Reset SubWindows");
     m_pSaveProjectAct->setEnabled(false);
     m_pSaveProjectAsAct->setEnabled(false);

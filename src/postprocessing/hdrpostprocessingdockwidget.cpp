@@ -5,6 +5,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_zoom.h"
+#include "_qlistwidget.h"
 #include "ctextureselector.h"
 #include "exposure.h"
 #include "exposureseries.h"
@@ -169,9 +170,6 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
 
 void HDRPostProcessingDockWidget::GetInfoText(QString& text) { text = tr("HDRPostProcessingDockWidget Info"); }
 
-void HDRPostProcessingDockWidget::SaveProject(QSettings&, QString const&) const {}
-void HDRPostProcessingDockWidget::LoadProject(QSettings&, QString const&) {}
-
 QGroupBox* HDRPostProcessingDockWidget::AddPanel(const char* title)
 {
     auto* box = new QGroupBox(tr(title), m_pContent);
@@ -289,30 +287,6 @@ void HDRPostProcessingDockWidget::InitializeSCAArea()
     m_pSCAGroupBox = AddPanel(QT_TR_NOOP("intelligenter Farbraum"));
 }
 
-void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
-{
-    m_pTonemappingCollapsible = new HDRCollapsible(m_pContent);
-    m_pTonemappingCollapsible->SetHeader(tr("Tonemapping"));
-    m_pTonemappingCollapsible->setFixedWidth(280);
-    m_pTonemappingList = new QListWidget(m_pTonemappingCollapsible);
-    m_pTonemappingCollapsible->AddWidget(m_pTonemappingList);
-    m_pLayout->addWidget(m_pTonemappingCollapsible);
-
-    m_pPostProcessCollapsible = new HDRCollapsible(m_pContent);
-    m_pPostProcessCollapsible->SetHeader(tr("Post-Processing Filter"));
-    m_pPostProcessCollapsible->setFixedWidth(280);
-    m_pFilterButtonRow = new QWidget(m_pPostProcessCollapsible);
-    m_pFilterButtonRow->setLayout(new QHBoxLayout);
-    m_pPostProcessCollapsible->AddWidget(m_pFilterButtonRow);
-    m_pPostProcessList = new QListWidget(m_pPostProcessCollapsible);
-    m_pPostProcessList->setFixedHeight(180);
-    m_pPostProcessCollapsible->AddWidget(m_pPostProcessList);
-    connect(m_pPostProcessCollapsible, &HDRCollapsible::collapse, this,
-            &HDRPostProcessingDockWidget::removeFilterButtonMargins);
-    removeFilterButtonMargins();
-    m_pLayout->addWidget(m_pPostProcessCollapsible);
-}
-
 void HDRPostProcessingDockWidget::InitializeGreyConversion()
 {
     m_pGreyConversionGroupBox = AddPanel(QT_TR_NOOP("Graustufen-Konvertierung"));
@@ -365,49 +339,6 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
     m_pWebAnimGroupBox = AddPanel(QT_TR_NOOP("Web-Animation"));
 }
 
-void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget*)
-{
-    m_pChosenFilterGroupBox = new QGroupBox(tr("gewählte Filter"), m_pContent);
-    m_pChosenFilterGroupBox->setFixedWidth(280);
-    auto* layout = new QVBoxLayout(m_pChosenFilterGroupBox);
-    m_pChosenFilterList = new QListWidget(m_pChosenFilterGroupBox);
-    m_pChosenFilterList->setFixedHeight(120);
-    layout->addWidget(m_pChosenFilterList);
-    auto* row = new QHBoxLayout;
-    m_pDeactivateAllFiltersButton = new QPushButton(tr("alle gewählten Filter deaktivieren"), m_pChosenFilterGroupBox);
-    m_pRadiusDisplayButton = new QPushButton(tr("Radius"), m_pChosenFilterGroupBox);
-    m_pRadiusDisplayButton->setCheckable(true);
-    row->addWidget(m_pDeactivateAllFiltersButton);
-    row->addWidget(m_pRadiusDisplayButton);
-    layout->addLayout(row);
-    m_pPanoramaModeCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pChosenFilterGroupBox);
-    layout->addWidget(m_pPanoramaModeCheckBox);
-    connect(m_pDeactivateAllFiltersButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::deactivateAllFiltersClicked);
-    connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::radiusDisplayClicked);
-    connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
-    connect(m_pChosenFilterList, &QListWidget::currentRowChanged, this, [this](int row) {
-        const int idx = FindOperatorListItemIdxByRow(row);
-        if (idx >= 0)
-            m_pParameterStack->setCurrentIndex(idx);
-    });
-    m_pLayout->addWidget(m_pChosenFilterGroupBox);
-
-    m_pParameterStack = new QStackedWidget(m_pContent);
-    m_pLayout->addWidget(m_pParameterStack);
-}
-
-void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
-{
-    for (qsizetype i = 0; i < m_OperatorListItems.size(); ++i) {
-        const bool toneMapping = m_CatalogueOperators[size_t(i)].eType == SOperator::eTONEMAPPING;
-        (toneMapping ? m_pTonemappingList : m_pPostProcessList)->addItem(m_OperatorListItems[i]->clone());
-    }
-}
-
-void HDRPostProcessingDockWidget::updateListHeader() {}
-void HDRPostProcessingDockWidget::updateFilterTMList() {}
-void HDRPostProcessingDockWidget::ResetAllFilterButtons() {}
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
 
 void HDRPostProcessingDockWidget::removeFilterButtonMargins()
@@ -532,39 +463,6 @@ void HDRPostProcessingDockWidget::CollapsiblesFromSettings()
 
 // ---------------------------------------------------------------- the edited preset
 
-void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* preset)
-{
-    m_pCurrentPostProcessing = preset;
-}
-
-void HDRPostProcessingDockWidget::FillChosenFilterList()
-{
-    CPostProcessing* preset = m_pCurrentPostProcessing;
-    // The row the user edits stays selected while the same preset is listed again.
-    const int keptRow = preset == m_pListedPreset ? m_pChosenFilterList->currentRow() : 0;
-    m_pListedPreset = preset;
-    const QSignalBlocker block(m_pChosenFilterList);
-    m_pChosenFilterList->clear();
-    if (preset) {
-        for (SOperator const& op : preset->m_vecOperators) {
-            const int idx = FindOperatorListItemIdx(op.uiKernelHash);
-            auto* item = new QListWidgetItem(idx >= 0 ? m_OperatorListItems[idx]->text() : op.strName);
-            item->setData(Qt::UserRole, op.uiKernelHash);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(op.bActive ? Qt::Checked : Qt::Unchecked);
-            m_pChosenFilterList->addItem(item);
-        }
-    }
-    if (m_pChosenFilterList->count() > 0) {
-        const int row = std::clamp(keptRow, 0, m_pChosenFilterList->count() - 1);
-        m_pChosenFilterList->setCurrentRow(row);
-        const int idx = FindOperatorListItemIdxByRow(row);
-        if (idx >= 0)
-            m_pParameterStack->setCurrentIndex(idx);
-    }
-    SetupDockWidgetByMode();
-}
-
 void HDRPostProcessingDockWidget::UpdatePostProcessing(bool changed, bool fullRecompute)
 {
     CPostProcessing* preset = m_pCurrentPostProcessing;
@@ -605,7 +503,7 @@ void HDRPostProcessingDockWidget::panoramaModeClicked()
 
 void HDRPostProcessingDockWidget::textureButtonPressed()
 {
-    const int idx = FindOperatorListItemIdxByRow(m_pChosenFilterList->currentRow());
+    const int idx = EditableCatalogueIdx(m_pChosenFilterList->currentRow(), "texture");
     if (idx < 0 || !g_pHDRMainWindow || !g_pHDRMainWindow->m_pTextureSelector)
         return;
     SParameterSet const& set = m_ParameterSets[idx];
@@ -620,23 +518,6 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
         }
         return;
     }
-}
-
-void HDRPostProcessingDockWidget::deactivateAllFiltersClicked()
-{
-    if (!m_pCurrentPostProcessing || m_pListedPreset != m_pCurrentPostProcessing)
-        return;
-    const QSignalBlocker block(m_pChosenFilterList);
-    bool any = false;
-    for (int row = 0; row < m_pChosenFilterList->count(); ++row) {
-        m_pChosenFilterList->item(row)->setCheckState(Qt::Unchecked);
-        if (size_t(row) < m_pCurrentPostProcessing->m_vecOperators.size()) {
-            any = any || m_pCurrentPostProcessing->m_vecOperators[size_t(row)].bActive;
-            m_pCurrentPostProcessing->m_vecOperators[size_t(row)].bActive = false;
-        }
-    }
-    if (any)
-        UpdatePostProcessing(true, false);
 }
 
 void HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked()
@@ -700,7 +581,7 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
 
     if (g_pHDROperatorDockWidget)
         g_pHDROperatorDockWidget->SetHDRWeighedBWState(false);
-    m_pDeactivateAllFiltersButton->click();
+    m_pFilterAllDeactivateButton->click();
     if (std::any_of(std::begin(m_apOptimizerSwitches), std::end(m_apOptimizerSwitches),
                     [](QPushButton* b) { return b->isChecked(); }))
         optimizeAllInActiveButtonClicked();

@@ -4,6 +4,7 @@
 // hand-over and the copy of the finished picture back into the series.
 #pragma once
 
+#include "_qlistwidget.h"
 #include "hdrdockwidget.h"
 #include "hdrpostprocessinghook.h"
 #include "postprocessing.h"
@@ -20,6 +21,8 @@
 
 class CPostProcessing;
 class HDRCollapsible;
+class HDRPostProcessListWidget;
+class HDRTonemappingListWidget;
 class HDRPositionPicker;
 class HDRSlider;
 class QComboBox;
@@ -36,6 +39,7 @@ namespace GUI
 {
 class CComboBox;
 class CDoubleSpinBox;
+class CLineEdit;
 } // namespace GUI
 
 // One catalogue document as read: its operator elements with their attributes
@@ -96,10 +100,9 @@ public:
     bool IsOptimizerPass2Active() const { return m_bOptimizerPass2; }
     void UpdateRadarLabel(float x, float y);
     void UpdateRadarTooltip(QString text) { m_strRadarTooltip = text; }
-    // Makes the preset current. The main window hands over presets it knows only
-    // by pointer, so this reads nothing of the preset.
+    // Makes the preset current and lists its operators; requests no recompute.
     void SetCurrentPostProcessing(CPostProcessing* preset);
-    // Lists the current preset's operators in the stack list, checked when active.
+    // Lists the current preset's operators in the stack list again, checked when active.
     void FillChosenFilterList();
     CPostProcessing* GetCurrentPostProcessing() const { return m_pCurrentPostProcessing; }
     // The dock's values a pipeline run takes (GUI thread).
@@ -121,8 +124,10 @@ public:
     bool IsKernelInWidgetList(QString const& kernel) const;
     // The fixed hash of a kernel name that identifies its operator.
     static uint32_t KernelHash(QString const& kernel) { return SOperator::KernelHash(kernel); }
-    // The catalogue index of the operator in the stack list's row; -1 when none.
+    // The catalogue index of the operator in the stack list's row: 0 for a hash
+    // the catalogue lacks, -1 when the list has no such row.
     int FindOperatorListItemIdxByRow(int row) const;
+    // The first catalogue index of the hash; 0 when no entry carries it.
     int FindOperatorListItemIdx(uint32_t hash) const;
     // A stack operator made from catalogue operator idx with the sets its page holds.
     SOperator CreateOperatorFromCatalogue(int idx) const;
@@ -133,7 +138,7 @@ public:
     QPushButton* m_pExpertModeButton = nullptr;
     QPushButton* m_pFinishModeButton = nullptr;
     CPostProcessing* m_pCurrentPostProcessing = nullptr;
-    QListWidget* m_pChosenFilterList = nullptr;
+    _QListWidget* m_pChosenFilterList = nullptr;
     QStackedWidget* m_pParameterStack = nullptr;
     QVarLengthArray<QListWidgetItem*, 256> m_OperatorListItems;
     std::vector<SOperator> m_CatalogueOperators;
@@ -157,8 +162,8 @@ public:
     HDRCollapsible* m_pStencilPainterCollapsible = nullptr;
     HDRCollapsible* m_pSelectivePainterCollapsible = nullptr;
     QGroupBox* m_pChosenFilterGroupBox = nullptr;
-    QListWidget* m_pTonemappingList = nullptr;
-    QListWidget* m_pPostProcessList = nullptr;
+    HDRTonemappingListWidget* m_pTonemappingList = nullptr;
+    HDRPostProcessListWidget* m_pPostProcessList = nullptr;
     QWidget* m_pFilterButtonRow = nullptr;
     QGroupBox* m_pHDRAlgorithmGroupBox = nullptr;
     QGroupBox* m_pSCAGroupBox = nullptr;
@@ -177,7 +182,6 @@ public:
     QPushButton* m_pHDRAlgorithmBrowserButton = nullptr;
     QPushButton* m_pRadiusDisplayButton = nullptr;
     QCheckBox* m_pPanoramaModeCheckBox = nullptr;
-    QPushButton* m_pDeactivateAllFiltersButton = nullptr;
     // The finishing switches the copy into the series turns off.
     QPushButton* m_apOptimizerSwitches[eOPTIMIZE_STEPS] = {};
     QPushButton* m_pSelectivePainterSwitch = nullptr;
@@ -205,6 +209,71 @@ public:
     QPushButton* m_pExportPSEButton = nullptr;
     QPushButton* m_pExportCancelButton = nullptr;
 
+    // ---- Browser lists and operator stack
+    // Catalogue entry of a hash (entry 0 for an unknown one); null while the catalogue is empty.
+    QListWidgetItem* FindOperatorListItem(uint32_t hash) const;
+    // The catalogue index of the stack operator in `row` when the catalogue holds
+    // its kernel; else -1, with a log line naming `action`, so that no other
+    // operator's page edits it.
+    int EditableCatalogueIdx(int row, const char* action) const;
+    static bool caseInsensitiveLessThan(QString const& a, QString const& b);
+    // Appends the catalogue's entries to the browser lists, type by type, each type sorted by name.
+    void AddEffectsToListWidgets();
+    void updateListHeader();
+    void ResetAllFilterButtons();
+    void SetAllActiveInactiveButtonState();
+    void setOperatorLayerIcon(QListWidgetItem* item, int layerIconIndex);
+    QListWidgetItem* InsertSeparator() { return nullptr; }
+
+    GUI::CLineEdit* m_pFilterSearchLineEdit = nullptr;
+    QPushButton* m_pFilterAllButton = nullptr;
+    QPushButton* m_pFilterNoneButton = nullptr;
+    QPushButton* m_pFilterEnhanceButton = nullptr;
+    QPushButton* m_pFilterGeometryButton = nullptr;
+    QPushButton* m_pFilterExposureButton = nullptr;
+    QPushButton* m_pFilterColorizeButton = nullptr;
+    QPushButton* m_pFilterSmoothButton = nullptr;
+    QPushButton* m_pFilterArtisticButton = nullptr;
+    QPushButton* m_pFilterMaskButton = nullptr;
+    QPushButton* m_pFilterPanoramaButton = nullptr;
+    QPushButton* m_pFilterAllActivateButton = nullptr;
+    QPushButton* m_pFilterAllToggleButton = nullptr;
+    QPushButton* m_pFilterAllSingleButton = nullptr;
+    QPushButton* m_pFilterAllDeactivateButton = nullptr;
+    int m_iMaxVisibleOperators = 200;
+    QVarLengthArray<bool, 256> m_abOperatorActive; // per row, the active state last seen
+
+public slots:
+    QListWidgetItem* addOperator(QListWidgetItem* pListWidgetItem, bool bSelect = true);
+    QListWidgetItem* addNewOperator(QListWidgetItem* pListWidgetItem);
+    QListWidgetItem* copyOperator(QListWidgetItem* pListWidgetItem);
+    void removeOperator(QListWidgetItem* pListWidgetItem);
+    void removeAllOperators();
+    void resetOperator(QListWidgetItem* pListWidgetItem);
+    void operatorItemChanged(QListWidgetItem* pListWidgetItem);
+    void choosenFilterButtonClicked();
+    void operatorOrderChanged();
+    void selectOperator(int row);
+    void updateFilterList();
+    void updateFilterTMList();
+    void filterButtonClicked();
+    void listItemEntered(QListWidgetItem* item);
+    void updateAllLayerIcons();
+    void layermodeTypBrowserButtonClicked();
+
+private:
+    void RefreshActiveMirror();
+    // Shows the parameter pages in expert mode when the stack has rows.
+    void ShowParameterStackByRows();
+    void EmptyStack();
+    // Loads the sets of the preset's operator `row` into page idx's controls; with
+    // `reset` first writes each kind's reset value into the set.
+    void LoadOperatorIntoPage(int row, int idx, bool reset);
+    void UsageEvent(const char* key);
+    // The help text of the catalogue operator of a kernel hash ("tooltip " + kernel, translated).
+    QString OperatorHelp(uint32_t hash) const;
+
+public:
 public slots:
     void OnRadarLock() { m_bRadarLocked = true; }
     void exportLRButtonClicked();
@@ -223,7 +292,6 @@ public slots:
     void parameterValueChanged();
     void opactiySpinBoxValueChanged();
     void removeFilterButtonMargins();
-    void deactivateAllFiltersClicked();
     void optimizeAllInActiveButtonClicked();
 
     // ---- Slider sweep and region-shape buttons (hdrpostprocessingdockwidget_sweep.cpp)
@@ -266,10 +334,6 @@ private:
     void InitializeWebAnimArea();
     void InitializeFilterStack(QWidget* parent);
     void LoadCatalogues();
-    void AddEffectsToListWidgets();
-    void updateListHeader();
-    void updateFilterTMList();
-    void ResetAllFilterButtons();
     void OptimizerAllTrendsFromSettings();
     void ApplyExpertLayout();
     void ApplyFinishLayout();

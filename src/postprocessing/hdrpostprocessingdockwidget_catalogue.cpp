@@ -260,14 +260,7 @@ int HDRPostProcessingDockWidget::FindOperatorListItemIdx(uint32_t hash) const
     for (size_t i = 0; i < m_CatalogueOperators.size(); ++i)
         if (m_CatalogueOperators[i].uiKernelHash == hash)
             return int(i);
-    return -1;
-}
-
-int HDRPostProcessingDockWidget::FindOperatorListItemIdxByRow(int row) const
-{
-    if (!m_pChosenFilterList || row < 0 || row >= m_pChosenFilterList->count())
-        return -1;
-    return FindOperatorListItemIdx(m_pChosenFilterList->item(row)->data(Qt::UserRole).toUInt());
+    return 0;
 }
 
 SOperator HDRPostProcessingDockWidget::CreateOperatorFromCatalogue(int idx) const

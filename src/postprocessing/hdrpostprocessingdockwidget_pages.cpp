@@ -174,6 +174,7 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
         combo->setStyleSheet(QStringLiteral("font: 10px;"));
         combo->setVisible(shown);
         connect(combo, &QComboBox::currentIndexChanged, this, &HDRPostProcessingDockWidget::parameterValueChanged);
+        connect(browser, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
         auto* opacity = new GUI::CDoubleSpinBox(this);
         opacity->setToolTip(ToolTip(tr("Tooltip LayerEffekt SpinBox")));
         opacity->setFixedSize(55, 22);
@@ -367,8 +368,8 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
         m_pListedPreset != m_pCurrentPostProcessing)
         return;
     const int row = m_pChosenFilterList->currentRow();
-    const int idx = FindOperatorListItemIdxByRow(row);
-    if (idx < 0 || size_t(row) >= m_pCurrentPostProcessing->m_vecOperators.size())
+    const int idx = EditableCatalogueIdx(row, "value change");
+    if (idx < 0)
         return;
     SParameterSet const& set = m_ParameterSets[idx];
     SOperator& op = m_pCurrentPostProcessing->m_vecOperators[size_t(row)];
@@ -474,4 +475,5 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
     }
     if (active)
         UpdatePostProcessing(false, false);
+    updateAllLayerIcons();
 }

@@ -44,8 +44,11 @@
 
 namespace
 {
-// A preset as the recording pipeline below sees it.
+// A preset as the recording pipeline below sees it. The post-processing dock
+// reads the preset it is handed, so an empty real one leads; the hooks below
+// find the record behind it, at the same address.
 struct SFakePreset {
+    CPostProcessing real;
     bool reload = false;
     bool changed = false;
     bool fullRecompute = false;
@@ -56,7 +59,7 @@ struct SFakePreset {
 
 SFakePreset* fake(CPostProcessing* p) { return reinterpret_cast<SFakePreset*>(p); }
 const SFakePreset* fake(CPostProcessing const* p) { return reinterpret_cast<const SFakePreset*>(p); }
-CPostProcessing* asPreset(SFakePreset& p) { return reinterpret_cast<CPostProcessing*>(&p); }
+CPostProcessing* asPreset(SFakePreset& p) { return &p.real; }
 
 // The recording pipeline: its result is the source with red and blue swapped.
 struct SPipeline {

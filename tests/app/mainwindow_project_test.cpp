@@ -7,6 +7,7 @@
 #include "hdrexposurelabel.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
 #include "modalhelpers.h"
 #include "project.h"
@@ -667,6 +668,39 @@ private slots:
         QVERIFY(w().m_pStencilPainter->SetStencilData(0, stencil));
         dropProject();
         QCOMPARE(w().m_pStencilPainter->GetNumStencils(), 0u);
+    }
+
+    void postProcessingDockKeysSurviveSaveAndReopen()
+    {
+        loadSeries();
+        HDRPostProcessingDockWidget* dock = w().m_pPostProcessingDockWidget;
+        dock->m_pFilterSmoothButton->click();
+        dock->m_pFilterPanoramaButton->click();
+        dock->m_pStencilSwitch->setChecked(true);
+        dock->m_apOptimizerSwitches[2]->setChecked(true);
+        SStencilData stencil;
+        stencil.ptSrcPosRel = QPointF(0.25, 0.5);
+        stencil.ptDstPosRel = QPointF(0.75, 0.125);
+        QVERIFY(w().m_pStencilPainter->SetStencilData(0, stencil));
+        w().m_strProjectPath = m_project;
+        w().saveProjectFile();
+        QVERIFY(w().LastProjectSaveSucceeded());
+        QSettings file(m_project, QSettings::IniFormat);
+        QCOMPARE(file.value("PostProcessingDock/SmoothButton").toBool(), false);
+        QCOMPARE(file.value("PostProcessingDock/StencilAmount").toInt(), 1);
+
+        dropProject();
+        QVERIFY(dock->m_pFilterSmoothButton->isChecked()); // a new project shows every category
+        dock->m_pStencilSwitch->setChecked(false);
+        dock->m_apOptimizerSwitches[2]->setChecked(false);
+        w().openProject(m_project);
+        QVERIFY(!dock->m_pFilterSmoothButton->isChecked());
+        QVERIFY(dock->m_pFilterEnhanceButton->isChecked() && dock->m_pFilterMaskButton->isChecked());
+        QVERIFY(dock->m_pFilterPanoramaButton->isChecked());
+        QVERIFY(dock->m_pStencilSwitch->isChecked());
+        QVERIFY(dock->m_apOptimizerSwitches[2]->isChecked());
+        QCOMPARE(w().m_pStencilPainter->GetNumStencils(), 1u);
+        QCOMPARE(w().m_pStencilPainter->GetStencilData(0).ptDstPosRel, QPointF(0.75, 0.125));
     }
 };
 

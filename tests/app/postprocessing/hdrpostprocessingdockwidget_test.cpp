@@ -5,6 +5,7 @@
 #include "GUI_SpinBox.h"
 #include "VX_buffers.h"
 #include "VX_settings.h"
+#include "dockfixture.h"
 #include "documents_helpers.h"
 #include "exposure.h"
 #include "exposureseries.h"
@@ -40,81 +41,12 @@
 
 namespace
 {
-// Standard output (the dock's log goes there through printf) while it lives.
-class StdoutCapture
-{
-public:
-    StdoutCapture() : m_saved(dup(1))
-    {
-        std::fflush(stdout);
-        m_file = std::fopen(m_dir.filePath(QStringLiteral("out.txt")).toLocal8Bit().constData(), "w+");
-        if (m_file)
-            dup2(fileno(m_file), 1);
-    }
-    ~StdoutCapture() { Restore(); }
-    QString Text()
-    {
-        Restore();
-        QFile f(m_dir.filePath(QStringLiteral("out.txt")));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-
-private:
-    void Restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stdout);
-        dup2(m_saved, 1);
-        close(m_saved);
-        m_saved = -1;
-        if (m_file)
-            std::fclose(m_file);
-        m_file = nullptr;
-    }
-    QTemporaryDir m_dir;
-    int m_saved;
-    std::FILE* m_file = nullptr;
-};
-
-SPPCatalogueDocument Parse(QByteArray const& xml, bool* ok = nullptr, QString* error = nullptr)
-{
-    QBuffer buffer;
-    buffer.setData(xml);
-    buffer.open(QIODevice::ReadOnly);
-    SPPCatalogueDocument doc;
-    QString message;
-    qint64 line = 0, column = 0;
-    const bool read = HDRPostProcessingDockWidget::ReadCatalogueDocument(buffer, doc, message, line, column);
-    if (ok)
-        *ok = read;
-    if (error)
-        *error = message + QStringLiteral(" at line %1 column %2").arg(line).arg(column);
-    return doc;
-}
-
 QByteArray Slider(const char* name, const char* visible = "1")
 {
     return QByteArray("<slider visible=\"") + visible + "\" name=\"" + name +
            "\" low=\"a\" high=\"b\" tooltip=\"t\" style=\" \" unit=\"%\" min=\"0\" max=\"100\" grating=\"1\" "
            "default=\"0.25\"/>";
 }
-
-// Records the flags the dock sets on a preset through the pipeline's table.
-struct SRecordingHooks {
-    static inline int changed = 0;
-    static inline int fullRecompute = 0;
-    SPostProcessingHooks old = HDRGetPostProcessingHooks();
-    SRecordingHooks()
-    {
-        changed = fullRecompute = 0;
-        SPostProcessingHooks hooks = old;
-        hooks.setChanged = [](CPostProcessing*, bool on) { changed += on ? 1 : 0; };
-        hooks.setFullRecompute = [](CPostProcessing*, bool on) { fullRecompute += on ? 1 : 0; };
-        HDRSetPostProcessingHooks(hooks);
-    }
-    ~SRecordingHooks() { HDRSetPostProcessingHooks(old); }
-};
 
 const QByteArray kHandMade = "<operators>"
                              "<operator visible=\"1\" name=\"Six\" kernel=\"K_six\" type=\"enhance\">"
@@ -139,11 +71,7 @@ class PostProcessingDockTest : public QObject
     Q_OBJECT
 
     // A dock without main window, holding the built-in catalogue.
-    std::unique_ptr<HDRPostProcessingDockWidget> MakeDock()
-    {
-        StdoutCapture quiet;
-        return std::make_unique<HDRPostProcessingDockWidget>(QStringLiteral("Expertenmodus"), nullptr);
-    }
+    std::unique_ptr<HDRPostProcessingDockWidget> MakeDock() { return MakeQuietDock(); }
 
     // A preset holding catalogue operator idx, made current on the dock.
     static void EditOperator(HDRPostProcessingDockWidget& dock, CPostProcessing& preset, int idx, bool active)
@@ -573,36 +501,17 @@ private slots:
         const QString target = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
         if (target.isEmpty())
             QSKIP("ZO_SCREENSHOT_DIR names no folder");
-        TemporaryHome home;
-        QTemporaryDir folder;
-        const QStringList files = DocumentsTest::Bracket(folder.path());
-        const int oldAsk = VX_UI_GetAskForSaveProjectMode();
-        VX_UI_SetAskForSaveProjectMode(0);
-        auto restoreAsk = qScopeGuard([oldAsk] { VX_UI_SetAskForSaveProjectMode(oldAsk); });
-        CPostProcessing preset;
-        HDRMainWindow w;
-        w.resize(1600, 1000);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.loadExposureLatitude(files, true);
-        HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
-        dock->show();
-        dock->m_pExpertModeButton->click();
+        CPostProcessing preset; // outlives the window that edits it
+        SScreenshotWindow shot;
+        HDRPostProcessingDockWidget* dock = shot.dock;
         const int idx =
             dock->FindOperatorListItemIdx(SOperator::KernelHash(QStringLiteral("VX_calcPixelLocalContrast")));
         QVERIFY(idx >= 0);
         preset.m_vecOperators = {dock->CreateOperatorFromCatalogue(idx)};
         dock->SetCurrentPostProcessing(&preset);
-        dock->FillChosenFilterList();
         QCOMPARE(dock->m_pParameterStack->currentIndex(), idx);
-        QTest::qWait(300);
-        QVERIFY(QDir().mkpath(target));
-        QVERIFY(w.grab().save(QDir(target).filePath(QStringLiteral("postprocessing_expert_window.png"))));
-        auto* scroll = dock->findChild<QScrollArea*>();
-        QVERIFY(scroll && scroll->widget());
-        QWidget* content = scroll->widget();
-        content->resize(content->width(), content->sizeHint().height());
-        QVERIFY(content->grab().save(QDir(target).filePath(QStringLiteral("postprocessing_dock_expert.png"))));
+        QVERIFY(shot.Save(target, QStringLiteral("postprocessing_expert_window.png"),
+                          QStringLiteral("postprocessing_dock_expert.png")));
     }
 
 private:

@@ -1,0 +1,57 @@
+// The layer-mode browser: the selected operator (Local Contrast) rendered at
+// preview size with each of the 48 blend modes on tests/data/hdr/venice.exr,
+// each render kept as an 8-bit copy for the browser, which is then closed
+// without a choice. Reports the time per run and the peak resident memory.
+//
+//   app_bench --benchmark_filter=LayerModeBrowser
+#include "bench_memory.h"
+#include "bench_window.h"
+#include "exposureseries.h"
+#include "hdralgorithmbrowser.h"
+#include "hdrpostprocessingdockwidget.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+void BM_LayerModeBrowser(benchmark::State& state)
+{
+    HDRMainWindow& w = benchWindow();
+    // Answers the note on a single picture, and closes the browser as soon as
+    // it shows its pictures.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(modal))
+            browser->reject();
+        else if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->reject();
+    });
+    answer.start(5);
+    static const bool loaded = [&w] {
+        w.loadExposureLatitude({QStringLiteral(ZO_TESTDATA_DIR "/hdr/venice.exr")}, true);
+        return w.m_pExposureSeries != nullptr;
+    }();
+    if (!loaded) {
+        state.SkipWithError("venice.exr did not load");
+        return;
+    }
+    HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    static CPostProcessing preset;
+    const int idx = dock->FindOperatorListItemIdx(SOperator::KernelHash(QStringLiteral("VX_calcPixelLocalContrast")));
+    preset.m_vecOperators = {dock->CreateOperatorFromCatalogue(idx)};
+    w.updatePostProcessing(&preset, nullptr);
+    resetPeak();
+    const double before = statusMB("VmRSS:");
+    for (auto _ : state)
+        dock->layermodeTypBrowserButtonClicked();
+    state.counters["peak_MB"] = statusMB("VmHWM:");
+    state.counters["rss_before_MB"] = before;
+    const CExposureSeries* s = w.m_pExposureSeries;
+    state.counters["preview_px"] = double(s->m_iWidthPrev) * double(s->m_iHeightPrev);
+}
+BENCHMARK(BM_LayerModeBrowser)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+} // namespace

@@ -1,0 +1,229 @@
+// The dock's keys in a project file: its sections, category switches and the
+// state of its finishing panels, written and read in one fixed order.
+#include "hdrpostprocessingdockwidget.h"
+
+#include "VX_settings.h"
+#include "cstencilpainter.h"
+#include "hdrcollapsible.h"
+#include "hdrmainwindow.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// What the finishing panels hold until they are built: their start values.
+constexpr float kGreyHue = 0.5f;
+constexpr float kGreyIntensity = 0.0f;
+constexpr float kSliderCentre = 0.5f;
+constexpr float kStructureSmooth = 0.25f;
+constexpr float kStructureValue = 1.0f;
+constexpr int kStructureTypes = 11;
+constexpr int kMaxStencils = 200;
+
+const char* const kOptimizerNames[5] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
+
+QString Key(QString const& name) { return QStringLiteral("PostProcessingDock/") + name; }
+QString Key(const char* name) { return Key(QString::fromLatin1(name)); }
+
+void Write(QSettings& s, const char* name, QVariant const& value) { s.setValue(Key(name), value); }
+void WriteFloat(QSettings& s, QString const& name, float value) { s.setValue(Key(name), QVariant::fromValue(value)); }
+void WriteFloat(QSettings& s, const char* name, float value) { WriteFloat(s, QString::fromLatin1(name), value); }
+
+bool Has(QSettings& s, const char* name) { return s.contains(Key(name)); }
+// Absent keys read as false, 0 or empty; a number that is no finite number as 0.
+bool Bool(QSettings& s, const char* name) { return s.value(Key(name)).toBool(); }
+double Double(QSettings& s, QString const& name)
+{
+    const double d = s.value(Key(name)).toDouble();
+    return std::isfinite(d) ? d : 0.0;
+}
+
+void SetChecked(QAbstractButton* button, bool on)
+{
+    if (button)
+        button->setChecked(on);
+}
+bool Checked(QAbstractButton const* button) { return button && button->isChecked(); }
+} // namespace
+
+void HDRPostProcessingDockWidget::SaveProject(QSettings& s, QString const&) const
+{
+    Write(s, "ToneMapping", m_pTonemappingCollapsible->IsOpened());
+    Write(s, "PostProcess", m_pPostProcessCollapsible->IsOpened());
+    Write(s, "Radar", m_pRadarCollapsible->IsOpened());
+    Write(s, "FusionProfileName", QString());
+    Write(s, "EnhanceButton", Checked(m_pFilterEnhanceButton));
+    Write(s, "GeometryButton", Checked(m_pFilterGeometryButton));
+    Write(s, "ExposureButton", Checked(m_pFilterExposureButton));
+    Write(s, "ColorizeButton", Checked(m_pFilterColorizeButton));
+    Write(s, "SmoothButton", Checked(m_pFilterSmoothButton));
+    Write(s, "ArtisticButton", Checked(m_pFilterArtisticButton));
+    Write(s, "MaskButton", Checked(m_pFilterMaskButton));
+    Write(s, "PanoramaButton", Checked(m_pFilterPanoramaButton));
+    Write(s, "ParnoramaMode", Checked(m_pPanoramaModeCheckBox));
+    Write(s, "RadiusDisplay", Checked(m_pRadiusDisplayButton));
+    WriteFloat(s, "GreyScaleColor", kGreyHue);
+    WriteFloat(s, "GreyScaleSaturation", kGreyIntensity);
+    Write(s, "FilmTyp", 0);
+    Write(s, "FilmTypPrePost", VX_UI_GetFilmTypeAfterPPMode());
+    WriteFloat(s, "FilmTypIntensitySlider", kSliderCentre);
+    WriteFloat(s, "FilmTypGrainingSlider", kSliderCentre);
+    Write(s, "TonemappingMultipleMode", VX_UI_GetTonemappingMultipleMode());
+    WriteFloat(s, "TonemappingEdgeProtectExponent", kSliderCentre);
+    Write(s, "StructureDetectionTyp", m_iStructureType);
+    WriteFloat(s, "StructureDetectionValueSmooth", kStructureSmooth);
+    for (int i = 1; i <= 4; ++i)
+        WriteFloat(s, QStringLiteral("StructureDetectionValue%1").arg(i), kStructureValue);
+    for (int t = 0; t < kStructureTypes; ++t)
+        for (int i = 0; i < 4; ++i)
+            WriteFloat(s, QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(t).arg(i + 1),
+                       m_afStructureRecover[t][i]);
+    WriteFloat(s, "m_pOptimizeOpacitySlider", kSliderCentre);
+    for (int i = 0; i < 5; ++i)
+        s.setValue(Key(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerNames[i]))),
+                   Checked(m_apOptimizerSwitches[i]));
+    for (int i = 0; i < 5; ++i)
+        WriteFloat(s, QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerNames[i])), kSliderCentre);
+    Write(s, "OptimizeType", 0);
+    CStencilPainter* stencils = g_pHDRMainWindow ? g_pHDRMainWindow->m_pStencilPainter : nullptr;
+    const unsigned amount = stencils ? std::min(stencils->GetNumStencils(), unsigned(kMaxStencils)) : 0u;
+    Write(s, "StencilAmount", amount);
+    for (unsigned i = 0; i < amount; ++i) {
+        SStencilData const& d = stencils->GetStencilData(i);
+        const QString group = QStringLiteral("Stencil%1/").arg(i);
+        s.setValue(Key(group + QStringLiteral("srcx")), d.ptSrcPosRel.x());
+        s.setValue(Key(group + QStringLiteral("srcy")), d.ptSrcPosRel.y());
+        WriteFloat(s, group + QStringLiteral("radius"), d.fRadiusRel);
+        WriteFloat(s, group + QStringLiteral("opacity"), d.fOpacity);
+        s.setValue(Key(group + QStringLiteral("dstx")), d.ptDstPosRel.x());
+        s.setValue(Key(group + QStringLiteral("dsty")), d.ptDstPosRel.y());
+        s.setValue(Key(group + QStringLiteral("findbestmatch")), d.bFindBestMatch);
+    }
+    Write(s, "StencilActive", Checked(m_pStencilSwitch));
+    Write(s, "SelectivePainterActive", Checked(m_pSelectivePainterSwitch));
+    Write(s, "SelectivePainterOptimize", false);
+    WriteFloat(s, "RadarActualX", 0.0f);
+    WriteFloat(s, "RadarActualY", 0.0f);
+    Write(s, "RadarMode", 0);
+    WriteFloat(s, "RadarLastX", 0.0f);
+    WriteFloat(s, "RadarLastY", 0.0f);
+    Write(s, "RadarLocked", m_bRadarLocked);
+    Write(s, "ScaSelectIndex", 0);
+    Write(s, "m_pGrainAnalogResetButton", false);
+    Write(s, "m_pGrainAnalogButton", Checked(m_pAnalogGrainSwitch));
+    Write(s, "m_pGrainAnalogRandomButton", false);
+    WriteFloat(s, "m_pGrainAnalogRandomValue", 0.0f);
+    for (int i = 1; i <= 6; ++i)
+        s.setValue(Key(QStringLiteral("m_pGrainAnalogFormButton%1").arg(i)), i == 1);
+    WriteFloat(s, "m_pGrainAnalogCenterISOSlider", kSliderCentre);
+    WriteFloat(s, "m_pGrainAnalogISOSlider", kSliderCentre);
+    WriteFloat(s, "m_pGrainAnalogSizeSlider", kSliderCentre);
+    for (int i = 1; i <= 4; ++i)
+        s.setValue(Key(QStringLiteral("m_pGrainAnalogMaskButton%1").arg(i)), i == 1);
+    Write(s, "m_pGrainFraktalResetButton", false);
+    Write(s, "m_pGrainFraktalButton", Checked(m_pFractalGrainSwitch));
+    Write(s, "m_pGrainFraktalRandomButton", false);
+    WriteFloat(s, "m_pGrainFraktalRandomValue", 0.0f);
+    WriteFloat(s, "m_pGrainFraktalISOSlider", kSliderCentre);
+    WriteFloat(s, "m_pGrainFraktalCenterISOSlider", kSliderCentre);
+    WriteFloat(s, "m_pGrainFraktalIterationSlider", kSliderCentre);
+}
+
+void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
+{
+    // 1. The operator sections.
+    m_pTonemappingCollapsible->Collapse(Bool(s, "ToneMapping"));
+    m_pPostProcessCollapsible->Collapse(Bool(s, "PostProcess"));
+    // 2. The fusion profile's list comes with its panel; a stored name selects nothing yet.
+
+    // 3. Category switches: from their reset state (on) a click switches a category off.
+    const struct {
+        const char* key;
+        QPushButton* button;
+    } categories[] = {
+        {"EnhanceButton", m_pFilterEnhanceButton},   {"GeometryButton", m_pFilterGeometryButton},
+        {"ExposureButton", m_pFilterExposureButton}, {"ColorizeButton", m_pFilterColorizeButton},
+        {"SmoothButton", m_pFilterSmoothButton},     {"ArtisticButton", m_pFilterArtisticButton},
+    };
+    for (auto const& c : categories)
+        if (!Bool(s, c.key))
+            c.button->click();
+    if (Has(s, "MaskButton") && !Bool(s, "MaskButton"))
+        m_pFilterMaskButton->click();
+    // 4. The panorama-only switch is turned on only here.
+    m_pFilterPanoramaButton->setChecked(false);
+    if (Bool(s, "PanoramaButton"))
+        m_pFilterPanoramaButton->click();
+    else
+        updateFilterList();
+    // 5., 6. Panorama mode and radius display; the series is not merged again here.
+    m_pPanoramaModeCheckBox->setChecked(Has(s, "ParnoramaMode") && Bool(s, "ParnoramaMode"));
+    VX_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
+    m_pRadiusDisplayButton->setChecked(Has(s, "RadiusDisplay") && Bool(s, "RadiusDisplay"));
+    VX_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
+    // 7., 8. Grey conversion and film type: their panels start from their own values.
+    // 9. Light effect, reset rather than read.
+    VX_UI_SetTonemappingMultipleMode(0);
+    // 10. Film pass before (0) or after the operator stack.
+    VX_UI_SetFilmTypeAfterPPMode(Has(s, "FilmTypPrePost") ? s.value(Key("FilmTypPrePost")).toInt() : 1);
+    // 11. Structure, reset rather than read.
+    setStructureType(0);
+    // 12., 13. The optimizer's switches.
+    for (int i = 0; i < 5; ++i) {
+        const QString key = Key(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerNames[i])));
+        if (s.contains(key))
+            SetChecked(m_apOptimizerSwitches[i], s.value(key).toBool());
+    }
+    SetAllActiveInactiveButtonState();
+    // 14. The editing mode.
+    if (Has(s, "SplittedModeExpertChecked"))
+        m_pExpertModeButton->setChecked(Bool(s, "SplittedModeExpertChecked"));
+    if (Has(s, "SplittedModeFinishChecked"))
+        m_pFinishModeButton->setChecked(Bool(s, "SplittedModeFinishChecked"));
+    SetupDockWidgetByMode();
+    // 15. Stencils: the painter keeps at most 200; a larger stored amount reads no further.
+    if (CStencilPainter* stencils = g_pHDRMainWindow ? g_pHDRMainWindow->m_pStencilPainter : nullptr) {
+        stencils->Clear();
+        const qlonglong stored = Has(s, "StencilAmount") ? s.value(Key("StencilAmount")).toLongLong() : 0;
+        const int amount = int(std::clamp<qlonglong>(stored, 0, kMaxStencils));
+        for (int i = 0; i < amount; ++i) {
+            SStencilData d;
+            const QString group = QStringLiteral("Stencil%1/").arg(i);
+            const auto has = [&](const char* field) { return s.contains(Key(group + QLatin1String(field))); };
+            const auto number = [&](const char* field) { return Double(s, group + QLatin1String(field)); };
+            if (has("srcx"))
+                d.ptSrcPosRel.setX(number("srcx"));
+            if (has("srcy"))
+                d.ptSrcPosRel.setY(number("srcy"));
+            if (has("radius"))
+                d.fRadiusRel = float(number("radius"));
+            if (has("opacity"))
+                d.fOpacity = float(number("opacity"));
+            if (has("findbestmatch"))
+                d.bFindBestMatch = s.value(Key(group + QStringLiteral("findbestmatch"))).toBool();
+            if (has("dstx"))
+                d.ptDstPosRel.setX(number("dstx"));
+            if (has("dsty"))
+                d.ptDstPosRel.setY(number("dsty"));
+            stencils->SetStencilData(unsigned(i), d);
+        }
+    }
+    // 16., 17. Painter switches.
+    if (Has(s, "StencilActive"))
+        SetChecked(m_pStencilSwitch, Bool(s, "StencilActive"));
+    if (Has(s, "SelectivePainterActive"))
+        SetChecked(m_pSelectivePainterSwitch, Bool(s, "SelectivePainterActive"));
+    // 18. The colour space choice comes with its panel.
+    // 19. Grain switches; setChecked emits no clicked().
+    if (Has(s, "m_pGrainAnalogButton"))
+        SetChecked(m_pAnalogGrainSwitch, Bool(s, "m_pGrainAnalogButton"));
+    if (Has(s, "m_pGrainFraktalButton"))
+        SetChecked(m_pFractalGrainSwitch, Bool(s, "m_pGrainFraktalButton"));
+    // 20.
+    RecalcExpertInfoArea();
+}

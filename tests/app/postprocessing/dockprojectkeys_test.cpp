@@ -1,0 +1,189 @@
+// The post-processing dock's project keys: their order and types, what the
+// reader makes of absent keys, and bad values that must neither crash nor run long.
+#include "VX_settings.h"
+#include "cstencilpainter.h"
+#include "dockfixture.h"
+#include "hdrcollapsible.h"
+#include "hdrmainwindow.h"
+#include "hdrpostprocesslistwidget.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+// Engine modes the reader sets, put back afterwards.
+auto KeepEngineModes()
+{
+    const int film = VX_UI_GetFilmTypeAfterPPMode(), pano = VX_UI_GetPanoramaMode(),
+              radius = VX_UI_GetRadiusDisplayMode(), light = VX_UI_GetTonemappingMultipleMode();
+    return qScopeGuard([=] {
+        VX_UI_SetFilmTypeAfterPPMode(film);
+        VX_UI_SetPanoramaMode(pano);
+        VX_UI_SetRadiusDisplayMode(radius);
+        VX_UI_SetTonemappingMultipleMode(light);
+    });
+}
+
+QStringList DockKeys(QSettings& s)
+{
+    QStringList keys;
+    for (QString const& k : s.allKeys())
+        if (k.startsWith(QLatin1String("PostProcessingDock/")))
+            keys << k;
+    return keys;
+}
+} // namespace
+
+class DockProjectKeysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysRoundTripWithTheirTypes()
+    {
+        auto engine = KeepEngineModes();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        {
+            auto dock = MakeQuietDock();
+            dock->m_pTonemappingCollapsible->Collapse(true);
+            dock->m_pPostProcessCollapsible->Collapse(false);
+            dock->m_pFilterEnhanceButton->click();
+            dock->m_pFilterMaskButton->click();
+            dock->m_pFilterPanoramaButton->click();
+            dock->m_pPanoramaModeCheckBox->setChecked(true);
+            dock->m_pRadiusDisplayButton->setChecked(true);
+            dock->m_apOptimizerSwitches[1]->setChecked(true);
+            dock->m_pSelectivePainterSwitch->setChecked(true);
+            dock->m_pFractalGrainSwitch->setChecked(true);
+            VX_UI_SetFilmTypeAfterPPMode(0);
+            QSettings s(path, QSettings::IniFormat);
+            dock->SaveProject(s, QString());
+        }
+        QSettings s(path, QSettings::IniFormat);
+        const QStringList keys = DockKeys(s);
+        for (const char* k :
+             {"ToneMapping", "ParnoramaMode", "StructureDetectionRecoverTyp0/Value1",
+              "StructureDetectionRecoverTyp10/Value4", "StencilAmount", "m_pGrainFraktalIterationSlider"})
+            QVERIFY2(keys.contains(QStringLiteral("PostProcessingDock/") + QLatin1String(k)), k);
+        QVERIFY(!keys.contains(QStringLiteral("PostProcessingDock/Stencil0/srcx")));
+        QCOMPARE(s.value("PostProcessingDock/GreyScaleColor").typeId(), int(QMetaType::Float));
+        QCOMPARE(s.value("PostProcessingDock/FilmTypPrePost").toInt(), 0);
+
+        auto dock = MakeQuietDock();
+        VX_UI_SetFilmTypeAfterPPMode(1);
+        dock->LoadProject(s, QString());
+        QVERIFY(dock->m_pTonemappingCollapsible->IsOpened());
+        QVERIFY(!dock->m_pPostProcessCollapsible->IsOpened());
+        QVERIFY(!dock->m_pFilterEnhanceButton->isChecked() && !dock->m_pFilterMaskButton->isChecked());
+        QVERIFY(dock->m_pFilterGeometryButton->isChecked() && dock->m_pFilterArtisticButton->isChecked());
+        QVERIFY(dock->m_pFilterPanoramaButton->isChecked());
+        QVERIFY(dock->m_pPanoramaModeCheckBox->isChecked() && VX_UI_GetPanoramaMode() == 1);
+        QVERIFY(dock->m_pRadiusDisplayButton->isChecked() && VX_UI_GetRadiusDisplayMode() == 1);
+        QVERIFY(dock->m_apOptimizerSwitches[1]->isChecked() && !dock->m_apOptimizerSwitches[0]->isChecked());
+        QVERIFY(dock->m_pSelectivePainterSwitch->isChecked() && dock->m_pFractalGrainSwitch->isChecked());
+        QCOMPARE(VX_UI_GetFilmTypeAfterPPMode(), 0);
+        // The list follows the restored switches: 41 less 5 enhance, 5 mask and 6 more flat-only operators.
+        int shown = 0;
+        for (int r = 0; r < dock->m_pPostProcessList->count(); ++r)
+            shown += dock->m_pPostProcessList->item(r)->isHidden() ? 0 : 1;
+        QCOMPARE(shown, 25);
+    }
+
+    void withoutKeysTheReaderGivesItsDefaults()
+    {
+        auto engine = KeepEngineModes();
+        QTemporaryDir dir;
+        QSettings empty(dir.filePath(QStringLiteral("empty.ini")), QSettings::IniFormat);
+        auto dock = MakeQuietDock();
+        dock->m_apOptimizerSwitches[3]->setChecked(true);
+        dock->m_pFilterPanoramaButton->setChecked(true);
+        VX_UI_SetFilmTypeAfterPPMode(0);
+        VX_UI_SetTonemappingMultipleMode(2);
+        dock->setStructureType(4);
+        dock->LoadProject(empty, QString());
+        QVERIFY(!dock->m_pTonemappingCollapsible->IsOpened() && !dock->m_pPostProcessCollapsible->IsOpened());
+        for (QPushButton* b :
+             {dock->m_pFilterEnhanceButton, dock->m_pFilterGeometryButton, dock->m_pFilterExposureButton,
+              dock->m_pFilterColorizeButton, dock->m_pFilterSmoothButton, dock->m_pFilterArtisticButton})
+            QVERIFY(!b->isChecked());
+        QVERIFY(dock->m_pFilterMaskButton->isChecked());
+        QVERIFY(!dock->m_pFilterPanoramaButton->isChecked());
+        QVERIFY(!dock->m_pPanoramaModeCheckBox->isChecked() && !dock->m_pRadiusDisplayButton->isChecked());
+        QCOMPARE(VX_UI_GetFilmTypeAfterPPMode(), 1);
+        QCOMPARE(VX_UI_GetTonemappingMultipleMode(), 0);
+        QCOMPARE(dock->getStructureType(), 0);
+        QVERIFY(dock->m_apOptimizerSwitches[3]->isChecked()); // the new project's state stays
+    }
+
+    void valuesOfTheWrongKindReadAsQVariantConvertsThem()
+    {
+        auto engine = KeepEngineModes();
+        QTemporaryDir dir;
+        QSettings s(dir.filePath(QStringLiteral("bad.ini")), QSettings::IniFormat);
+        s.setValue("PostProcessingDock/OptimizeType", 99);
+        s.setValue("PostProcessingDock/ScaSelectIndex", -7);
+        s.setValue("PostProcessingDock/FusionProfileName", QStringLiteral("a profile long gone"));
+        s.setValue("PostProcessingDock/FilmTypPrePost", QStringLiteral("nach"));
+        s.setValue("PostProcessingDock/OptimizerSharpenChecked", QStringLiteral("1"));
+        auto dock = MakeQuietDock();
+        VX_UI_SetFilmTypeAfterPPMode(1);
+        dock->LoadProject(s, QString());
+        QCOMPARE(VX_UI_GetFilmTypeAfterPPMode(), 0); // text that is no number reads as 0
+        QVERIFY(dock->m_apOptimizerSwitches[4]->isChecked());
+    }
+
+    void stencilsAreReadUpToThePaintersLimit()
+    {
+        SQuietWindow quiet;
+        HDRPostProcessingDockWidget* dock = quiet.window->m_pPostProcessingDockWidget;
+        CStencilPainter* painter = quiet.window->m_pStencilPainter;
+        QTemporaryDir dir;
+        const struct {
+            const char* what;
+            QVariant amount;
+            int groups; // groups written with all seven keys
+            unsigned expected;
+        } cases[] = {
+            {"three", 3, 3, 3u},
+            {"none", 0, 2, 0u},
+            {"four thousand million", QVariant::fromValue(4000000000u), 205, 200u},
+            {"text", QStringLiteral("drei"), 3, 0u},
+            {"negative", -5, 3, 0u},
+        };
+        for (auto const& c : cases) {
+            QSettings s(dir.filePath(QString::fromLatin1(c.what) + QStringLiteral(".ini")), QSettings::IniFormat);
+            s.setValue("PostProcessingDock/StencilAmount", c.amount);
+            for (int i = 0; i < c.groups; ++i) {
+                const QString g = QStringLiteral("PostProcessingDock/Stencil%1/").arg(i);
+                s.setValue(g + "srcx", 0.1);
+                s.setValue(g + "srcy", 0.2);
+                s.setValue(g + "radius", QVariant::fromValue(0.02f));
+                s.setValue(g + "opacity", QVariant::fromValue(1.0f));
+                s.setValue(g + "dstx", 0.001 * i);
+                s.setValue(g + "dsty", i == 1 ? QVariant(QStringLiteral("nah")) : QVariant(0.4));
+                s.setValue(g + "findbestmatch", false);
+            }
+            QElapsedTimer clock;
+            clock.start();
+            dock->LoadProject(s, QString());
+            QVERIFY2(clock.elapsed() < 5000, c.what);
+            QVERIFY2(painter->GetNumStencils() == c.expected,
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what)).arg(painter->GetNumStencils())));
+            if (c.expected >= 2) {
+                QCOMPARE(painter->GetStencilData(1).ptDstPosRel, QPointF(0.001, 0.0)); // text reads as 0
+                QCOMPARE(painter->GetStencilData(0).ptSrcPosRel, QPointF(0.1, 0.2));
+            }
+        }
+    }
+};
+ZO_REGISTER_TEST(DockProjectKeysTest)
+#include "dockprojectkeys_test.moc"
