@@ -87,7 +87,7 @@ float Triangle(float s)
 
 void HDRPostProcessingDockWidget::sliderButtonPressed()
 {
-    const int idx = m_pChosenFilterList ? FindOperatorListItemIdxByRow(m_pChosenFilterList->currentRow()) : -1;
+    const int idx = m_pChosenFilterList ? EditableCatalogueIdx(m_pChosenFilterList->currentRow(), "sweep") : -1;
     int k = -1;
     if (idx >= 0 && idx < m_ParameterSets.size()) {
         SParameterSet const& set = m_ParameterSets[idx];
@@ -124,7 +124,7 @@ bool HDRPostProcessingDockWidget::SweepSlider(int k)
     VX_UI_SetKeyPressedMode(0);
 
     const int row = m_pChosenFilterList ? m_pChosenFilterList->currentRow() : -1;
-    const int idx = FindOperatorListItemIdxByRow(row);
+    const int idx = EditableCatalogueIdx(row, "sweep");
     if (idx < 0 || idx >= m_ParameterSets.size() || k < 0 || k >= m_ParameterSets[idx].vecSlider.size() ||
         !m_ParameterSets[idx].vecSlider[k])
         return false;
@@ -177,7 +177,7 @@ bool HDRPostProcessingDockWidget::SweepSlider(int k)
 void HDRPostProcessingDockWidget::geometryButtonPressed()
 {
     const int row = m_pChosenFilterList ? m_pChosenFilterList->currentRow() : -1;
-    const int idx = FindOperatorListItemIdxByRow(row);
+    const int idx = EditableCatalogueIdx(row, "region shape");
     if (idx < 0 || idx >= m_ParameterSets.size() || m_ParameterSets[idx].vecGeometryEditButton.isEmpty())
         return;
     SParameterSet const& set = m_ParameterSets[idx];
@@ -257,7 +257,5 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
 
 void HDRPostProcessingDockWidget::UpdateLayerIcons()
 {
-    // The stack list's layer icons are drawn by the list once it has them.
-    if (metaObject()->indexOfMethod("updateAllLayerIcons()") >= 0)
-        QMetaObject::invokeMethod(this, "updateAllLayerIcons", Qt::DirectConnection);
+    updateAllLayerIcons();
 }
