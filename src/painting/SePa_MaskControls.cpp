@@ -914,27 +914,27 @@ void CSePa_MaskControls::COM_OnAutoAspect()
 void CSePa_MaskControls::COM_OnImageFlipX()
 {
     std::cout << "CSePa_MaskControls::COM_OnImageFlipX()" << std::endl;
-    D const& mask = m_pParentDialog->GetMaskContainer()->GetSelectedMask();
-    if (!mask.IsValid() || mask.eType != D::eTYPE_COMPOSITE)
-        return;
-    try {
-        m_pParentDialog->GetImageContainer()->tMirror(CSePa_ImageContainer::SSePa_BufferDesc(mask.SubTypeIdx()));
-    } catch (std::exception const& e) {
-        m_pParentDialog->ProcessException(e, false);
-        return;
-    }
-    Recompute();
-    emit SigUpdate(0x11);
+    TurnCompositeImage(false);
 }
 
 void CSePa_MaskControls::COM_OnImageFlipY()
 {
     std::cout << "CSePa_MaskControls::COM_OnImageFlipY()" << std::endl;
+    TurnCompositeImage(true);
+}
+
+void CSePa_MaskControls::TurnCompositeImage(bool bFlip)
+{
     D const& mask = m_pParentDialog->GetMaskContainer()->GetSelectedMask();
     if (!mask.IsValid() || mask.eType != D::eTYPE_COMPOSITE)
         return;
+    // Only the selected mask's picture is turned.
+    const CSePa_ImageContainer::SSePa_BufferDesc desc(mask.SubTypeIdx());
     try {
-        m_pParentDialog->GetImageContainer()->tFlip(CSePa_ImageContainer::SSePa_BufferDesc(mask.SubTypeIdx()));
+        if (bFlip)
+            m_pParentDialog->GetImageContainer()->tFlip(desc);
+        else
+            m_pParentDialog->GetImageContainer()->tMirror(desc);
     } catch (std::exception const& e) {
         m_pParentDialog->ProcessException(e, false);
         return;

@@ -128,6 +128,8 @@ private:
     void UpdateControls();
     void UpdateCompositeControls();
     void PerformOperation(int iOperation, bool bStrong);
+    // Mirror (false) or flip (true) of the selected composite mask's picture.
+    void TurnCompositeImage(bool bFlip);
     void Recompute();
     void CreateCompositeControls(QVBoxLayout* pLayout);
     void CreateCommonControls(QVBoxLayout* pLayout, GUI::CPushButton** ppButton);

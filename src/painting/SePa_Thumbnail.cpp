@@ -60,30 +60,27 @@ void CSePa_Thumbnail::SetFixedSize(Helper::CSize const& size)
 
 void CSePa_Thumbnail::SetTexture(SIconParam const& param)
 {
-    if (param.iTextureId < 0) {
+    if (param.iTextureId < 0)
         Clear();
-        return;
-    }
-    m_bSelected = param.bSelected;
-    m_bUserTexture = param.bUserTexture;
-    m_iTextureId = param.iTextureId;
-    m_Image = param.Image;
-    m_iKind = eKIND_TEXTURE;
-    m_iShownKind = eKIND_NONE;
-    SetIcon();
+    else
+        Store(param, eKIND_TEXTURE);
 }
 
 void CSePa_Thumbnail::SetImage(SIconParam const& param)
 {
-    if (!param.Image.IsValid()) {
+    if (!param.Image.IsValid())
         Clear();
-        return;
-    }
+    else
+        Store(param, eKIND_IMAGE);
+}
+
+void CSePa_Thumbnail::Store(SIconParam const& param, int iKind)
+{
     m_bSelected = param.bSelected;
     m_bUserTexture = param.bUserTexture;
     m_iTextureId = param.iTextureId;
     m_Image = param.Image;
-    m_iKind = eKIND_IMAGE;
+    m_iKind = iKind;
     m_iShownKind = eKIND_NONE;
     SetIcon();
 }

@@ -49,6 +49,8 @@ public:
     static Helper::CRGB48Buffer sRGB48BUFFER;
 
 private:
+    // Takes the content and builds its icon anew.
+    void Store(SIconParam const& param, int iKind);
     void SetIcon();
     void SetCheckerboard();
     void SetImage();

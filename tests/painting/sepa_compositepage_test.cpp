@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace
 {
@@ -59,17 +60,19 @@ protected:
     {
         AnswerOpen(path);
         QString text;
-        auto poll = OnModal([&text](QWidget* box) {
-            if (auto* m = qobject_cast<QMessageBox*>(box))
-                text = m->text();
-            for (QPushButton* b : box->findChildren<QPushButton*>()) {
-                b->click();
-                break;
-            }
+        // The progress window may stay the modal widget; look for the message box itself.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&text] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) {
+                    text = m->text();
+                    m->done(0);
+                }
         });
+        poll.start(10);
         QSignalSpy updates(P(), &CSePa_MaskControls::SigUpdate);
         P()->COM_Thumbnail()->click();
-        StopPoll(poll);
+        poll.stop();
         if (message)
             *message = text;
         return !updates.isEmpty();
