@@ -508,6 +508,77 @@ def disabled(svg):
     return re.sub(r'#[0-9a-fA-F]{6}\b', DIM, svg).replace('#ffffff', '#5b6366')
 
 
+def mask_glyph(extra, fill_rect=True):
+    # The selected mask as a grey square with a soft white blot, plus a marker of the operation.
+    base = ('<rect x="2.5" y="2.5" width="17" height="17" rx="2" fill="#3b4045" stroke="%s"/>\n' % FG)
+    if fill_rect:
+        base += '<circle cx="10" cy="11" r="5" fill="%s" fill-opacity="0.85"/>\n' % FG
+    return svg22(base + extra)
+
+
+def morph(kind, strong):
+    # Erode shrinks the blot, dilate grows it, smooth blurs its edge; strong is the larger step.
+    r = {'erode': 3.0 if strong else 4.5, 'dilate': 8.0 if strong else 6.5, 'smooth': 6.0}[kind]
+    if kind == 'smooth':
+        defs = ('<defs><radialGradient id="sm" cx="11" cy="11" r="%g" gradientUnits="userSpaceOnUse">'
+                '<stop offset="%g" stop-color="%s"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
+                '</radialGradient></defs>\n' % (r + 2, 0.2 if strong else 0.55, FG, FG))
+        body = defs + '<circle cx="11" cy="11" r="%g" fill="url(#sm)"/>' % (r + 2)
+    else:
+        body = ('<circle cx="11" cy="11" r="5.5" fill="none" stroke="%s" stroke-dasharray="1.5 1.5"/>\n'
+                '<circle cx="11" cy="11" r="%g" fill="%s"/>' % (DIM, r, FG))
+    return svg22(body)
+
+
+def mask_type(label, colour):
+    return svg22('<rect x="2.5" y="4.5" width="17" height="13" rx="2" fill="%s" stroke="%s"/>\n'
+                 '<text x="11" y="15" font-family="DejaVu Sans" font-weight="bold" font-size="8" '
+                 'text-anchor="middle" fill="#ffffff">%s</text>' % (colour, FG, label))
+
+
+def mask_panel_icons():
+    """The mask panel's and the composite page's buttons and the texture thumbnails' hover buttons."""
+    t = {
+        'SP_Undo': bake(breeze('actions/edit-undo')),
+        'SP_MaskInvert': mask_glyph('<path d="M2.5 19.5 L19.5 2.5 V19.5 Z" fill="%s" fill-opacity="0.6"/>' % FG),
+        'SP_MaskClear': mask_glyph('<path d="M7 7 l8 8 M15 7 l-8 8" stroke="%s" stroke-width="2"/>' % RED, False),
+        'SP_ErodeSmall': morph('erode', False),
+        'SP_ErodeLarge': morph('erode', True),
+        'SP_DilateSmall': morph('dilate', False),
+        'SP_DilateLarge': morph('dilate', True),
+        'SP_SmoothLight': morph('smooth', False),
+        'SP_SmoothStrong': morph('smooth', True),
+        'SP_MaskCopy': bake(breeze('actions/edit-copy')),
+        'SP_MaskPaste': bake(breeze('actions/edit-paste')),
+        'SP_save_mask': bake(breeze('actions/document-save')),
+        'SP_load_mask': bake(breeze('actions/document-open')),
+    }
+    for name in list(t):
+        t[name + '_disabled'] = disabled(t[name])
+    t.update({
+        'SP_RemoveMask': bake(breeze('actions/edit-delete')),
+        'SP_MaskActive': mask_glyph('<circle cx="16.5" cy="16.5" r="4" fill="%s"/>' % GREEN),
+        'SP_MaskInActive': mask_glyph('<circle cx="16.5" cy="16.5" r="4" fill="%s"/>' % DIM),
+        'SP_ModeEffects': mask_type('FX', BLUE),
+        'SP_ModeComposite': mask_type('IMG', AMBER),
+        'SP_ModeTexture': mask_type('TX', GREEN),
+        'SP_Mode3D': mask_type('3D', RED),
+        'SP_ToDefault': bake(breeze('actions/edit-reset')),
+        'SP_Tiling': svg22(''.join('<rect x="%g" y="%g" width="7" height="7" fill="%s" fill-opacity="%g"/>'
+                                   % (3 + 8 * (i % 2), 3 + 8 * (i // 2), FG, 0.9 if i in (0, 3) else 0.45)
+                                   for i in range(4))),
+        'SP_AspectLock': bake(breeze('actions/object-locked')),
+        'SP_ComposingMirror': bake(breeze('actions/object-flip-horizontal')),
+        'SP_ComposingFlip': bake(breeze('actions/object-flip-vertical')),
+        'SP_texture_additional': text_glyph('+', 16, 17),
+        'SP_texture_hide': text_glyph('&#8722;', 16, 17),
+        'SP_texture_Load': bake(breeze('actions/document-open')),
+        'SP_texture_Save': bake(breeze('actions/document-save')),
+        'SP_texture_Delete': bake(breeze('actions/edit-delete')),
+    })
+    return t
+
+
 def selective_painter_icons():
     t = {
         'SP_paint_add': paint_edit('+'),
@@ -525,6 +596,7 @@ def selective_painter_icons():
     for name in list(t):
         t[name + '_disabled'] = disabled(t[name])
     t['SP_1zu1'] = text_glyph('1:1', 10, 15)
+    t.update(mask_panel_icons())
     return t
 
 

@@ -5,16 +5,23 @@
 #include "SePa_MaskContainer.h"
 #include "cselectivepainter.h"
 
+#include "GUI_Functions.h"
 #include "GUI_Slider.h"
+#include "VX_zoom.h"
 #include "cshortcuthelper.h"
+#include "hdrcollapsible.h"
 #include "hdrmainwindow.h"
+#include "hdrpixmapcreator.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <iostream>
 
@@ -24,6 +31,8 @@ QString RichTooltip(QString const& text)
 {
     return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
 }
+
+const QString kRadarKey = QStringLiteral("SelectivePainter/Radar");
 
 struct SMaskColor {
     const char* icon;
@@ -35,10 +44,146 @@ constexpr SMaskColor kMaskColors[8] = {{"Farbfilter_weiss", 255, 255, 255}, {"Fa
                                        {"Farbfilter_blau", 64, 64, 255},    {"Farbfilter_violett", 192, 32, 192}};
 } // namespace
 
-CSePa_Radar::CSePa_Radar(QWidget* parent) : QLabel(parent)
+CSePa_Radar::CSePa_Radar(CSelectivePainter* pPainter) : GUI::iCBaseLabel(pPainter), m_pPainter(pPainter)
 {
-    setFixedSize(318, 238);
-    setFrameShape(QFrame::StyledPanel);
+    setAttribute(Qt::WA_MouseTracking);
+    setMouseTracking(true);
+    iSetBorderSize(3);
+    Reset();
+}
+
+void CSePa_Radar::Reset()
+{
+    m_bDragging = false;
+    m_ImageRect = QRect();
+    m_ZoomArea = Helper::CRectF(0.0, 0.0, 1.0, 1.0);
+}
+
+void CSePa_Radar::Init()
+{
+    Exit();
+    Reset();
+}
+
+void CSePa_Radar::Exit() { setPixmap(QPixmap()); }
+
+void CSePa_Radar::Update(quint32 uiFlags)
+{
+    if (uiFlags & 0x02) {
+        // A picture that gives no thumbnail keeps the old one; the slot that asked must not fail.
+        try {
+            UpdateImage();
+        } catch (std::exception const& e) {
+            std::cout << "CSePa_Radar::Update() -> " << e.what() << std::endl;
+        }
+    }
+    update();
+}
+
+void CSePa_Radar::UpdateImage()
+{
+    const Helper::SImageMetric source = m_pPainter->GetSourceImage();
+    const QRect contents = iContentsRect();
+    if (!source.IsValid() || contents.isEmpty())
+        return;
+    const QSize fit = Helper::MathAdjustAspect(contents.size(), QSize(source.size));
+    if (fit.width() < 1 || fit.height() < 1)
+        throw Helper::CExceptionInvalidParameter();
+    Helper::CRGB48Buffer rgb;
+    Helper::CARGB32Buffer argb;
+    rgb.tCreate(Helper::CSize(fit));
+    argb.tCreate(Helper::CSize(fit));
+    const float sw = float(source.size.width()), sh = float(source.size.height());
+    VX_MT_zoomPreviewPicture(source.buffer, rgb.GetData(), float(fit.width()), float(fit.height()), float(fit.width()),
+                             sw, sh, 0.0f, 0.0f, sw, sh);
+    VX_UI_ConvertRGB48toARGB8888(fit.width(), fit.height(), rgb.GetData(), argb.GetData());
+    QImage image(reinterpret_cast<uchar*>(argb.GetData()), fit.width(), fit.height(), 4 * fit.width(),
+                 QImage::Format_ARGB32);
+    HDRPixmapCreator creator(&image);
+    setPixmap(creator.m_Pixmap);
+}
+
+void CSePa_Radar::CalcParam()
+{
+    m_ImageRect = QRect();
+    const QRect safe = iSafeContentsRect();
+    const QPixmap pm = pixmap();
+    if (safe.isEmpty() || pm.isNull() || pm.width() < 1 || pm.height() < 1)
+        return;
+    const QSize size = Helper::MathAdjustAspect(safe.size(), pm.size());
+    QRect r(safe.topLeft(), size);
+    r.translate(Helper::MathRound(float(std::max(safe.width() - size.width(), 0)) * 0.5f),
+                Helper::MathRound(float(std::max(safe.height() - size.height(), 0)) * 0.5f));
+    m_ImageRect = r;
+}
+
+QPoint CSePa_Radar::iMapToImageAera(QPointF const& rel) const
+{
+    const QRect& r = m_ImageRect;
+    if (r.width() <= 1 && r.height() <= 1)
+        return QPoint(0, 0);
+    return QPoint(r.left() + Helper::MathRound(float(r.right() - r.left()) * float(rel.x())),
+                  r.top() + Helper::MathRound(float(r.bottom() - r.top()) * float(rel.y())));
+}
+
+QRect CSePa_Radar::iMapToImageAera(Helper::CRectF const& rel) const
+{
+    return QRect(iMapToImageAera(rel.topLeft()),
+                 iMapToImageAera(QPointF(rel.x() + rel.width(), rel.y() + rel.height())));
+}
+
+QPointF CSePa_Radar::GetImagePosRel(Helper::CPoint const& pos) const
+{
+    const QRect& r = m_ImageRect;
+    const QRect c = iContentsRect();
+    if (r.isEmpty() || c.isEmpty())
+        return QPointF(-1.0, -1.0);
+    const QPointF rel = iMousePosToRel(pos);
+    const int ix = Helper::MathLerp<int>(-r.left(), -r.left() + c.width() - 1, float(rel.x()));
+    const int iy = Helper::MathLerp<int>(-r.top(), -r.top() + c.height() - 1, float(rel.y()));
+    return QPointF(double(ix) / double(r.width()), double(iy) / double(r.height()));
+}
+
+void CSePa_Radar::mousePressEvent(QMouseEvent* e)
+{
+    m_bDragging = true;
+    CalcParam();
+    emit SigSetZoomCenter(GetImagePosRel(Helper::CPoint(e->position().toPoint())));
+}
+
+void CSePa_Radar::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!m_bDragging)
+        return;
+    CalcParam();
+    emit SigSetZoomCenter(GetImagePosRel(Helper::CPoint(e->position().toPoint())));
+}
+
+void CSePa_Radar::mouseReleaseEvent(QMouseEvent*) { m_bDragging = false; }
+
+void CSePa_Radar::wheelEvent(QWheelEvent* e) { emit SigWheel(e->angleDelta().y()); }
+
+void CSePa_Radar::paintEvent(QPaintEvent*)
+{
+    CalcParam();
+    const QRect contents = iContentsRect();
+    if (m_ImageRect.isEmpty() || contents.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(contents, iBackgroundColor());
+    const QPixmap pm = pixmap();
+    if (GUI::IsPixmapValid(&pm))
+        painter.drawPixmap(m_ImageRect, pm);
+    painter.setPen(QPen(QColor(255, 255, 255, 255), 1, Qt::SolidLine));
+    const QRect r = iMapToImageAera(m_ZoomArea);
+    if (r.width() >= 5 && r.height() >= 5) {
+        const QRect frame(QPoint(r.left(), r.top()), QPoint(r.right() - 1, r.bottom() - 1));
+        painter.drawRects(&frame, 1);
+    } else {
+        GUI::DrawCross(painter, QPointF((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2), 6.0f);
+    }
 }
 
 // ---------------------------------------------------------------- zoom
@@ -50,10 +195,22 @@ CSePa_MainControls::CSePa_MainControls(CSelectivePainter* pSelectivePainter)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addSpacing(6);
-    m_pRadar = new CSePa_Radar(this);
-    layout->addWidget(m_pRadar, 0, Qt::AlignHCenter);
-    layout->addSpacing(6);
+    m_pRadarCollapsible = new HDRCollapsible(this);
+    m_pRadarCollapsible->SetHeader(tr("Selective Painter Window Radar Collapsible Title"));
+    m_pRadarCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px; "));
+    m_pRadarCollapsible->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Radar Collapsible")));
+    layout->addWidget(m_pRadarCollapsible);
+
+    m_pRadarCollapsible->AddVSpacer(6);
+    auto* radarRow = new QHBoxLayout;
+    radarRow->setContentsMargins(0, 0, 0, 0);
+    m_pRadar = new CSePa_Radar(pSelectivePainter);
+    m_pRadar->setFixedSize(318, 238);
+    radarRow->addWidget(m_pRadar, 0, Qt::AlignHCenter);
+    m_pRadarCollapsible->InsertLayout(radarRow, false);
+    m_pRadarCollapsible->AddWidgetToHideList(m_pRadar);
+
+    m_pRadarCollapsible->AddVSpacer(6);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addSpacing(6);
@@ -71,7 +228,10 @@ CSePa_MainControls::CSePa_MainControls(CSelectivePainter* pSelectivePainter)
     m_pZoomSlider->SetSmoothUpdate(true);
     row->addWidget(m_pZoomSlider, 1, Qt::AlignRight);
     row->addSpacing(2);
-    layout->addLayout(row);
+    m_pRadarCollapsible->InsertLayout(row, false);
+    m_pRadarCollapsible->AddWidgetToHideList(m_pZoom1To1Button);
+    m_pRadarCollapsible->AddWidgetToHideList(m_pZoomSlider);
+
     CSePa_Image* image = pSelectivePainter->GetCentralControls()->GetImage();
     connect(m_pZoom1To1Button, &QPushButton::pressed, image, &CSePa_Image::OnZoom1To1);
     connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CSePa_MainControls::OnZoom);
@@ -81,10 +241,16 @@ void CSePa_MainControls::Init()
 {
     Exit(false);
     m_pRadar->Init();
+    const bool open = g_pHDRMainWindow ? g_pHDRMainWindow->CollapsibleValueFromSettings(kRadarKey) : true;
+    m_pRadarCollapsible->Collapse(open);
 }
 
-void CSePa_MainControls::Exit(bool) { m_pRadar->Exit(); }
-
+void CSePa_MainControls::Exit(bool bSave)
+{
+    if (bSave && g_pHDRMainWindow)
+        g_pHDRMainWindow->CollapsibleValueToSettings(kRadarKey, m_pRadarCollapsible->IsOpened());
+    m_pRadar->Exit();
+}
 void CSePa_MainControls::Update(quint32 uiFlags)
 {
     m_pRadar->Update(uiFlags);

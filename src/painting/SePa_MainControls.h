@@ -4,6 +4,7 @@
 
 #include "SePa_ControlBase.h"
 
+#include "GUI_BaseLabel.h"
 #include "GUI_SectionFrame.h"
 #include "ZT_Global.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 
 class CShortcutHelper;
+class HDRCollapsible;
 class QBoxLayout;
 class QButtonGroup;
 class QPushButton;
@@ -20,18 +22,28 @@ namespace GUI
 class CSlider;
 }
 
-// The overview of the editor. Until the overview picture is built it shows
-// nothing and only passes the zoom area on.
-class CSePa_Radar : public QLabel
+// The overview of the editor: the whole source picture scaled into the label
+// and a white frame around the part the canvas shows. Pressing or dragging
+// moves the canvas's centre there; the wheel zooms the canvas.
+class CSePa_Radar : public GUI::iCBaseLabel
 {
     Q_OBJECT
 
 public:
-    explicit CSePa_Radar(QWidget* parent);
-    void Init() {}
-    void Exit() {}
-    void Update(quint32) {}
+    explicit CSePa_Radar(CSelectivePainter* pPainter);
+    void Reset();
+    void Init();
+    void Exit();
+    void Update(quint32 uiFlags);
+    // Throws CExceptionInvalidParameter when the picture does not give one thumbnail pixel in some direction.
+    void UpdateImage();
+    void CalcParam();
+    QPoint iMapToImageAera(QPointF const& rel) const;
+    QRect iMapToImageAera(Helper::CRectF const& rel) const;
+    QPointF GetImagePosRel(Helper::CPoint const& pos) const;
     Helper::CRectF GetZoomArea() const { return m_ZoomArea; }
+    QRect GetImageRect() const { return m_ImageRect; }
+    bool IsDragging() const { return m_bDragging; }
 
 signals:
     void SigUpdate(quint32 uiFlags);
@@ -41,7 +53,17 @@ signals:
 public slots:
     void OnSetZoomAera(Helper::CRectF const& area) { m_ZoomArea = area; }
 
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
 private:
+    CSelectivePainter* m_pPainter; // not owned
+    bool m_bDragging = false;
+    QRect m_ImageRect;
     Helper::CRectF m_ZoomArea;
 };
 
@@ -57,6 +79,8 @@ public:
     void Update(quint32 uiFlags);
     CSePa_Radar* GetRadar() const { return m_pRadar; }
     QPushButton* Zoom1To1Button() const { return m_pZoom1To1Button; }
+    GUI::CSlider* ZoomSlider() const { return m_pZoomSlider; }
+    HDRCollapsible* RadarCollapsible() const { return m_pRadarCollapsible; }
 
 signals:
     void SigUpdate(quint32 uiFlags);
@@ -65,6 +89,7 @@ public slots:
     void OnZoom();
 
 private:
+    HDRCollapsible* m_pRadarCollapsible = nullptr;
     CSePa_Radar* m_pRadar = nullptr;
     QPushButton* m_pZoom1To1Button = nullptr;
     GUI::CSlider* m_pZoomSlider = nullptr;
