@@ -1,7 +1,8 @@
 // Edits of the whole series in the main window: the crop bounds and the crop,
 // flip, mirror and rotation (refused for rotations in filter plug-in mode),
 // the exposure rows' edits with and without real-time merging, and the weight
-// strokes of every tool on the hand-painted weight maps.
+// strokes of every tool on the hand-painted weight maps. With ZO_SCREENSHOT_DIR
+// set, also a picture of the exposure stage in paint mode after a stroke.
 #include "HDRCropData.h"
 #include "HDRCropWindow.h"
 #include "VX_settings.h"
@@ -496,6 +497,29 @@ private slots:
         merges = w().GetMergeRunCount();
         w().weightDrawEnded(far, 40.0f, 1.0f);
         QCOMPARE(w().GetMergeRunCount(), merges);
+    }
+
+    // With ZO_SCREENSHOT_DIR set: the exposure stage in paint mode after a painted stroke.
+    void screenshotOfPaintModeAfterAStroke()
+    {
+        const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
+        if (folder.isEmpty())
+            QSKIP("ZO_SCREENSHOT_DIR names no folder");
+        QVERIFY(QDir().mkpath(folder));
+        COptions::getInstance()->m_bPreviewMode = false;
+        w().resize(1600, 1000);
+        w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        w().editWeightMaps(true);
+        CExposure* target = PrepareStroke(w().m_pPaintBrushAct, true);
+        QVERIFY(target);
+        QVarLengthArray<QPoint> stroke;
+        for (int i = 0; i < 40; ++i)
+            stroke.append(QPoint(150 + i * 18, 260 + int(80.0 * std::sin(i * 0.3))));
+        w().weightDrawEnded(stroke, 120.0f, 1.0f);
+        w().m_pImagePreview->FitToScreen();
+        QTest::qWait(300);
+        QVERIFY(w().grab().save(QDir(folder).filePath(QStringLiteral("exposure_stage_paint_stroke.png"))));
     }
 };
 
