@@ -658,6 +658,12 @@ public slots:
     // A finished brush stroke on the preview (points in picture pixels).
     void weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBrushSize, float fBrushOpacity);
 
+    // The merge panel's de-ghosting: merge again; clear the painted weights;
+    // replace them by the automatic correction (with a progress window).
+    void DeGhostHDROnly();
+    void DeGhostErase(bool bRecompute);
+    void DeGhostFull(bool bRecompute);
+
     // ---- The preview's geometry commands: crop, mirror, flip and rotate the series
     void OnImageCrop();
     void Mirror();

@@ -499,6 +499,36 @@ private slots:
         QCOMPARE(w().GetMergeRunCount(), merges);
     }
 
+    // ---- de-ghosting from the merge panel
+
+    void deGhostingReplacesOrClearsThePaintedWeights()
+    {
+        for (CExposure* e : series().m_vecExposures)
+            QVERIFY(e->m_pManualWeightmap);
+        const auto paintAll = [&] {
+            for (CExposure* e : series().m_vecExposures)
+                Fill(e, 7000);
+        };
+        CExposure* e = series().m_vecExposures[0];
+        unsigned merges = w().GetMergeRunCount();
+        paintAll();
+        w().DeGhostErase(false);
+        QCOMPARE(int(At(e->m_pManualWeightmap, e->m_iWidth, 10, 10)), 0);
+        QCOMPARE(w().GetMergeRunCount(), merges);
+        paintAll();
+        w().DeGhostErase(true);
+        QCOMPARE(int(At(e->m_pManualWeightmap, e->m_iWidth, 10, 10)), 0);
+        QCOMPARE(w().GetMergeRunCount(), merges + 1);
+        merges = w().GetMergeRunCount();
+        paintAll();
+        w().DeGhostFull(true);
+        QVERIFY(At(e->m_pManualWeightmap, e->m_iWidth, 10, 10) != 7000);
+        QCOMPARE(w().GetMergeRunCount(), merges + 1);
+        merges = w().GetMergeRunCount();
+        w().DeGhostHDROnly();
+        QCOMPARE(w().GetMergeRunCount(), merges + 1);
+    }
+
     // With ZO_SCREENSHOT_DIR set: the exposure stage in paint mode after a painted stroke.
     void screenshotOfPaintModeAfterAStroke()
     {
