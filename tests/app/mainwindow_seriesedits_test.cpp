@@ -39,6 +39,28 @@ SCropData Crop(float left, float top, float right, float bottom, float aspect)
     return crop;
 }
 
+// Answers the next message box with "Ok" and notes its text. Polls for the box
+// itself: a progress window may be the modal widget while the box waits.
+QPointer<QTimer> AnswerBox(QString* text)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, text] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible())
+                continue;
+            poll->stop();
+            poll->deleteLater();
+            *text = box->text();
+            if (QPushButton* ok = ButtonWithText(box, QStringLiteral("Ok")))
+                ok->click();
+            return;
+        }
+    });
+    poll->start(10);
+    return poll;
+}
+
 int16_t At(const short* map, int width, int x, int y) { return map[size_t(y) * size_t(width) + size_t(x)]; }
 
 void Fill(CExposure* e, short value)
@@ -203,7 +225,7 @@ private slots:
             return r;
         };
         QString text;
-        const QPointer<QTimer> poll = AnswerOk(&text);
+        const QPointer<QTimer> poll = AnswerBox(&text);
         w().OnImageCrop();
         StopPoll(poll);
         QCOMPARE(text,
@@ -227,7 +249,7 @@ private slots:
         asked = false;
         w().m_strPluginType = QStringLiteral("FILTER");
         QString text;
-        const QPointer<QTimer> poll = AnswerOk(&text);
+        const QPointer<QTimer> poll = AnswerBox(&text);
         w().OnImageCrop();
         StopPoll(poll);
         QVERIFY(!asked);
@@ -266,7 +288,7 @@ private slots:
         w().m_strPluginType = QStringLiteral("FILTER");
         const unsigned merges = w().GetMergeRunCount();
         QString text;
-        const QPointer<QTimer> poll = AnswerOk(&text);
+        const QPointer<QTimer> poll = AnswerBox(&text);
         w().RotateLeft();
         StopPoll(poll);
         QCOMPARE(text, HDRMainWindow::tr(
