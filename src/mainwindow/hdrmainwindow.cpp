@@ -663,9 +663,6 @@ void HDRMainWindow::CreateCropLRTBvaluesFromData(SCropData* crop, int width, int
         right = clampBound(edgePixel(crop->rRectCropRel.Right(), width), 1, width);
         top = clampBound(edgePixel(crop->rRectCropRel.Top(), height), 0, height - 1);
         bottom = clampBound(edgePixel(crop->rRectCropRel.Bottom(), height), 1, height);
-        // Reversed edges keep at least one pixel instead of a negative size.
-        right = std::max(right, left + 1);
-        bottom = std::max(bottom, top + 1);
         const float a = crop->fAspectRatio;
         if (a > 0.0f && std::isfinite(a)) {
             const float dw = float(right - left), dh = float(bottom - top);

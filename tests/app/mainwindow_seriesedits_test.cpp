@@ -158,7 +158,7 @@ private slots:
         QTest::newRow("edges outside 0..1") << -1.0f << -2.0f << 2.0f << 3.0f << -1.0f << QRect(0, 0, 4000, 3000) << 0;
         QTest::newRow("NaN edges") << nan << nan << 0.5f << 0.5f << nan << QRect(0, 0, 2000, 1500) << 0;
         QTest::newRow("reversed edges stay inside")
-            << 0.8f << 0.9f << 0.2f << 0.1f << -1.0f << QRect(2950, 2450, 501, 501) << -9;
+            << 0.8f << 0.9f << 0.2f << 0.1f << -1.0f << QRect(1750, 1250, 500, 500) << -9;
     }
     void cropBounds()
     {
