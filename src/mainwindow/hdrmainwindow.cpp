@@ -644,20 +644,27 @@ namespace
 {
 // lo when v < lo, else the smaller of v and hi.
 int clampBound(int v, int lo, int hi) { return v < lo ? lo : std::min(v, hi); }
+// A relative edge in pixels; a NaN or an edge outside 0..1 lands on the picture's border.
+int edgePixel(float fraction, int size)
+{
+    const float f = std::isnan(fraction) ? 0.0f : std::clamp(fraction, 0.0f, 1.0f);
+    return int(f * float(size));
+}
 } // namespace
 
 void HDRMainWindow::CreateCropLRTBvaluesFromData(SCropData* crop, int width, int height, int* pLeft, int* pRight,
                                                  int* pTop, int* pBottom, int* pWidth, int* pHeight)
 {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
     int left = 0, right = width, top = 0, bottom = height;
-    if (crop) {
-        const float w = float(width), h = float(height);
-        left = clampBound(int(crop->rRectCropRel.Left() * w), 0, width - 1);
-        right = clampBound(int(crop->rRectCropRel.Right() * w), 1, width);
-        top = clampBound(int(crop->rRectCropRel.Top() * h), 0, height - 1);
-        bottom = clampBound(int(crop->rRectCropRel.Bottom() * h), 1, height);
+    if (crop && width > 0 && height > 0) {
+        left = clampBound(edgePixel(crop->rRectCropRel.Left(), width), 0, width - 1);
+        right = clampBound(edgePixel(crop->rRectCropRel.Right(), width), 1, width);
+        top = clampBound(edgePixel(crop->rRectCropRel.Top(), height), 0, height - 1);
+        bottom = clampBound(edgePixel(crop->rRectCropRel.Bottom(), height), 1, height);
         const float a = crop->fAspectRatio;
-        if (a > 0.0f) {
+        if (a > 0.0f && std::isfinite(a)) {
             const float dw = float(right - left), dh = float(bottom - top);
             const float cx = 0.5f * float(right + left), cy = 0.5f * float(bottom + top);
             std::cout << "Initial Ratio: " << dw / dh << std::endl;

@@ -405,8 +405,17 @@ public:
     // bottom exclusive); null outputs are skipped.
     static void CreateCropLRTBvaluesFromData(SCropData* crop, int width, int height, int* left, int* right, int* top,
                                              int* bottom, int* cropWidth, int* cropHeight);
-    // The crop's size in pixels on the shown result picture; null outputs are skipped.
+    // The crop's size in pixels on the full-size series; null outputs are skipped.
     void CalcCropSizeInPixel(SCropData* crop, int* cropWidth, int* cropHeight);
+    // The crop on the full-size series widened to the minimum crop size: 0 when
+    // it was large enough, -9 when widened, -2 without crop or series (0..500).
+    int CalcCropRectCoordsFromCropData(SCropData* CropData, qint32* x1, qint32* x2, qint32* y1, qint32* y2);
+    // Crops every exposure of the series; a too small crop is widened after a warning.
+    void CropExposureSeriesFromCropData(SCropData* CropData);
+    static constexpr int MinimumCropSize = 500;
+
+    // The geometry edits of the whole series.
+    enum EGeometryEdit { eFlip, eMirror, eRotateRight, eRotateLeft };
 
     // ---- Folder and file-filter memory of the dialogs
     void pathToFolderSettings(QString path, QString key, bool stripFileName);
@@ -565,7 +574,8 @@ public slots:
     void globalWeightChanged(CExposure* pExposure, float fGlobalWeight);
     void synExposureValueChanged(CExposure* pExposure, float fExposureValue);
     void ClearAllSelectedExposureDockStates();
-    void MergeIfSeriesChanged();
+    // The re-merge step after a row edit: merge in real-time mode, else offer the refresh.
+    void RemergeAfterRowEdit(bool showSelected, bool refreshRowsOnly);
     // The sequence player's play parameters in a project (hdrmainwindow_sequenceplayer.cpp).
     void WriteSequencePlayerKeys(QSettings& project) const;
     void ReadSequencePlayerKeys(QSettings& project);
@@ -684,6 +694,12 @@ public slots:
     void weightDrawQuit();
     // A finished brush stroke on the preview (points in picture pixels).
     void weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBrushSize, float fBrushOpacity);
+
+    // The merge panel's de-ghosting: merge again; clear the painted weights;
+    // replace them by the automatic correction (with a progress window).
+    void DeGhostHDROnly();
+    void DeGhostErase(bool bRecompute);
+    void DeGhostFull(bool bRecompute);
 
     // ---- The preview's geometry commands: crop, mirror, flip and rotate the series
     void OnImageCrop();
@@ -955,6 +971,11 @@ private:
     CPostProcessing* StagePreset() const;
     // HDR(force, fullOnly) on the series, counted; true when it merged successfully.
     bool MergeSeries(bool force, bool fullOnly);
+    void EditSeriesGeometry(EGeometryEdit edit);
+    // The exposure a weight stroke paints on: the checked weight colour's, or null.
+    CExposure* StrokeTarget() const;
+    // The post-processing stage's tail after the series changed: recompute, restart the previews.
+    void RecomputePostProcessingFromSeries();
     void RunQueuedRequests();
     bool IsExposureStageVisible() const;
     bool IsPostProcessingStage() const;

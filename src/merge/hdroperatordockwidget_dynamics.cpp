@@ -88,31 +88,23 @@ void HDROperatorDockWidget::SetDeGhostPanoramaByState(bool on)
     m_pDeGhostPanoramaCheckBox->setChecked(on);
 }
 
+// The main window runs the de-ghosting; the panel only hands its controls on.
 void HDROperatorDockWidget::DeGhostFull(bool update)
 {
-    CExposureSeries* series = CurrentSeries();
-    if (!series)
-        return;
-    series->ClearManualWeightmaps();
-    series->CalcDeGhostWeights(CExposure::sm_PrepareOptions.m_fDeGhost);
-    if (update)
-        g_pHDRMainWindow->operatorUpdatedForced();
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->DeGhostFull(update);
 }
 
 void HDROperatorDockWidget::DeGhostErase(bool update)
 {
-    CExposureSeries* series = CurrentSeries();
-    if (!series)
-        return;
-    series->ClearManualWeightmaps();
-    if (update)
-        g_pHDRMainWindow->operatorUpdatedForced();
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->DeGhostErase(update);
 }
 
 void HDROperatorDockWidget::DeGhostHDROnly()
 {
-    if (CurrentSeries())
-        g_pHDRMainWindow->operatorUpdatedForced();
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->DeGhostHDROnly();
 }
 
 void HDROperatorDockWidget::deGhostBlendSliderValueChanged()

@@ -4,6 +4,7 @@
 #include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
+#include "VX_calc_mask.h"
 #include "VX_calc_tm.h"
 #include "VX_calccl.h"
 #include "VX_message.h"
@@ -160,6 +161,13 @@ void VX_HDR_RegisterMergeJobs()
     hooks.normalizeWeightmaps = VX_UI_normalizeWeightmaps;
     hooks.calcMotionMap = VX_UI_calcMotionMap;
     hooks.calcDepthMapFusion = VX_UI_calcDepthMapFusion;
+    // Brush jobs work on the hand-painted (signed) weights.
+    hooks.brushPaint = [](int w, int h, unsigned short* map, float x, float y, float r, float s) {
+        VX_UI_BrushPaint(w, h, reinterpret_cast<int16_t*>(map), x, y, r, s);
+    };
+    hooks.brushSmooth = [](int w, int h, unsigned short* map, float x, float y, float r) {
+        VX_UI_BrushSmooth(w, h, reinterpret_cast<int16_t*>(map), x, y, r);
+    };
     hooks.optimizeByExposureValue = [](int w, int h, int pw, int ph, unsigned short* full, unsigned short* fullOut,
                                        float luminance, float target, unsigned short* preview,
                                        unsigned short* previewOut) {
