@@ -1,6 +1,7 @@
 // The main window's wiring: the seams it installs at start, the options it
 // reads through their record, the load options' de-ghosting strength and
 // the preview's requests that reach it.
+#include "HDRCropWindow.h"
 #include "VX_calc_hdr.h"
 #include "VX_settings.h"
 #include "bracketfiles.h"
@@ -10,6 +11,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrrawdevelopmentwindow.h"
+#include "hdrstatistic.h"
 #include "pendingslot.h"
 #include "postprocessing.h"
 #include "testregistry.h"
@@ -112,10 +114,11 @@ private slots:
         QVERIFY(QFileInfo(path).size() > qint64(width) * height * 3 * 4);
     }
 
-    void previewRequestsReachTheMainWindowAndLogOnce()
+    void previewRequestsReachTheMainWindow()
     {
         TemporaryHome home;
         HDRMainWindow w;
+        QVERIFY(w.m_pHDRStatistic);
         HDRImagePreview* preview = w.m_pImagePreview;
         // The crop button is the last button before the mirror button on the image tool bar.
         QPushButton* crop = nullptr;
@@ -127,33 +130,39 @@ private slots:
                 crop = button;
         }
         QVERIFY(crop);
+        // The crop dialog is answered "cancel" so no window waits for a user.
+        int cropDialogs = 0;
+        CCropWindow::ShowHook() = [&cropDialogs](CCropWindow::EMode) {
+            ++cropDialogs;
+            SCropResult r;
+            r.bCancel = true;
+            return r;
+        };
+        const auto restore = qScopeGuard([] { CCropWindow::ShowHook() = nullptr; });
+        // Each series command counts its use: the count shows the request arrived.
         struct SCase {
-            const char* slot;
+            const char* counter;
             std::function<void()> request;
         };
-        // Every request below now reaches a built slot, tested in the series edits test.
-        QSKIP("no pending slot left behind these preview requests");
         const SCase cases[] = {
-            {"HDRMainWindow::weightDrawEnded(",
-             [&] { emit preview->PreviewLabel()->drawEnded(QVarLengthArray<QPoint>{QPoint(1, 1)}, 10.0f, 1.0f); }},
-            {"HDRMainWindow::OnImageCrop()", [&] { emit crop->clicked(); }},
-            {"HDRMainWindow::Mirror()", [&] { emit preview->m_pMirrorButton->clicked(); }},
-            {"HDRMainWindow::Flip()", [&] { emit preview->m_pFlipButton->clicked(); }},
-            {"HDRMainWindow::RotateLeft()", [&] { emit preview->m_pRotateLeftButton->clicked(); }},
-            {"HDRMainWindow::RotateRight()", [&] { emit preview->m_pRotateRightButton->clicked(); }},
+            {"m_iOriginalImageCropOpened", [&] { emit crop->clicked(); }},
+            {"m_iHMirrorClicked", [&] { emit preview->m_pMirrorButton->clicked(); }},
+            {"m_iVMirrorClicked", [&] { emit preview->m_pFlipButton->clicked(); }},
+            {"m_iRotateLeftClicked", [&] { emit preview->m_pRotateLeftButton->clicked(); }},
+            {"m_iRotateRightClicked", [&] { emit preview->m_pRotateRightButton->clicked(); }},
         };
         for (const SCase& c : cases) {
-            const QString slot = QString::fromLatin1(c.slot);
-            const int before = ZoPending::ReachCount(slot);
-            CaptureCout out;
+            const QString counter = QString::fromLatin1(c.counter);
+            const int before = w.m_pHDRStatistic->Value(counter);
             c.request();
             c.request();
-            QVERIFY2(ZoPending::ReachCount(slot) == before + 2, c.slot);
-            // Logged on its first call in the process only.
-            QVERIFY2(out.Text().count(QStringLiteral("not built yet")) == (before == 0 ? 1 : 0), c.slot);
-            if (before == 0)
-                QVERIFY2(out.Text().contains(slot), c.slot);
+            QVERIFY2(w.m_pHDRStatistic->Value(counter) == before + 2, c.counter);
         }
+        QCOMPARE(cropDialogs, 2);
+        // A finished stroke reaches the weight painting, which logs the brush first.
+        CaptureCout out;
+        emit preview->PreviewLabel()->drawEnded(QVarLengthArray<QPoint>{QPoint(1, 1)}, 10.0f, 1.0f);
+        QVERIFY2(out.Text().contains(QStringLiteral("Size: 10 - Opacity: 1")), qPrintable(out.Text()));
     }
 
     // The automatic de-ghosting paints with the strength the load options hold.
