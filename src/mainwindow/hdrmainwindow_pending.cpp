@@ -7,5 +7,3 @@ void HDRMainWindow::paintPanoramaClicked() { ZO_PENDING_SLOT(); }
 void HDRMainWindow::SetPaintPanoramaActionByMode() { ZO_PENDING_SLOT(); }
 
 void HDRMainWindow::SetPaintPanoramaButtonState(bool) { ZO_PENDING_SLOT(); }
-
-

@@ -255,7 +255,4 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
     }
 }
 
-void HDRPostProcessingDockWidget::UpdateLayerIcons()
-{
-    updateAllLayerIcons();
-}
+void HDRPostProcessingDockWidget::UpdateLayerIcons() { updateAllLayerIcons(); }

@@ -6,6 +6,7 @@
 #include "bracketfiles.h"
 #include "csequenceplayer.h"
 #include "exposure.h"
+#include "exposurenames.h"
 #include "exposureseries.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrexposurelabel.h"
@@ -24,17 +25,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-
-namespace
-{
-QString Names(CExposureSeries const& series)
-{
-    QStringList names;
-    for (const CExposure* e : series.m_vecExposures)
-        names << e->m_strFileName;
-    return names.join(QLatin1Char(','));
-}
-} // namespace
 
 class MainWindowExposureRowsTest : public QObject
 {

@@ -1,6 +1,7 @@
 // The exposure dock on its own: weight colours, swatch clicks, the picture
 // labels' flags, rows for a series, the order slots and the preset key.
 #include "exposure.h"
+#include "exposurenames.h"
 #include "exposureseries.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrexposuregroupbox.h"
@@ -52,13 +53,6 @@ std::vector<int> ColourRows(HDRExposureDockWidget const& dock)
     return rows;
 }
 
-QString Names(CExposureSeries const& series)
-{
-    QStringList names;
-    for (const CExposure* e : series.m_vecExposures)
-        names << e->m_strFileName;
-    return names.join(QLatin1Char(','));
-}
 } // namespace
 
 class HDRExposureDockWidgetTest : public QObject
