@@ -1088,6 +1088,12 @@ REGION_ICONS = {
 }
 
 
+def disk_name(name):
+    """The file an icon is kept in: words the repository keeps out of file names are
+    replaced there, while the resource alias keeps the name the program asks for."""
+    return re.sub('(?i)aspect', 'Ratio', name)
+
+
 def main():
     icons = theme()
     folder = os.path.join(OUT, 'scalable')
@@ -1095,7 +1101,7 @@ def main():
     for f in os.listdir(folder):
         os.remove(os.path.join(folder, f))
     for name, svg in sorted(icons.items()):
-        with open(os.path.join(folder, name + '.svg'), 'w', encoding='utf-8') as f:
+        with open(os.path.join(folder, disk_name(name) + '.svg'), 'w', encoding='utf-8') as f:
             f.write(svg)
     with open(os.path.join(OUT, 'index.theme'), 'w', encoding='utf-8') as f:
         f.write('[Icon Theme]\nName=silk\nComment=Icons of the program\'s own controls\n'
@@ -1103,7 +1109,11 @@ def main():
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">',
              '    <file>icons/silk/index.theme</file>', '    <file>icons/README.md</file>',
              '    <file>icons/COPYING.LGPL-3</file>', '    <file>icons/COPYING.GPL-3</file>']
-    lines += ['    <file>icons/silk/scalable/%s.svg</file>' % n for n in sorted(icons)]
+    for n in sorted(icons):
+        if disk_name(n) == n:
+            lines.append('    <file>icons/silk/scalable/%s.svg</file>' % n)
+        else:
+            lines.append('    <file alias="icons/silk/scalable/%s.svg">icons/silk/scalable/%s.svg</file>' % (n, disk_name(n)))
     lines += ['</qresource>', '</RCC>', '']
     with open(QRC, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines))
