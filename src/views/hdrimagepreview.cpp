@@ -1,6 +1,7 @@
 #include "hdrimagepreview.h"
 
 #include "GUI_ComboBox.h"
+#include "VX_calc_mask.h"
 #include "VX_math.h"
 #include "VX_settings.h"
 #include "VX_views.h"
@@ -339,6 +340,15 @@ void _QPreviewLabel::StampBrush(QPainter& painter, float x, float y, float diame
 void _QPreviewLabel::DrawBrush(QPainter& painter, float diameter)
 {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The engine draws the brush of the chosen type and keeps the picture while
+    // size, type, colour and opacity stay the same, so this is cheap per paint.
+    constexpr int kBrushSide = 129;
+    const float opacity = std::isfinite(m_fBrushOpacity) ? std::clamp(m_fBrushOpacity, 0.0f, 1.0f) : 0.0f;
+    VX_UI_BrushGenerateToBuffer(opacity, kBrushSide, kBrushSide, int(m_uiBrushRed), int(m_uiBrushGreen),
+                                int(m_uiBrushBlue));
+    m_imgBrush = VX_Brush_buffer ? QImage(reinterpret_cast<const uchar*>(VX_Brush_buffer), kBrushSide, kBrushSide,
+                                          kBrushSide * 4, QImage::Format_ARGB32)
+                                 : QImage();
     QPoint previous(-10, -10);
     for (QPoint const& point : m_PointList) {
         if (std::abs(point.x() - previous.x()) < 3 && std::abs(point.y() - previous.y()) < 3)

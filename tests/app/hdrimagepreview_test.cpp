@@ -1,5 +1,6 @@
 // The main preview: zoom steps, wheel zoom, fit, drag scrolling, remembered
 // position, the refresh button, the status bar and weight-painting strokes.
+#include "VX_calc_mask.h"
 #include "VX_settings.h"
 #include "exposure.h"
 #include "exposureseries.h"
@@ -355,6 +356,51 @@ private slots:
         preview->EnablePaintMode(false, QCursor(), 0.5f, 0.75f, 255, 0, 0);
         QCOMPARE(label->m_fBrushSize, 1.0f);
         QCOMPARE(label->m_uiBrushRed, 0u);
+    }
+
+    // The stroke's stamps are the engine's picture of the chosen brush, and they
+    // change the label only inside each stamp's square.
+    void brushStampIsTheEnginesBrushPicture()
+    {
+        // The brush's size follows the series' size.
+        auto series = std::make_unique<CExposureSeries>();
+        series->m_iWidth = 400;
+        series->m_iHeight = 300;
+        HDRImagePreview* preview = Make();
+        preview->SetPixmap(Gradient(400, 300));
+        preview->m_pZoomSlider->SetValueInt(50);
+        preview->resizeLabel(false);
+        preview->EnablePaintMode(true, QCursor(), 0.5f, 0.75f, 255, 0, 0);
+        _QPreviewLabel* label = preview->PreviewLabel();
+
+        label->m_bPaintMode = false;
+        const QImage base = label->grab().toImage();
+        label->m_bPaintMode = true;
+        label->m_PointList.clear();
+        label->m_PointList.append(QPoint(100, 80));
+        const QImage shown = label->grab().toImage();
+        label->m_PointList.clear();
+
+        QCOMPARE(label->m_imgBrush.size(), QSize(129, 129));
+        VX_UI_BrushGenerateToBuffer(0.75f, 129, 129, 255, 0, 0);
+        QVERIFY(VX_Brush_buffer);
+        const QImage engine(reinterpret_cast<const uchar*>(VX_Brush_buffer), 129, 129, 516, QImage::Format_ARGB32);
+        QCOMPARE(label->m_imgBrush, engine);
+
+        QCOMPARE(shown.size(), base.size());
+        int changed = 0, outside = 0;
+        // The stamp's square (5 pixels here), with slack for the scaled drawing's edges.
+        const int half = 8;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixel(x, y) == base.pixel(x, y))
+                    continue;
+                ++changed;
+                if (std::abs(x - 100) > half || std::abs(y - 80) > half)
+                    ++outside;
+            }
+        QVERIFY(changed > 0);
+        QCOMPARE(outside, 0);
     }
 
     void paintedTextsFollowTheEngineModes_data()
