@@ -5,6 +5,7 @@
 
 #include "VX_settings.h"
 #include "cgeometrypainter.h"
+#include "csequenceplayer.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrexifdockwidget.h"
@@ -26,6 +27,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -349,14 +351,25 @@ void HDRMainWindow::updateExposureDisplay(bool showSelectedExposure, bool redraw
 {
     if (!hasPictures(m_pExposureSeries)) {
         if (m_pImagePreview)
-            m_pImagePreview->SetPixmap(QPixmap());
+            m_pImagePreview->Clear();
         if (m_pExposureSeriesDock) {
             m_pExposureSeriesDock->UpdateDisplay(nullptr, refreshRowsOnly);
             m_pExposureSeriesDock->resetLabelHighlights();
         }
         m_pDisplayedExposure = nullptr;
         for (QAction* action :
-             {m_pSaveResultImageAct, m_pCreateExposureSeriesAct, m_pPrintResultImageAct, m_pClipboardResultImageAct})
+             {m_pEditExposureLatitudeAct, m_pSaveResultImageAct, m_pSendResultImageToAct, m_pCreateExposureSeriesAct,
+              m_pSendResultImageToOrvellaAct, m_pPrintResultImageAct, m_pClipboardResultImageAct, m_pEditWeightMapsAct})
+            if (action)
+                action->setEnabled(false);
+        if (m_pToolBarPaint)
+            m_pToolBarPaint->hide();
+        for (QAction* action : {m_pPostProcessingAct, m_pShowExifAct, m_pShowHistogramAct})
+            if (action)
+                action->setEnabled(false);
+        if (m_pShowHistogramAct)
+            m_pShowHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm"), QIcon()));
+        for (QAction* action : {m_pShowHistogramMenuAct, m_pShowFullscreenAct})
             if (action)
                 action->setEnabled(false);
         return;
@@ -389,10 +402,13 @@ void HDRMainWindow::updateExposureDisplay(bool showSelectedExposure, bool redraw
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->UpdateDisplay(m_pExposureSeries, refreshRowsOnly);
     for (QAction* action :
-         {m_pEditExposureLatitudeAct, m_pSaveResultImageAct, m_pPrintResultImageAct, m_pClipboardResultImageAct,
-          m_pCreateExposureSeriesAct, m_pPostProcessingAct, m_pShowHistogramAct})
+         {m_pEditExposureLatitudeAct, m_pSaveResultImageAct, m_pSendResultImageToOrvellaAct, m_pPrintResultImageAct,
+          m_pClipboardResultImageAct, m_pSendResultImageToAct, m_pCreateExposureSeriesAct, m_pEditWeightMapsAct,
+          m_pPostProcessingAct, m_pShowExifAct, m_pShowHistogramAct, m_pShowHistogramMenuAct, m_pShowFullscreenAct})
         if (action)
             action->setEnabled(true);
+    if (m_pSequencePlayerAct)
+        m_pSequencePlayerAct->setEnabled(m_pSequencePlayer && m_pSequencePlayer->IsEnabled());
 }
 
 // ---------------------------------------------------------------- post-processing

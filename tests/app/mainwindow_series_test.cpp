@@ -332,6 +332,44 @@ private slots:
         QVERIFY(w().GetAverageWeightSharpenessFromExposure(edge.data(), full.data(), 4, 4) > 0.0);
     }
 
+    // The sharpness statistic samples every b-th pixel, b growing with the pixel count:
+    // with the weight in a single column k only, the result is above 0 exactly when k is sampled.
+    void sharpnessSamplingStep_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("step");
+        QTest::newRow("999,000 pixels") << 999 << 1;
+        QTest::newRow("1,000,000 pixels") << 1000 << 2;
+        QTest::newRow("4,999,000 pixels") << 4999 << 2;
+        QTest::newRow("5,000,000 pixels") << 5000 << 3;
+        QTest::newRow("10,000,000 pixels") << 10000 << 4;
+        QTest::newRow("20,000,000 pixels") << 20000 << 5;
+    }
+    void sharpnessSamplingStep()
+    {
+        QFETCH(int, height);
+        QFETCH(int, step);
+        const int width = 1000;
+        const size_t n = size_t(width) * size_t(height);
+        // A checkerboard: every pixel differs from its neighbours.
+        std::vector<unsigned short> picture(n * 3);
+        for (size_t i = 0; i < n; ++i) {
+            const size_t x = i % size_t(width), y = i / size_t(width);
+            std::fill_n(picture.begin() + std::ptrdiff_t(i * 3), 3, (x + y) % 2 ? 60000 : 1000);
+        }
+        std::vector<unsigned short> weights(n, 0);
+        for (int column = 1; column <= 6; ++column) {
+            for (int y = 0; y < height; ++y)
+                weights[size_t(y) * size_t(width) + size_t(column)] = 65535;
+            const double result =
+                w().GetAverageWeightSharpenessFromExposure(picture.data(), weights.data(), width, height);
+            QVERIFY2((result > 0.0) == (column % step == 0),
+                     qPrintable(QStringLiteral("column %1: %2").arg(column).arg(result)));
+            for (int y = 0; y < height; ++y)
+                weights[size_t(y) * size_t(width) + size_t(column)] = 0;
+        }
+    }
+
     // ---- one exposure file
 
     void exposureFileAlphaAndRows_data()

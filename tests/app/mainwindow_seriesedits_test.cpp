@@ -10,8 +10,10 @@
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrexposuredockwidget.h"
+#include "hdrexposuregroupbox.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
+#include "hdrprogresswindow.h"
 #include "hdrslider.h"
 #include "modalhelpers.h"
 #include "options.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QTest>
+#include <QToolBar>
 
 #include <algorithm>
 #include <array>
@@ -342,6 +345,32 @@ private slots:
         QCOMPARE(w().GetMergeRunCount(), merges + 1);
     }
 
+    // The stage's commands follow whether a series is loaded; an empty series also closes the paint tools.
+    void stageActionsFollowTheSeries()
+    {
+        const QList<QAction*> stage{
+            w().m_pEditExposureLatitudeAct, w().m_pSaveResultImageAct,   w().m_pSendResultImageToAct,
+            w().m_pCreateExposureSeriesAct, w().m_pPrintResultImageAct,  w().m_pClipboardResultImageAct,
+            w().m_pEditWeightMapsAct,       w().m_pPostProcessingAct,    w().m_pShowExifAct,
+            w().m_pShowHistogramAct,        w().m_pShowHistogramMenuAct, w().m_pShowFullscreenAct};
+        w().m_pEditWeightMapsAct->setChecked(true);
+        w().editWeightMaps(true);
+        w().updateExposureDisplay(false, true, false);
+        for (QAction* a : stage)
+            QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(w().m_pSequencePlayerAct->isEnabled());
+        QVERIFY(!w().m_pToolBarPaint->isHidden());
+
+        std::vector<CExposure*> all = series().m_vecExposures;
+        series().m_vecExposures.clear();
+        const auto restore = qScopeGuard([&] { series().m_vecExposures = all; });
+        w().updateExposureDisplay(true, true, false);
+        for (QAction* a : stage)
+            QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
+        QVERIFY(w().m_pToolBarPaint->isHidden());
+        QVERIFY(!w().m_pDisplayedExposure);
+    }
+
     void rowPicturesToggleByKind()
     {
         CExposure* e = series().m_vecExposures[1];
@@ -418,6 +447,42 @@ private slots:
         for (CExposure* e : series().m_vecExposures)
             if (e != target)
                 check(e, othersSign);
+    }
+
+    // A row giving up the checked colour makes the paint tools pick the first colour still held.
+    void colourIsChosenAgainWhenItsRowLosesIt()
+    {
+        HDRExposureDockWidget* dock = w().m_pExposureSeriesDock;
+        dock->AutoSelectWeightColors();
+        w().weightColorSelected(false);
+        w().m_pPaintColorBlueAct->activate(QAction::Trigger);
+        QVERIFY(w().m_pPaintColorBlueAct->isChecked());
+        HDRExposureGroupBox* blueRow = nullptr;
+        for (HDRExposureGroupBox* row : dock->m_pExposureGroupBoxes)
+            if (row && row->GetWeightColor() == EWeightColor::eWC_BLUE)
+                blueRow = row;
+        QVERIFY(blueRow);
+
+        emit blueRow->selectWeightColor(); // the row's colour button: blue is given up
+        QVERIFY(!dock->GetExposureByWeightColor(2));
+        QVERIFY(!w().m_pPaintColorBlueAct->isEnabled());
+        QVERIFY(!w().m_pPaintColorBlueAct->isChecked());
+        QVERIFY(w().m_pPaintColorRedAct->isChecked());
+        QVERIFY(w().m_pPaintColorGreenAct->isEnabled() && !w().m_pPaintColorGreenAct->isChecked());
+        // Choosing a colour from a row enters the painting mode.
+        QVERIFY(w().m_pEditWeightMapsAct->isChecked());
+
+        emit blueRow->selectWeightColor(); // taken again: the first free colour is blue
+        QCOMPARE(int(blueRow->GetWeightColor()), int(EWeightColor::eWC_BLUE));
+        QVERIFY(w().m_pPaintColorBlueAct->isEnabled());
+        QVERIFY(w().m_pPaintColorRedAct->isChecked());
+
+        // Every colour gone: the tools are switched off.
+        dock->ClearAllWeightColors();
+        w().weightColorSelected(false);
+        for (QAction* a : {w().m_pPaintColorRedAct, w().m_pPaintColorGreenAct, w().m_pPaintColorBlueAct,
+                           w().m_pPaintBrushAct, w().m_pPaintEraseAct})
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
     }
 
     void softenBlendsAStep()
@@ -549,6 +614,31 @@ private slots:
         merges = w().GetMergeRunCount();
         w().DeGhostHDROnly();
         QCOMPARE(w().GetMergeRunCount(), merges + 1);
+    }
+
+    void fullDeGhostingShowsTheProgressWindow()
+    {
+        // The de-ghosting reports progress, which turns the event loop: the timer sees the running window.
+        int seenDelay = -1;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&seenDelay] {
+            if (HDRProgressThread* p = HDRProgressThread::s_pInstance)
+                if (p->GetWindow())
+                    seenDelay = int(p->GetDelay());
+        });
+        watch.start(0);
+        w().DeGhostFull(false);
+        watch.stop();
+        QCOMPARE(seenDelay, 0);
+        QVERIFY(!HDRProgressThread::s_pInstance);
+        // Without a series there is nothing to correct and no window.
+        seenDelay = -1;
+        w().newProject();
+        watch.start(0);
+        w().DeGhostFull(true);
+        QCoreApplication::processEvents();
+        watch.stop();
+        QCOMPARE(seenDelay, -1);
     }
 
     // With ZO_SCREENSHOT_DIR set: the exposure stage in paint mode after a painted stroke.
