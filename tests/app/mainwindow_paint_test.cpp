@@ -3,6 +3,9 @@
 // window's choice, the timeline's visibility and the calculation counter.
 #include "GUI_ComboBox.h"
 #include "HDRTimelineDockWidget.h"
+#include "VX_settings.h"
+#include "bracketfiles.h"
+#include "exposureseries.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
@@ -15,9 +18,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QToolBar>
@@ -215,7 +220,16 @@ private slots:
         w.m_pToolBarPaint->show();
         QVERIFY(!w.m_pToolBarPaint->isVisible());
 
-        w.m_pEditWeightMapsAct->setEnabled(true);
+        // Painting needs a series: an empty one closes the paint tools again.
+        const int oldAsk = VX_UI_GetAskForSaveProjectMode();
+        VX_UI_SetAskForSaveProjectMode(0);
+        const auto restoreAsk = qScopeGuard([oldAsk] { VX_UI_SetAskForSaveProjectMode(oldAsk); });
+        QVERIFY(QDir().mkpath(home.Path() + QStringLiteral("/pictures")));
+        const QStringList files = DoubledVeniceFiles(home.Path() + QStringLiteral("/pictures"));
+        QCOMPARE(files.size(), 3);
+        w.loadExposureLatitude(files, true);
+        QVERIFY(w.m_pExposureSeries && w.m_pExposureSeries->Count() == 3);
+        QVERIFY(w.m_pEditWeightMapsAct->isEnabled());
         w.m_pEditWeightMapsAct->trigger();
         QVERIFY(w.m_pEditWeightMapsAct->isChecked());
         QVERIFY(w.m_pToolBarPaint->isVisible());

@@ -87,19 +87,22 @@ class MainWindowSeriesEditsTest : public QObject
     HDRMainWindow& w() { return *m_window; }
     CExposureSeries& series() { return *m_window->m_pExposureSeries; }
 
-    // A stroke with the given tool on the exposure of weight colour 0 (the second row).
-    CExposure* PrepareStroke(QAction* tool, bool stamp)
+    // A stroke with the given tool on the exposure of the given weight colour (0: red, the second row).
+    CExposure* PrepareStroke(QAction* tool, bool stamp, int colour = 0)
     {
+        QAction* colourAct = colour == 0   ? w().m_pPaintColorRedAct
+                             : colour == 1 ? w().m_pPaintColorGreenAct
+                                           : w().m_pPaintColorBlueAct;
         w().m_pExposureSeriesDock->AutoSelectWeightColors();
         for (QAction* a :
              {w().m_pPaintColorRedAct, w().m_pPaintColorGreenAct, w().m_pPaintColorBlueAct, w().m_pPaintBrushAct,
               w().m_pPaintSoftenAct, w().m_pPaintFlatAct, w().m_pPaintEraseAct, w().m_pPaintStampAct}) {
             const QSignalBlocker block(a);
-            a->setChecked(a == tool || a == w().m_pPaintColorRedAct || (stamp && a == w().m_pPaintStampAct));
+            a->setChecked(a == tool || a == colourAct || (stamp && a == w().m_pPaintStampAct));
         }
         // Zoom 100 %: label pixels are picture pixels.
         w().m_pImagePreview->m_pZoomSlider->SetValueF((100.0f * float(VX_UI_GetImageSizeMode()) - 5.0f) / 995.0f);
-        CExposure* target = w().m_pExposureSeriesDock->GetExposureByWeightColor(0);
+        CExposure* target = w().m_pExposureSeriesDock->GetExposureByWeightColor(colour);
         for (CExposure* e : series().m_vecExposures)
             if (!e->m_pManualWeightmap || !e->m_pManualWeightmapPrev)
                 return nullptr;
@@ -447,6 +450,34 @@ private slots:
         for (CExposure* e : series().m_vecExposures)
             if (e != target)
                 check(e, othersSign);
+    }
+
+    // Deleting rows down to one exposure leaves a stamp nothing to work against: only the target changes.
+    void stampWithOneExposurePaintsTheTarget()
+    {
+        COptions::getInstance()->m_bPreviewMode = false;
+        VX_UI_SetPainterPanoramaMode(0);
+        // The master is never deleted and is chosen again after each removal.
+        for (int removed = 0; removed < 2; ++removed) {
+            CExposure* other = nullptr;
+            for (CExposure* e : series().m_vecExposures)
+                if (e != series().m_pMaster)
+                    other = e;
+            QVERIFY(other);
+            w().deleteExposure(other);
+        }
+        QCOMPARE(series().Count(), 1);
+        CExposure* only = series().m_vecExposures[0];
+        QVERIFY(only && only->m_pManualWeightmap);
+        // The only exposure is the master, which takes the green colour.
+        CExposure* target = PrepareStroke(w().m_pPaintBrushAct, true, 1);
+        QCOMPARE(target, only);
+        Fill(only, 0);
+        QVarLengthArray<QPoint> points{QPoint(400, 200)};
+        w().weightDrawEnded(points, 40.0f, 1.0f);
+        const int painted = At(only->m_pManualWeightmap, only->m_iWidth, 400, 200);
+        QVERIFY2(painted > 0, qPrintable(QString::number(painted)));
+        QCOMPARE(int(At(only->m_pManualWeightmap, only->m_iWidth, 900, 450)), 0);
     }
 
     // A row giving up the checked colour makes the paint tools pick the first colour still held.
