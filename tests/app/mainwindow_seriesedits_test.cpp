@@ -683,7 +683,10 @@ private slots:
         w().resize(1600, 1000);
         w().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w()));
-        w().editWeightMaps(true);
+        // The user's road: the command opens the paint tool bar and the weighted picture.
+        if (!w().m_pEditWeightMapsAct->isChecked())
+            w().m_pEditWeightMapsAct->trigger();
+        QVERIFY(w().m_pToolBarPaint->isVisible());
         CExposure* target = PrepareStroke(w().m_pPaintBrushAct, true);
         QVERIFY(target);
         QVarLengthArray<QPoint> stroke;
