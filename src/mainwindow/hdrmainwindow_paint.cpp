@@ -376,3 +376,9 @@ void HDRMainWindow::paintDeGhostFull()
     }
     m_pPaintFullDeGhostAct->setChecked(false);
 }
+
+// The painter's panorama mode lives in the engine setting that the stroke code
+// reads; the action and the load-options dialog's setters have nothing to keep.
+void HDRMainWindow::paintPanoramaClicked() {}
+void HDRMainWindow::SetPaintPanoramaActionByMode() {}
+void HDRMainWindow::SetPaintPanoramaButtonState(bool) {}
