@@ -2,10 +2,12 @@
 #pragma once
 
 #include "hdrpresetsdockwidget.h"
+#include "postprocessing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 // A preset file with a header only: name, category key and search tag.
 inline bool WritePreset(const QString& path, const QString& name, const QString& category = QString(),
@@ -46,3 +48,30 @@ public:
 private:
     SPresetsDockHooks m_old;
 };
+
+// A complete preset file: header, this program's version keys and one
+// operator per kernel name (each with one parameter set).
+inline bool WritePresetWithKernels(const QString& path, const QString& name, const QString& category,
+                                   const QStringList& kernels, qint64 stamp = 0)
+{
+    QString text = QStringLiteral("[General]\nTimeStamp=%1\nDisplayName=\"%2\"\nCategory=%3\nSearchTag=\"\"\n"
+                                  "VersionMajor=2\nVersionMinor=24\nVersionBuild=2872\nVersionFamily=10\n")
+                       .arg(stamp)
+                       .arg(name, category);
+    for (int i = 0; i < kernels.size(); ++i)
+        text += QStringLiteral("\n[Operator_%1]\nKernel=%2\neType=0\nbActive=true\n\n[Operator_%1/Parameter_0]\n"
+                               "eType=0\npfValues\\size=1\npfValues\\1\\uiValue=%3\n")
+                    .arg(i, 6, 10, QLatin1Char('0'))
+                    .arg(kernels[i])
+                    .arg(100 * (i + 1));
+    return WriteBytes(path, text.toUtf8());
+}
+
+// The kernel names of a preset's stack, in order.
+inline QStringList Kernels(const CPostProcessing& preset)
+{
+    QStringList list;
+    for (const SOperator& op : preset.m_vecOperators)
+        list << op.strKernel;
+    return list;
+}
