@@ -131,6 +131,24 @@ private slots:
         QCOMPARE(dock().m_vecPresetGroupBoxes.size(), 2);
     }
 
+    void withoutALoadablePresetNothingIsCombined()
+    {
+        const QStringList before = userFiles();
+        for (HDRPresetGroupBox* tile : dock().m_vecPresetGroupBoxes)
+            tile->m_bLoadFailed = true;
+        runCombiner([&](HDRPresetCombineWindow* w) {
+            QCOMPARE(w->m_pPresetComboBoxA->count(), 0);
+            QCOMPARE(w->m_pPresetComboBoxB->count(), 0);
+            QVERIFY(!w->m_pCombineButton->isEnabled());
+            QVERIFY(!QFileInfo::exists(HDRPresetCombineWindow::TempPathA()));
+            QVERIFY(!QFileInfo::exists(w->m_strResultPath));
+            w->CloseControlled();
+        });
+        for (HDRPresetGroupBox* tile : dock().m_vecPresetGroupBoxes)
+            tile->m_bLoadFailed = false;
+        QCOMPARE(userFiles(), before);
+    }
+
     void combiningAddsOneUserPresetAndTile()
     {
         const QStringList before = userFiles();

@@ -22,12 +22,10 @@ class HDRPresetFilesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryHome> m_home;
-    std::unique_ptr<QTemporaryDir> m_system;
-    std::unique_ptr<PresetFolderHooks> m_hooks;
+    std::unique_ptr<PresetFolders> m_folders;
 
-    QString user(const QString& name = QString()) const { return m_home->UserFile(name); }
-    QString system(const QString& name) const { return m_system->filePath(name); }
+    QString user(const QString& name = QString()) const { return m_folders->User(name); }
+    QString system(const QString& name) const { return m_folders->System(name); }
     static QString name(const QString& path) { return QFileInfo(path).fileName(); }
 
     // Two system presets (natural, color) and two user presets.
@@ -42,18 +40,10 @@ class HDRPresetFilesTest : public QObject
 private slots:
     void init()
     {
-        m_home = std::make_unique<TemporaryHome>();
-        QVERIFY(QDir().mkpath(user()));
-        m_system = std::make_unique<QTemporaryDir>();
-        m_hooks = std::make_unique<PresetFolderHooks>(m_system->path());
+        m_folders = std::make_unique<PresetFolders>();
         QVERIFY(WritePresetWithKernels(system("brovapp_v2_0.ini"), "base", "natural", {"k0"}));
     }
-    void cleanup()
-    {
-        m_hooks.reset();
-        m_system.reset();
-        m_home.reset();
-    }
+    void cleanup() { m_folders.reset(); }
 
     void newNamesFollowTheHighestWellFormedNumberAndAreFree_data()
     {
@@ -134,6 +124,7 @@ private slots:
         QTest::addColumn<QString>("obstacle");
         QTest::newRow("scratch name held by a folder") << "temp.ini";
         QTest::newRow("user folder is a file") << "";
+        QTest::newRow("read-only user folder") << "read-only";
     }
     void aCopyThatCannotBeWrittenIsReportedAndAddsNoTile()
     {
@@ -143,9 +134,18 @@ private slots:
         const qsizetype before = dock.m_vecPresetGroupBoxes.size();
         HDRPresetGroupBox* source = dock.m_vecPresetGroupBoxes[1];
         const uint32_t stamp = source->m_pPostProcessing->m_uiTimeStamp;
-        if (obstacle.isEmpty()) {
+        if (obstacle == "read-only") {
+            QFile folder(user());
+            QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            // The superuser writes anyway.
+            if (WriteBytes(user("probe"), "x")) {
+                QFile::remove(user("probe"));
+                folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QSKIP("permissions do not hold for this user");
+            }
+        } else if (obstacle.isEmpty()) {
             QVERIFY(QDir(user()).removeRecursively());
-            QVERIFY(WriteBytes(m_home->UserFile(QString()).chopped(1), "not a folder"));
+            QVERIFY(WriteBytes(user().chopped(1), "not a folder"));
         } else {
             QVERIFY(QDir().mkpath(user(obstacle)));
         }
@@ -163,6 +163,7 @@ private slots:
         QCOMPARE(dock.m_vecPresetGroupBoxes.size(), before);
         QCOMPARE(source->m_pPostProcessing->m_uiTimeStamp, stamp);
         QCOMPARE(QDir(user()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
+        QFile(user()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void renameTagSaveAndResetWriteTheUserPreset()

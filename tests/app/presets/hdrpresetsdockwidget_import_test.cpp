@@ -49,27 +49,36 @@ class HDRPresetImportTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryHome> m_home;
-    std::unique_ptr<QTemporaryDir> m_system;
-    std::unique_ptr<PresetFolderHooks> m_hooks;
+    std::unique_ptr<PresetFolders> m_folders;
     std::unique_ptr<QTemporaryDir> m_outside;
 
-    QString user(const QString& name = QString()) const { return m_home->UserFile(name); }
+    QString user(const QString& name = QString()) const { return m_folders->User(name); }
     QString outside(const QString& name) const { return m_outside->filePath(name); }
-    static std::unique_ptr<HDRPresetsDockWidget> newDock()
+
+    // Runs the import with the chosen files; the report's text.
+    QString import(std::unique_ptr<HDRPresetsDockWidget>& dock, std::function<QStringList()> choose,
+                   QString* filter = nullptr)
     {
-        return std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Voreinstellungen"), nullptr);
+        SFileDialogHooks hooks;
+        hooks.openFileNames = [&](QWidget*, const QString&, const QString&, const QString& f, QString* selected) {
+            if (filter)
+                *filter = f + "|" + *selected;
+            return choose();
+        };
+        HDRFileDialogs::SetHooks(hooks);
+        QString report;
+        QPointer<QTimer> poll = AnswerBox(QStringLiteral("Ok"), &report);
+        dock->importButtonClicked();
+        StopPoll(poll);
+        return report;
     }
 
 private slots:
     void init()
     {
-        m_home = std::make_unique<TemporaryHome>();
-        QVERIFY(QDir().mkpath(user()));
-        m_system = std::make_unique<QTemporaryDir>();
-        m_hooks = std::make_unique<PresetFolderHooks>(m_system->path());
+        m_folders = std::make_unique<PresetFolders>();
         m_outside = std::make_unique<QTemporaryDir>();
-        QVERIFY(WriteBytes(m_system->filePath("brovapp_v2_a.ini"),
+        QVERIFY(WriteBytes(m_folders->System("brovapp_v2_a.ini"),
                            header({"TimeStamp=0", "DisplayName=Sys", "Category=natural"})));
         QVERIFY(
             WriteBytes(user("brovapp_vu_000000.ini"), header({"TimeStamp=77", "DisplayName=Mine", "Category=user"})));
@@ -77,9 +86,7 @@ private slots:
     void cleanup()
     {
         HDRFileDialogs::SetHooks({});
-        m_hooks.reset();
-        m_system.reset();
-        m_home.reset();
+        m_folders.reset();
         m_outside.reset();
     }
 
@@ -118,7 +125,7 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(int, code);
         QVERIFY(WriteBytes(outside(file), contents));
-        auto dock = newDock();
+        auto dock = NewPresetsDock();
         QCOMPARE(dock->CheckSettingsImportable(outside(file)), code);
         QCOMPARE(ReadBytes(outside(file)), contents);
     }
@@ -134,18 +141,10 @@ private slots:
         const QStringList chosen{outside("good.ini"), outside("newer.ini"),     outside("broken.ini"),
                                  outside("sys.ini"),  outside("x_pp_va_1.ini"), outside("good.ini")};
         QString filter;
-        SFileDialogHooks hooks;
-        hooks.openFileNames = [&](QWidget*, const QString&, const QString&, const QString& f, QString* selected) {
-            filter = f + "|" + *selected;
-            return chosen;
-        };
-        HDRFileDialogs::SetHooks(hooks);
-        auto dock = newDock();
+        auto dock = NewPresetsDock();
         const qsizetype before = dock->m_vecPresetGroupBoxes.size();
-        QString report;
-        QPointer<QTimer> poll = AnswerBox(QStringLiteral("Ok"), &report);
-        dock->importButtonClicked();
-        StopPoll(poll);
+        const QString report = import(
+            dock, [&chosen] { return chosen; }, &filter);
         QCOMPARE(filter, QStringLiteral("ini (*.ini)|ini (*.ini)"));
         const QString red = QStringLiteral("<font color=\"#bf5f5f\">");
         QCOMPARE(report,
@@ -165,38 +164,24 @@ private slots:
     void aCopyThatFailsIsReportedAsFaulty()
     {
         QVERIFY(WriteBytes(outside("good.ini"), header(kComplete)));
-        SFileDialogHooks hooks;
-        hooks.openFileNames = [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+        auto dock = NewPresetsDock();
+        const qsizetype before = dock->m_vecPresetGroupBoxes.size();
+        const QString report = import(dock, [this] {
             // The user folder turns into a file before the copy.
             QDir(user()).removeRecursively();
             WriteBytes(user().chopped(1), "x");
             return QStringList{outside("good.ini")};
-        };
-        HDRFileDialogs::SetHooks(hooks);
-        auto dock = newDock();
-        const qsizetype before = dock->m_vecPresetGroupBoxes.size();
-        QString report;
-        QPointer<QTimer> poll = AnswerBox(QStringLiteral("Ok"), &report);
-        dock->importButtonClicked();
-        StopPoll(poll);
+        });
         QCOMPARE(report, QStringLiteral("<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - good.ini</font>"));
         QCOMPARE(dock->m_vecPresetGroupBoxes.size(), before);
     }
 
     void cancellingTheImportShowsNothing()
     {
-        SFileDialogHooks hooks;
-        hooks.openFileNames = [](QWidget*, const QString&, const QString&, const QString&, QString*) {
-            return QStringList();
-        };
-        HDRFileDialogs::SetHooks(hooks);
-        auto dock = newDock();
-        bool seen = false;
-        QPointer<QTimer> poll = OnModal([](QWidget* w) { w->close(); }, &seen);
-        dock->importButtonClicked();
-        QTest::qWait(30);
-        StopPoll(poll);
-        QVERIFY(!seen);
+        auto dock = NewPresetsDock();
+        const qsizetype before = dock->m_vecPresetGroupBoxes.size();
+        QCOMPARE(import(dock, [] { return QStringList(); }), QString());
+        QCOMPARE(dock->m_vecPresetGroupBoxes.size(), before);
     }
 
     void exportWritesTheSelectedPresetAsAUserPreset()
@@ -209,7 +194,7 @@ private slots:
             return target;
         };
         HDRFileDialogs::SetHooks(hooks);
-        auto dock = newDock();
+        auto dock = NewPresetsDock();
 
         // Nothing selected: no dialog.
         dock->exportButtonClicked();

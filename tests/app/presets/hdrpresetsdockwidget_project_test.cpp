@@ -20,21 +20,15 @@ class HDRPresetsProjectTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TemporaryHome> m_home;
-    std::unique_ptr<QTemporaryDir> m_system;
-    std::unique_ptr<PresetFolderHooks> m_hooks;
+    std::unique_ptr<PresetFolders> m_folders;
     std::unique_ptr<QTemporaryDir> m_project;
 
-    QString user(const QString& name = QString()) const { return m_home->UserFile(name); }
+    QString user(const QString& name = QString()) const { return m_folders->User(name); }
     QString data() const { return m_project->filePath("p.zarndata") + "/"; }
     QString projectFile() const { return m_project->filePath("p.ini"); }
     QStringList dataFiles() const
     {
         return QDir(data()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    }
-    static std::unique_ptr<HDRPresetsDockWidget> newDock()
-    {
-        return std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Voreinstellungen"), nullptr);
     }
     static void change(HDRPresetGroupBox* tile, const QString& kernel)
     {
@@ -47,31 +41,26 @@ class HDRPresetsProjectTest : public QObject
 private slots:
     void init()
     {
-        m_home = std::make_unique<TemporaryHome>();
-        QVERIFY(QDir().mkpath(user()));
-        m_system = std::make_unique<QTemporaryDir>();
-        m_hooks = std::make_unique<PresetFolderHooks>(m_system->path());
+        m_folders = std::make_unique<PresetFolders>();
         m_project = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir().mkpath(data()));
         // Tiles: 0 natural, 1 color, 2 and 3 user presets (time stamps 100 and 200).
-        QVERIFY(WritePresetWithKernels(m_system->filePath("brovapp_v2_a.ini"), "A", "natural", {"a"}));
-        QVERIFY(WritePresetWithKernels(m_system->filePath("brovapp_v2_b.ini"), "B", "color", {"b"}));
+        QVERIFY(WritePresetWithKernels(m_folders->System("brovapp_v2_a.ini"), "A", "natural", {"a"}));
+        QVERIFY(WritePresetWithKernels(m_folders->System("brovapp_v2_b.ini"), "B", "color", {"b"}));
         QVERIFY(WritePresetWithKernels(user("brovapp_vu_000000.ini"), "U0", "user", {"u0"}, 100));
         QVERIFY(WritePresetWithKernels(user("brovapp_vu_000001.ini"), "U1", "user", {"u1"}, 200));
     }
     void cleanup()
     {
-        m_hooks.reset();
-        m_system.reset();
-        m_home.reset();
+        m_folders.reset();
         m_project.reset();
     }
 
     void selectionFiltersAndChangedPresetsRoundTrip()
     {
-        const QByteArray systemBytes = ReadBytes(m_system->filePath("brovapp_v2_b.ini"));
+        const QByteArray systemBytes = ReadBytes(m_folders->System("brovapp_v2_b.ini"));
         {
-            auto dock = newDock();
+            auto dock = NewPresetsDock();
             dock->m_vecPresetGroupBoxes[3]->SetLabelHighlight(true);
             dock->SelectFilterButton(1);
             dock->m_vecPresetGroupBoxes[3]->SetLabelHighlight(true);
@@ -89,10 +78,10 @@ private slots:
         QVERIFY(settings.contains("Filter/Button6") && !settings.contains("Filter/Button7"));
         QCOMPARE(dataFiles(), QStringList({"brovapp_v2_b.ini", "brovapp_vu_000001.ini"}));
         // The preset files themselves are untouched.
-        QCOMPARE(ReadBytes(m_system->filePath("brovapp_v2_b.ini")), systemBytes);
+        QCOMPARE(ReadBytes(m_folders->System("brovapp_v2_b.ini")), systemBytes);
 
         settings.setValue("PresetsDock/ScrollVerPos", 40);
-        auto dock = newDock();
+        auto dock = NewPresetsDock();
         dock->LoadProject(settings, data());
         QCOMPARE(dock->m_iPendingVerticalScroll, 40);
         for (int i = 0; i < 4; ++i) {
@@ -112,7 +101,7 @@ private slots:
     {
         QVERIFY(WriteBytes(data() + "other_va_1.ini", "[General]\nTimeStamp=1\n"));
         QVERIFY(QDir().mkpath(data() + "brovapp_folder.ini"));
-        auto dock = newDock();
+        auto dock = NewPresetsDock();
         change(dock->m_vecPresetGroupBoxes[1], "x");
         change(dock->m_vecPresetGroupBoxes[2], "y");
         QSettings settings(projectFile(), QSettings::IniFormat);
@@ -153,7 +142,7 @@ private slots:
         QVERIFY(WritePresetWithKernels(data() + "brovapp_vu_000009.ini", "Stranger", "user", {"s"}, 999));
         QVERIFY(WritePresetWithKernels(data() + "brovapp_v2_zzz.ini", "Gone", "natural", {"g"}));
         QVERIFY(WriteBytes(data() + "brovapp_vu_000001.ini", QByteArray("TimeStamp=200\0\x01\x02", 16)));
-        auto dock = newDock();
+        auto dock = NewPresetsDock();
         QSettings settings(projectFile(), QSettings::IniFormat);
         for (const QString& kv : keys) {
             const QStringList parts = kv.split('=');
@@ -178,7 +167,7 @@ private slots:
     {
         QVERIFY(WritePresetWithKernels(user("brovapp_vu_000002.ini"), "Twin", "user", {"t"}, 100));
         QVERIFY(WritePresetWithKernels(data() + "brovapp_vu_000002.ini", "Copy", "user", {"c"}, 100));
-        auto dock = newDock();
+        auto dock = NewPresetsDock();
         QSettings settings(projectFile(), QSettings::IniFormat);
         dock->LoadProject(settings, data());
         QCOMPARE(Kernels(*dock->m_vecPresetGroupBoxes[2]->m_pPostProcessing), QStringList({"c"}));
@@ -190,7 +179,7 @@ private slots:
 
     void helpTextIsBuiltFromItsThreeParts()
     {
-        auto dock = newDock();
+        auto dock = NewPresetsDock();
         QString text;
         dock->GetInfoText(text);
         QCOMPARE(text, QStringLiteral("HDRPresetsDockWidget brovaHDRPresetsDockWidget PresetCombiner"

@@ -3,11 +3,15 @@
 
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
+#include "windowtesthelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // A preset file with a header only: name, category key and search tag.
 inline bool WritePreset(const QString& path, const QString& name, const QString& category = QString(),
@@ -74,4 +78,24 @@ inline QStringList Kernels(const CPostProcessing& preset)
     for (const SOperator& op : preset.m_vecOperators)
         list << op.strKernel;
     return list;
+}
+
+// A temporary home with its user folder, and a system preset folder that
+// docks built while this lives scan.
+class PresetFolders
+{
+public:
+    PresetFolders() : m_hooks(m_system.path()) { QDir().mkpath(User()); }
+    QString User(const QString& name = QString()) const { return m_home.UserFile(name); }
+    QString System(const QString& name) const { return m_system.filePath(name); }
+
+private:
+    TemporaryHome m_home;
+    QTemporaryDir m_system;
+    PresetFolderHooks m_hooks;
+};
+
+inline std::unique_ptr<HDRPresetsDockWidget> NewPresetsDock()
+{
+    return std::make_unique<HDRPresetsDockWidget>(QStringLiteral("Voreinstellungen"), nullptr);
 }
