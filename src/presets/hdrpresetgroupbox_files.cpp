@@ -145,13 +145,13 @@ void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload)
                                      .arg(m_pPostProcessing->GetDisplayName())))
         return;
     // A file that is no preset is never parsed, and its preset is not applied.
-    const QString path = m_pPostProcessing->m_strSettingsPath;
-    m_bLoadFailed = !PresetFileLooksReadable(path) || !m_pPostProcessing->FromSettings();
+    const bool readable = PresetFileLooksReadable(m_pPostProcessing->m_strSettingsPath);
+    m_bLoadFailed = !readable || !m_pPostProcessing->FromSettings();
     m_pPostProcessing->m_bForceRecalculation = bForceUpdate;
     m_pResetButton->setEnabled(false);
     if (m_pSaveButton)
         m_pSaveButton->setEnabled(false);
-    if (m_bLoadFailed && !PresetFileLooksReadable(path))
+    if (!readable)
         return;
     emit labelClicked(this);
     SetLabelHighlight(true);

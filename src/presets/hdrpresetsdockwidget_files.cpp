@@ -121,7 +121,8 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* pPresetGroupBo
         HDRPresetGroupBox::ReportFileFailure(this, HDRPresetGroupBox::tr("Voreinstellung löschen"), path);
         return;
     }
-    const bool wasSelected = pPresetGroupBox->IsLabelHighlighted();
+    // The applied preset goes with its tile: another one is applied before the tile is freed.
+    const bool wasSelected = pPresetGroupBox->IsLabelHighlighted() || pPresetGroupBox->m_bCurrent;
     m_vecPresetGroupBoxes.removeAt(index);
     m_pPresetGridLayout->removeWidget(pPresetGroupBox);
     pPresetGroupBox->hide();

@@ -188,8 +188,10 @@ void HDRPresetsDockWidget::exportButtonClicked()
         suggestion = tr("MyPreset");
     const QString filter = QStringLiteral("ini (*.ini)");
     QString selected = filter;
-    const QString path = HDRFileDialogs::GetSaveFileName(
-        this, tr("Preset exportieren"), PresetDialogFolder() + QStringLiteral("/") + suggestion, filter, &selected);
+    // Without a remembered folder the name alone, not one at the file system's root.
+    const QString folder = PresetDialogFolder();
+    const QString proposed = folder.isEmpty() ? suggestion : folder + QStringLiteral("/") + suggestion;
+    const QString path = HDRFileDialogs::GetSaveFileName(this, tr("Preset exportieren"), proposed, filter, &selected);
     if (path.isEmpty())
         return;
     HDRPresetGroupBox::CountUsage("m_iPresetsExported");

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -213,6 +214,14 @@ private slots:
         StopPoll(poll);
         QCOMPARE(Kernels(*tile->m_pPostProcessing), QStringList({"u0", "u0"}));
         QVERIFY(!tile->m_pResetButton->isEnabled() && tile->IsLabelHighlighted());
+
+        // A file that turned into something else is not read, and its preset not applied.
+        QVERIFY(WriteBytes(path, QByteArray("TimeStamp=1\0\x01", 14)));
+        QSignalSpy applied(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked));
+        tile->reloadClicked(true, false);
+        QVERIFY(tile->m_bLoadFailed);
+        QCOMPARE(applied.count(), 0);
+        QCOMPARE(Kernels(*tile->m_pPostProcessing), QStringList({"u0", "u0"}));
     }
 
     void deletingTheOnlyUserPresetInTheUserViewShowsAll()

@@ -203,7 +203,7 @@ private slots:
         const uint32_t earliest = uint32_t(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
         dock->m_vecPresetGroupBoxes[0]->SetLabelHighlight(true);
         dock->exportButtonClicked();
-        QVERIFY2(suggested.endsWith("/natural Sys"), qPrintable(suggested));
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("natural Sys"));
         QSettings out(target, QSettings::IniFormat);
         QCOMPARE(out.value("Category").toString(), QStringLiteral("user"));
         QVERIFY(out.value("TimeStamp").toUInt() >= earliest);
