@@ -35,7 +35,9 @@ bool readSmallTextFile(const QString& path, QByteArray* contents, bool* exists)
     return contents->size() <= kMaxTextFileSize && !contents->contains('\0');
 }
 
-bool presetFileLooksReadable(const QString& path)
+} // namespace
+
+bool HDRPresetGroupBox::PresetFileLooksReadable(const QString& path)
 {
     QByteArray contents;
     bool exists = false;
@@ -45,6 +47,8 @@ bool presetFileLooksReadable(const QString& path)
     return settings.status() == QSettings::NoError;
 }
 
+namespace
+{
 // The favourites as listed; false when the file exists but is no list this program wrote.
 bool readFavourites(QStringList* entries)
 {
@@ -93,16 +97,21 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool bEditable)
     m_pFavouriteButton->setCheckable(true);
     connect(m_pFavouriteButton, &QPushButton::clicked, this, &HDRPresetGroupBox::favouriteClicked);
     buttons->addItem(gap());
-    // Copy and reset (and the editing buttons below) wait for the file
-    // operations; the reset button's enabled state already marks unsaved changes.
+    // Copy and reset stay hidden; the reset button's enabled state marks unsaved changes.
     m_pCopyButton = button("PresetCopy", "Duplizieren");
+    connect(m_pCopyButton, &QPushButton::clicked, this, &HDRPresetGroupBox::copyClicked);
     m_pResetButton = button("PresetToDefault", "Zurücksetzen");
+    connect(m_pResetButton, &QPushButton::clicked, this, &HDRPresetGroupBox::reloadButtonClicked);
     if (m_bEditable) {
         m_pSaveButton = button("PresetSave", "Einstellungen speichern");
+        connect(m_pSaveButton, &QPushButton::clicked, this, &HDRPresetGroupBox::saveClicked);
         m_pRenameButton = button("PresetEdit", "Umbenennen");
+        connect(m_pRenameButton, &QPushButton::clicked, this, &HDRPresetGroupBox::renameClicked);
         m_pDeleteButton = button("PresetDelete", "Löschen");
+        connect(m_pDeleteButton, &QPushButton::clicked, this, &HDRPresetGroupBox::deleteClicked);
         buttons->addItem(gap());
         m_pSearchTagButton = button("PresetSearchTag", "Suchfilter setzen");
+        connect(m_pSearchTagButton, &QPushButton::clicked, this, &HDRPresetGroupBox::tagClicked);
     }
     m_pResetButton->hide();
     m_pCopyButton->hide();
@@ -142,7 +151,7 @@ void HDRPresetGroupBox::SetSettingsPath(QString const& path)
 
     m_pPostProcessing->SetSettingsPath(path);
     // An empty, binary, oversized or malformed file is never parsed: its tile stays hidden.
-    m_bLoadFailed = !presetFileLooksReadable(path) || !m_pPostProcessing->FromSettings();
+    m_bLoadFailed = !PresetFileLooksReadable(path) || !m_pPostProcessing->FromSettings();
 
     m_pFavouriteButton->setChecked(IsInFavouritesList(path));
     SetFavouriteIcon();

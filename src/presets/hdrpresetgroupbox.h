@@ -69,9 +69,27 @@ public:
     bool m_bEditable = false;
     bool m_bLoadFailed = false;
 
+    // A small text file that parses as INI settings; binary, empty or huge files are not presets.
+    static bool PresetFileLooksReadable(QString const& path);
+    // Whether confirmation questions are asked ("Sicherheitsabfragen immer anzeigen").
+    static bool SafetyQuestionsEnabled();
+    // Adds 1 to a usage counter when the main window keeps statistics.
+    static void CountUsage(const char* key);
+    // A file step that failed: a log line and a warning box over `parent`.
+    static void ReportFileFailure(QWidget* parent, QString const& title, QString const& path);
+
 public slots:
     void labelClicked();
     void favouriteClicked();
+    void copyClicked();
+    void renameClicked();
+    void tagClicked();
+    void deleteClicked();
+    void saveClicked();
+    void reloadButtonClicked();
+    void reloadClicked(bool bForceUpdate, bool askforreload);
+    void moveUpClicked();
+    void moveDownClicked();
 
 signals:
     void labelClicked(HDRPresetGroupBox* pPresetGroupBox);

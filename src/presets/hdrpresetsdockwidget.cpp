@@ -36,12 +36,6 @@ SPresetsDockHooks& hooks()
 
 QString tipText(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
-QString systemFolder()
-{
-    const QString folder = hooks().systemFolder;
-    return folder.isEmpty() ? BundleInfo::BundleFolder() + QStringLiteral("/settings/") : folder;
-}
-
 void reportNoSystemPresets()
 {
     if (hooks().noSystemPresets) {
@@ -57,6 +51,12 @@ void reportNoSystemPresets()
         std::exit(-1);
 }
 } // namespace
+
+QString HDRPresetsDockWidget::SystemPresetFolder()
+{
+    const QString folder = hooks().systemFolder;
+    return folder.isEmpty() ? BundleInfo::BundleFolder() + QStringLiteral("/settings/") : folder;
+}
 
 void HDRPresetsDockWidget::SetHooks(SPresetsDockHooks const& h) { hooks() = h; }
 
@@ -107,7 +107,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(QString const& title, QWidget* parent
     m_pPresetGridLayout->setSpacing(5);
 
     // System presets: without them the program has no looks to offer.
-    const QString system = systemFolder();
+    const QString system = SystemPresetFolder();
     QStringList names;
     ScanFolder(system, QStringLiteral("brovapp_v%1_*.ini").arg(2), &names);
     LogStep(t, " ms - System getPresetsFromFolder");
@@ -203,11 +203,6 @@ void HDRPresetsDockWidget::ScanFolder(QString const& folder, QString const& filt
     std::sort(names->begin(), names->end(), [](const QString& a, const QString& b) { return a < b; });
 }
 
-// Project keys and the help text arrive with the dock's project support.
-void HDRPresetsDockWidget::GetInfoText(QString& text) { text = m_strInfoText; }
-void HDRPresetsDockWidget::SaveProject(QSettings&, QString const&) const {}
-void HDRPresetsDockWidget::LoadProject(QSettings&, QString const&) {}
-
 QWidget* HDRPresetsDockWidget::CreateTitleWidget()
 {
     auto* widget = new QWidget(this);
@@ -263,10 +258,12 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     auto* import = new QPushButton(tr("Preset Import"), widget);
     import->setFixedSize(first, 28);
     import->setToolTip(tipText(tr("Tooltip Preset Import")));
+    connect(import, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
     r->addWidget(import);
     auto* exportButton = new QPushButton(tr("Preset Export"), widget);
     exportButton->setFixedSize(140, 28);
     exportButton->setToolTip(tipText(tr("Tooltip Preset Export")));
+    connect(exportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::exportButtonClicked);
     r->addWidget(exportButton);
 
     auto* search = new QHBoxLayout;
@@ -309,6 +306,10 @@ HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(QString const& 
     connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
             &HDRPresetsDockWidget::resetLabelHighlights);
     connect(tile, &HDRPresetGroupBox::favouritePresetClicked, this, &HDRPresetsDockWidget::favouritePresetClicked);
+    connect(tile, &HDRPresetGroupBox::copyPresetClicked, this, &HDRPresetsDockWidget::copyPresetClicked);
+    connect(tile, &HDRPresetGroupBox::deletePresetClicked, this, &HDRPresetsDockWidget::deletePresetClicked);
+    connect(tile, &HDRPresetGroupBox::movePresetUpClicked, this, &HDRPresetsDockWidget::movePresetUpClicked);
+    connect(tile, &HDRPresetGroupBox::movePresetDownClicked, this, &HDRPresetsDockWidget::movePresetDownClicked);
     if (!m_vecPresetGroupBoxes.isEmpty())
         tile->setFixedSize(m_vecPresetGroupBoxes.first()->size());
     m_vecPresetGroupBoxes.append(tile);

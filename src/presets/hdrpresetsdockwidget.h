@@ -134,6 +134,29 @@ public slots:
     void filterTagComboBoxIndexChanged(int index);
     void combineButtonClicked();
 
+    // ---- Preset files: new names, copy, delete, move, import, export
+public:
+    // The folder of the system presets, ending in "/".
+    static QString SystemPresetFolder();
+    // 0 importable, 1..3 a key missing or no preset file, 4 incompatible,
+    // 5 already present, 6 an add-on's preset.
+    int CheckSettingsImportable(QString const& path) const;
+public slots:
+    QString createNewPresetFilePath();
+    void createNewPresetFromFilePath(QString const& path);
+    void copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName);
+    void deletePresetClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void movePresetUpClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
+    void importButtonClicked();
+    void exportButtonClicked();
+
+private:
+    void MovePreset(HDRPresetGroupBox* tile, int step);
+    // The start folder of the import and export dialogs.
+    static QString PresetDialogFolder();
+    // ---- end of preset files
+
 signals:
     void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile);
     void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile, bool thumbnailPass);

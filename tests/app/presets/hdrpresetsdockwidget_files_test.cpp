@@ -1,0 +1,309 @@
+// The preset file operations on fixture folders: names of new user presets,
+// copy, rename, search tag, delete, save, reset and move, with their dialogs
+// answered, and what a failed file step leaves behind.
+#include "hdrexposurelabel.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
+#include "postprocessing.h"
+#include "presetdialoghelpers.h"
+#include "presetfixtures.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QDateTime>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class HDRPresetFilesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PresetFolders> m_folders;
+
+    QString user(const QString& name = QString()) const { return m_folders->User(name); }
+    QString system(const QString& name) const { return m_folders->System(name); }
+    static QString name(const QString& path) { return QFileInfo(path).fileName(); }
+
+    // Two system presets (natural, color) and two user presets.
+    void writeLibrary()
+    {
+        QVERIFY(WritePresetWithKernels(system("brovapp_v2_a.ini"), "Sys A", "natural", {"k1", "k2"}));
+        QVERIFY(WritePresetWithKernels(system("brovapp_v2_b.ini"), "Sys B", "color", {"k3"}));
+        QVERIFY(WritePresetWithKernels(user("brovapp_vu_000000.ini"), "U0", "user", {"u0"}, 100));
+        QVERIFY(WritePresetWithKernels(user("brovapp_vu_000001.ini"), "U1", "user", {"u1a", "u1b"}, 200));
+    }
+
+private slots:
+    void init()
+    {
+        m_folders = std::make_unique<PresetFolders>();
+        QVERIFY(WritePresetWithKernels(system("brovapp_v2_0.ini"), "base", "natural", {"k0"}));
+    }
+    void cleanup() { m_folders.reset(); }
+
+    void newNamesFollowTheHighestWellFormedNumberAndAreFree_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << QStringList{} << QStringList{} << "brovapp_vu_000000.ini";
+        QTest::newRow("other names only") << QStringList{"options.ini", "temp.ini", "brovapp_v2_x.ini"}
+                                          << QStringList{"Addons"} << "brovapp_vu_000000.ini";
+        QTest::newRow("gap kept") << QStringList{"brovapp_vu_000000.ini", "brovapp_vu_000007.ini"} << QStringList{}
+                                  << "brovapp_vu_000008.ini";
+        // Sorting last, the letters would give number 1, which is taken.
+        QTest::newRow("letters") << QStringList{"brovapp_vu_000000.ini", "brovapp_vu_000001.ini", "brovapp_vu_abc.ini"}
+                                 << QStringList{} << "brovapp_vu_000002.ini";
+        // Sorting first among equals, a seven-digit name is skipped; its number is probed past.
+        QTest::newRow("seven digits") << QStringList{"brovapp_vu_0000001.ini", "brovapp_vu_000000.ini"} << QStringList{}
+                                      << "brovapp_vu_000001.ini";
+        QTest::newRow("name held by a folder")
+            << QStringList{"brovapp_vu_000004.ini"} << QStringList{"brovapp_vu_000005.ini"} << "brovapp_vu_000006.ini";
+    }
+    void newNamesFollowTheHighestWellFormedNumberAndAreFree()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, folders);
+        QFETCH(QString, expected);
+        for (const QString& f : files)
+            QVERIFY(WriteBytes(user(f), "x"));
+        for (const QString& f : folders)
+            QVERIFY(QDir().mkpath(user(f)));
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        const QString path = dock.createNewPresetFilePath();
+        QCOMPARE(path, user(expected));
+        QVERIFY(!QFileInfo::exists(path));
+        // Nothing is written: the next call gives the same name.
+        QCOMPARE(dock.createNewPresetFilePath(), path);
+    }
+
+    void copyOfASystemPresetIsANewUserPresetFromMemory()
+    {
+        writeLibrary();
+        const QByteArray sourceBytes = ReadBytes(system("brovapp_v2_a.ini"));
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        const int before = int(dock.m_vecPresetGroupBoxes.size());
+        HDRPresetGroupBox* source = dock.m_vecPresetGroupBoxes[1];
+        QCOMPARE(source->m_pPostProcessing->m_strDisplayName, QStringLiteral("Sys A"));
+        // An unsaved change travels with the copy.
+        source->m_pPostProcessing->m_vecOperators.pop_back();
+
+        const uint32_t earliest = uint32_t(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
+        QString proposal;
+        QPointer<QTimer> poll = AnswerInput(&proposal, QString());
+        source->copyClicked();
+        StopPoll(poll);
+        QCOMPARE(proposal, QStringLiteral("Sys A (Kopie)"));
+
+        QCOMPARE(int(dock.m_vecPresetGroupBoxes.size()), before + 1);
+        HDRPresetGroupBox* copy = dock.m_vecPresetGroupBoxes.last();
+        QCOMPARE(copy->m_pPostProcessing->m_strSettingsPath, user("brovapp_vu_000002.ini"));
+        QVERIFY(copy->m_bUserPreset && copy->m_bEditable && !copy->m_bLoadFailed);
+        QCOMPARE(copy->m_pPostProcessing->m_strDisplayName, QStringLiteral("Sys A (Kopie)"));
+        QCOMPARE(copy->m_pPostProcessing->m_strCategory, QStringLiteral("user"));
+        QCOMPARE(Kernels(*copy->m_pPostProcessing), QStringList{"k1"});
+        QVERIFY(copy->m_pPostProcessing->m_uiTimeStamp >= earliest);
+        QCOMPARE(source->m_pPostProcessing->m_uiTimeStamp, copy->m_pPostProcessing->m_uiTimeStamp);
+        QVERIFY(copy->IsLabelHighlighted() && copy->m_pPostProcessing->m_bForceRecalculation);
+        QCOMPARE(ReadBytes(system("brovapp_v2_a.ini")), sourceBytes);
+        QVERIFY(!QFileInfo::exists(user("temp.ini")));
+
+        // Cancelling asks and changes nothing.
+        poll = AnswerInput(nullptr, std::nullopt);
+        source->copyClicked();
+        StopPoll(poll);
+        QCOMPARE(int(dock.m_vecPresetGroupBoxes.size()), before + 1);
+    }
+
+    void aCopyThatCannotBeWrittenIsReportedAndAddsNoTile_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("scratch name held by a folder") << "temp.ini";
+        QTest::newRow("user folder is a file") << "";
+        QTest::newRow("read-only user folder") << "read-only";
+    }
+    void aCopyThatCannotBeWrittenIsReportedAndAddsNoTile()
+    {
+        QFETCH(QString, obstacle);
+        writeLibrary();
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        const qsizetype before = dock.m_vecPresetGroupBoxes.size();
+        HDRPresetGroupBox* source = dock.m_vecPresetGroupBoxes[1];
+        const uint32_t stamp = source->m_pPostProcessing->m_uiTimeStamp;
+        if (obstacle == "read-only") {
+            QFile folder(user());
+            QVERIFY(folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            // The superuser writes anyway.
+            if (WriteBytes(user("probe"), "x")) {
+                QFile::remove(user("probe"));
+                folder.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QSKIP("permissions do not hold for this user");
+            }
+        } else if (obstacle.isEmpty()) {
+            QVERIFY(QDir(user()).removeRecursively());
+            QVERIFY(WriteBytes(user().chopped(1), "not a folder"));
+        } else {
+            QVERIFY(QDir().mkpath(user(obstacle)));
+        }
+        const QStringList files = QDir(user()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        QString report;
+        QPointer<QTimer> boxPoll;
+        // The report follows the name dialog.
+        QPointer<QTimer> poll =
+            AnswerInput(nullptr, QStringLiteral("Neu"), [&] { boxPoll = AnswerBox(QStringLiteral("Ok"), &report); });
+        source->copyClicked();
+        StopPoll(poll);
+        StopPoll(boxPoll);
+        QVERIFY2(report.contains(QStringLiteral("konnte nicht")), qPrintable(report));
+        QCOMPARE(dock.m_vecPresetGroupBoxes.size(), before);
+        QCOMPARE(source->m_pPostProcessing->m_uiTimeStamp, stamp);
+        QCOMPARE(QDir(user()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
+        QFile(user()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void renameTagSaveAndResetWriteTheUserPreset()
+    {
+        writeLibrary();
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        HDRPresetGroupBox* tile = dock.m_vecPresetGroupBoxes[3];
+        const QString path = user("brovapp_vu_000000.ini");
+        QCOMPARE(tile->m_pPostProcessing->m_strSettingsPath, path);
+
+        QString proposal;
+        tile->EnableButtons();
+        QPointer<QTimer> poll = AnswerInput(&proposal, QStringLiteral("Abend"));
+        tile->renameClicked();
+        StopPoll(poll);
+        QCOMPARE(proposal, QStringLiteral("U0"));
+        QCOMPARE(tile->title(), QStringLiteral("user Abend"));
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("DisplayName").toString(), QStringLiteral("Abend"));
+        QVERIFY(!tile->m_pResetButton->isEnabled() && !tile->m_pSaveButton->isEnabled());
+
+        poll = AnswerInput(nullptr, QStringLiteral("Stadt Nacht"));
+        tile->tagClicked();
+        StopPoll(poll);
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value("SearchTag").toString(), QStringLiteral("Stadt Nacht"));
+        QVERIFY(dock.m_slSearchTags.contains(QStringLiteral("Stadt Nacht")));
+        QVERIFY(dock.m_slSearchTags.contains(QStringLiteral("Nacht")));
+
+        // An edit in memory, saved: the file holds it and the marks go.
+        tile->m_pPostProcessing->m_vecOperators.push_back(tile->m_pPostProcessing->m_vecOperators.front());
+        tile->EnableButtons();
+        tile->saveClicked();
+        QVERIFY(!tile->m_pResetButton->isEnabled());
+        CPostProcessing reread;
+        reread.SetSettingsPath(path);
+        reread.FromSettings();
+        QCOMPARE(Kernels(reread), QStringList({"u0", "u0"}));
+
+        // An edit in memory, reset: "Nein" keeps it, "Ja" reads the file again.
+        tile->m_pPostProcessing->m_vecOperators.clear();
+        tile->EnableButtons();
+        poll = AnswerBox(QStringLiteral("Nein"));
+        tile->reloadButtonClicked();
+        StopPoll(poll);
+        QVERIFY(tile->m_pPostProcessing->m_vecOperators.empty() && tile->m_pResetButton->isEnabled());
+        poll = AnswerBox(QStringLiteral("Ja"));
+        tile->reloadButtonClicked();
+        StopPoll(poll);
+        QCOMPARE(Kernels(*tile->m_pPostProcessing), QStringList({"u0", "u0"}));
+        QVERIFY(!tile->m_pResetButton->isEnabled() && tile->IsLabelHighlighted());
+
+        // A file that turned into something else is not read, and its preset not applied.
+        QVERIFY(WriteBytes(path, QByteArray("TimeStamp=1\0\x01", 14)));
+        QSignalSpy applied(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked));
+        tile->reloadClicked(true, false);
+        QVERIFY(tile->m_bLoadFailed);
+        QCOMPARE(applied.count(), 0);
+        QCOMPARE(Kernels(*tile->m_pPostProcessing), QStringList({"u0", "u0"}));
+    }
+
+    void deletingTheOnlyUserPresetInTheUserViewShowsAll()
+    {
+        QVERIFY(WritePresetWithKernels(user("brovapp_vu_000003.ini"), "Only", "user", {"k"}, 5));
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        HDRPresetGroupBox* tile = dock.m_vecPresetGroupBoxes.last();
+        QVERIFY(HDRPresetGroupBox::HandleFavouritesList(true, tile->m_pPostProcessing->m_strSettingsPath));
+        dock.SelectFilterButton(1);
+        QVERIFY(dock.IsFilterButtonChecked(1));
+
+        QString question;
+        QPointer<QTimer> poll = AnswerBox(QStringLiteral("Nein"), &question);
+        tile->deleteClicked();
+        StopPoll(poll);
+        QCOMPARE(question, QStringLiteral("Soll die Voreinstellung \"Only\" wirklich gelöscht werden?"));
+        QVERIFY(QFileInfo::exists(user("brovapp_vu_000003.ini")));
+
+        poll = AnswerBox(QStringLiteral("Ja"));
+        tile->deleteClicked();
+        StopPoll(poll);
+        QVERIFY(!QFileInfo::exists(user("brovapp_vu_000003.ini")));
+        QCOMPARE(dock.m_vecPresetGroupBoxes.size(), 1);
+        QVERIFY(dock.IsFilterButtonChecked(0) && !dock.IsFilterButtonChecked(1));
+        QVERIFY(!HDRPresetGroupBox::IsInFavouritesList(user("brovapp_vu_000003.ini")));
+    }
+
+    void onlyTheUsersOwnPresetFilesAreDeleted()
+    {
+        // A bundle file whose name happens to hold "_vu_" counts as a user tile.
+        QVERIFY(WritePresetWithKernels(system("brovapp_v2_vu_x.ini"), "Bundle", "natural", {"k"}));
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        HDRPresetGroupBox* tile = dock.m_vecPresetGroupBoxes.last();
+        QVERIFY(tile->m_bUserPreset);
+        const qsizetype before = dock.m_vecPresetGroupBoxes.size();
+        QString report;
+        QPointer<QTimer> boxPoll;
+        QPointer<QTimer> poll =
+            AnswerBox(QStringLiteral("Ja"), nullptr, [&] { boxPoll = AnswerBox(QStringLiteral("Ok"), &report); });
+        tile->deleteClicked();
+        StopPoll(poll);
+        StopPoll(boxPoll);
+        QVERIFY(QFileInfo::exists(system("brovapp_v2_vu_x.ini")));
+        QCOMPARE(dock.m_vecPresetGroupBoxes.size(), before);
+        QVERIFY(!report.isEmpty());
+    }
+
+    void moveExchangesTheFilesOfTwoUserPresetsOnly()
+    {
+        writeLibrary();
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        const auto names = [&dock] {
+            QStringList list;
+            for (HDRPresetGroupBox* t : dock.m_vecPresetGroupBoxes)
+                list << t->m_pPostProcessing->m_strDisplayName;
+            return list;
+        };
+        const QStringList start{"base", "Sys A", "Sys B", "U0", "U1"};
+        QCOMPARE(names(), start);
+        HDRPresetGroupBox* u0 = dock.m_vecPresetGroupBoxes[3];
+        HDRPresetGroupBox* u1 = dock.m_vecPresetGroupBoxes[4];
+
+        // No earlier user preset, the last one down, a system preset: nothing moves.
+        u0->moveUpClicked();
+        u1->moveDownClicked();
+        dock.m_vecPresetGroupBoxes[1]->moveDownClicked();
+        QCOMPARE(names(), start);
+
+        u1->moveUpClicked();
+        QCOMPARE(names(), QStringList({"base", "Sys A", "Sys B", "U1", "U0"}));
+        QCOMPARE(u1->m_pPostProcessing->m_strSettingsPath, user("brovapp_vu_000000.ini"));
+        QCOMPARE(u0->m_pPostProcessing->m_strSettingsPath, user("brovapp_vu_000001.ini"));
+        QCOMPARE(QSettings(user("brovapp_vu_000000.ini"), QSettings::IniFormat).value("DisplayName").toString(),
+                 QStringLiteral("U1"));
+        QCOMPARE(QSettings(user("brovapp_vu_000001.ini"), QSettings::IniFormat).value("DisplayName").toString(),
+                 QStringLiteral("U0"));
+
+        // The next start lists them in the new order.
+        HDRPresetsDockWidget again(QStringLiteral("Voreinstellungen"), nullptr);
+        QCOMPARE(again.m_vecPresetGroupBoxes[3]->m_pPostProcessing->m_strDisplayName, QStringLiteral("U1"));
+    }
+};
+
+ZO_REGISTER_TEST(HDRPresetFilesTest)
+#include "hdrpresetsdockwidget_files_test.moc"
