@@ -1,6 +1,7 @@
 #include "SePa_ColorWheel.h"
 
 #include "GUI_Functions.h"
+#include "SePa_BufferContainer.h"
 #include "ZT_Global.h"
 #include "hdrcursor.h"
 
@@ -75,27 +76,30 @@ void CSePa_ColorWheelLabel::DrawImage(int i, int iSide)
     const QPointF centre(m_Centre);
     const float radius = float(m_iRadius);
     auto* pixels = reinterpret_cast<QRgb*>(m_aBuffer[i].GetData());
-    for (int y = 0; y < iSide; ++y) {
-        QRgb* row = pixels + std::size_t(y) * std::size_t(iSide);
-        for (int x = 0; x < iSide; ++x) {
-            const QPointF p(x, y);
-            float w = 1.0f - Helper::MathDist(centre, p) / radius;
-            if (!(w >= 0.0f))
-                continue;
-            if (grating)
-                w = std::trunc(5.5f * w) / 5.0f;
-            float a = Helper::MathNormalizeAngleDeg(Helper::MathAngle(centre, p) - 90.0f);
-            if (grating)
-                a = float(Helper::MathQuantise<int>(int(std::trunc(a)), 12));
-            const float h = a / 120.0f;
-            if (h < 1.0f)
-                SetPixel(row + x, red, blue, white, h, w);
-            else if (h < 2.0f)
-                SetPixel(row + x, blue, green, white, h - 1.0f, w);
-            else
-                SetPixel(row + x, green, red, white, h - 2.0f, w);
+    // Every pixel is its own: row bands run on the thread pool.
+    SePa_Detail::ForRowBands(iSide, std::size_t(iSide) * 8, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            QRgb* row = pixels + std::size_t(y) * std::size_t(iSide);
+            for (int x = 0; x < iSide; ++x) {
+                const QPointF p(x, y);
+                float w = 1.0f - Helper::MathDist(centre, p) / radius;
+                if (!(w >= 0.0f))
+                    continue;
+                if (grating)
+                    w = std::trunc(5.5f * w) / 5.0f;
+                float a = Helper::MathNormalizeAngleDeg(Helper::MathAngle(centre, p) - 90.0f);
+                if (grating)
+                    a = float(Helper::MathQuantise<int>(int(std::trunc(a)), 12));
+                const float h = a / 120.0f;
+                if (h < 1.0f)
+                    SetPixel(row + x, red, blue, white, h, w);
+                else if (h < 2.0f)
+                    SetPixel(row + x, blue, green, white, h - 1.0f, w);
+                else
+                    SetPixel(row + x, green, red, white, h - 2.0f, w);
+            }
         }
-    }
+    });
 }
 
 void CSePa_ColorWheelLabel::CreateImages()
