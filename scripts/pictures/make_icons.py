@@ -579,6 +579,41 @@ def mask_panel_icons():
     return t
 
 
+def texture_set(extra=''):
+    # The texture set as a stack of tiles: four textured squares on a base plate.
+    tiles = ''.join('<rect x="%g" y="%g" width="6" height="6" fill="%s" fill-opacity="%g"/>'
+                    % (2.5 + 7 * (i % 2), 2.5 + 7 * (i // 2), FG, 0.9 if i in (0, 3) else 0.5) for i in range(4))
+    return svg22(tiles + '<rect x="1.5" y="16.5" width="15" height="3" rx="1" fill="%s" fill-opacity="0.6"/>\n' % FG + extra)
+
+
+def texture_set_action(kind):
+    if kind == 'load':
+        mark = '<path d="M18 8 V17 M14.5 13.5 L18 17 L21.5 13.5" fill="none" stroke="%s" stroke-width="2"/>' % GREEN
+    elif kind == 'save':
+        mark = '<path d="M18 17 V8 M14.5 11.5 L18 8 L21.5 11.5" fill="none" stroke="%s" stroke-width="2"/>' % ACCENT
+    else:  # back to the library's own textures
+        mark = ('<path d="M20.5 12.5 A3.5 3.5 0 1 1 17 9" fill="none" stroke="%s" stroke-width="1.8"/>'
+                '<path d="M15.5 6.5 L18.5 9 L15.5 11.5 Z" fill="%s"/>' % (RED, RED))
+    return texture_set(mark)
+
+
+def colour_circle():
+    # Hue sectors from red at the top counter-clockwise, cut by rings like the grating wheel.
+    import math
+    hues = ['#ff0000', '#ff00ff', '#0000ff', '#00ffff', '#00ff00', '#ffff00']
+    body = ''
+    for i, colour in enumerate(hues):
+        a0 = math.radians(90 + 60 * i - 30)
+        a1 = math.radians(90 + 60 * i + 30)
+        x0, y0 = 11 + 9 * math.cos(a0), 11 - 9 * math.sin(a0)
+        x1, y1 = 11 + 9 * math.cos(a1), 11 - 9 * math.sin(a1)
+        body += '<path d="M11 11 L%.2f %.2f A9 9 0 0 0 %.2f %.2f Z" fill="%s"/>' % (x0, y0, x1, y1, colour)
+    body += ('<circle cx="11" cy="11" r="6" fill="none" stroke="#ffffff" stroke-opacity="0.45" stroke-width="1.5"/>'
+             '<circle cx="11" cy="11" r="3" fill="#ffffff"/>'
+             '<circle cx="11" cy="11" r="9" fill="none" stroke="%s"/>' % FG)
+    return svg22(body)
+
+
 def selective_painter_icons():
     t = {
         'SP_paint_add': paint_edit('+'),
@@ -596,6 +631,11 @@ def selective_painter_icons():
     for name in list(t):
         t[name + '_disabled'] = disabled(t[name])
     t['SP_1zu1'] = text_glyph('1:1', 10, 15)
+    for kind, name in (('load', 'SP_tdb_load'), ('save', 'SP_tdb_save'), ('default', 'SP_tdb_default')):
+        t[name] = texture_set_action(kind)
+        t[name + '_disabled'] = disabled(t[name])
+    t['SP_tdb'] = texture_set()
+    t['SP_3D_ColorCircle'] = colour_circle()
     t.update(mask_panel_icons())
     return t
 

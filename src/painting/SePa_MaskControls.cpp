@@ -268,6 +268,8 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* pSelectivePainter)
         auto* pageLayout = new QVBoxLayout(page);
         if (type == D::eTYPE_COMPOSITE)
             CreateCompositeControls(pageLayout);
+        if (type == D::eTYPE_TEXTURE)
+            CreateTextureControls(pageLayout);
         if (pageLayout->count() == 0)
             pageLayout->setContentsMargins(0, 0, 0, 0);
         m_pTypeControlStack->addWidget(page);
@@ -388,8 +390,10 @@ void CSePa_MaskControls::Update(quint32 uiUpdateFlags)
                 m_pSubTypeComboBox->setItemIcon(row,
                                                 masks->GetBufferParam(mask).bActive ? m_IconActive : m_IconInactive);
         }
-    if (uiUpdateFlags & 0x10)
+    if (uiUpdateFlags & 0x10) {
         UpdateImageParam();
+        UpdateTextureParam();
+    }
     UpdateControls();
     CSePa_ControlBase<CSePa_ScrollArea>::Update();
 }
@@ -593,6 +597,7 @@ void CSePa_MaskControls::UpdateControls()
     case D::eTYPE_TEXTURE:
         m_pIntensitySlider->setVisible(true);
         ShowLayerMethodControls(true);
+        UpdateTextureControls();
         break;
     case D::eTYPE_3D:
         m_pIntensitySlider->setVisible(false);
@@ -757,8 +762,6 @@ void CSePa_MaskControls::Common_OnDefaults()
     Recompute();
     emit SigUpdate(0x01);
 }
-
-void CSePa_MaskControls::TXT_OnSelect(int) {}
 
 // ---------------------------------------------------------------- composite page
 

@@ -76,6 +76,12 @@ public:
     GUI::CPushButton* COM_FlipYButton() const { return m_pCOM_FlipYButton; }
     GUI::CSlider* COM_Slider(int i) const;
     GUI::CPushButton* COM_DefaultsButton() const { return m_pCOM_DefaultsButton; }
+    CSePa_Thumbnail* TXT_Thumbnail() const { return m_pTXT_Thumbnail; }
+    // The texture page's sliders in page order (Scale first, Distortion vertical last); null outside 0..14.
+    GUI::CSlider* TXT_Slider(int i) const;
+    GUI::CPushButton* TXT_DefaultsButton() const { return m_pTXT_DefaultsButton; }
+    CSePa_Thumbnail::SIconParam const& TextureIconParam() const { return m_TextureIconParam; }
+    static constexpr int iTXT_NUM_SLIDERS = 15;
 
 signals:
     void SigUpdate(quint32 uiFlags);
@@ -114,8 +120,23 @@ public slots:
     void COM_OnImageFlipX();
     void COM_OnImageFlipY();
 
-    // The texture page is not offered yet; a texture chosen in the selector changes nothing.
+    void TXT_OnTextureClicked();
     void TXT_OnSelect(int iTextureIdx);
+    void TXT_OnScale() { TXT_OnSlider(0); }
+    void TXT_OnScaleH() { TXT_OnSlider(1); }
+    void TXT_OnScaleV() { TXT_OnSlider(2); }
+    void TXT_OnOffsetH() { TXT_OnSlider(3); }
+    void TXT_OnOffsetV() { TXT_OnSlider(4); }
+    void TXT_OnLuminance() { TXT_OnSlider(5); }
+    void TXT_OnContrast() { TXT_OnSlider(6); }
+    void TXT_OnGammaR() { TXT_OnSlider(7); }
+    void TXT_OnGammaG() { TXT_OnSlider(8); }
+    void TXT_OnGammaB() { TXT_OnSlider(9); }
+    void TXT_OnColorSource() { TXT_OnSlider(10); }
+    void TXT_OnSpecularity() { TXT_OnSlider(11); }
+    void TXT_OnImageStructure() { TXT_OnSlider(12); }
+    void TXT_OnDistortH() { TXT_OnSlider(13); }
+    void TXT_OnDistortV() { TXT_OnSlider(14); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -132,6 +153,11 @@ private:
     void TurnCompositeImage(bool bFlip);
     void Recompute();
     void CreateCompositeControls(QVBoxLayout* pLayout);
+    void CreateTextureControls(QVBoxLayout* pLayout);
+    void UpdateTextureParam();
+    void UpdateTextureControls();
+    // Stores slider i's value in its parameter of the selected mask, recomputes and refreshes.
+    void TXT_OnSlider(int i);
     void CreateCommonControls(QVBoxLayout* pLayout, GUI::CPushButton** ppButton);
     GUI::CPushButton* MakeButton(QWidget* pParent, char const* pcIcon, char const* pcTooltip, bool bDisabledIcon);
     GUI::CSlider* MakeSlider(QWidget* pParent, QString const& label, char const* pcTooltip, float fReset);
@@ -174,6 +200,8 @@ private:
     GUI::CPushButton* m_pLoadButton = nullptr;
     CSePa_Thumbnail* m_pCOM_Thumbnail = nullptr;
     CSePa_Thumbnail* m_pTXT_Thumbnail = nullptr;
+    GUI::CSlider* m_apTXT_Slider[iTXT_NUM_SLIDERS] = {};
+    GUI::CPushButton* m_pTXT_DefaultsButton = nullptr;
     CSePa_TypeControlStack* m_pTypeControlStack = nullptr;
     QPushButton* m_apTypeButton[4] = {};
 };

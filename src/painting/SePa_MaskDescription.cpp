@@ -5,6 +5,7 @@
 
 bool CSePa_MaskDescription::s_bSubTypesInitialised = false;
 bool CSePa_MaskDescription::s_bEnableInitialised = false;
+bool CSePa_MaskDescription::s_bTexturesOffered = false;
 std::vector<CSePa_MaskDescription::ESubType> CSePa_MaskDescription::s_veSubTypeStandard;
 std::vector<CSePa_MaskDescription::ESubType> CSePa_MaskDescription::s_veSubTypeComposite;
 std::vector<CSePa_MaskDescription::ESubType> CSePa_MaskDescription::s_veSubTypeTexture;
@@ -185,8 +186,18 @@ void CSePa_MaskDescription::sInitSubTypes()
                            eSTANDARD_DETAILS_NEG,  eSTANDARD_CONTRAST_POS, eSTANDARD_CONTRAST_NEG};
     s_veSubTypeComposite = {eCOMPOSITE_1, eCOMPOSITE_2, eCOMPOSITE_3, eCOMPOSITE_4};
     s_veSubTypeTexture.clear();
+    if (s_bTexturesOffered)
+        for (int i = 0; i < 16; ++i)
+            s_veSubTypeTexture.push_back(ESubType(eTEXTURE_FIRST + i));
     s_veSubType3D.clear();
     s_bSubTypesInitialised = true;
+}
+
+void CSePa_MaskDescription::sSetTexturesOfferedForTests(bool bOffered)
+{
+    s_bTexturesOffered = bOffered;
+    s_bSubTypesInitialised = false;
+    s_bEnableInitialised = false;
 }
 
 void CSePa_MaskDescription::sInitEnable()

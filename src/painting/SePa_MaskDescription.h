@@ -39,6 +39,7 @@ public:
         eCOMPOSITE_2 = 101,
         eCOMPOSITE_3 = 102,
         eCOMPOSITE_4 = 103,
+        eTEXTURE_FIRST = 200, // 200 + slot; offered only through sSetTexturesOfferedForTests
         e3D_DEPTH_MAP = 300
     };
 
@@ -74,12 +75,16 @@ public:
 
     static void sInitSubTypes();
     static void sInitEnable();
+    // Tests only: the program offers no texture mask; this lists the 16 texture slots
+    // (true) or none again (false). Takes effect for panels and containers built afterwards.
+    static void sSetTexturesOfferedForTests(bool bOffered);
 
 private:
     static std::vector<ESubType> const& sList(EType type);
 
     static bool s_bSubTypesInitialised;
     static bool s_bEnableInitialised;
+    static bool s_bTexturesOffered;
     static std::vector<ESubType> s_veSubTypeStandard;
     static std::vector<ESubType> s_veSubTypeComposite;
     static std::vector<ESubType> s_veSubTypeTexture;

@@ -44,6 +44,8 @@ public:
     QRect GetIconRect() const;
     int GetKind() const { return m_iKind; }
     bool IsUserTexture() const { return m_bUserTexture; }
+    bool IsSelected() const { return m_bSelected; }
+    int GetTextureId() const { return m_iTextureId; }
 
     static Helper::CARGB32Buffer sARGB32BUFFER;
     static Helper::CRGB48Buffer sRGB48BUFFER;
