@@ -153,8 +153,12 @@ void CRawModule::InitPreview()
 
 void CRawModule::showEvent(QShowEvent* pEvent)
 {
-    // The camera's profile becomes the record the user starts from.
+    // The camera's profile becomes the record the user starts from; without
+    // one (its file could not be written) the pictures start from the record as it is.
     m_pProfileControls->OnSetAutoProfile();
+    const CExposureSeries* series = CRawModuleLabel::CurrentSeries();
+    if (m_pProfileControls->GetAutoProfileIdx() < 0 && series && !series->m_vecExposures.empty())
+        Update(7);
     setFocus();
     GUI::CDialog::showEvent(pEvent);
 }

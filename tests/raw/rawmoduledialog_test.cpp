@@ -8,6 +8,7 @@
 #include "rawmodulegroup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -108,6 +109,7 @@ TEST_F(RawModuleDialog, OpeningStartsFromTheCameraProfileAndAcceptHandsOverTheBl
         EXPECT_TRUE(Record().AreSettingsEqual(m_pPanel->GetDefaultData()));
         EXPECT_EQ(Record().strName, camera);
         EXPECT_FALSE(Apply()->isEnabled()) << "nothing to apply at the defaults";
+        EXPECT_EQ(Image()->GetDisplayState(), 2) << "the developed picture is shown";
 
         // The panels as each opening leaves them.
         CRawModuleOptions* options = m_pDialog->GetOptions();
@@ -330,4 +332,20 @@ TEST_F(RawModuleDialog, SelectorButtonsIconsVisibilityAndRepeatedSelection)
     ASSERT_EQ(selected.count(), 2) << "an already checked button selects again";
     EXPECT_EQ(selected[1][0].toInt(), 8);
     EXPECT_EQ(m_pPanel->GetSelectedGroup(), 8);
+}
+
+TEST_F(RawModuleDialog, UnwritableCameraFolderIsReportedAndThePictureStillComes)
+{
+    LoadSeries(3);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(CameraDir()).path()));
+    QFile blocker(CameraDir());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)) << "a file where the folder belongs";
+    blocker.close();
+    RunShown([&] {
+        EXPECT_EQ(m_Informations.size(), 1);
+        EXPECT_LT(Profiles()->GetAutoProfileIdx(), 0);
+        EXPECT_EQ(Image()->GetDisplayState(), 2) << "the developed picture is shown";
+        m_pDialog->GetLowerControls()->GetCloseButton()->click();
+    });
+    EXPECT_TRUE(m_Applied.empty());
 }

@@ -110,6 +110,12 @@ protected:
                 return;
             poll.stop();
             ran = true;
+            // With ZO_RAW_SCREENSHOT_MS set (under Xvfb) the opened dialog stays that long on screen.
+            const int ms = qEnvironmentVariableIntValue("ZO_RAW_SCREENSHOT_MS");
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < ms)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             whileOpen();
             if (m_pDialog->isVisible()) {
                 m_pDialog->EnableControls();

@@ -40,8 +40,9 @@ protected:
             return m_bAnswer;
         };
         CRawModuleRotatePicker::sm_fnScreenGeometry = [this] { return m_Screen; };
-        // 90 % of it: a 900 x 700 dialog.
-        CRawModule::sm_fnScreenGeometry = [] { return QRect(0, 0, 1000, 778); };
+        // 90 % of it: a 900 x 700 dialog; for a screenshot the real screen.
+        if (!qEnvironmentVariableIsSet("ZO_RAW_SCREENSHOT_MS"))
+            CRawModule::sm_fnScreenGeometry = [] { return QRect(0, 0, 1000, 778); };
         CaptureLog quiet;
         m_pDialog = std::make_unique<CRawModule>(nullptr);
         // As each opening does: preview-size pictures, smooth scaling.
