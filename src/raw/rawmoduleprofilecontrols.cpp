@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -184,7 +185,13 @@ void CRawModuleProfileControls::Init()
             QStringList{QStringLiteral("*") + QLatin1String(CRawModuleProfile::pcPROFILE_EXTENSION)}, QDir::Files,
             QDir::Unsorted);
         for (const QString& file : files) {
-            const QSettings settings(folder + QLatin1Char('/') + file, QSettings::IniFormat);
+            const QString path = folder + QLatin1Char('/') + file;
+            // A profile is a few kilobytes; anything far larger is not read into memory.
+            if (QFileInfo(path).size() > iMAX_PROFILE_FILE_SIZE) {
+                std::cout << "Profile isn't valid: " << file.toStdString() << std::endl;
+                continue;
+            }
+            const QSettings settings(path, QSettings::IniFormat);
             SRawModuleData data;
             data.Restore(settings, defaults);
             if (settings.status() == QSettings::NoError && data.IsValid(HashFilename(file), type)) {
@@ -379,7 +386,8 @@ void CRawModuleProfileControls::RemoveProfile(int iIndex)
     const int found = FindProfile(EntryDesc(iIndex));
     if (found >= 0 && m_vProfiles[found].IsSet()) {
         const QString path = m_vProfiles[found].GetDirName() + QLatin1Char('/') + m_vProfiles[found].GetFullFilename();
-        if (QFile::remove(path))
+        // A file already gone from disk leaves the list as well.
+        if (QFile::remove(path) || !QFileInfo::exists(path))
             m_vProfiles.remove(found);
         else
             Inform(tr("Das Profil \"%1\" konnte nicht gelöscht werden.").arg(path));

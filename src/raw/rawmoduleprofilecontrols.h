@@ -35,6 +35,8 @@ public:
     // Mixed into every hash; profiles written with another salt fail validation.
     static constexpr const char* pcFILENAME_SALT = "zoRawPrf";
     static constexpr int iMAX_USER_PROFILES = 250;
+    // Larger files are skipped unread.
+    static constexpr qint64 iMAX_PROFILE_FILE_SIZE = 1 << 20;
 
     explicit CRawModuleProfileControls(QWidget* pParent);
 

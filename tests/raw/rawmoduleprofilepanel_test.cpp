@@ -253,6 +253,15 @@ TEST_F(RawModuleProfilePanel, WriteAndRemoveFailuresAreReportedAndTheListStaysAs
     EXPECT_EQ(m_Informations.size(), 1);
     EXPECT_EQ(ListTexts().first(), "Bleibt");
 
+    // A file already removed behind the panel's back leaves the list without a report.
+    WriteProfile("UserProfile1", 1, "Verschwunden");
+    Scan();
+    Select(m_strCamera);
+    ASSERT_TRUE(QFile::remove(UserDir() + "/UserProfile1.prf"));
+    ContextMenu("Verschwunden", 2);
+    EXPECT_EQ(m_Informations.size(), 1);
+    EXPECT_EQ(EntryOf("Verschwunden"), -1);
+
     // A user folder that is a file: nothing can be written into it.
     ASSERT_TRUE(QDir(UserDir()).removeRecursively());
     QFile blocker(UserDir());
