@@ -151,9 +151,9 @@ void HDRMainWindow::rawModule()
         m_pImagePreview->RememberImagePosition();
     {
         const CPreviewPause pause(*this);
-        // Without a loaded, non-empty series there is nothing to adjust.
-        if (m_pRawModule && m_pExposureSeries && !m_pExposureSeries->m_vecExposures.empty())
-            m_pRawModule->exec();
+        // Without a loaded, non-empty series the dialog does not open; accepted, it calls UpdateRAWAdjust.
+        if (m_pRawModule)
+            m_pRawModule->Show();
         if (m_pImagePreview)
             m_pImagePreview->RecoverImagePosition();
     }

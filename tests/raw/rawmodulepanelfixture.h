@@ -6,6 +6,7 @@
 #include "rawmodulecontent.h"
 #include "rawmodulecontrols.h"
 #include "rawmoduleimage.h"
+#include "rawmoduleoptions.h"
 #include "rawmodulerotatepicker.h"
 
 #include "capturelog.h"
@@ -39,9 +40,13 @@ protected:
             return m_bAnswer;
         };
         CRawModuleRotatePicker::sm_fnScreenGeometry = [this] { return m_Screen; };
+        // 90 % of it: a 900 x 700 dialog; for a screenshot the real screen.
+        if (!qEnvironmentVariableIsSet("ZO_RAW_SCREENSHOT_MS"))
+            CRawModule::sm_fnScreenGeometry = [] { return QRect(0, 0, 1000, 778); };
         CaptureLog quiet;
         m_pDialog = std::make_unique<CRawModule>(nullptr);
-        m_pDialog->resize(900, 700);
+        // As each opening does: preview-size pictures, smooth scaling.
+        m_pDialog->GetOptions()->Init();
         m_pDialog->show();
         m_pPanel = m_pDialog->GetControls();
         // As the dialog's full reset: defaults in the record, which are also the reset values.
@@ -58,6 +63,7 @@ protected:
         CRawModuleControls::sm_fnSeriesSize = nullptr;
         CRawModuleControls::sm_fnQuery = nullptr;
         CRawModuleRotatePicker::sm_fnScreenGeometry = nullptr;
+        CRawModule::sm_fnScreenGeometry = nullptr;
         ClearSets();
     }
 

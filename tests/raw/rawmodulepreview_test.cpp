@@ -40,6 +40,7 @@ TEST_F(RawModulePreview, DevelopedPictureArrivesThroughTheWorker)
     CRawModuleImage* image = Image();
     CaptureLog log;
     m_pDialog->InitPreview();
+    m_pDialog->Update(3);
     ASSERT_NE(CRawModuleLabel::g_pCalcThread, nullptr) << "the main view takes the free worker first";
     EXPECT_TRUE(image->IsCalculating());
     EXPECT_TRUE(m_pDialog->AreControlsDisabled());
@@ -90,6 +91,7 @@ TEST_F(RawModulePreview, RequestDuringARunStartsNothingAndFollowsIt)
     CRawModuleImage* image = Image();
     CaptureLog log;
     m_pDialog->InitPreview();
+    m_pDialog->Update(3);
     CRawModuleCalcThread* running = CRawModuleLabel::g_pCalcThread;
     ASSERT_NE(running, nullptr);
     // The finish is queued: until the event loop turns, the worker stays the dialog's one.
@@ -328,6 +330,7 @@ TEST_F(RawModulePreview, RightButtonShowsTheSourceWhileHeld)
     CRawModuleImage* image = Image();
     CaptureLog log;
     m_pDialog->InitPreview();
+    m_pDialog->Update(3);
     ASSERT_TRUE(WaitIdle());
     image->CalcParam();
     const QPoint centre = image->GetImageRect().center().toPoint();
@@ -352,10 +355,11 @@ TEST_F(RawModulePreview, RightButtonShowsTheSourceWhileHeld)
 TEST_F(RawModulePreview, DialogWithPictureGridHorizonHistogramAndStrip)
 {
     LoadSeries(3);
-    m_pDialog->resize(1500, 900);
+    m_pDialog->setFixedSize(1500, 900);
     m_pDialog->move(0, 0);
     CaptureLog log;
     m_pDialog->InitPreview();
+    m_pDialog->Update(3);
     ASSERT_TRUE(WaitIdle());
     auto* grid = Custom<CRawModuleGridControl>(G::eITEM_DISTORTION_GRID);
     ASSERT_NE(grid, nullptr);
