@@ -21,22 +21,6 @@
 
 using namespace DocumentsTest;
 
-namespace
-{
-// Counts the close requests a window receives.
-class CCloseCounter : public QObject
-{
-public:
-    int closes = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Close)
-            ++closes;
-        return false;
-    }
-};
-} // namespace
-
 class PostProcessingExportTest : public QObject
 {
     Q_OBJECT

@@ -32,17 +32,6 @@ using namespace DocumentsTest;
 
 namespace
 {
-class COpenRecorder
-{
-public:
-    COpenRecorder()
-    {
-        HDRUrlOpener::SetRecorder([this](const QUrl& url) { opened << url; });
-    }
-    ~COpenRecorder() { HDRUrlOpener::SetRecorder({}); }
-    QList<QUrl> opened;
-};
-
 // Answers every message box titled `title` with the button `answer` while it lives; counts them.
 class CBoxAnswer
 {
@@ -401,6 +390,31 @@ private slots:
         browser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&browser));
         QVERIFY(browser.grab().save(target + QStringLiteral("/gallery_page.png")));
+    }
+
+    // Runs last among the runs: it closes the series.
+    void withoutASeriesNothingIsAskedOrWritten()
+    {
+        w().newProject();
+        QVERIFY(!g_pExposureSeries || !g_pExposureSeries->m_pMaster);
+        int asked = 0;
+        SFileDialogHooks hooks;
+        hooks.existingDirectory = [&](QWidget*, const QString&, const QString&) {
+            ++asked;
+            return Path(QStringLiteral("none"));
+        };
+        COpenRecorder opener;
+        QString text;
+        {
+            DialogHooks answer(hooks);
+            auto poll = AnswerOk(&text);
+            dock().galleryButtonClicked();
+            StopPoll(poll);
+        }
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(asked, 0);
+        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(!QFileInfo::exists(Path(QStringLiteral("none"))));
     }
 
     // ---- the page alone
