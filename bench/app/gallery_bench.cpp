@@ -4,7 +4,6 @@
 // (argument 1) and at full size (argument 0).
 //
 //   app_bench --benchmark_filter=Gallery
-#include "../../tests/app/bracketfiles.h"
 #include "bench_window.h"
 #include "exposureseries.h"
 #include "hdrfiledialogs.h"
@@ -26,17 +25,8 @@ namespace
 {
 HDRPresetsDockWidget* galleryDock()
 {
-    static QTemporaryDir dir;
-    static const bool loaded = [] {
-        const QStringList files = DoubledVeniceFiles(dir.path());
-        if (files.size() != 3)
-            return false;
-        benchWindow().resize(1200, 900);
-        benchWindow().show();
-        benchWindow().loadExposureLatitude(files, true);
-        return g_pExposureSeries && g_pExposureSeries->m_pMaster &&
-               !benchWindow().m_pPresetsDockWidget->m_vecPresetGroupBoxes.isEmpty();
-    }();
+    const bool loaded = benchVeniceLoaded() && g_pExposureSeries->m_pMaster &&
+                        !benchWindow().m_pPresetsDockWidget->m_vecPresetGroupBoxes.isEmpty();
     return loaded ? benchWindow().m_pPresetsDockWidget : nullptr;
 }
 
