@@ -2,9 +2,12 @@
 // holds two, so neither do the benchmarks.
 #pragma once
 
+#include "../../tests/app/bracketfiles.h"
+#include "exposureseries.h"
 #include "hdrmainwindow.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 inline HDRMainWindow*& benchWindowSlot()
 {
@@ -25,4 +28,21 @@ inline HDRMainWindow& benchWindow()
         });
     }
     return *w;
+}
+
+// The venice bracket (doubled) loaded once into the shown bench window; false
+// when it could not be written or loaded.
+inline bool benchVeniceLoaded()
+{
+    static QTemporaryDir dir;
+    static const bool loaded = [] {
+        const QStringList files = DoubledVeniceFiles(dir.path());
+        if (files.size() != 3)
+            return false;
+        benchWindow().resize(1200, 900);
+        benchWindow().show();
+        benchWindow().loadExposureLatitude(files, true);
+        return g_pExposureSeries != nullptr;
+    }();
+    return loaded;
 }

@@ -3,7 +3,6 @@
 // one preview tick, a full refresh and 200 tile thumbnails.
 //
 //   app_bench --benchmark_filter=Presets
-#include "../../tests/app/bracketfiles.h"
 #include "bench_window.h"
 #include "exposureseries.h"
 #include "hdrpresetgroupbox.h"
@@ -93,18 +92,9 @@ BENCHMARK(BM_PresetsFilter300)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The venice bracket in the main window, in the post-processing stage.
 HDRPresetsDockWidget* loadedDock()
 {
-    static QTemporaryDir dir;
-    static const bool loaded = [] {
-        const QStringList files = DoubledVeniceFiles(dir.path());
-        if (files.size() != 3)
-            return false;
-        benchWindow().resize(1200, 900);
-        benchWindow().show();
-        benchWindow().loadExposureLatitude(files, true);
-        return g_pExposureSeries && g_pExposureSeries->m_pBufferPrev &&
-               benchWindow().m_pPresetsDockWidget->isVisible() &&
-               !benchWindow().m_pPresetsDockWidget->m_vecPresetGroupBoxes.isEmpty();
-    }();
+    const bool loaded = benchVeniceLoaded() && g_pExposureSeries->m_pBufferPrev &&
+                        benchWindow().m_pPresetsDockWidget->isVisible() &&
+                        !benchWindow().m_pPresetsDockWidget->m_vecPresetGroupBoxes.isEmpty();
     return loaded ? benchWindow().m_pPresetsDockWidget : nullptr;
 }
 

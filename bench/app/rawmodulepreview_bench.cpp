@@ -89,7 +89,7 @@ void BM_RawModuleFullSizePreview24MP(benchmark::State& state)
     auto dialog = std::make_unique<CRawModule>(nullptr);
     dialog->resize(1600, 1000);
     dialog->show();
-    dialog->SetPreviewMode(false);
+    dialog->GetOptions()->OnPreviewModeEnable(false);
     SRawModuleData data;
     data.CopySettings(dialog->GetControls()->GetDefaultData());
     data.block.Set(SRawModuleData::eEXPOSE_EV, 0.7f);

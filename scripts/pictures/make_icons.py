@@ -742,6 +742,49 @@ def caption_background():
                  'text-anchor="middle" fill="#ffffff">Abc</text>')
 
 
+def gradient_preset(k):
+    """Gradient chooser button k (0..55): seven rows of hue families, eight
+    directions of a two-colour ramp each."""
+    import colorsys
+    row, col = divmod(k, 8)
+    h = row / 7.0
+    dark = colorsys.hsv_to_rgb(h, 0.85, 0.25)
+    light = colorsys.hsv_to_rgb((h + 0.08) % 1.0, 0.35 + 0.05 * (col % 4), 0.95)
+    hexa = lambda c: '#%02x%02x%02x' % tuple(int(round(v * 255)) for v in c)
+    # Ramp direction turns by 45 degrees from column to column.
+    import math
+    a = math.radians(45 * col)
+    x1, y1 = 0.5 - 0.5 * math.cos(a), 0.5 - 0.5 * math.sin(a)
+    x2, y2 = 0.5 + 0.5 * math.cos(a), 0.5 + 0.5 * math.sin(a)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">\n'
+            '<defs><linearGradient id="g" x1="%.3f" y1="%.3f" x2="%.3f" y2="%.3f">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient></defs>\n'
+            '<rect x="2" y="2" width="60" height="60" rx="4" fill="url(#g)" stroke="%s" stroke-width="1"/>\n'
+            '</svg>\n' % (x1, y1, x2, y2, hexa(dark), hexa(light), DIM))
+
+
+TMSTYLES = (  # sky top, sky bottom, hills, foreground, sun
+    ('#5b8fd0', '#cfe3f5', '#6f8f5a', '#3f5a35', '#fff4c0'),  # natural
+    ('#1c3f9a', '#f0a040', '#2f6f3a', '#1a3020', '#ffd040'),  # vivid
+    ('#303030', '#b0b0b0', '#6a6a6a', '#2a2a2a', '#f0f0f0'),  # monochrome
+    ('#3a2a5a', '#e08060', '#5a4030', '#2a1a10', '#ffb070'),  # dramatic
+    ('#a0b8c8', '#f4efe4', '#b8c0a0', '#8a9878', '#fffaf0'),  # soft
+)
+
+
+def tmstyle(i):
+    """A landscape in the look of HDR style i, for the style chooser."""
+    top, bottom, hills, ground, sun = TMSTYLES[i]
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="370" height="250" viewBox="0 0 370 250">\n'
+            '<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s"/></linearGradient></defs>\n'
+            '<rect width="370" height="250" fill="url(#sky)"/>\n'
+            '<circle cx="280" cy="80" r="26" fill="%s"/>\n'
+            '<path d="M0 170 Q70 110 140 150 T260 140 T370 130 V250 H0z" fill="%s"/>\n'
+            '<path d="M0 210 Q120 180 200 205 T370 195 V250 H0z" fill="%s"/>\n'
+            '</svg>\n' % (top, bottom, sun, hills, ground))
+
+
 def theme():
     t = {
         # Project and documents
@@ -1040,6 +1083,10 @@ def theme():
     t.update(compare_icons())
     for name, kind in REGION_ICONS.items():
         t[name] = region_icon(kind)
+    for k in range(56):
+        t['Gradient%02d' % (k + 1)] = gradient_preset(k)
+    for i in range(5):
+        t['TMStyle%02d' % (i + 1)] = tmstyle(i)
     return t
 
 

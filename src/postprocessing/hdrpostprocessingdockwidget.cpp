@@ -215,40 +215,6 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
     m_pExpertModeButton->hide();
 }
 
-void HDRPostProcessingDockWidget::InitializeExportArea()
-{
-    const struct {
-        QPushButton** member;
-        const char* text;
-        const char* icon;
-        const char* tip;
-        int height;
-        void (HDRPostProcessingDockWidget::*slot)();
-    } exportButtons[] = {
-        {&m_pExportLRButton, QT_TR_NOOP("Export -> Lightroom"), "PluginSendTo",
-         QT_TR_NOOP("tooltip Abschließen and Export to LR"), 46, &HDRPostProcessingDockWidget::exportLRButtonClicked},
-        {&m_pExportPSButton, QT_TR_NOOP("Export -> Photoshop"), "PluginSendTo",
-         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), 46,
-         &HDRPostProcessingDockWidget::exportPSButtonClicked},
-        {&m_pExportPSEButton, QT_TR_NOOP("Export -> Photoshop Elements"), "PluginSendTo",
-         QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"), 46,
-         &HDRPostProcessingDockWidget::exportPSEButtonClicked},
-        {&m_pExportCancelButton, QT_TR_NOOP("Abbrechen"), "PluginCancel", QT_TR_NOOP("tooltip Export Abbrechen"), 36,
-         &HDRPostProcessingDockWidget::exportCancelButtonClicked},
-    };
-    for (auto const& b : exportButtons) {
-        auto* button =
-            new QPushButton(QIcon::fromTheme(QString::fromLatin1(b.icon)), QStringLiteral("  ") + tr(b.text), this);
-        button->setToolTip(ToolTip(tr(b.tip)));
-        button->setFlat(true);
-        button->setFixedHeight(b.height);
-        button->hide();
-        m_pExtraLayout->addWidget(button);
-        connect(button, &QPushButton::clicked, this, b.slot);
-        *b.member = button;
-    }
-}
-
 void HDRPostProcessingDockWidget::InitializeRadarLabel()
 {
     m_pRadarCollapsible = new HDRCollapsible(m_pContent);
@@ -332,11 +298,6 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
 {
     m_pStencilGroupBox = AddPanel(QT_TR_NOOP("manuelle Korrekturen"));
     m_pStencilSwitch = AddSwitch(m_pStencilGroupBox, QT_TR_NOOP("manuelle Korrekturen aktiv"));
-}
-
-void HDRPostProcessingDockWidget::InitializeWebAnimArea()
-{
-    m_pWebAnimGroupBox = AddPanel(QT_TR_NOOP("Web-Animation"));
 }
 
 void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
@@ -620,36 +581,5 @@ void HDRPostProcessingDockWidget::showEvent(QShowEvent* event)
 }
 
 void HDRPostProcessingDockWidget::paintEvent(QPaintEvent* event) { QDockWidget::paintEvent(event); }
-
-// ---------------------------------------------------------------- export area
-
-void HDRPostProcessingDockWidget::SetExportAreaByImportApplication(QString application, QString pluginType)
-{
-    m_pExportLRButton->setVisible(application == QLatin1String("Lightroom"));
-    m_pExportPSButton->setVisible(application == QLatin1String("Photoshop"));
-    m_pExportPSEButton->setVisible(application == QLatin1String("Photoshop Elements"));
-    m_pExportCancelButton->setVisible(pluginType == QLatin1String("FILTER"));
-}
-
-namespace
-{
-// The send-back belongs to the main window.
-void sendToImportApplication()
-{
-    if (g_pHDRMainWindow)
-        g_pHDRMainWindow->SendToImportApplication();
-}
-} // namespace
-
-void HDRPostProcessingDockWidget::exportLRButtonClicked() { sendToImportApplication(); }
-void HDRPostProcessingDockWidget::exportPSButtonClicked() { sendToImportApplication(); }
-void HDRPostProcessingDockWidget::exportPSEButtonClicked() { sendToImportApplication(); }
-
-void HDRPostProcessingDockWidget::exportCancelButtonClicked()
-{
-    VX_UI_SetAskForSaveProjectMode(0);
-    if (g_pHDRMainWindow)
-        g_pHDRMainWindow->exit();
-}
 
 void HDRPostProcessingDockWidget::UpdateRadarLabel(float, float) {}

@@ -209,6 +209,26 @@ public:
     QPushButton* m_pExportPSEButton = nullptr;
     QPushButton* m_pExportCancelButton = nullptr;
 
+    // ---- Web animation (hdrpostprocessingdockwidget_export.cpp): built, shown in neither mode.
+    GUI::CLineEdit* m_pWebAnimTitleLineEdit = nullptr;
+    GUI::CLineEdit* m_pWebAnimAuthorLineEdit = nullptr;
+    HDRSlider* m_pWebAnimJpgQualitySlider = nullptr;
+    QPushButton* m_pWebAnimSaveButton = nullptr;
+    // The JPEG quality the slider stands for (10..100).
+    int WebAnimQuality() const;
+    void SetWebAnimDetailsByButtonsState() {}
+public slots:
+    void webAnimSaveButtonClicked();
+    // The same with the movie export; no control calls it.
+    void webAnimVideoSaveButtonClicked();
+    void webAnimResetButtonClicked() {}
+    void webAnimDetailsButtonClicked() {}
+    void webAnimAnaglyphButtonClicked() {}
+    void webAnim3DButtonClicked() {}
+    void webAnimLightButtonClicked() {}
+    void webAnimFocusButtonClicked() {}
+
+public:
     // ---- Browser lists and operator stack
     // Catalogue entry of a hash (entry 0 for an unknown one); null while the catalogue is empty.
     QListWidgetItem* FindOperatorListItem(uint32_t hash) const;

@@ -242,6 +242,7 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pGalleryButton->setFixedSize(first - 17, 26);
     m_pGalleryButton->setToolTip(tipText(tr("tooltip Galerie erstellen")));
     r->addWidget(m_pGalleryButton);
+    connect(m_pGalleryButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::galleryButtonClicked);
     m_pPresetBrowserButton = new QPushButton(widget);
     m_pPresetBrowserButton->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser")));
     m_pPresetBrowserButton->setFixedSize(30, 26);

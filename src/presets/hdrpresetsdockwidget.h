@@ -122,6 +122,24 @@ public:
     bool m_bAutoSelectPreset = true;
     const int m_iFavouritesButtonIndex = 6;
 
+    // ---- HTML gallery (hdrpresetsdockwidget_gallery.cpp)
+    // What the gallery page shows; texts as they are, the page escapes them.
+    struct SGalleryPage {
+        QString title;       // program name and edition
+        QString category;    // the gallery's name, as a file name
+        QString cameraModel; // of the master exposure
+        int iso = 0;
+        QStringList images; // file names in writing order, the merged picture first
+        QString homepage;   // address of the maker's web site
+        QString version;
+        QString date;
+    };
+    // The page in UTF-8: every text HTML-escaped, every link percent-encoded.
+    static QByteArray GalleryPageText(SGalleryPage const& page);
+    // A name that stays one file name inside its folder: separators, "..",
+    // control characters replaced, the length limited.
+    static QString GallerySafeName(QString const& name);
+
 public slots:
     void labelClicked(HDRPresetGroupBox* tile);
     void resetLabelHighlights();
@@ -133,6 +151,8 @@ public slots:
     void updateSearchFilterList();
     void filterTagComboBoxIndexChanged(int index);
     void combineButtonClicked();
+    // Renders the picture with every shown preset into a folder and opens a page of them.
+    void galleryButtonClicked();
 
     // ---- Preset files: new names, copy, delete, move, import, export
 public:

@@ -4,15 +4,18 @@
 
 #include "hdrfiledialogs.h"
 #include "hdrprogresswindow.h"
+#include "hdrurlopener.h"
 
 #include <FreeImage.h>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 
 namespace DocumentsTest
 {
@@ -109,5 +112,29 @@ class DialogHooks
 public:
     explicit DialogHooks(SFileDialogHooks hooks) { HDRFileDialogs::SetHooks(std::move(hooks)); }
     ~DialogHooks() { HDRFileDialogs::SetHooks(SFileDialogHooks()); }
+};
+// The pages and files the desktop was asked to open while it lives, instead of opening them.
+class COpenRecorder
+{
+public:
+    COpenRecorder()
+    {
+        HDRUrlOpener::SetRecorder([this](const QUrl& url) { opened << url; });
+    }
+    ~COpenRecorder() { HDRUrlOpener::SetRecorder({}); }
+    QList<QUrl> opened;
+};
+
+// Counts the close requests a window receives.
+class CCloseCounter : public QObject
+{
+public:
+    int closes = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++closes;
+        return false;
+    }
 };
 } // namespace DocumentsTest

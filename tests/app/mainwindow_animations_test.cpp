@@ -57,18 +57,6 @@ void walkAtoms(const QByteArray& d, qsizetype from, qsizetype to, const QString&
     }
 }
 
-// The opened pages and files.
-class COpenRecorder
-{
-public:
-    COpenRecorder()
-    {
-        HDRUrlOpener::SetRecorder([this](const QUrl& url) { opened << url; });
-    }
-    ~COpenRecorder() { HDRUrlOpener::SetRecorder({}); }
-    QList<QUrl> opened;
-};
-
 // An RGB48 picture read back, top row first.
 struct SRead {
     int width = 0;

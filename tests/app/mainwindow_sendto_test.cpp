@@ -43,19 +43,6 @@ public:
     QList<QPair<QString, QStringList>> starts;
 };
 
-// Counts the close requests a window receives.
-class CCloseCounter : public QObject
-{
-public:
-    int closes = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Close)
-            ++closes;
-        return false;
-    }
-};
-
 void writeDiscovery(const QString& folder, const QString& file, const QString& name, const QString& program,
                     const QString& family, const QString& version)
 {

@@ -14,6 +14,8 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -247,12 +249,13 @@ private slots:
                 placing << v.at(0).toInt();
         QCOMPARE(placing, QList<int>({10, 20, 30, 40, 50, 60, 70, 80}));
         // Waves of three: z2 z1 z0 | y2 y1 y05 | y0 broken. Within a wave the order of
-        // placing is the order of decoding; y05, of another size, starts a sequence of its
-        // own, and y0 still joins y2 and y1.
-        QCOMPARE(Counts(), QList<int>({3, 3, 1}));
+        // placing is the order of decoding, so y05, of another size, may open its sequence
+        // before or after y2's; either way it stays alone and y0 still joins y2 and y1.
+        QCOMPARE(Counts().size(), 3);
         QCOMPARE(FileNames(0), QStringList({"z0.png", "z1.png", "z2.png"}));
-        QCOMPARE(FileNames(1), QStringList({"y0.png", "y1.png", "y2.png"}));
-        QCOMPARE(FileNames(2), QStringList({"y05.png"}));
+        QList<QStringList> later{FileNames(1), FileNames(2)};
+        std::sort(later.begin(), later.end());
+        QCOMPARE(later, (QList<QStringList>{{"y0.png", "y1.png", "y2.png"}, {"y05.png"}}));
         QCOMPARE(w().m_vecLoadThreads.size(), size_t(8));
         QCOMPARE(w().m_uiFinishedLoadThreads, 8u);
         QCOMPARE(w().m_pProgressBar->value(), w().m_pProgressBar->maximum());
