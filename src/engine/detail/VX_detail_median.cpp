@@ -197,6 +197,36 @@ private:
     float* m_share = nullptr;
 };
 
+// The curve index of every pixel of a row: curveIndex without branches (a
+// value above 0 is at most 1e9 here, which a 32-bit conversion holds).
+VX_ROW_LOOP void curveIndices(const uint16_t* __restrict src, float lr, float lg, float lb, int32_t* __restrict index,
+                              size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        const float l = lr * float(src[3 * x]) + lg * float(src[3 * x + 1]) + lb * float(src[3 * x + 2]);
+        index[x] = int32_t(std::min(l > 0.0f ? l : 0.0f, 1.0e9f)) & 0xFFFF;
+    }
+}
+
+// The curve's share of every pixel of a row, held to at most 1, once for
+// each of its values: the indices as vector code in stretches that stay in
+// the first-level cache, the look-ups one by one.
+void shareRow(const uint16_t* src, float lr, float lg, float lb, float* share, size_t n)
+{
+    constexpr size_t kStretch = 512;
+    int32_t index[kStretch];
+    for (size_t x0 = 0; x0 < n; x0 += kStretch) {
+        const size_t m = std::min(kStretch, n - x0);
+        curveIndices(src + 3 * x0, lr, lg, lb, index, m);
+        float* out = share + 3 * x0;
+        for (size_t x = 0; x < m; ++x) {
+            const float c = VX_temp2_table[index[x]];
+            const float s = c >= 1.0f ? 1.0f : c;
+            out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = s;
+        }
+    }
+}
+
 // The reduced task's mix of one row: value j of the source, its median and
 // the curve's share of its pixel, held to at most 1 (c x 0 + s x 1 is s
 // exactly, so the share needs no test in the loop).
@@ -240,13 +270,8 @@ template <bool Full, bool Panorama> void medianRowsNetwork(const TaskFuncParams&
                 });
             }
         } else {
-            const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
             float* share = rows.share();
-            for (size_t x = 0; x < w; ++x) {
-                const uint16_t* C = src + 3 * x;
-                const float m = VX_temp2_table[curveIndex(lr * float(C[0]) + lg * float(C[1]) + lb * float(C[2]))];
-                share[3 * x] = share[3 * x + 1] = share[3 * x + 2] = m >= 1.0f ? 1.0f : m;
-            }
+            shareRow(src, p->lumr, p->lumg, p->lumb, share, w);
             mixRow(src, med, share, dst, d, 3 * w);
         }
     }
