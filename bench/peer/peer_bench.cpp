@@ -5,6 +5,10 @@
 // ours / peer and ours / a plain copy of the picture.
 //
 //   peer_bench [filter] [runs]   filter: part of an operator name; runs: 5 by default
+//   peer_bench --sums [filter]   no timing: a hash of each of our outputs on the
+//                                whole picture (plain, layer mode, opacity,
+//                                panorama, colour map), to compare before and
+//                                after a speed change on the big picture
 #include "bench_common.h"
 
 #include <opencv2/core.hpp>
@@ -43,6 +47,15 @@ double millis(const std::function<void()>& run)
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
+uint64_t fnv(const std::vector<uint16_t>& pic)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(pic.data());
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < pic.size() * 2; ++i)
+        h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -62,6 +75,7 @@ struct Pair {
     const char* ours;
     const char* peer;
     int w, h;
+    int comboRow; // layer mode and opacity
     std::function<void(VX_Params&)> set;
     // Prepares the peer's input from the 16-bit picture once; returns the job.
     std::function<std::function<void()>(cv::Mat& src16)> peerJob;
@@ -87,7 +101,7 @@ std::function<void()> unsharpMask(cv::Mat& src, cv::Size kernel, double sigma)
 std::vector<Pair> pairs()
 {
     std::vector<Pair> v;
-    v.push_back({"DeNoiseMedian", "cv::medianBlur 16UC3, 3", kW, kH,
+    v.push_back({"DeNoiseMedian", "cv::medianBlur 16UC3, 3", kW, kH, 2,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.5f;
                      benchFlatSpline(p, 1);
@@ -97,7 +111,7 @@ std::vector<Pair> pairs()
                      auto dst = std::make_shared<cv::Mat>();
                      return [&src, dst] { cv::medianBlur(src, *dst, 3); };
                  }});
-    v.push_back({"GradationLagrange", "16-bit table per channel", kW, kH,
+    v.push_back({"GradationLagrange", "16-bit table per channel", kW, kH, 1,
                  [](VX_Params& p) {
                      curve(p, 0);
                      p.p[1][1] = 100.0f;
@@ -119,14 +133,14 @@ std::vector<Pair> pairs()
                          });
                      };
                  }});
-    v.push_back({"Sharpen", "GaussianBlur 3 x 3 + addWeighted", kW, kH,
+    v.push_back({"Sharpen", "GaussianBlur 3 x 3 + addWeighted", kW, kH, 2,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.5f;
                      benchFlatSpline(p, 1);
                      p.p[2][1] = 100.0f;
                  },
                  [](cv::Mat& src) { return unsharpMask(src, cv::Size(3, 3), 0.0); }});
-    v.push_back({"DeNoiseVariance", "bilateralFilter d 11, float", kW, kH,
+    v.push_back({"DeNoiseVariance", "bilateralFilter d 11, float", kW, kH, 3,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.1f;
                      p.p[1][0] = 0.5f;
@@ -140,7 +154,7 @@ std::vector<Pair> pairs()
                      auto dst = std::make_shared<cv::Mat>();
                      return [f, dst] { cv::bilateralFilter(*f, *dst, 11, 0.1, 5.0); };
                  }});
-    v.push_back({"HSL", "cvtColor HLS round trip + adjust, float", kW, kH,
+    v.push_back({"HSL", "cvtColor HLS round trip + adjust, float", kW, kH, 4,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.6f, p.p[1][0] = 0.7f, p.p[2][0] = 0.45f;
                      benchFlatSpline(p, 3);
@@ -167,7 +181,7 @@ std::vector<Pair> pairs()
                          f->convertTo(*dst, CV_16UC3, 65535.0);
                      };
                  }});
-    v.push_back({"DeNoiseHD", "fastNlMeansDenoisingColored 8-bit, 5, 21", kNlmW, kNlmH,
+    v.push_back({"DeNoiseHD", "fastNlMeansDenoisingColored 8-bit, 5, 21", kNlmW, kNlmH, 3,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.5f;
                      p.p[1][0] = 1.0f;
@@ -182,7 +196,7 @@ std::vector<Pair> pairs()
                  }});
     // Four box passes of radius 10 (0.0176^1.3 x 4000 x 0.48) spread like a
     // Gaussian of sigma sqrt(4 x ((2 x 10 + 1)^2 - 1) / 12) = 12.1.
-    v.push_back({"GaussSmooth", "GaussianBlur 16UC3, sigma 12.1", kW, kH,
+    v.push_back({"GaussSmooth", "GaussianBlur 16UC3, sigma 12.1", kW, kH, 1,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.0176f;
                      p.p[1][1] = 100.0f;
@@ -192,7 +206,7 @@ std::vector<Pair> pairs()
                      return [&src, dst] { cv::GaussianBlur(src, *dst, cv::Size(0, 0), 12.1); };
                  }});
     // Radius 50: an unsharp mask whose Gaussian reaches 50 pixels at 3 sigma.
-    v.push_back({"LocalContrast", "unsharp mask 16UC3, sigma 16.7", kW, kH,
+    v.push_back({"LocalContrast", "unsharp mask 16UC3, sigma 16.7", kW, kH, 3,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.1f;
                      p.p[1][0] = 0.5f;
@@ -203,7 +217,7 @@ std::vector<Pair> pairs()
                  [](cv::Mat& src) { return unsharpMask(src, cv::Size(0, 0), 16.7); }});
     // OpenCV has no Fattal mapper; Mantiuk's is its gradient-domain one. It
     // takes minutes on the whole picture: both sides get the smaller crop.
-    v.push_back({"TMfattal", "TonemapMantiuk, float", kNlmW, kNlmH,
+    v.push_back({"TMfattal", "TonemapMantiuk, float", kNlmW, kNlmH, 6,
                  [](VX_Params& p) {
                      p.p[0][0] = 0.02f;
                      p.p[1][0] = 0.501f;
@@ -224,8 +238,40 @@ std::vector<Pair> pairs()
 
 } // namespace
 
+// Our outputs' hashes in each variant.
+int sums(const std::string& filter)
+{
+    useAllThreads();
+    const std::vector<uint16_t>& scene = benchScene24MP();
+    const char* const variants[] = {"plain", "layer", "opacity", "panorama", "colour map"};
+    for (const Pair& pair : pairs()) {
+        if (!filter.empty() && std::string(pair.ours).find(filter) == std::string::npos)
+            continue;
+        const std::vector<uint16_t> src = pair.w == kW && pair.h == kH ? scene : crop(scene, pair.w, pair.h);
+        const std::string name = std::string("VX_calcPixel") + pair.ours;
+        for (int v = 0; v < 5; ++v) {
+            VX_UI_SetPanoramaMode(v == 3 ? 1 : 0);
+            VX_UI_SetAdaptiveLumPerPixelMode(v == 4 ? 1 : 0);
+            auto p = benchHostBlock();
+            pair.set(*p);
+            p->p[pair.comboRow][0] = v == 1 ? 2.0f : 0.0f;
+            p->p[pair.comboRow][1] = v == 2 ? 60.0f : 100.0f;
+            std::vector<uint16_t> in = src, dst(src.size());
+            VX_UI_executeKernel(name.c_str(), unsigned(pair.w), unsigned(pair.h), in.data(), dst.data(), 6, 0.0f, 1.0f,
+                                6, p.get(), -1);
+            std::printf("%-18s %-10s %016llx\n", pair.ours, variants[v], static_cast<unsigned long long>(fnv(dst)));
+            std::fflush(stdout);
+        }
+    }
+    VX_UI_SetPanoramaMode(0);
+    VX_UI_SetAdaptiveLumPerPixelMode(0);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--sums")
+        return sums(argc > 2 ? argv[2] : "");
     const std::string filter = argc > 1 ? argv[1] : "";
     const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 5);
     useAllThreads();

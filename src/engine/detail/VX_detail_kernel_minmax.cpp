@@ -120,17 +120,20 @@ inline uint16_t sharpenedValue(uint16_t n, float u, float t)
     // VX_LocalTo16 without branches: NaN and values below 0 give 0.
     return uint16_t(int32_t(std::max(0.0f, std::min(r, 65535.0f))));
 }
+// The three values of each of n pixels with the pixel's u and t.
 VX_ROW_LOOP void apply(const uint16_t* __restrict in, const float* __restrict U, const float* __restrict T,
                        uint16_t* __restrict out, size_t n)
 {
-    for (size_t j = 0; j < n; ++j)
-        out[j] = sharpenedValue(in[j], U[j], T[j]);
+    for (size_t x = 0; x < n; ++x)
+        for (size_t k = 0; k < 3; ++k)
+            out[3 * x + k] = sharpenedValue(in[3 * x + k], U[x], T[x]);
 }
 VX_ROW_LOOP void applyInPlace(uint16_t* __restrict values, const float* __restrict U, const float* __restrict T,
                               size_t n)
 {
-    for (size_t j = 0; j < n; ++j)
-        values[j] = sharpenedValue(values[j], U[j], T[j]);
+    for (size_t x = 0; x < n; ++x)
+        for (size_t k = 0; k < 3; ++k)
+            values[3 * x + k] = sharpenedValue(values[3 * x + k], U[x], T[x]);
 }
 
 // The largest (J) and smallest (K) luminance of every 3 x 3 block of a row
@@ -144,7 +147,7 @@ public:
     explicit SharpenRow(int width) : m_width(size_t(width))
     {
         m_range = static_cast<uint16_t*>(std::malloc((2 * (m_width + 2) + 2 * m_width) * sizeof(uint16_t)));
-        m_factors = static_cast<float*>(std::malloc(8 * m_width * sizeof(float)));
+        m_factors = static_cast<float*>(std::malloc(3 * m_width * sizeof(float)));
     }
     ~SharpenRow()
     {
@@ -180,22 +183,16 @@ public:
         const size_t w = m_width;
         float* u = m_factors;
         float* t = u + w;
-        float* U = t + w;
-        float* T = U + 3 * w;
+        float* curve = t + w;
         const uint16_t* lum = v.lumpic + size_t(y) * w;
-        float* curve = U; // filled below
         for (size_t x = 0; x < w; ++x)
             curve[x] = VX_temp2_table[lum[x]];
         factors(lum, J(), K(), curve, v.strength, u, t, w);
-        for (size_t x = 0; x < w; ++x) {
-            U[3 * x] = U[3 * x + 1] = U[3 * x + 2] = u[x];
-            T[3 * x] = T[3 * x + 1] = T[3 * x + 2] = t[x];
-        }
         const size_t first = 3 * size_t(y) * w;
         if (v.source == v.dest)
-            applyInPlace(v.dest + first, U, T, 3 * w);
+            applyInPlace(v.dest + first, u, t, w);
         else
-            apply(v.source + first, U, T, v.dest + first, 3 * w);
+            apply(v.source + first, u, t, v.dest + first, w);
     }
 
 private:

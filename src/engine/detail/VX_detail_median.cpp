@@ -154,7 +154,7 @@ public:
     explicit MedianRow(int width) : m_width(size_t(width))
     {
         m_buffer = static_cast<int16_t*>(std::malloc((3 * (3 * m_width + 6) + 3 * m_width) * sizeof(int16_t)));
-        m_share = static_cast<float*>(std::malloc(3 * m_width * sizeof(float)));
+        m_share = static_cast<float*>(std::malloc(m_width * sizeof(float)));
     }
     ~MedianRow()
     {
@@ -164,7 +164,7 @@ public:
     MedianRow(const MedianRow&) = delete;
     MedianRow& operator=(const MedianRow&) = delete;
     bool ok() const { return m_buffer && m_share; }
-    // Room for one float per value of a row.
+    // Room for one float per pixel of a row.
     float* share() const { return m_share; }
 
     // The medians of row y, biased, 3 per pixel.
@@ -197,19 +197,50 @@ private:
     float* m_share = nullptr;
 };
 
-// The reduced task's mix of one row: value j of the source, its median and
-// the curve's share of its pixel, held to at most 1 (c x 0 + s x 1 is s
+// The curve index of every pixel of a row: curveIndex without branches (a
+// value above 0 is at most 1e9 here, which a 32-bit conversion holds).
+VX_ROW_LOOP void curveIndices(const uint16_t* __restrict src, float lr, float lg, float lb, int32_t* __restrict index,
+                              size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        const float l = lr * float(src[3 * x]) + lg * float(src[3 * x + 1]) + lb * float(src[3 * x + 2]);
+        index[x] = int32_t(std::min(l > 0.0f ? l : 0.0f, 1.0e9f)) & 0xFFFF;
+    }
+}
+
+// The curve's share of every pixel of a row, held to at most 1: the indices as vector code in stretches that stay in
+// the first-level cache, the look-ups one by one.
+void shareRow(const uint16_t* src, float lr, float lg, float lb, float* share, size_t n)
+{
+    constexpr size_t kStretch = 512;
+    int32_t index[kStretch];
+    for (size_t x0 = 0; x0 < n; x0 += kStretch) {
+        const size_t m = std::min(kStretch, n - x0);
+        curveIndices(src + 3 * x0, lr, lg, lb, index, m);
+        float* out = share + x0;
+        for (size_t x = 0; x < m; ++x) {
+            const float c = VX_temp2_table[index[x]];
+            out[x] = c >= 1.0f ? 1.0f : c;
+        }
+    }
+}
+
+// The reduced task's mix of one row of n pixels: each value of the source,
+// its median and the curve's share of its pixel, held to at most 1 (c x 0 + s x 1 is s
 // exactly, so the share needs no test in the loop).
 VX_ROW_LOOP void mixRow(const uint16_t* __restrict src, const int16_t* __restrict med, const float* __restrict share,
                         uint16_t* __restrict dst, float d, size_t n)
 {
-    for (size_t j = 0; j < n; ++j) {
-        const float c = float(src[j]);
-        const float s = float(unbias(med[j])) * d + c * (1.0f - d);
-        const float m = share[j];
-        const float r = c * (1.0f - m) + s * m;
-        // VX_LocalTo16 without branches: NaN and values below 0 give 0.
-        dst[j] = uint16_t(int32_t(std::max(0.0f, std::min(r, 65535.0f))));
+    for (size_t x = 0; x < n; ++x) {
+        const float m = share[x];
+        for (size_t k = 0; k < 3; ++k) {
+            const size_t j = 3 * x + k;
+            const float c = float(src[j]);
+            const float s = float(unbias(med[j])) * d + c * (1.0f - d);
+            const float r = c * (1.0f - m) + s * m;
+            // VX_LocalTo16 without branches: NaN and values below 0 give 0.
+            dst[j] = uint16_t(int32_t(std::max(0.0f, std::min(r, 65535.0f))));
+        }
     }
 }
 
@@ -240,14 +271,9 @@ template <bool Full, bool Panorama> void medianRowsNetwork(const TaskFuncParams&
                 });
             }
         } else {
-            const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
             float* share = rows.share();
-            for (size_t x = 0; x < w; ++x) {
-                const uint16_t* C = src + 3 * x;
-                const float m = VX_temp2_table[curveIndex(lr * float(C[0]) + lg * float(C[1]) + lb * float(C[2]))];
-                share[3 * x] = share[3 * x + 1] = share[3 * x + 2] = m >= 1.0f ? 1.0f : m;
-            }
-            mixRow(src, med, share, dst, d, 3 * w);
+            shareRow(src, p->lumr, p->lumg, p->lumb, share, w);
+            mixRow(src, med, share, dst, d, w);
         }
     }
 }

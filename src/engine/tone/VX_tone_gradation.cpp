@@ -104,11 +104,26 @@ VX_ROW_LOOP void scaleInPlace(uint16_t* __restrict values, const float* __restri
     for (size_t j = 0; j < n; ++j)
         values[j] = gained(values[j], gain[j]);
 }
+// The same with one gain for the three values of each of n pixels.
+VX_ROW_LOOP void scalePixels(const uint16_t* __restrict in, const float* __restrict gain, uint16_t* __restrict out,
+                             size_t n)
+{
+    for (size_t x = 0; x < n; ++x)
+        for (size_t k = 0; k < 3; ++k)
+            out[3 * x + k] = gained(in[3 * x + k], gain[x]);
+}
+VX_ROW_LOOP void scalePixelsInPlace(uint16_t* __restrict values, const float* __restrict gain, size_t n)
+{
+    for (size_t x = 0; x < n; ++x)
+        for (size_t k = 0; k < 3; ++k)
+            values[3 * x + k] = gained(values[3 * x + k], gain[x]);
+}
 
 // The reduced task in stretches of a row small enough for the first-level
 // cache, in three loops: the gain-table index of every pixel, the gain of
-// every value (one lookup per channel), then all values times their gains,
-// the first and the last as vector code.
+// every value (one lookup per channel; one per pixel where all channels
+// share the curve), then all values times their gains, the first and the
+// last as vector code.
 void gainStretch(const GradationRecord& r, size_t first, size_t n, const uint16_t* in, uint16_t* out)
 {
     constexpr size_t kStretch = 512;
@@ -125,6 +140,16 @@ void gainStretch(const GradationRecord& r, size_t first, size_t n, const uint16_
                 index[x] = int32_t(lumIndex16(r, src + 3 * x, first + 3 * (x0 + x)));
         else
             fixedWeights(r.lumr, r.lumg, r.lumb, src, index, m);
+        if (r.curves == 1) {
+            // One curve: one gain per pixel.
+            for (size_t x = 0; x < m; ++x)
+                gain[x] = g[index[x]];
+            if (src == dst)
+                scalePixelsInPlace(dst, gain, m);
+            else
+                scalePixels(src, gain, dst, m);
+            continue;
+        }
         for (size_t x = 0; x < m; ++x) {
             const size_t k = size_t(index[x]);
             gain[3 * x] = g[k];
