@@ -205,5 +205,3 @@ void HDRPostProcessingDockWidget::FilmTypFromProject(QSettings& settings)
     m_pFilmTypPreButton->setChecked(mode == 0);
     m_pFilmTypPostButton->setChecked(mode == 1);
 }
-
-void HDRPostProcessingDockWidget::filmTypeTypBrowserButtonClicked() {}

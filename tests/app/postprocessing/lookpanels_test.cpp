@@ -5,11 +5,13 @@
 #include "VX_settings.h"
 #include "dockfixture.h"
 #include "exposure.h"
+#include "hdralgorithmbrowser.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
+#include "modalhelpers.h"
 #include "postprocessing.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
@@ -399,6 +401,50 @@ private slots:
         QCOMPARE(VX_UI_GetFilmTypeAfterPPMode(), 0);
         QVERIFY(d->m_pFilmTypPreButton->isChecked());
         QVERIFY(!d->m_pFilmTypPostButton->isChecked());
+    }
+
+    void filmTypeBrowserShowsOneVariantPerFilmType()
+    {
+        auto keep = KeepPanelSettings();
+        SPanelWindow p;
+        HDRPostProcessingDockWidget* d = p.dock;
+        // Starting on B, the separator and an unnamed film type are left out.
+        d->m_pFilmTypComboBox->addItem(QString(), 3);
+        d->m_iFilmTypAmount = 4;
+        d->m_pFilmTypComboBox->setCurrentIndex(2);
+        const struct {
+            const char* what;
+            int choice; // -1: closed without one
+            int position;
+        } cases[] = {{"choice", 2, 3}, {"no choice", -1, 3}, {"first", 0, 0}};
+        for (auto const& c : cases) {
+            QStringList captions;
+            int reference = -99;
+            auto poll = OnModal([&](QWidget* w) {
+                auto* b = qobject_cast<HDRAlgorithmBrowser*>(w);
+                if (!b)
+                    return;
+                reference = b->m_iReferenceImage;
+                for (int i = 0; i < b->m_iImageAmount; ++i)
+                    captions << b->Caption(i);
+                b->m_iSelectedImage = c.choice;
+                b->close();
+            });
+            const int before = d->m_pFilmTypComboBox->currentIndex();
+            d->m_pFilmTypIntensitySlider->SetValueF(0.4f);
+            {
+                StdoutCapture out;
+                d->m_pFilmTypBrowserButton->click();
+            }
+            StopPoll(poll);
+            QCOMPARE(captions, (QStringList{"A", "B", "C"}));
+            QCOMPARE(reference, before == 0 ? 0 : before - 1);
+            QVERIFY2(d->m_pFilmTypComboBox->currentIndex() == c.position, c.what);
+            QCOMPARE(p.other.m_iFilmType, d->GetFilmTypIndex());
+            QCOMPARE(p.edited.m_iFilmType, d->GetFilmTypIndex());
+            QCOMPARE(d->m_pFilmTypIntensitySlider->GetValueF(), 1.0f);
+            QCOMPARE(VX_UI_GetShowPreviewGenerationMode(), 0);
+        }
     }
 
     void colourTonesButtonsAndColours()
