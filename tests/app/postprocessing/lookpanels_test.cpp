@@ -17,6 +17,7 @@
 #include "windowtesthelpers.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -571,6 +572,44 @@ private slots:
         QCOMPARE(q.other.m_fGreyScaleSaturation, q.dock->m_pGreyScaleIntensitySlider->GetValueF());
         QVERIFY(q.dock->m_pFarbfilterResetButton->isEnabled());
         QCOMPARE(q.dock->GetFilmTypIndex(), 0);
+    }
+
+    // With ZO_SCREENSHOT_DIR set (a folder): venice.exr with two looks of the
+    // bundled film-type file, the film-type panel shown for the picture.
+    void twoLooksScreenshot()
+    {
+        const QString target = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
+        if (target.isEmpty())
+            QSKIP("ZO_SCREENSHOT_DIR names no folder");
+        auto keep = KeepPanelSettings();
+        const int oldAsk = VX_UI_GetAskForSaveProjectMode();
+        VX_UI_SetAskForSaveProjectMode(0);
+        auto ask = qScopeGuard([oldAsk] { VX_UI_SetAskForSaveProjectMode(oldAsk); });
+        CPostProcessing preset; // outlives the window
+        TemporaryHome home;
+        HDRPostProcessingDockWidget::sm_strFilmTypeCatalogue =
+            QStringLiteral(ZO_TESTDATA_DIR "/../../src/resources/bundle/settings/filmtypes_brova.xml");
+        HDRMainWindow w;
+        HDRPostProcessingDockWidget::sm_strFilmTypeCatalogue.clear();
+        w.resize(1600, 1000);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto poll = OnModal([](QWidget* box) { box->close(); });
+        w.loadExposureLatitude({QStringLiteral(ZO_TESTDATA_DIR "/hdr/venice.exr")}, true);
+        StopPoll(poll);
+        QVERIFY(w.m_pExposureSeries);
+        w.updatePostProcessing(&preset, nullptr);
+        HDRPostProcessingDockWidget* d = w.m_pPostProcessingDockWidget;
+        d->m_pFilmTypGroupBox->show();
+        QDir().mkpath(target);
+        int shots = 0;
+        for (const char* look : {"Sepia", "Cross-Entwicklung"}) {
+            const int position = d->m_pFilmTypComboBox->findText(QString::fromUtf8(look));
+            QVERIFY(position > 0);
+            d->m_pFilmTypComboBox->setCurrentIndex(position);
+            QTest::qWait(300);
+            QVERIFY(w.grab().save(QDir(target).filePath(QStringLiteral("filmtype_look_%1.png").arg(++shots))));
+        }
     }
 };
 
