@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <benchmark/benchmark.h>
 
 // Closes the variant browser as soon as it shows, and answers the note on a single picture.
 class CBrowserCloser
@@ -29,13 +30,16 @@ private:
     QTimer m_timer;
 };
 
-// The shared window with tests/data/hdr/venice.exr loaded once; false when it did not load.
-inline bool benchWindowWithVenice()
+// The shared window with tests/data/hdr/venice.exr loaded once; null, with the
+// benchmark marked as failed, when it did not load.
+inline HDRMainWindow* benchWindowWithVenice(benchmark::State& state)
 {
     static const bool loaded = [] {
         HDRMainWindow& w = benchWindow();
         w.loadExposureLatitude({QStringLiteral(ZO_TESTDATA_DIR "/hdr/venice.exr")}, true);
         return w.m_pExposureSeries != nullptr;
     }();
-    return loaded;
+    if (!loaded)
+        state.SkipWithError("venice.exr did not load");
+    return loaded ? &benchWindow() : nullptr;
 }

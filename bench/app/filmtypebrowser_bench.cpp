@@ -60,12 +60,11 @@ void FillFilmTypes(HDRPostProcessingDockWidget* dock)
 
 void BM_FilmTypeBrowser(benchmark::State& state)
 {
-    HDRMainWindow& w = benchWindow();
     CBrowserCloser closer;
-    if (!benchWindowWithVenice()) {
-        state.SkipWithError("venice.exr did not load");
+    HDRMainWindow* window = benchWindowWithVenice(state);
+    if (!window)
         return;
-    }
+    HDRMainWindow& w = *window;
     HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
     FillFilmTypes(dock);
     static CPostProcessing preset;

@@ -15,12 +15,11 @@ namespace
 {
 void BM_LayerModeBrowser(benchmark::State& state)
 {
-    HDRMainWindow& w = benchWindow();
     CBrowserCloser closer;
-    if (!benchWindowWithVenice()) {
-        state.SkipWithError("venice.exr did not load");
+    HDRMainWindow* window = benchWindowWithVenice(state);
+    if (!window)
         return;
-    }
+    HDRMainWindow& w = *window;
     HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
     static CPostProcessing preset;
     const int idx = dock->FindOperatorListItemIdx(SOperator::KernelHash(QStringLiteral("VX_calcPixelLocalContrast")));
