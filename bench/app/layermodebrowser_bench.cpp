@@ -4,41 +4,22 @@
 // without a choice. Reports the time per run and the peak resident memory.
 //
 //   app_bench --benchmark_filter=LayerModeBrowser
+#include "bench_browser.h"
 #include "bench_memory.h"
-#include "bench_window.h"
 #include "exposureseries.h"
-#include "hdralgorithmbrowser.h"
 #include "hdrpostprocessingdockwidget.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace
 {
 void BM_LayerModeBrowser(benchmark::State& state)
 {
-    HDRMainWindow& w = benchWindow();
-    // Answers the note on a single picture, and closes the browser as soon as
-    // it shows its pictures.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* browser = qobject_cast<HDRAlgorithmBrowser*>(modal))
-            browser->reject();
-        else if (auto* box = qobject_cast<QMessageBox*>(modal))
-            box->reject();
-    });
-    answer.start(5);
-    static const bool loaded = [&w] {
-        w.loadExposureLatitude({QStringLiteral(ZO_TESTDATA_DIR "/hdr/venice.exr")}, true);
-        return w.m_pExposureSeries != nullptr;
-    }();
-    if (!loaded) {
-        state.SkipWithError("venice.exr did not load");
+    CBrowserCloser closer;
+    HDRMainWindow* window = benchWindowWithVenice(state);
+    if (!window)
         return;
-    }
+    HDRMainWindow& w = *window;
     HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
     static CPostProcessing preset;
     const int idx = dock->FindOperatorListItemIdx(SOperator::KernelHash(QStringLiteral("VX_calcPixelLocalContrast")));

@@ -352,6 +352,60 @@ def colour_filter(colour):
                  'stroke-width="1.3" stroke-linecap="round"/>' % (colour, FG))
 
 
+def structure_type(kind):
+    """The structure assistant's scene types as small pictograms."""
+    sky = '<rect x="2" y="3" width="18" height="16" rx="1" fill="#3060a0"/>'
+    bodies = {
+        'Wiese': sky + '<path d="M2 19v-6q5-4 10-1t8 0v7z" fill="#30a040"/>'
+                 '<ellipse cx="14" cy="7" rx="3.5" ry="1.6" fill="#f4f4f4"/>',
+        'Altstadt': sky + '<path d="M3 19v-7l3-3 3 3v7zM10 19v-10l3-3 3 3v10zM16 19v-6h3v6z" fill="#c08050"/>'
+                    '<path d="M5 14h2v2h-2zM12 11h2v2h-2z" fill="#f0d020"/>',
+        'Strand': sky + '<path d="M2 12h18v3h-18z" fill="#20a0c0"/><path d="M2 15q9-2 18 0v4h-18z" fill="#e0c080"/>',
+        'Blume': '<rect x="2" y="3" width="18" height="16" rx="1" fill="#30603a"/>'
+                 '<path d="M11 12v7" stroke="#30b040" stroke-width="1.5"/>'
+                 + ''.join('<circle cx="%g" cy="%g" r="2.3" fill="#e03050"/>' % (11 + 2.6 * dx, 8 + 2.6 * dy)
+                           for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+                 + '<circle cx="11" cy="8" r="1.6" fill="#f0d020"/>',
+        'Wald': sky + ''.join('<path d="M%g 19v-2h-3l4-5h-2l3-4 3 4h-2l4 5h-3v2z" fill="%s"/>' % (x, c)
+                              for x, c in ((5, '#208030'), (13, '#c07020'))),
+        'Wuste': '<rect x="2" y="3" width="18" height="16" rx="1" fill="#60a0e0"/>'
+                 '<circle cx="15" cy="7" r="2.5" fill="#f0d020"/><path d="M2 19v-4q6-5 11-1t7 1v4z" fill="#d8a050"/>',
+        'Schneeberg': sky + '<path d="M2 19l7-12 5 7 2-3 4 8z" fill="#707a88"/><path d="M7 10.5l2-3.5 2 3-2 1z" fill="#f4f4f4"/>',
+        'Sharpness': '<rect x="2.5" y="3.5" width="17" height="15" rx="1" fill="none" stroke="%s"/>'
+                     '<path d="M5 16l6-10 6 10z" fill="none" stroke="#e03030" stroke-width="1.6"/>'
+                     '<path d="M8 16l3-5 3 5z" fill="#30b040"/>' % FG,
+        'Luminanz': '<defs><linearGradient id="l"><stop offset="0" stop-color="#101010"/>'
+                    '<stop offset="1" stop-color="#ffffff"/></linearGradient></defs>'
+                    '<rect x="2.5" y="4.5" width="17" height="13" rx="1" fill="url(#l)" stroke="%s"/>' % FG,
+        'Saturation': '<circle cx="8" cy="9" r="5" fill="#e03030" fill-opacity="0.9"/>'
+                      '<circle cx="14" cy="9" r="5" fill="#30b040" fill-opacity="0.7"/>'
+                      '<circle cx="11" cy="14" r="5" fill="#3060e0" fill-opacity="0.7"/>',
+    }
+    return svg22(bodies[kind])
+
+
+# The hue circle of the colour-tones panel and its eight ready angles.
+TONE_HUES = ((1, .1, .1), (1, 1, .1), (.1, 1, .1), (.1, 1, 1), (.1, .1, 1), (1, .1, 1))
+TONE_ANGLES = (0.0556, 0.65, 0.3, 0.5, 0.4, 0.75, 0.16, 0.0)
+
+
+def tone_colour(a):
+    x = 6 * a
+    i = int(x) % 6
+    t = x - int(x)
+    c = [(1 - t) * TONE_HUES[i][k] + t * TONE_HUES[(i + 1) % 6][k] for k in range(3)]
+    return '#%02x%02x%02x' % tuple(int(v * 255) for v in c)
+
+
+def colour_tone(n):
+    """Tone button n: its tone colour over the opposite colour, split diagonally."""
+    a = TONE_ANGLES[n - 1]
+    b = a + 0.5 if a + 0.5 <= 1 else a - 0.5
+    return svg22('<path d="M3 3h16l-16 16z" fill="%s"/><path d="M19 3v16h-16z" fill="%s"/>'
+                 '<rect x="3" y="3" width="16" height="16" rx="1" fill="none" stroke="%s"/>'
+                 % (tone_colour(a), tone_colour(b), FG))
+
+
 def grain(fractal):
     if fractal:
         # A Sierpinski triangle of two levels.
@@ -1068,6 +1122,11 @@ def theme():
     for name, colour in (('rot', '#e03030'), ('orange', '#f08020'), ('gelb', '#f0d020'), ('grun', '#30b040'),
                          ('cyan', '#20c0d0'), ('blau', '#3060e0'), ('violett', '#9040c0'), ('weiss', '#f4f4f4')):
         t['Farbfilter_' + name] = colour_filter(colour)
+    for n, kind in enumerate(('Wiese', 'Altstadt', 'Strand', 'Blume', 'Wald', 'Wuste', 'Schneeberg', 'Sharpness',
+                              'Luminanz', 'Saturation'), 1):
+        t['StrukturTyp_%02d_%s' % (n, kind)] = structure_type(kind)
+    for n in range(1, 9):
+        t['Farbtonung%d' % n] = colour_tone(n)
     # Layer icons of the stack rows: normal, any other mode, the red, green and blue channel modes.
     for i, colour in enumerate((DIM, ACCENT, RED, GREEN, BLUE)):
         name = 'Layer_%02d_%s' % (i, 'normal' if i == 0 else 'lighten')

@@ -54,6 +54,8 @@ struct SExposurePrepareOptions {
     // Options window: "SCA (Smart Colorspace Adaption) verwenden", its three
     // luminance-weight sliders and "HDR-Gamma in der Bildanzeige".
     bool m_bSCA = true;
+    // "Supersampling (erhöhte Berechnungszeit)": per-pixel luminance with the SCA.
+    bool m_bSupersampling = false;
     float m_afLuminanceSliders[3] = {0.2125f, 0.7154f, 0.0721f};
     bool m_bDisplayGamma = false;
 

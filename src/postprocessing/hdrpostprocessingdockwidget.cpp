@@ -87,7 +87,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(QString const& title, Q
     m_OperatorListItems.reserve(256);
     m_CatalogueOperators.reserve(256);
     m_ParameterSets.reserve(256);
-    for (auto& row : m_afStructureRecover)
+    for (auto& row : m_fStructureRecoverValues)
         std::fill(std::begin(row), std::end(row), 1.0f);
     auto* titleBar = new QWidget(this);
     titleBar->setFixedWidth(302);
@@ -248,28 +248,6 @@ void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
     m_pExpertInfoGroupBox = AddPanel(QT_TR_NOOP("Informations-Assistent"));
 }
 
-void HDRPostProcessingDockWidget::InitializeSCAArea()
-{
-    m_pSCAGroupBox = AddPanel(QT_TR_NOOP("intelligenter Farbraum"));
-}
-
-void HDRPostProcessingDockWidget::InitializeGreyConversion()
-{
-    m_pGreyConversionGroupBox = AddPanel(QT_TR_NOOP("Graustufen-Konvertierung"));
-}
-
-void HDRPostProcessingDockWidget::InitializeFilmtypes() { m_pFilmtypeGroupBox = AddPanel(QT_TR_NOOP("Filmtyp")); }
-
-void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
-{
-    m_pMultipleTonemappingGroupBox = AddPanel(QT_TR_NOOP("Lichteffekt"));
-}
-
-void HDRPostProcessingDockWidget::InitializeStructureDetection()
-{
-    m_pStructureGroupBox = AddPanel(QT_TR_NOOP("Struktur-Assistent"));
-}
-
 void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 {
     m_pOptimizerGroupBox = AddPanel(QT_TR_NOOP("Optimierungs-Assistent"));
@@ -278,8 +256,6 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     for (int i = 0; i < eOPTIMIZE_STEPS; ++i)
         m_apOptimizerSwitches[i] = AddSwitch(m_pOptimizerGroupBox, names[i]);
 }
-
-void HDRPostProcessingDockWidget::InitializeColorTones() {}
 
 void HDRPostProcessingDockWidget::InitializeGrainEngine()
 {
@@ -355,11 +331,10 @@ void HDRPostProcessingDockWidget::ApplyExpertLayout()
     m_pChosenFilterGroupBox->show();
     m_pParameterStack->setVisible(m_pChosenFilterList->count() > 0);
     m_pHDRAlgorithmGroupBox->show();
-    for (QWidget* w :
-         {static_cast<QWidget*>(m_pSCAGroupBox), static_cast<QWidget*>(m_pOptimizerGroupBox),
-          static_cast<QWidget*>(m_pGrainGroupBox), static_cast<QWidget*>(m_pGreyConversionGroupBox),
-          static_cast<QWidget*>(m_pFilmtypeGroupBox), static_cast<QWidget*>(m_pMultipleTonemappingGroupBox),
-          static_cast<QWidget*>(m_pStructureGroupBox), static_cast<QWidget*>(m_pWebAnimGroupBox)})
+    for (QWidget* w : {static_cast<QWidget*>(m_pSCAGroupBox), static_cast<QWidget*>(m_pOptimizerGroupBox),
+                       static_cast<QWidget*>(m_pGrainGroupBox), static_cast<QWidget*>(m_pGreyScaleGroupBox),
+                       static_cast<QWidget*>(m_pFilmTypGroupBox), static_cast<QWidget*>(m_pTonemappingMultipleGroupBox),
+                       static_cast<QWidget*>(m_pStructureGroupBox), static_cast<QWidget*>(m_pWebAnimGroupBox)})
         w->hide();
     for (QWidget* w :
          {static_cast<QWidget*>(m_pStencilGroupBox), static_cast<QWidget*>(m_pStencilPainterCollapsible),
@@ -385,8 +360,8 @@ void HDRPostProcessingDockWidget::ApplyFinishLayout()
         if (w)
             w->show();
     m_pExpertInfoGroupBox->hide();
-    for (QWidget* w : {static_cast<QWidget*>(m_pGreyConversionGroupBox), static_cast<QWidget*>(m_pFilmtypeGroupBox),
-                       static_cast<QWidget*>(m_pMultipleTonemappingGroupBox),
+    for (QWidget* w : {static_cast<QWidget*>(m_pGreyScaleGroupBox), static_cast<QWidget*>(m_pFilmTypGroupBox),
+                       static_cast<QWidget*>(m_pTonemappingMultipleGroupBox),
                        static_cast<QWidget*>(m_pStructureGroupBox), static_cast<QWidget*>(m_pWebAnimGroupBox)})
         w->hide();
 }
@@ -443,6 +418,7 @@ SPostProcessingWindowState HDRPostProcessingDockWidget::WindowState() const
     state.m_bSCA = CExposure::sm_PrepareOptions.m_bSCA;
     std::copy(std::begin(CExposure::sm_PrepareOptions.m_afLuminanceSliders),
               std::end(CExposure::sm_PrepareOptions.m_afLuminanceSliders), state.m_afLuminanceSliders);
+    LookPanelsToWindowState(state);
     return state;
 }
 

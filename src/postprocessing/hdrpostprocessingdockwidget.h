@@ -146,7 +146,6 @@ public:
     QStringList m_slKernelNames;
     QStringList m_slOperatorTypes;
     QMap<QString, QList<QListWidgetItem*>> m_mapOperatorTypeItems;
-    float m_afStructureRecover[11][4];
     float m_afGeometryClipboard[256] = {};
     QString m_strInitialUserPath;
     QString m_strRadarTooltip;
@@ -172,9 +171,6 @@ public:
     QGroupBox* m_pStencilGroupBox = nullptr;
     QGroupBox* m_pSelectivePainterGroupBox = nullptr;
     QGroupBox* m_pExpertInfoGroupBox = nullptr;
-    QGroupBox* m_pGreyConversionGroupBox = nullptr;
-    QGroupBox* m_pFilmtypeGroupBox = nullptr;
-    QGroupBox* m_pMultipleTonemappingGroupBox = nullptr;
     QGroupBox* m_pStructureGroupBox = nullptr;
     QGroupBox* m_pWebAnimGroupBox = nullptr;
     QGroupBox* m_pFusionProfileGroupBox = nullptr;
@@ -189,15 +185,11 @@ public:
     QPushButton* m_pAnalogGrainSwitch = nullptr;
     QPushButton* m_pFractalGrainSwitch = nullptr;
 
-    // The structure type (0 to 10) and the optimiser passes, which the batch
-    // window sets for its runs and puts back afterwards.
-    int getStructureType() const { return m_iStructureType; }
-    void setStructureType(int type);
+    // The optimiser passes, which the batch window sets for its runs and puts back afterwards.
     void RememberOptimizerForBatchProcessing();
     void RecoverOptimizerForBatchProcessing();
     void SetAllOptimizerButtonsActive();
     void SetAllOptimizerButtonsInActive();
-    int m_iStructureType = 0;
     bool m_abRememberedOptimizer[2] = {false, false};
 
     // The export area: the button of the host that handed the pictures over
@@ -325,6 +317,133 @@ public:
     bool SweepSlider(int k);
     // Refreshes the stack list's layer icons after the region shapes changed.
     void UpdateLayerIcons();
+
+    // ---- Colour space, light effect, structure, film types, colour tones and grey conversion
+    // Colour space (SCA): the combo's index is the mode 0..3.
+    GUI::CComboBox* m_pSCAComboBox = nullptr;
+    QPushButton* m_pSCAActiveButton = nullptr;
+    void SetSCAByComboBoxIndex();
+    // Light effect: daylight, dusk and night are the multiple tone-mapping modes 0, 1, 2.
+    QGroupBox* m_pTonemappingMultipleGroupBox = nullptr;
+    QPushButton* m_pTonemappingDaylightButton = nullptr;
+    QPushButton* m_pTonemappingDuskButton = nullptr;
+    QPushButton* m_pTonemappingNightButton = nullptr;
+    HDRSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+    void setTonemappingMultipleModeByButtonState();
+    void setTonemappingMultipleButtonStateByMode();
+    // Structure assistant: eleven types, four class values per type remembered.
+    static constexpr int kStructureTypes = 11;
+    QPushButton* m_pStructureTypeButtons[kStructureTypes] = {};
+    QPushButton* m_pStructureShowDetectionButton = nullptr;
+    QPushButton* m_pStructureToZeroButton = nullptr;
+    QPushButton* m_pStructureToFullButton = nullptr;
+    QWidget* m_pStructureSeparator1 = nullptr;
+    QWidget* m_pStructureSeparator2 = nullptr;
+    HDRSlider* m_pStructureValueSlider1 = nullptr;
+    HDRSlider* m_pStructureValueSlider2 = nullptr;
+    HDRSlider* m_pStructureValueSlider3 = nullptr;
+    HDRSlider* m_pStructureValueSlider4 = nullptr;
+    HDRSlider* m_pStructureSmoothSlider = nullptr;
+    float m_fStructureRecoverValues[kStructureTypes][4];
+    int m_iStructureDetectionColors[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    // The highest checked type button, 0 when none is.
+    int getStructureType() const;
+    // Shows a type; publishes nothing. A type outside 0..10 only unchecks every type button.
+    void setStructureType(int type);
+    void setStructureSliderValues(float smooth, float v1, float v2, float v3, float v4);
+    // Film types: row k of the table holds film type k; rows the catalogue did not fill stay 0.
+    float m_aFilmTypValues[512][kFilmTypeValues] = {};
+    int m_iFilmTypAmount = 0; // film types the catalogue gave
+    QGroupBox* m_pFilmTypGroupBox = nullptr;
+    GUI::CComboBox* m_pFilmTypComboBox = nullptr;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    QPushButton* m_pFilmTypBrowserButton = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    HDRSlider* m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider* m_pFilmTypGrainingSlider = nullptr;
+    // The catalogue docks read when set (tests); else the bundle's "settings/filmtypes_brova.xml".
+    static QString sm_strFilmTypeCatalogue;
+    static QString FilmTypeCataloguePath();
+    // The item data of the current entry; 0 for a separator or an empty combo.
+    int GetFilmTypIndex() const;
+    void handleFilmTypIndexChanged();
+    void SetFilmTypPrePost();
+    // Colour tones: the checked button 1..8 is the tone mode.
+    QGroupBox* m_pColorTonesGroupBox = nullptr;
+    QPushButton* m_pColorTonesResetButton = nullptr;
+    QPushButton* m_pColorTonesButtons[8] = {};
+    HDRSlider* m_pColorTonesIntensitySlider = nullptr;
+    HDRSlider* m_pColorTonesSaturationSlider = nullptr;
+    HDRSlider* m_pColorTonesAngleSlider = nullptr;
+    int GetColorTonesMode() const;
+    float GetColorTonesIntensity() const;
+    float GetColorTonesSaturation() const;
+    float GetColorTonesAngle() const;
+    // The tone colour of the angle and its opposite; null pointers are skipped.
+    void GetColorTonesColors(float* r1, float* g1, float* b1, float* r2, float* g2, float* b2) const;
+    static void SaturateColorTones(float r, float g, float b, float power, float* rOut, float* gOut, float* bOut);
+    void SetColorTonesSaturationSliderStylesheet();
+    void UpdateColorTonesArea();
+    // Grey conversion: filter hue and strength as slider fractions.
+    QGroupBox* m_pGreyScaleGroupBox = nullptr;
+    QPushButton* m_pFarbfilterResetButton = nullptr;
+    QPushButton* m_pFarbfilterWeissButton = nullptr;
+    QPushButton* m_pFarbfilterRotButton = nullptr;
+    QPushButton* m_pFarbfilterOrangeButton = nullptr;
+    QPushButton* m_pFarbfilterGelbButton = nullptr;
+    QPushButton* m_pFarbfilterGrunButton = nullptr;
+    QPushButton* m_pFarbfilterCyanButton = nullptr;
+    QPushButton* m_pFarbfilterBlauButton = nullptr;
+    QPushButton* m_pFarbfilterViolettButton = nullptr;
+    HDRSlider* m_pGreyScaleColorSlider = nullptr;
+    HDRSlider* m_pGreyScaleIntensitySlider = nullptr;
+    void GreyScaleChanged();
+    void SetGreyScaleResetEnabled();
+    int GetGreyColorspaceModeFromButton() const { return 1; }
+
+public slots:
+    void SCAComboBoxClicked();
+    void SCAActiveButtonClicked();
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+    void structureTypButtonClicked();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    void structureSliderChanged();
+    void filmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void filmTypeTypBrowserButtonClicked();
+    void ColorTonesChanged();
+    void colortonesButtonClicked();
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void greycolorspaceButtonClicked() {}
+
+private:
+    // "<H3><p>" + the translated key + "</p></H3><p></p>".
+    static QString PanelToolTip(const char* key);
+    // The panels' sliders accept a key step at most every 400 ms.
+    static void SetPanelKeyInterval(HDRSlider* slider);
+    // A group box of width 285 with a vertical layout, appended to the panel column.
+    QGroupBox* AddToolPanel(QString const& title);
+    // Stops the preset previews, recomputes the edited preset and recreates the previews.
+    void RecomputeWithPreviews();
+    HDRSlider* StructureValueSlider(int i) const;
+    void PublishStructure(int type);
+    void ReadFilmTypeCatalogue();
+    // The panels' part of the project reader.
+    void SCAFromProject(QSettings& settings);
+    void LightEffectFromProject();
+    void GreyScaleFromProject(QSettings& settings);
+    void FilmTypFromProject(QSettings& settings);
+    // The panels' part of the pipeline's window state.
+    void LookPanelsToWindowState(SPostProcessingWindowState& state) const;
 
 signals:
     void updateCurrentPostProcessing();

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-void HDRPostProcessingDockWidget::setStructureType(int type) { m_iStructureType = std::clamp(type, 0, 10); }
-
 void HDRPostProcessingDockWidget::RememberOptimizerForBatchProcessing()
 {
     m_abRememberedOptimizer[0] = m_bOptimizerPass1;

@@ -2,10 +2,12 @@
 // state of its finishing panels, written and read in one fixed order.
 #include "hdrpostprocessingdockwidget.h"
 
+#include "GUI_ComboBox.h"
 #include "VX_settings.h"
 #include "cstencilpainter.h"
 #include "hdrcollapsible.h"
 #include "hdrmainwindow.h"
+#include "hdrslider.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -17,12 +19,7 @@
 namespace
 {
 // What the finishing panels hold until they are built: their start values.
-constexpr float kGreyHue = 0.5f;
-constexpr float kGreyIntensity = 0.0f;
 constexpr float kSliderCentre = 0.5f;
-constexpr float kStructureSmooth = 0.25f;
-constexpr float kStructureValue = 1.0f;
-constexpr int kStructureTypes = 11;
 constexpr int kMaxStencils = 200;
 
 const char* const kOptimizerNames[5] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
@@ -67,22 +64,22 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, QString const&) cons
     Write(s, "PanoramaButton", Checked(m_pFilterPanoramaButton));
     Write(s, "ParnoramaMode", Checked(m_pPanoramaModeCheckBox));
     Write(s, "RadiusDisplay", Checked(m_pRadiusDisplayButton));
-    WriteFloat(s, "GreyScaleColor", kGreyHue);
-    WriteFloat(s, "GreyScaleSaturation", kGreyIntensity);
-    Write(s, "FilmTyp", 0);
+    WriteFloat(s, "GreyScaleColor", m_pGreyScaleColorSlider->GetValueF());
+    WriteFloat(s, "GreyScaleSaturation", m_pGreyScaleIntensitySlider->GetValueF());
+    Write(s, "FilmTyp", GetFilmTypIndex());
     Write(s, "FilmTypPrePost", VX_UI_GetFilmTypeAfterPPMode());
-    WriteFloat(s, "FilmTypIntensitySlider", kSliderCentre);
-    WriteFloat(s, "FilmTypGrainingSlider", kSliderCentre);
+    WriteFloat(s, "FilmTypIntensitySlider", m_pFilmTypIntensitySlider->GetValueF());
+    WriteFloat(s, "FilmTypGrainingSlider", m_pFilmTypGrainingSlider->GetValueF());
     Write(s, "TonemappingMultipleMode", VX_UI_GetTonemappingMultipleMode());
-    WriteFloat(s, "TonemappingEdgeProtectExponent", kSliderCentre);
-    Write(s, "StructureDetectionTyp", m_iStructureType);
-    WriteFloat(s, "StructureDetectionValueSmooth", kStructureSmooth);
+    WriteFloat(s, "TonemappingEdgeProtectExponent", m_pTonemappingEdgeProtectSlider->GetValueF());
+    Write(s, "StructureDetectionTyp", getStructureType());
+    WriteFloat(s, "StructureDetectionValueSmooth", m_pStructureSmoothSlider->GetValueF());
     for (int i = 1; i <= 4; ++i)
-        WriteFloat(s, QStringLiteral("StructureDetectionValue%1").arg(i), kStructureValue);
+        WriteFloat(s, QStringLiteral("StructureDetectionValue%1").arg(i), StructureValueSlider(i - 1)->GetValueF());
     for (int t = 0; t < kStructureTypes; ++t)
         for (int i = 0; i < 4; ++i)
             WriteFloat(s, QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(t).arg(i + 1),
-                       m_afStructureRecover[t][i]);
+                       m_fStructureRecoverValues[t][i]);
     WriteFloat(s, "m_pOptimizeOpacitySlider", kSliderCentre);
     for (int i = 0; i < 5; ++i)
         s.setValue(Key(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerNames[i]))),
@@ -113,7 +110,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, QString const&) cons
     WriteFloat(s, "RadarLastX", 0.0f);
     WriteFloat(s, "RadarLastY", 0.0f);
     Write(s, "RadarLocked", m_bRadarLocked);
-    Write(s, "ScaSelectIndex", 0);
+    Write(s, "ScaSelectIndex", m_pSCAComboBox->currentIndex());
     Write(s, "m_pGrainAnalogResetButton", false);
     Write(s, "m_pGrainAnalogButton", Checked(m_pAnalogGrainSwitch));
     Write(s, "m_pGrainAnalogRandomButton", false);
@@ -166,13 +163,15 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
     VX_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
     m_pRadiusDisplayButton->setChecked(Has(s, "RadiusDisplay") && Bool(s, "RadiusDisplay"));
     VX_UI_SetRadiusDisplayMode(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
-    // 7., 8. Grey conversion and film type: their panels start from their own values.
+    // 7. Grey conversion.
+    GreyScaleFromProject(s);
+    // 8. Film type back at the first entry, 10. its pass before (0) or after the operator stack.
+    FilmTypFromProject(s);
     // 9. Light effect, reset rather than read.
-    VX_UI_SetTonemappingMultipleMode(0);
-    // 10. Film pass before (0) or after the operator stack.
-    VX_UI_SetFilmTypeAfterPPMode(Has(s, "FilmTypPrePost") ? s.value(Key("FilmTypPrePost")).toInt() : 1);
+    LightEffectFromProject();
     // 11. Structure, reset rather than read.
     setStructureType(0);
+    setStructureSliderValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
     // 12., 13. The optimizer's switches.
     for (int i = 0; i < 5; ++i) {
         const QString key = Key(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerNames[i])));
@@ -218,7 +217,8 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
         SetChecked(m_pStencilSwitch, Bool(s, "StencilActive"));
     if (Has(s, "SelectivePainterActive"))
         SetChecked(m_pSelectivePainterSwitch, Bool(s, "SelectivePainterActive"));
-    // 18. The colour space choice comes with its panel.
+    // 18. The colour space choice.
+    SCAFromProject(s);
     // 19. Grain switches; setChecked emits no clicked().
     if (Has(s, "m_pGrainAnalogButton"))
         SetChecked(m_pAnalogGrainSwitch, Bool(s, "m_pGrainAnalogButton"));

@@ -488,6 +488,12 @@ void HDRPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing* pres
         SetHighlighted(false);
     }
     m_pCurrentPostProcessing = preset;
+    // The grey filter and the film type are the dock's, not a preset's.
+    if (preset) {
+        preset->SetGreyScaleColor(m_pGreyScaleColorSlider->GetValueF());
+        preset->SetGreyScaleSaturation(m_pGreyScaleIntensitySlider->GetValueF());
+        preset->SetFilmTyp(GetFilmTypIndex());
+    }
     FillChosenFilterList();
 }
 

@@ -4,6 +4,7 @@
 #include "GUI_LineEdit.h"
 #include "VX_panels.h"
 #include "VX_settings.h"
+#include "exposure.h"
 #include "hdrfiledialogs.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
@@ -379,6 +380,9 @@ void HDROptionsWindow::SetLuminanceAutoMode(bool automatic, bool perPixel)
     m_pLuminanceAutoCheckBox->setChecked(automatic);
     m_pLuminanceAutoPerPixelCheckBox->setChecked(perPixel);
     SetLuminanceElementsEnabled();
+    // The pipeline reads the model's copy, not the boxes.
+    CExposure::sm_PrepareOptions.m_bSCA = automatic;
+    CExposure::sm_PrepareOptions.m_bSupersampling = perPixel;
 }
 
 void HDROptionsWindow::SetLuminanceRGBSliderValues(float red, float green, float blue)

@@ -410,7 +410,7 @@ private slots:
                    dock->m_pOptimizerGroupBox->isVisibleTo(dock.get()) == !expert &&
                    dock->m_pHDRAlgorithmGroupBox->isVisibleTo(dock.get()) &&
                    !dock->m_pTonemappingCollapsible->isVisibleTo(dock.get()) &&
-                   !dock->m_pFilmtypeGroupBox->isVisibleTo(dock.get());
+                   !dock->m_pFilmTypGroupBox->isVisibleTo(dock.get());
         };
         QVERIFY(expertColumn(false));
         // The expert button is hidden; a click reaches the slot as from the button.
