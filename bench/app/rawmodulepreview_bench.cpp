@@ -13,6 +13,7 @@
 #include "exposureseries.h"
 #include "rawmodulecontrols.h"
 #include "rawmoduleimage.h"
+#include "rawmoduleoptions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
