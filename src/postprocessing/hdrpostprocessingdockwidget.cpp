@@ -188,11 +188,6 @@ QPushButton* HDRPostProcessingDockWidget::AddSwitch(QGroupBox* panel, const char
     return button;
 }
 
-void HDRPostProcessingDockWidget::OptimizerAllTrendsFromSettings()
-{
-    // The learned trends and the optimizer's own panel come with that panel.
-}
-
 void HDRPostProcessingDockWidget::InitializeEditingMode()
 {
     auto* row = new QHBoxLayout;
@@ -246,15 +241,6 @@ void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea()
 void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
 {
     m_pExpertInfoGroupBox = AddPanel(QT_TR_NOOP("Informations-Assistent"));
-}
-
-void HDRPostProcessingDockWidget::InitializeOptimizerArea()
-{
-    m_pOptimizerGroupBox = AddPanel(QT_TR_NOOP("Optimierungs-Assistent"));
-    const char* const names[eOPTIMIZE_STEPS] = {QT_TR_NOOP("Entrauschen"), QT_TR_NOOP("Tonwert"),
-                                                QT_TR_NOOP("Klarheit"), QT_TR_NOOP("Dynamik"), QT_TR_NOOP("Schärfe")};
-    for (int i = 0; i < eOPTIMIZE_STEPS; ++i)
-        m_apOptimizerSwitches[i] = AddSwitch(m_pOptimizerGroupBox, names[i]);
 }
 
 void HDRPostProcessingDockWidget::InitializeGrainEngine()
@@ -419,6 +405,7 @@ SPostProcessingWindowState HDRPostProcessingDockWidget::WindowState() const
     std::copy(std::begin(CExposure::sm_PrepareOptions.m_afLuminanceSliders),
               std::end(CExposure::sm_PrepareOptions.m_afLuminanceSliders), state.m_afLuminanceSliders);
     LookPanelsToWindowState(state);
+    FillOptimizerWindowState(state);
     return state;
 }
 
@@ -455,13 +442,6 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
         }
         return;
     }
-}
-
-void HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked()
-{
-    for (QPushButton* button : m_apOptimizerSwitches)
-        button->setChecked(false);
-    UpdatePostProcessing(true, false);
 }
 
 void HDRPostProcessingDockWidget::copyToOriginalClicked()

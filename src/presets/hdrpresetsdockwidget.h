@@ -153,6 +153,8 @@ public slots:
     void combineButtonClicked();
     // Renders the picture with every shown preset into a folder and opens a page of them.
     void galleryButtonClicked();
+    // ---- Preset variant browsing (hdrpresetsdockwidget_browser.cpp)
+    void presetBrowserButtonClicked();
 
     // ---- Preset files: new names, copy, delete, move, import, export
 public:
