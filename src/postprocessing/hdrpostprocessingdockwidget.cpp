@@ -168,8 +168,6 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
         g_pHDRPostProcessingDockWidget = nullptr;
 }
 
-void HDRPostProcessingDockWidget::GetInfoText(QString& text) { text = tr("HDRPostProcessingDockWidget Info"); }
-
 QGroupBox* HDRPostProcessingDockWidget::AddPanel(const char* title)
 {
     auto* box = new QGroupBox(tr(title), m_pContent);
@@ -249,39 +247,6 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
     }
 }
 
-void HDRPostProcessingDockWidget::InitializeRadarLabel()
-{
-    m_pRadarCollapsible = new HDRCollapsible(m_pContent);
-    m_pRadarCollapsible->SetHeader(tr("Radar"));
-    m_pRadarCollapsible->setFixedWidth(280);
-    m_pLayout->addWidget(m_pRadarCollapsible);
-}
-
-void HDRPostProcessingDockWidget::InitializeFusionProfileArea()
-{
-    m_pFusionProfileGroupBox = AddPanel(QT_TR_NOOP("Fusion-Profil"));
-}
-
-void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea()
-{
-    m_pHDRAlgorithmGroupBox = AddPanel(QT_TR_NOOP("HDR-Algorithmus"));
-    m_pHDRAlgorithmComboBox = new QComboBox(m_pHDRAlgorithmGroupBox);
-    m_pHDRAlgorithmBrowserButton =
-        new QPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), m_pHDRAlgorithmGroupBox);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_pHDRAlgorithmComboBox, 1);
-    row->addWidget(m_pHDRAlgorithmBrowserButton);
-    static_cast<QVBoxLayout*>(m_pHDRAlgorithmGroupBox->layout())->addLayout(row);
-    if (g_pHDROperatorDockWidget)
-        for (int i = 0; i < g_pHDROperatorDockWidget->GetHDRAlgorithmAmount(); ++i)
-            m_pHDRAlgorithmComboBox->addItem(g_pHDROperatorDockWidget->GetHDRAlgorithmText(i));
-}
-
-void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
-{
-    m_pExpertInfoGroupBox = AddPanel(QT_TR_NOOP("Informations-Assistent"));
-}
-
 void HDRPostProcessingDockWidget::InitializeSCAArea()
 {
     m_pSCAGroupBox = AddPanel(QT_TR_NOOP("intelligenter Farbraum"));
@@ -315,31 +280,10 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
 
-void HDRPostProcessingDockWidget::InitializeGrainEngine()
-{
-    m_pGrainGroupBox = AddPanel(QT_TR_NOOP("Filmkorn"));
-    m_pAnalogGrainSwitch = AddSwitch(m_pGrainGroupBox, QT_TR_NOOP("analoges Korn"));
-    m_pFractalGrainSwitch = AddSwitch(m_pGrainGroupBox, QT_TR_NOOP("fraktales Korn"));
-}
-
-void HDRPostProcessingDockWidget::InitializeSelectivePainter()
-{
-    m_pSelectivePainterGroupBox = AddPanel(QT_TR_NOOP("lokale Anpassungen"));
-    m_pSelectivePainterSwitch = AddSwitch(m_pSelectivePainterGroupBox, QT_TR_NOOP("lokale Anpassungen aktiv"));
-}
-
-void HDRPostProcessingDockWidget::InitializeStencilPainter()
-{
-    m_pStencilGroupBox = AddPanel(QT_TR_NOOP("manuelle Korrekturen"));
-    m_pStencilSwitch = AddSwitch(m_pStencilGroupBox, QT_TR_NOOP("manuelle Korrekturen aktiv"));
-}
-
 void HDRPostProcessingDockWidget::InitializeWebAnimArea()
 {
     m_pWebAnimGroupBox = AddPanel(QT_TR_NOOP("Web-Animation"));
 }
-
-void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
 
 void HDRPostProcessingDockWidget::removeFilterButtonMargins()
 {
@@ -480,6 +424,7 @@ SPostProcessingWindowState HDRPostProcessingDockWidget::WindowState() const
     SPostProcessingWindowState state;
     state.m_bDockPresent = false;
     state.m_bSCA = CExposure::sm_PrepareOptions.m_bSCA;
+    FinishingPanelsToWindowState(state);
     std::copy(std::begin(CExposure::sm_PrepareOptions.m_afLuminanceSliders),
               std::end(CExposure::sm_PrepareOptions.m_afLuminanceSliders), state.m_afLuminanceSliders);
     return state;
@@ -651,5 +596,3 @@ void HDRPostProcessingDockWidget::exportCancelButtonClicked()
     if (g_pHDRMainWindow)
         g_pHDRMainWindow->exit();
 }
-
-void HDRPostProcessingDockWidget::UpdateRadarLabel(float, float) {}
