@@ -90,6 +90,9 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
     };
     if (!m_pExposureSeries || m_pExposureSeries->m_vecExposures.empty())
         return finish();
+    // Every save teaches the optimiser's trends, also one cancelled in the file dialog.
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->OptimizerDataToSettings();
 
     if (fileName.isEmpty()) {
         if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() && g_pOptionsWindow &&

@@ -170,6 +170,8 @@ void HDRMainWindow::resetGfxCalcSettings()
         m_pPresetsDockWidget->StopAllPreviews();
     if (m_pRAWDevelopmentWindow)
         m_pRAWDevelopmentWindow->ResetToDefaultValues();
+    if (m_pPostProcessingDockWidget)
+        m_pPostProcessingDockWidget->OptimizeReset();
     if (postProcessing && m_pPresetsDockWidget)
         m_pPresetsDockWidget->CreateAllPreviews(true);
     if (!postProcessing && m_pExposureSeries) {

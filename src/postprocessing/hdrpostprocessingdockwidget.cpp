@@ -186,11 +186,6 @@ QPushButton* HDRPostProcessingDockWidget::AddSwitch(QGroupBox* panel, const char
     return button;
 }
 
-void HDRPostProcessingDockWidget::OptimizerAllTrendsFromSettings()
-{
-    // The learned trends and the optimizer's own panel come with that panel.
-}
-
 void HDRPostProcessingDockWidget::InitializeEditingMode()
 {
     auto* row = new QHBoxLayout;
@@ -267,15 +262,6 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 void HDRPostProcessingDockWidget::InitializeStructureDetection()
 {
     m_pStructureGroupBox = AddPanel(QT_TR_NOOP("Struktur-Assistent"));
-}
-
-void HDRPostProcessingDockWidget::InitializeOptimizerArea()
-{
-    m_pOptimizerGroupBox = AddPanel(QT_TR_NOOP("Optimierungs-Assistent"));
-    const char* const names[eOPTIMIZE_STEPS] = {QT_TR_NOOP("Entrauschen"), QT_TR_NOOP("Tonwert"),
-                                                QT_TR_NOOP("Klarheit"), QT_TR_NOOP("Dynamik"), QT_TR_NOOP("Schärfe")};
-    for (int i = 0; i < eOPTIMIZE_STEPS; ++i)
-        m_apOptimizerSwitches[i] = AddSwitch(m_pOptimizerGroupBox, names[i]);
 }
 
 void HDRPostProcessingDockWidget::InitializeColorTones() {}
@@ -427,6 +413,7 @@ SPostProcessingWindowState HDRPostProcessingDockWidget::WindowState() const
     FinishingPanelsToWindowState(state);
     std::copy(std::begin(CExposure::sm_PrepareOptions.m_afLuminanceSliders),
               std::end(CExposure::sm_PrepareOptions.m_afLuminanceSliders), state.m_afLuminanceSliders);
+    FillOptimizerWindowState(state);
     return state;
 }
 
@@ -463,13 +450,6 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
         }
         return;
     }
-}
-
-void HDRPostProcessingDockWidget::optimizeAllInActiveButtonClicked()
-{
-    for (QPushButton* button : m_apOptimizerSwitches)
-        button->setChecked(false);
-    UpdatePostProcessing(true, false);
 }
 
 void HDRPostProcessingDockWidget::copyToOriginalClicked()

@@ -425,6 +425,69 @@ private:
     void RecomputeMergeChain();
     // ---- end of merge choice ... information rows
 
+    // ---- Optimisation assistant and its trend store (hdrpostprocessingdockwidget_optimizer.cpp)
+public:
+    // One of the five automatic corrections (EOptimizerStep order).
+    struct SOptimizerTool {
+        QPushButton* pButton = nullptr;
+        HDRSlider* pSlider = nullptr;
+        float fValue = 0.5f;  // the automatic value the pipeline last handed back
+        float fOffset = 0.0f; // the user's shift: slider value minus fValue
+        float fTrend = 0.0f;  // the learned shift, the offset a tool starts with
+        bool bBatchChecked = false;
+        float fBatchOffset = 0.0f;
+        float fBatchTrend = 0.0f;
+    };
+    SOptimizerTool m_aOptimizerTools[eOPTIMIZE_STEPS];
+    GUI::CComboBox* m_pOptimizeTypComboBox = nullptr;
+    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    QPushButton* m_pOptimizeResetButton = nullptr;
+    QPushButton* m_pOptimizeAllActiveButton = nullptr;
+    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    HDRSlider* m_pOptimizeOpacitySlider = nullptr;
+
+    void SetOptimizeDenoiseSliderValueF(float x) { SetOptimizeSliderValueF(eOPTIMIZE_DENOISE, x); }
+    void SetOptimizeGammaSliderValueF(float x) { SetOptimizeSliderValueF(eOPTIMIZE_GAMMA, x); }
+    void SetOptimizeContrastSliderValueF(float x) { SetOptimizeSliderValueF(eOPTIMIZE_CONTRAST, x); }
+    void SetOptimizeColorSliderValueF(float x) { SetOptimizeSliderValueF(eOPTIMIZE_COLOR, x); }
+    void SetOptimizeSharpenSliderValueF(float x) { SetOptimizeSliderValueF(eOPTIMIZE_SHARPEN, x); }
+    // Hands tool `step` its automatic value; the slider moves without reporting.
+    void SetOptimizeSliderValueF(int step, float x);
+    // Groove stops around the automatic value a and the current value b (both 0.01..0.99).
+    static QString CalcOptimizeSliderStylesheet(float a, float b);
+    void SetupOptimizeSlidersByButtons();
+    void EnableOptimizerResetButton();
+    // Deletes the learned trends and puts every tool on its automatic value.
+    void OptimizeReset();
+    // Appends the offsets of the switched-on tools to the trend file (on every save of a result).
+    void OptimizerDataToSettings();
+    float GetSingleTrendFromSettings(QString group);
+    // The panel's values a pipeline run reads.
+    void FillOptimizerWindowState(SPostProcessingWindowState& state) const;
+
+public slots:
+    void optimizeDenoiseButtonClicked() { OptimizeButtonClicked(eOPTIMIZE_DENOISE); }
+    void optimizeGammaButtonClicked() { OptimizeButtonClicked(eOPTIMIZE_GAMMA); }
+    void optimizeContrastButtonClicked() { OptimizeButtonClicked(eOPTIMIZE_CONTRAST); }
+    void optimizeColorButtonClicked() { OptimizeButtonClicked(eOPTIMIZE_COLOR); }
+    void optimizeSharpenButtonClicked() { OptimizeButtonClicked(eOPTIMIZE_SHARPEN); }
+    void optimizeDenoiseSliderChanged() { OptimizeSliderChanged(eOPTIMIZE_DENOISE); }
+    void optimizeGammaSliderChanged() { OptimizeSliderChanged(eOPTIMIZE_GAMMA); }
+    void optimizeContrastSliderChanged() { OptimizeSliderChanged(eOPTIMIZE_CONTRAST); }
+    void optimizeColorSliderChanged() { OptimizeSliderChanged(eOPTIMIZE_COLOR); }
+    void optimizeSharpenSliderChanged() { OptimizeSliderChanged(eOPTIMIZE_SHARPEN); }
+    void optimizeOpacitySliderChanged();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeTypBrowserButtonClicked();
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+
+private:
+    void OptimizeButtonClicked(int step);
+    void OptimizeSliderChanged(int step);
+    void SetOptimizerAllButtonsState();
+    // ---- end of the optimisation assistant
+
 signals:
     void updateCurrentPostProcessing();
 

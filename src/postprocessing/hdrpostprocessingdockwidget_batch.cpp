@@ -1,22 +1,7 @@
-// The settings of the dock that the batch window switches for its runs.
+// The settings of the dock that the batch window switches for its runs; the
+// optimiser's are kept and put back with its panel.
 #include "hdrpostprocessingdockwidget.h"
 
 #include <algorithm>
 
 void HDRPostProcessingDockWidget::setStructureType(int type) { m_iStructureType = std::clamp(type, 0, 10); }
-
-void HDRPostProcessingDockWidget::RememberOptimizerForBatchProcessing()
-{
-    m_abRememberedOptimizer[0] = m_bOptimizerPass1;
-    m_abRememberedOptimizer[1] = m_bOptimizerPass2;
-}
-
-void HDRPostProcessingDockWidget::RecoverOptimizerForBatchProcessing()
-{
-    m_bOptimizerPass1 = m_abRememberedOptimizer[0];
-    m_bOptimizerPass2 = m_abRememberedOptimizer[1];
-}
-
-void HDRPostProcessingDockWidget::SetAllOptimizerButtonsActive() { m_bOptimizerPass1 = m_bOptimizerPass2 = true; }
-
-void HDRPostProcessingDockWidget::SetAllOptimizerButtonsInActive() { m_bOptimizerPass1 = m_bOptimizerPass2 = false; }

@@ -50,11 +50,6 @@ QPushButton* rowButton(QWidget* parent, const char* icon, const char* tip)
 
 // The film-type panel's combo, found by its object name while that panel is built elsewhere.
 QComboBox* filmTypeCombo(QWidget* dock) { return dock->findChild<QComboBox*>(QStringLiteral("m_pFilmTypComboBox")); }
-
-QPushButton* namedButton(QWidget* dock, const char* name)
-{
-    return dock->findChild<QPushButton*>(QString::fromLatin1(name));
-}
 } // namespace
 
 void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
@@ -86,12 +81,9 @@ void HDRPostProcessingDockWidget::RecalcExpertInfoArea()
     if (!m_pInfoAreaNoneLabel)
         return;
     QComboBox* film = filmTypeCombo(this);
-    QPushButton* allOn = namedButton(this, "m_pOptimizeAllActiveButton");
     bool shown[eINFO_ROWS] = {
         film && film->currentIndex() > 0,
-        allOn ? allOn->isChecked()
-              : std::any_of(std::begin(m_apOptimizerSwitches), std::end(m_apOptimizerSwitches),
-                            [](QPushButton* b) { return b && b->isChecked(); }),
+        m_pOptimizeAllActiveButton && m_pOptimizeAllActiveButton->isChecked(),
         m_pGrainAnalogResetButton && m_pGrainAnalogResetButton->isEnabled(),
         m_pGrainFraktalResetButton && m_pGrainFraktalResetButton->isEnabled(),
     };
@@ -107,12 +99,8 @@ void HDRPostProcessingDockWidget::RecalcExpertInfoArea()
 void HDRPostProcessingDockWidget::infoAreaClearButtonClicked()
 {
     QObject* from = sender();
-    if (from == m_aInfoAreaRows[eINFO_OPTIMIZER].clear) {
-        if (QPushButton* allOff = namedButton(this, "m_pOptimizeAllInActiveButton"))
-            allOff->click();
-        else
-            optimizeAllInActiveButtonClicked();
-    }
+    if (from == m_aInfoAreaRows[eINFO_OPTIMIZER].clear && m_pOptimizeAllInActiveButton)
+        m_pOptimizeAllInActiveButton->click();
     if (from == m_aInfoAreaRows[eINFO_GRAIN_ANALOG].clear)
         m_pGrainAnalogResetButton->click();
     if (from == m_aInfoAreaRows[eINFO_GRAIN_FRAKTAL].clear)

@@ -10,11 +10,13 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrvariantrunner.h"
 #include "options.h"
 
 #include <QImage>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -75,75 +77,26 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
         return;
     GUI::CComboBox* combo = m_ParameterSets[idx].vecComboBox[0];
     HDRMainWindow* window = g_pHDRMainWindow;
-    HDRAlgorithmBrowser* browser = window ? window->m_pAlgorithmBrowser : nullptr;
-    if (!browser)
+    if (!window || !window->m_pAlgorithmBrowser)
         return;
-    HDRImagePreview* preview = window->m_pImagePreview;
-    HDRPresetsDockWidget* presets = window->m_pPresetsDockWidget;
-
     window->OnlineStatisticCallCounter(QStringLiteral("0706_LayermodeBrowser"));
-    COptions* options = COptions::getInstance();
-    const bool previewMode = options->m_bPreviewMode;
-    if (preview)
-        preview->RememberImagePosition();
-    if (presets)
-        presets->StopAllPreviews();
-    // The renders run at preview size.
-    if (!previewMode && preview && preview->m_pPreviewModeButton)
-        preview->m_pPreviewModeButton->toggle();
 
-    const int entries = combo->count();
-    const int before = combo->currentIndex();
-    VX_UI_SetShowPreviewGenerationMode(1);
-    VX_UI_SetPreviewGenerationProgressTime(0.0f);
-    const double start = VX_UI_GetActualTime();
-    std::vector<std::unique_ptr<unsigned char[]>> copies;
+    // The separators of the combo are no variants.
     std::vector<int> entryOfVariant;
-    QStringList captions;
-    int k = 0;
-    for (int j = 0; j < entries && k < HDRAlgorithmBrowser::kMaxVariants; ++j) {
-        VX_UI_SetPreviewGenerationProgress(float(j + 1) / float(entries));
-        if (combo->itemText(j).isEmpty())
-            continue; // a separator
-        combo->setCurrentIndex(j);
-        VX_UI_SetPreviewGenerationProgressTime(float(VX_UI_CalcTimeDifference(start)));
-        int w = 0, h = 0;
-        const unsigned short* result = window->GetActualResultBuffer(&w, &h);
-        QImage picture;
-        if (result && w > 0 && h > 0) {
-            const size_t samples = size_t(w) * size_t(h) * 3;
-            std::unique_ptr<unsigned char[]> copy(new (std::nothrow) unsigned char[samples]);
-            if (copy) {
-                // The high byte of each 16-bit channel.
-                for (size_t i = 0; i < samples; ++i)
-                    copy[i] = static_cast<unsigned char>(result[i] >> 8);
-                picture = QImage(copy.get(), w, h, qsizetype(w) * 3, QImage::Format_RGB888);
-                copies.push_back(std::move(copy));
-            }
-        }
-        browser->SetVariant(k, picture);
-        captions.append(combo->itemText(j));
-        if (j == before)
-            browser->SetCurrentVariant(k);
-        entryOfVariant.push_back(j);
-        ++k;
-    }
-    VX_UI_SetShowPreviewGenerationMode(0);
-    std::printf("Create Images: %d ms\n", int(VX_UI_CalcTimeDifference(start)));
-    std::fflush(stdout);
-    if (presets)
-        presets->StopAllPreviews();
-    browser->SetVariantCount(k, captions);
-    const int chosen = browser->Run();
-    copies.clear();
-    if (chosen == HDRAlgorithmBrowser::kClosedByProgram)
-        return;
-    combo->setCurrentIndex(chosen >= 0 && size_t(chosen) < entryOfVariant.size() ? entryOfVariant[size_t(chosen)]
-                                                                                 : before);
-    if (options->m_bPreviewMode == previewMode)
-        UpdatePostProcessing(true, true);
-    else if (preview && preview->m_pPreviewModeButton)
-        preview->m_pPreviewModeButton->toggle();
-    if (preview)
-        preview->RecoverImagePosition();
+    for (int j = 0; j < combo->count(); ++j)
+        if (!combo->itemText(j).isEmpty())
+            entryOfVariant.push_back(j);
+    const int before = combo->currentIndex();
+    SVariantRun run;
+    run.iCount = int(entryOfVariant.size());
+    run.iReference = int(std::find(entryOfVariant.begin(), entryOfVariant.end(), before) - entryOfVariant.begin());
+    // Changing the entry recomputes the picture through the page's parameter path.
+    run.bApplyRecomputes = true;
+    run.apply = [&](int k) {
+        combo->setCurrentIndex(entryOfVariant[size_t(k)]);
+        return true;
+    };
+    run.caption = [&](int k) { return combo->itemText(entryOfVariant[size_t(k)]); };
+    run.restore = [&] { combo->setCurrentIndex(before); };
+    RunVariantBrowser(this, run);
 }

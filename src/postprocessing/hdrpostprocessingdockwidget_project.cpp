@@ -2,6 +2,7 @@
 // state of its finishing panels, written and read in one fixed order.
 #include "hdrpostprocessingdockwidget.h"
 
+#include "GUI_ComboBox.h"
 #include "VX_settings.h"
 #include "cstencilpainter.h"
 #include "hdrcollapsible.h"
@@ -85,13 +86,15 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, QString const&) cons
         for (int i = 0; i < 4; ++i)
             WriteFloat(s, QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(t).arg(i + 1),
                        m_afStructureRecover[t][i]);
-    WriteFloat(s, "m_pOptimizeOpacitySlider", kSliderCentre);
+    WriteFloat(s, "m_pOptimizeOpacitySlider", m_pOptimizeOpacitySlider ? m_pOptimizeOpacitySlider->GetValueF() : 1.0f);
     for (int i = 0; i < 5; ++i)
         s.setValue(Key(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerNames[i]))),
                    Checked(m_apOptimizerSwitches[i]));
+    // A tool's offset is stored under its "Trend" key; the learned trends stay out of projects.
     for (int i = 0; i < 5; ++i)
-        WriteFloat(s, QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerNames[i])), kSliderCentre);
-    Write(s, "OptimizeType", 0);
+        WriteFloat(s, QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerNames[i])),
+                   m_aOptimizerTools[i].fOffset);
+    Write(s, "OptimizeType", m_pOptimizeTypComboBox ? m_pOptimizeTypComboBox->currentIndex() : 0);
     CStencilPainter* stencils = g_pHDRMainWindow ? g_pHDRMainWindow->m_pStencilPainter : nullptr;
     const unsigned amount = stencils ? std::min(stencils->GetNumStencils(), unsigned(kMaxStencils)) : 0u;
     Write(s, "StencilAmount", amount);
@@ -224,12 +227,25 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
     VX_UI_SetFilmTypeAfterPPMode(Has(s, "FilmTypPrePost") ? s.value(Key("FilmTypPrePost")).toInt() : 1);
     // 11. Structure, reset rather than read.
     setStructureType(0);
-    // 12., 13. The optimizer's switches.
+    // 12., 13. The optimizer: opacity, switches, offsets and type.
+    if (m_pOptimizeOpacitySlider && Has(s, "m_pOptimizeOpacitySlider"))
+        m_pOptimizeOpacitySlider->SetValueF(
+            float(std::clamp(Double(s, QStringLiteral("m_pOptimizeOpacitySlider")), 0.0, 1.0)));
     for (int i = 0; i < 5; ++i) {
-        const QString key = Key(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerNames[i])));
+        const QString name = QLatin1String(kOptimizerNames[i]);
+        const QString key = Key(QStringLiteral("Optimizer%1Checked").arg(name));
         if (s.contains(key))
             SetChecked(m_apOptimizerSwitches[i], s.value(key).toBool());
+        const QString offset = QStringLiteral("Optimizer%1Trend").arg(name);
+        if (s.contains(Key(offset)))
+            m_aOptimizerTools[i].fOffset = float(std::clamp(Double(s, offset), -1.0, 1.0));
     }
+    if (m_pOptimizeTypComboBox && Has(s, "OptimizeType")) {
+        const int type = s.value(Key("OptimizeType")).toInt();
+        if (type >= 0 && type < m_pOptimizeTypComboBox->count())
+            m_pOptimizeTypComboBox->SetCurrentIndex(type, true);
+    }
+    SetupOptimizeSlidersByButtons();
     SetAllActiveInactiveButtonState();
     // 14. The editing mode.
     if (Has(s, "SplittedModeExpertChecked"))

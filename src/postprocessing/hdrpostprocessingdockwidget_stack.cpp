@@ -544,7 +544,4 @@ void HDRPostProcessingDockWidget::updateListHeader()
     m_pChosenFilterList->setFixedHeight(ListHeight(m_pChosenFilterList->count(), m_iMaxVisibleOperators));
 }
 
-void HDRPostProcessingDockWidget::SetAllActiveInactiveButtonState()
-{
-    // The optimiser's all-on and all-off buttons come with its panel; its five switches are here.
-}
+void HDRPostProcessingDockWidget::SetAllActiveInactiveButtonState() { SetOptimizerAllButtonsState(); }

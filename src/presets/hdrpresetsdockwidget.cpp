@@ -252,6 +252,7 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pPresetBrowserButton->setFixedSize(30, 26);
     m_pPresetBrowserButton->setToolTip(tipText(tr("tooltip PresetBrowser erstellen")));
     r->addWidget(m_pPresetBrowserButton);
+    connect(m_pPresetBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
     m_pPresetCombinerButton = new QPushButton(widget);
     m_pPresetCombinerButton->setIcon(QIcon::fromTheme(QStringLiteral("PresetCombiner")));
     m_pPresetCombinerButton->setFixedSize(first - 17, 26);

@@ -133,6 +133,8 @@ public slots:
     void updateSearchFilterList();
     void filterTagComboBoxIndexChanged(int index);
     void combineButtonClicked();
+    // ---- Preset variant browsing (hdrpresetsdockwidget_browser.cpp)
+    void presetBrowserButtonClicked();
 
 signals:
     void updatePostProcessing(CPostProcessing* preset, HDRPresetGroupBox* tile);

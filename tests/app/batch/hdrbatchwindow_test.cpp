@@ -275,8 +275,10 @@ private slots:
             VX_UI_SetPanoramaMode(1);
             VX_UI_SetTonemappingMultipleMode(2);
             g_pHDRPostProcessingDockWidget->setStructureType(5);
-            g_pHDRPostProcessingDockWidget->m_bOptimizerPass1 = true;
-            g_pHDRPostProcessingDockWidget->m_bOptimizerPass2 = false;
+            // Denoise alone on: pass 1 runs, pass 2 does not.
+            g_pHDRPostProcessingDockWidget->SetAllOptimizerButtonsInActive();
+            g_pHDRPostProcessingDockWidget->m_aOptimizerTools[eOPTIMIZE_DENOISE].pButton->setChecked(true);
+            g_pHDRPostProcessingDockWidget->SetupOptimizeSlidersByButtons();
             const SEngineState before = SEngineState::Now();
             w().m_pOptimizerCheckBox->setChecked(way % 2 == 0);
             // The check box counts also where the 32-bit output hides it.

@@ -61,6 +61,7 @@ private slots:
             dock->m_pFilterPanoramaButton->click();
             dock->m_pPanoramaModeCheckBox->setChecked(true);
             dock->m_pRadiusDisplayButton->setChecked(true);
+            dock->SetAllOptimizerButtonsInActive();
             dock->m_apOptimizerSwitches[1]->setChecked(true);
             dock->m_pSelectivePainterSwitch->setChecked(true);
             dock->m_pFractalGrainSwitch->setChecked(true);

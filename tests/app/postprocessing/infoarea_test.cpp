@@ -42,15 +42,18 @@ private slots:
     {
         auto dock = MakeQuietDock();
         HDRPostProcessingDockWidget& d = *dock;
-        QCOMPARE(shownRows(d), QStringLiteral("keine Sonderfunktionen aktiv"));
         CPostProcessing preset;
         d.SetCurrentPostProcessing(&preset);
+        // All optimiser tools off, grain at its defaults: no row.
+        d.m_pOptimizeAllInActiveButton->click();
+        d.RecalcExpertInfoArea();
+        QCOMPARE(shownRows(d), QStringLiteral("keine Sonderfunktionen aktiv"));
 
         // A snapshot: tools switched on show only at the next evaluation.
         d.m_pGrainAnalogButton->click();
         d.m_pGrainFraktalISOSlider->SetValueInt(400);
         d.GrainAreaUpdate();
-        d.m_apOptimizerSwitches[2]->setChecked(true);
+        d.m_aOptimizerTools[2].pButton->click();
         QCOMPARE(shownRows(d), QStringLiteral("keine Sonderfunktionen aktiv"));
         d.RecalcExpertInfoArea();
         QCOMPARE(shownRows(d), QStringLiteral("optimizer analog fractal"));

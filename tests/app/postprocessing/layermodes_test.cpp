@@ -130,7 +130,7 @@ private slots:
 
         // Variants skip the separators: variant 4 is entry 5, variant 8 entry 10.
         // Every mode is rendered through the parameter path of the active operator
-        // (48 requests); a restored entry and the final recompute add one each.
+        // (48 requests); a chosen or restored entry adds one; the program's close none.
         const struct {
             const char* what;
             std::function<void(HDRAlgorithmBrowser*)> answer;
@@ -138,9 +138,14 @@ private slots:
             int entry;
             int recomputes;
         } cases[] = {
-            {"choose variant 8", [](HDRAlgorithmBrowser* b) { b->Choose(8); }, 4, 10, 50},
-            {"close without a choice", [](HDRAlgorithmBrowser* b) { b->reject(); }, 8, 10, 50},
-            {"closed by the program", [](HDRAlgorithmBrowser* b) { b->close(); }, 8, 58, 48},
+            {"choose variant 8",
+             [](HDRAlgorithmBrowser* b) {
+                 b->m_iSelectedImage = 8;
+                 b->close();
+             },
+             4, 10, 49},
+            {"close without a choice", [](HDRAlgorithmBrowser* b) { b->reject(); }, 8, 10, 49},
+            {"closed by the program", [](HDRAlgorithmBrowser* b) { b->CloseControlled(); }, 8, 58, 48},
         };
         for (auto const& c : cases) {
             QStringList captions;
@@ -149,9 +154,9 @@ private slots:
                 auto* browser = qobject_cast<HDRAlgorithmBrowser*>(w);
                 if (!browser)
                     return;
-                current = browser->List()->currentRow();
-                for (int i = 0; i < browser->List()->count(); ++i)
-                    captions << browser->List()->item(i)->text();
+                current = browser->m_iReferenceImage;
+                for (int i = 0; i < browser->m_iImageAmount; ++i)
+                    captions << browser->Caption(i);
                 c.answer(browser);
             });
             QSignalSpy recompute(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing);

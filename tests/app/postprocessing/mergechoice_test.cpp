@@ -2,7 +2,11 @@
 // profiles mirrored from the merge panel, and what a change merges again.
 #include "GUI_ComboBox.h"
 #include "dockfixture.h"
+#include "hdralgorithmbrowser.h"
+#include "hdrimagepreview.h"
 #include "hdroperatordockwidget.h"
+#include "modalhelpers.h"
+#include "options.h"
 #include "testregistry.h"
 
 #include <QFile>
@@ -10,6 +14,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace
 {
@@ -33,6 +40,29 @@ struct SMergedWindow {
     }
     ~SMergedWindow() { VX_UI_SetAskForSaveProjectMode(oldAsk); }
     unsigned Merges() const { return window->GetMergeRunCount(); }
+    bool PreviewMode() const { return COptions::getInstance()->m_bPreviewMode; }
+    void SetPreviewMode(bool on)
+    {
+        if (PreviewMode() != on)
+            window->m_pImagePreview->m_pPreviewModeButton->toggle();
+    }
+};
+
+// Answers the variant browser once it is the open modal window (progress displays may come first).
+struct SAnswerBrowser {
+    QTimer poll;
+    bool seen = false;
+    SAnswerBrowser(HDRAlgorithmBrowser* browser, std::function<void(HDRAlgorithmBrowser*)> answer)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this, browser, answer] {
+            if (QApplication::activeModalWidget() != browser || !browser->isVisible())
+                return;
+            poll.stop();
+            seen = true;
+            answer(browser);
+        });
+        poll.start(10);
+    }
 };
 } // namespace
 
@@ -146,6 +176,67 @@ private slots:
         QCOMPARE(w.merge->m_pFusionProfileComboBox->currentIndex(), 0);
         QCOMPARE(w.merge->GetCurrentHDRAlgorithmIndex(), saved);
         QCOMPARE(w.Merges(), before);
+    }
+
+    void algorithmBrowserKeepsTheChoiceOrPutsBackTheAlgorithm()
+    {
+        SMergedWindow w;
+        HDRPostProcessingDockWidget* d = w.dock;
+        const int amount = w.merge->GetHDRAlgorithmAmount();
+        const struct {
+            const char* what;
+            std::function<void(HDRAlgorithmBrowser*)> answer;
+            int algorithm; // afterwards; -1 for the one before
+            bool previewModeBack;
+        } cases[] = {
+            {"closed without a choice", [](HDRAlgorithmBrowser* b) { b->ExitButton()->click(); }, -1, true},
+            {"a choice",
+             [](HDRAlgorithmBrowser* b) {
+                 b->m_iSelectedImage = 1;
+                 b->close();
+             },
+             1, true},
+            // The program closed it (a project reset): the last variant computed stays.
+            {"closed by the program", [](HDRAlgorithmBrowser* b) { b->CloseControlled(); }, amount - 1, true},
+        };
+        for (auto const& c : cases) {
+            w.SetPreviewMode(false);
+            {
+                const QSignalBlocker block(d->m_pHDRAlgorithmComboBox);
+                d->m_pHDRAlgorithmComboBox->setCurrentIndex(2);
+            }
+            w.merge->SetOperatorByIndex(2);
+            bool previewWhileBrowsing = false;
+            SAnswerBrowser answer(w.window->m_pAlgorithmBrowser, [&](HDRAlgorithmBrowser* b) {
+                previewWhileBrowsing = w.PreviewMode();
+                c.answer(b);
+            });
+            const unsigned before = w.Merges();
+            QString log;
+            {
+                StdoutCapture out;
+                d->m_pHDRAlgorithmBrowserButton->click();
+                log = out.Text();
+            }
+            QVERIFY2(answer.seen && previewWhileBrowsing, c.what);
+            QVERIFY2(log.contains(QStringLiteral("HDR-Alg.Amount: %1 - selected: 2").arg(amount)), c.what);
+            QVERIFY2(w.Merges() - before >= unsigned(amount), c.what); // one merge per variant at least
+            const int expected = c.algorithm < 0 ? 2 : c.algorithm;
+            QVERIFY2(w.merge->GetCurrentHDRAlgorithmIndex() == expected, c.what);
+            QVERIFY2(d->m_pHDRAlgorithmComboBox->currentIndex() == expected, c.what);
+            QVERIFY2(w.PreviewMode() == !c.previewModeBack, c.what);
+        }
+    }
+
+    void profileBrowserWithoutProfilesSaysSo()
+    {
+        auto dock = MakeQuietDock();
+        QString text, title;
+        QPointer<QTimer> poll = AnswerOk(&text, &title);
+        dock->fusionProfileBrowserButtonClicked();
+        StopPoll(poll);
+        QCOMPARE(title, QStringLiteral("Keine Profile vorhanden"));
+        QCOMPARE(text, QStringLiteral("Es sind keine Profile für die Anzeige vorhanden."));
     }
 
     void withoutMergePanelTheSlotsDoNothing()
