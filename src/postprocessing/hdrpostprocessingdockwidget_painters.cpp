@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace DockPanels;
 
 namespace
@@ -57,6 +59,41 @@ void togglePreviewMode()
     HDRImagePreview* preview = imagePreview();
     if (preview && preview->m_pPreviewModeButton)
         preview->m_pPreviewModeButton->toggle();
+}
+
+// Brings the picture an editor works on (full or preview size) and returns the
+// preview mode from before, which the editor's end goes back to.
+bool enterEditorSize(HDRPostProcessingDockWidget* dock, bool fullSize)
+{
+    COptions* options = COptions::getInstance();
+    const bool previewMode = options->m_bPreviewMode;
+    if (HDRImagePreview* preview = imagePreview())
+        preview->RememberImagePosition();
+    if (options->m_bPreviewMode != fullSize)
+        dock->UpdatePostProcessing(true, true);
+    else
+        togglePreviewMode();
+    QCoreApplication::processEvents();
+    HDRPresetsDockWidget* presets = Presets();
+    if (presets && presets->isVisible())
+        presets->StopAllPreviews();
+    return previewMode;
+}
+
+// After an editor: its result recomputed in the mode from before; a cancelled
+// editor recomputes nothing and leaves the mode it needed.
+void leaveEditor(HDRPostProcessingDockWidget* dock, bool ok, bool previewModeBefore)
+{
+    if (ok) {
+        MarkChanged(dock->m_pCurrentPostProcessing);
+        if (COptions::getInstance()->m_bPreviewMode == previewModeBefore)
+            dock->UpdatePostProcessing(false, false);
+        else
+            togglePreviewMode();
+    }
+    if (HDRImagePreview* preview = imagePreview())
+        preview->RecoverImagePosition();
+    RestartVisiblePreviews();
 }
 } // namespace
 
@@ -154,37 +191,16 @@ void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked()
     const int stencils = VX_UI_GetPPStencilCopyMode();
     VX_UI_SetPPSelectiveCalcMode(0);
     VX_UI_SetPPStencilCopyMode(0);
-    COptions* options = COptions::getInstance();
-    const bool previewMode = options->m_bPreviewMode;
-    if (HDRImagePreview* preview = imagePreview())
-        preview->RememberImagePosition();
-    // The editor works on the full-size picture, computed without its own effect and without stencils.
-    if (!options->m_bPreviewMode)
-        UpdatePostProcessing(true, true);
-    else
-        togglePreviewMode();
-    QCoreApplication::processEvents();
-    HDRPresetsDockWidget* presets = Presets();
-    if (presets && presets->isVisible())
-        presets->StopAllPreviews();
-
+    // The editor works on the full-size picture without local adjustments and without stencils.
+    const bool previewMode = enterEditorSize(this, true);
     VX_UI_SetPPSelectiveCalcMode(selective);
     CSelectivePainter* editor = g_pHDRMainWindow ? g_pHDRMainWindow->m_pSelectivePainter : nullptr;
     const bool ok = editor && editor->Show();
     VX_UI_SetPPStencilCopyMode(stencils);
-
+    // After the editor the local adjustments are on, whatever its outcome.
     m_pSelectivePainterActiveButton->setChecked(true);
     SetSelectiveCalcModefromButton();
-    if (ok) {
-        MarkChanged(m_pCurrentPostProcessing);
-        if (options->m_bPreviewMode == previewMode)
-            UpdatePostProcessing(false, false);
-        else
-            togglePreviewMode();
-    }
-    if (HDRImagePreview* preview = imagePreview())
-        preview->RecoverImagePosition();
-    RestartVisiblePreviews();
+    leaveEditor(this, ok, previewMode);
 }
 
 void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
@@ -194,36 +210,14 @@ void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
     countUsage("m_iStencilWindowOpened");
     const int stencils = VX_UI_GetPPStencilCopyMode();
     VX_UI_SetPPStencilCopyMode(0);
-    COptions* options = COptions::getInstance();
-    const bool previewMode = options->m_bPreviewMode;
-    if (HDRImagePreview* preview = imagePreview())
-        preview->RememberImagePosition();
-    // The stencil painter works on the preview-size picture.
-    if (options->m_bPreviewMode)
-        UpdatePostProcessing(true, true);
-    else
-        togglePreviewMode();
-    QCoreApplication::processEvents();
-    HDRPresetsDockWidget* presets = Presets();
-    if (presets && presets->isVisible())
-        presets->StopAllPreviews();
-
+    // The stencil painter works on the preview-size picture without stencils.
+    const bool previewMode = enterEditorSize(this, false);
     VX_UI_SetPPStencilCopyMode(stencils);
     int width = 0, height = 0;
     unsigned short* picture = g_pHDRMainWindow ? g_pHDRMainWindow->GetActualPPBuffer(&width, &height) : nullptr;
     CStencilPainter* painter = g_pHDRMainWindow ? g_pHDRMainWindow->m_pStencilPainter : nullptr;
     const bool ok = painter && painter->Show(picture, unsigned(std::max(width, 0)), unsigned(std::max(height, 0)));
-
     m_pStencilActiveButton->setChecked(true);
     SetStencilActiveModefromButton();
-    if (ok) {
-        MarkChanged(m_pCurrentPostProcessing);
-        if (options->m_bPreviewMode == previewMode)
-            UpdatePostProcessing(false, false);
-        else
-            togglePreviewMode();
-    }
-    if (HDRImagePreview* preview = imagePreview())
-        preview->RecoverImagePosition();
-    RestartVisiblePreviews();
+    leaveEditor(this, ok, previewMode);
 }

@@ -18,54 +18,6 @@
 
 #include <functional>
 
-namespace
-{
-// A main window with a merged bracket in the post-processing stage.
-struct SMergedWindow {
-    TemporaryHome home;
-    QTemporaryDir folder;
-    const int oldAsk = VX_UI_GetAskForSaveProjectMode();
-    std::unique_ptr<HDRMainWindow> window;
-    HDRPostProcessingDockWidget* dock = nullptr;
-    HDROperatorDockWidget* merge = nullptr;
-
-    SMergedWindow()
-    {
-        VX_UI_SetAskForSaveProjectMode(0);
-        StdoutCapture quiet;
-        window = std::make_unique<HDRMainWindow>();
-        window->loadExposureLatitude(DocumentsTest::Bracket(folder.path()), true);
-        dock = window->m_pPostProcessingDockWidget;
-        merge = window->m_pHDROperatorDock;
-    }
-    ~SMergedWindow() { VX_UI_SetAskForSaveProjectMode(oldAsk); }
-    unsigned Merges() const { return window->GetMergeRunCount(); }
-    bool PreviewMode() const { return COptions::getInstance()->m_bPreviewMode; }
-    void SetPreviewMode(bool on)
-    {
-        if (PreviewMode() != on)
-            window->m_pImagePreview->m_pPreviewModeButton->toggle();
-    }
-};
-
-// Answers the variant browser once it is the open modal window (progress displays may come first).
-struct SAnswerBrowser {
-    QTimer poll;
-    bool seen = false;
-    SAnswerBrowser(HDRAlgorithmBrowser* browser, std::function<void(HDRAlgorithmBrowser*)> answer)
-    {
-        QObject::connect(&poll, &QTimer::timeout, [this, browser, answer] {
-            if (QApplication::activeModalWidget() != browser || !browser->isVisible())
-                return;
-            poll.stop();
-            seen = true;
-            answer(browser);
-        });
-        poll.start(10);
-    }
-};
-} // namespace
-
 class MergeChoiceTest : public QObject
 {
     Q_OBJECT
@@ -207,9 +159,10 @@ private slots:
             }
             w.merge->SetOperatorByIndex(2);
             bool previewWhileBrowsing = false;
-            SAnswerBrowser answer(w.window->m_pAlgorithmBrowser, [&](HDRAlgorithmBrowser* b) {
+            HDRAlgorithmBrowser* browser = w.window->m_pAlgorithmBrowser;
+            SWhenOpen answer(browser, [&] {
                 previewWhileBrowsing = w.PreviewMode();
-                c.answer(b);
+                c.answer(browser);
             });
             const unsigned before = w.Merges();
             QString log;

@@ -29,46 +29,6 @@ struct SEngineModes {
     }
 };
 
-// A main window with a merged bracket, shown, in the post-processing stage.
-struct SMergedWindow {
-    TemporaryHome home;
-    QTemporaryDir folder;
-    const int oldAsk = VX_UI_GetAskForSaveProjectMode();
-    CPostProcessing preset; // outlives the window that shows it
-    std::unique_ptr<HDRMainWindow> window;
-    SMergedWindow()
-    {
-        VX_UI_SetAskForSaveProjectMode(0);
-        StdoutCapture quiet;
-        window = std::make_unique<HDRMainWindow>();
-        window->show();
-        window->loadExposureLatitude(DocumentsTest::Bracket(folder.path()), true);
-        window->updatePostProcessing(&preset, nullptr);
-    }
-    ~SMergedWindow() { VX_UI_SetAskForSaveProjectMode(oldAsk); }
-    bool PreviewMode() const { return COptions::getInstance()->m_bPreviewMode; }
-    void SetPreviewMode(bool on)
-    {
-        if (PreviewMode() != on)
-            window->m_pImagePreview->m_pPreviewModeButton->toggle();
-    }
-};
-// Runs `act` once `editor` is the open modal window (progress displays may come first).
-struct SWhenOpen {
-    QTimer poll;
-    bool seen = false;
-    SWhenOpen(QWidget* editor, std::function<void()> act)
-    {
-        QObject::connect(&poll, &QTimer::timeout, [this, editor, act] {
-            if (QApplication::activeModalWidget() != editor || !editor->isVisible())
-                return;
-            poll.stop();
-            seen = true;
-            act();
-        });
-        poll.start(10);
-    }
-};
 } // namespace
 
 class PainterSwitchesTest : public QObject
@@ -124,7 +84,7 @@ private slots:
     void cancelledEditorsLeaveTheModeTheyNeeded()
     {
         SEngineModes keep;
-        SMergedWindow w;
+        SMergedWindow w(true);
         HDRPostProcessingDockWidget* d = w.window->m_pPostProcessingDockWidget;
         QVERIFY(w.window->m_pExposureSeries && d);
 
