@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -83,11 +84,14 @@ void BM_AlgorithmBrowserPerVariant(benchmark::State& state)
     answer.start(5);
     HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
     const int variants = w.m_pHDROperatorDock ? w.m_pHDROperatorDock->GetHDRAlgorithmAmount() : 0;
+    QElapsedTimer clock;
+    clock.start();
     for (auto _ : state)
         dock->m_pHDRAlgorithmBrowserButton->click();
+    const double ms = double(clock.elapsed());
     state.counters["variants"] = variants;
-    state.counters["ms_per_variant"] = benchmark::Counter(double(variants) * double(state.iterations()) / 1000.0,
-                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (variants > 0 && state.iterations() > 0)
+        state.counters["ms_per_variant"] = ms / (double(variants) * double(state.iterations()));
     const CExposureSeries* s = w.m_pExposureSeries;
     state.counters["preview_px"] = double(s->m_iWidthPrev) * double(s->m_iHeightPrev);
 }
