@@ -926,6 +926,20 @@ def theme():
         'SetDefault': bake(breeze('actions/document-revert')),
         'Reset': bake(breeze('actions/edit-reset')),
         'ResetOptimizer': bake(breeze('actions/edit-reset')),
+        # The five switches of the optimisation assistant.
+        'OptimizerEntrauschen': svg22(''.join('<circle cx="%g" cy="%g" r="0.9" fill="%s"/>\n' % (x, y, FG)
+                                              for x, y in ((4, 5), (7, 9), (4, 13), (8, 16), (5, 18), (9, 4)))
+                                      + '<circle cx="15" cy="11" r="5" fill="%s"/>' % ACCENT),
+        'OptimizerTonwert': svg22('<rect x="2.5" y="2.5" width="17" height="17" rx="2" fill="none" stroke="%s"/>\n'
+                                  '<path d="M4 18 C8 8 12 6 18 4" fill="none" stroke="%s" stroke-width="1.8"/>'
+                                  % (FG, ACCENT)),
+        'OptimizerKlarheity': svg22('<circle cx="11" cy="11" r="8" fill="none" stroke="%s"/>\n'
+                                    '<path d="M11 3 A8 8 0 0 1 11 19 Z" fill="%s"/>' % (FG, FG)),
+        'OptimizerColor': svg22('<circle cx="11" cy="8" r="5" fill="%s" fill-opacity="0.7"/>\n'
+                                '<circle cx="8" cy="13.5" r="5" fill="%s" fill-opacity="0.7"/>\n'
+                                '<circle cx="14" cy="13.5" r="5" fill="%s" fill-opacity="0.7"/>' % (RED, GREEN, BLUE)),
+        'OptimizerScharf': svg22('<path d="M3 18 L11 4 L19 18 Z" fill="none" stroke="%s" stroke-width="1.5"/>\n'
+                                 '<path d="M7 15 H15" stroke="%s" stroke-width="1.5"/>' % (FG, ACCENT)),
         'FarbfilterToDefault': bake(breeze('actions/edit-reset')),
         'FilmTypeToDefault': bake(breeze('actions/edit-reset')),
         'FilmTypPre': film('pre'),

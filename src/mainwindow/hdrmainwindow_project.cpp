@@ -509,6 +509,9 @@ bool HDRMainWindow::resetProject()
     // An open painting editor is ended under program control, so that its Show() reports it.
     if (m_pSelectivePainter)
         m_pSelectivePainter->CloseControlled();
+    // The variant browser's caller then leaves the new project's state alone.
+    if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())
+        m_pAlgorithmBrowser->CloseControlled();
     for (QWidget* tool : tools)
         if (tool && tool->isVisible())
             tool->close();

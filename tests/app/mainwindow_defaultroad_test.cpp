@@ -8,6 +8,7 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
+#include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
 #include "options.h"
 #include "picturemeasures.h"
@@ -199,6 +200,9 @@ private slots:
         CExposure::sm_PrepareOptions = SExposurePrepareOptions{};
         m_oldPreviewMode = COptions::getInstance()->m_bPreviewMode;
         m_window = std::make_unique<HDRMainWindow>();
+        // The optimiser's automatic corrections (on from the first start) would
+        // change the result; these tests compare it with the merged picture.
+        m_window->m_pPostProcessingDockWidget->SetAllOptimizerButtonsInActive();
         m_window->resize(1200, 800);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -4,6 +4,7 @@
 #include "hdralgorithmbrowser.h"
 #include "testregistry.h"
 
+#include <FreeImage.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -287,6 +290,63 @@ private slots:
         b.CreateShortcuts(&helper);
         QCOMPARE(b.findChildren<QShortcut*>().size(), 12);
         QCOMPARE(helper.GetNumberOfShortcuts(QStringLiteral("HDRAlgorithmBrowser"), QStringLiteral("compress")), 1);
+    }
+
+    // With ZO_SCREENSHOT_DIR set (a folder) and a screen: twelve variants of a
+    // radiance map at different exposures, the fourth marked for removal.
+    void twelveVariantsScreenshot()
+    {
+        const QString target = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
+        if (target.isEmpty())
+            QSKIP("ZO_SCREENSHOT_DIR names no folder");
+        FIBITMAP* hdr = FreeImage_Load(FIF_EXR, ZO_TESTDATA_DIR "/hdr/venice.exr");
+        QVERIFY(hdr);
+        FIBITMAP* rgbf = FreeImage_ConvertToRGBF(hdr);
+        FreeImage_Unload(hdr);
+        QVERIFY(rgbf);
+        const int sw = 480, sh = int(480.0 * FreeImage_GetHeight(rgbf) / FreeImage_GetWidth(rgbf));
+        FIBITMAP* small = FreeImage_Rescale(rgbf, sw, sh, FILTER_BILINEAR);
+        FreeImage_Unload(rgbf);
+        QVERIFY(small);
+        std::vector<std::vector<unsigned char>> pictures(12, std::vector<unsigned char>(size_t(sw) * sh * 3));
+        QStringList captions;
+        for (int v = 0; v < 12; ++v) {
+            const float gain = std::pow(2.0f, float(v - 6) * 0.5f);
+            for (int y = 0; y < sh; ++y) {
+                // FreeImage keeps rows bottom-up.
+                const auto* row = reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(small, sh - 1 - y));
+                for (int x = 0; x < sw; ++x) {
+                    const float c[3] = {row[x].red, row[x].green, row[x].blue};
+                    for (int k = 0; k < 3; ++k) {
+                        const float t = c[k] * gain;
+                        pictures[size_t(v)][(size_t(y) * sw + x) * 3 + k] =
+                            uchar(std::clamp(255.0f * std::pow(t / (1.0f + t), 1.0f / 2.2f), 0.0f, 255.0f));
+                    }
+                }
+            }
+            captions << QStringLiteral("Belichtung %1 EV").arg(double(v - 6) * 0.5, 0, 'f', 1);
+        }
+        FreeImage_Unload(small);
+
+        HDRAlgorithmBrowser b(nullptr);
+        for (int v = 0; v < 12; ++v)
+            b.SetImageBufferPointer(pictures[size_t(v)].data(), v, sw, sh);
+        b.m_iReferenceImage = 6;
+        b.SetImageAmount(12);
+        b.SetOperatorNames(captions);
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QTest::qWait(600);
+        const QSize grid = b.Grid();
+        const QSize view = b.Canvas().size();
+        b.View()->m_LastPos = QPoint(int(view.width() * 3.5 / grid.width()), int(view.height() * 0.5 / grid.height()));
+        QTest::qWait(200);
+        b.shortcutDelete(); // the fourth variant fades towards 25 %
+        b.View()->m_LastPos = QPoint(int(view.width() * 1.5 / grid.width()), int(view.height() * 1.5 / grid.height()));
+        QTest::qWait(800);
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(b.grab().save(QDir(target).filePath(QStringLiteral("variant_browser.png"))));
+        b.CloseControlled();
     }
 };
 ZO_REGISTER_TEST(AlgorithmBrowserTest)
