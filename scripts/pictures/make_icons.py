@@ -418,6 +418,32 @@ def grain(fractal):
                          for x, y in dots))
 
 
+def grain_form(k):
+    """Grain form k (1..6): dots growing coarser and fewer from form to form."""
+    step = 3 + k
+    r = 0.6 + 0.35 * k
+    dots = ''.join('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (x + (y * 7 % step) * 0.3, y, r, FG)
+                   for y in range(4, 20, step) for x in range(4, 20, step))
+    return svg22(dots)
+
+
+def grain_mask(kind):
+    """Where the grain goes: a grey ramp, bright on the right, with the masked part hatched over."""
+    ramp = ('<defs><linearGradient id="g" x1="0" x2="1"><stop offset="0" stop-color="#000000"/>'
+            '<stop offset="1" stop-color="#ffffff"/></linearGradient></defs>'
+            '<rect x="2.5" y="5.5" width="17" height="11" fill="url(#g)" stroke="%s"/>' % FG)
+    spans = {1: [(3, 16)], 2: [(12, 7)], 3: [(3, 7)], 4: [(3, 5), (14, 5)]}[kind]
+    marks = ''.join('<rect x="%d" y="17.5" width="%d" height="2" fill="%s"/>' % (x, w, ACCENT) for x, w in spans)
+    return svg22(ramp + marks)
+
+
+def dice():
+    """A die: a new random value."""
+    pips = ''.join('<circle cx="%d" cy="%d" r="1.6" fill="%s"/>' % (x, y, FG)
+                   for x, y in ((7, 7), (15, 7), (11, 11), (7, 15), (15, 15)))
+    return svg22('<rect x="3.5" y="3.5" width="15" height="15" rx="3" fill="none" stroke="%s"/>' % FG + pips)
+
+
 def texture_select():
     cells = ''.join('<rect x="%d" y="%d" width="4" height="4" fill="%s"/>' % (4 + 4 * i, 4 + 4 * j,
                                                                             FG if (i + j) % 2 else '#3b4045')
@@ -1080,6 +1106,14 @@ def theme():
         'FilmTypPost': film('post'),
         'InfoArea_Grain': grain(False),
         'InfoArea_GrainFraktal': grain(True),
+        # Grain forms and masks, information rows, painter order and the magnifier's compare window
+        'GrainRandom': dice(),
+        'InfoArea_Fotofilm': film(),
+        'InfoArea_Optimizer': bake(breeze('actions/tools-wizard')),
+        'InfoArea_Default': bake(breeze('actions/edit-reset')),
+        'InfoArea_Clear': bake(breeze('actions/edit-clear')),
+        'SP_optimize': badge('actions/draw-freehand', '1'),
+        'RadarCompareWindow': bake(breeze('actions/view-split-left-right')),
         'StructureShowDetection': bake(breeze('actions/view-visible')),
         'StrukturSetValue': weights(False),
         'SP_open': bake(breeze('actions/draw-freehand')),
@@ -1133,6 +1167,10 @@ def theme():
         'SequenceFlipFlop': bake(breeze('actions/media-playlist-repeat')),
         'SequenceEnableBlend': blend_sequence(),
     })
+    for k in range(1, 7):
+        t['GrainForm%d' % k] = grain_form(k)
+    for k in range(1, 5):
+        t['GrainMask%d' % k] = grain_mask(k)
     for name, colour in (('rot', '#e03030'), ('orange', '#f08020'), ('gelb', '#f0d020'), ('grun', '#30b040'),
                          ('cyan', '#20c0d0'), ('blau', '#3060e0'), ('violett', '#9040c0'), ('weiss', '#f4f4f4')):
         t['Farbfilter_' + name] = colour_filter(colour)

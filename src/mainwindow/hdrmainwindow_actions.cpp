@@ -473,9 +473,12 @@ void HDRMainWindow::createShortcuts()
             connect(m_pRealtimeModeShortcut, &QShortcut::activated, m_pImagePreview,
                     &HDRImagePreview::realTimeModeClicked);
     }
-    if (m_pMagnifierLockShortcut && m_pPostProcessingDockWidget)
+    if (m_pMagnifierLockShortcut && m_pPostProcessingDockWidget) {
         connect(m_pMagnifierLockShortcut, &QShortcut::activated, m_pPostProcessingDockWidget,
                 &HDRPostProcessingDockWidget::OnRadarLock);
+        m_pPostProcessingDockWidget->UpdateRadarTooltip(
+            m_pMagnifierLockShortcut->key().toString(QKeySequence::NativeText));
+    }
 
     // The tool windows' own bindings, each under its own category.
     m_pGeometryPainter->CreateShortcuts(m_pShortcutHelper);

@@ -587,8 +587,20 @@ bool HDRMainWindow::resetProject()
         m_pSequencePlayer->Clear();
     if (m_pExposureSeriesDock)
         m_pExposureSeriesDock->ResetPresetToIndex(1);
-    if (m_pPostProcessingDockWidget)
-        m_pPostProcessingDockWidget->ResetAllFilterButtons();
+    if (m_pPostProcessingDockWidget) {
+        HDRPostProcessingDockWidget* dock = m_pPostProcessingDockWidget;
+        dock->ResetAllFilterButtons();
+        dock->FusionProfileComboBoxSetToIndexZero();
+        dock->ResetSelectivePainterArea();
+        dock->ResetRadarLabel();
+        dock->ClearRadarLabel();
+        if (m_pOptionsWindow && m_pOptionsWindow->m_pResetGrainEngineCheckBox &&
+            m_pOptionsWindow->m_pResetGrainEngineCheckBox->isChecked()) {
+            dock->GrainAnalogReset();
+            dock->GrainFraktalReset();
+        }
+        dock->GrainAreaUpdate();
+    }
     step("Reset SubWindows");
     m_pSaveProjectAct->setEnabled(false);
     m_pSaveProjectAsAct->setEnabled(false);

@@ -1,6 +1,7 @@
 // The merge dock's algorithm choice, its parameter sliders, the HDR presets,
 // the smoothing choices and the fusion controls.
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_ComboBox.h"
 #include "VX_settings.h"
@@ -259,12 +260,20 @@ void HDROperatorDockWidget::fusionComboBoxIndexChanged(int index)
 
 void HDROperatorDockWidget::SetHdrFusionButtonState()
 {
-    // The post-processing dock's algorithm panel mirrors these buttons once it has one.
     const bool discrete = m_pFusionComboBox->currentIndex() == 0;
     m_pHDRFusionButton->setChecked(discrete);
     m_pUltraHDRFusionButton->setChecked(!discrete);
     m_pFusionMetricLabel->setVisible(!discrete);
     m_pFusionMetricComboBox->setVisible(!discrete);
+    // The post-processing dock's algorithm panel offers the scenario only for the integral fusion.
+    HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
+    if (!dock || !dock->m_pHDRFusion32Button)
+        return;
+    dock->m_pHDRFusion32Button->setChecked(discrete);
+    dock->m_pHDRFusion64Button->setChecked(!discrete);
+    dock->m_pHDRScenarioLabel->setVisible(!discrete);
+    dock->m_pHDRFusionMetricComboBox->setVisible(!discrete);
+    dock->m_pHDRFusionMetricBrowserButton->setVisible(!discrete);
 }
 
 void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)
@@ -274,6 +283,10 @@ void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)
         std::fflush(stdout);
     }
     ReportUsage("0318_HDRSzenarioComboBox");
+    if (g_pHDRPostProcessingDockWidget && g_pHDRPostProcessingDockWidget->m_pHDRFusionMetricComboBox) {
+        const QSignalBlocker block(g_pHDRPostProcessingDockWidget->m_pHDRFusionMetricComboBox);
+        g_pHDRPostProcessingDockWidget->m_pHDRFusionMetricComboBox->setCurrentIndex(index);
+    }
     emit operatorUpdatedForced();
 }
 

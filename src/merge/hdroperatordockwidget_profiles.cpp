@@ -1,6 +1,7 @@
 // Fusion profiles and the project keys of the merge dock: both store the
 // dock's settings under "OperatorDock/" keys.
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_ComboBox.h"
 #include "hdrdialogs.h"
@@ -265,11 +266,14 @@ void HDROperatorDockWidget::FillFusionProfileComboBox()
     m_pFusionProfileComboBox->addItem(tr("Profil auswählen"));
     m_pFusionProfileComboBox->insertSeparator(1);
     const QDir folder(ProfilesFolder());
-    if (!folder.exists())
-        return;
-    const QStringList files = folder.entryList({QStringLiteral("*") + kExtension}, QDir::Files, QDir::Name);
-    for (QString name : files)
-        m_pFusionProfileComboBox->addItem(name.remove(kExtension));
+    if (folder.exists()) {
+        const QStringList files = folder.entryList({QStringLiteral("*") + kExtension}, QDir::Files, QDir::Name);
+        for (QString name : files)
+            m_pFusionProfileComboBox->addItem(name.remove(kExtension));
+    }
+    // The post-processing dock offers the same profiles.
+    if (g_pHDRPostProcessingDockWidget)
+        g_pHDRPostProcessingDockWidget->FillFusionProfileComboBox();
 }
 
 void HDROperatorDockWidget::FusionProfileComboBoxSetToIndexZero()

@@ -168,8 +168,6 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
         g_pHDRPostProcessingDockWidget = nullptr;
 }
 
-void HDRPostProcessingDockWidget::GetInfoText(QString& text) { text = tr("HDRPostProcessingDockWidget Info"); }
-
 QGroupBox* HDRPostProcessingDockWidget::AddPanel(const char* title)
 {
     auto* box = new QGroupBox(tr(title), m_pContent);
@@ -209,60 +207,6 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
     connect(m_pExpertModeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
     m_pExpertModeButton->hide();
 }
-
-void HDRPostProcessingDockWidget::InitializeRadarLabel()
-{
-    m_pRadarCollapsible = new HDRCollapsible(m_pContent);
-    m_pRadarCollapsible->SetHeader(tr("Radar"));
-    m_pRadarCollapsible->setFixedWidth(280);
-    m_pLayout->addWidget(m_pRadarCollapsible);
-}
-
-void HDRPostProcessingDockWidget::InitializeFusionProfileArea()
-{
-    m_pFusionProfileGroupBox = AddPanel(QT_TR_NOOP("Fusion-Profil"));
-}
-
-void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea()
-{
-    m_pHDRAlgorithmGroupBox = AddPanel(QT_TR_NOOP("HDR-Algorithmus"));
-    m_pHDRAlgorithmComboBox = new QComboBox(m_pHDRAlgorithmGroupBox);
-    m_pHDRAlgorithmBrowserButton =
-        new QPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), m_pHDRAlgorithmGroupBox);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_pHDRAlgorithmComboBox, 1);
-    row->addWidget(m_pHDRAlgorithmBrowserButton);
-    static_cast<QVBoxLayout*>(m_pHDRAlgorithmGroupBox->layout())->addLayout(row);
-    if (g_pHDROperatorDockWidget)
-        for (int i = 0; i < g_pHDROperatorDockWidget->GetHDRAlgorithmAmount(); ++i)
-            m_pHDRAlgorithmComboBox->addItem(g_pHDROperatorDockWidget->GetHDRAlgorithmText(i));
-}
-
-void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
-{
-    m_pExpertInfoGroupBox = AddPanel(QT_TR_NOOP("Informations-Assistent"));
-}
-
-void HDRPostProcessingDockWidget::InitializeGrainEngine()
-{
-    m_pGrainGroupBox = AddPanel(QT_TR_NOOP("Filmkorn"));
-    m_pAnalogGrainSwitch = AddSwitch(m_pGrainGroupBox, QT_TR_NOOP("analoges Korn"));
-    m_pFractalGrainSwitch = AddSwitch(m_pGrainGroupBox, QT_TR_NOOP("fraktales Korn"));
-}
-
-void HDRPostProcessingDockWidget::InitializeSelectivePainter()
-{
-    m_pSelectivePainterGroupBox = AddPanel(QT_TR_NOOP("lokale Anpassungen"));
-    m_pSelectivePainterSwitch = AddSwitch(m_pSelectivePainterGroupBox, QT_TR_NOOP("lokale Anpassungen aktiv"));
-}
-
-void HDRPostProcessingDockWidget::InitializeStencilPainter()
-{
-    m_pStencilGroupBox = AddPanel(QT_TR_NOOP("manuelle Korrekturen"));
-    m_pStencilSwitch = AddSwitch(m_pStencilGroupBox, QT_TR_NOOP("manuelle Korrekturen aktiv"));
-}
-
-void HDRPostProcessingDockWidget::RecalcExpertInfoArea() {}
 
 void HDRPostProcessingDockWidget::removeFilterButtonMargins()
 {
@@ -402,6 +346,7 @@ SPostProcessingWindowState HDRPostProcessingDockWidget::WindowState() const
     SPostProcessingWindowState state;
     state.m_bDockPresent = false;
     state.m_bSCA = CExposure::sm_PrepareOptions.m_bSCA;
+    FinishingPanelsToWindowState(state);
     std::copy(std::begin(CExposure::sm_PrepareOptions.m_afLuminanceSliders),
               std::end(CExposure::sm_PrepareOptions.m_afLuminanceSliders), state.m_afLuminanceSliders);
     LookPanelsToWindowState(state);
@@ -538,4 +483,3 @@ void HDRPostProcessingDockWidget::showEvent(QShowEvent* event)
 
 void HDRPostProcessingDockWidget::paintEvent(QPaintEvent* event) { QDockWidget::paintEvent(event); }
 
-void HDRPostProcessingDockWidget::UpdateRadarLabel(float, float) {}

@@ -25,6 +25,8 @@ class HDRPostProcessListWidget;
 class HDRTonemappingListWidget;
 class HDRPositionPicker;
 class HDRSlider;
+class _QLabel;
+class _QRadarLabel;
 class QComboBox;
 class QCheckBox;
 class QGroupBox;
@@ -99,7 +101,6 @@ public:
     bool IsOptimizerPass1Active() const { return m_bOptimizerPass1; }
     bool IsOptimizerPass2Active() const { return m_bOptimizerPass2; }
     void UpdateRadarLabel(float x, float y);
-    void UpdateRadarTooltip(QString text) { m_strRadarTooltip = text; }
     // Makes the preset current and lists its operators; requests no recompute.
     void SetCurrentPostProcessing(CPostProcessing* preset);
     // Lists the current preset's operators in the stack list again, checked when active.
@@ -148,10 +149,8 @@ public:
     QMap<QString, QList<QListWidgetItem*>> m_mapOperatorTypeItems;
     float m_afGeometryClipboard[256] = {};
     QString m_strInitialUserPath;
-    QString m_strRadarTooltip;
     bool m_bOptimizerPass1 = false;
     bool m_bOptimizerPass2 = false;
-    bool m_bRadarLocked = false;
     CPostProcessing* m_pListedPreset = nullptr; // the preset the stack list shows
 
     // Sections and panels the layouts switch.
@@ -287,7 +286,6 @@ private:
 
 public:
 public slots:
-    void OnRadarLock() { m_bRadarLocked = true; }
     void exportLRButtonClicked();
     void exportPSButtonClicked();
     void exportPSEButtonClicked();
@@ -444,6 +442,127 @@ private:
     void FilmTypFromProject(QSettings& settings);
     // The panels' part of the pipeline's window state.
     void LookPanelsToWindowState(SPostProcessingWindowState& state) const;
+    // ---- Merge choice, fusion profiles, film grain, painter switches, magnifier
+    // and information rows (hdrpostprocessingdockwidget_algorithm.cpp, _grain.cpp,
+    // _painters.cpp, _radar.cpp, _info.cpp)
+public:
+    QPushButton* m_pHDRFusion32Button = nullptr;
+    QPushButton* m_pHDRFusion64Button = nullptr;
+    _QLabel* m_pHDRScenarioLabel = nullptr;
+    QPushButton* m_pHDRFusionMetricBrowserButton = nullptr;
+    GUI::CComboBox* m_pHDRFusionMetricComboBox = nullptr;
+    QPushButton* m_pFusionProfileBrowserButton = nullptr;
+    GUI::CComboBox* m_pFusionProfileComboBox = nullptr;
+    // Rebuilds the profile entries from the merge panel's list.
+    void FillFusionProfileComboBox();
+    void FusionProfileSetVisibility();
+    void FusionProfileComboBoxSetToIndexZero();
+
+    QPushButton* m_pGrainAnalogButton = nullptr;
+    QPushButton* m_pGrainAnalogResetButton = nullptr;
+    QPushButton* m_pGrainAnalogRandomButton = nullptr;
+    QPushButton* m_apGrainAnalogFormButtons[6] = {};
+    QPushButton* m_apGrainAnalogMaskButtons[4] = {};
+    HDRSlider* m_pGrainAnalogISOSlider = nullptr;
+    HDRSlider* m_pGrainAnalogSizeSlider = nullptr;
+    float m_pGrainAnalogRandomValue = 0.5f;
+    QPushButton* m_pGrainFraktalButton = nullptr;
+    QPushButton* m_pGrainFraktalResetButton = nullptr;
+    QPushButton* m_pGrainFraktalRandomButton = nullptr;
+    HDRSlider* m_pGrainFraktalISOSlider = nullptr;
+    HDRSlider* m_pGrainFraktalIterationSlider = nullptr;
+    float m_pGrainFraktalRandomValue = 0.5f;
+    void GrainAreaUpdate();
+    void GrainAnalogReset();
+    void GrainFraktalReset();
+    void GrainRecalcImage();
+    // The grey bands of the ISO sliders' groove.
+    static QString GrainISOGrooveStops();
+    // The random value after r: seeded from r, one step of the engine's generator.
+    static float NextGrainRandomValue(float r);
+    // The grain and painter-order values a pipeline run reads.
+    void FinishingPanelsToWindowState(SPostProcessingWindowState& state) const;
+    // The grain controls stored in a project; absent keys and stray fractions keep the control.
+    void LoadGrainKeys(QSettings& s);
+
+    QPushButton* m_pSelectivePainterOptimizerButton = nullptr;
+    QPushButton* m_pSelectivePainterOpenButton = nullptr;
+    QPushButton* m_pSelectivePainterActiveButton = nullptr;
+    QPushButton* m_pStencilOpenButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+    void SetSelectiveCalcModefromButton();
+    void SetStencilActiveModefromButton();
+    void ResetSelectivePainterArea();
+
+    _QRadarLabel* m_pRadarLabel = nullptr;
+    QPushButton* m_pRadarWindowButton = nullptr;
+    float m_fRadarActualX = 0.5f;
+    float m_fRadarActualY = 0.5f;
+    float m_fRadarLastX = 0.5f;
+    float m_fRadarLastY = 0.5f;
+    int m_iRadarMode = 0;
+    bool m_bRadarLocked = false;
+    void SetRadarPosition(float x, float y);
+    void ResetRadarLabel();
+    void ClearRadarLabel();
+    void UpdateRadarTooltip(QString text);
+    // The two pictures the magnifier shows: merged and post-processed, with their sizes.
+    struct SRadarPictures {
+        const unsigned short* merged = nullptr;
+        int mergedWidth = 0, mergedHeight = 0;
+        const unsigned short* processed = nullptr;
+        int processedWidth = 0, processedHeight = 0;
+    };
+    // Where they come from: the main window's buffers; tests put their own in.
+    static SRadarPictures (*sm_pfnRadarPictures)();
+
+    struct SInfoRow {
+        QPushButton* button = nullptr;
+        QLabel* label = nullptr;
+        QPushButton* clear = nullptr;
+    };
+    enum EInfoRow { eINFO_FILMTYPE, eINFO_OPTIMIZER, eINFO_GRAIN_ANALOG, eINFO_GRAIN_FRAKTAL, eINFO_ROWS };
+    SInfoRow m_aInfoAreaRows[eINFO_ROWS];
+    QLabel* m_pInfoAreaNoneLabel = nullptr;
+    QString m_strInfoText;
+
+public slots:
+    void HDRAlgorithmComboBoxIndexChanged(int index);
+    void hdrFusionMetricComboBoxIndexChanged(int index);
+    void hdrFusionButtonClicked();
+    void HDRAlgorithmBrowserButtonClicked();
+    void HDRFusionMetricBrowserButtonClicked();
+    void fusionProfileComboBoxIndexChanged(int index);
+    void fusionProfileBrowserButtonClicked();
+    void GrainAnalogButtonClicked();
+    void GrainFraktalButtonClicked();
+    void GrainAnalogResetButtonClicked();
+    void GrainFraktalResetButtonClicked();
+    void GrainAnalogRandomButtonClicked();
+    void GrainFraktalRandomButtonClicked();
+    void GrainAnalogFormButtonClicked();
+    void GrainAnalogMaskButtonClicked();
+    void GrainAnalogISOSliderChanged();
+    void GrainAnalogSizeSliderChanged();
+    void GrainFraktalISOSliderChanged();
+    void GrainFraktalIterationSliderChanged();
+    void selectivePainterActiveButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
+    void stencilActiveButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    void stencilOpenButtonClicked();
+    void RadarLabelClicked();
+    void OnRadarLock();
+    void radarTypIndexChanged();
+    void RadarWindowButtonClicked();
+    void infoAreaClearButtonClicked();
+
+private:
+    // Series hand-over and the whole chain computed again after a merge setting changed.
+    void HandOverSeries();
+    void RecomputeMergeChain();
+    // ---- end of merge choice ... information rows
+
     // ---- Optimisation assistant and its trend store (hdrpostprocessingdockwidget_optimizer.cpp)
 public:
     // One of the five automatic corrections (EOptimizerStep order).

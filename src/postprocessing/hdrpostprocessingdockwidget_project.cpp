@@ -10,6 +10,7 @@
 #include "hdrslider.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
 
@@ -53,7 +54,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, QString const&) cons
     Write(s, "ToneMapping", m_pTonemappingCollapsible->IsOpened());
     Write(s, "PostProcess", m_pPostProcessCollapsible->IsOpened());
     Write(s, "Radar", m_pRadarCollapsible->IsOpened());
-    Write(s, "FusionProfileName", QString());
+    Write(s, "FusionProfileName", m_pFusionProfileComboBox ? m_pFusionProfileComboBox->currentText() : QString());
     Write(s, "EnhanceButton", Checked(m_pFilterEnhanceButton));
     Write(s, "GeometryButton", Checked(m_pFilterGeometryButton));
     Write(s, "ExposureButton", Checked(m_pFilterExposureButton));
@@ -105,32 +106,72 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, QString const&) cons
     }
     Write(s, "StencilActive", Checked(m_pStencilSwitch));
     Write(s, "SelectivePainterActive", Checked(m_pSelectivePainterSwitch));
-    Write(s, "SelectivePainterOptimize", false);
-    WriteFloat(s, "RadarActualX", 0.0f);
-    WriteFloat(s, "RadarActualY", 0.0f);
-    Write(s, "RadarMode", 0);
-    WriteFloat(s, "RadarLastX", 0.0f);
-    WriteFloat(s, "RadarLastY", 0.0f);
+    Write(s, "SelectivePainterOptimize", Checked(m_pSelectivePainterOptimizerButton));
+    WriteFloat(s, "RadarActualX", m_fRadarActualX);
+    WriteFloat(s, "RadarActualY", m_fRadarActualY);
+    Write(s, "RadarMode", m_iRadarMode);
+    WriteFloat(s, "RadarLastX", m_fRadarLastX);
+    WriteFloat(s, "RadarLastY", m_fRadarLastY);
     Write(s, "RadarLocked", m_bRadarLocked);
     Write(s, "ScaSelectIndex", m_pSCAComboBox->currentIndex());
-    Write(s, "m_pGrainAnalogResetButton", false);
-    Write(s, "m_pGrainAnalogButton", Checked(m_pAnalogGrainSwitch));
-    Write(s, "m_pGrainAnalogRandomButton", false);
-    WriteFloat(s, "m_pGrainAnalogRandomValue", 0.0f);
+    Write(s, "m_pGrainAnalogResetButton", Checked(m_pGrainAnalogResetButton));
+    Write(s, "m_pGrainAnalogButton", Checked(m_pGrainAnalogButton));
+    Write(s, "m_pGrainAnalogRandomButton", Checked(m_pGrainAnalogRandomButton));
+    WriteFloat(s, "m_pGrainAnalogRandomValue", m_pGrainAnalogRandomValue);
     for (int i = 1; i <= 6; ++i)
-        s.setValue(Key(QStringLiteral("m_pGrainAnalogFormButton%1").arg(i)), i == 1);
-    WriteFloat(s, "m_pGrainAnalogCenterISOSlider", kSliderCentre);
-    WriteFloat(s, "m_pGrainAnalogISOSlider", kSliderCentre);
-    WriteFloat(s, "m_pGrainAnalogSizeSlider", kSliderCentre);
+        s.setValue(Key(QStringLiteral("m_pGrainAnalogFormButton%1").arg(i)),
+                   Checked(m_apGrainAnalogFormButtons[i - 1]));
+    WriteFloat(s, "m_pGrainAnalogCenterISOSlider", m_pGrainAnalogISOSlider->GetCenterValueF());
+    WriteFloat(s, "m_pGrainAnalogISOSlider", m_pGrainAnalogISOSlider->GetValueF());
+    WriteFloat(s, "m_pGrainAnalogSizeSlider", m_pGrainAnalogSizeSlider->GetValueF());
     for (int i = 1; i <= 4; ++i)
-        s.setValue(Key(QStringLiteral("m_pGrainAnalogMaskButton%1").arg(i)), i == 1);
-    Write(s, "m_pGrainFraktalResetButton", false);
-    Write(s, "m_pGrainFraktalButton", Checked(m_pFractalGrainSwitch));
-    Write(s, "m_pGrainFraktalRandomButton", false);
-    WriteFloat(s, "m_pGrainFraktalRandomValue", 0.0f);
-    WriteFloat(s, "m_pGrainFraktalISOSlider", kSliderCentre);
-    WriteFloat(s, "m_pGrainFraktalCenterISOSlider", kSliderCentre);
-    WriteFloat(s, "m_pGrainFraktalIterationSlider", kSliderCentre);
+        s.setValue(Key(QStringLiteral("m_pGrainAnalogMaskButton%1").arg(i)),
+                   Checked(m_apGrainAnalogMaskButtons[i - 1]));
+    Write(s, "m_pGrainFraktalResetButton", Checked(m_pGrainFraktalResetButton));
+    Write(s, "m_pGrainFraktalButton", Checked(m_pGrainFraktalButton));
+    Write(s, "m_pGrainFraktalRandomButton", Checked(m_pGrainFraktalRandomButton));
+    WriteFloat(s, "m_pGrainFraktalRandomValue", m_pGrainFraktalRandomValue);
+    WriteFloat(s, "m_pGrainFraktalISOSlider", m_pGrainFraktalISOSlider->GetValueF());
+    WriteFloat(s, "m_pGrainFraktalCenterISOSlider", m_pGrainFraktalISOSlider->GetCenterValueF());
+    WriteFloat(s, "m_pGrainFraktalIterationSlider", m_pGrainFraktalIterationSlider->GetValueF());
+}
+
+void HDRPostProcessingDockWidget::LoadGrainKeys(QSettings& s)
+{
+    const auto button = [&](QAbstractButton* b, QString const& name) {
+        if (s.contains(Key(name)))
+            SetChecked(b, s.value(Key(name)).toBool());
+    };
+    // Fractions out of 0..1 or no number at all are not taken.
+    const auto fraction = [&](QString const& name, float& value) {
+        if (!s.contains(Key(name)))
+            return false;
+        const double d = s.value(Key(name)).toDouble();
+        if (!(d >= 0.0 && d <= 1.0))
+            return false;
+        value = float(d);
+        return true;
+    };
+    const auto slider = [&](HDRSlider* target, const char* name, const char* centre) {
+        float f = 0.0f;
+        if (centre && fraction(QString::fromLatin1(centre), f))
+            target->SetCenterValueF(f);
+        if (fraction(QString::fromLatin1(name), f))
+            target->SetValueF(f);
+    };
+    button(m_pGrainAnalogButton, QStringLiteral("m_pGrainAnalogButton"));
+    button(m_pGrainFraktalButton, QStringLiteral("m_pGrainFraktalButton"));
+    for (int i = 1; i <= 6; ++i)
+        button(m_apGrainAnalogFormButtons[i - 1], QStringLiteral("m_pGrainAnalogFormButton%1").arg(i));
+    for (int i = 1; i <= 4; ++i)
+        button(m_apGrainAnalogMaskButtons[i - 1], QStringLiteral("m_pGrainAnalogMaskButton%1").arg(i));
+    fraction(QStringLiteral("m_pGrainAnalogRandomValue"), m_pGrainAnalogRandomValue);
+    fraction(QStringLiteral("m_pGrainFraktalRandomValue"), m_pGrainFraktalRandomValue);
+    slider(m_pGrainAnalogISOSlider, "m_pGrainAnalogISOSlider", "m_pGrainAnalogCenterISOSlider");
+    slider(m_pGrainAnalogSizeSlider, "m_pGrainAnalogSizeSlider", nullptr);
+    slider(m_pGrainFraktalISOSlider, "m_pGrainFraktalISOSlider", "m_pGrainFraktalCenterISOSlider");
+    slider(m_pGrainFraktalIterationSlider, "m_pGrainFraktalIterationSlider", nullptr);
+    GrainAreaUpdate();
 }
 
 void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
@@ -138,7 +179,16 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
     // 1. The operator sections.
     m_pTonemappingCollapsible->Collapse(Bool(s, "ToneMapping"));
     m_pPostProcessCollapsible->Collapse(Bool(s, "PostProcess"));
-    // 2. The fusion profile's list comes with its panel; a stored name selects nothing yet.
+    // 2. The fusion profile by name: the last entry of that text, else the heading; the file is not loaded again.
+    if (m_pFusionProfileComboBox) {
+        const QString name = s.value(Key("FusionProfileName")).toString();
+        int entry = 0;
+        for (int i = 0; i < m_pFusionProfileComboBox->count(); ++i)
+            if (m_pFusionProfileComboBox->itemText(i) == name)
+                entry = i;
+        const QSignalBlocker block(m_pFusionProfileComboBox);
+        m_pFusionProfileComboBox->setCurrentIndex(entry);
+    }
 
     // 3. Category switches: from their reset state (on) a click switches a category off.
     const struct {
@@ -232,13 +282,14 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
         SetChecked(m_pStencilSwitch, Bool(s, "StencilActive"));
     if (Has(s, "SelectivePainterActive"))
         SetChecked(m_pSelectivePainterSwitch, Bool(s, "SelectivePainterActive"));
+    if (Has(s, "SelectivePainterOptimize"))
+        SetChecked(m_pSelectivePainterOptimizerButton, Bool(s, "SelectivePainterOptimize"));
+    SetStencilActiveModefromButton();
+    SetSelectiveCalcModefromButton();
     // 18. The colour space choice.
     SCAFromProject(s);
-    // 19. Grain switches; setChecked emits no clicked().
-    if (Has(s, "m_pGrainAnalogButton"))
-        SetChecked(m_pAnalogGrainSwitch, Bool(s, "m_pGrainAnalogButton"));
-    if (Has(s, "m_pGrainFraktalButton"))
-        SetChecked(m_pFractalGrainSwitch, Bool(s, "m_pGrainFraktalButton"));
+    // 19. Grain: each stored control; setChecked emits no clicked(), so nothing recomputes.
+    LoadGrainKeys(s);
     // 20.
     RecalcExpertInfoArea();
 }

@@ -415,7 +415,11 @@ private slots:
         const int zoom = w.m_pImagePreview->GetZoom();
         QTest::keyClick(&w, Qt::Key_Plus);
         QCOMPARE(w.m_pImagePreview->GetZoom(), (zoom / 25) * 25 + 25);
+        // The magnifier lock acts with its dock shown and the pointer over the preview's picture.
+        w.m_pPostProcessingDockWidget->show();
+        g_pPreviewImage->setAttribute(Qt::WA_UnderMouse, true);
         QTest::keyClick(&w, Qt::Key_L);
+        g_pPreviewImage->setAttribute(Qt::WA_UnderMouse, false);
         QVERIFY(w.m_pPostProcessingDockWidget->m_bRadarLocked);
     }
 

@@ -4,12 +4,16 @@
 
 #include "VX_settings.h"
 #include "documents_helpers.h"
+#include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
+#include "options.h"
 #include "windowtesthelpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -17,8 +21,10 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -90,6 +96,56 @@ struct SQuietWindow {
     {
         StdoutCapture quiet;
         window = std::make_unique<HDRMainWindow>();
+    }
+};
+
+// A main window with a merged bracket in the post-processing stage, an empty
+// preset applied (it outlives the window that shows it).
+struct SMergedWindow {
+    TemporaryHome home;
+    QTemporaryDir folder;
+    const int oldAsk = VX_UI_GetAskForSaveProjectMode();
+    CPostProcessing preset;
+    std::unique_ptr<HDRMainWindow> window;
+    HDRPostProcessingDockWidget* dock = nullptr;
+    HDROperatorDockWidget* merge = nullptr;
+
+    explicit SMergedWindow(bool shown = false)
+    {
+        VX_UI_SetAskForSaveProjectMode(0);
+        StdoutCapture quiet;
+        window = std::make_unique<HDRMainWindow>();
+        if (shown)
+            window->show();
+        window->loadExposureLatitude(DocumentsTest::Bracket(folder.path()), true);
+        window->updatePostProcessing(&preset, nullptr);
+        dock = window->m_pPostProcessingDockWidget;
+        merge = window->m_pHDROperatorDock;
+    }
+    ~SMergedWindow() { VX_UI_SetAskForSaveProjectMode(oldAsk); }
+    unsigned Merges() const { return window->GetMergeRunCount(); }
+    bool PreviewMode() const { return COptions::getInstance()->m_bPreviewMode; }
+    void SetPreviewMode(bool on)
+    {
+        if (PreviewMode() != on)
+            window->m_pImagePreview->m_pPreviewModeButton->toggle();
+    }
+};
+
+// Runs `act` once `window` is the open modal window (progress displays may come first).
+struct SWhenOpen {
+    QTimer poll;
+    bool seen = false;
+    SWhenOpen(QWidget* window, std::function<void()> act)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this, window, act] {
+            if (QApplication::activeModalWidget() != window || !window->isVisible())
+                return;
+            poll.stop();
+            seen = true;
+            act();
+        });
+        poll.start(10);
     }
 };
 

@@ -1,0 +1,105 @@
+// The variant browsers of the merge choice: every merge algorithm, every
+// scenario metric or every fusion profile computed as a finished picture and
+// shown side by side; the chosen one stays applied.
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessingdockwidget_panels.h"
+
+#include "GUI_ComboBox.h"
+#include "hdrdialogs.h"
+#include "hdroperatordockwidget.h"
+#include "hdrvariantrunner.h"
+
+#include <cstdio>
+
+using namespace DockPanels;
+
+namespace
+{
+void logAmount(int amount, int selected)
+{
+    std::printf("HDR-Alg.Amount: %d - selected: %d\n", amount, selected);
+    std::fflush(stdout);
+}
+} // namespace
+
+void HDRPostProcessingDockWidget::HDRAlgorithmBrowserButtonClicked()
+{
+    HDROperatorDockWidget* merge = g_pHDROperatorDockWidget;
+    if (!merge)
+        return;
+    const int current = merge->GetCurrentHDRAlgorithmIndex();
+    SVariantRun run;
+    run.iCount = merge->GetHDRAlgorithmAmount();
+    run.iReference = current;
+    logAmount(run.iCount, current);
+    // Each variant is a new merge; the runner then recomputes the post-processing.
+    run.apply = [this, merge](int i) {
+        {
+            const QSignalBlocker block(m_pHDRAlgorithmComboBox);
+            m_pHDRAlgorithmComboBox->setCurrentIndex(i);
+        }
+        merge->SetOperatorByIndex(i);
+        HandOverSeries();
+        if (g_pHDRMainWindow)
+            g_pHDRMainWindow->UpdateHDRForced(false);
+        MarkChanged(m_pCurrentPostProcessing);
+        return true;
+    };
+    run.caption = [merge](int i) { return merge->GetOperatorName(i); };
+    run.restore = [apply = run.apply, current] { apply(current); };
+    RunVariantBrowser(this, run);
+}
+
+void HDRPostProcessingDockWidget::HDRFusionMetricBrowserButtonClicked()
+{
+    const int current = m_pHDRFusionMetricComboBox->currentIndex();
+    SVariantRun run;
+    run.iCount = m_pHDRFusionMetricComboBox->count();
+    run.iReference = current;
+    logAmount(run.iCount, current);
+    // The combo's own handler merges and recomputes when the entry changes;
+    // the entry already shown is taken as it is.
+    run.bApplyRecomputes = true;
+    run.apply = [this](int i) {
+        m_pHDRFusionMetricComboBox->setCurrentIndex(i);
+        return true;
+    };
+    run.caption = [this](int i) { return m_pHDRFusionMetricComboBox->itemText(i); };
+    run.restore = [this, current] { m_pHDRFusionMetricComboBox->setCurrentIndex(current); };
+    RunVariantBrowser(this, run);
+    // Whatever the outcome, both panels show the same scenario.
+    if (g_pHDROperatorDockWidget && g_pHDROperatorDockWidget->m_pFusionMetricComboBox) {
+        const QSignalBlocker block(g_pHDROperatorDockWidget->m_pFusionMetricComboBox);
+        g_pHDROperatorDockWidget->m_pFusionMetricComboBox->setCurrentIndex(m_pHDRFusionMetricComboBox->currentIndex());
+    }
+}
+
+void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked()
+{
+    const int profiles = m_pFusionProfileComboBox ? m_pFusionProfileComboBox->count() - 2 : 0;
+    if (profiles <= 0) {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Keine Profile vorhanden"),
+                          tr("Es sind keine Profile für die Anzeige vorhanden."), QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+        return;
+    }
+    const int current = m_pFusionProfileComboBox->currentIndex();
+    SVariantRun run;
+    run.iCount = profiles;
+    run.iReference = current >= 2 ? current - 2 : -1;
+    logAmount(profiles, current);
+    // Choosing an entry loads its profile and recomputes the chain.
+    run.bApplyRecomputes = true;
+    run.apply = [this](int k) {
+        m_pFusionProfileComboBox->setCurrentIndex(k + 2);
+        return true;
+    };
+    run.caption = [this](int k) { return m_pFusionProfileComboBox->itemText(k + 2); };
+    run.restore = [this, current] { m_pFusionProfileComboBox->setCurrentIndex(current); };
+    RunVariantBrowser(this, run);
+    if (g_pHDROperatorDockWidget && g_pHDROperatorDockWidget->m_pFusionProfileComboBox) {
+        const QSignalBlocker block(g_pHDROperatorDockWidget->m_pFusionProfileComboBox);
+        g_pHDROperatorDockWidget->m_pFusionProfileComboBox->setCurrentIndex(m_pFusionProfileComboBox->currentIndex());
+    }
+}
