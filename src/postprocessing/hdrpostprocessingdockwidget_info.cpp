@@ -47,9 +47,6 @@ QPushButton* rowButton(QWidget* parent, const char* icon, const char* tip)
     button->setToolTip(Tip(tip));
     return button;
 }
-
-// The film-type panel's combo, found by its object name while that panel is built elsewhere.
-QComboBox* filmTypeCombo(QWidget* dock) { return dock->findChild<QComboBox*>(QStringLiteral("m_pFilmTypComboBox")); }
 } // namespace
 
 void HDRPostProcessingDockWidget::InitializeExpertInfoArea()
@@ -80,9 +77,8 @@ void HDRPostProcessingDockWidget::RecalcExpertInfoArea()
 {
     if (!m_pInfoAreaNoneLabel)
         return;
-    QComboBox* film = filmTypeCombo(this);
     bool shown[eINFO_ROWS] = {
-        film && film->currentIndex() > 0,
+        m_pFilmTypComboBox && m_pFilmTypComboBox->currentIndex() > 0,
         m_pOptimizeAllActiveButton && m_pOptimizeAllActiveButton->isChecked(),
         m_pGrainAnalogResetButton && m_pGrainAnalogResetButton->isEnabled(),
         m_pGrainFraktalResetButton && m_pGrainFraktalResetButton->isEnabled(),

@@ -81,6 +81,34 @@ private slots:
             QVERIFY(!b->isChecked());
     }
 
+    // A chosen film type shows its row; its clear button only evaluates the rows again.
+    void filmTypeRowFollowsTheFilmChoice()
+    {
+        HDRPostProcessingDockWidget::sm_strFilmTypeCatalogue =
+            QStringLiteral(ZO_TESTDATA_DIR "/../../src/resources/bundle/settings/filmtypes_brova.xml");
+        auto dock = MakeQuietDock();
+        HDRPostProcessingDockWidget::sm_strFilmTypeCatalogue.clear();
+        HDRPostProcessingDockWidget& d = *dock;
+        CPostProcessing preset;
+        d.SetCurrentPostProcessing(&preset);
+        d.m_pOptimizeAllInActiveButton->click();
+        QVERIFY(d.m_pFilmTypComboBox->count() > 1);
+        {
+            const QSignalBlocker quiet(d.m_pFilmTypComboBox);
+            d.m_pFilmTypComboBox->setCurrentIndex(1);
+        }
+        d.RecalcExpertInfoArea();
+        QCOMPARE(shownRows(d), QStringLiteral("film"));
+        d.m_aInfoAreaRows[Row::eINFO_FILMTYPE].clear->click();
+        QCOMPARE(shownRows(d), QStringLiteral("film"));
+        {
+            const QSignalBlocker quiet(d.m_pFilmTypComboBox);
+            d.m_pFilmTypComboBox->setCurrentIndex(0);
+        }
+        d.RecalcExpertInfoArea();
+        QCOMPARE(shownRows(d), QStringLiteral("keine Sonderfunktionen aktiv"));
+    }
+
     void indicatorLeadsToTheFinishMode()
     {
         auto dock = MakeQuietDock();
