@@ -482,4 +482,3 @@ void HDRPostProcessingDockWidget::showEvent(QShowEvent* event)
 }
 
 void HDRPostProcessingDockWidget::paintEvent(QPaintEvent* event) { QDockWidget::paintEvent(event); }
-
