@@ -2,6 +2,2666 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>Addons</name>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Zeichnung</source>
+        <translation>Zeichnung</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Details extrahieren</source>
+        <translation>Details extrahieren</translation>
+    </message>
+    <message>
+        <source>Farbtöne</source>
+        <translation>Farbtöne</translation>
+    </message>
+    <message>
+        <source>Licht-Tuner</source>
+        <translation>Licht-Tuner</translation>
+    </message>
+</context>
+<context>
+    <name>CCompareDockWidget</name>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Vertikal</source>
+        <translation>Vergleich mit senkrechter Trennlinie</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Horizontal</source>
+        <translation>Vergleich mit waagerechter Trennlinie</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal1</source>
+        <translation>Vergleich mit diagonaler Trennlinie (von links oben nach rechts unten)</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Diagonal2</source>
+        <translation>Vergleich mit diagonaler Trennlinie (von links unten nach rechts oben)</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Buffer Flip</source>
+        <translation>Die Seiten der Vergleichsansicht tauschen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Toggle</source>
+        <translation>Hervorhebung der Luminanzbereiche ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Mode</source>
+        <translation>Darstellung der Luminanzbereiche wechseln</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Luminance Thresholds</source>
+        <translation>Schwellwerte der Luminanzbereiche einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Den Zuschnitt zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Text, der als Untertitel unter das Bild gesetzt wird</translation>
+    </message>
+</context>
+<context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Frei (festes Seitenverhältnis)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Frei (eigenes Seitenverhältnis)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>(10 x 7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(7 x 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(13 x 9)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(9 x 13)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(13 x 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(10 x 13)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(15 x 10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(10 x 15)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(18 x 13)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(13 x 18)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(19 x 13)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(13 x 19)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(24 x 18)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(18 x 24)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(30 x 20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(20 x 30)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Mittelformat (klein)</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Mittelformat (klassisch)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Mittelformat (rechteckig)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Mittelformat (groß)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Pocketfilm</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>Instamatic-Film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>Kleinbild-Halbformat</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Minox-Film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>2:1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2:3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>DIN A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>DIN B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>DIN C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>DIN D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Goldener Schnitt</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Postkarte</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Postkarte (groß)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>Postkarte (US)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>Postkarte (US, groß)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>5:3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3:5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5:4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4:5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9:16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10:16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>17:10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10:17</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25:16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16:25</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Größe des zugeschnittenen Bildes in Pixel</translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechenschritt %1 konnte nicht ausgeführt werden: %2 ist nicht verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Rotate-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Verschiebungs-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Zoom-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Detail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Mikrodetail-Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wurde erfolgreich ausgerichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht genug freier Speicher verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält einen Leerzeiger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enthält zu wenig Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>benötigt keine Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreichte keine Verbesserung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterbild wird wieder hergestellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Gewichtungsmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normalisiere Gewichtungsmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glätte Gewichtungsmaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fusioniere Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrausche HDR-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatischer Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Luminanz-Karte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne HDR-Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Berechnung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGePaBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGePaTopControls</name>
+    <message>
+        <source>Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CGeometryPainter</name>
+    <message>
+        <source>Geometry Painter</source>
+        <translation>Geometrien zeichnen</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>RAW-Anpassung</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Das Bild nach der Entzerrung automatisch einpassen, damit keine leeren Ränder entstehen</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>360-Grad-Panorama: linker und rechter Rand gehen ineinander über</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Eine neutralgraue Stelle im Bild anklicken, um den Weißabgleich zu setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Den Weißabgleich zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Die Einstellungen dieses Bereichs auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Raster über dem Bild ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Abstand der Rasterlinien</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Sichtbarkeit der Rasterlinien</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Die Einstellungen auf das Bild anwenden</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Die RAW-Anpassung schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptions</name>
+    <message>
+        <source>tooltip Raw Adjust Window Preview Mode</source>
+        <translation>Vorschaumodus: schnellere Anzeige in geringerer Auflösung</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Smooth Transform</source>
+        <translation>Die Vorschau geglättet darstellen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Vergrößerung der Vorschau</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Helligkeit der Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Ein eigenes Profil mit den aktuellen Einstellungen anlegen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Alle Einstellungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Die Einstellungen auf die Werte des gewählten Profils zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Gespeicherte Profile</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Die aktuellen Einstellungen im gewählten Profil speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Dieses Profil automatisch für neue RAW-Bilder verwenden</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Kameraprofil &quot;%1&quot; konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Profilname darf nicht leer sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Profil &quot;%1&quot; konnte nicht gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Profil &quot;%1&quot; konnte nicht gelöscht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Eine Linie im Bild ziehen, die waagerecht oder senkrecht werden soll</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Drehkreis: das Bild durch Ziehen am Kreis drehen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Alle Bereiche anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Nur den Bereich %1 anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Farbtemperatur des Weißabgleichs: kälter oder wärmer</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Qualität von Entrauschen und Schärfen; höhere Qualität braucht mehr Rechenzeit</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Stärke der Rauschminderung</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Farbrauschen verringern</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Großflächige Farbflecken (Farbwolken) verringern</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Streifenbildung (Banding) verringern</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Bildflächen glätten</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Hotpixel entfernen</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Farbbalance zwischen Cyan und Rot verschieben</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Farbbalance zwischen Magenta und Grün verschieben</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Farbbalance zwischen Gelb und Blau verschieben</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Weißpegel der Farbbalance: dunkler oder heller</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Farbbalance der Lichter zwischen Cyan und Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Farbbalance der Lichter zwischen Magenta und Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Farbbalance der Lichter zwischen Gelb und Blau</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Schwarzpegel der Farbbalance: dunkler oder heller</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Farbbalance der Schatten zwischen Cyan und Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Farbbalance der Schatten zwischen Magenta und Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Farbbalance der Schatten zwischen Gelb und Blau</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Belichtung in Lichtwerten (EV) korrigieren</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Belichtung in feinen Schritten korrigieren</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brillant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Brillanz von Farben und Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Dunkle Bereiche aufhellen, ohne helle Bereiche zu überstrahlen</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Kontrast des Bildes</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Schatten aufhellen oder abdunkeln</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Zu dunkle Schatten normalisieren</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Überstrahlte Lichter normalisieren</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Lichter aufhellen oder abdunkeln</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Tonwert, ab dem das Bild schwarz wird</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Tonwert, ab dem das Bild weiß wird</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Klarheit (lokaler Kontrast) des ganzen Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Klarheit in den Schatten</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Klarheit in den Mitteltönen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Klarheit in den Lichtern</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Feine Details betonen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Mikrodetails in den Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Mikrodetails in den Mitteltönen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Mikrodetails in den Lichtern</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Farbsäume durch Beugung im Grünkanal korrigieren</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Farbsäume durch Beugung im Blaukanal korrigieren</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Farbsäume durch Beugung im Rotkanal korrigieren</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Chromatische Aberration (Farbsäume an Kanten) korrigieren</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Sättigung schwach gesättigter Farben erhöhen</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Leuchtkraft der Farben</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Farbsättigung in den Schatten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Farbsättigung in den Lichtern</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Gamma des Rotkanals</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Gamma des Grünkanals</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Gamma des Blaukanals</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Alle Farbtöne im Farbkreis verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Rottöne anpassen</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Orangetöne anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Gelbtöne anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Grüntöne anpassen</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Himmelblaue Töne anpassen</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Königsblaue Töne anpassen</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Violette Töne anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Magentatöne anpassen</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Randabdunklung (Vignettierung) ausgleichen oder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Tonnen- oder kissenförmige Verzeichnung des Objektivs korrigieren</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Bild nach links oder rechts drehen</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Perspektive vertikal kippen (stürzende Linien)</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Perspektive horizontal kippen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Bild vergrößern oder verkleinern</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Trapezverzerrung zwischen links und rechts korrigieren</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Trapezverzerrung zwischen oben und unten korrigieren</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Bild horizontal strecken oder stauchen</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Bild vertikal strecken oder stauchen</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Seitenverhältnis ändern: schmaler oder breiter</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Bild nach links oder rechts verschieben</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Bild nach oben oder unten verschieben</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Dunst und Nebel verringern oder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Zeichnung in überstrahlten Spitzlichtern zurückholen</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Gauß-Weichzeichner</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Bild mit einem Gaußschen Weichzeichner weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Leuchtende Aura um helle Bildbereiche</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Sepia-Tönung</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Filmkorn hinzufügen</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Verlauf vom oberen Rand: abdunkeln oder aufhellen</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Verlauf vom unteren Rand: abdunkeln oder aufhellen</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Verlauf vom linken Rand: abdunkeln oder aufhellen</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Verlauf vom rechten Rand: abdunkeln oder aufhellen</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Weißabgleich als Farbtemperatur in Kelvin</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleTopControls</name>
+    <message>
+        <source>RGB:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>RGB-Werte des Bildpunkts unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>HSL-Werte des Bildpunkts unter dem Mauszeiger</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Eine Farbe im Farbkreis wählen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Den Farbkreis schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MainControls</name>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Die Übersicht ein- oder ausklappen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
+        <translation>Ansicht in Originalgröße (1:1)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Zoom</source>
+        <translation>Vergrößerung der Ansicht</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskControls</name>
+    <message>
+        <source>mask_standard_originalblend</source>
+        <translation>Original einblenden</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_pos</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>mask_standard_expose_neg</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_pos</source>
+        <translation>Farbe verstärken</translation>
+    </message>
+    <message>
+        <source>mask_standard_colorize_neg</source>
+        <translation>Farbe abschwächen</translation>
+    </message>
+    <message>
+        <source>mask_standard_hueshift</source>
+        <translation>Farbton verschieben</translation>
+    </message>
+    <message>
+        <source>mask_standard_sharpen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>mask_standard_blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_pos</source>
+        <translation>Details verstärken</translation>
+    </message>
+    <message>
+        <source>mask_standard_details_neg</source>
+        <translation>Details verringern</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_pos</source>
+        <translation>Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <source>mask_standard_contrast_neg</source>
+        <translation>Kontrast verringern</translation>
+    </message>
+    <message>
+        <source>mask_standard_redeyes</source>
+        <translation>Rote Augen entfernen</translation>
+    </message>
+    <message>
+        <source>mask_standard_beauty</source>
+        <translation>Hautretusche</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Standardmasken: Effekte mit dem Pinsel auftragen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Bildmontage: ein anderes Bild über die Maske einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Texturmasken: eine Textur über die Maske auftragen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>3D-Masken: Effekte nach der Tiefenkarte auftragen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Maske leicht verkleinern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Maske stark verkleinern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Maske leicht vergrößern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Maske stark vergrößern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Maskenkanten leicht glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Maskenkanten stark glätten</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask control</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Die Maske ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Art des Effekts wählen</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Layer FX Selector</source>
+        <translation>Füllmethode der Ebene wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Klicken, um das Bild für die Bildmontage zu wählen</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Horizontal verschieben</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Vertikal verschieben</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden oder es ist nicht genug Arbeitsspeicher verfügbar:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Größe der Textur</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Skalierung H</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Horizontale Größe der Textur</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Skalierung V</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Vertikale Größe der Textur</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Versatz H</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Die Textur horizontal verschieben</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Versatz V</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Die Textur vertikal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Helligkeit der Textur</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Kontrast der Textur</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma R</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma des Rotkanals der Textur</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma G</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma des Grünkanals der Textur</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma B</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma des Blaukanals der Textur</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Farbquelle</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Mischung der Farbe zwischen Textur und Bild</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Stärke der Glanzlichter auf der Textur</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Wie stark die Struktur des Bildes durch die Textur scheint</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Verzerrung horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Die Textur horizontal verzerren</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Verzerrung vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Die Textur vertikal verzerren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Eine Textur aus der Texturdatenbank wählen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Deckkraft der Maskenanzeige</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Farbe der Maskenanzeige</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close</source>
+        <translation>Selektives Malen schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_PaintControls</name>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add</source>
+        <translation>Maske mit dem Pinsel auftragen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+        <translation>Maske auftragen, begrenzt auf den gewählten Bereich</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+        <translation>Maske mit dem Pinsel entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+        <translation>Maske entfernen, begrenzt auf den gewählten Bereich</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+        <translation>Maske mit dem Pinsel glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Pick</source>
+        <translation>Einen Bereich im Bild aufnehmen und daraus eine Maske erzeugen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paint Mode Fill</source>
+        <translation>Einen zusammenhängenden Bereich mit der Maske füllen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Der Pinsel füllt seine ganze Fläche</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Pinsel mit Strahlverfolgung: malt nicht über Kanten hinweg</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Bereich nach der Farbe auswählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Bereich nach der Helligkeit auswählen</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Size</source>
+        <translation>Größe des Pinsels</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Tolerance</source>
+        <translation>Wie stark Farbe oder Helligkeit abweichen dürfen, damit ein Bildpunkt ausgewählt wird</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Opacity</source>
+        <translation>Deckkraft des Pinsels</translation>
+    </message>
+    <message>
+        <source>Edgedetect</source>
+        <translation>Kantenerkennung</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Edgedetect</source>
+        <translation>Der Pinsel hält an Kanten im Bild an</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Softness</source>
+        <translation>Weichheit des Pinselrandes</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Painter</name>
+    <message>
+        <source>Selektives Malen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Vorschau konnte nicht berechnet werden: nicht genug Arbeitsspeicher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Vorschau konnte nicht berechnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Texturdatenbank laden, speichern oder zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Eine Texturdatenbank laden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Die Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Die Texturdatenbank zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Die Texturauswahl schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Weitere Texturen anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Weitere Texturen ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Eine Textur aus einer Bilddatei laden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Die Textur als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Die Textur löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlBottomControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePlTopControls</name>
+    <message>
+        <source>Gewichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSelectivePainter</name>
+    <message>
+        <source>Selective Painter Window</source>
+        <translation>Selektives Malen</translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSequencePlayer</name>
+    <message>
+        <source>Sequence Player</source>
+        <translation>Bildsequenz-Player</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Kratzer- &amp; Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für dieses Bild reicht der Speicher nicht. Die Korrekturen bleiben unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_InfoAera</name>
+    <message>
+        <source>Compare Window Original Image FAMILY_BROVA</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Compare Window Processed Image FAMILY_BROVA</source>
+        <translation>Bearbeitet</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_PageControls</name>
+    <message>
+        <source>Compare Window Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Discard</source>
+        <translation>Das Ergebnis verwerfen</translation>
+    </message>
+    <message>
+        <source>Compare Window Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Compare Window Accept</source>
+        <translation>Das Ergebnis übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>CSuRe_TopControls</name>
+    <message>
+        <source>tooltip Super Resolution Compare Window Radar</source>
+        <translation>Übersicht über das ganze Bild; der Rahmen zeigt den sichtbaren Ausschnitt</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom</source>
+        <translation>Vergrößerung der Ansicht</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+        <translation>Die Ansicht in das Fenster einpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+        <translation>Die Ansicht in Originalgröße (1:1) zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>GUI::CLineEdit</name>
+    <message>
+        <source>tooltip LineEdit Clear Button</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAboutWindow</name>
+    <message>
+        <source>Über Brova Orvella</source>
+        <translation>Über Zarn Orvella 2</translation>
+    </message>
+    <message>
+        <source>About Groupbox Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>About Groupbox Credits</source>
+        <translation>Danksagungen</translation>
+    </message>
+    <message>
+        <source>About Groupbox License</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>BROVA About copyright text &amp; links</source>
+        <translation>&lt;/H4&gt;&lt;p&gt;Fotografische HDR-Bearbeitung: Belichtungsreihen ausrichten, verrechnen, tonemappen und nachbearbeiten.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About credits Liste</source>
+        <translation>&lt;p&gt;Qt 6 &amp;#8211; The Qt Company and contributors (LGPL-3)&lt;br/&gt;FreeImage &amp;#8211; the FreeImage project (FIPL)&lt;br/&gt;LibRaw &amp;#8211; LibRaw LLC (LGPL-2.1)&lt;br/&gt;LibTIFF &amp;#8211; Sam Leffler, Silicon Graphics (libtiff licence)&lt;br/&gt;OpenCL ICD Loader &amp;#8211; Khronos Group (Apache-2.0)&lt;br/&gt;Breeze icons &amp;#8211; Uri Herrera and the KDE Visual Design Group (LGPL-3+)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About License Liste</source>
+        <translation>&lt;p&gt;Die Symbole stehen unter der GNU Lesser General Public License 3 oder neuer; die Bibliotheken unter ihren eigenen Lizenzen (siehe Danksagungen).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About verlassen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRAlgorithmBrowser</name>
+    <message>
+        <source>Varianten-Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taste [Entf] zum Entfernen einer Variante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komprimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser komprimieren</source>
+        <translation>Die zum Entfernen markierten Varianten ausblenden und die Lücken schließen</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser zurücksetzen</source>
+        <translation>Alle Varianten wieder anzeigen</translation>
+    </message>
+    <message>
+        <source>Browser schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip VariantenBrowser schließen</source>
+        <translation>Den Varianten-Browser schließen</translation>
+    </message>
+</context>
+<context>
     <name>HDRApplication</name>
     <message>
         <source>Betriebssystem</source>
@@ -25,10 +2685,657 @@
     </message>
 </context>
 <context>
-    <name>SplashScreen</name>
+    <name>HDRBatchExposureWidget</name>
     <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisiere System</translation>
+        <source>Brova Berechnung</source>
+        <translation>Berechnung</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchProcessThread</name>
+    <message>
+        <source>abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBatchWindow</name>
+    <message>
+        <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Quellordner enthält keine Bilddateien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 16-Bit (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 16-Bit (*.jp2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radiance RGBE (*.hdr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open EXR (*.exr)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 32-Bit (*.tif32)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portable Floatmap 32-Bit (*.pfm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelldaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuordnung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Zuordnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-Bilder Gruppierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterverzeichnisse einbeziehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgabedaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielformat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamera RAW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Formate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textfilter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Algorithmus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Bildoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button alle Sequenzen aktivieren</source>
+        <translation>Alle Sequenzen aktivieren</translation>
+    </message>
+    <message>
+        <source>Button alle Sequenzen deaktivieren</source>
+        <translation>Alle Sequenzen deaktivieren</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Sequenzen entfernen</source>
+        <translation>1-Bild-Sequenzen entfernen</translation>
+    </message>
+    <message>
+        <source>Button selektierte einladen</source>
+        <translation>Ausgewählte einladen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batchbutton Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz-Browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext brova</source>
+        <translation>Die Stapelverarbeitung sucht im Quellordner nach Bildsequenzen, berechnet sie mit dem gewählten Algorithmus und der Voreinstellung und speichert die Ergebnisse im Zielordner.</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext brova</source>
+        <translation>Der Bildsequenz-Browser zeigt die Bildsequenzen eines Ordners. Wählen Sie eine Sequenz aus und laden Sie sie zur Bearbeitung ein.</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bildsequenzen werden erzeugt...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenzen anpassen oder Berechnung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Stapelverarbeitung wird gestartet</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Quellordner wird nach Dateien durchsucht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order wird nach Bildsequenzen durchsucht...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Textgröße: klein</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Textgröße: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Textgröße: groß</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Textgröße: sehr groß</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Den Aufnahmeort in Google Maps anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureDockWidget</name>
+    <message>
+        <source>HDR WeightPresets</source>
+        <translation>HDR-Gewichtungsvorlagen</translation>
+    </message>
+    <message>
+        <source>tooltip HDRWeightPreset Groupbox</source>
+        <translation>Vorlagen für die Gewichtung der Belichtungen</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihenbild an/aus</source>
+        <translation>Dieses Bild der Belichtungsreihe ein- oder ausschließen</translation>
+    </message>
+    <message>
+        <source>HDRExposureDockWidget brova</source>
+        <translation>Hier sehen Sie die Bilder der Belichtungsreihe. Sie können einzelne Bilder ausschließen, das Masterbild wählen sowie Belichtungswert und Gewicht anpassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bildsequenz mit %n Bild(ern)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bildsequenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRExternalPrograms</name>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Verlaufsvorlage wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Diese Verlaufsvorlage auswählen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Histogramm der Luminanz anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Histogramm des Rotanteils anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Histogramm des Grünanteils anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Histogramm des Blauanteils anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Kumulatives Histogramm anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRHistoryView</name>
+    <message>
+        <source>History Viewer</source>
+        <translation>Verlaufs-Browser</translation>
+    </message>
+    <message>
+        <source>Tooltip Historyview Suchfilter</source>
+        <translation>Den Verlauf nach Namen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ImageButton</source>
+        <translation>Zuletzt bearbeitete Bilder anzeigen</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Histoyview ProjectButton</source>
+        <translation>Zuletzt bearbeitete Projekte anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip History Daysback</source>
+        <translation>Zeitraum, aus dem Einträge angezeigt werden</translation>
+    </message>
+    <message>
+        <source>heute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Woche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Monat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Monate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Jahr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip History löschen</source>
+        <translation>Alle Einträge des Verlaufs löschen</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip History automatisch</source>
+        <translation>Bearbeitete Bilder und Projekte automatisch in den Verlauf aufnehmen</translation>
+    </message>
+    <message>
+        <source>History Exit</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Historyview verlassen</source>
+        <translation>Den Verlaufs-Browser schließen</translation>
+    </message>
+    <message>
+        <source>History löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bewegungssequenz mit %1 Bildern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kameradaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinzugefügt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Einträge gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRImagePreview</name>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Brushtype</source>
+        <translation>Art des Pinsels wählen</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRInfoDialog</name>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -55,7 +3362,7 @@
     </message>
     <message>
         <source>Brova Orvella Start</source>
-        <translation>&lt;html&gt;&lt;body&gt;&lt;center&gt;&lt;p&gt;&lt;img src="images\startup.png"&gt;&lt;/p&gt;&lt;h2&gt;Willkommen bei Zarn Orvella 2&lt;/h2&gt;&lt;p&gt;Öffnen Sie ein einzelnes Foto oder eine Belichtungsreihe über &lt;b&gt;Datei&lt;/b&gt; oder ziehen Sie die Bilder in dieses Fenster.&lt;/p&gt;&lt;p&gt;Neuigkeiten und Hilfe: &lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/center&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;center&gt;&lt;p&gt;&lt;img src=&quot;images\startup.png&quot;&gt;&lt;/p&gt;&lt;h2&gt;Willkommen bei Zarn Orvella 2&lt;/h2&gt;&lt;p&gt;Öffnen Sie ein einzelnes Foto oder eine Belichtungsreihe über &lt;b&gt;Datei&lt;/b&gt; oder ziehen Sie die Bilder in dieses Fenster.&lt;/p&gt;&lt;p&gt;Neuigkeiten und Hilfe: &lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;&lt;/center&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>HomepageURL BROVA NORMAL</source>
@@ -81,174 +3388,2386 @@
         <source>Neuigkeiten</source>
         <translation>Neuigkeiten</translation>
     </message>
-</context>
-<context>
-    <name>Program</name>
     <message>
-        <source>VERSION_NAME BROVA</source>
-        <translation>Zarn Orvella 2</translation>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BROVA VERSION_NORMAL</source>
-        <translation>Standard</translation>
-    </message>
-</context>
-<context>
-    <name>HDRBenchmarkWindow</name>
-    <message>
-        <source>Benchmark Window Title</source>
-        <translation>Benchmark</translation>
+        <source>App konnte nicht gestartet werden.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tooltip BenchnarkWindow TextSize Combobox</source>
-        <translation>Textgröße der Ergebnisseite</translation>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>textgröße: klein</source>
-        <translation>Textgröße: klein</translation>
+        <source>Alle Dateien</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>textgröße: normal</source>
-        <translation>Textgröße: normal</translation>
+        <source>Brova-Orvella Projektdatei</source>
+        <translation>Projektdatei Zarn Orvella 2</translation>
     </message>
     <message>
-        <source>textgröße: groß</source>
-        <translation>Textgröße: groß</translation>
+        <source>Programm beenden</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>textgröße: sehr groß</source>
-        <translation>Textgröße: sehr groß</translation>
+        <source>Das Projekt enthält ungespeicherte Änderungen. Beim Beenden werden alle Wiederherstellungspunkte gelöscht. Trotzdem beenden?</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Benchmark Exit</source>
-        <translation>Beenden</translation>
+        <source>Startseite</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tooltip BenchnarkWindow verlassen</source>
-        <translation>Benchmark verlassen</translation>
-    </message>
-</context>
-<context>
-    <name>Benchmark</name>
-    <message>
-        <source>Benchmark</source>
-        <translation>Benchmark</translation>
+        <source>Projekt öffnen...</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zeichnung</source>
-        <translation>Zeichnung</translation>
+        <source>Beispiel laden</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Geometrie</source>
-        <translation>Geometrie</translation>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Details extrahieren</source>
-        <translation>Details extrahieren</translation>
+        <source>Bildsequenz laden...</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Farbtöne</source>
-        <translation>Farbtöne</translation>
+        <source>Bildsequenz-Browser...</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Licht-Tuner</source>
-        <translation>Licht-Tuner</translation>
+        <source>History anzeigen...</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ihr Ergebnis</source>
-        <translation>Ihr Ergebnis</translation>
+        <source>Ergebnisbild speichern...</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Marks</source>
-        <translation>Punkte</translation>
+        <source>Ergebnisbild drucken...</source>
+        <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Statistic</name>
     <message>
-        <source>Megapixel/Sekunde</source>
-        <translation>Megapixel/Sekunde</translation>
+        <source>Ergebnisbild in die Zwischenablage...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;orvella&apos;-Produktfamilie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;orvella&apos;-Produktfamilie für die Übertragung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild extern öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undopunkt holen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama-Betrachter</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Vergleichsfenster</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtungsmaps bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung brova...</source>
+        <translation>RAW-Entwicklung...</translation>
+    </message>
+    <message>
+        <source>Fenster zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brova Orvella Homepage</source>
+        <translation>Homepage von Zarn Orvella 2</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation>Statistik</translation>
+        <translation type="unfinished">Statistik</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation type="unfinished">Benchmark</translation>
+    </message>
+    <message>
+        <source>Updateprüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über Brova Orvella...</source>
+        <translation>Über Zarn Orvella 2...</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Tastenkürzel...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>RAW-Formate...</translation>
+    </message>
+    <message>
+        <source>Informationsfenster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface ein/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StyleSheet %1</source>
+        <translation>Stil %1</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>Freier Stil</translation>
+    </message>
+    <message>
+        <source>Fontsize %1</source>
+        <translation>Schriftgröße %1</translation>
+    </message>
+    <message>
+        <source>Addon importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Styles...</source>
+        <translation>Stile...</translation>
+    </message>
+    <message>
+        <source>Fontsize...</source>
+        <translation>Schriftgröße...</translation>
+    </message>
+    <message>
+        <source>Extras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeugleiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>64-Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon nennt einen ungültigen Ordner- oder Dateinamen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden; es wurde nichts verändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten keine importierten Addons gefunden werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Addon wirklich entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Dateiliste des Addons fehlt oder ist unlesbar; es wurde nichts entfernt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich entfernt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addon Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist keine Tiefenkarte vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>Mein Bild</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige Werte für den VRML-Export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brova-Stacking Algorithmen</source>
+        <translation>Stacking-Algorithmen</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Histogramm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exif-Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeline Window</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>Ladevorgang abgelehnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für eine korrekte Bewegungserkennung müssen mindestens drei Bilder geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es können maximal %1 Bilder geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brova orvella Einzelbild laden</source>
+        <translation>Einzelbild laden</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichenutensilien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weightmaps löschen</source>
+        <translation>Gewichtungsmaps löschen</translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo-Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt nicht gespeichert. Speichern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>Mein Projekt</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als HDR .hdr gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateiformat wird nicht unterstützt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Vorschaumodus! Vor dem Übertragen neu berechnen?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation type="unfinished">Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation type="unfinished">Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Zielordner des Filter-Plugins fehlt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Dateiname des Filter-Plugins ist ungültig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Exportordner ist kein Ordner: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Exportordner konnte nicht angelegt werden: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Ordner für das Ergebnisbild.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild konnte nicht gespeichert werden: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnte kein Bild zum Stapeln verrechnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Ambient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe: Graukarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texture Database (*.tdb)</source>
+        <translation>Texturdatenbank (*.tdb)</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Texturdatabase</source>
+        <translation>Meine Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HDRAboutWindow</name>
+    <name>HDROperatorDockWidget</name>
     <message>
-        <source>Über Brova Orvella</source>
-        <translation>Über Zarn Orvella 2</translation>
+        <source>HDR Preset custom</source>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <source>About Groupbox Version</source>
-        <translation>Version</translation>
+        <source>HDR Preset DetailRemove Durchschintt</source>
+        <translation>Details entfernen: Durchschnitt</translation>
     </message>
     <message>
-        <source>About Groupbox Credits</source>
-        <translation>Danksagungen</translation>
+        <source>HDR Preset DetailRemoveMultiMedian scharf</source>
+        <translation>Details entfernen: Multi-Median scharf</translation>
     </message>
     <message>
-        <source>About Groupbox License</source>
-        <translation>Lizenzen</translation>
+        <source>HDR Preset DetailRemoveMultiMedian normal</source>
+        <translation>Details entfernen: Multi-Median normal</translation>
     </message>
     <message>
-        <source>BROVA About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Fotografische HDR-Bearbeitung: Belichtungsreihen ausrichten, verrechnen, tonemappen und nachbearbeiten.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>HDR Preset DetailRemoveMultiMedian weich</source>
+        <translation>Details entfernen: Multi-Median weich</translation>
     </message>
     <message>
-        <source>About credits Liste</source>
-        <translation>&lt;p&gt;Qt 6 &amp;#8211; The Qt Company and contributors (LGPL-3)&lt;br/&gt;FreeImage &amp;#8211; the FreeImage project (FIPL)&lt;br/&gt;LibRaw &amp;#8211; LibRaw LLC (LGPL-2.1)&lt;br/&gt;LibTIFF &amp;#8211; Sam Leffler, Silicon Graphics (libtiff licence)&lt;br/&gt;OpenCL ICD Loader &amp;#8211; Khronos Group (Apache-2.0)&lt;br/&gt;Breeze icons &amp;#8211; Uri Herrera and the KDE Visual Design Group (LGPL-3+)&lt;/p&gt;</translation>
+        <source>HDR Preset DetailRemoveMedian scharf</source>
+        <translation>Details entfernen: Median scharf</translation>
     </message>
     <message>
-        <source>About License Liste</source>
-        <translation>&lt;p&gt;Die Symbole stehen unter der GNU Lesser General Public License 3 oder neuer; die Bibliotheken unter ihren eigenen Lizenzen (siehe Danksagungen).&lt;/p&gt;</translation>
+        <source>HDR Preset DetailRemoveMedian normal</source>
+        <translation>Details entfernen: Median normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveMedian weich</source>
+        <translation>Details entfernen: Median weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveRGBMedian scharf</source>
+        <translation>Details entfernen: RGB-Median scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveRGBMedian normal</source>
+        <translation>Details entfernen: RGB-Median normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveRGBMedian weich</source>
+        <translation>Details entfernen: RGB-Median weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveLumBubble scharf</source>
+        <translation>Details entfernen: Luminanzblasen scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveLumBubble normal</source>
+        <translation>Details entfernen: Luminanzblasen normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveLumBubble weich</source>
+        <translation>Details entfernen: Luminanzblasen weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveSimpleMedian scharf</source>
+        <translation>Details entfernen: einfacher Median scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveSimpleMedian normal</source>
+        <translation>Details entfernen: einfacher Median normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveSimpleMedian weich</source>
+        <translation>Details entfernen: einfacher Median weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveSigma scharf</source>
+        <translation>Details entfernen: Sigma scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveSigma normal</source>
+        <translation>Details entfernen: Sigma normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRemoveSigma weich</source>
+        <translation>Details entfernen: Sigma weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM scharf</source>
+        <translation>Details zeigen: Luminanz scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM normal</source>
+        <translation>Details zeigen: Luminanz normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealLUM weich</source>
+        <translation>Details zeigen: Luminanz weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealDark scharf</source>
+        <translation>Details zeigen: dunkel scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealDark normal</source>
+        <translation>Details zeigen: dunkel normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealDark weich</source>
+        <translation>Details zeigen: dunkel weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealBright scharf</source>
+        <translation>Details zeigen: hell scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealBright normal</source>
+        <translation>Details zeigen: hell normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealBright weich</source>
+        <translation>Details zeigen: hell weich</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealSatMax scharf</source>
+        <translation>Details zeigen: max. Sättigung scharf</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealSatMax normal</source>
+        <translation>Details zeigen: max. Sättigung normal</translation>
+    </message>
+    <message>
+        <source>HDR Preset DetailRevealSatMax weich</source>
+        <translation>Details zeigen: max. Sättigung weich</translation>
+    </message>
+    <message>
+        <source>HDROperatorDockWidget brova</source>
+        <translation>Hier legen Sie fest, wie die Belichtungsreihe zu einem HDR-Bild verrechnet wird: Methode, Geisterbildkorrektur und HDR-Dynamik.</translation>
+    </message>
+    <message>
+        <source>Bewegungs-Fusions Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Ein gespeichertes Bewegungs-Fusionsprofil auswählen</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Save Button</source>
+        <translation>Die aktuellen Einstellungen als Profil speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Delete Button</source>
+        <translation>Das gewählte Profil löschen</translation>
+    </message>
+    <message>
+        <source>Profil importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Import Button</source>
+        <translation>Profile aus Dateien importieren</translation>
+    </message>
+    <message>
+        <source>Profil exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Export Button</source>
+        <translation>Das gewählte Profil in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>HDR Methode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Methode, mit der die Belichtungsreihe zu einem HDR-Bild verrechnet wird</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Das HDR-Bild mit 32 Bit Genauigkeit berechnen</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Das HDR-Bild mit 64 Bit Genauigkeit berechnen (Ultra HDR, langsamer)</translation>
+    </message>
+    <message>
+        <source>Szenario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: blaue Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innenraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Nachtaufnahme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metrik: Innen &amp; Außen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Aufnahmesituation wählen, nach der die Belichtungen gewichtet werden</translation>
+    </message>
+    <message>
+        <source>Diskrete Fusion (standard)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Integrale Fusion (Ultra HDR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Fusionsverfahren wählen: diskret (Standard) oder integral (Ultra HDR)</translation>
+    </message>
+    <message>
+        <source>Fusion Sums Groupbox</source>
+        <translation>Fusionssummen</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Wie stark scharfe Bildbereiche bei der Fusion gewichtet werden</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Squared</source>
+        <translation>Schärfe quadratisch gewichten</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Cubed</source>
+        <translation>Schärfe kubisch gewichten</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Focus Infinity</source>
+        <translation>Nur den jeweils schärfsten Bildpunkt verwenden</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Razor Sharp</source>
+        <translation>Messerscharfe Fusion ohne weiche Übergänge</translation>
+    </message>
+    <message>
+        <source>HDR Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Fertige Einstellungen für die HDR-Methode auswählen</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Glättung der Gewichtung beim Verrechnen</translation>
+    </message>
+    <message>
+        <source>Schwarz-Weißpunkt Methode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Groupbox</source>
+        <translation>Wie Schwarz- und Weißpunkt des HDR-Bildes bestimmt werden</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz-Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR BW Checkbox</source>
+        <translation>Schwarz- und Weißpunkt gewichtet aus allen Belichtungen bestimmen</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Bewegte Objekte erkennen und Geisterbilder entfernen</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Lokale Bewegungserkennung (MTB)</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Bewegungen bereichsweise mit Median-Schwellwert-Bitmaps (MTB) erkennen</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der bewegten Motive wählen</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Stärke der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Übergänge an korrigierten Bereichen</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>360-Grad-Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Das Bild als 360-Grad-Panorama behandeln: linker und rechter Rand gehen ineinander über</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Nähe und Ferne in der Tiefenkarte vertauschen</translation>
+    </message>
+    <message>
+        <source>Depthmap Glättung</source>
+        <translation>Tiefenkarte glätten</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Stärke der Glättung der Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Depthmap Erode</source>
+        <translation>Tiefenkarte erodieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Ränder der Tiefenkarte abtragen (Erosion)</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Die Tiefenkarte als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Kompression des Dynamikumfangs des HDR-Bildes</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Hochkontrast Button</source>
+        <translation>HDR-Dynamik automatisch auf hohen Kontrast einstellen</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Optimal Button</source>
+        <translation>HDR-Dynamik automatisch optimal einstellen</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sigmoid Komprimiert Button</source>
+        <translation>HDR-Dynamik automatisch stark komprimieren</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Dynamikumfang des HDR-Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Anzeige des Dynamikumfangs des HDR-Bildes</translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur aktivieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatische Geisterbildkorrektur deaktivieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Dynamik Optimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Bearbeitung abschließen und das Ergebnisbild an Lightroom übergeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Bearbeitung abschließen und das Ergebnisbild an Photoshop übergeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Bearbeitung abschließen und das Ergebnisbild an Photoshop Elements übergeben</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Export abbrechen und zur Bearbeitung zurückkehren</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brova Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Profil nicht gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht geschrieben werden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Profil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profilme benennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Profil-Namen:</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
-        <source>About verlassen</source>
-        <translation>Fenster schließen</translation>
+        <source>Keine Profile aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Löschen aktiviert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen eines Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil nicht gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Profil &apos;%1&apos; konnte nicht gelöscht werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil existiert bereits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importierte Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht importierte Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FusionProfile Import Messagetitle</source>
+        <translation>Profile importieren</translation>
+    </message>
+    <message>
+        <source>Keine Profil aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist kein Profil zum Export aktiviert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MyProfile</source>
+        <translation>Mein Profil</translation>
+    </message>
+    <message>
+        <source>FusionProfile exportieren</source>
+        <translation>Fusionsprofil exportieren</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
     </message>
 </context>
 <context>
-    <name>HDRStatisticWindow</name>
+    <name>HDROptionsWindow</name>
     <message>
-        <source>Statistic Window Title</source>
-        <translation>Statistik</translation>
+        <source>Bildbearbeiter</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Statistic Exit</source>
-        <translation>Schließen</translation>
+        <source>Bildbearbeiter CS6</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>tooltip StatistikWindow verlassen</source>
-        <translation>Statistik schließen</translation>
+        <source>Bildbearbeiter LR4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_PROJECTS</source>
+        <translation>Standardordner für Projekte</translation>
+    </message>
+    <message>
+        <source>PATH_SERIES</source>
+        <translation>Standardordner für Belichtungsreihen</translation>
+    </message>
+    <message>
+        <source>PATH_SINGLE</source>
+        <translation>Standardordner für Einzelbilder</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTS</source>
+        <translation>Standardordner für Ergebnisbilder</translation>
+    </message>
+    <message>
+        <source>PATH_PRESETS</source>
+        <translation>Standardordner für Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Gamma-Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma Wert</source>
+        <translation>Gamma-Wert, mit dem HDR-Bilder in Fließkommaformaten gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Gamma in der Bildanzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Gamma View</source>
+        <translation>Das HDR-Gamma auch bei der Anzeige des Bildes verwenden</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip ProgressBar ComboBox</source>
+        <translation>Wann der Fortschrittsbalken bei Berechnungen erscheint</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>Nach 1/2 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>Nach 1 Sekunde</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Projektkompression</source>
+        <translation>Kompression beim Speichern von Projekten: höhere Stufen ergeben kleinere Dateien, brauchen aber mehr Zeit</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Undo in Projekten speichern</source>
+        <translation>Undo-Stufen mit dem Projekt speichern, damit sie nach dem Laden verfügbar sind</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pUndoMaxAmount</source>
+        <translation>Höchstzahl der gespeicherten Undo-Stufen</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip UndoSafetySpeicherplatz</source>
+        <translation>Freier Speicherplatz, der neben den Undo-Daten mindestens erhalten bleibt</translation>
+    </message>
+    <message>
+        <source>Groupbox Previewgröße</source>
+        <translation>Vorschaugröße</translation>
+    </message>
+    <message>
+        <source>Previewgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1:1 Pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip 1:1 Pixel</source>
+        <translation>Die Vorschau in voller Auflösung berechnen (langsamer)</translation>
+    </message>
+    <message>
+        <source>schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Schnell</source>
+        <translation>Die Vorschau in verringerter Auflösung berechnen (schneller)</translation>
+    </message>
+    <message>
+        <source>Megapixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip HDR Preview Size</source>
+        <translation>Größe der Vorschau in Megapixel</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>Englisch (GB)</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Exportformat</source>
+        <translation>Dateiformat, in dem Bilder an externe Programme übergeben werden</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip im Originalpfad speichern</source>
+        <translation>Exportdateien im Ordner des Originalbildes speichern</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Beispiel des Exportdateinamens; gibt es die Datei schon, wird eine Nummer angehängt</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+        <translation>Diese externe Anwendung kann nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Externe Anwendung umbenennen</source>
+        <translation>Die externe Anwendung umbenennen</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Pfad des externen Bildbearbeitungsprogramms</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Änderungen an diesen Einstellungen können die Berechnungszeit stark erhöhen.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Qualität der Berechnung: höhere Qualität braucht mehr Zeit</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form des Superquadrik-Filterkerns</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Aktuelle Berechnungsqualität</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Abtastrate der Berechnung: höhere Stufen verbessern die Qualität und verlängern die Rechenzeit</translation>
+    </message>
+    <message>
+        <source>Brova Optionen</source>
+        <translation>Erweiterte Optionen</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Verfahren der Glättung</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Form der Belichtungskurve: dunkler oder heller</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Aktuelle Belichtungskurve</translation>
+    </message>
+    <message>
+        <source>Tonemapping Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Anzahl der Iterationen beim Tonemapping</translation>
+    </message>
+    <message>
+        <source>Luminanzkonvertierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
+        <translation>Farben beim Tonemapping an den Farbraum anpassen (Smart Colorspace Adaption)</translation>
+    </message>
+    <message>
+        <source>Supersampling (erhöhte Berechnungszeit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Supersampling</source>
+        <translation>Mit höherer Auflösung rechnen für feinere Kanten (längere Berechnungszeit)</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Gewichtung der Farbkanäle für die Luminanz: Benutzer, SDTV oder HDTV</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Anteil des Rotkanals an der Luminanz</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Anteil des Grünkanals an der Luminanz</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Anteil des Blaukanals an der Luminanz</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Farbvorschau der Luminanzgewichtung</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Graustufenvorschau der Luminanzgewichtung</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip jpg qualität</source>
+        <translation>JPEG-Qualität: höhere Qualität ergibt größere Dateien</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg optimize</source>
+        <translation>JPEG-Dateien mit optimierter Kodierung speichern (kleinere Dateien)</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Jpeg progressive</source>
+        <translation>JPEG-Dateien progressiv speichern, sodass sie beim Laden schrittweise erscheinen</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Tif Compression Type</source>
+        <translation>Kompressionsverfahren für TIFF-Dateien</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>Tooltip Fileformat Png Compression Type</source>
+        <translation>Kompressionsstufe für PNG-Dateien</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Zeilensprung</translation>
+    </message>
+    <message>
+        <source>Tooltip png interlace</source>
+        <translation>PNG-Dateien im Zeilensprungverfahren speichern, sodass sie beim Laden schrittweise erscheinen</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brova-Stack-Bild</source>
+        <translation>Stack-Bild</translation>
+    </message>
+    <message>
+        <source>Post-Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoFirstImage ComboBox</source>
+        <translation>Welche Ansicht nach dem Laden zuerst gezeigt wird</translation>
+    </message>
+    <message>
+        <source>Bewegungs-Algorithmen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Bewegungs-Algorithmen</source>
+        <translation>Die Bewegungs-Algorithmen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Bewegungs-Algorithmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Körnungs-Engine zurücksetzen</source>
+        <translation>Die Körnungs-Engine auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-Processing-Automatik</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Sicherheitsabfragen CheckBox</source>
+        <translation>Vor folgenreichen Aktionen immer nachfragen</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Informationsdialoge CheckBox</source>
+        <translation>Hinweisdialoge immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoRAW CheckBox</source>
+        <translation>Vor der RAW-Entwicklung automatisch einen Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+        <translation>Vor dem HDR-Painter automatisch einen Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoStencil CheckBox</source>
+        <translation>Vor der Sensorfehlerkorrektur automatisch einen Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+        <translation>Vor dem selektiven Zeichnen automatisch einen Undo-Punkt setzen</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip BildvorbereitungImport CheckBox</source>
+        <translation>Beim Import das Fenster zur Bildvorbereitung anzeigen</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Beim Speichern im Vorschaumodus nachfragen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImagePreviewModeCheckBox CheckBox</source>
+        <translation>Beim Speichern im Vorschaumodus fragen, ob das Bild in voller Größe neu berechnet werden soll</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Beim Speichern das Zuschneidefenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+        <translation>Vor dem Speichern das Fenster zum Zuschneiden öffnen</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip BatchAutoLoad CheckBox</source>
+        <translation>Den Bilddatenbrowser mit dem zuletzt genutzten Verzeichnis starten</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip BatchRecursive CheckBox</source>
+        <translation>Unterordner beim Durchsuchen standardmäßig einbeziehen</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Einstellungen übernehmen und das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Änderungen verwerfen und das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished">Übernehmen</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Einstellungen übernehmen, ohne das Fenster zu schließen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>Erfordert einen Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Fileformat</source>
+        <translation>Hier legen Sie fest, mit welchen Einstellungen JPEG-, TIFF- und PNG-Dateien gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Automatics</source>
+        <translation>Hier legen Sie fest, welche Sicherheitsabfragen, automatischen Undo-Punkte und Automatiken beim Laden und Speichern aktiv sind.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Berechnung brova</source>
+        <translation>Hier stellen Sie Qualität und Verfahren der Berechnung ein. Höhere Qualität verlängert die Berechnungszeit.</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Programm brova</source>
+        <translation>Hier legen Sie Standardpfade, Sprache, GPU-Beschleunigung und Fortschrittsanzeige fest.&#xa0;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow ToolTips</source>
+        <translation>Tooltips erklären die Bedienelemente, wenn der Mauszeiger darauf verweilt.&#xa0;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Compression</source>
+        <translation>Die Kompression verkleinert Projektdateien, verlängert aber das Speichern.&#xa0;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Undo</source>
+        <translation>Undo-Punkte können mit dem Projekt gespeichert werden; der freie Speicherplatz wird dabei überwacht.&#xa0;</translation>
+    </message>
+    <message>
+        <source>HDROptionsWindow Previewsize</source>
+        <translation>Die Vorschaugröße bestimmt, wie schnell und wie genau die Vorschau berechnet wird.</translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Abtastdichte Stufe 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BundleIndentifier nicht gefuneden</source>
+        <translation>Die Anwendung wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HDRWelcomeWindow</name>
+    <name>HDRPanoramaView</name>
     <message>
-        <source>Willkommen</source>
-        <translation>Willkommen</translation>
+        <source>Panorama Viewer</source>
+        <translation>Panorama-Betrachter</translation>
     </message>
     <message>
-        <source>Fenster immer anzeigen</source>
-        <translation>Fenster immer anzeigen</translation>
+        <source>Panorama Reset</source>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <source>tooltip Checkbox immer anzeigen</source>
-        <translation>Das Willkommensfenster bei jedem Start zeigen</translation>
+        <source>tooltip Panoramaview reset</source>
+        <translation>Die Ansicht des Panoramas zurücksetzen</translation>
     </message>
     <message>
-        <source>Schließen</source>
+        <source>tooltip Panoramaview MouseVertikalInvert</source>
+        <translation>Vertikale Mausbewegung umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview MouseHorizontalInvert</source>
+        <translation>Horizontale Mausbewegung umkehren</translation>
+    </message>
+    <message>
+        <source>Panorama Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>tooltip Panoramaview automatic</source>
+        <translation>Das Panorama automatisch drehen</translation>
+    </message>
+    <message>
+        <source>Panorama Exit</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Welcome verlassen</source>
-        <translation>Fenster schließen</translation>
+        <source>tooltip Panoramaview verlassen</source>
+        <translation>Den Panorama-Betrachter schließen</translation>
     </message>
 </context>
 <context>
@@ -395,10 +5914,1994 @@
     </message>
 </context>
 <context>
-    <name>CTextureSelector</name>
+    <name>HDRPostProcessListWidget</name>
     <message>
-        <source>Texture Selector</source>
-        <translation>Texturauswahl</translation>
+        <source>m_pFilterAllAct</source>
+        <translation>Alle Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Verbessern</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Färben</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>Keine Filter</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Finalisierungsmodus: nur die Regler für das fertige Bild anzeigen</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Expertenmodus: alle Regler für Tonemapping und Nachbearbeitung anzeigen</translation>
+    </message>
+    <message>
+        <source>Bewegungs-Fusions Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brova Algorithmen</source>
+        <translation>HDR-Algorithmen</translation>
+    </message>
+    <message>
+        <source>Profil auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Profile vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es sind keine Profile für die Anzeige vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtonungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inaktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildmittelwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supersampling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supersampling Konturenschutz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intelligenter Farbraum (SCA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export -&gt; Lightroom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to LR</source>
+        <translation>Bearbeitung abschließen und das Ergebnisbild an Lightroom übergeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop</source>
+        <translation>Bearbeitung abschließen und das Ergebnisbild an Photoshop übergeben</translation>
+    </message>
+    <message>
+        <source>Export -&gt; Photoshop Elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abschließen and Export to Photoshop Elements</source>
+        <translation>Bearbeitung abschließen und das Ergebnisbild an Photoshop Elements übergeben</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Export Abbrechen</source>
+        <translation>Export abbrechen und zur Bearbeitung zurückkehren</translation>
+    </message>
+    <message>
+        <source>Web-Animationen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animationen</source>
+        <translation>Aus dem Bild eine Animation für Webseiten erstellen</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Title</source>
+        <translation>Titel, der in der Web-Animation angezeigt wird</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip WebAnim Autor</source>
+        <translation>Name des Autors, der in der Web-Animation angezeigt wird</translation>
+    </message>
+    <message>
+        <source>Jpg-Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Jpg-Qualität</source>
+        <translation>JPEG-Qualität der Web-Animation: höhere Qualität ergibt größere Dateien</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Web-Animation speichern</source>
+        <translation>Die Web-Animation in einem Ordner speichern</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grauwandlung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fotofilm aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürliches Korn aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fraktales Korn aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informations-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Sonderfunktionen aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget brova VERSION_NORMAL</source>
+        <translation>Im Tonemapping-Bereich wählen Sie Operatoren und Nachbearbeitungsfilter, stellen sie mit den Reglern ein und sehen das Ergebnis sofort in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>HDRPostProcessingDockWidget RealtimeAnimMode</source>
+        <translation>&#xa0;Im Echtzeit-Animationsmodus wird die Vorschau beim Bewegen eines Reglers fortlaufend neu berechnet.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Ebeneneffekt: </translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Tonemapping groupBox</source>
+        <translation>Tonemapping-Operatoren auswählen und einstellen</translation>
+    </message>
+    <message>
+        <source>Post-Processing Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Post-Processing Filter groupBox</source>
+        <translation>Filter für die Nachbearbeitung des Bildes auswählen und einstellen</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Effekt Suchfilter</source>
+        <translation>Die Filterliste nach Namen durchsuchen</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Optimale Rauschminderung automatisch einstellen</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Stärke der Rauschminderung</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Optimalen Tonwert automatisch einstellen</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Helligkeit der Mitteltöne (Gamma) einstellen</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Optimale Klarheit automatisch einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Stärke der Klarheit (lokaler Kontrast)</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Optimale Farbdynamik automatisch einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Stärke der Farbdynamik</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Optimale Schärfe automatisch einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Stärke der Schärfung</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Farbenfroh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key Farbenfroh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Der Optimierungs-Assistent verbessert Tonwert, Klarheit, Farbe, Schärfe und Rauschen automatisch</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Den Varianten-Browser öffnen und Optimierungsvarianten vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Art der Optimierung wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Die Optimierungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Alle Optimierungen einschalten</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Alle Optimierungen ausschalten</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Deckkraft der Optimierungen über dem Bild</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Begrenzt addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Helle Lichter</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Kein Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Kein Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Kein Blaukanal</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Den Ebenenmodus-Browser öffnen und Füllmethoden vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerEffekt SpinBox</source>
+        <translation>Stärke des Ebeneneffekts</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButton Select</source>
+        <translation>Geometrien zeichnen, um den Effekt auf Bildbereiche zu begrenzen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonCopy Select</source>
+        <translation>Die Geometrien dieses Effekts in den Zwischenspeicher kopieren</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonPaste Select</source>
+        <translation>Geometrien aus dem Zwischenspeicher einfügen</translation>
+    </message>
+    <message>
+        <source>Tooltip GeometryButtonClear Select</source>
+        <translation>Alle Geometrien dieses Effekts löschen</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Texture Select</source>
+        <translation>Eine Textur für diesen Effekt auswählen</translation>
+    </message>
+    <message>
+        <source>Tooltip SliderButton Realtime Preview</source>
+        <translation>Echtzeit-Wiedergabe dieses Reglers in der Vorschau starten</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brova Manuelle Korrekturen</source>
+        <translation>Manuelle Korrekturen</translation>
+    </message>
+    <message>
+        <source>Brova Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Lupe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Übersicht über das ganze Bild; der Rahmen zeigt den sichtbaren Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewählte Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip gewählte Filter groupBox</source>
+        <translation>Die gewählten Operatoren und Filter in der Reihenfolge ihrer Anwendung</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360-Grad-Panoramamodus</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>organisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blauer Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wolken/Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>andere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holz/Steine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beton/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wasser/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wolken/Gischt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blüten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grünes Laub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herbstlaub</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmel/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sand/Steine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schnee/Wolken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hohe Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mittlere Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>geringe Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kräftige Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normale Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gringe Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur-Assistent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe ist nur im Vorschaumodus verfügbar.</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Ergebnis der kombinierten Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPresetCombineWindow Addition</source>
+        <translation>Beim Addieren werden die Werte der gewählten Voreinstellungen zu einer neuen Voreinstellung zusammengezählt.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetGroupBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht geändert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchfilter setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellung verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRPresetsDockWidget</name>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Voreinstellungen für die Nachbearbeitung gefunden! Bitte installieren Sie das Programm neu...</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Galerie erstellen</source>
+        <translation>Aus den gewählten Voreinstellungen eine HTML-Galerie erstellen</translation>
+    </message>
+    <message>
+        <source>tooltip PresetBrowser erstellen</source>
+        <translation>Die gewählten Voreinstellungen im Varianten-Browser vergleichen</translation>
+    </message>
+    <message>
+        <source>tooltip Votreinstellungen kombinieren</source>
+        <translation>Mehrere Voreinstellungen zu einer neuen kombinieren</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Voreinstellungen aus Dateien importieren</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Die gewählten Voreinstellungen in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Voreinstellungen nach Namen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Voreinstellungen nach Suchbegriff filtern</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Voreinstellungen für die Nachbearbeitung auswählen</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Ohne Suchbegriff</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>erstellt mit</translation>
+    </message>
+    <message>
+        <source>Für die Galerie wird eine geladene Belichtungsreihe benötigt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML-Galerie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brova Fusion</source>
+        <translation>HDR-Fusion</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Presets importieren</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>Meine Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget brova</source>
+        <translation>Voreinstellungen wenden eine gespeicherte Kombination aus Tonemapping und Nachbearbeitung mit einem Klick auf das Bild an.&#xa0;</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetCombiner</source>
+        <translation>Mit dem Preset-Combiner lassen sich mehrere Voreinstellungen zu einer neuen verbinden.&#xa0;</translation>
+    </message>
+    <message>
+        <source>HDRPresetsDockWidget PresetImportExport</source>
+        <translation>Über Import und Export tauschen Sie Voreinstellungen als Dateien aus.</translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressThread</name>
+    <message>
+        <source>Fortschritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRProgressWindow</name>
+    <message>
+        <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRRAWDevelopmentWindow</name>
+    <message>
+        <source>RAW-Entwicklung brova</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>RAW-Einstellungen für Landschaftsaufnahmen</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>RAW-Einstellungen für Architekturaufnahmen</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>RAW-Einstellungen für Nachtaufnahmen</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>RAW-Einstellungen für Porträts</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>RAW-Einstellungen für alte Gewölbe und dunkle Innenräume</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>RAW-Einstellungen für Innenaufnahmen</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>RAW-Einstellungen für Pflanzen- und Blütenaufnahmen</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>RAW-Einstellungen für Aufnahmen von Gewässern</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>RAW-Einstellungen für Makroaufnahmen</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Bildtyp</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Art des Motivs wählen; die RAW-Einstellungen werden passend vorbelegt</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Größe der entwickelten Bilder ändern</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Skalierungsfaktor der entwickelten Bilder</translation>
+    </message>
+    <message>
+        <source>1st order BSpline</source>
+        <translation>B-Spline 1. Ordnung</translation>
+    </message>
+    <message>
+        <source>bilinear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cubic bspline</source>
+        <translation>Kubischer B-Spline</translation>
+    </message>
+    <message>
+        <source>cubic</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>O-Spline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sinc filter</source>
+        <translation>Sinc-Filter</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Interpolationsverfahren für die Skalierung</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Farbraum, in den die RAW-Daten entwickelt werden</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>ColorMatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Farbraum der entwickelten Bilder wählen</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Weitere Optionen für die RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Farben der RAW-Bilder automatisch normalisieren </translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Helligkeit der RAW-Bilder an das eingebettete Vorschaubild der Kamera angleichen</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>RAW-Bilder automatisch optimieren </translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Bilder nach der Ausrichtung in den Exif-Daten automatisch drehen</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Rauschen beim Entwickeln der RAW-Daten verringern</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Entrauschen in normaler Qualität (schnell)</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Entrauschen in hoher Qualität</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Entrauschen in höchster Qualität (langsam)</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Wie viel Schärfe beim Entrauschen erhalten bleibt</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Dunkle Bilder der Belichtungsreihe stärker entrauschen</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Hotpixel des Sensors erkennen und korrigieren</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Belichtung der RAW-Bilder optimieren</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren Brova</source>
+        <translation>Belichtung optimieren</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren Brova</source>
+        <translation>Belichtung der Bilder automatisch optimieren</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Farben in dunklen Bereichen optimieren</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Details in hellen Bereichen herausarbeiten</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Die originalen Sensordaten ohne Kameraanpassung verwenden</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Bilder der Belichtungsreihe aneinander ausrichten</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Schnelle Ausrichtung mit geringer Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Ausrichtung mit normaler Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Ausrichtung mit hoher Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Ausrichtung mit sehr hoher Genauigkeit (langsam)</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Ausrichtung mit höchster Genauigkeit (sehr langsam)</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>MTB-Größe 2</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>MTB-Größe 4</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>MTB-Größe 6</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Größe der Median-Schwellwert-Bitmaps (MTB) für die Ausrichtung</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Nach der Ausrichtung leere Ränder automatisch abschneiden</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>kubisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-Kurve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>S-Kurve quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>S-Kurve kubisch</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Verfahren, mit dem Artefakte der Ausrichtung verringert werden</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Verschiebung zwischen den Bildern korrigieren</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Drehung der Kamera zwischen den Aufnahmen korrigieren</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Größenunterschiede zwischen den Aufnahmen korrigieren</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Bewegung, Scherung und Drehung einzelner Bildbereiche korrigieren</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Feinste Abweichungen zwischen den Bildern korrigieren</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Genauigkeit der Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Wie weit nach passenden Bildbereichen gesucht wird</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Die Ausrichtung mit einem genetischen Algorithmus suchen (genauer, aber langsamer)</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Bewegte Objekte erkennen und Geisterbilder entfernen</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>Lokale Bewegungserkennung (MTB)</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Bewegungen bereichsweise mit Median-Schwellwert-Bitmaps (MTB) erkennen</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der bewegten Motive wählen</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Stärke der Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Übergänge an korrigierten Bereichen</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>360-Grad-Panorama</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Das Bild als 360-Grad-Panorama behandeln: linker und rechter Rand gehen ineinander über</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation type="unfinished">Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Dieses Fenster bei jedem Laden von RAW-Dateien anzeigen</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Einstellungen übernehmen und die RAW-Entwicklung starten</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow AllowScaling</source>
+        <translation>Die RAW-Entwicklung wandelt die Rohdaten der Kamera in Bilder um; dabei können die Bilder skaliert, entrauscht und ausgerichtet werden.&#xa0;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>Hochformatige Aufnahmen werden nach den Exif-Daten automatisch gedreht.</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Weißabgleich der RAW-Bilder</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Lichtsituation für den Weißabgleich wählen</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Farbtemperatur des Weißabgleichs in Kelvin</translation>
+    </message>
+</context>
+<context>
+    <name>HDRRawformatWindow</name>
+    <message>
+        <source>Rawformat Window Title</source>
+        <translation>RAW-Formate</translation>
+    </message>
+    <message>
+        <source>Hersteller:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Hersteller wählen</source>
+        <translation>Kamerahersteller wählen, dessen RAW-Formate angezeigt werden</translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation type="unfinished">im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip Rawformat im Browser öffnen</source>
+        <translation>Die Liste der RAW-Formate im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <source>Rawformat Window verlassen</source>
+        <translation>Das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>alle Hersteller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rawformat Title</source>
+        <translation>Unterstützte RAW-Formate</translation>
+    </message>
+    <message>
+        <source>Suchfilter</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -483,477 +7986,27 @@
         <source>KEY_End</source>
         <translation>Ende</translation>
     </message>
+</context>
+<context>
+    <name>HDRSlider</name>
     <message>
-        <source>Category [Menu]</source>
-        <translation>Menü</translation>
+        <source>%</source>
+        <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>HDRStatisticWindow</name>
     <message>
-        <source>[Menu]helpAct</source>
-        <translation>Hilfe</translation>
+        <source>Statistic Window Title</source>
+        <translation>Statistik</translation>
     </message>
     <message>
-        <source>[Menu]htmlhelpAct</source>
-        <translation>Hilfe im Browser</translation>
+        <source>Statistic Exit</source>
+        <translation>Schließen</translation>
     </message>
     <message>
-        <source>[Menu]newprojectact</source>
-        <translation>Neues Projekt</translation>
-    </message>
-    <message>
-        <source>[Menu]openProjectAct</source>
-        <translation>Projekt öffnen</translation>
-    </message>
-    <message>
-        <source>[Menu]saveProjectAct</source>
-        <translation>Projekt speichern</translation>
-    </message>
-    <message>
-        <source>[Menu]saveProjectAsAct</source>
-        <translation>Projekt speichern unter</translation>
-    </message>
-    <message>
-        <source>[Menu]loadImageAct</source>
-        <translation>Bild laden</translation>
-    </message>
-    <message>
-        <source>[Menu]loadExposureLatitudeAct</source>
-        <translation>Belichtungsreihe laden</translation>
-    </message>
-    <message>
-        <source>[Menu]saveResultImageAct</source>
-        <translation>Ergebnisbild speichern</translation>
-    </message>
-    <message>
-        <source>[Menu]printResultImageAct</source>
-        <translation>Ergebnisbild drucken</translation>
-    </message>
-    <message>
-        <source>[Menu]clipboardResultImageAct</source>
-        <translation>Ergebnisbild in die Zwischenablage</translation>
-    </message>
-    <message>
-        <source>[Menu]sendResultImageToAct</source>
-        <translation>Ergebnisbild senden an</translation>
-    </message>
-    <message>
-        <source>[Menu]exportExposureSeriesAct</source>
-        <translation>Belichtungsreihe exportieren</translation>
-    </message>
-    <message>
-        <source>[Menu]createExposureSeriesAct</source>
-        <translation>Belichtungsreihe erzeugen</translation>
-    </message>
-    <message>
-        <source>[Menu]setUndoAct</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>[Menu]getUndoAct</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>[Menu]timelineWindowAct</source>
-        <translation>Zeitleiste</translation>
-    </message>
-    <message>
-        <source>[Menu]exitAct</source>
-        <translation>Programm beenden</translation>
-    </message>
-    <message>
-        <source>[Menu]editExposureLatitudeAct</source>
-        <translation>Belichtungsspielraum bearbeiten</translation>
-    </message>
-    <message>
-        <source>[Menu]editWeightMapsAct</source>
-        <translation>Gewichtungen bearbeiten</translation>
-    </message>
-    <message>
-        <source>[Menu]postProcessingAct</source>
-        <translation>Nachbearbeitung</translation>
-    </message>
-    <message>
-        <source>[Menu]rawDevelopmentAct</source>
-        <translation>RAW-Entwicklung</translation>
-    </message>
-    <message>
-        <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Fensteranordnung zurücksetzen</translation>
-    </message>
-    <message>
-        <source>[Menu]propertiesAct</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>[Menu]homepageAct</source>
-        <translation>Homepage</translation>
-    </message>
-    <message>
-        <source>[Menu]aboutAct</source>
-        <translation>Über das Programm</translation>
-    </message>
-    <message>
-        <source>[Menu]showExifAct</source>
-        <translation>EXIF-Daten anzeigen</translation>
-    </message>
-    <message>
-        <source>[Menu]showHistogramMenuAct</source>
-        <translation>Histogramm anzeigen</translation>
-    </message>
-    <message>
-        <source>[Menu]showFullscreenAct</source>
-        <translation>Vollbild</translation>
-    </message>
-    <message>
-        <source>[Menu]frameColorAct</source>
-        <translation>Rahmenfarbe</translation>
-    </message>
-    <message>
-        <source>Category [Other]</source>
-        <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>[Other]zoomIn</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>[Other]zoomOut</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>[Other]zoomFitToScreen</source>
-        <translation>Einpassen</translation>
-    </message>
-    <message>
-        <source>[Other]zoomActualSize</source>
-        <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>[Other]realtimeMode</source>
-        <translation>Echtzeitmodus</translation>
-    </message>
-    <message>
-        <source>[Other]magnifierLock</source>
-        <translation>Lupe festhalten</translation>
-    </message>
-    <message>
-        <source>Category [HistoryViewer]</source>
-        <translation>Verlauf</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]previousPage</source>
-        <translation>Vorige Seite</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]nextPage</source>
-        <translation>Nächste Seite</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]toStart</source>
-        <translation>Zum Anfang</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]toEnd</source>
-        <translation>Zum Ende</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]toPrev</source>
-        <translation>Voriger Eintrag</translation>
-    </message>
-    <message>
-        <source>[HistoryViewer]toNext</source>
-        <translation>Nächster Eintrag</translation>
-    </message>
-    <message>
-        <source>Category [HDRAlgorithmBrowser]</source>
-        <translation>Variantenbrowser</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]zoomIn</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]zoomOut</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]moveLeft</source>
-        <translation>Nach links</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]moveRight</source>
-        <translation>Nach rechts</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]moveUp</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]moveDown</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]toStart</source>
-        <translation>Zum Anfang</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]toCenter</source>
-        <translation>Zur Mitte</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]select</source>
-        <translation>Auswählen</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]compress</source>
-        <translation>Verdichten</translation>
-    </message>
-    <message>
-        <source>[HDRAlgorithmBrowser]reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Category [PaintToolBar]</source>
-        <translation>Malwerkzeuge</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintColorRedAct</source>
-        <translation>Farbe Rot</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintColorGreenAct</source>
-        <translation>Farbe Grün</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintColorBlueAct</source>
-        <translation>Farbe Blau</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintBrushAct</source>
-        <translation>Pinsel</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintStampAct</source>
-        <translation>Stempel</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSoftenAct</source>
-        <translation>Weichzeichnen</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintFlatAct</source>
-        <translation>Glätten</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintEraseAct</source>
-        <translation>Radieren</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeMinusAct</source>
-        <translation>Pinsel kleiner</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizePlusAct</source>
-        <translation>Pinsel größer</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeSmallAct</source>
-        <translation>Pinsel klein</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
-        <translation>Pinsel klein bis mittel</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeMediumAct</source>
-        <translation>Pinsel mittel</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
-        <translation>Pinsel mittel bis groß</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintSizeLargeAct</source>
-        <translation>Pinsel groß</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintFullDeGhostAct</source>
-        <translation>Alles entgeisten</translation>
-    </message>
-    <message>
-        <source>[PaintToolBar]paintFullEraseAct</source>
-        <translation>Alles radieren</translation>
-    </message>
-    <message>
-        <source>Category [SelectivePainter]</source>
-        <translation>Selektives Malen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]zoomIn</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]zoomOut</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]zoom1To1</source>
-        <translation>Originalgröße</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeAdd</source>
-        <translation>Malen: hinzufügen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeAddClip</source>
-        <translation>Malen: hinzufügen, begrenzt</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeSubtract</source>
-        <translation>Malen: abziehen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeSubtractClip</source>
-        <translation>Malen: abziehen, begrenzt</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeSmooth</source>
-        <translation>Malen: glätten</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModePick</source>
-        <translation>Malen: aufnehmen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]paintModeFill</source>
-        <translation>Malen: füllen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushModeFill</source>
-        <translation>Pinsel: füllen</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushModeRaycast</source>
-        <translation>Pinsel: Kantensuche</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushSizeMinusB</source>
-        <translation>Pinsel kleiner</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushSizePlusB</source>
-        <translation>Pinsel größer</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushOpacityMinus</source>
-        <translation>Deckkraft kleiner</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushOpacityPlus</source>
-        <translation>Deckkraft größer</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushEdgeDetectMinus</source>
-        <translation>Kantenerkennung schwächer</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushEdgeDetectPlus</source>
-        <translation>Kantenerkennung stärker</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushSoftnessMinus</source>
-        <translation>Pinsel härter</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]brushSoftnessPlus</source>
-        <translation>Pinsel weicher</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]undo</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>[SelectivePainter]toggleMaskOpacity</source>
-        <translation>Maske kurz ausblenden (mit Umschalt: voll zeigen)</translation>
-    </message>
-    <message>
-        <source>Category [StencilPainter]</source>
-        <translation>Schablonen</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]zoomIn</source>
-        <translation>Vergrößern</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]zoomOut</source>
-        <translation>Verkleinern</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]moveLeft</source>
-        <translation>Nach links (Umschalt, Strg: weiter)</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]moveRight</source>
-        <translation>Nach rechts (Umschalt, Strg: weiter)</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]moveUp</source>
-        <translation>Nach oben (Umschalt, Strg: weiter)</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]moveDown</source>
-        <translation>Nach unten (Umschalt, Strg: weiter)</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]selectPrevious</source>
-        <translation>Vorige Schablone</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]selectNext</source>
-        <translation>Nächste Schablone</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]enableStencils</source>
-        <translation>Schablonen ein/aus</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]newStencil</source>
-        <translation>Neue Schablone</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]deleteSelected</source>
-        <translation>Ausgewählte löschen</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]sizePlus</source>
-        <translation>Größer</translation>
-    </message>
-    <message>
-        <source>[StencilPainter]sizeMinus</source>
-        <translation>Kleiner</translation>
-    </message>
-    <message>
-        <source>Category [CropWindow]</source>
-        <translation>Zuschneiden</translation>
-    </message>
-    <message>
-        <source>[CropWindow]moveLeft</source>
-        <translation>Nach links (Umschalt, Strg: weiter)</translation>
-    </message>
-    <message>
-        <source>[CropWindow]moveRight</source>
-        <translation>Nach rechts (Umschalt, Strg: weiter)</translation>
-    </message>
-    <message>
-        <source>[CropWindow]moveUp</source>
-        <translation>Nach oben (Umschalt, Strg: weiter)</translation>
-    </message>
-    <message>
-        <source>[CropWindow]moveDown</source>
-        <translation>Nach unten (Umschalt, Strg: weiter)</translation>
+        <source>tooltip StatistikWindow verlassen</source>
+        <translation>Statistik schließen</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +8058,618 @@
     <message>
         <source>tooltip Verwerfen</source>
         <translation>Ohne Änderung schließen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>HDR-Stil wählen</translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Detailreich</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Dramatisch</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Künstlerisch</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Diesen HDR-Stil auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTimelineDockWidget</name>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Diesen Undo-Punkt der Zeitleiste laden</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Notiz zu diesem Undo-Punkt bearbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Diesen Undo-Punkt löschen</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished">Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished">Nein</translation>
+    </message>
+</context>
+<context>
+    <name>HDRTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRWelcomeWindow</name>
+    <message>
+        <source>Willkommen</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Checkbox immer anzeigen</source>
+        <translation>Das Willkommensfenster bei jedem Start zeigen</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Welcome verlassen</source>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>VERSION_NAME BROVA</source>
+        <translation>Zarn Orvella 2</translation>
+    </message>
+    <message>
+        <source>BROVA VERSION_NORMAL</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf aktualisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tonemapping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brova-Stack Erzeugung</source>
+        <translation>Stack-Erzeugung</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo-Daten bereinigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturen erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textur erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texturdatenbank einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Maske laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gelesen werden oder es ist nicht genug Arbeitsspeicher verfügbar:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreen</name>
+    <message>
+        <source>Initialisiere System</source>
+        <translation>Initialisiere System</translation>
+    </message>
+</context>
+<context>
+    <name>Statistic</name>
+    <message>
+        <source>Programmstarts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laden &amp; Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestehende Projekte eingeladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Projekte angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Belichtungsreihen geladene Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größte geladene Bilddatei (in Megapixel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An Externe Programme übertragene Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Plugin importierte Bilddateien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesicherte Wiederherstellungspunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geladene Wiederherstellungspunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelbilder per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekte per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner per Drag &amp; Drop geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addons entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post-Processing &amp; Voreinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufwendigste Berechnung (in Sekunden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echtzeit Animationsmodus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen erzeugt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen gelöscht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen importiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen exportiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voreinstellungen umbenannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset-Combiner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset-Gallery erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modulnutzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilddaten-Browser geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR-Painter aktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenzplayer geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIF-Informationen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogramm geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergleichsfenster geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlaufs-Browser geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzpixelanzeige angesehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminance-Map angesehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmark geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe geöffnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homepage aufgerufen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fenster angezeigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster zurückgesetzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingangsbilddaten zugeschnitten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe horizontal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe vertikal gespiegelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach links rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe nach rechts rotiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>Alle aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>Bis hier aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>Nur diesen aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>Alle deaktivieren</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Leertaste zum stoppen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geisterbild Optimierung wird durchgeführt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>postprocessing</name>
+    <message>
+        <source>Berechnung abgebrochen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
