@@ -6696,7 +6696,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation>Übersicht über das ganze Bild; der Rahmen zeigt den sichtbaren Ausschnitt</translation>
+        <translation>Lupe: zeigt den Bereich unter dem Mauszeiger vergrößert. %1 hält die Ansicht fest.</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>

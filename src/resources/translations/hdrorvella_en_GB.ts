@@ -6698,7 +6698,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation>Loupe: shows the area under the mouse pointer enlarged</translation>
+        <translation>Loupe: shows the area under the mouse pointer enlarged. %1 locks the view.</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>

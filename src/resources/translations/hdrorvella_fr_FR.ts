@@ -6698,7 +6698,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation>Loupe qui agrandit la zone de l&apos;image sous le pointeur de la souris</translation>
+        <translation>Loupe qui agrandit la zone de l&apos;image sous le pointeur de la souris. %1 verrouille la vue.</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>
