@@ -575,6 +575,7 @@ KEY_PATTERNS = (
     re.compile(r" brova$|^BROVA | brova [A-Z_]+$|_BROVA\b|BROVA NORMAL"),
     re.compile(r"^VERSION_NAME "),
     re.compile(r"^\[Menu\]"),
+    re.compile(r"^\[\w+\]\w|^Category \["),  # the shortcut page's keys, as the menu's
     re.compile(r"^StyleSheet "),
     re.compile(r"^Colorspace "),
 )
@@ -634,6 +635,8 @@ def check_message(locale, ctx, src, msg):
             faults.append("placeholders %s, source has %s" % (placeholders(t), placeholders(src)))
         if msg["numerus"] and "%n" in src and placeholders(t.replace("%n", "")) != placeholders(src.replace("%n", "")):
             faults.append("placeholders differ")
+        if key:
+            continue  # a key names its text: markup, breaks and blanks come with the translation
         if tags(t) != tags(src):
             faults.append("HTML tags %s, source has %s" % (tags(t), tags(src)))
         if breaks(t) != breaks(src):
