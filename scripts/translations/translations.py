@@ -292,8 +292,8 @@ def scan_helper_calls(root):
         spans = enclosing_classes(text)
         for m in re.finditer(r"(?<![\w.>:])(?:(\w+)::)?tr\s*\(", text):
             args, _ = call_arguments(text, m.end() - 1)
-            if not args or _LITERAL.fullmatch(args[0].strip()) or "?" not in args[0]:
-                continue
+            if not args or re.fullmatch(r"(?:\s*%s)+\s*" % _STRING, args[0]) or "?" not in args[0]:
+                continue  # plain literals lupdate reads itself
             texts = literal_texts(args[0])
             cls = m.group(1) or class_at(spans, m.start())
             if texts and cls:

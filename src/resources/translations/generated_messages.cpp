@@ -439,20 +439,12 @@ namespace
     QT_TRANSLATE_NOOP("HDRMainWindow", "Addon"),
     // src/addons/addonimport.cpp:256
     QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung"),
-    // src/mainwindow/hdrmainwindow.cpp:569
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Das Projekt enthält ungespeicherte Änderungen. Beim Beenden werden alle Wiederherstellungspunkte gelöscht. Trotzdem beenden?"),
     // src/addons/addonimport.cpp:258
     QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung"),
     // src/addons/addonimport.cpp:229
     QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."),
-    // src/mainwindow/hdrmainwindow_undo.cpp:294
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?"),
-    // src/mainwindow/hdrmainwindow.cpp:520
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
     // src/addons/addonimport.cpp:254
     QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich"),
-    // src/mainwindow/hdrmainwindow_paint.cpp:367
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?"),
     // src/addons/addonimport.cpp:250
     QT_TRANSLATE_NOOP("HDRMainWindow", "aktiv"),
     // src/addons/addonimport.cpp:244, src/addons/addonimport.cpp:247
@@ -493,12 +485,6 @@ namespace
     QT_TRANSLATE_NOOP("HDRMainWindow", "painter Panorama Mode"),
     // src/addons/addonimport.cpp:248
     QT_TRANSLATE_NOOP("HDRMainWindow", "veränderte Dateien wurden festgestellt."),
-    // src/merge/hdroperatordockwidget_dynamics.cpp:223
-    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?"),
-    // src/merge/hdroperatordockwidget_dynamics.cpp:154
-    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?"),
-    // src/merge/hdroperatordockwidget_dynamics.cpp:151
-    QT_TRANSLATE_NOOP("HDROperatorDockWidget", "Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?"),
     // src/resources/operators/HDROperators_hdr_2normal.xml:40, src/resources/operators/HDROperators_hdr_2normal.xml:47, src/resources/operators/HDROperators_hdr_2normal.xml:54
     QT_TRANSLATE_NOOP("HDROperators.xml", "DetRemove Glättung"),
     // src/resources/operators/HDROperators_hdr_2normal.xml:36, src/resources/operators/HDROperators_hdr_2normal.xml:43, src/resources/operators/HDROperators_hdr_2normal.xml:50
@@ -569,8 +555,6 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Deckkraft"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:41
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Farbton"),
-    // src/postprocessing/hdrpostprocessingdockwidget_optimizer.cpp:402
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:39
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sättigung"),
     // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:114
@@ -715,8 +699,6 @@ namespace
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
     // src/presets/hdrpresetgroupbox.cpp:103
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
-    // src/presets/hdrpresetsdockwidget_browser.cpp:48
-    QT_TRANSLATE_NOOP("HDRPresetsDockWidget", "Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?"),
     // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
     // src/settings/hdrshortcutwindow.cpp:64
