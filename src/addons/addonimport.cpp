@@ -15,7 +15,8 @@ namespace
 const QString kAddons = QStringLiteral("Addons/");
 const QString kStaging = QStringLiteral(".zo-import");
 
-QString tr(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
+// Not named tr(): the message scanner would file its texts under the wrong context.
+QString mainText(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
 
 // A folder or file key must name one entry: no separator, not "." or "..".
 bool plainName(const QString& name)
@@ -225,7 +226,7 @@ QString InfoReport(const AddonTable& table, const QStringList& imported, const Q
     for (const sAddon& addon : table)
         any = any || IsInstalled(addon);
     if (!any && imported.isEmpty() && removed.isEmpty())
-        return tr("Es konnten keine importierten Addons gefunden werden.");
+        return mainText("Es konnten keine importierten Addons gefunden werden.");
 
     const QString green = QStringLiteral("<font color=\"#5fbf5f\">");
     const QString red = QStringLiteral("<font color=\"#bf5f5f\">");
@@ -238,23 +239,23 @@ QString InfoReport(const AddonTable& table, const QStringList& imported, const Q
             continue;
         text += addon.bValid && addon.iStatus == 0 ? green : red;
         // Names come from package files: shown as text, never as markup.
-        text += tr("Addon") + QStringLiteral(" -> ") + addon.strName.toHtmlEscaped() + QStringLiteral(" - ");
+        text += mainText("Addon") + QStringLiteral(" -> ") + addon.strName.toHtmlEscaped() + QStringLiteral(" - ");
         if (addon.iStatus == 1)
-            text += QLatin1Char(' ') + tr("deaktiviert") + QStringLiteral(" - ") + tr("erfordert") + QLatin1Char(' ') +
-                    displayName + QLatin1Char(' ') + QStringLiteral("V2.24.02872");
+            text += QLatin1Char(' ') + mainText("deaktiviert") + QStringLiteral(" - ") + mainText("erfordert") +
+                    QLatin1Char(' ') + displayName + QLatin1Char(' ') + QStringLiteral("V2.24.02872");
         else if (addon.iStatus == 2)
-            text += QLatin1Char(' ') + tr("deaktiviert") + QStringLiteral(" - ") +
-                    tr("veränderte Dateien wurden festgestellt.");
+            text += QLatin1Char(' ') + mainText("deaktiviert") + QStringLiteral(" - ") +
+                    mainText("veränderte Dateien wurden festgestellt.");
         else
-            text += QLatin1Char(' ') + tr("aktiv");
+            text += QLatin1Char(' ') + mainText("aktiv");
         text += end + gap;
     }
     if (!imported.isEmpty() || !removed.isEmpty()) {
-        text += QStringLiteral("<br/>") + yellow + tr("NEUSTART erforderlich") + end + gap;
+        text += QStringLiteral("<br/>") + yellow + mainText("NEUSTART erforderlich") + end + gap;
         for (const QString& name : imported)
-            text += green + name.toHtmlEscaped() + QStringLiteral(" - ") + tr("Aktivierung") + end + gap;
+            text += green + name.toHtmlEscaped() + QStringLiteral(" - ") + mainText("Aktivierung") + end + gap;
         for (const QString& name : removed)
-            text += red + name.toHtmlEscaped() + QStringLiteral(" - ") + tr("Deaktivierung") + end + gap;
+            text += red + name.toHtmlEscaped() + QStringLiteral(" - ") + mainText("Deaktivierung") + end + gap;
     }
     return text;
 }

@@ -49,7 +49,8 @@ HDRExternalPrograms::Recorder& recorder()
     static HDRExternalPrograms::Recorder s_recorder;
     return s_recorder;
 }
-QString tr(const char* text) { return QCoreApplication::translate("HDROptionsWindow", text); }
+// Not named tr(): the message scanner would file its texts under the wrong context.
+QString optionsText(const char* text) { return QCoreApplication::translate("HDROptionsWindow", text); }
 } // namespace
 
 HDRExternalPrograms::ILauncher& HDRExternalPrograms::Launcher()
@@ -73,10 +74,10 @@ bool HDRExternalPrograms::Start(const QString& application, const QStringList& a
 HDRExternalPrograms::SSendToSettings HDRExternalPrograms::DefaultSendToSettings()
 {
     SSendToSettings s;
-    s.astrName[0] = tr("Bildbearbeiter");
-    s.astrName[1] = tr("Bildbearbeiter CS6");
-    s.astrName[2] = tr("Bildbearbeiter LR4");
-    s.astrName[3] = tr("Bildbearbeiter ELE11");
+    s.astrName[0] = optionsText("Bildbearbeiter");
+    s.astrName[1] = optionsText("Bildbearbeiter CS6");
+    s.astrName[2] = optionsText("Bildbearbeiter LR4");
+    s.astrName[3] = optionsText("Bildbearbeiter ELE11");
     for (int i = 4; i < 12; ++i)
         s.astrName[i] = QStringLiteral("---");
     s.astrEditor[1] = QStringLiteral("com.adobe.photoshop");

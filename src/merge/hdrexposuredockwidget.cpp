@@ -22,8 +22,12 @@
 
 namespace
 {
-const char* const kWeightPresets[] = {"HDR WeightPreset custom", "HDR WeightPreset equal", "HDR WeightPreset Luminance",
-                                      "HDR WeightPreset Congruence", "HDR WeightPreset LuminanceCongruence"};
+const char* const kWeightPresets[] = {
+    QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset custom"),
+    QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset equal"),
+    QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset Luminance"),
+    QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset Congruence"),
+    QT_TRANSLATE_NOOP("HDRExposureDockWidget", "HDR WeightPreset LuminanceCongruence")};
 constexpr int kNumWeightPresets = int(sizeof(kWeightPresets) / sizeof(kWeightPresets[0]));
 // The marker that tells the main window a global weight comes from a preset.
 constexpr float kPresetMarker = -1.0f;

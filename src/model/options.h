@@ -9,8 +9,15 @@
 
 // The interface locales the program offers, and their names in the language list.
 inline constexpr const char* LOCALES[] = {"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES", "jp_JP", "ru_RU"};
-inline constexpr const char* LOCALE_NAMES[] = {"Deutsch", "English GB", "English US", "French",
-                                               "Italian", "Espanol",    "Japanese",   "Russian"};
+// Only the first four have translation files, so only they reach the language list.
+inline constexpr const char* LOCALE_NAMES[] = {QT_TRANSLATE_NOOP("HDROptionsWindow", "Deutsch"),
+                                               QT_TRANSLATE_NOOP("HDROptionsWindow", "English GB"),
+                                               QT_TRANSLATE_NOOP("HDROptionsWindow", "English US"),
+                                               QT_TRANSLATE_NOOP("HDROptionsWindow", "French"),
+                                               "Italian",
+                                               "Espanol",
+                                               "Japanese",
+                                               "Russian"};
 inline constexpr int LOCALE_COUNT = int(sizeof(LOCALES) / sizeof(LOCALES[0]));
 
 class COptions

@@ -54,10 +54,16 @@ void CCropBottomControls::CreateControls(QHBoxLayout* pLayout)
         bool bAccept;
     };
     const SButton aButton[4] = {
-        {m_pAcceptCapsule, "Speichern", "tooltip Crop Window Speichern", &m_iIndexSave, true},
-        {m_pAcceptCapsule, "Übernehmen", "tooltip Crop Window Exposure Series Übernehmen", &m_iIndexApply, true},
-        {m_pCancelCapsule, "Abbrechen", "tooltip Crop Window Abbrechen", &m_iIndexCancel, false},
-        {m_pCancelCapsule, "Abbrechen", "tooltip Crop Window Exposure Series Abbrechen", &m_iIndexCancelSeries, false},
+        {m_pAcceptCapsule, QT_TRANSLATE_NOOP("CCropBottomControls", "Speichern"),
+         QT_TRANSLATE_NOOP("CCropBottomControls", "tooltip Crop Window Speichern"), &m_iIndexSave, true},
+        {m_pAcceptCapsule, QT_TRANSLATE_NOOP("CCropBottomControls", "Übernehmen"),
+         QT_TRANSLATE_NOOP("CCropBottomControls", "tooltip Crop Window Exposure Series Übernehmen"), &m_iIndexApply,
+         true},
+        {m_pCancelCapsule, QT_TRANSLATE_NOOP("CCropBottomControls", "Abbrechen"),
+         QT_TRANSLATE_NOOP("CCropBottomControls", "tooltip Crop Window Abbrechen"), &m_iIndexCancel, false},
+        {m_pCancelCapsule, QT_TRANSLATE_NOOP("CCropBottomControls", "Abbrechen"),
+         QT_TRANSLATE_NOOP("CCropBottomControls", "tooltip Crop Window Exposure Series Abbrechen"),
+         &m_iIndexCancelSeries, false},
     };
     for (SButton const& b : aButton) {
         QPushButton* pButton = CapsuleButton(b.pCapsule, b.pcText, b.pcToolTip);

@@ -66,8 +66,10 @@ void CCropSubtitleControls::CreateControls(QHBoxLayout* pLayout)
     pLayout->addSpacerItem(Gap());
 
     static const char* const s_apcSizeIcon[3] = {"CropTextSmall", "CropTextMedium", "CropTextLarge"};
-    static const char* const s_apcSizeTip[3] = {"tooltip Crop Window Font Small", "tooltip Crop Window Font Normal",
-                                                "tooltip Crop Window Font Large"};
+    static const char* const s_apcSizeTip[3] = {
+        QT_TRANSLATE_NOOP("CCropSubtitleControls", "tooltip Crop Window Font Small"),
+        QT_TRANSLATE_NOOP("CCropSubtitleControls", "tooltip Crop Window Font Normal"),
+        QT_TRANSLATE_NOOP("CCropSubtitleControls", "tooltip Crop Window Font Large")};
     auto* pSizeGroup = new QButtonGroup(this);
     pSizeGroup->setExclusive(true);
     for (int i = 0; i < 3; ++i) {
@@ -80,8 +82,9 @@ void CCropSubtitleControls::CreateControls(QHBoxLayout* pLayout)
     pLayout->addSpacerItem(Gap());
 
     static const char* const s_apcPositionIcon[2] = {"CropTextBottom", "CropTextTop"};
-    static const char* const s_apcPositionTip[2] = {"tooltip Crop Window Position Bottom",
-                                                    "tooltip Crop Window Position Top"};
+    static const char* const s_apcPositionTip[2] = {
+        QT_TRANSLATE_NOOP("CCropSubtitleControls", "tooltip Crop Window Position Bottom"),
+        QT_TRANSLATE_NOOP("CCropSubtitleControls", "tooltip Crop Window Position Top")};
     auto* pPositionGroup = new QButtonGroup(this);
     pPositionGroup->setExclusive(true);
     for (int i = 0; i < 2; ++i) {

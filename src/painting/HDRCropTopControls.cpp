@@ -253,8 +253,9 @@ void CCropTopControls::CreateControls(QHBoxLayout* pLayout)
     connect(m_pAspectCombo, &QComboBox::currentIndexChanged, this, &CCropTopControls::OnAspectSelected);
     pLayout->addWidget(m_pAspectCombo);
 
-    static const char* const s_apcValueTip[2] = {"tooltip Crop Window Aspect Ratio Value A",
-                                                 "tooltip Crop Window Aspect Ratio Value B"};
+    static const char* const s_apcValueTip[2] = {
+        QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Aspect Ratio Value A"),
+        QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Aspect Ratio Value B")};
     for (int i = 0; i < 2; ++i) {
         auto* pSpin = new QDoubleSpinBox(this);
         pSpin->setFixedHeight(26);
@@ -284,8 +285,10 @@ void CCropTopControls::CreateControls(QHBoxLayout* pLayout)
     static const char* const s_apcHelperIcon[4] = {"CropHelplines_None", "CropHelplines_GoldenerSchnitt",
                                                    "CropHelplines_Drittel", "CropHelplines_GoldenSpiral"};
     static const char* const s_apcHelperTip[4] = {
-        "tooltip Crop Window Helplines None", "tooltip Crop Window Helplines GoldenerSchnitt",
-        "tooltip Crop Window Helplines Drittel", "tooltip Crop Window Helplines GoldenSpiral"};
+        QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Helplines None"),
+        QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Helplines GoldenerSchnitt"),
+        QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Helplines Drittel"),
+        QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Helplines GoldenSpiral")};
     m_pHelperGroup = new QButtonGroup(this);
     m_pHelperGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i) {

@@ -337,17 +337,20 @@ void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout* pLayout)
         void (CSePa_MaskControls::*slot)();
     };
     const SRow rows[] = {
-        {&m_pCOM_AspectSlider, tr("Aspect"), "tooltip Selective Painter Window Composite Image Aspect",
+        {&m_pCOM_AspectSlider, tr("Aspect"),
+         QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Aspect"),
          SSePa_MaskParam::sfCOM_DefaultAspectRel(), &CSePa_MaskControls::COM_OnAspect},
-        {&m_pCOM_ZoomSlider, tr("Zoom"), "tooltip Selective Painter Window Composite Image Zoom",
+        {&m_pCOM_ZoomSlider, tr("Zoom"),
+         QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Zoom"),
          SSePa_MaskParam::sfCOM_DefaultZoomRel(), &CSePa_MaskControls::COM_OnZoom},
         {&m_pCOM_ScrollHSlider, tr("Scroll horizontal"),
-         "tooltip Selective Painter Window Composite Image Scroll Horizontal",
+         QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Scroll Horizontal"),
          SSePa_MaskParam::sfCOM_DefaultScrollHRel(), &CSePa_MaskControls::COM_OnScrollH},
         {&m_pCOM_ScrollVSlider, tr("Scroll vertical"),
-         "tooltip Selective Painter Window Composite Image Scroll Vertical", SSePa_MaskParam::sfCOM_DefaultScrollVRel(),
-         &CSePa_MaskControls::COM_OnScrollV},
-        {&m_pCOM_LuminanceSlider, tr("Luminance"), "tooltip Selective Painter Window Composite Image Luminance",
+         QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Scroll Vertical"),
+         SSePa_MaskParam::sfCOM_DefaultScrollVRel(), &CSePa_MaskControls::COM_OnScrollV},
+        {&m_pCOM_LuminanceSlider, tr("Luminance"),
+         QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Luminance"),
          SSePa_MaskParam::sfCOM_DefaultLuminanceRel(), &CSePa_MaskControls::COM_OnLuminance},
     };
     for (SRow const& r : rows) {

@@ -28,8 +28,9 @@ struct SStrength {
     char const* pcText;
     float fValue;
 };
-const SStrength s_asStrength[3] = {
-    {"Darstellung stark", 0.7f}, {"Darstellung normal", 0.5f}, {"Darstellung schwach", 0.3f}};
+const SStrength s_asStrength[3] = {{QT_TRANSLATE_NOOP("CGePaBottomControls", "Darstellung stark"), 0.7f},
+                                   {QT_TRANSLATE_NOOP("CGePaBottomControls", "Darstellung normal"), 0.5f},
+                                   {QT_TRANSLATE_NOOP("CGePaBottomControls", "Darstellung schwach"), 0.3f}};
 } // namespace
 
 CGePaBottomControls::CGePaBottomControls(CGeometryPainter* pPainter)
@@ -68,9 +69,10 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter* pPainter)
     pIcons->addSpacing(GUI::AdjustWidth(50));
 
     static char const* const s_apcDisplayIcon[3] = {"GeometryShowNone", "GeometryShowSingle", "GeometryShowAll"};
-    static char const* const s_apcDisplayTip[3] = {"tooltip Geometry Window Display Geometries None",
-                                                   "tooltip Geometry Window Display Geometries Single",
-                                                   "tooltip Geometry Window Display Geometries All"};
+    static char const* const s_apcDisplayTip[3] = {
+        QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Display Geometries None"),
+        QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Display Geometries Single"),
+        QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Display Geometries All")};
     m_pDisplayGroup = new QButtonGroup(this);
     m_pDisplayGroup->setExclusive(true);
     for (int i = 0; i < 3; ++i) {

@@ -11,6 +11,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,7 +44,10 @@ void HDRPostProcessingDockWidget::ReadFilmTypeCatalogue()
         if (e.IsSeparator()) {
             m_pFilmTypComboBox->insertSeparator(m_pFilmTypComboBox->count());
         } else {
-            m_pFilmTypComboBox->addItem(QIcon(), e.strName, e.iIndex);
+            // The names come from the catalogue file; their translations are gathered
+            // from it under one context.
+            m_pFilmTypComboBox->addItem(
+                QIcon(), QCoreApplication::translate("FilmTypes", e.strName.toUtf8().constData()), e.iIndex);
             std::copy(catalogue.values[size_t(e.iIndex)].begin(), catalogue.values[size_t(e.iIndex)].end(),
                       m_aFilmTypValues[e.iIndex]);
         }

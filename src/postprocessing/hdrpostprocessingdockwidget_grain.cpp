@@ -155,8 +155,10 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     column->addWidget(m_pGrainAnalogISOSlider);
     column->addWidget(m_pGrainAnalogSizeSlider);
     const char* const maskTips[4] = {
-        "Tooltip AnalogGrain maskbutton vollständig", "Tooltip AnalogGrain maskbutton lichter",
-        "Tooltip AnalogGrain maskbutton schatten", "Tooltip AnalogGrain maskbutton lichter+schatten"};
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton vollständig"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton lichter"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton schatten"),
+        QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton lichter+schatten")};
     auto* masks = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         m_apGrainAnalogMaskButtons[i] =

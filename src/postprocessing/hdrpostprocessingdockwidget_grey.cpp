@@ -31,15 +31,24 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
         const char* icon;
         const char* tip;
     } buttons[] = {
-        {&m_pFarbfilterResetButton, "FarbfilterToDefault", "Tooltip Farbfilter Reset"},
-        {&m_pFarbfilterWeissButton, "Farbfilter_weiss", "Tooltip Farbfilter weiss"},
-        {&m_pFarbfilterRotButton, "Farbfilter_rot", "Tooltip Farbfilter rot"},
-        {&m_pFarbfilterOrangeButton, "Farbfilter_orange", "Tooltip Farbfilter orange"},
-        {&m_pFarbfilterGelbButton, "Farbfilter_gelb", "Tooltip Farbfilter gelb"},
-        {&m_pFarbfilterGrunButton, "Farbfilter_grun", "Tooltip Farbfilter grun"},
-        {&m_pFarbfilterCyanButton, "Farbfilter_cyan", "Tooltip Farbfilter cyan"},
-        {&m_pFarbfilterBlauButton, "Farbfilter_blau", "Tooltip Farbfilter blau"},
-        {&m_pFarbfilterViolettButton, "Farbfilter_violett", "Tooltip Farbfilter violett"},
+        {&m_pFarbfilterResetButton, "FarbfilterToDefault",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter Reset")},
+        {&m_pFarbfilterWeissButton, "Farbfilter_weiss",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter weiss")},
+        {&m_pFarbfilterRotButton, "Farbfilter_rot",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter rot")},
+        {&m_pFarbfilterOrangeButton, "Farbfilter_orange",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter orange")},
+        {&m_pFarbfilterGelbButton, "Farbfilter_gelb",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter gelb")},
+        {&m_pFarbfilterGrunButton, "Farbfilter_grun",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter grun")},
+        {&m_pFarbfilterCyanButton, "Farbfilter_cyan",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter cyan")},
+        {&m_pFarbfilterBlauButton, "Farbfilter_blau",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter blau")},
+        {&m_pFarbfilterViolettButton, "Farbfilter_violett",
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Farbfilter violett")},
     };
     for (auto const& b : buttons) {
         auto* button = new QPushButton(QIcon::fromTheme(QString::fromLatin1(b.icon)), QString(), m_pGreyScaleGroupBox);

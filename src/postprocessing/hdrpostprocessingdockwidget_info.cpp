@@ -24,18 +24,18 @@ struct SInfoRowText {
     const char* clearTip;
 };
 const SInfoRowText kRows[HDRPostProcessingDockWidget::eINFO_ROWS] = {
-    {"InfoArea_Fotofilm", "tooltip InfoArea FilmType Button",
+    {"InfoArea_Fotofilm", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea FilmType Button"),
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Fotofilm aktiv"), "InfoArea_Default",
-     "tooltip InfoArea FilmType Clear Button"},
-    {"InfoArea_Optimizer", "tooltip InfoArea Optimizer Button",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea FilmType Clear Button")},
+    {"InfoArea_Optimizer", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea Optimizer Button"),
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Optimierungs-Assistent aktiv"), "InfoArea_Clear",
-     "tooltip InfoArea Optimizer Clear Button"},
-    {"InfoArea_Grain", "tooltip InfoArea GrainAnalog Button",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea Optimizer Clear Button")},
+    {"InfoArea_Grain", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea GrainAnalog Button"),
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Natürliches Korn aktiv"), "InfoArea_Default",
-     "tooltip InfoArea GrainAnalog Clear Button"},
-    {"InfoArea_GrainFraktal", "tooltip InfoArea GrainFraktal Button",
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea GrainAnalog Clear Button")},
+    {"InfoArea_GrainFraktal", QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea GrainFraktal Button"),
      QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Fraktales Korn aktiv"), "InfoArea_Default",
-     "tooltip InfoArea GrainFraktal Clear Button"},
+     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip InfoArea GrainFraktal Clear Button")},
 };
 
 QPushButton* rowButton(QWidget* parent, const char* icon, const char* tip)

@@ -24,9 +24,12 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
         const char* tip;
         bool checked;
     } buttons[] = {
-        {&m_pTonemappingDaylightButton, QT_TR_NOOP("Tageslicht"), "tooltip Lichtwirkung Tageslicht", true},
-        {&m_pTonemappingDuskButton, QT_TR_NOOP("Dämmerung"), "tooltip Lichtwirkung Dämmerung", false},
-        {&m_pTonemappingNightButton, QT_TR_NOOP("Nacht"), "tooltip Lichtwirkung Nacht", false},
+        {&m_pTonemappingDaylightButton, QT_TR_NOOP("Tageslicht"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung Tageslicht"), true},
+        {&m_pTonemappingDuskButton, QT_TR_NOOP("Dämmerung"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung Dämmerung"), false},
+        {&m_pTonemappingNightButton, QT_TR_NOOP("Nacht"),
+         QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung Nacht"), false},
     };
     for (auto const& b : buttons) {
         auto* button = new QPushButton(tr(b.text), m_pTonemappingMultipleGroupBox);

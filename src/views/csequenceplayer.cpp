@@ -629,9 +629,10 @@ void CSequencePlayer::CreatePlayControls(QVBoxLayout* layout)
     m_pModeButtonGroup->setExclusive(true);
     connect(m_pModeButtonGroup, &QButtonGroup::idPressed, this, &CSequencePlayer::OnModeChanged);
     static const char* const kIcons[] = {"SequenceFlipFlop", "SequenceForward", "SequenceBackward"};
-    static const char* const kTips[] = {"tooltip Sequence Player Window Mode PingPong",
-                                        "tooltip Sequence Player Window Mode Forward",
-                                        "tooltip Sequence Player Window Mode Backward"};
+    static const char* const kTips[] = {
+        QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Mode PingPong"),
+        QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Mode Forward"),
+        QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Mode Backward")};
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(this);
         button->setCheckable(true);

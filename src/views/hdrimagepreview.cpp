@@ -560,12 +560,17 @@ void HDRImagePreview::Construct()
         const char* icon;
         int data;
     };
-    static const SBrush brushes[] = {{"Kreis", "BrushTypeCircle", 0},       {"Quadrat", "BrushTypeSquareSoft", 1},
-                                     {"Raute", "BrushTypeRaute", 3},        {"Rechteck", "BrushTypeBlock1", 4},
-                                     {"Rechteck", "BrushTypeBlock2", 5},    {"Stab", "BrushTypeStab1", 8},
-                                     {"Stab", "BrushTypeStab2", 9},         {nullptr, nullptr, -1},
-                                     {"Quadrat", "BrushTypeSquareHard", 2}, {"Dreieck", "BrushTypeDreieck1", 6},
-                                     {"Dreieck", "BrushTypeDreieck2", 7}};
+    static const SBrush brushes[] = {{QT_TRANSLATE_NOOP("HDRImagePreview", "Kreis"), "BrushTypeCircle", 0},
+                                     {QT_TRANSLATE_NOOP("HDRImagePreview", "Quadrat"), "BrushTypeSquareSoft", 1},
+                                     {QT_TRANSLATE_NOOP("HDRImagePreview", "Raute"), "BrushTypeRaute", 3},
+                                     {QT_TRANSLATE_NOOP("HDRImagePreview", "Rechteck"), "BrushTypeBlock1", 4},
+                                     {QT_TRANSLATE_NOOP("HDRImagePreview", "Rechteck"), "BrushTypeBlock2", 5},
+                                     {QT_TRANSLATE_NOOP("HDRImagePreview", "Stab"), "BrushTypeStab1", 8},
+                                     {QT_TRANSLATE_NOOP("HDRImagePreview", "Stab"), "BrushTypeStab2", 9},
+                                     {nullptr, nullptr, -1},
+                                     {QT_TRANSLATE_NOOP("HDRImagePreview", "Quadrat"), "BrushTypeSquareHard", 2},
+                                     {QT_TRANSLATE_NOOP("HDRImagePreview", "Dreieck"), "BrushTypeDreieck1", 6},
+                                     {QT_TRANSLATE_NOOP("HDRImagePreview", "Dreieck"), "BrushTypeDreieck2", 7}};
     for (SBrush const& brush : brushes) {
         if (!brush.name)
             m_pBrushTypeComboBox->insertSeparator(m_pBrushTypeComboBox->count());

@@ -1,0 +1,134 @@
+// Every message the main window looks up while it is built is one that lupdate
+// finds in the sources: a text that reaches tr() or translate() only at run
+// time has to be marked for lupdate, or gathered by the message extractor.
+#include "hdrmainwindow.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "postprocessing/dockfixture.h"
+#include "testregistry.h"
+#include "windowtesthelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+namespace
+{
+const QChar kSep(0x1f);
+
+// Answers nothing, and notes every lookup as "context<sep>source".
+class LookupRecorder : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (context && sourceText && *sourceText) {
+            QMutexLocker lock(&m_mutex);
+            m_pairs.insert(QString::fromUtf8(context) + kSep + QString::fromUtf8(sourceText));
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+    QSet<QString> Pairs() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_pairs;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    mutable QSet<QString> m_pairs;
+};
+
+QString SourceFolder() { return QDir(QStringLiteral(ZO_TESTDATA_DIR "/../../src")).absolutePath(); }
+
+// The pairs lupdate finds under src/, or an error text.
+QSet<QString> SourcePairs(QString& error)
+{
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("scan_fr_FR.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(ZO_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                                               QStringLiteral("none"), SourceFolder(), QStringLiteral("-ts"), ts});
+    if (!lupdate.waitForFinished(180000) || lupdate.exitCode() != 0) {
+        error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(lupdate.readAllStandardError());
+        return {};
+    }
+    QFile file(ts);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("no lupdate output");
+        return {};
+    }
+    QSet<QString> pairs;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            pairs.insert(context + kSep + xml.readElementText());
+    }
+    return pairs;
+}
+
+// Qt's own classes look up their texts too ("QDialogButtonBox", ...).
+bool QtsOwn(const QString& pair)
+{
+    const QString context = pair.section(kSep, 0, 0);
+    return context.size() > 1 && context[0] == QLatin1Char('Q') && context[1].isUpper() &&
+           context != QLatin1String("QObject");
+}
+} // namespace
+
+class MessageLookupsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mainWindowLooksUpOnlyMessagesOfTheSources()
+    {
+        QString error;
+        const QSet<QString> known = SourcePairs(error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(known.size() > 1000);
+
+        TemporaryHome home;
+        HDRPostProcessingDockWidget::sm_strFilmTypeCatalogue =
+            SourceFolder() + QStringLiteral("/resources/bundle/settings/filmtypes_brova.xml");
+        auto resetCatalogue = qScopeGuard([] { HDRPostProcessingDockWidget::sm_strFilmTypeCatalogue.clear(); });
+        LookupRecorder recorder;
+        QVERIFY(QCoreApplication::installTranslator(&recorder));
+        auto removeRecorder = qScopeGuard([&] { QCoreApplication::removeTranslator(&recorder); });
+        {
+            StdoutCapture quiet;
+            auto window = std::make_unique<HDRMainWindow>();
+            window->show();
+            QCoreApplication::processEvents();
+        }
+        const QSet<QString> looked = recorder.Pairs();
+        // The film-type list and the operator catalogue go through their fixed contexts.
+        QVERIFY(looked.contains(QStringLiteral("FilmTypes") + kSep + QStringLiteral("kein Filmtyp")));
+        QVERIFY(looked.contains(QStringLiteral("PPOperators.xml") + kSep + QStringLiteral("Tonemapping Fattal")));
+
+        QStringList unknown;
+        for (const QString& pair : looked)
+            if (!known.contains(pair) && !QtsOwn(pair))
+                unknown << QStringLiteral("[%1] %2").arg(pair.section(kSep, 0, 0), pair.section(kSep, 1));
+        unknown.sort();
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("%1 messages unknown to lupdate:\n").arg(unknown.size()) +
+                                               unknown.join(QLatin1Char('\n'))));
+    }
+};
+
+ZO_REGISTER_TEST(MessageLookupsTest)
+#include "messagelookups_test.moc"
