@@ -606,10 +606,16 @@ def edge_blanks(text):
     return (len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" ")))
 
 
-def check_message(locale, ctx, src, msg):
-    """The faults of one message of a .ts file, as short texts."""
+def check_message(locale, ctx, src, msg, worded_in_german=False):
+    """The faults of one message of a .ts file, as short texts.
+
+    A source with a key's form must be worded. A source the German file words
+    (German sources need no German translation) is a key too: its translation
+    may bring markup, breaks and placeholders the key lacks, and an English
+    word may stay as it is."""
     faults = []
     key = is_key(src)
+    named = key or worded_in_german
     texts = msg["forms"] if msg["numerus"] and msg["forms"] else [msg["translation"]]
     finished = msg["type"] not in ("unfinished", "vanished", "obsolete")
     if locale == "de_DE":
@@ -631,11 +637,15 @@ def check_message(locale, ctx, src, msg):
         if key and t == src:
             faults.append("key left as key")
             continue
-        if placeholders(t) != placeholders(src) and not (msg["numerus"] and "%n" in src):
+        # A key's text may carry placeholders the code fills in; a source's must all stay.
+        lost = placeholders(src) if named else None
+        if named and lost and placeholders(t) != lost:
+            faults.append("placeholders %s, source has %s" % (placeholders(t), lost))
+        if not named and placeholders(t) != placeholders(src) and not (msg["numerus"] and "%n" in src):
             faults.append("placeholders %s, source has %s" % (placeholders(t), placeholders(src)))
         if msg["numerus"] and "%n" in src and placeholders(t.replace("%n", "")) != placeholders(src.replace("%n", "")):
             faults.append("placeholders differ")
-        if key:
+        if named:
             continue  # a key names its text: markup, breaks and blanks come with the translation
         if tags(t) != tags(src):
             faults.append("HTML tags %s, source has %s" % (tags(t), tags(src)))
@@ -663,6 +673,13 @@ def cmd_check(args):
                 faults.append((GENERATED, "", "", "out of date: run scripts/translations/translations.py extract"))
         found = source_pairs(lupdate, src)
         locales = args.locales.split(",") if args.locales else LOCALES
+        german = os.path.join(ts_dir, "hdrorvella_de_DE.ts")
+        worded = set()
+        if os.path.exists(german):
+            for k, m in read_ts(german).items():
+                texts = m["forms"] if m["numerus"] else [m["translation"]]
+                if m["type"] not in ("unfinished", "vanished", "obsolete") and any(t and t != k[1] for t in texts):
+                    worded.add(k)
         for locale in locales:
             ts_name = "hdrorvella_%s.ts" % locale
             ts_path = os.path.join(ts_dir, ts_name)
@@ -680,7 +697,7 @@ def cmd_check(args):
                 if (ctx, s) not in before or (ctx, s) not in after:
                     faults.append((ts_name, ctx, s, "missing from the .ts file"))
                     continue
-                for f in check_message(locale, ctx, s, after[(ctx, s)]):
+                for f in check_message(locale, ctx, s, after[(ctx, s)], (ctx, s) in worded):
                     faults.append((ts_name, ctx, s, f))
     for ts_name, ctx, s, f in faults:
         print("%s: [%s] %s: %s" % (ts_name, ctx, json.dumps(s, ensure_ascii=False), f))

@@ -19,6 +19,8 @@ CASES = [
     ("key_left", "en_GB", '[Sample] "tooltip Bild speichern": key left as key'),
     ("placeholder_lost", "en_GB", '[Sample] "%1 Bilder geladen": placeholders [], source has [\'%1\']'),
     ("tag_lost", "en_GB", '[Sample] "<b>Achtung</b>": HTML tags [], source has [\'b\', \'b/\']'),
+    # the German file words "About Liste" in "good", so its markup is the translation's own; here it does not
+    ("markup_unworded", "en_GB", '[Sample] "About Liste": HTML tags [\'p\', \'p/\'], source has []'),
     ("de_key_untranslated", "de_DE", '[Sample] "tooltip Bild speichern": key without a finished translation'),
 ]
 

@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
-    <name>Addons</name>
-    <message>
-        <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Addon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deaktiviert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>erfordert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>veränderte Dateien wurden festgestellt.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aktiv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aktivierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deaktivierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Benchmark</name>
     <message>
         <source>Zeichnung</source>
@@ -61,6 +22,18 @@
     <message>
         <source>Licht-Tuner</source>
         <translation>Licht-Tuner</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation type="unfinished">Benchmark</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>
@@ -112,6 +85,34 @@
         <source>tooltip Crop Window Reset</source>
         <translation>Den Zuschnitt zurücksetzen</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Das zugeschnittene Bild speichern</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished">Übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Den Zuschnitt auf alle Bilder der Belichtungsreihe anwenden</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Zuschneiden abbrechen und das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Zuschneiden der Belichtungsreihe abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>CCropSubtitleControls</name>
@@ -122,6 +123,30 @@
     <message>
         <source>tooltip Crop Window SubTitle</source>
         <translation>Text, der als Untertitel unter das Bild gesetzt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Kleine Schrift für den Untertitel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Normale Schrift für den Untertitel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Große Schrift für den Untertitel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Den Untertitel unter das Bild setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Den Untertitel über das Bild setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Hintergrundfarbe des Untertitels</translation>
     </message>
 </context>
 <context>
@@ -358,6 +383,54 @@
         <source>16:25</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Erster Wert des eigenen Seitenverhältnisses</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Zweiter Wert des eigenen Seitenverhältnisses</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>Keine Hilfslinien anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Hilfslinien nach dem Goldenen Schnitt anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Hilfslinien nach der Drittelregel anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Goldene Spirale als Hilfslinie anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Seitenverhältnis des Zuschnitts wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Den Zuschnitt im Bild zentrieren</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Die Bildmitte markieren</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Die Goldene Spirale horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Die Goldene Spirale vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Das Seitenverhältnis zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>CCropWindow</name>
@@ -540,6 +613,310 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bilder verkleinern?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bildgröße im Projekt ist ungültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Projektdatei ist beschädigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Datei fehlt oder passt nicht zum Projekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Der Helligkeitsangleich gleicht Helligkeitsunterschiede innerhalb der Textur aus, damit sie beim Kacheln gleichmäßig wirkt.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Feine Strukturen: für Texturen mit kleinen Mustern, etwa Sand oder Stoff.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Grobe Strukturen: für Texturen mit großen Mustern, etwa Steine oder Holz.</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Sehr feine Strukturen: für Texturen mit sehr kleinen Mustern, etwa Papier oder Putz.</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+Kein Kantenangleich: die Textur wird unverändert übernommen.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: die Kanten werden kreisförmig zur Mitte hin überblendet.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy: die Kanten werden mit passenden Ausschnitten aus der Textur überdeckt.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpassen.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug physikalischer Speicher vorhanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Projekt konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduzieren (empfohlen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trotzdem laden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -550,6 +927,70 @@
     <message>
         <source>Beenden</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung stark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Keine Geometrien anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Nur die gewählte Geometrie anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Alle Geometrien anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Eine Geometrie hinzufügen, in der der Effekt nicht wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Eine Geometrie hinzufügen, in der der Effekt wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Geometrien übernehmen und das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Die gewählte Geometrie löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Die gewählte Geometrie verdoppeln</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Alle Geometrien umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Die gewählte Geometrie umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Alle Geometrien zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Die nächste Geometrie wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Die vorherige Geometrie wählen</translation>
     </message>
 </context>
 <context>
@@ -590,6 +1031,18 @@
         <source>Hoch</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Form der Geometrie: von Raute bis Rechteck</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Stärke des Effekts in der Geometrie</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Schärfe des Geometrierandes: weich oder scharf</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -618,6 +1071,45 @@
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Das Bild enthält keine gültigen Werte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß für den freien Arbeitsspeicher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Bildtyp wird nicht unterstützt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bildgröße steht nicht im Dateikopf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu klein für die angegebene Bildgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige Werte (NaN, unendlich) durch den nächsten gültigen Wert ersetzt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2188,6 +2680,90 @@
         <source>tooltip Selective Painter Window Texture Selector</source>
         <translation>Eine Textur aus der Texturdatenbank wählen</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Seitenverhältnis des eingeblendeten Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Vergrößerung des eingeblendeten Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Das eingeblendete Bild horizontal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Das eingeblendete Bild vertikal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Helligkeit des eingeblendeten Bildes</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Bildmontage %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Textur %1</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Die Maske leeren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Das Seitenverhältnis des eingeblendeten Bildes automatisch beibehalten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Das eingeblendete Bild horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Das eingeblendete Bild vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Das eingeblendete Bild kacheln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Die Maske in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Die Einstellungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Die Maske umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Eine Maske aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>Stärke des Effekts in der Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Die Maske aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Die Maske entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Die Maske in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Den letzten Schritt rückgängig machen</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>
@@ -2452,6 +3028,42 @@
         <source>Geschwindigkeit</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Den Bildsequenz-Player schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Die Einstellungen auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Beim Abspielen zwischen den Bildern überblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Wiedergabe starten oder anhalten</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Geschwindigkeit der Wiedergabe</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Stärke der Überblendung zwischen den Bildern</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Die Sequenz abwechselnd vor- und rückwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Die Sequenz vorwärts abspielen</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Die Sequenz rückwärts abspielen</translation>
+    </message>
 </context>
 <context>
     <name>CStencilPainter</name>
@@ -2523,6 +3135,58 @@
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Die passendste Quelle für den gewählten Stempel suchen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Den gewählten Stempel löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Alle Stempel löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Korrektur übernehmen und das Fenster schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Einen neuen Stempel setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe neuer Stempel</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Alle Stempel neu berechnen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Die Quellbereiche der Stempel anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Das Variationsbild anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Die Stempel ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe des gewählten Stempels</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke der Variationsanzeige</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Vergrößerung der Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -2572,12 +3236,67 @@
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Die Ansicht in Originalgröße (1:1) zeigen</translation>
     </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Geteilte Ansicht: links das Ergebnis, rechts das Original</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Geteilte Ansicht: links das Original, rechts das Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Nebeneinander: links das Ergebnis, rechts das Original</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Nebeneinander: links das Original, rechts das Ergebnis</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
         <translation>Texturauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>FilmTypes</name>
+    <message>
+        <source>Bleichbadüberbrückung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diafilm kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verblasster Sommer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warmer Farbnegativfilm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Filmtyp</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2697,6 +3416,42 @@
     <message>
         <source>Post Processing</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe brova</source>
+        <translation>Gefundene Belichtungsreihe: anklicken, um sie in die Stapelverarbeitung aufzunehmen oder auszuschließen</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe brova Browser</source>
+        <translation>Gefundene Belichtungsreihe: anklicken, um sie zu laden</translation>
     </message>
 </context>
 <context>
@@ -2980,6 +3735,78 @@
         <source>Order wird nach Bildsequenzen durchsucht...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1-Bild Sequenzen entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset brova</source>
+        <translation>HDR-Algorithmus für die Stapelverarbeitung wählen</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Voreinstellung der Nachbearbeitung für die Stapelverarbeitung wählen</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Auch Bilder in Unterverzeichnissen verarbeiten</translation>
+    </message>
+    <message>
+        <source>Selektierte Bilder einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Ordner wählen, in dem die Ergebnisbilder gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Ordner wählen, in dem nach Bildsequenzen gesucht wird</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Sequenzen aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alle Sequenzen deaktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Nur Dateien mit der gewählten Dateiendung verarbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Nur Dateien verarbeiten, deren Name diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Jedes Ergebnisbild automatisch mit dem Optimierungs-Assistenten verbessern</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -3006,6 +3833,14 @@
     <message>
         <source>Benchmark Exit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Textgröße der Anzeige wählen</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Den Benchmark schließen</translation>
     </message>
 </context>
 <context>
@@ -3047,6 +3882,26 @@
     <message>
         <source>Bildsequenz</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Gleichmäßig</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Übereinstimmung</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminanz und Übereinstimmung</translation>
     </message>
 </context>
 <context>
@@ -3091,24 +3946,29 @@
         <source>hell</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>HDRExternalPrograms</name>
     <message>
-        <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <source>tooltip Belichtungsreihenbild Brova</source>
+        <translation>Bild der Belichtungsreihe: anklicken, um es auszuwählen</translation>
     </message>
     <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <source>tooltip EV slider</source>
+        <translation>Belichtungswert (EV) dieses Bildes</translation>
     </message>
     <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <source>tooltip Gewichtungsbild Brova</source>
+        <translation>Gewichtungsbild: zeigt, wie stark dieses Bild in das HDR-Bild eingeht</translation>
     </message>
     <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <source>tooltip Gewichtungsfarbe Brova</source>
+        <translation>Farbe, mit der die Gewichtung dieses Bildes gemalt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight brova slider</source>
+        <translation>Globale Gewichtung dieses Bildes im HDR-Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Synthetisches Bild: aus einem anderen Bild der Reihe berechnet</translation>
     </message>
 </context>
 <context>
@@ -3328,6 +4188,134 @@
     </message>
     <message>
         <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brushsize</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Map anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Anzeigequalität: die Vorschau geglättet darstellen</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight blending</source>
+        <translation>Gewichtung</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m_pWeightFullButton</source>
+        <translation>Gewichtung auf volle Stärke setzen</translation>
+    </message>
+    <message>
+        <source>m_pWeightSlider</source>
+        <translation>Gewichtung der gemalten Striche</translation>
+    </message>
+    <message>
+        <source>m_pWeightZeroButton</source>
+        <translation>Gewichtung auf null setzen</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Deckkraft des Pinsels</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Größe des Pinsels</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4204,6 +5192,102 @@
         <source>Masterlight</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Addon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pinsel: Gewichtung aufmalen</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Blau markiertes Bild bemalen</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Grün markiertes Bild bemalen</translation>
+    </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Rot markiertes Bild bemalen</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Radierer: Gewichtung entfernen</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Angleichen: Gewichtung ebnen</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Geisterbilder automatisch entfernen</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Alle Gewichtungen löschen</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Pinselgröße: groß</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Pinselgröße: mittel</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Pinselgröße: mittelgroß</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Pinselgröße: klein</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Pinselgröße: klein bis mittel</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Weichzeichnen: Gewichtung verwischen</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Stempel: die anderen Bilder zugleich abschwächen</translation>
+    </message>
+    <message>
+        <source>painter Panorama Mode</source>
+        <translation>Panoramamodus</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -4833,6 +5917,117 @@
     </message>
 </context>
 <context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>DetRemove Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>DetRemove Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Detail Bubble Lum</source>
+        <translation>Detail Luminanzblasen</translation>
+    </message>
+    <message>
+        <source>Detail Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail Median Multi</source>
+        <translation>Detail Multi-Median</translation>
+    </message>
+    <message>
+        <source>Detail Median RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail Sigma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail Simple Median</source>
+        <translation>Detail einfacher Median</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Langzeitbelichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sortierklassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip DetRemove Glättung</source>
+        <translation>Wie weich die entfernten Details ausgeglichen werden</translation>
+    </message>
+    <message>
+        <source>tooltip DetRemove Radius</source>
+        <translation>Größe der Bereiche, in denen Details entfernt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Detail Tonwertkompression</source>
+        <translation>Wie stark die Tonwerte der Details zusammengedrückt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Sortierklassen</source>
+        <translation>Anzahl der Klassen, nach denen die Bildwerte sortiert werden</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailLumBubble</source>
+        <translation>Details über Luminanzblasen entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailMedian</source>
+        <translation>Bewegte Details mit einem Medianfilter entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailMultiMedian</source>
+        <translation>Bewegte Details mit einem mehrstufigen Medianfilter entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailRGBMedian</source>
+        <translation>Bewegte Details mit einem Medianfilter je Farbkanal entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailSigma</source>
+        <translation>Bewegte Details mit einem Sigmafilter entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailSimpleMedian</source>
+        <translation>Bewegte Details mit einem einfachen Medianfilter entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHDRaverage</source>
+        <translation>Die Belichtungen zu einer Langzeitbelichtung mitteln</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Bildbearbeiter</source>
@@ -5108,7 +6303,7 @@
     </message>
     <message>
         <source>English GB</source>
-        <translation>Englisch (GB)</translation>
+        <translation>English GB</translation>
     </message>
     <message>
         <source>Externe Programme</source>
@@ -5729,6 +6924,18 @@
     <message>
         <source>Warnung</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
     </message>
 </context>
 <context>
@@ -6866,6 +8073,382 @@
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Körnung im ganzen Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Körnung nur in den Lichtern</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Körnung nur in den Schatten</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Körnung in Lichtern und Schatten</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Den Farbfilter zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Ohne Farbfilter (weiß)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Rotfilter anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orangefilter anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Gelbfilter anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Grünfilter anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyanfilter anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blaufilter anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violettfilter anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Ein Filmtyp ist aktiv: klicken, um die Einstellungen zu öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Den Filmtyp entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Der Optimierungs-Assistent ist aktiv: klicken, um die Einstellungen zu öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Alle Optimierungen ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Natürliches Filmkorn ist aktiv: klicken, um die Einstellungen zu öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Das natürliche Filmkorn entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Fraktales Filmkorn ist aktiv: klicken, um die Einstellungen zu öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Das fraktale Filmkorn entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tonemapping mit der Lichtwirkung von Tageslicht</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Tonemapping mit der Lichtwirkung einer Dämmerung</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Tonemapping mit der Lichtwirkung einer Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Keine Strukturerkennung</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Strukturtyp Landschaft: Pflanzen, blauen Himmel und Wolken/Nebel getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Strukturtyp Altstadt: Himmel, Holz/Steine und Beton/Wolken getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Strukturtyp Strand: Sand, Wasser/Himmel und Wolken/Gischt getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Strukturtyp Blumen: Himmel, Blüten und Pflanzen getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Strukturtyp Wald: grünes Laub, Herbstlaub und Himmel getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Strukturtyp Wüste: Sand/Steine, Pflanzen und Himmel getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Strukturtyp Schneeberge: Schnee/Wolken, blauen Himmel und Pflanzen getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Strukturtyp Schärfe: Bereiche nach ihrer Schärfe getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Strukturtyp Helligkeit: Lichter, Mitteltöne und Schatten getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Strukturtyp Farbe: Bereiche nach ihrer Sättigung getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>HDR-Algorithmus wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Natürliches Filmkorn ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Form der Filmkörner wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Ein neues Zufallsmuster für die Körnung erzeugen</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Die Körnung auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip Brova-Algorithmen Browser Button</source>
+        <translation>Den Varianten-Browser öffnen und HDR-Algorithmen vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Die Farbtonung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Farbtonung 1 anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Farbtonung 2 anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Farbtonung 3 anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Farbtonung 4 anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Farbtonung 5 anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Farbtonung 6 anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Farbtonung 7 anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Farbtonung 8 anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Den Varianten-Browser öffnen und Filmtypen vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Filmtyp wählen, dessen Farben und Körnung das Bild erhält</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Den Filmtyp nach der Nachbearbeitung anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Den Filmtyp vor der Nachbearbeitung anwenden</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Den Filmtyp zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Fraktales Filmkorn ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Das fraktale Filmkorn auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Den Varianten-Browser öffnen und Fusionsprofile vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Den Varianten-Browser öffnen und Gewichtungsverfahren vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Das Radarfenster öffnen: Übersicht über das ganze Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Verfahren der intelligenten Farbraumanpassung (SCA) wählen</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Filmempfindlichkeit (ISO): Stärke der Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Größe der Filmkörner</translation>
+    </message>
+    <message>
+        <source>tooltip Brova Algorithmen</source>
+        <translation>HDR-Algorithmus wählen, mit dem die Belichtungsreihe verrechnet wird</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Farbton der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Deckkraft der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Sättigung der Tonung</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Das Bild mit einer Farbtonung versehen</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Stärke der Körnung des Filmtyps</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Stärke des Filmtyps</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Filmempfindlichkeit (ISO): Stärke des fraktalen Filmkorns</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Qualität des fraktalen Filmkorns; höhere Qualität braucht mehr Rechenzeit</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Ein gespeichertes Bewegungs-Fusionsprofil auswählen</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Farbton der Graustufentönung</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Stärke der Graustufentönung</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Zeigt, welche Werkzeuge zur Fertigstellung auf das Bild wirken</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Das Fenster für Kratzer- und Sensorfehlerkorrektur öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Kratzer und Sensorflecken von Hand entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Lichtwirkung wählen, nach der das Tonemapping arbeitet</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Dem Bild ein natürliches oder fraktales Filmkorn hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Effekte mit Masken auf einzelne Bildbereiche anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Lokale Anpassungen vor der Optimierung anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Lokale Anpassungen ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Das Fenster für lokale Anpassungen öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Kratzer- und Sensorfehlerkorrektur ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Glättung der Übergänge zwischen den Strukturbereichen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Stärke der Bearbeitung in diesem Strukturbereich</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Alle Strukturbereiche auf 100 setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Alle Strukturbereiche auf 0 setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Die erkannten Strukturbereiche farbig im Bild anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Bildbereiche nach ihrer Struktur erkennen und getrennt bearbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Wie stark Details beim Tonemapping geschützt werden</translation>
+    </message>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>Die Farben beim Tonemapping intelligent an den Farbraum anpassen</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -6908,6 +8491,22 @@
     <message>
         <source>OK</source>
         <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Voreinstellung A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Voreinstellung B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Erste Voreinstellung für die Kombination</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Zweite Voreinstellung für die Kombination</translation>
     </message>
 </context>
 <context>
@@ -6986,6 +8585,26 @@
     </message>
     <message>
         <source>Voreinstellung verschieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favourit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7986,6 +9605,478 @@
         <source>KEY_End</source>
         <translation>Ende</translation>
     </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Varianten-Browser</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Verlaufs-Browser</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Category [PaintToolBar]</source>
+        <translation>Zeichenutensilien</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Selektives Malen</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Kratzer- &amp; Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Zuschnitt nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Zuschnitt nach links verschieben</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Zuschnitt nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Zuschnitt nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Markierte Varianten ausblenden und Lücken schließen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Variante zum Entfernen markieren</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Auswahl nach unten</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Auswahl nach links</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Auswahl nach rechts</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Auswahl nach oben</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Alle Varianten wieder anzeigen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Variante übernehmen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Zur Mitte springen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Zum Anfang springen</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Zum Ende</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Nächster Eintrag</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Vorheriger Eintrag</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Zum Anfang</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>Über Zarn Orvella 2</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Ergebnisbild in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Belichtungsreihe erzeugen</translation>
+    </message>
+    <message>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Bildsequenz bearbeiten</translation>
+    </message>
+    <message>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Gewichtungsmaps bearbeiten</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Belichtungsreihe exportieren</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Rahmenfarbe umschalten</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Undopunkt holen</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Zarn Orvella 2 Homepage</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Hilfe im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Bildsequenz laden</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Bild laden</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Ergebnisbild drucken</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW-Entwicklung</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Fenster zurücksetzen</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Projekt speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ergebnisbild extern öffnen</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Undopunkt setzen</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Exif-Daten anzeigen</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Interface ein/ausblenden</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogramm anzeigen</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lupe feststellen</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Echtzeitberechnung an/aus</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Passende Größe</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Pinsel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Blau markiertes Bild bemalen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Grün markiertes Bild bemalen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Rot markiertes Bild bemalen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Angleichen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Geisterbilder automatisch entfernen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Alle Gewichtungen löschen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Pinselgröße: groß</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Pinselgröße: mittel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Pinselgröße: mittelgroß</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Pinsel verkleinern</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Pinsel vergrößern</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Pinselgröße: klein</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Pinselgröße: klein bis mittel</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Kantenerkennung verringern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Kantenerkennung erhöhen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinsel füllt ganze Fläche</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinsel mit Strahlverfolgung</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Deckkraft verringern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Deckkraft erhöhen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Pinsel verkleinern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Pinsel vergrößern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Weichheit verringern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Weichheit erhöhen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Maske auftragen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Maske begrenzt auftragen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Bereich füllen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Bereich aufnehmen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Maske glätten</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Maske entfernen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Maske begrenzt entfernen</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Maskendeckkraft umschalten</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Originalgröße (1:1)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Gewählten Stempel löschen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Stempel ein/aus</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Stempel nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Stempel nach links verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Stempel nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Stempel nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Neuer Stempel</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Nächsten Stempel wählen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Vorherigen Stempel wählen</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Stempel verkleinern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Stempel vergrößern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Verkleinern</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
@@ -8194,6 +10285,971 @@
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Abdunkeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleichbadüberbrückung</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation type="unfinished">Geometrie</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Lokaler Kontrast</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Maske - Min-Max</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Schärfen Luminanz (HD)</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Abdunkeln</source>
+        <translation>Wie stark die Umgebung abgedunkelt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung</source>
+        <translation>Belichtung verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip Bleichung</source>
+        <translation>Wie stark die Farben ausgebleicht werden</translation>
+    </message>
+    <message>
+        <source>tooltip Breite</source>
+        <translation>Breite des Rahmens</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Cyananteil verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan-Rot</source>
+        <translation>Farbbalance zwischen Cyan und Rot verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>Wie stark feine Details hervorgehoben werden</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik</source>
+        <translation>Farbdynamik: schwache Farben stärker sättigen als kräftige</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Wie stark die Farben entsättigt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Farbe</source>
+        <translation>Farbe für den Weißabgleich: eine Farbe wählen, die neutral werden soll</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Farbton, der verwendet oder verschoben wird</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Helligkeit der Mitteltöne (Gamma) verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Gelbanteil verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb-Blau</source>
+        <translation>Farbbalance zwischen Gelb und Blau verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Geometrien zeichnen, um den Effekt auf Bildbereiche zu begrenzen</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Stärke der Glättung</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Gradationskurve: Tonwerte mit der Kurve anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Helligkeit verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Stärke des Effekts</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Wie stark der Dynamikumfang zusammengedrückt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Kontrast verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Stärke der Körnung</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Füllmethode wählen, mit der der Effekt über das Bild gelegt wird</translation>
+    </message>
+    <message>
+        <source>tooltip Leuchten</source>
+        <translation>Stärke des Leuchtens</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Ab welcher Helligkeit die Lichter abgeschnitten werden</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Lichter abdunkeln oder aufhellen</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Helligkeit am linken Bildrand</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz</source>
+        <translation>Anteil der Luminanz an der Maske</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Luminanz des Bildes zur Maske hinzufügen oder abziehen</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Magentaanteil verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta-Grün</source>
+        <translation>Farbbalance zwischen Magenta und Grün verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Stärke grober Strukturen (Makrodetails)</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Die Maske über dem Bild sichtbar machen</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Die Kanten der Maske weichzeichnen</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Die Maske umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Maskierungskurve: legt fest, wie stark der Effekt je nach Helligkeit wirkt</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Stärke feiner Strukturen (Mikrodetails)</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Helligkeit am oberen Bildrand</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Position des Effekts im Bild festlegen</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Qualität der Berechnung; höhere Qualität braucht mehr Rechenzeit</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Radius des Effekts</translation>
+    </message>
+    <message>
+        <source>tooltip Randfarbe</source>
+        <translation>Farbe des Rahmens</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Helligkeit am rechten Bildrand</translation>
+    </message>
+    <message>
+        <source>tooltip Rundung</source>
+        <translation>Wie stark die Ecken des Rahmens abgerundet werden</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Bis zu welcher Helligkeit die Schatten abgeschnitten werden</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Schatten abdunkeln oder aufhellen</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Schwarzanteil verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Tonwert, der zu Schwarz wird</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>Schärfe der Übergänge</translation>
+    </message>
+    <message>
+        <source>tooltip Seitenverhältnis</source>
+        <translation>Seitenverhältnis der Vignettierung</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>Wie stark die Tonwerte zwischen Schwarz- und Weißpunkt gespreizt werden</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Stärke des Effekts</translation>
+    </message>
+    <message>
+        <source>tooltip Sättigung</source>
+        <translation>Sättigung verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip Temperatur</source>
+        <translation>Farbtemperatur in Kelvin: wärmer oder kälter</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Helligkeit am unteren Bildrand</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelAddGrain</source>
+        <translation>Dem Bild eine Filmkörnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBWcorrection</source>
+        <translation>Farbstiche in Weiß und Schwarz getrennt korrigieren</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBasicTools</source>
+        <translation>Helligkeit, Kontrast und Gamma einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBleachBypass</source>
+        <translation>Entsättigte Farben mit hohem Kontrast wie bei der Bleichbadüberbrückung</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBorder</source>
+        <translation>Einen Rahmen um das Bild legen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorBalance</source>
+        <translation>Farbbalance zwischen Cyan und Rot, Magenta und Grün sowie Gelb und Blau verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorFilter</source>
+        <translation>Das Bild wie mit einem farbigen Filter vor dem Objektiv einfärben</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorIntensity</source>
+        <translation>Leuchtkraft der Farben verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorTemperature</source>
+        <translation>Farbtemperatur des Bildes ändern: wärmer oder kälter</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorTint</source>
+        <translation>Das Bild entfärben und grau tönen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorVibrance</source>
+        <translation>Schwache Farben verstärken, ohne kräftige Farben zu übersättigen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDeNoiseMedian</source>
+        <translation>Rauschen mit einem Medianfilter verringern</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDeNoiseMinMax</source>
+        <translation>Rauschen mit einem Min-Max-Filter verringern</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDynamicLuminance</source>
+        <translation>Dunkle Bereiche aufhellen, ohne helle Bereiche zu überstrahlen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelEnhance</source>
+        <translation>Kanten und Details auf zwei Größenstufen verstärken</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelGaussAura</source>
+        <translation>Ein weiches Leuchten (Aura) um helle Bereiche legen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelGradationLagrange</source>
+        <translation>Tonwerte mit einer Gradationskurve anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHDLumSharpen</source>
+        <translation>Nur die Luminanz schärfen, ohne Farbsäume zu erzeugen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHSL</source>
+        <translation>Farbton, Sättigung und Belichtung einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHighlightRecover</source>
+        <translation>Überstrahlte Lichter wiederherstellen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelImageSmooth</source>
+        <translation>Das Bild weichzeichnen, ohne die Kanten zu verwischen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelLightShadow</source>
+        <translation>Lichter und Schatten getrennt anpassen und abschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelLocalContrast</source>
+        <translation>Den lokalen Kontrast verstärken</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskDetail</source>
+        <translation>Eine Maske aus den Details des Bildes erzeugen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskGradation</source>
+        <translation>Eine Maske über eine Gradationskurve der Luminanz erzeugen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskLuminance</source>
+        <translation>Eine Maske aus der Luminanz des Bildes erzeugen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskMinMax</source>
+        <translation>Eine Maske aus dem Helligkeitsbereich zwischen Schwarz- und Weißpunkt erzeugen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskRemove</source>
+        <translation>Die Maske entfernen, sodass nachfolgende Filter wieder auf das ganze Bild wirken</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelReduceFog</source>
+        <translation>Dunst und Nebel im Bild verringern</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSepia</source>
+        <translation>Das Bild in Sepia tönen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSharpen</source>
+        <translation>Das Bild schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftBorderlight</source>
+        <translation>Die Helligkeit an den Bildrändern getrennt einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftContrast</source>
+        <translation>Den Kontrast weich verstärken oder verringern</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftDetail</source>
+        <translation>Details verstärken und Flächen weich glätten</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftRGBContrast</source>
+        <translation>Intensives Leuchten: Farben und Kontrast weich verstärken</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelTiltGamma</source>
+        <translation>Einen Helligkeitsverlauf über das Bild legen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelVignette</source>
+        <translation>Die Bildecken abdunkeln oder aufhellen (Vignettierung)</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelWeighedBW</source>
+        <translation>Schwarz- und Weißpunkt gewichtet nach dem Bildinhalt setzen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelWhitebalance</source>
+        <translation>Den Weißabgleich mit einer neutralen Farbe einstellen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelautomaticbwpoint</source>
+        <translation>Schwarz- und Weißpunkt automatisch setzen</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelmanualbwpoint</source>
+        <translation>Schwarz- und Weißpunkt von Hand setzen</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation>Wie weich der Verlauf ausläuft</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Weißanteil verringern oder erhöhen</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Tonwert, der zu Weiß wird</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Ausgewogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feine Strukturen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goldfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klar und frisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kühle Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichter retten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sanfte Dynamik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sanfter Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starke Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumhaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warme Farben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiches Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architektur, Stadt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landschaft, Tageslicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonne &amp; Strand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>detail</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Natürlich</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>Weich</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -8306,6 +11362,42 @@
     </message>
     <message>
         <source>Neuberechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VRML Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8562,6 +11654,14 @@
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation type="unfinished">Statistik</translation>
     </message>
 </context>
 <context>

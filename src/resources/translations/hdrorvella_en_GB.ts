@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
-    <name>Addons</name>
-    <message>
-        <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation>No imported add-ons could be found.</translation>
-    </message>
-    <message>
-        <source>Addon</source>
-        <translation>Add-on</translation>
-    </message>
-    <message>
-        <source>deaktiviert</source>
-        <translation>deactivated</translation>
-    </message>
-    <message>
-        <source>erfordert</source>
-        <translation>requires</translation>
-    </message>
-    <message>
-        <source>veränderte Dateien wurden festgestellt.</source>
-        <translation>changed files were detected.</translation>
-    </message>
-    <message>
-        <source>aktiv</source>
-        <translation>active</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich</source>
-        <translation>RESTART required</translation>
-    </message>
-    <message>
-        <source>Aktivierung</source>
-        <translation>Activation</translation>
-    </message>
-    <message>
-        <source>Deaktivierung</source>
-        <translation>Deactivation</translation>
-    </message>
-</context>
-<context>
     <name>Benchmark</name>
     <message>
         <source>Zeichnung</source>
@@ -61,6 +22,18 @@
     <message>
         <source>Licht-Tuner</source>
         <translation>Light tuner</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
     </message>
 </context>
 <context>
@@ -112,6 +85,34 @@
         <source>tooltip Crop Window Reset</source>
         <translation>Reset the crop to the whole image</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Save the cropped image</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Crop all images of the exposure series</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Close the window without cropping</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Close the window without cropping the exposure series</translation>
+    </message>
 </context>
 <context>
     <name>CCropSubtitleControls</name>
@@ -122,6 +123,30 @@
     <message>
         <source>tooltip Crop Window SubTitle</source>
         <translation>Text shown as a caption below the image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Small caption text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Normal caption text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Large caption text</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Place the caption below the image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Place the caption above the image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Background colour of the caption</translation>
     </message>
 </context>
 <context>
@@ -358,6 +383,54 @@
         <source>16:25</source>
         <translation>16:25</translation>
     </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Width part of your own aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Height part of your own aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>Hide the guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Show golden ratio guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Show rule-of-thirds guides</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Show a golden spiral guide</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Choose the aspect ratio of the crop</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Centre the crop in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Mark the centre of the crop</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Flip the golden spiral horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Flip the golden spiral vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Reset the aspect ratio to that of the image</translation>
+    </message>
 </context>
 <context>
     <name>CCropWindow</name>
@@ -540,6 +613,310 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Exposure series optimisation complete</translation>
     </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Automatic edge matching</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing exposure series image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing exposure series image</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing image</translation>
+    </message>
+    <message>
+        <source>Bilder verkleinern?</source>
+        <translation>Shrink images?</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Die Bildgröße im Projekt ist ungültig</source>
+        <translation>The image size in the project is invalid</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei ist beschädigt</source>
+        <translation>The project file is damaged</translation>
+    </message>
+    <message>
+        <source>Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe</source>
+        <translation>The sides of the image are too unequal for an exposure series</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The resolution of the loaded image file is too low.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded image file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of image files that can be loaded has been reached.</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Eine Datei fehlt oder passt nicht zum Projekt</source>
+        <translation>A file is missing or does not match the project</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>A file could not be read</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creating preview images</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creating synthetic images</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>No unused images could be found.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all images could be loaded.</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Weight-based</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Brightness matching</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+Evens out the brightness across the texture so that no light and dark patches repeat when it is tiled.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Fine structures: for textures with small details such as sand, gravel or fabric.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Coarse structures: for textures with large shapes such as stones, bark or clouds.</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Very fine structures: for textures with tiny details such as paper, grain or fine noise.</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Content-based</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+None: the edges are left as they are.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial: the edges are blended softly from the centre outwards.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+Stencil copy: structures from inside the image are copied over the edges.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symmetry: the image is mirrored so that opposite edges match.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>No unused images found</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Loading project file.</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choose a method</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Nicht genug physikalischer Speicher vorhanden</source>
+        <translation>Not enough physical memory available</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Do not reload</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>The project could not be loaded</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Reduzieren (empfohlen)</source>
+        <translation>Reduce sequence (recommended)</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Load reduced image sequence?</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Should the brightness be matched automatically?</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Saving project file.</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Structure size</translation>
+    </message>
+    <message>
+        <source>Trotzdem laden?</source>
+        <translation>Load anyway?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Remove unused images?</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Remove unused image?</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Which kind of structures do you want to match?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Which method do you want to use for the significance check?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Which exposure range should the new exposure series cover?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Which method of automatic edge matching should be applied?</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the exposure series contain?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused image that was found from memory?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Do you want to remove the unused images that were found from memory?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Do you want to load the reduced image sequence again?</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -550,6 +927,70 @@
     <message>
         <source>Beenden</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>Darstellung stark</source>
+        <translation>Strong display</translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation>Normal display</translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation>Faint display</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Hide all shapes</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Show only the selected shape</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Show all shapes</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Add a shape that excludes an area from the effect</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Add a shape that applies the effect to an area</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Finish and close the window</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Delete the selected shape</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Duplicate the selected shape</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Invert all shapes</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Invert the selected shape</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Remove all shapes and start again</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Select the next shape</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Select the previous shape</translation>
     </message>
 </context>
 <context>
@@ -590,6 +1031,18 @@
         <source>Hoch</source>
         <translation>High</translation>
     </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Shape of the transition: how quickly the effect fades towards the edge</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Strength of the effect within the shape</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Sharpness of the edge of the shape</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -619,6 +1072,45 @@
     <message>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Das Bild enthält keine gültigen Werte</source>
+        <translation>The image contains no valid values</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß für den freien Arbeitsspeicher</source>
+        <translation>The image is too large for the free memory</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>The file is not an image</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Der Bildtyp wird nicht unterstützt</source>
+        <translation>The image type is not supported</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig</source>
+        <translation>The image data is incomplete</translation>
+    </message>
+    <message>
+        <source>Die Bildgröße steht nicht im Dateikopf</source>
+        <translation>The image size is missing from the file header</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu klein für die angegebene Bildgröße</source>
+        <translation>The file is too small for the stated image size</translation>
+    </message>
+    <message>
+        <source>Ungültige Werte (NaN, unendlich) durch den nächsten gültigen Wert ersetzt</source>
+        <translation>Invalid values (NaN, infinity) were replaced by the nearest valid value</translation>
     </message>
 </context>
 <context>
@@ -2190,6 +2682,90 @@
         <source>tooltip Selective Painter Window Texture Selector</source>
         <translation>Click to choose the texture</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Aspect ratio of the composite image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Size of the composite image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Move the composite image horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Move the composite image vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Brightness of the composite image</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Composite %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Clear the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Keep the original aspect ratio of the composite image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Flip the composite image horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Flip the composite image vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Repeat the composite image as tiles</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Copy the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Reset the mask settings to their defaults</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Invert the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Load a mask from a file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>Strength of the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Paste the copied mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Remove the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Save the mask to a file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Undo the last painting step</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>
@@ -2454,6 +3030,42 @@
         <source>Geschwindigkeit</source>
         <translation>Speed</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Close the player</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Reset the player settings to their defaults</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Blend smoothly from one image to the next</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Start or pause playback</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Duration of the blend between images</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Play the sequence back and forth</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Play the sequence from first to last image</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Play the sequence in reverse</translation>
+    </message>
 </context>
 <context>
     <name>CStencilPainter</name>
@@ -2525,6 +3137,58 @@
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
         <translation>Do you really want to delete all corrections?</translation>
     </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Search the image automatically for the best matching source area</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Delete the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Delete all corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Apply the corrections and close the window</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Add a new correction: click on the defect in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Size of new corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Recalculate all corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Show the source areas of the corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Show the variation of the copied structure</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Switch the selected correction on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Size of the selected correction</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Strength of the variation of the copied structure</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Zoom level of the image view</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -2574,12 +3238,67 @@
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Zoom window beside the mouse pointer</translation>
     </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Split view: result on the left, original on the right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Split view: original on the left, result on the right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Side by side: result on the left, original on the right</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Side by side: original on the left, result on the right</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
         <translation>Texture selection</translation>
+    </message>
+</context>
+<context>
+    <name>FilmTypes</name>
+    <message>
+        <source>Bleichbadüberbrückung</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation>Cross processing</translation>
+    </message>
+    <message>
+        <source>Diafilm kräftig</source>
+        <translation>Vivid slide film</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Classic black and white</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Verblasster Sommer</source>
+        <translation>Faded summer</translation>
+    </message>
+    <message>
+        <source>Warmer Farbnegativfilm</source>
+        <translation>Warm colour negative film</translation>
+    </message>
+    <message>
+        <source>kein Filmtyp</source>
+        <translation>No film type</translation>
     </message>
 </context>
 <context>
@@ -2699,6 +3418,42 @@
     <message>
         <source>Post Processing</source>
         <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Deactivate exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Remove exposure series</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Cut image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Paste image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Move image to a new series</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe brova</source>
+        <translation>Exposure series found: tick it to include it in batch processing; right-click for more actions</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe brova Browser</source>
+        <translation>Exposure series found: right-click for more actions</translation>
     </message>
 </context>
 <context>
@@ -2982,6 +3737,78 @@
         <source>Order wird nach Bildsequenzen durchsucht...</source>
         <translation>Searching the folder for image sequences...</translation>
     </message>
+    <message>
+        <source>1-Bild Sequenzen entfernen</source>
+        <translation>Remove all sequences that consist of a single image</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset brova</source>
+        <translation>HDR merge algorithm used for all sequences</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Post-processing preset applied to all results</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Close the browser</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Also search the subfolders of the source folder</translation>
+    </message>
+    <message>
+        <source>Selektierte Bilder einladen</source>
+        <translation>Load the selected images</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choose the file format of the result images</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Cancel batch processing</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Reset batch processing to the default settings</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Start batch processing</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choose the folder for the result images</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choose the folder that contains the source images</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Choose how the images are grouped into sequences</translation>
+    </message>
+    <message>
+        <source>alle Sequenzen aktivieren</source>
+        <translation>Activate all sequences</translation>
+    </message>
+    <message>
+        <source>alle Sequenzen deaktivieren</source>
+        <translation>Deactivate all sequences</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Use only files of this type</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Use only files whose names contain this text</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimise each result image automatically</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -3008,6 +3835,14 @@
     <message>
         <source>Benchmark Exit</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Text size of the results</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Close the benchmark</translation>
     </message>
 </context>
 <context>
@@ -3049,6 +3884,26 @@
     <message>
         <source>Bildsequenz</source>
         <translation>Image sequence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Congruence</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminance &amp; congruence</translation>
     </message>
 </context>
 <context>
@@ -3093,24 +3948,29 @@
         <source>hell</source>
         <translation>bright</translation>
     </message>
-</context>
-<context>
-    <name>HDRExternalPrograms</name>
     <message>
-        <source>Bildbearbeiter</source>
-        <translation>Image editor</translation>
+        <source>tooltip Belichtungsreihenbild Brova</source>
+        <translation>Image of the exposure series: click to show it</translation>
     </message>
     <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Image editor CS6</translation>
+        <source>tooltip EV slider</source>
+        <translation>Exposure value of this image: makes it darker or brighter before merging</translation>
     </message>
     <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation>Image editor LR4</translation>
+        <source>tooltip Gewichtungsbild Brova</source>
+        <translation>Weight map of this image: click to show it</translation>
     </message>
     <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation>Image editor ELE11</translation>
+        <source>tooltip Gewichtungsfarbe Brova</source>
+        <translation>Colour in which the weights of this image are painted</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight brova slider</source>
+        <translation>How strongly this image contributes to the HDR image</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Synthetic image: calculated from another exposure rather than photographed</translation>
     </message>
 </context>
 <context>
@@ -3331,6 +4191,134 @@
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen</source>
+        <translation>Rotate 90° left</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>Rotate 90° right</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Crop exposure series</translation>
+    </message>
+    <message>
+        <source>Brushsize</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Real-time calculation on/off</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Show clipped pixels</translation>
+    </message>
+    <message>
+        <source>Motion Map anzeigen</source>
+        <translation>Show motion map</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Display quality: show the scaled image smoothly</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Preview mode on/off</translation>
+    </message>
+    <message>
+        <source>Weight blending</source>
+        <translation>Stroke weight</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Show/hide additional functions</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>m_pWeightFullButton</source>
+        <translation>Paint with full weight</translation>
+    </message>
+    <message>
+        <source>m_pWeightSlider</source>
+        <translation>Weight of the painted strokes, from zero to full</translation>
+    </message>
+    <message>
+        <source>m_pWeightZeroButton</source>
+        <translation>Paint with zero weight</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Opacity of the brush</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Size of the brush</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Stab</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
     </message>
 </context>
 <context>
@@ -4206,6 +5194,102 @@
         <source>Masterlight</source>
         <translation>Master light</translation>
     </message>
+    <message>
+        <source>Addon</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Deactivation</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>RESTART required</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>deactivated</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>requires</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Paint with the blue weight colour</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Paint with the green weight colour</translation>
+    </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Paint with the red weight colour</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Flatten weights</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Full ghost removal</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Erase all painting</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Large brush</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Medium brush</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Medium-large brush</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Small brush</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Small-medium brush</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Soften weights</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <source>painter Panorama Mode</source>
+        <translation>360° panorama mode</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>changed files were detected.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -4832,6 +5916,117 @@
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>DetRemove Glättung</source>
+        <translation>Removal smoothing</translation>
+    </message>
+    <message>
+        <source>DetRemove Radius</source>
+        <translation>Removal radius</translation>
+    </message>
+    <message>
+        <source>Detail Bubble Lum</source>
+        <translation>Detail bubble (luminance)</translation>
+    </message>
+    <message>
+        <source>Detail Median</source>
+        <translation>Detail median</translation>
+    </message>
+    <message>
+        <source>Detail Median Multi</source>
+        <translation>Detail median (multi)</translation>
+    </message>
+    <message>
+        <source>Detail Median RGB</source>
+        <translation>Detail median (RGB)</translation>
+    </message>
+    <message>
+        <source>Detail Sigma</source>
+        <translation>Detail sigma</translation>
+    </message>
+    <message>
+        <source>Detail Simple Median</source>
+        <translation>Detail simple median</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Langzeitbelichtung</source>
+        <translation>Long exposure</translation>
+    </message>
+    <message>
+        <source>Sortierklassen</source>
+        <translation>Sorting classes</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>tooltip DetRemove Glättung</source>
+        <translation>Smooths the transitions between the areas taken from different images</translation>
+    </message>
+    <message>
+        <source>tooltip DetRemove Radius</source>
+        <translation>Cleans up the choice of image per area: higher values give larger, calmer areas</translation>
+    </message>
+    <message>
+        <source>tooltip Detail Tonwertkompression</source>
+        <translation>Compresses the brightness differences in the midtones of the result</translation>
+    </message>
+    <message>
+        <source>tooltip Sortierklassen</source>
+        <translation>Number of brightness classes into which the pixels are sorted</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailLumBubble</source>
+        <translation>Removes moving objects by sorting the brightness of each pixel across the series</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailMedian</source>
+        <translation>Removes moving objects such as people or cars with a median across the series</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailMultiMedian</source>
+        <translation>Removes moving objects with a median over several neighbourhood sizes</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailRGBMedian</source>
+        <translation>Removes moving objects with a median of each colour channel across the series</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailSigma</source>
+        <translation>Removes moving objects by leaving out values that differ strongly from the rest</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailSimpleMedian</source>
+        <translation>Removes moving objects with a simple, fast median across the series</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHDRaverage</source>
+        <translation>Averages all images of the series, like a long exposure</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
     </message>
 </context>
 <context>
@@ -5731,6 +6926,18 @@
     <message>
         <source>Warnung</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +8075,382 @@
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Do you want to remove all geometries from this effect?</translation>
     </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Add grain to the whole image</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Add grain only in the highlights</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Add grain only in the shadows</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Add grain in the highlights and shadows</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Reset the colour filter</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>No colour filter: neutral greyscale conversion</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Red filter: darkens a blue sky strongly for dramatic contrast</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Orange filter: darkens a blue sky and brightens skin tones</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Yellow filter: brightens yellow tones and slightly darkens a blue sky</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Green filter: brightens foliage and darkens red tones</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Cyan filter: brightens cyan tones and darkens red tones</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Blue filter: brightens blue tones and darkens yellow and red tones</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Violet filter: brightens violet tones and darkens green tones</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Film type active: click to show its settings</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Switch the film type off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>Optimisation assistant active: click to show its settings</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Switch the optimisation assistant off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Natural film grain active: click to show its settings</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Switch the natural film grain off</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Fractal film grain active: click to show its settings</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Switch the fractal film grain off</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Daylight: adapts the tone mapping to scenes in daylight</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Dusk: adapts the tone mapping to the soft light of twilight</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Night: adapts the tone mapping to night shots</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>No structure enhancement</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Structure type: landscape</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Structure type: old town</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Structure type: beach</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Structure type: flowers</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Structure type: forest</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Structure type: desert</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Structure type: snowy mountains</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Structure type: by sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Structure type: by brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Structure type: by colour</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>Choose the HDR merge algorithm</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Switch the natural film grain on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Shape of the grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Create a new random grain pattern</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Reset the natural film grain to its defaults</translation>
+    </message>
+    <message>
+        <source>Tooltip Brova-Algorithmen Browser Button</source>
+        <translation>Open the variants browser to compare the HDR merge algorithms side by side</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Reset the colour toning</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Toning preset 1: sets hue, saturation and opacity to a fixed combination</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Toning preset 2: sets hue, saturation and opacity to a fixed combination</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Toning preset 3: sets hue, saturation and opacity to a fixed combination</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Toning preset 4: sets hue, saturation and opacity to a fixed combination</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Toning preset 5: sets hue, saturation and opacity to a fixed combination</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Toning preset 6: sets hue, saturation and opacity to a fixed combination</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Toning preset 7: sets hue, saturation and opacity to a fixed combination</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Toning preset 8: sets hue, saturation and opacity to a fixed combination</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Open the variants browser to compare the film types side by side</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Choose the film type to simulate</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Next film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Previous film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Reset the film type</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Switch the fractal film grain on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Reset the fractal film grain to its defaults</translation>
+    </message>
+    <message>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Open the variants browser to compare the motion fusion profiles side by side</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Open the variants browser to compare the fusion metrics side by side</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Open the compare window</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Choose how the smart colour space adapts to the colours of the image</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Film speed (ISO): higher values give stronger grain</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Size of the grain</translation>
+    </message>
+    <message>
+        <source>tooltip Brova Algorithmen</source>
+        <translation>HDR merge algorithms: how the exposure series is merged into the HDR image</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Hue of the toning colour</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacity of the toning</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation of the toning colours</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Colour toning: tints the image with a colour and its opposite colour</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Amount of film grain of the film type</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Strength of the film type</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Film speed (ISO): higher values give stronger grain</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Quality of the fractal grain: higher quality takes longer to compute</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Choose a saved motion fusion profile</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Hue of the colour filter used for the greyscale conversion</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Strength of the colour filter</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Information assistant: shows which special functions are active</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Open the window for correcting scratches and sensor defects</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Scratch &amp; sensor defect correction: removes scratches, dust and sensor spots</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Light mood: adapts the tone mapping to the light of the scene</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Natural film grain: grain modelled on real photographic film</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Local adjustments: apply effects only to the areas you paint</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Switch the local optimisation on or off</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Switch the local adjustments on or off</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Open the local adjustments window</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Switch the scratch &amp; sensor defect correction on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Smoothing of the structure enhancement</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Strength of the structure enhancement for this class</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Set all structure sliders to full strength</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Set all structure sliders to zero</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Show the detected structure classes in colour</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Structure assistant: enhances the structures according to the type of scene</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Detail protection: keeps fine details during tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>Smart colour space (SCA): adapts the luminance conversion to the colours of the image</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -6910,6 +8493,22 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Post-processing preset A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Post-processing preset B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>First preset to combine</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Second preset to combine</translation>
     </message>
 </context>
 <context>
@@ -6989,6 +8588,26 @@
     <message>
         <source>Voreinstellung verschieben</source>
         <translation>Move preset</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Favourit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
     </message>
 </context>
 <context>
@@ -7988,6 +9607,478 @@
         <source>KEY_End</source>
         <translation>End</translation>
     </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Crop window</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Variants browser</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>History browser</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Category [PaintToolBar]</source>
+        <translation>Painting tools</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Local adjustments</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Scratch &amp; sensor defect correction</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Move crop down</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Move crop left</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Move crop right</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Move crop up</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Compress</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Remove variant</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Select variant</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Go to centre</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Go to start</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Go to end</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Next entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Previous entry</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Go to start</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>About Zarn Orvella 2</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copy result image to clipboard</translation>
+    </message>
+    <message>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Edit image sequence</translation>
+    </message>
+    <message>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Edit weight maps</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Restore undo point</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Zarn Orvella 2 home page</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Online help</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Load image sequence</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Load single image</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Print result image</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Reset windows</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Save result image</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Open result image externally</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Set undo point</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>EXIF information</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Show/hide interface</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Lock loupe</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Real-time calculation on/off</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Actual size (1:1)</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Paint with the blue weight colour</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Paint with the green weight colour</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Paint with the red weight colour</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Flatten weights</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Full ghost removal</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Erase all painting</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Large brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Medium brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Medium-large brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Small brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Small-medium brush</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Soften weights</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Less edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>More edge detection</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Brush mode: fill</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Brush mode: ray cast</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Lower brush opacity</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Higher brush opacity</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Smaller brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Larger brush</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Less brush softness</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>More brush softness</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Paint mode: add</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Paint mode: add (limited)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Paint mode: fill</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Paint mode: pick</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Paint mode: smooth</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Paint mode: subtract</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Paint mode: subtract (limited)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Show/hide mask</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Delete selected correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Corrections on/off</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>New correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Select next correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Select previous correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Smaller correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Larger correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom out</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
@@ -8196,6 +10287,971 @@
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>There is not enough memory available.</translation>
     </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>The file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The image file could not be reloaded</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded image file does not have the matching resolution</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calculating noise reduction</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>Not enough memory is available.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calculating white balance</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Darken</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Bleaching</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Desaturation</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Denoise (median)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Denoise (min-max)</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Colour intensity</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Hue, saturation, exposure</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Brightness, contrast, gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Brightness gradient</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Intense glow</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Edge enhancer</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Add grain</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Adjust highlights/shadows</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Clip highlights</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Adjust highlights</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Local contrast</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Add luminance</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Mask - details</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Mask - tone curve</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Mask - luminance</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Mask - min/max</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Show mask</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Remove mask</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Smooth mask</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Invert mask</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masking</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reduce haze</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Edge light distribution</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Sharpen luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia toning</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Softness</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Automatic black/white point</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Weighted black/white point</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>Grey tint</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Edge-preserving blur</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Manual black/white point</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Manual white balance</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip Abdunkeln</source>
+        <translation>Darkens the image beneath the aura</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung</source>
+        <translation>Makes the image darker or brighter, like a change of exposure</translation>
+    </message>
+    <message>
+        <source>tooltip Bleichung</source>
+        <translation>How much colour is bleached out towards grey</translation>
+    </message>
+    <message>
+        <source>tooltip Breite</source>
+        <translation>Width of the border</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Amount of cyan in the white or black tones</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan-Rot</source>
+        <translation>Shifts the colour balance between cyan and red</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>How strongly fine details are brought out</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik</source>
+        <translation>Strengthens muted colours more than colours that are already strong</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>How much the colours outside the chosen hue are desaturated</translation>
+    </message>
+    <message>
+        <source>tooltip Farbe</source>
+        <translation>Pick the colour that should appear neutral</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Hue (colour tone) used or shifted by the effect</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Brightens or darkens the midtones without changing black and white</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Amount of yellow in the white or black tones</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb-Blau</source>
+        <translation>Shifts the colour balance between yellow and blue</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Limit the effect to areas drawn with shapes</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>How strongly the result is smoothed</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Drag the points of the curve to change the tones</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Makes the image darker or brighter</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Strength of the effect</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>How strongly the brightness range is compressed</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Difference between dark and bright areas</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Amount of film grain</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>How the effect is blended with the image below it (blend mode)</translation>
+    </message>
+    <message>
+        <source>tooltip Leuchten</source>
+        <translation>Strength of the glow</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Clips the brightest tones to pure white</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Darkens or brightens the bright areas</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Brightness of the left edge</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz</source>
+        <translation>Brightness on which the mask is based</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Adds brightness to the mask or takes it away</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Amount of magenta in the white or black tones</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta-Grün</source>
+        <translation>Shifts the colour balance between magenta and green</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Strengthens coarse details and edges</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Shows the mask over the image: higher values make it more visible</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Softens the edges of the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Swaps the masked and unmasked areas</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Curve that sets how strongly the effect works at each brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Strengthens fine details and textures</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Brightness of the top edge</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Position of the effect in the image: drag it in the image</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Quality of the calculation: higher quality takes longer</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Size of the area taken into account around each pixel</translation>
+    </message>
+    <message>
+        <source>tooltip Randfarbe</source>
+        <translation>Colour of the border</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Brightness of the right edge</translation>
+    </message>
+    <message>
+        <source>tooltip Rundung</source>
+        <translation>How much the corners of the border are rounded</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Clips the darkest tones to pure black</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Brightens or darkens the dark areas</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Brightness of the black tones</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Tone that becomes pure black</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>How sharply edges and transitions are kept</translation>
+    </message>
+    <message>
+        <source>tooltip Seitenverhältnis</source>
+        <translation>Aspect ratio of the vignetting shape</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>How widely the tones are spread between black and white</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Strength of the effect</translation>
+    </message>
+    <message>
+        <source>tooltip Sättigung</source>
+        <translation>Makes the colours weaker or stronger</translation>
+    </message>
+    <message>
+        <source>tooltip Temperatur</source>
+        <translation>Colour temperature in kelvin: shifts the image towards warm or cold tones</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Brightness of the bottom edge</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelAddGrain</source>
+        <translation>Adds film grain to the image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBWcorrection</source>
+        <translation>Corrects the colour of the white and black tones</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBasicTools</source>
+        <translation>Adjusts brightness, contrast and gamma</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBleachBypass</source>
+        <translation>Film look with strong contrast and muted colours, as if the bleach bath had been skipped</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBorder</source>
+        <translation>Adds a border around the image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorBalance</source>
+        <translation>Shifts the colours between complementary colours</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorFilter</source>
+        <translation>Emphasises one hue, like a colour filter on the lens</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorIntensity</source>
+        <translation>Makes the colours more or less luminous</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorTemperature</source>
+        <translation>Makes the image warmer or cooler</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorTint</source>
+        <translation>Bleaches the colours towards grey</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorVibrance</source>
+        <translation>Strengthens muted colours while sparing strong ones</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDeNoiseMedian</source>
+        <translation>Reduces noise with a median filter</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDeNoiseMinMax</source>
+        <translation>Reduces noise by taming pixels that stand out from their neighbours</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDynamicLuminance</source>
+        <translation>Balances the brightness dynamically across the image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelEnhance</source>
+        <translation>Strengthens edges and details at a coarse and a fine scale</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelGaussAura</source>
+        <translation>Adds a soft glow around bright areas</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelGradationLagrange</source>
+        <translation>Changes the tones with a freely shaped curve</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHDLumSharpen</source>
+        <translation>Sharpens only the brightness, in high quality, without colour fringes</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHSL</source>
+        <translation>Shifts the hue and changes saturation and exposure</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHighlightRecover</source>
+        <translation>Brings back detail in very bright areas</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelImageSmooth</source>
+        <translation>Smooths surfaces while keeping edges sharp</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelLightShadow</source>
+        <translation>Clips and adjusts the highlights and shadows separately</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelLocalContrast</source>
+        <translation>Increases the contrast between neighbouring areas</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskDetail</source>
+        <translation>Mask based on the amount of detail in the image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskGradation</source>
+        <translation>Mask set by a curve over the brightness</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskLuminance</source>
+        <translation>Mask based on the brightness of the image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskMinMax</source>
+        <translation>Mask of the tones between a black point and a white point</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskRemove</source>
+        <translation>Removes the mask, so the following effects work on the whole image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelReduceFog</source>
+        <translation>Reduces haze and fog</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSepia</source>
+        <translation>Tones the image in a sepia colour</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSharpen</source>
+        <translation>Sharpens the image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftBorderlight</source>
+        <translation>Softly brightens or darkens the edges of the image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftContrast</source>
+        <translation>Increases the contrast gently, with soft transitions</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftDetail</source>
+        <translation>Brings out details with soft transitions</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftRGBContrast</source>
+        <translation>Adds an intense glow with strong colours</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelTiltGamma</source>
+        <translation>Gradually brightens or darkens the image along a line</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelVignette</source>
+        <translation>Darkens or brightens the corners of the image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelWeighedBW</source>
+        <translation>Sets the black and white points from a weighted analysis of the image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelWhitebalance</source>
+        <translation>Sets the white balance from a colour that should appear neutral</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelautomaticbwpoint</source>
+        <translation>Sets the black and white points automatically</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelmanualbwpoint</source>
+        <translation>Sets the black and white points by hand</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation>How softly the gradient fades out</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Brightness of the white tones</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Tone that becomes pure white</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>less</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>Feine Strukturen</source>
+        <translation>Fine structures</translation>
+    </message>
+    <message>
+        <source>Goldfilter</source>
+        <translation>Gold filter</translation>
+    </message>
+    <message>
+        <source>Klar und frisch</source>
+        <translation>Clear and fresh</translation>
+    </message>
+    <message>
+        <source>Kühle Farben</source>
+        <translation>Cool colours</translation>
+    </message>
+    <message>
+        <source>Lichter retten</source>
+        <translation>Rescue highlights</translation>
+    </message>
+    <message>
+        <source>Sanfte Dynamik</source>
+        <translation>Gentle vibrance</translation>
+    </message>
+    <message>
+        <source>Sanfter Kontrast</source>
+        <translation>Gentle contrast</translation>
+    </message>
+    <message>
+        <source>Starke Details</source>
+        <translation>Strong details</translation>
+    </message>
+    <message>
+        <source>Traumhaft</source>
+        <translation>Dreamy</translation>
+    </message>
+    <message>
+        <source>Warme Farben</source>
+        <translation>Warm colours</translation>
+    </message>
+    <message>
+        <source>Weiches Leuchten</source>
+        <translation>Soft glow</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Architektur, Stadt</source>
+        <translation>Architecture, city</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Landschaft, Tageslicht</source>
+        <translation>Landscape, daylight</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Sonne &amp; Strand</source>
+        <translation>Sun &amp; beach</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>Winter</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>Soft</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -8309,6 +11365,42 @@
     <message>
         <source>Neuberechnung</source>
         <translation>Recalculating</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Removing non-significant images...</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Significance check</translation>
+    </message>
+    <message>
+        <source>VRML Export</source>
+        <translation>VRML export</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
     </message>
 </context>
 <context>
@@ -8566,6 +11658,14 @@
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Exposure series rotated right</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistics</translation>
     </message>
 </context>
 <context>

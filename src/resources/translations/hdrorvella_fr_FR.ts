@@ -2,45 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
 <context>
-    <name>Addons</name>
-    <message>
-        <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation>Aucun module complémentaire importé n&apos;a été trouvé.</translation>
-    </message>
-    <message>
-        <source>Addon</source>
-        <translation>Module complémentaire</translation>
-    </message>
-    <message>
-        <source>deaktiviert</source>
-        <translation>désactivé</translation>
-    </message>
-    <message>
-        <source>erfordert</source>
-        <translation>nécessite</translation>
-    </message>
-    <message>
-        <source>veränderte Dateien wurden festgestellt.</source>
-        <translation>des fichiers modifiés ont été détectés.</translation>
-    </message>
-    <message>
-        <source>aktiv</source>
-        <translation>actif</translation>
-    </message>
-    <message>
-        <source>NEUSTART erforderlich</source>
-        <translation>REDÉMARRAGE nécessaire</translation>
-    </message>
-    <message>
-        <source>Aktivierung</source>
-        <translation>Activation</translation>
-    </message>
-    <message>
-        <source>Deaktivierung</source>
-        <translation>Désactivation</translation>
-    </message>
-</context>
-<context>
     <name>Benchmark</name>
     <message>
         <source>Zeichnung</source>
@@ -61,6 +22,18 @@
     <message>
         <source>Licht-Tuner</source>
         <translation>Réglage de la lumière</translation>
+    </message>
+    <message>
+        <source>Benchmark</source>
+        <translation>Banc d&apos;essai</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>points</translation>
     </message>
 </context>
 <context>
@@ -112,6 +85,34 @@
         <source>tooltip Crop Window Reset</source>
         <translation>Annuler toutes les modifications du recadrage</translation>
     </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Enregistrer l&apos;image recadrée</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Recadrer toutes les images de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Fermer sans recadrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Fermer sans recadrer la série d&apos;expositions</translation>
+    </message>
 </context>
 <context>
     <name>CCropSubtitleControls</name>
@@ -122,6 +123,30 @@
     <message>
         <source>tooltip Crop Window SubTitle</source>
         <translation>Texte affiché sous l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Petite taille de texte</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Taille de texte normale</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Grande taille de texte</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Placer le texte en bas de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Placer le texte en haut de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Afficher un fond derrière le texte</translation>
     </message>
 </context>
 <context>
@@ -358,6 +383,54 @@
         <source>16:25</source>
         <translation>16:25</translation>
     </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Première valeur du rapport personnalisé (largeur)</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Seconde valeur du rapport personnalisé (hauteur)</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>Masquer les lignes d&apos;aide</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Afficher les lignes du nombre d&apos;or</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Afficher la grille des tiers</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Afficher la spirale d&apos;or</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Choisir le format du recadrage</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Recadrer symétriquement autour du centre de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Afficher le centre du cadre de recadrage</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Retourner la spirale d&apos;or horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Retourner la spirale d&apos;or verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Rétablir le cadre de recadrage initial</translation>
+    </message>
 </context>
 <context>
     <name>CCropWindow</name>
@@ -540,6 +613,310 @@
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
         <translation>Optimisation de la série d&apos;expositions terminée</translation>
     </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 IL .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 IL .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 IL .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 IL .. +6)</translation>
+    </message>
+    <message>
+        <source>Automatischer Kantenangleich</source>
+        <translation>Raccord automatique des bords</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposition (IL)</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Décompression d&apos;une image de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compression d&apos;une image de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bilder verkleinern?</source>
+        <translation>Réduire la taille des images ?</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>Die Bildgröße im Projekt ist ungültig</source>
+        <translation>La taille d&apos;image du projet n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei ist beschädigt</source>
+        <translation>Le fichier de projet est endommagé</translation>
+    </message>
+    <message>
+        <source>Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe</source>
+        <translation>Les côtés de l&apos;image sont trop inégaux pour une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>Le fichier image chargé a une résolution trop faible.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>Le fichier image chargé n&apos;a pas la résolution attendue.</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Eine Datei fehlt oder passt nicht zum Projekt</source>
+        <translation>Un fichier est manquant ou ne correspond pas au projet</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht gelesen werden</source>
+        <translation>Un fichier n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>Un fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Onze</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Création des images d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Création des images synthétiques</translation>
+    </message>
+    <message>
+        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+        <translation>Aucune image inutilisée n&apos;a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Gewichtsbasiert</source>
+        <translation>Selon la pondération</translation>
+    </message>
+    <message>
+        <source>Helligkeitsangleich</source>
+        <translation>Égalisation de la luminosité</translation>
+    </message>
+    <message>
+        <source>Infotext automatischer Helligkeitsangleich</source>
+        <translation>
+
+L&apos;égalisation automatique atténue les écarts de luminosité dans l&apos;image, pour que la texture paraisse uniforme une fois répétée.</translation>
+    </message>
+    <message>
+        <source>Infotext feine Strukturen</source>
+        <translation>
+
+Structures fines : pour les textures à motif fin, comme l&apos;herbe ou le feuillage.</translation>
+    </message>
+    <message>
+        <source>Infotext grobe Strukturen</source>
+        <translation>
+
+Structures grossières : pour les textures à grand motif, comme les pierres ou les nuages.</translation>
+    </message>
+    <message>
+        <source>Infotext sehr feine Strukturen</source>
+        <translation>
+
+Structures très fines : pour les textures au grain très fin, comme le sable ou le béton.</translation>
+    </message>
+    <message>
+        <source>Inhaltsbasiert</source>
+        <translation>Selon le contenu</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Kein</source>
+        <translation>
+
+Aucun raccord : l&apos;image est reprise telle quelle ; ses bords peuvent rester visibles une fois la texture répétée.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Radial</source>
+        <translation>
+
+Radial : le centre de l&apos;image est conservé et se fond en cercle vers les bords dans une copie décalée de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich StencilCopy</source>
+        <translation>
+
+StencilCopy : l&apos;image est décalée d&apos;une demi-largeur et les raccords sont masqués par des motifs copiés de l&apos;image elle-même.</translation>
+    </message>
+    <message>
+        <source>Kantenngleich Symmetrie</source>
+        <translation>
+
+Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bords opposés se raccordent.</translation>
+    </message>
+    <message>
+        <source>Keine ungenutzten Bilder gefunden</source>
+        <translation>Aucune image inutilisée trouvée</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Chargement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Methode auswählen?</source>
+        <translation>Choisir la méthode ?</translation>
+    </message>
+    <message>
+        <source>Neu Laden</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Nicht genug physikalischer Speicher vorhanden</source>
+        <translation>Mémoire physique insuffisante</translation>
+    </message>
+    <message>
+        <source>Nicht neu laden</source>
+        <translation>Ne pas recharger</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>Impossible de charger le projet</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Projet chargé</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Projet enregistré</translation>
+    </message>
+    <message>
+        <source>Reduzieren (empfohlen)</source>
+        <translation>Réduire la séquence (recommandé)</translation>
+    </message>
+    <message>
+        <source>Reduzierte Bildasequenz laden?</source>
+        <translation>Charger la séquence d&apos;images réduite ?</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+        <translation>Voulez-vous effectuer une égalisation automatique de la luminosité ?</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Enregistrement du fichier de projet.</translation>
+    </message>
+    <message>
+        <source>Strukturgröße</source>
+        <translation>Taille des structures</translation>
+    </message>
+    <message>
+        <source>Trotzdem laden?</source>
+        <translation>Charger quand même ?</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen?</source>
+        <translation>Retirer les images inutilisées ?</translation>
+    </message>
+    <message>
+        <source>Ungenutztes Bild entfernen?</source>
+        <translation>Retirer l&apos;image inutilisée ?</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+        <translation>Quel type de structures voulez-vous raccorder ?</translation>
+    </message>
+    <message>
+        <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
+        <translation>Quelle méthode voulez-vous utiliser pour le test de significativité ?</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Quelle plage d&apos;exposition la série d&apos;expositions créée doit-elle couvrir ?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Quelle méthode faut-il utiliser ?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+        <translation>Quelle méthode de raccord automatique des bords faut-il appliquer ?</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d&apos;expositions la série d&apos;expositions doit-elle comporter ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire l&apos;image inutilisée détectée ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
+        <translation>Voulez-vous retirer de la mémoire les images inutilisées détectées ?</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
+        <translation>Voulez-vous recharger la séquence d&apos;images réduite ?</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -550,6 +927,70 @@
     <message>
         <source>Beenden</source>
         <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Darstellung stark</source>
+        <translation>Affichage marqué</translation>
+    </message>
+    <message>
+        <source>Darstellung normal</source>
+        <translation>Affichage normal</translation>
+    </message>
+    <message>
+        <source>Darstellung schwach</source>
+        <translation>Affichage léger</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries None</source>
+        <translation>Masquer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries Single</source>
+        <translation>Afficher seulement la géométrie sélectionnée ; clic droit pour régler l&apos;intensité de l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Display Geometries All</source>
+        <translation>Afficher toutes les géométries ; clic droit pour régler l&apos;intensité de l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Negative</source>
+        <translation>Ajouter une géométrie négative, qui exclut sa zone de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Add Positive</source>
+        <translation>Ajouter une géométrie positive, qui applique l&apos;effet dans sa zone</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Beenden</source>
+        <translation>Terminer l&apos;édition des géométries</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Delete Selected</source>
+        <translation>Supprimer la géométrie sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Duplicate Selected</source>
+        <translation>Dupliquer la géométrie sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert All</source>
+        <translation>Inverser toutes les géométries</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Invert Selected</source>
+        <translation>Inverser la géométrie sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Reset</source>
+        <translation>Annuler toutes les modifications des géométries</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Next Geometry</source>
+        <translation>Sélectionner la géométrie suivante</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Select Previous Geometry</source>
+        <translation>Sélectionner la géométrie précédente</translation>
     </message>
 </context>
 <context>
@@ -590,6 +1031,18 @@
         <source>Hoch</source>
         <translation>Élevée</translation>
     </message>
+    <message>
+        <source>tooltip Geometry Window Exponent</source>
+        <translation>Forme de la géométrie : du losange au rectangle</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Intensity</source>
+        <translation>Intensité de l&apos;effet dans la géométrie</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry Window Sharpness</source>
+        <translation>Netteté du bord de la géométrie</translation>
+    </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
@@ -619,6 +1072,45 @@
     <message>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Das Bild enthält keine gültigen Werte</source>
+        <translation>L&apos;image ne contient aucune valeur valide</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß für den freien Arbeitsspeicher</source>
+        <translation>L&apos;image est trop grande pour la mémoire vive disponible</translation>
+    </message>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>Le fichier n&apos;est pas une image</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Der Bildtyp wird nicht unterstützt</source>
+        <translation>Ce type d&apos;image n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>Die Bilddaten sind unvollständig</source>
+        <translation>Les données de l&apos;image sont incomplètes</translation>
+    </message>
+    <message>
+        <source>Die Bildgröße steht nicht im Dateikopf</source>
+        <translation>La taille de l&apos;image ne figure pas dans l&apos;en-tête du fichier</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu klein für die angegebene Bildgröße</source>
+        <translation>Le fichier est trop petit pour la taille d&apos;image indiquée</translation>
+    </message>
+    <message>
+        <source>Ungültige Werte (NaN, unendlich) durch den nächsten gültigen Wert ersetzt</source>
+        <translation>Valeurs non valides (NaN, infini) remplacées par la valeur valide la plus proche</translation>
     </message>
 </context>
 <context>
@@ -2190,6 +2682,90 @@
         <source>tooltip Selective Painter Window Texture Selector</source>
         <translation>Choisir la texture de ce masque</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Proportions de l&apos;image incrustée</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Agrandissement de l&apos;image incrustée</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Décaler l&apos;image incrustée horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Décaler l&apos;image incrustée verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Luminosité de l&apos;image incrustée</translation>
+    </message>
+    <message>
+        <source>mask_composite_%1</source>
+        <translation>Incrustation %1</translation>
+    </message>
+    <message>
+        <source>mask_texture_%1</source>
+        <translation>Texture %1</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Effacer tout le contenu peint du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Adapter automatiquement les proportions de l&apos;image incrustée</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Retourner l&apos;image incrustée horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Retourner l&apos;image incrustée verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Répéter l&apos;image incrustée en mosaïque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Copier le masque dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Charger un masque depuis un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Intensity</source>
+        <translation>Intensité de l&apos;effet du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Coller le masque depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Supprimer ce masque avec tous ses paramètres</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Enregistrer le masque dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Annuler la dernière modification du masque</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>
@@ -2454,6 +3030,42 @@
         <source>Geschwindigkeit</source>
         <translation>Vitesse</translation>
     </message>
+    <message>
+        <source>tooltip Sequence Player Window Close</source>
+        <translation>Fermer le lecteur de séquences</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Defaults</source>
+        <translation>Rétablir les réglages par défaut du lecteur</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Enable Image Blend</source>
+        <translation>Fondre en douceur les images successives au lieu de passer directement de l&apos;une à l&apos;autre</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Play Pause</source>
+        <translation>Lancer ou interrompre la lecture</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Speed</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Weight Blend</source>
+        <translation>Degré d&apos;affichage des images à travers leur carte de pondération</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode PingPong</source>
+        <translation>Lire la séquence en aller-retour</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Forward</source>
+        <translation>Lire la séquence en avant</translation>
+    </message>
+    <message>
+        <source>tooltip Sequence Player Window Mode Backward</source>
+        <translation>Lire la séquence en arrière</translation>
+    </message>
 </context>
 <context>
     <name>CStencilPainter</name>
@@ -2525,6 +3137,58 @@
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
     </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Rechercher la meilleure zone source pour la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Supprimer la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Terminer et appliquer les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Créer une nouvelle correction : cliquez ensuite sur le défaut dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Taille des nouvelles corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Rechercher de nouveau les zones sources de toutes les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Afficher les zones sources et leurs liaisons</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Afficher les variations locales pour repérer les rayures et les poussières</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Afficher l&apos;image avec ou sans les corrections</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Taille de la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensité de l&apos;affichage des variations locales</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Facteur de zoom de l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -2574,12 +3238,67 @@
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
         <translation>Fenêtre de zoom à côté du pointeur de la souris</translation>
     </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode0</source>
+        <translation>Vue partagée : image traitée à gauche, image d&apos;origine à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode1</source>
+        <translation>Vue partagée : image d&apos;origine à gauche, image traitée à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode2</source>
+        <translation>Côte à côte : image traitée à gauche, image d&apos;origine à droite</translation>
+    </message>
+    <message>
+        <source>tooltip Super Resolution Compare Window Display Mode3</source>
+        <translation>Côte à côte : image d&apos;origine à gauche, image traitée à droite</translation>
+    </message>
 </context>
 <context>
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
         <translation>Choix des textures</translation>
+    </message>
+</context>
+<context>
+    <name>FilmTypes</name>
+    <message>
+        <source>Bleichbadüberbrückung</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Cross-Entwicklung</source>
+        <translation>Traitement croisé</translation>
+    </message>
+    <message>
+        <source>Diafilm kräftig</source>
+        <translation>Diapositive intense</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarouge</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß klassisch</source>
+        <translation>Noir et blanc classique</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>Verblasster Sommer</source>
+        <translation>Été délavé</translation>
+    </message>
+    <message>
+        <source>Warmer Farbnegativfilm</source>
+        <translation>Négatif couleur chaud</translation>
+    </message>
+    <message>
+        <source>kein Filmtyp</source>
+        <translation>Aucun type de film</translation>
     </message>
 </context>
 <context>
@@ -2699,6 +3418,42 @@
     <message>
         <source>Post Processing</source>
         <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Désactiver la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Retirer la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Couper l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Coller l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Déplacer l&apos;image dans une nouvelle série</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe brova</source>
+        <translation>Série d&apos;expositions trouvée. Cochez-la pour l&apos;inclure dans le traitement par lots ; clic droit pour d&apos;autres commandes</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe brova Browser</source>
+        <translation>Série d&apos;expositions trouvée. Double-cliquez sur l&apos;aperçu pour l&apos;ouvrir comme projet ; clic droit pour d&apos;autres commandes</translation>
     </message>
 </context>
 <context>
@@ -2982,6 +3737,78 @@
         <source>Order wird nach Bildsequenzen durchsucht...</source>
         <translation>Recherche de séquences d&apos;images dans le dossier...</translation>
     </message>
+    <message>
+        <source>1-Bild Sequenzen entfernen</source>
+        <translation>Retirer les séquences ne comptant qu&apos;une seule image</translation>
+    </message>
+    <message>
+        <source>Batch HDR Preset brova</source>
+        <translation>Choisir l&apos;algorithme de fusion HDR</translation>
+    </message>
+    <message>
+        <source>Batch PostProcessing Preset</source>
+        <translation>Choisir le préréglage de post-traitement appliqué à chaque image</translation>
+    </message>
+    <message>
+        <source>Browser beenden</source>
+        <translation>Fermer le navigateur de séquences</translation>
+    </message>
+    <message>
+        <source>Checkbox rekursiv</source>
+        <translation>Rechercher aussi les images dans les sous-dossiers</translation>
+    </message>
+    <message>
+        <source>Selektierte Bilder einladen</source>
+        <translation>Charger les images sélectionnées comme série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Speicherformat wählen</source>
+        <translation>Choisir le format d&apos;enregistrement des images finales</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung Abbrechen</source>
+        <translation>Annuler le traitement par lots</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut du traitement par lots</translation>
+    </message>
+    <message>
+        <source>Stapelverarbeitung starten</source>
+        <translation>Démarrer le traitement par lots</translation>
+    </message>
+    <message>
+        <source>Tooltip Ausgabepfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <source>Tooltip Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>Zuordnungsverfahren wählen</source>
+        <translation>Choisir comment les images sont regroupées en séquences</translation>
+    </message>
+    <message>
+        <source>alle Sequenzen aktivieren</source>
+        <translation>Activer toutes les séquences</translation>
+    </message>
+    <message>
+        <source>alle Sequenzen deaktivieren</source>
+        <translation>Désactiver toutes les séquences</translation>
+    </message>
+    <message>
+        <source>tooltip Dateiextension Filter wählen</source>
+        <translation>Ne traiter que les fichiers de ce type</translation>
+    </message>
+    <message>
+        <source>tooltip Textfilter eingeben</source>
+        <translation>Ne traiter que les fichiers dont le nom contient ce texte</translation>
+    </message>
+    <message>
+        <source>tooltip automatische Bildoptimierung</source>
+        <translation>Optimiser automatiquement chaque image finale avec l&apos;assistant d&apos;optimisation</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -3008,6 +3835,14 @@
     <message>
         <source>Benchmark Exit</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Taille du texte affiché</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Fermer le banc d&apos;essai</translation>
     </message>
 </context>
 <context>
@@ -3049,6 +3884,26 @@
     <message>
         <source>Bildsequenz</source>
         <translation>Séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset equal</source>
+        <translation>Uniforme</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset Congruence</source>
+        <translation>Concordance</translation>
+    </message>
+    <message>
+        <source>HDR WeightPreset LuminanceCongruence</source>
+        <translation>Luminance et concordance</translation>
     </message>
 </context>
 <context>
@@ -3093,24 +3948,29 @@
         <source>hell</source>
         <translation>clair</translation>
     </message>
-</context>
-<context>
-    <name>HDRExternalPrograms</name>
     <message>
-        <source>Bildbearbeiter</source>
-        <translation>Éditeur d&apos;images</translation>
+        <source>tooltip Belichtungsreihenbild Brova</source>
+        <translation>Image de cette exposition ; cliquez pour l&apos;afficher dans l&apos;aperçu</translation>
     </message>
     <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Éditeur d&apos;images CS6</translation>
+        <source>tooltip EV slider</source>
+        <translation>Valeur d&apos;exposition de l&apos;image synthétique, plus sombre ou plus claire</translation>
     </message>
     <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation>Éditeur d&apos;images LR4</translation>
+        <source>tooltip Gewichtungsbild Brova</source>
+        <translation>Carte de pondération de cette exposition ; cliquez pour l&apos;afficher. Les zones claires comptent davantage dans la fusion HDR</translation>
     </message>
     <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation>Éditeur d&apos;images ELE11</translation>
+        <source>tooltip Gewichtungsfarbe Brova</source>
+        <translation>Couleur (rouge, vert ou bleu) qui représente cette exposition pour la peinture des pondérations ; cliquez pour l&apos;attribuer</translation>
+    </message>
+    <message>
+        <source>tooltip Global weight brova slider</source>
+        <translation>Pondération globale de cette exposition dans la fusion HDR</translation>
+    </message>
+    <message>
+        <source>tooltip Synthetisch checkbox</source>
+        <translation>Remplacer cette exposition par une image synthétique calculée à partir de l&apos;image maître</translation>
     </message>
 </context>
 <context>
@@ -3331,6 +4191,134 @@
     <message>
         <source>Position</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen</source>
+        <translation>Faire pivoter de 90° vers la gauche</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen</source>
+        <translation>Faire pivoter de 90° vers la droite</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recadrer la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Brushsize</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Activer/désactiver le calcul en temps réel</translation>
+    </message>
+    <message>
+        <source>Grenzpixel anzeigen</source>
+        <translation>Afficher les pixels écrêtés</translation>
+    </message>
+    <message>
+        <source>Motion Map anzeigen</source>
+        <translation>Afficher la carte des mouvements</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle (100 %)</translation>
+    </message>
+    <message>
+        <source>Tooltip DisplayQuality</source>
+        <translation>Activer/désactiver l&apos;affichage lissé de haute qualité</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Activer/désactiver le mode aperçu</translation>
+    </message>
+    <message>
+        <source>Weight blending</source>
+        <translation>Affichage des pondérations</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>m_pWeightFullButton</source>
+        <translation>Masquer les cartes de pondération dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>m_pWeightSlider</source>
+        <translation>Intensité de l&apos;affichage des cartes de pondération sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>m_pWeightZeroButton</source>
+        <translation>Afficher pleinement les cartes de pondération dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>Recalculer</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushOpacitySlider</source>
+        <translation>Opacité du pinceau : intensité de chaque coup de pinceau</translation>
+    </message>
+    <message>
+        <source>tooltip m_pBrushSlider</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Kreis</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Quadrat</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Raute</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Rechteck</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Stab</source>
+        <translation>Bâton</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Triangle</translation>
     </message>
 </context>
 <context>
@@ -4206,6 +5194,102 @@
         <source>Masterlight</source>
         <translation>Light maître</translation>
     </message>
+    <message>
+        <source>Addon</source>
+        <translation>Module complémentaire</translation>
+    </message>
+    <message>
+        <source>Aktivierung</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Deaktivierung</source>
+        <translation>Désactivation</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich</source>
+        <translation>REDÉMARRAGE nécessaire</translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>erfordert</source>
+        <translation>nécessite</translation>
+    </message>
+    <message>
+        <source>paintBrushAct</source>
+        <translation>Pinceau : augmenter la pondération de l&apos;image choisie</translation>
+    </message>
+    <message>
+        <source>paintColorBlueAct</source>
+        <translation>Peindre la pondération de l&apos;image marquée en bleu</translation>
+    </message>
+    <message>
+        <source>paintColorGreenAct</source>
+        <translation>Peindre la pondération de l&apos;image marquée en vert</translation>
+    </message>
+    <message>
+        <source>paintColorRedAct</source>
+        <translation>Peindre la pondération de l&apos;image marquée en rouge</translation>
+    </message>
+    <message>
+        <source>paintEraseAct</source>
+        <translation>Gomme : réduire la pondération de l&apos;image choisie</translation>
+    </message>
+    <message>
+        <source>paintFlatAct</source>
+        <translation>Aplanir : remettre à zéro la pondération manuelle sous le pinceau</translation>
+    </message>
+    <message>
+        <source>paintFullDeGhostAct</source>
+        <translation>Remplacer les pondérations manuelles par une suppression automatique des fantômes</translation>
+    </message>
+    <message>
+        <source>paintFullEraseAct</source>
+        <translation>Effacer toutes les pondérations manuelles</translation>
+    </message>
+    <message>
+        <source>paintSizeLargeAct</source>
+        <translation>Grand pinceau</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumAct</source>
+        <translation>Pinceau moyen</translation>
+    </message>
+    <message>
+        <source>paintSizeMediumLargeAct</source>
+        <translation>Pinceau moyen à grand</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallAct</source>
+        <translation>Petit pinceau</translation>
+    </message>
+    <message>
+        <source>paintSizeSmallMediumAct</source>
+        <translation>Pinceau petit à moyen</translation>
+    </message>
+    <message>
+        <source>paintSoftenAct</source>
+        <translation>Adoucir : lisser la pondération sous le pinceau</translation>
+    </message>
+    <message>
+        <source>paintStampAct</source>
+        <translation>Tampon : la pondération ajoutée à l&apos;image choisie est retirée des autres images</translation>
+    </message>
+    <message>
+        <source>painter Panorama Mode</source>
+        <translation>Mode panorama 360° : le pinceau continue au-delà des bords gauche et droit</translation>
+    </message>
+    <message>
+        <source>veränderte Dateien wurden festgestellt.</source>
+        <translation>des fichiers modifiés ont été détectés.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -4832,6 +5916,117 @@
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>HDROperators.xml</name>
+    <message>
+        <source>DetRemove Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>DetRemove Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Detail Bubble Lum</source>
+        <translation>Détails : bulles de luminance</translation>
+    </message>
+    <message>
+        <source>Detail Median</source>
+        <translation>Détails : médiane</translation>
+    </message>
+    <message>
+        <source>Detail Median Multi</source>
+        <translation>Détails : multi-médiane</translation>
+    </message>
+    <message>
+        <source>Detail Median RGB</source>
+        <translation>Détails : médiane RVB</translation>
+    </message>
+    <message>
+        <source>Detail Sigma</source>
+        <translation>Détails : sigma</translation>
+    </message>
+    <message>
+        <source>Detail Simple Median</source>
+        <translation>Détails : médiane simple</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Langzeitbelichtung</source>
+        <translation>Pose longue</translation>
+    </message>
+    <message>
+        <source>Sortierklassen</source>
+        <translation>Classes de tri</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>tooltip DetRemove Glättung</source>
+        <translation>Lissage des transitions entre les zones reprises de différentes images</translation>
+    </message>
+    <message>
+        <source>tooltip DetRemove Radius</source>
+        <translation>Taille de la zone comparée autour de chaque pixel pour détecter les éléments en mouvement</translation>
+    </message>
+    <message>
+        <source>tooltip Detail Tonwertkompression</source>
+        <translation>Compression des tons moyens avant la comparaison des images</translation>
+    </message>
+    <message>
+        <source>tooltip Sortierklassen</source>
+        <translation>Finesse de la comparaison des luminosités : plus la valeur est élevée, plus les écarts tolérés sont faibles</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailLumBubble</source>
+        <translation>Retire les éléments en mouvement : garde les images dont la luminance concorde avec le plus grand nombre d&apos;autres images</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailMedian</source>
+        <translation>Retire les éléments en mouvement : garde en chaque point le plus grand groupe d&apos;images de luminosité semblable</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailMultiMedian</source>
+        <translation>Retire les éléments en mouvement : compare séparément les canaux rouge, vert et bleu</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailRGBMedian</source>
+        <translation>Retire les éléments en mouvement : compare ensemble la luminosité et les couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailSigma</source>
+        <translation>Retire les éléments en mouvement : garde les images proches de la moyenne de la série</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDetailSimpleMedian</source>
+        <translation>Retire les éléments en mouvement : garde en chaque point l&apos;image de luminosité médiane</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHDRaverage</source>
+        <translation>Fusionne toutes les images avec la même pondération, comme une pose longue</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
     </message>
 </context>
 <context>
@@ -5731,6 +6926,18 @@
     <message>
         <source>Warnung</source>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
     </message>
 </context>
 <context>
@@ -6868,6 +8075,382 @@
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
         <translation>Voulez-vous supprimer toutes les géométries de cet effet ?</translation>
     </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Appliquer le grain à toute l&apos;image</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Appliquer le grain uniquement dans les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Appliquer le grain uniquement dans les ombres</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Appliquer le grain dans les hautes lumières et dans les ombres</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter Reset</source>
+        <translation>Revenir au filtre neutre (sans filtre)</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter weiss</source>
+        <translation>Filtre blanc : conversion en gris neutre, sans filtre coloré</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter rot</source>
+        <translation>Filtre rouge : ciel très sombre, contraste marqué</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter orange</source>
+        <translation>Filtre orange : assombrit le ciel et adoucit la peau</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter gelb</source>
+        <translation>Filtre jaune : assombrit légèrement le ciel, contraste naturel</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter grun</source>
+        <translation>Filtre vert : éclaircit la végétation, assombrit les rouges</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter cyan</source>
+        <translation>Filtre cyan : éclaircit le ciel et la végétation, assombrit les rouges</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter blau</source>
+        <translation>Filtre bleu : éclaircit le ciel, assombrit les rouges et les tons chair</translation>
+    </message>
+    <message>
+        <source>Tooltip Farbfilter violett</source>
+        <translation>Filtre violet : assombrit les verts et les jaunes</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Button</source>
+        <translation>Un type de film est actif : cliquez pour passer en mode Finaliser</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea FilmType Clear Button</source>
+        <translation>Retirer le type de film</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Button</source>
+        <translation>L&apos;assistant d&apos;optimisation est actif : cliquez pour passer en mode Finaliser</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea Optimizer Clear Button</source>
+        <translation>Désactiver toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Button</source>
+        <translation>Le grain naturel est actif : cliquez pour passer en mode Finaliser</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainAnalog Clear Button</source>
+        <translation>Rétablir les valeurs par défaut du grain naturel</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Button</source>
+        <translation>Le grain fractal est actif : cliquez pour passer en mode Finaliser</translation>
+    </message>
+    <message>
+        <source>tooltip InfoArea GrainFraktal Clear Button</source>
+        <translation>Rétablir les valeurs par défaut du grain fractal</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Effet de lumière : lumière du jour</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Effet de lumière : crépuscule</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Effet de lumière : nuit</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ keiner</source>
+        <translation>Aucun type de structure</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Landschaft</source>
+        <translation>Type de structure : paysage (végétation, ciel bleu, nuages/brume)</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Altstadt</source>
+        <translation>Type de structure : vieille ville (ciel, bois/pierres, béton/nuages)</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Strand</source>
+        <translation>Type de structure : plage (sable, eau/ciel, nuages/écume)</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Blumen</source>
+        <translation>Type de structure : fleurs (ciel, fleurs, végétation)</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wald</source>
+        <translation>Type de structure : forêt (feuillage vert, feuillage d&apos;automne, ciel/nuages)</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Wüste</source>
+        <translation>Type de structure : désert (sable/pierres, végétation, ciel/nuages)</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schneeberge</source>
+        <translation>Type de structure : montagnes enneigées (neige/nuages, ciel bleu, végétation)</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Schärfe</source>
+        <translation>Type de structure : netteté (élevée, moyenne, faible)</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Helligkeit</source>
+        <translation>Type de structure : luminosité (hautes lumières, tons moyens, ombres)</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Farbe</source>
+        <translation>Type de structure : couleur (intense, normale, faible)</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Tooltip Algorithm ComboBox</source>
+        <translation>Choisir l&apos;algorithme de fusion HDR</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Activer/désactiver le grain argentique naturel</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Forme des grains</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Générer une nouvelle répartition aléatoire du grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Rétablir les valeurs par défaut du grain naturel</translation>
+    </message>
+    <message>
+        <source>Tooltip Brova-Algorithmen Browser Button</source>
+        <translation>Comparer les algorithmes de fusion HDR dans le navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorTones Reset</source>
+        <translation>Retirer le virage couleur</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 1</source>
+        <translation>Virage couleur : orange et bleu azur</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 2</source>
+        <translation>Virage couleur : bleu et jaune</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 3</source>
+        <translation>Virage couleur : vert et violet</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 4</source>
+        <translation>Virage couleur : cyan et rouge</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 5</source>
+        <translation>Virage couleur : vert émeraude et rose</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 6</source>
+        <translation>Virage couleur : violet et vert-jaune</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 7</source>
+        <translation>Virage couleur : jaune et bleu</translation>
+    </message>
+    <message>
+        <source>Tooltip Colortones 8</source>
+        <translation>Virage couleur : rouge et cyan</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Comparer les types de film dans le navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Choisir le type de film à simuler</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Type de film suivant</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Type de film précédent</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Retirer le type de film</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Activer/désactiver le grain argentique fractal</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Rétablir les valeurs par défaut du grain fractal</translation>
+    </message>
+    <message>
+        <source>Tooltip Fusion Profile Browser Button</source>
+        <translation>Comparer les profils de fusion des mouvements dans le navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Tooltip HDR64 Fusion Metric Browser Button</source>
+        <translation>Comparer les métriques de fusion Ultra HDR dans le navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Comparer l&apos;image HDR d&apos;origine et le résultat du post-traitement dans une fenêtre séparée</translation>
+    </message>
+    <message>
+        <source>Tooltip SCA ComboBox</source>
+        <translation>Mode de l&apos;espace colorimétrique intelligent</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Sensibilité ISO simulée : plus elle est élevée, plus le grain est marqué</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Taille des grains</translation>
+    </message>
+    <message>
+        <source>tooltip Brova Algorithmen</source>
+        <translation>Algorithme de fusion de la série d&apos;expositions en image HDR</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Angle Slider</source>
+        <translation>Teinte du virage couleur</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Deckkraft Slider</source>
+        <translation>Opacité du virage couleur</translation>
+    </message>
+    <message>
+        <source>tooltip ColorTones Saturation Slider</source>
+        <translation>Saturation du virage couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Farbtonungen Groupbox</source>
+        <translation>Virage de l&apos;image avec une couleur et sa couleur complémentaire</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Intensité du grain du type de film</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Intensité de l&apos;effet du type de film</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Sensibilité ISO simulée : plus elle est élevée, plus le grain est marqué</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Qualité du calcul du grain fractal</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Profile Combobox</source>
+        <translation>Choisir un profil de fusion enregistré</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Farbton Slider</source>
+        <translation>Teinte du filtre coloré pour la conversion en gris</translation>
+    </message>
+    <message>
+        <source>tooltip Greyscale Intensity Slider</source>
+        <translation>Intensité du filtre coloré</translation>
+    </message>
+    <message>
+        <source>tooltip Informations-Assistent</source>
+        <translation>Fonctions de finalisation actuellement appliquées à l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la fenêtre de correction des rayures et défauts du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Correction manuelle des rayures, poussières et défauts du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Ambiance lumineuse appliquée lors du mappage des tons</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Ajouter un grain argentique à l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Réglages locaux de zones de l&apos;image à l&apos;aide de masques</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Optimizer an/aus</source>
+        <translation>Appliquer les réglages locaux avant l&apos;assistant d&apos;optimisation, pour que l&apos;optimisation agisse aussi sur les zones retouchées</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Activer/désactiver les réglages locaux</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen</source>
+        <translation>Ouvrir la fenêtre des réglages locaux</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Activer/désactiver les corrections manuelles</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Glättung Slider</source>
+        <translation>Lissage des transitions entre les zones détectées</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Slider</source>
+        <translation>Intensité de la structure dans cette zone</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Full</source>
+        <translation>Mettre toutes les zones à 100 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur Typ Zero</source>
+        <translation>Mettre toutes les zones à 0 %</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur anzeigen</source>
+        <translation>Afficher les zones détectées</translation>
+    </message>
+    <message>
+        <source>tooltip Struktur-Assistent</source>
+        <translation>Renforce la structure différemment selon les zones détectées dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protège les détails fins lors du mappage des tons</translation>
+    </message>
+    <message>
+        <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
+        <translation>Améliore le rendu des couleurs grâce à un espace colorimétrique adapté à l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
@@ -6910,6 +8493,22 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Préréglage A</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Préréglage B</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Premier préréglage à combiner</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Second préréglage à combiner</translation>
     </message>
 </context>
 <context>
@@ -6989,6 +8588,26 @@
     <message>
         <source>Voreinstellung verschieben</source>
         <translation>Déplacer le préréglage</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Favourit</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
@@ -7988,6 +9607,478 @@
         <source>Shortcut Title</source>
         <translation>Raccourcis clavier</translation>
     </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation>Recadrage</translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation>Navigateur de variantes</translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation>Navigateur d&apos;historique</translation>
+    </message>
+    <message>
+        <source>Category [Menu]</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Category [PaintToolBar]</source>
+        <translation>Outils de dessin</translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation>Réglages locaux</translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation>Correction des rayures et défauts du capteur</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation>Déplacer le cadre vers le bas</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation>Déplacer le cadre vers la gauche</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation>Déplacer le cadre vers la droite</translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation>Déplacer le cadre vers le haut</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation>Compacter</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation>Retirer ou rétablir la variante sous le pointeur</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation>Déplacer la vue vers le bas</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation>Déplacer la vue vers la gauche</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation>Déplacer la vue vers la droite</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation>Déplacer la vue vers le haut</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation>Choisir la variante</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation>Centrer la vue</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation>Vue de départ</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation>Dernière entrée</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation>Entrée suivante</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation>Entrée précédente</translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation>Première entrée</translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation>À propos de Zarn Orvella 2</translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation>Copier l&apos;image finale dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>[Menu]createExposureSeriesAct</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]editExposureLatitudeAct</source>
+        <translation>Modifier la séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>[Menu]editWeightMapsAct</source>
+        <translation>Modifier les cartes de pondération</translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>[Menu]frameColorAct</source>
+        <translation>Couleur du cadre : ambiance / carte grise</translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation>Restaurer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation>Site web de Zarn Orvella 2</translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation>Aide HTML</translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation>Ouvrir une séquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation>Page d&apos;accueil (nouveau projet)</translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation>Mappage des tons/post-traitement</translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation>Imprimer l&apos;image finale</translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation>Développement RAW</translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation>Réinitialiser les fenêtres</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation>Enregistrer le projet sous</translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation>Enregistrer l&apos;image finale</translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation>Ouvrir l&apos;image finale dans un programme externe</translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation>Créer un point d&apos;annulation</translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation>Afficher les données EXIF</translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation>Afficher/masquer l&apos;interface</translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation>Afficher l&apos;histogramme</translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation>Verrouiller la loupe</translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation>Activer/désactiver le calcul en temps réel</translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation>Taille réelle (100 %)</translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintBrushAct</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorBlueAct</source>
+        <translation>Image marquée en bleu</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorGreenAct</source>
+        <translation>Image marquée en vert</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintColorRedAct</source>
+        <translation>Image marquée en rouge</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintEraseAct</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFlatAct</source>
+        <translation>Aplanir</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullDeGhostAct</source>
+        <translation>Suppression automatique des fantômes</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintFullEraseAct</source>
+        <translation>Effacer toutes les pondérations manuelles</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeLargeAct</source>
+        <translation>Grand pinceau</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumAct</source>
+        <translation>Pinceau moyen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMediumLargeAct</source>
+        <translation>Pinceau moyen à grand</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeMinusAct</source>
+        <translation>Réduire la taille du pinceau</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizePlusAct</source>
+        <translation>Augmenter la taille du pinceau</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallAct</source>
+        <translation>Petit pinceau</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSizeSmallMediumAct</source>
+        <translation>Pinceau petit à moyen</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintSoftenAct</source>
+        <translation>Adoucir</translation>
+    </message>
+    <message>
+        <source>[PaintToolBar]paintStampAct</source>
+        <translation>Tampon</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation>Diminuer la détection des contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation>Augmenter la détection des contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation>Pinceau normal</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation>Pinceau sensible aux contours</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation>Diminuer l&apos;opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation>Augmenter l&apos;opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation>Réduire la taille du pinceau</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation>Augmenter la taille du pinceau</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation>Diminuer la douceur du pinceau</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation>Augmenter la douceur du pinceau</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation>Peindre pour ajouter au masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation>Ajouter au masque sans dépasser l&apos;opacité réglée</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation>Remplir le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation>Créer le masque à partir d&apos;une couleur ou d&apos;une luminosité</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation>Peindre pour retirer du masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation>Retirer du masque sans descendre sous l&apos;opacité réglée</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation>Masquer les masques (Maj : masques opaques)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation>Annuler la dernière modification du masque</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation>Zoom 1:1 (100 %)</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation>Supprimer la correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation>Afficher/masquer les corrections</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation>Déplacer la correction vers le bas</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation>Déplacer la correction vers la gauche</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation>Déplacer la correction vers la droite</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation>Déplacer la correction vers le haut</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation>Nouvelle correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation>Correction suivante</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation>Correction précédente</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation>Réduire la correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation>Agrandir la correction</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation>Zoom arrière</translation>
+    </message>
 </context>
 <context>
     <name>HDRSlider</name>
@@ -8196,6 +10287,971 @@
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
         <translation>La mémoire disponible est insuffisante.</translation>
     </message>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>Le fichier n&apos;a pas pu être chargé.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>Le fichier image n&apos;a pas pu être rechargé</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>Le fichier image rechargé n&apos;a pas la résolution attendue</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calcul de la réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible est insuffisante.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Suppression des pixels chauds</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calcul de la balance des blancs</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimisation des zones sombres</translation>
+    </message>
+</context>
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Bleichung</source>
+        <translation>Blanchiment</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-Rouge</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Réduction du bruit (médiane)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Réduction du bruit (min-max)</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Équilibre des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre coloré</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Éclat des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Teinte, saturation, exposition</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Jaune-Bleu</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Courbe de gradation</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosité, contraste, gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeitsverlauf</source>
+        <translation>Dégradé de luminosité</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Intensives Leuchten</source>
+        <translation>Lueur intense</translation>
+    </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Renforcement des contours</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajuster hautes lumières/ombres</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Ajouter de la luminance</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-Vert</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macrodétails</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Masque - Détails</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Masque - Gradation</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Masque - Luminance</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Masque - Min-Max</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masquage</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Microdétails</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire la brume</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>Randlicht-Verteilung</source>
+        <translation>Éclairage des bords</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Écrêter les ombres</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajuster les ombres</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Netteté luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Virage sépia</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Récupérer les reflets</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Étalement</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Force</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettage</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction des blancs</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>automatischer Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc automatique</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>graue Tinte</source>
+        <translation>Encre grise</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Flou préservant les contours</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>tooltip Abdunkeln</source>
+        <translation>Assombrit l&apos;image sous l&apos;aura lumineuse</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung</source>
+        <translation>Rend l&apos;image plus sombre ou plus claire en corrigeant son exposition</translation>
+    </message>
+    <message>
+        <source>tooltip Bleichung</source>
+        <translation>Atténue les couleurs vers un ton gris</translation>
+    </message>
+    <message>
+        <source>tooltip Breite</source>
+        <translation>Largeur du cadre</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Proportion de cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan-Rot</source>
+        <translation>Déplace la balance des couleurs de l&apos;image vers le cyan ou le rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>Renforce ou atténue les détails de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik</source>
+        <translation>Renforce les couleurs peu saturées en ménageant les couleurs déjà intenses</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Retire une partie des couleurs de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Farbe</source>
+        <translation>Couleur neutre de référence pour la balance des blancs</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Teinte de l&apos;effet sur le cercle chromatique</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Éclaircit ou assombrit les tons moyens (gamma)</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Proportion de jaune</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb-Blau</source>
+        <translation>Déplace la balance des couleurs de l&apos;image vers le jaune ou le bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Geometry</source>
+        <translation>Limiter l&apos;effet aux zones de l&apos;image définies par des géométries</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Degré de lissage de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>tooltip Gradationskurve</source>
+        <translation>Courbe de gradation : déplacez les points pour modifier la tonalité de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Rend l&apos;image plus sombre ou plus claire</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Intensité de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Compression de la dynamique de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Augmente ou diminue le contraste de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Quantité de grain ajoutée à l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip LayerEffekt Combo</source>
+        <translation>Choisir le mode de fusion de cet effet avec l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Leuchten</source>
+        <translation>Intensité de la lueur</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Seuil au-delà duquel les hautes lumières sont écrêtées</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Assombrit ou éclaircit les hautes lumières de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Links</source>
+        <translation>Luminosité du bord gauche de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz</source>
+        <translation>Plage de luminance retenue par le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Éclaircit ou assombrit l&apos;ensemble du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Proportion de magenta</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta-Grün</source>
+        <translation>Déplace la balance des couleurs de l&apos;image vers le magenta ou le vert</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Renforce les grandes structures de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Opacité de l&apos;affichage du masque sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Adoucit les bords du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Inverse les zones masquées et non masquées</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Courbe qui dose l&apos;effet selon la luminosité de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Renforce les détails les plus fins de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Oben</source>
+        <translation>Luminosité du bord supérieur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Position de l&apos;effet dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Qualité de calcul. Une qualité élevée est plus lente</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Rayon de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>tooltip Randfarbe</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>tooltip Rechts</source>
+        <translation>Luminosité du bord droit de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Rundung</source>
+        <translation>Arrondi des coins du cadre</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Seuil en deçà duquel les ombres sont écrêtées</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Assombrit ou éclaircit les ombres de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Luminosité des tons sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Détermine la luminosité à partir de laquelle l&apos;image devient noire</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>Netteté du résultat de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>tooltip Seitenverhältnis</source>
+        <translation>Proportions de la forme du vignettage</translation>
+    </message>
+    <message>
+        <source>tooltip Spreizung</source>
+        <translation>Étale les tons de l&apos;image entre le point noir et le point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Force de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>tooltip Sättigung</source>
+        <translation>Augmente ou diminue la saturation des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Temperatur</source>
+        <translation>Rend l&apos;image plus chaude (jaune) ou plus froide (bleue)</translation>
+    </message>
+    <message>
+        <source>tooltip Unten</source>
+        <translation>Luminosité du bord inférieur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelAddGrain</source>
+        <translation>Ajoute un grain argentique à l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBWcorrection</source>
+        <translation>Corrige les dominantes de couleur des tons clairs et des tons sombres</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBasicTools</source>
+        <translation>Règle la luminosité, le contraste et le gamma de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBleachBypass</source>
+        <translation>Imite le traitement argentique sans blanchiment : contraste élevé et couleurs désaturées</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelBorder</source>
+        <translation>Ajoute autour de l&apos;image un cadre aux coins arrondis</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorBalance</source>
+        <translation>Déplace la balance des couleurs vers le cyan ou le rouge, le magenta ou le vert, le jaune ou le bleu</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorFilter</source>
+        <translation>Colore l&apos;image comme un filtre placé devant l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorIntensity</source>
+        <translation>Rend les couleurs plus lumineuses et plus éclatantes</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorTemperature</source>
+        <translation>Réchauffe ou refroidit les couleurs de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorTint</source>
+        <translation>Atténue les couleurs vers un ton gris, comme une encre grise</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelColorVibrance</source>
+        <translation>Renforce les couleurs peu saturées en ménageant les couleurs déjà intenses</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDeNoiseMedian</source>
+        <translation>Réduit le bruit de l&apos;image avec un filtre médian</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDeNoiseMinMax</source>
+        <translation>Réduit le bruit de l&apos;image en ramenant les pixels isolés à la valeur de leurs voisins</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelDynamicLuminance</source>
+        <translation>Éclaircit ou assombrit les tons moyens en ménageant les ombres et les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelEnhance</source>
+        <translation>Renforce les contours et les détails, des plus grandes structures aux plus fines</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelGaussAura</source>
+        <translation>Ajoute une aura lumineuse et douce à l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelGradationLagrange</source>
+        <translation>Modifie la tonalité de l&apos;image avec une courbe de gradation libre</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHDLumSharpen</source>
+        <translation>Accentue la netteté de la luminance avec précision, sans franges colorées</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHSL</source>
+        <translation>Règle la teinte, la saturation et l&apos;exposition de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelHighlightRecover</source>
+        <translation>Récupère les détails des hautes lumières presque brûlées</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelImageSmooth</source>
+        <translation>Lisse les surfaces de l&apos;image en préservant les contours</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelLightShadow</source>
+        <translation>Ajuste et écrête séparément les hautes lumières et les ombres</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelLocalContrast</source>
+        <translation>Renforce le contraste local des structures de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskDetail</source>
+        <translation>Crée un masque des zones riches en détails ; les filtres suivants n&apos;agissent que là</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskGradation</source>
+        <translation>Crée un masque à partir d&apos;une courbe de luminance ; les filtres suivants n&apos;agissent que là</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskLuminance</source>
+        <translation>Crée un masque selon la luminance de l&apos;image ; les filtres suivants n&apos;agissent que là</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskMinMax</source>
+        <translation>Crée un masque des tons compris entre un point noir et un point blanc ; les filtres suivants n&apos;agissent que là</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelMaskRemove</source>
+        <translation>Supprime le masque actif ; les filtres suivants agissent de nouveau sur toute l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelReduceFog</source>
+        <translation>Réduit la brume et le voile atmosphérique de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSepia</source>
+        <translation>Donne à l&apos;image un virage sépia ou d&apos;une autre teinte</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSharpen</source>
+        <translation>Accentue la netteté de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftBorderlight</source>
+        <translation>Éclaircit ou assombrit en douceur chacun des bords de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftContrast</source>
+        <translation>Augmente ou diminue le contraste avec des transitions douces</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftDetail</source>
+        <translation>Fait ressortir les détails tout en lissant les surfaces</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelSoftRGBContrast</source>
+        <translation>Donne aux couleurs une lueur douce et intense</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelTiltGamma</source>
+        <translation>Éclaircit ou assombrit l&apos;image progressivement, comme un filtre dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelVignette</source>
+        <translation>Assombrit ou éclaircit les bords de l&apos;image (vignettage)</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelWeighedBW</source>
+        <translation>Détermine le point noir et le point blanc en pondérant toute l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelWhitebalance</source>
+        <translation>Corrige la balance des blancs à partir d&apos;une couleur de référence</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelautomaticbwpoint</source>
+        <translation>Détermine automatiquement le point noir et le point blanc de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip VX_calcPixelmanualbwpoint</source>
+        <translation>Fixe manuellement le point noir et le point blanc de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Weichheit</source>
+        <translation>Douceur de la transition du dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Luminosité des tons clairs</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Détermine la luminosité à partir de laquelle l&apos;image devient blanche</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>peu</translation>
+    </message>
+</context>
+<context>
+    <name>PPPreset</name>
+    <message>
+        <source>Ausgewogen</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>Feine Strukturen</source>
+        <translation>Structures fines</translation>
+    </message>
+    <message>
+        <source>Goldfilter</source>
+        <translation>Filtre doré</translation>
+    </message>
+    <message>
+        <source>Klar und frisch</source>
+        <translation>Clair et frais</translation>
+    </message>
+    <message>
+        <source>Kühle Farben</source>
+        <translation>Couleurs froides</translation>
+    </message>
+    <message>
+        <source>Lichter retten</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Sanfte Dynamik</source>
+        <translation>Dynamique douce</translation>
+    </message>
+    <message>
+        <source>Sanfter Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>Starke Details</source>
+        <translation>Détails marqués</translation>
+    </message>
+    <message>
+        <source>Traumhaft</source>
+        <translation>Onirique</translation>
+    </message>
+    <message>
+        <source>Warme Farben</source>
+        <translation>Couleurs chaudes</translation>
+    </message>
+    <message>
+        <source>Weiches Leuchten</source>
+        <translation>Lueur douce</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>Architektur</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Architektur, Stadt</source>
+        <translation>Architecture, ville</translation>
+    </message>
+    <message>
+        <source>Landschaft</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Landschaft, Tageslicht</source>
+        <translation>Paysage, lumière du jour</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Sonne &amp; Strand</source>
+        <translation>Soleil &amp; plage</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>Hiver</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>detail</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>natural</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>soft</source>
+        <translation>Doux</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -8309,6 +11365,42 @@
     <message>
         <source>Neuberechnung</source>
         <translation>Nouveau calcul</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Création de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exportation de la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Nicht signifikante Bilder entfernen...</source>
+        <translation>Retrait des images inutilisées...</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Chargement du projet</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrement du projet</translation>
+    </message>
+    <message>
+        <source>Signifikanz-Prüfung</source>
+        <translation>Recherche des images inutilisées</translation>
+    </message>
+    <message>
+        <source>VRML Export</source>
+        <translation>Exportation VRML</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
     </message>
 </context>
 <context>
@@ -8566,6 +11658,14 @@
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Série d&apos;expositions pivotée vers la droite</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
+    </message>
+    <message>
+        <source>Statistik</source>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>
