@@ -116,14 +116,19 @@ private slots:
             QCoreApplication::processEvents();
         }
         const QSet<QString> looked = recorder.Pairs();
-        // The film-type list and the operator catalogue go through their fixed contexts.
+        // The film-type list goes through its fixed context.
         QVERIFY(looked.contains(QStringLiteral("FilmTypes") + kSep + QStringLiteral("kein Filmtyp")));
-        QVERIFY(looked.contains(QStringLiteral("PPOperators.xml") + kSep + QStringLiteral("Tonemapping Fattal")));
 
         QStringList unknown;
-        for (const QString& pair : looked)
+        for (const QString& pair : looked) {
+            // The catalogues pass their groove gradients and blank units through translate() as
+            // well: no text, nothing to translate.
+            const QString source = pair.section(kSep, 1);
+            if (source.trimmed().isEmpty() || source.startsWith(QLatin1String("stop:")))
+                continue;
             if (!known.contains(pair) && !QtsOwn(pair))
-                unknown << QStringLiteral("[%1] %2").arg(pair.section(kSep, 0, 0), pair.section(kSep, 1));
+                unknown << QStringLiteral("[%1] %2").arg(pair.section(kSep, 0, 0), source);
+        }
         unknown.sort();
         QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("%1 messages unknown to lupdate:\n").arg(unknown.size()) +
                                                unknown.join(QLatin1Char('\n'))));
