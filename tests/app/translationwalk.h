@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,7 +157,21 @@ public:
         if (m_sources.contains(text))
             return QStringLiteral("German");
         static const QRegularExpression umlaut(QStringLiteral("[äöüÄÖÜß]"));
-        if (umlaut.match(text).hasMatch())
+        // Words of German interface texts that neither English nor French uses.
+        static const QRegularExpression words(
+            QStringLiteral("\\b(und|oder|der|das|den|dem|mit|nicht|ein|eine|einen|im|zum|zur|vom|auf|aus|bei|nach|"
+                           "unter|von|ist|sind|wird|werden|alle|alles|kein|keine|neu|neue|neues|bitte|Bild|Bilder|"
+                           "Datei|Dateien|Fenster|Einstellung|Einstellungen|Abbrechen|Speichern|Laden|Hilfe|Ansicht|"
+                           "Bearbeiten|Belichtung|Belichtungsreihe|Farbe|Farben|Helligkeit|Kontrast|Rauschen|"
+                           "Zurücksetzen|Anwenden|Beenden|Ja|Nein|Vorschau|Ergebnis|Ergebnisbild|Projekt|"
+                           "Automatisch|Ausrichtung|Entwicklung|Tiefe|Lichter|Schatten|Ebene|Maske|Pinsel|Verlauf|"
+                           "Zeitleiste|Vergleich|Gewichtung|Zuschneiden|Drehen|Spiegeln|Ausgabe|Eingabe|Wert|Werte|"
+                           "Modus|Einzelbild|Reihe|Programm|Benutzer|Auswahl|Stil|Stile|Fehler|Warnung|Hinweis|"
+                           "Punkt|Kurve|Kurven|Schritt|Vorlage|Vorlagen|aktuelle|aktuellen|weiter|Weiter|Fertig|"
+                           "Entfernen|Einfach|Erweitert|Schliessen|Klein|Mittel|Gross|Hoch|Niedrig|Schwach|"
+                           "Rechts|Oben|Unten|Breite|Höhe|Seite|Seiten|Ordner|Pfad|Rahmen)\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        if (umlaut.match(text).hasMatch() || words.match(text).hasMatch())
             return QStringLiteral("German?");
         return QString();
     }
@@ -166,7 +181,8 @@ public:
         static const QRegularExpression key(
             QStringLiteral("^[Tt]ooltip |^TOOLTIP |^KEY_|VERSION_NAME|BROVA|\\bBrova\\b|"
                            "\\bbrova\\b|\\[Menu\\]|^\\[\\w+\\]\\w|^Category \\[|"
-                           "^StyleSheet |^Colorspace |CODE_[A-Z]{3,}|^eSpl"));
+                           "^StyleSheet |^Colorspace |CODE_[A-Z]{3,}|^eSpl|^m_p[A-Z]|^[A-Za-z]+_\\w+$|"
+                           "(Window|Collapsible) Title$|Collapsible|Groupbox|Combobox|Checkbox|Listbox|Spinbox"));
         return key.match(text).hasMatch();
     }
 
@@ -269,7 +285,8 @@ public:
 
     static QString WindowName(const QWidget* window)
     {
-        const QString title = window->windowTitle().simplified();
+        // The main window's title names the open file: its class is enough.
+        const QString title = qobject_cast<const QMainWindow*>(window) ? QString() : window->windowTitle().simplified();
         return QString::fromLatin1(window->metaObject()->className()) +
                (title.isEmpty() ? QString() : QStringLiteral(" \"") + title + QLatin1Char('"'));
     }
@@ -278,9 +295,6 @@ public:
     void Walk(QWidget* window)
     {
         m_Window = WindowName(window);
-        if (m_Walked.contains(window))
-            m_Window += QStringLiteral(" (again)");
-        m_Walked.insert(window);
         Text(window, window->windowTitle(), QStringLiteral("title"));
         WalkWidget(window);
         const QList<QObject*> children = window->children();
@@ -296,9 +310,14 @@ private:
     {
         if (!o->objectName().isEmpty())
             return o->objectName();
+        // An action is found by the menu that holds it.
+        if (auto* a = qobject_cast<const QAction*>(o))
+            for (QObject* owner : a->associatedObjects())
+                if (auto* menu = qobject_cast<QMenu*>(owner); menu && !menu->title().isEmpty())
+                    return QStringLiteral("(in menu ") + CTranslationSources::Normal(menu->title()) + QLatin1Char(')');
         // The nearest named parent tells where an unnamed widget sits.
         for (const QObject* p = o->parent(); p; p = p->parent())
-            if (!p->objectName().isEmpty())
+            if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
                 return QStringLiteral("(in ") + p->objectName() + QLatin1Char(')');
         return QStringLiteral("(unnamed)");
     }
@@ -342,8 +361,12 @@ private:
             return;
         m_Actions.insert(a);
         Text(a, a->text(), QStringLiteral("text"));
-        Text(a, a->toolTip(), QStringLiteral("tool tip"));
-        Text(a, a->statusTip(), QStringLiteral("status tip"));
+        // Without a tip of its own an action shows its text as the tip.
+        const QString text = CTranslationSources::Normal(a->text());
+        if (CTranslationSources::Normal(a->toolTip()) != text)
+            Text(a, a->toolTip(), QStringLiteral("tool tip"));
+        if (CTranslationSources::Normal(a->statusTip()) != text)
+            Text(a, a->statusTip(), QStringLiteral("status tip"));
         if (QMenu* m = a->menu())
             for (QAction* sub : m->actions())
                 Action(sub);
@@ -383,6 +406,11 @@ private:
 
     void WalkWidget(QWidget* w)
     {
+        // A tool bar's button shows its action, which is walked as such.
+        if (auto* tool = qobject_cast<QToolButton*>(w); tool && tool->defaultAction()) {
+            Action(tool->defaultAction());
+            return;
+        }
         Text(w, w->toolTip(), QStringLiteral("tool tip"));
         if (auto* label = qobject_cast<QLabel*>(w)) {
             Text(w, label->text(), QStringLiteral("label"));
@@ -451,8 +479,6 @@ private:
         }
         if (auto* dock = qobject_cast<QDockWidget*>(w))
             Text(w, dock->windowTitle(), QStringLiteral("dock title"));
-        if (auto* menu = qobject_cast<QMenu*>(w))
-            Text(w, menu->title(), QStringLiteral("menu"));
         for (QAction* a : w->actions())
             Action(a);
     }
@@ -487,5 +513,4 @@ private:
     QStringList m_Offenders;
     QSet<QString> m_Seen;
     QSet<const QAction*> m_Actions;
-    QSet<const QWidget*> m_Walked;
 };
