@@ -164,6 +164,18 @@ private slots:
         QTest::newRow("umlaut outside the files") << "fr_FR"
                                                   << "Zwölf Äpfel"
                                                   << "German?";
+        QTest::newRow("German word outside the files") << "en_GB"
+                                                       << "Alle aktivieren"
+                                                       << "German?";
+        QTest::newRow("German ending outside the files") << "en_US"
+                                                         << "Entrauschung"
+                                                         << "German?";
+        QTest::newRow("French text unknown to the files") << "fr_FR"
+                                                          << "Paramètres de l'exposition"
+                                                          << "";
+        QTest::newRow("English text with a number") << "en_GB"
+                                                    << "Strength 100 %"
+                                                    << "";
         QTest::newRow("format name") << "fr_FR"
                                      << "JPEG"
                                      << "";

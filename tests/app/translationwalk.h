@@ -169,7 +169,11 @@ public:
                            "Modus|Einzelbild|Reihe|Programm|Benutzer|Auswahl|Stil|Stile|Fehler|Warnung|Hinweis|"
                            "Punkt|Kurve|Kurven|Schritt|Vorlage|Vorlagen|aktuelle|aktuellen|weiter|Weiter|Fertig|"
                            "Entfernen|Einfach|Erweitert|Schliessen|Klein|Mittel|Gross|Hoch|Niedrig|Schwach|"
-                           "Rechts|Oben|Unten|Breite|Höhe|Seite|Seiten|Ordner|Pfad|Rahmen)\\b"),
+                           "Rechts|Oben|Unten|Breite|Höhe|Seite|Seiten|Ordner|Pfad|Rahmen|dunkel|Deckkraft|Zoomfaktor|"
+                           "kleiner|Lupe|leer|Weich|Voreinstellungen|optimale|optimaler|Klarheit|Tonwert|Farbraum|"
+                           "intelligenter|Algorithmen|Korrekturen)\\b|"
+                           // endings only German words have
+                           "\\b\\w{3,}(ung|ungen|keit|heit|ieren|iert|lich|isch)\\b"),
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
         if (umlaut.match(text).hasMatch() || words.match(text).hasMatch())
             return QStringLiteral("German?");
