@@ -1,6 +1,8 @@
 // The program in each of its languages, window by window: every text a user
 // sees must be translated (in German: no lookup key may show) and fit into
-// its label or button. The failure lists every offender for the translators.
+// its label or button. The failure lists every offender for the translators;
+// with ZO_TRANSLATION_WALK_DIR set, each language's list is also written
+// there as walk_<language>.txt.
 #include "bracketfiles.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
