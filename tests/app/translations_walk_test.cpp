@@ -1,0 +1,388 @@
+// The program in each of its languages, window by window: every text a user
+// sees must be translated (in German: no lookup key may show) and fit into
+// its label or button. The failure lists every offender for the translators;
+// with ZO_TRANSLATION_WALK_DIR set, each language's list is also written
+// there as walk_<language>.txt.
+#include "bracketfiles.h"
+#include "hdrmainwindow.h"
+#include "hdroperatordockwidget.h"
+#include "hdrrawdevelopmentwindow.h"
+#include "options.h"
+#include "testregistry.h"
+#include "translationwalk.h"
+#include "windowtesthelpers.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+QString BundleTranslations()
+{
+    return QFileInfo(QString::fromLocal8Bit(ZO_PROGRAM)).absolutePath() + QStringLiteral("/../translations/");
+}
+
+// The interface language chosen as the program chooses it at its start: the
+// stored choice, the options' init and their translator installed.
+class CLanguageStart
+{
+public:
+    explicit CLanguageStart(const QString& language)
+    {
+        QDir().mkpath(m_Home.UserFile(QString()));
+        QSettings(m_Home.UserFile(QStringLiteral("language.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("locale"), language);
+        COptions::getInstance()->init(BundleTranslations());
+        QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
+    }
+    ~CLanguageStart()
+    {
+        QCoreApplication::removeTranslator(COptions::getInstance()->GetTranslator());
+        COptions::destroy();
+    }
+    // A project reset reads the translations beside the executable, which for
+    // the tests is not the bundle: the program's state is brought back.
+    static void KeepTranslation()
+    {
+        if (COptions::getInstance()->GetTranslator()->isEmpty())
+            COptions::getInstance()->init(BundleTranslations());
+    }
+    const TemporaryHome& Home() const { return m_Home; }
+
+private:
+    TemporaryHome m_Home;
+};
+
+// Walks and closes every modal window that opens while it lives.
+class CModalWalker
+{
+public:
+    explicit CModalWalker(std::function<void(QWidget*)> walk) : m_Walk(std::move(walk))
+    {
+        QObject::connect(&m_Poll, &QTimer::timeout, [this] { Poll(); });
+        m_Poll.start(20);
+    }
+
+private:
+    void Poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (!m_Seen.contains(w)) {
+            m_Seen.insert(w);
+            m_Walk(w);
+        }
+        Close(w);
+    }
+    // Out of the modal window the way that changes least: escape, reject, close.
+    static void Close(QWidget* w)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            QAbstractButton* out = box->escapeButton();
+            for (QAbstractButton* b : box->buttons()) {
+                const auto role = box->buttonRole(b);
+                if (!out && (role == QMessageBox::RejectRole || role == QMessageBox::NoRole))
+                    out = b;
+            }
+            if (!out && !box->buttons().isEmpty())
+                out = box->buttons().first();
+            if (out) {
+                out->click();
+                return;
+            }
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->reject();
+        else
+            w->close();
+    }
+
+    std::function<void(QWidget*)> m_Walk;
+    QTimer m_Poll;
+    QSet<QWidget*> m_Seen;
+};
+
+QString OutputFolder() { return qEnvironmentVariable("ZO_TRANSLATION_WALK_DIR"); }
+} // namespace
+
+class TranslationsWalkTest : public QObject
+{
+    Q_OBJECT
+    CTranslationSources m_Sources;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_Sources.Read(QStringLiteral(ZO_TRANSLATION_SOURCES), &error), qPrintable(error));
+        for (const QString& language : CTranslationSources::Languages()) {
+            QVERIFY2(m_Sources.MessageCount(language) > 0, qPrintable(language));
+            QVERIFY2(QFileInfo::exists(BundleTranslations() + COptions::TranslationFileName(language) + ".qm"),
+                     qPrintable(language));
+        }
+    }
+
+    // The judge itself, on texts whose verdict is known.
+    void faultsOfTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("key in English") << "en_GB"
+                                        << "tooltip SaveSpline"
+                                        << "key";
+        QTest::newRow("key in German") << "de_DE"
+                                       << "tooltip SaveSpline"
+                                       << "key";
+        QTest::newRow("menu key") << "de_DE"
+                                  << "[Menu]helpAct"
+                                  << "key";
+        QTest::newRow("program name key") << "fr_FR"
+                                          << "VERSION_NAME BROVA"
+                                          << "key";
+        QTest::newRow("German source in English") << "en_GB"
+                                                  << "Betriebssystem"
+                                                  << "German";
+        QTest::newRow("German source with mnemonic and colon") << "en_US"
+                                                               << "&Betriebssystem:"
+                                                               << "German";
+        QTest::newRow("German source in German") << "de_DE"
+                                                 << "Betriebssystem"
+                                                 << "";
+        QTest::newRow("English translation") << "en_GB"
+                                             << "Operating system"
+                                             << "";
+        QTest::newRow("umlaut outside the files") << "fr_FR"
+                                                  << "Zwölf Äpfel"
+                                                  << "German?";
+        QTest::newRow("German word outside the files") << "en_GB"
+                                                       << "Alle aktivieren"
+                                                       << "German?";
+        QTest::newRow("German ending outside the files") << "en_US"
+                                                         << "Entrauschung"
+                                                         << "German?";
+        QTest::newRow("French text unknown to the files") << "fr_FR"
+                                                          << "Paramètres de l'exposition"
+                                                          << "";
+        QTest::newRow("English text with a number") << "en_GB"
+                                                    << "Strength 100 %"
+                                                    << "";
+        QTest::newRow("format name") << "fr_FR"
+                                     << "JPEG"
+                                     << "";
+        QTest::newRow("number and unit") << "en_GB"
+                                         << "-1.5 EV"
+                                         << "";
+        QTest::newRow("file name") << "en_GB"
+                                   << "exp_0.png"
+                                   << "";
+        QTest::newRow("English text unknown to the files") << "en_GB"
+                                                           << "Something else"
+                                                           << "";
+    }
+    void faultsOfTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, fault);
+        m_Sources.Choose(language);
+        QCOMPARE(m_Sources.Fault(text), fault);
+    }
+
+    void everyWindowIsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en_GB", "fr_FR", "en_US", "de_DE"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void everyWindowIsTranslated()
+    {
+        QFETCH(QString, language);
+        const CLanguageStart start(language);
+        // Else the file of the language is not usable and another one runs.
+        QCOMPARE(COptions::getInstance()->GetLocale(), language);
+        m_Sources.Choose(language);
+        CTranslationWalk walk(m_Sources);
+
+        QSet<QWidget*> before;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            before.insert(t);
+        QSet<QWidget*> walked;
+        const auto walkWindow = [&](QWidget* window) {
+            walked.insert(window);
+            walk.Walk(window);
+        };
+        {
+            HDRMainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            walkWindow(&w); // the start page
+
+            const QStringList files = DoubledVeniceFiles(start.Home().Path());
+            QCOMPARE(files.size(), 3);
+            {
+                const CModalWalker modals(walkWindow);
+                w.loadExposureLatitudeFromAction(files);
+            }
+            CLanguageStart::KeepTranslation();
+            QVERIFY(w.m_pExposureSeries);
+            walkWindow(&w); // the exposure stage
+
+            // Every window and dock, opened the way the menus and tool bars open them.
+            const QList<std::pair<const char*, std::function<void()>>> openers{
+                {"exif dock",
+                 [&] {
+                     w.m_pShowExifAct->setEnabled(true);
+                     w.m_pShowExifAct->setChecked(true);
+                     w.showExifClicked();
+                 }},
+                {"histogram dock",
+                 [&] {
+                     w.m_pShowHistogramAct->setEnabled(true);
+                     if (!w.m_pShowHistogramAct->isChecked())
+                         w.m_pShowHistogramAct->trigger();
+                 }},
+                {"compare dock",
+                 [&] {
+                     w.m_pCompareWindowAct->setEnabled(true);
+                     w.m_pCompareWindowAct->setChecked(true);
+                     w.OnCompareWindowAct();
+                 }},
+                {"info dock",
+                 [&] {
+                     w.m_pShowInfoAct->setEnabled(true);
+                     w.SetShowInfoActChecked(true);
+                 }},
+                {"timeline", [&] { w.OnTimelineWindowAct(); }},
+                {"merge stage", [&] { emit w.m_pHDROperatorDock->operatorUpdated(); }},
+                {"load options", [&] { w.rawDevelopmentActionClicked(); }},
+                {"raw module", [&] { w.rawModule(); }},
+                {"geometry", [&] { w.geometryClicked(); }},
+                {"crop", [&] { w.OnImageCrop(); }},
+                {"options", [&] { w.properties(); }},
+                {"about", [&] { w.about(); }},
+                {"shortcuts", [&] { w.shortcut(); }},
+                {"statistic", [&] { w.statistic(); }},
+                {"benchmark", [&] { w.benchmark(); }},
+                {"cameras", [&] { w.rawformat(); }},
+                {"styles", [&] { w.styleSheetActClicked(); }},
+                {"panorama", [&] { w.panoramaView(); }},
+                {"sequence player", [&] { w.sequencePlayer(); }},
+                {"history", [&] { w.historyShow(); }},
+                {"preset combiner", [&] { w.presetCombineClicked(); }},
+                {"welcome", [&] { w.showWelcomeWindow(); }},
+                {"post-processing stage",
+                 [&] {
+                     w.m_pPostProcessingAct->setEnabled(true);
+                     if (!w.m_pPostProcessingAct->isChecked())
+                         w.m_pPostProcessingAct->trigger();
+                 }},
+                {"weights", [&] { w.editWeightMapsAction(); }},
+                {"exposure stage", [&] { w.editExposureLatitude(); }},
+            };
+            for (const auto& [name, open] : openers) {
+                QSet<QWidget*> shown;
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (t->isVisible())
+                        shown.insert(t);
+                {
+                    const CModalWalker modals(walkWindow);
+                    open();
+                    QTest::qWait(50);
+                }
+                CLanguageStart::KeepTranslation();
+                QVERIFY2(g_pHDRMainWindow == &w, name);
+                // What the step opened beside the main window, and the main window itself in its new state.
+                walkWindow(&w);
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (t != &w && t->isVisible() && !shown.contains(t) && !qobject_cast<QMenu*>(t)) {
+                        walkWindow(t);
+                        t->hide();
+                    }
+            }
+            // The windows no step opened, as they are built.
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (!before.contains(t) && !walked.contains(t) && !qobject_cast<QMenu*>(t) &&
+                    !t->inherits("QComboBoxPrivateContainer") && !t->inherits("QTipLabel"))
+                    walkWindow(t);
+        }
+
+        const QString list = walk.Offenders().join(QLatin1Char('\n'));
+        if (!OutputFolder().isEmpty()) {
+            QDir().mkpath(OutputFolder());
+            QFile out(OutputFolder() + QStringLiteral("/walk_") + language + QStringLiteral(".txt"));
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(QStringLiteral("%1 offenders in %2\n").arg(walk.Count()).arg(language).toUtf8());
+            out.write(list.toUtf8() + "\n");
+        }
+        QVERIFY2(
+            walk.Count() == 0,
+            qPrintable(QStringLiteral("%1 texts to translate or fit in %2:\n").arg(walk.Count()).arg(language) + list));
+    }
+
+    // The main window with a bracket and the load options, in English and in
+    // French; with ZO_SCREENSHOT_DIR set, kept there to be looked at.
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en_GB") << "en_GB";
+        QTest::newRow("fr_FR") << "fr_FR";
+    }
+    void screenshots()
+    {
+        QFETCH(QString, language);
+        const CLanguageStart start(language);
+        QCOMPARE(COptions::getInstance()->GetLocale(), language);
+        HDRMainWindow w;
+        w.resize(1400, 900);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList files = DoubledVeniceFiles(start.Home().Path());
+        QCOMPARE(files.size(), 3);
+        w.loadExposureLatitudeFromAction(files);
+        CLanguageStart::KeepTranslation();
+        QVERIFY(w.m_pExposureSeries);
+        QTest::qWait(200);
+
+        HDRRAWDevelopmentWindow* load = w.m_pRAWDevelopmentWindow;
+        QVERIFY(load);
+        load->setModal(false);
+        load->show();
+        QVERIFY(QTest::qWaitForWindowExposed(load));
+        QTest::qWait(100);
+        const QList<std::pair<QString, QImage>> shots{{QStringLiteral("mainwindow"), w.grab().toImage()},
+                                                      {QStringLiteral("loadoptions"), load->grab().toImage()}};
+        load->hide();
+        const QString folder = qEnvironmentVariable("ZO_SCREENSHOT_DIR");
+        for (const auto& [name, image] : shots) {
+            QVERIFY2(!image.isNull() && image.width() > 100 && image.height() > 100, qPrintable(name));
+            // Not one flat colour: the window drew its content.
+            const QImage small = image.scaled(32, 32);
+            QSet<QRgb> colours;
+            for (int y = 0; y < small.height(); ++y)
+                for (int x = 0; x < small.width(); ++x)
+                    colours.insert(small.pixel(x, y));
+            QVERIFY2(colours.size() > 4, qPrintable(name));
+            if (!folder.isEmpty()) {
+                QDir().mkpath(folder);
+                const QString path = folder + QStringLiteral("/translations-") + name + QLatin1Char('-') + language +
+                                     QStringLiteral(".png");
+                QVERIFY2(image.save(path), qPrintable(path));
+            }
+        }
+    }
+};
+
+ZO_REGISTER_TEST(TranslationsWalkTest)
+#include "translations_walk_test.moc"
