@@ -167,7 +167,7 @@ private slots:
                                                   << "Zwölf Äpfel"
                                                   << "German?";
         QTest::newRow("German word outside the files") << "en_GB"
-                                                       << "Alle aktivieren"
+                                                       << "Alle Dateien zeigen"
                                                        << "German?";
         QTest::newRow("German ending outside the files") << "en_US"
                                                          << "Entrauschung"
@@ -178,6 +178,9 @@ private slots:
         QTest::newRow("English text with a number") << "en_GB"
                                                     << "Strength 100 %"
                                                     << "";
+        QTest::newRow("camera maker") << "en_GB"
+                                      << "Samsung (35) NX1 NX mini Pentax (41) *ist D"
+                                      << "";
         QTest::newRow("format name") << "fr_FR"
                                      << "JPEG"
                                      << "";

@@ -175,9 +175,20 @@ public:
                            // endings only German words have
                            "\\b\\w{3,}(ung|ungen|keit|heit|ieren|iert|lich|isch)\\b"),
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-        if (umlaut.match(text).hasMatch() || words.match(text).hasMatch())
+        // Maker and model names from camera tables read like German words.
+        static const QRegularExpression makers(QStringLiteral("\\bSamsung\\b|\\*ist\\b"));
+        QString checked = text;
+        checked.remove(makers);
+        if (umlaut.match(checked).hasMatch() || words.match(checked).hasMatch())
             return QStringLiteral("German?");
         return QString();
+    }
+
+    // A German source shown in German: its width is the layout's own, not a translation's.
+    bool GermanAsWritten(const QString& raw) const
+    {
+        const QString text = Normal(raw);
+        return m_language == QLatin1String("de_DE") && !m_translations.contains(text) && !m_keys.contains(text);
     }
 
     static bool LooksLikeKey(const QString& text)
@@ -217,6 +228,7 @@ public:
                                          "Adobe RGB",
                                          "ProPhoto RGB",
                                          "RGB",
+                                         "Pixel",
                                          "CPU",
                                          "GPU",
                                          "OpenCL",
@@ -396,6 +408,8 @@ private:
     {
         const int width = w->maximumWidth();
         if (width <= 0 || width >= QWIDGETSIZE_MAX || w->minimumWidth() != width || need <= width)
+            return;
+        if (m_Sources.GermanAsWritten(text))
             return;
         Report(w, text, QStringLiteral("needs %1 px, fixed at %2 px").arg(need).arg(width));
     }

@@ -5707,7 +5707,7 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     </message>
     <message>
         <source>Hochkontrast</source>
-        <translation>High contrast</translation>
+        <translation>Contrasty</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Hochkontrast Button</source>
@@ -5723,7 +5723,7 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     </message>
     <message>
         <source>Komprimiert</source>
-        <translation>Compressed</translation>
+        <translation>Flat</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Komprimiert Button</source>

@@ -9498,7 +9498,7 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation>Ouvrir dans le navigateur</translation>
+        <translation>Voir dans le navigateur</translation>
     </message>
     <message>
         <source>Tooltip Rawformat im Browser öffnen</source>
@@ -9533,7 +9533,7 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation>Ouvrir dans le navigateur</translation>
+        <translation>Voir dans le navigateur</translation>
     </message>
     <message>
         <source>Tooltip im Browser öffnen</source>
