@@ -4166,11 +4166,11 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
     <message>
         <source>kleiner</source>
-        <translation>plus petit</translation>
+        <translation>réduire</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>plus grand</translation>
+        <translation>agrandir</translation>
     </message>
     <message>
         <source>Tooltip Brushtype</source>
@@ -9083,7 +9083,7 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
     <message>
         <source>dunkle Bilder stärker entrauschen</source>
-        <translation>Réduire davantage le bruit des images sombres</translation>
+        <translation>Débruitage accru des images sombres</translation>
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
@@ -9475,7 +9475,7 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation>Température de couleur</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
