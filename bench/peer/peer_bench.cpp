@@ -9,6 +9,9 @@
 //                                whole picture (plain, layer mode, opacity,
 //                                panorama, colour map), to compare before and
 //                                after a speed change on the big picture
+//   peer_bench --cpu filter [runs] no peer: our median wall time and the CPU
+//                                time of all threads per run, which load from
+//                                elsewhere on a shared machine moves less
 #include "bench_common.h"
 
 #include <opencv2/core.hpp>
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -268,8 +272,48 @@ int sums(const std::string& filter)
     return 0;
 }
 
+// Process CPU time in milliseconds, all threads.
+double cpuMillis()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+int cpuTimes(const std::string& filter, int runs)
+{
+    useAllThreads();
+    const std::vector<uint16_t>& scene = benchScene24MP();
+    std::printf("%-18s %10s %10s\n", "ours", "wall ms", "cpu ms");
+    for (const Pair& pair : pairs()) {
+        if (!filter.empty() && std::string(pair.ours).find(filter) == std::string::npos)
+            continue;
+        std::vector<uint16_t> src = pair.w == kW && pair.h == kH ? scene : crop(scene, pair.w, pair.h);
+        std::vector<uint16_t> dst(src.size());
+        auto p = benchHostBlock();
+        pair.set(*p);
+        const std::string name = std::string("VX_calcPixel") + pair.ours;
+        const auto ours = [&] {
+            VX_UI_executeKernel(name.c_str(), unsigned(pair.w), unsigned(pair.h), src.data(), dst.data(), 6, 0.0f, 1.0f,
+                                6, p.get(), -1);
+        };
+        ours();
+        std::vector<double> wall, cpu;
+        for (int i = 0; i < runs; ++i) {
+            const double c0 = cpuMillis();
+            wall.push_back(millis(ours));
+            cpu.push_back(cpuMillis() - c0);
+        }
+        std::printf("%-18s %10.1f %10.1f\n", pair.ours, median(wall), median(cpu));
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--cpu")
+        return cpuTimes(argc > 2 ? argv[2] : "", std::max(1, argc > 3 ? std::atoi(argv[3]) : 5));
     if (argc > 1 && std::string(argv[1]) == "--sums")
         return sums(argc > 2 ? argv[2] : "");
     const std::string filter = argc > 1 ? argv[1] : "";

@@ -4,6 +4,7 @@
 #include "VX_buffers.h"
 #include "VX_rowloops.h"
 #include "VX_settings.h"
+#include "detail/VX_detail_bilateral_block.h"
 #include "detail/VX_detail_bilateral_frame.h"
 
 #include <algorithm>
@@ -68,47 +69,6 @@ template <int Cols> inline VarianceSums varianceSums(const VX_LocalTaskV& v, con
     return s;
 }
 
-// Pixels of a row's middle stretch summed together.
-constexpr int kBlock = 32;
-
-// The sums of varianceSums for the pixels x0..x0+m-1 of row y, all of whose
-// samples lie inside the picture: one lane per pixel, each adding its
-// samples in the single-pixel order, so the bits are the same.
-struct BlockSums {
-    double total[kBlock], sum[kBlock], acc[3][kBlock];
-};
-VX_ROW_LOOP void varianceBlock(const VX_LocalTaskV& v, const int16_t* lx, int x0, int y, int m, BlockSums& b)
-{
-    const size_t w = size_t(v.width);
-    int lc[kBlock];
-    for (int i = 0; i < m; ++i) {
-        lc[i] = v.lumpic[size_t(y) * w + size_t(x0 + i)];
-        b.total[i] = b.sum[i] = b.acc[0][i] = b.acc[1][i] = b.acc[2][i] = 0.0;
-    }
-    const int s = v.kernelstep;
-    int dy0, dy1;
-    VX_LocalRowRange(y, v.height, v.kernelsize, s, v.wrap != nullptr, dy0, dy1);
-    for (int dy = dy0; dy <= dy1; dy += s) {
-        const int L = std::clamp(int(lx[VX_MAX_KERNEL_HEIGHT + dy]), 0, VX_MAX_KERNEL_HEIGHT);
-        const float* spatial = VX_LocalWeightRow(dy);
-        const size_t row = size_t(y + dy) * w;
-        for (int dx = -L; dx <= L; dx += s) {
-            const float g = spatial[dx];
-            const uint16_t* __restrict lum = v.lumpic + row + size_t(x0 + dx);
-            const uint16_t* __restrict c = v.source + 3 * (row + size_t(x0 + dx));
-            for (int i = 0; i < m; ++i) {
-                const int k = 65536 + int(lum[i]) - lc[i];
-                const double wt = g * VX_temp4_table[k];
-                b.total[i] += wt;
-                b.sum[i] += wt * double(VX_temp_table[k]);
-                b.acc[0][i] += wt * double(c[3 * i]);
-                b.acc[1][i] += wt * double(c[3 * i + 1]);
-                b.acc[2][i] += wt * double(c[3 * i + 2]);
-            }
-        }
-    }
-}
-
 // The reduced task's pixel from its sums.
 inline void varianceStore(const VarianceSums& s, float m, const uint16_t* src, uint16_t* out)
 {
@@ -121,6 +81,29 @@ inline void varianceStore(const VarianceSums& s, float m, const uint16_t* src, u
         const double c = double(src[ch]);
         const double mean = s.acc[ch] * (1.0 - H) / s.total;
         out[ch] = VX_LocalTo16(float(c * (1.0 - m) + (c * H + mean) * m));
+    }
+}
+
+// varianceStore over the m pixels of a block from x0 of row y, as vector
+// code: the same arithmetic on every lane, the pixels without a sample
+// keeping their values by a select at the end.
+VX_ROW_LOOP void varianceStoreBlock(const VX_LocalTaskV& v, const VX_VarianceBlockSums& b, size_t first, int m)
+{
+    const uint16_t* __restrict lum = v.lumpic + first;
+    const uint16_t* __restrict src = v.source + 3 * first;
+    uint16_t* __restrict out = v.dest + 3 * first;
+    for (int i = 0; i < m; ++i) {
+        const double total = b.total[i];
+        const float mf = VX_temp2_table[lum[i]];
+        const double H = b.sum[i] / total;
+        const bool keep = !(total > 0.0);
+        for (int ch = 0; ch < 3; ++ch) {
+            const double c = double(src[3 * i + ch]);
+            const double mean = b.acc[ch][i] * (1.0 - H) / total;
+            const float r = std::min(std::max(0.0f, float(c * (1.0 - mf) + (c * H + mean) * mf)), 65535.0f);
+            const uint16_t value = uint16_t(int32_t(r));
+            out[3 * i + ch] = keep ? src[3 * i + ch] : value;
+        }
     }
 }
 
@@ -155,17 +138,11 @@ template <bool Reduced> void varianceRows(TaskFuncParams t)
         };
         if constexpr (Reduced) {
             VX_LocalForSplitRow(v, pixel, [&](int from, int to) {
-                BlockSums b;
-                for (int x0 = from; x0 < to; x0 += kBlock) {
-                    const int m = std::min(kBlock, to - x0);
-                    varianceBlock(v, p->lx, x0, y, m, b);
-                    for (int k = 0; k < m; ++k) {
-                        const size_t i = size_t(y) * w + size_t(x0 + k);
-                        VarianceSums s;
-                        s.total = b.total[k], s.sum = b.sum[k];
-                        s.acc[0] = b.acc[0][k], s.acc[1] = b.acc[1][k], s.acc[2] = b.acc[2][k];
-                        varianceStore(s, VX_temp2_table[v.lumpic[i]], v.source + 3 * i, v.dest + 3 * i);
-                    }
+                VX_VarianceBlockSums b;
+                for (int x0 = from; x0 < to; x0 += VX_VARIANCE_BLOCK) {
+                    const int m = std::min(VX_VARIANCE_BLOCK, to - x0);
+                    VX_VarianceBlock(v, p->lx, x0, y, m, b);
+                    varianceStoreBlock(v, b, size_t(y) * w + size_t(x0), m);
                 }
             });
         } else {
@@ -291,6 +268,7 @@ void VX_TaskPre1_calcPixelDeNoiseVariance(TaskFuncParams t)
     const float e = VX_BilateralRecord(t).smoothsharp;
     VX_BilateralFillMirrored(VX_temp_table, t.y0, t.y1, VX_BILATERAL_EVEN, [e](float x) { return powf(x, e); });
     VX_BilateralFillMirrored(VX_temp4_table, t.y0, t.y1, VX_BILATERAL_EVEN, [](float x) { return 1.0f / (x + 0.05f); });
+    VX_VarianceFillPairs(t.y0, t.y1);
     VX_LocalSplineTable(t.params, kSplineRow, t.y0, t.y1);
 }
 void VX_TaskPre2_calcPixelDeNoiseVariance(TaskFuncParams t) { VX_LocalTaskLuminance(t); }

@@ -52,8 +52,13 @@ TEST(BilateralVariance, SumsAndMixByHandOnSmallGrids)
         bool pano;
     };
     const Case cases[] = {
-        {3, 3, 0.02f, 0.3f, 1, false}, {7, 5, 0.04f, 0.0f, 2, false}, {7, 5, 0.04f, 1.0f, 2, true},
-        {6, 4, 0.02f, 0.6f, 1, true},  {9, 2, 0.06f, 0.5f, 3, false},
+        {3, 3, 0.02f, 0.3f, 1, false},
+        {7, 5, 0.04f, 0.0f, 2, false},
+        {7, 5, 0.04f, 1.0f, 2, true},
+        {6, 4, 0.02f, 0.6f, 1, true},
+        {9, 2, 0.06f, 0.5f, 3, false},
+        // A middle stretch of two whole blocks of pixels summed together and a part block.
+        {90, 12, 0.06f, 0.7f, 3, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " r " << c.r << " pano " << c.pano);
