@@ -667,9 +667,13 @@ private slots:
         for (const SCase& c : {SCase{"back from the merge stage", false}, SCase{"a new load", true}}) {
             const unsigned runsBefore = runs();
             const int resultRunsBefore = m_preset.resultRuns, tileRunsBefore = m_preset.thumbnailRuns;
-            if (c.load)
+            if (c.load) {
+                // The question about the unsaved project would wait for a click.
+                const int ask = VX_UI_GetAskForSaveProjectMode();
+                VX_UI_SetAskForSaveProjectMode(0);
                 w().loadExposureLatitudeFromAction(veniceFiles(m_home.path()));
-            else
+                VX_UI_SetAskForSaveProjectMode(ask);
+            } else
                 w().postProcessing();
             QVERIFY2(postProcessingStage(), c.name);
             QVERIFY2(m_preset.resultRuns == resultRunsBefore + 1, c.name);
