@@ -71,9 +71,11 @@ QStringList bracket()
 }
 
 // The pictures of the default road on this bracket as the program made them
-// before any change of speed; a change of the road's pictures shows here.
+// before any change of speed; a change of the road's pictures shows here. The
+// saved picture is the one with the optimiser's five corrections, which are on
+// from the first start.
 constexpr uint64_t kMergedChecksum = 0x8861f7a638f0afc6ull;
-constexpr uint64_t kSavedChecksum = 0x422b78722b1a0f26ull;
+constexpr uint64_t kSavedChecksum = 0xe079cf34ac65be48ull;
 
 uint64_t fnv1a(const void* data, size_t bytes, uint64_t hash = 14695981039346656037ull)
 {

@@ -484,6 +484,7 @@ void HDRMainWindow::postProcessing()
     }
     HDRProgressThread progress(PostProcessingCategoryCount(), getProgressThreadDelay());
     OpenPostProcessingCategories();
+    const unsigned int runsBefore = m_uiPostProcessingRuns;
     if (m_pPresetsDockWidget)
         m_pPresetsDockWidget->CreateAllPreviews(true);
     if (m_pImagePreview)
@@ -494,7 +495,15 @@ void HDRMainWindow::postProcessing()
     // The stage always holds a result: the current preset's, or the merged
     // picture through an empty stack before any preset was chosen. Saving the
     // result and setting a restore point read it from the first load on.
-    RunPostProcessing(StagePreset(), true);
+    // Selecting the highlighted tile above has usually just computed that very
+    // result from the same picture (a full-size run of seconds): it is kept.
+    CPostProcessing* preset = StagePreset();
+    const bool resultJustMade = m_uiPostProcessingRuns == runsBefore + 1 && preset == m_pCurrentPostProcessing &&
+                                !PostProcessing::IsChanged(preset) && !PostProcessing::IsReload(preset);
+    if (resultJustMade)
+        CountCalculation(); // a load has always counted its stage's result as a calculation of its own
+    else
+        RunPostProcessing(preset, true);
     UpdateCompareWindow();
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->UpdateRadarLabel(-1, -1);

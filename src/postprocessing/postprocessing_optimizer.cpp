@@ -8,6 +8,7 @@
 
 #include "hdrprogresswindow.h"
 
+#include "VX_buffers.h"
 #include "VX_optimizer.h"
 #include "VX_settings.h"
 #include "VX_statistics.h"
@@ -17,6 +18,16 @@
 
 namespace
 {
+
+// A full-size step leaves the engine's shared scratch at the picture's size;
+// the next step, and above all local contrast with its own full-size
+// pictures, would hold it on top of theirs. Freed after each step of a full
+// run (a fresh block costs far less than the step); previews keep theirs.
+void releaseScratch(bool bPreview)
+{
+    if (!bPreview)
+        VX_ClearBuffer();
+}
 
 constexpr unsigned kCategoryPass1 = 12;
 constexpr unsigned kCategoryPass2 = 13;
@@ -87,11 +98,13 @@ void CPostProcessing::ProcessOptimizerPass1(unsigned w0, unsigned h0, bool bPrev
     K.Curve(2, {k, k, k, k, k, k});
     K.Layer(3);
     K.Run("VX_calcPixelDeNoiseLumHD", int(kCategoryPass1), 0.0f, 1.0f);
+    releaseScratch(bPreview);
     K.Slider(0, 0.05f);
     K.Slider(1, std::pow(a, 0.25f));
     K.Curve(2, {k, k, k, k, k, k});
     K.Layer(3);
     K.Run("VX_calcPixelColorClouds", int(kCategoryPass1), 0.0f, 1.0f);
+    releaseScratch(bPreview);
     HDRProgressThread::AddMessage(kCategoryPass1, 1.0f);
 }
 
@@ -109,6 +122,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned w0, unsigned h0, bool bPrev
     const bool lines = showsLines() && !bPreview;
     const bool panelShown = !bPreview;
     const int cat = int(kCategoryPass2);
+    releaseScratch(bPreview); // what the stack and the film type grew
 
     const float W = (panel.on[eOPTIMIZE_GAMMA] ? 0.1f : 0.0f) + (panel.on[eOPTIMIZE_CONTRAST] ? 0.2f : 0.0f) +
                     (panel.on[eOPTIMIZE_COLOR] ? 0.1f : 0.0f) + (panel.on[eOPTIMIZE_SHARPEN] ? 0.6f : 0.0f);
@@ -198,6 +212,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned w0, unsigned h0, bool bPrev
             K.Run("VX_calcPixelLightShadow", cat, 0.0f, span);
         }
         q = 0.1f / W;
+        releaseScratch(bPreview);
     }
 
     if (panel.on[eOPTIMIZE_CONTRAST]) {
@@ -259,6 +274,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned w0, unsigned h0, bool bPrev
             break; // 0 and 8
         }
         q += 0.2f / W;
+        releaseScratch(bPreview);
     }
 
     if (panel.on[eOPTIMIZE_COLOR]) {
@@ -314,6 +330,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned w0, unsigned h0, bool bPrev
                 K.Run("VX_calcPixelColorTemperature");
         }
         q += 0.1f / W;
+        releaseScratch(bPreview);
     }
 
     if (panel.on[eOPTIMIZE_SHARPEN] && !bPreview && VX_UI_GetAnimMode() != 1) {
@@ -331,6 +348,7 @@ void CPostProcessing::ProcessOptimizerPass2(unsigned w0, unsigned h0, bool bPrev
         K.Curve(7, {k, k, k, k, k, k});
         K.Layer(8);
         K.Run("VX_calcPixelMaskHDLumSharpen", cat, q, 0.6f / W);
+        releaseScratch(bPreview);
     }
     HDRProgressThread::AddMessage(kCategoryPass2, 1.0f);
 }

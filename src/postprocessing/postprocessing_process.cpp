@@ -349,11 +349,12 @@ void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview)
     emit CPostProcessingNotifier::Instance()->calculationTime(int(elapsed));
 
     if (full) {
+        // The scratch is at the picture's size now; the display, the save and
+        // the next merge need the memory more.
+        VX_ClearBuffer();
         VX_UI_SetIsCalculatingMode(0);
-        if (VX_UI_GetIsCalculatingCancelRequest() == 1) {
-            VX_ClearBuffer();
+        if (VX_UI_GetIsCalculatingCancelRequest() == 1)
             emit CPostProcessingNotifier::Instance()->cancelRequestConsumed();
-        }
         VX_UI_SetIsCalculatingCancelRequest(0);
     }
     VX_UI_SetPOIAllowMode(0);
@@ -415,6 +416,10 @@ void CPostProcessing::RunOperator(SRun& run, unsigned i, int k)
         } else if (g == 0) {
             copyRow(P.p[4], S.p[0]);
         }
+        // Local contrast makes full-size pictures of its own; the scratch an
+        // earlier operator grew would sit beside them.
+        if (run.full)
+            VX_ClearBuffer();
         run.Run(kLocalContrast, float(k) / N, 0.5f / N, up, down);
         o = 0.5f;
     }

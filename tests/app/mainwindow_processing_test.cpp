@@ -653,6 +653,43 @@ private slots:
         QCOMPARE(s->LastMergeResult(), EMergeResult::Succeeded);
     }
 
+    // The stage's result is computed once per entry, at the result's size: by
+    // the stage itself when the tile's preset is already current, and at a
+    // load by the selection of the highlighted tile, whose result the stage keeps.
+    void enteringTheStageComputesItsResultOnce()
+    {
+        QVERIFY(mergeStage());
+        QCOMPARE(w().m_pCurrentPostProcessing, asPreset(m_preset));
+        struct SCase {
+            const char* name;
+            bool load;
+        };
+        for (const SCase& c : {SCase{"back from the merge stage", false}, SCase{"a new load", true}}) {
+            const unsigned runsBefore = runs();
+            const int resultRunsBefore = m_preset.resultRuns, tileRunsBefore = m_preset.thumbnailRuns;
+            if (c.load) {
+                // The question about the unsaved project would wait for a click.
+                const int ask = VX_UI_GetAskForSaveProjectMode();
+                VX_UI_SetAskForSaveProjectMode(0);
+                w().loadExposureLatitudeFromAction(veniceFiles(m_home.path()));
+                VX_UI_SetAskForSaveProjectMode(ask);
+            } else
+                w().postProcessing();
+            QVERIFY2(postProcessingStage(), c.name);
+            QVERIFY2(m_preset.resultRuns == resultRunsBefore + 1, c.name);
+            QVERIFY2(runs() == runsBefore + 1, c.name);
+            QVERIFY2(m_preset.thumbnailRuns > tileRunsBefore, c.name);
+            QCOMPARE(w().m_pCurrentPostProcessing, asPreset(m_preset));
+            QVERIFY(m_pTile->m_bCurrent);
+            CExposureSeries* s = w().m_pExposureSeries;
+            QCOMPARE(g_pipeline.resultSize, QSize(s->m_iWidthPrev, s->m_iHeightPrev));
+            // What is shown is the result of that one run: the merged picture with red and blue swapped.
+            QVERIFY(s->m_pBufferPrev);
+            QCOMPARE(g_pipeline.result.front(), s->m_pBufferPrev[2]);
+            QCOMPARE(w().m_pImagePreview->GetPixmap().toImage(), w().GetResultImage().toImage());
+        }
+    }
+
     // With ZO_SCREENSHOT set (a PNG path), the window with its merged and
     // post-processed picture is written there.
     void screenshot()

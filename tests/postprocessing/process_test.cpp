@@ -5,6 +5,7 @@
 
 #include "exposureseries.h"
 
+#include "VX_buffers.h"
 #include "VX_calc_mask.h"
 #include "VX_calccl.h"
 #include "VX_settings.h"
@@ -572,6 +573,39 @@ TEST_F(Process, CancelRequestIsConsumedAtTheEndOfAFullSizeRun)
     EXPECT_EQ(consumed, 1);
     EXPECT_EQ(VX_UI_GetIsCalculatingCancelRequest(), 0);
     EXPECT_EQ(VX_UI_GetIsCalculatingMode(), 0);
+}
+
+// An operator that grows the engine's scratch to the picture's size, as many
+// do, and a local contrast that notes how much scratch it finds.
+int growScratch(unsigned width, unsigned height, unsigned short*, unsigned short*, unsigned, unsigned, VX_Params*)
+{
+    return VX_UpdateBuffer(uint64_t(width) * uint64_t(height) * 6) ? 0 : 1;
+}
+uint64_t s_scratchAtLocalContrast = 0;
+int noteScratch(unsigned, unsigned, unsigned short*, unsigned short*, unsigned, unsigned, VX_Params*)
+{
+    s_scratchAtLocalContrast = VX_buffer_size;
+    return 0;
+}
+
+// Local contrast makes full-size pictures of its own, and after a full-size
+// run come the display, the save and the next merge: none of them finds the
+// scratch an operator grew still held.
+TEST_F(Process, FullSizeRunHoldsNoScratchAtLocalContrastNorAfterIt)
+{
+    const VX_KernelDriver vibrance = VX_UI_RegisterKernelDriver(kVibrance, growScratch);
+    const VX_KernelDriver contrast = VX_UI_RegisterKernelDriver(kLocalContrast, noteScratch);
+    CPostProcessing preset;
+    SOperator second = makeOperator(kVibrance, {0, 6});
+    second.iprecalcSmooth = 1; // the local-contrast pre-pass
+    preset.m_vecOperators = {makeOperator(kVibrance, {0, 6}), second};
+    s_scratchAtLocalContrast = ~uint64_t(0);
+    Run(preset, false);
+    VX_UI_RegisterKernelDriver(kVibrance, vibrance);
+    VX_UI_RegisterKernelDriver(kLocalContrast, contrast);
+    EXPECT_EQ(s_scratchAtLocalContrast, 0u);
+    EXPECT_EQ(VX_buffer, nullptr);
+    EXPECT_EQ(VX_buffer_size, 0u);
 }
 
 TEST_F(Process, OperatorsGetTheDepthMapOfTheirSeries)
