@@ -3,6 +3,9 @@
 # commands, and (when enfuse is installed) does the same job with
 # `enfuse --depth=16` on the same files: whole processes, alternated, three
 # runs each (RUNS to change), then the medians of wall time and peak memory.
+# The first run of this program makes the bracket and checks the merged and
+# saved pictures against the stored checksums; the timed runs do only the
+# user's job (open, merge, post-process, save), as enfuse does only its own.
 # Usage: bench/open_merge_save_vs_enfuse.sh [build folder]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,7 +15,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 ours() {
-    ZO_BENCH_BRACKET_DIR="$work" ZO_BENCH_RUNS=1 /usr/bin/time -f "%e %M" -o "$work/ours.time" \
+    ZO_BENCH_BRACKET_DIR="$work" ZO_BENCH_RUNS=1 ZO_BENCH_VERIFY="${1:-0}" /usr/bin/time -f "%e %M" -o "$work/ours.time" \
         "$build/app_bench" --benchmark_filter=BM_OpenMergeSaveTiff16 --benchmark_format=console >"$work/ours.txt" 2>&1
     awk '/^  stage/ {p = 1} p {print} /^  run / {p = 0} /^checksums|^BM_/ {print}' "$work/ours.txt"
     if grep -q "DIFFERENT" "$work/ours.txt"; then
@@ -32,9 +35,9 @@ theirs() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-# The first run makes the bracket; it is not counted.
-echo "making the bracket"
-ours >/dev/null
+# The first run makes the bracket and checks the pictures; it is not counted.
+echo "making the bracket and checking the pictures"
+ours 1
 rm -f "$work/ours.runs"
 have_enfuse=0
 command -v enfuse >/dev/null 2>&1 && have_enfuse=1

@@ -6,7 +6,9 @@
 // ones: a faster road must give the same pictures. ZO_BENCH_BRACKET_DIR keeps the made bracket
 // (and the result) in that folder, so that another program can be run on the
 // same files (bench/open_merge_save_vs_enfuse.sh); ZO_BENCH_RUNS sets the
-// number of runs (3 by default).
+// number of runs (3 by default). ZO_BENCH_VERIFY=0 skips the checksums (reading
+// the saved file back and hashing both pictures takes about a second), so that
+// a timed whole process does only the user's job.
 #include "../bench_common.h"
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -143,6 +145,7 @@ void BM_OpenMergeSaveTiff16(benchmark::State& state)
     HDRMainWindow& w = window();
     COptions::getInstance()->m_bPreviewMode = false;
     const QString result = bracketFolder() + QStringLiteral("/result.tiff");
+    const bool verify = qEnvironmentVariable("ZO_BENCH_VERIFY") != QStringLiteral("0");
     const double before = statusMB("VmRSS:");
     double peak = 0.0;
     bool same = true;
@@ -165,6 +168,11 @@ void BM_OpenMergeSaveTiff16(benchmark::State& state)
         std::printf("open and merge %.0f ms, save %.0f ms\n", t1 - t0, t2 - t1);
         printStages(t2 - t0, c2 - c0);
         peak = std::max(peak, CStageClock::PeakMB());
+        if (!verify) {
+            w.newProject();
+            state.ResumeTiming();
+            continue;
+        }
         const CExposureSeries& series = *w.m_pExposureSeries;
         const uint64_t merged =
             series.m_pBuffer ? fnv1a(series.m_pBuffer, size_t(series.m_iWidth) * size_t(series.m_iHeight) * 6) : 0;
