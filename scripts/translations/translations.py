@@ -341,50 +341,52 @@ def xml_line_finder(path):
     return find
 
 
-def scan_hdr_catalogue(root):
-    """HDR operators: listed operators' names, help keys and visible sliders' texts."""
-    rel = "src/resources/operators/HDROperators_hdr_2normal.xml"
+def scan_operator_catalogue(root, rel, ctx, max_version, element_texts):
+    """Listed operators' names and help keys; element_texts(op, rel, find, line)
+    yields the (text, where) pairs of each operator's own elements."""
     path = os.path.join(root, rel)
     find = xml_line_finder(path)
     out = []
-    ctx = "HDROperators.xml"
     for op in ET.parse(path).getroot().iter("operator"):
-        if op.get("visible", "1") != "1" or int(op.get("version", "0") or 0) > 200:
+        if op.get("visible", "1") != "1" or int(op.get("version", "0") or 0) > max_version:
             continue
         line = find('kernel="%s"' % op.get("kernel"))
         where = "%s:%d" % (rel, line)
         out.append((ctx, op.get("name"), where))
         out.append((ctx, "tooltip " + op.get("kernel"), where))
+        for text, w in element_texts(op, rel, find, line):
+            out.append((ctx, text, w))
+    return out
+
+
+def scan_hdr_catalogue(root):
+    """HDR operators: listed operators' names, help keys and visible sliders' texts."""
+
+    def sliders(op, rel, find, line):
         for p in op.iter("parameter"):
             if p.get("visible", "1") != "1" or p.get("type", "slider") != "slider":
                 continue
             w = "%s:%d" % (rel, find('name="%s"' % p.get("name"), line - 1))
             for attr in ("name", "low", "high", "tooltip"):
-                out.append((ctx, p.get(attr), w))
-    return out
+                yield p.get(attr), w
+
+    return scan_operator_catalogue(
+        root, "src/resources/operators/HDROperators_hdr_2normal.xml", "HDROperators.xml", 200, sliders
+    )
 
 
 def scan_pp_catalogue(root):
     """Post-processing operators: taken operators' names, help keys and every element's texts."""
-    rel = "src/resources/operators/PPOperators.xml"
-    path = os.path.join(root, rel)
-    find = xml_line_finder(path)
-    out = []
-    ctx = "PPOperators.xml"
-    for op in ET.parse(path).getroot().iter("operator"):
-        if op.get("visible", "1") != "1" or int(op.get("version", "0") or 0) > 2:
-            continue
-        line = find('kernel="%s"' % op.get("kernel"))
-        where = "%s:%d" % (rel, line)
-        out.append((ctx, op.get("name"), where))
-        out.append((ctx, "tooltip " + op.get("kernel"), where))
+
+    def elements(op, rel, find, line):
         for e in op:
             attrs = ("tooltip",) if e.tag == "combo" else ("name", "low", "high", "tooltip")
             w = "%s:%d" % (rel, find("<%s " % e.tag, line - 1))
             for attr in attrs:
                 if e.get(attr):
-                    out.append((ctx, e.get(attr), w))
-    return out
+                    yield e.get(attr), w
+
+    return scan_operator_catalogue(root, "src/resources/operators/PPOperators.xml", "PPOperators.xml", 2, elements)
 
 
 FILM_TYPE_CONTEXT = "FilmTypes"
