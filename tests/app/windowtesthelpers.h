@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 
 #include <iostream>
@@ -61,3 +64,16 @@ private:
     QTranslator m_translator;
     bool m_installed = false;
 };
+
+// A chooser window as it shows with the program's icons, saved to file;
+// false when it never showed or the file could not be written.
+template <class Window> bool saveShownWindow(const QString& file)
+{
+    Q_INIT_RESOURCE(icons);
+    QIcon::setThemeName(QStringLiteral("silk"));
+    Window w(nullptr);
+    w.show();
+    const bool saved = QTest::qWaitForWindowExposed(&w) && w.grab().save(file);
+    w.close();
+    return saved;
+}

@@ -2,6 +2,7 @@
 // of closing without a click leaving no choice.
 #include "hdrgradientwindow.h"
 #include "testregistry.h"
+#include "windowtesthelpers.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -84,13 +85,7 @@ private slots:
         const QString target = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
         if (target.isEmpty())
             QSKIP("ZO_SCREENSHOT_DIR names no folder");
-        Q_INIT_RESOURCE(icons);
-        QIcon::setThemeName(QStringLiteral("silk"));
-        HDRGradientWindow w(nullptr);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(target + QStringLiteral("/gradient_window.png")));
-        w.close();
+        QVERIFY(saveShownWindow<HDRGradientWindow>(target + QStringLiteral("/gradient_window.png")));
     }
 };
 

@@ -2,6 +2,7 @@
 // closing without a click.
 #include "hdrtmstylewindow.h"
 #include "testregistry.h"
+#include "windowtesthelpers.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -81,13 +82,7 @@ private slots:
         const QString target = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
         if (target.isEmpty())
             QSKIP("ZO_SCREENSHOT_DIR names no folder");
-        Q_INIT_RESOURCE(icons);
-        QIcon::setThemeName(QStringLiteral("silk"));
-        HDRTMStyleWindow w(nullptr);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(target + QStringLiteral("/tmstyle_window.png")));
-        w.close();
+        QVERIFY(saveShownWindow<HDRTMStyleWindow>(target + QStringLiteral("/tmstyle_window.png")));
     }
 };
 
