@@ -237,7 +237,66 @@ void dispatchRows(VX_TaskFunc task, int ys, int ye)
 // ---------------------------------------------------------------- display conversion
 
 enum class ConvertKind { Plain, Full, Split };
+// What a converted pixel becomes: the limit view's bands, the gamma table or the plain high byte.
+enum class ConvertTone { Limit, Gamma, Plain };
 
+struct ConvertArgs {
+    const uint16_t* first = nullptr;
+    const uint16_t* second = nullptr;
+    uint32_t* dst = nullptr;
+    int outW = 0, sh = 0, splitCol = 0;
+    size_t rowStride = 0, sw = 0;
+    int64_t fx0 = 0, fdx = 0, lastCol = 0;
+    float h = 0.0f, y0 = 0.0f, y1 = 0.0f;
+};
+ConvertArgs ConvertTask;
+
+template <bool Split, ConvertTone Tone> void convertRows(int rowFrom, int rowTo)
+{
+    const ConvertArgs& a = ConvertTask;
+    for (int i = rowFrom; i < rowTo; ++i) {
+        const int sy = clampTo(safeTrunc(float(i) * (a.y1 - a.y0) / a.h + a.y0), a.sh);
+        const size_t rowBase = size_t(sy) * a.sw;
+        uint32_t* out = a.dst + size_t(i) * a.rowStride;
+        int64_t fx = a.fx0;
+        for (int j = 0; j < a.outW; ++j, fx += a.fdx) {
+            const int64_t c = std::clamp<int64_t>(fx >> 14, 0, a.lastCol);
+            const uint16_t* pic = (Split && j < a.splitCol) ? a.second : a.first;
+            const uint16_t* s = pic + (rowBase + size_t(c)) * 3;
+            if constexpr (Tone == ConvertTone::Limit) {
+                const int sum = int(s[0]) + 2 * int(s[1]) + int(s[2]);
+                const int v = sum >> 2;
+                if (v > 0xdfff)
+                    out[j] = word(255, 2047 - (sum >> 7), 0);
+                else if (v > 0x1fff)
+                    out[j] = grey(sum >> 10);
+                else
+                    out[j] = word(sum >> 7, 0, 255);
+            } else if constexpr (Tone == ConvertTone::Gamma) {
+                out[j] = word(VX_itemp_table[s[0]] >> 8, VX_itemp_table[s[1]] >> 8, VX_itemp_table[s[2]] >> 8);
+            } else {
+                out[j] = word(s[0] >> 8, s[1] >> 8, s[2] >> 8);
+            }
+        }
+    }
+}
+
+template <bool Split, ConvertTone Tone> void convertTask(TaskFuncParams p) { convertRows<Split, Tone>(p.y0, p.y1); }
+
+template <bool Split> VX_TaskFunc convertTaskFor(ConvertTone tone)
+{
+    switch (tone) {
+    case ConvertTone::Limit:
+        return convertTask<Split, ConvertTone::Limit>;
+    case ConvertTone::Gamma:
+        return convertTask<Split, ConvertTone::Gamma>;
+    default:
+        return convertTask<Split, ConvertTone::Plain>;
+    }
+}
+
+// A full-size picture turned into display words takes half a second on one
+// core: the rows go to the task pool, with the pixel rule picked once.
 void convertRect(ConvertKind kind, const uint16_t* first, const uint16_t* second, uint32_t* dst, int gamma, float w,
                  float h, float stride, float srcW, float srcH, float x0, float y0, float x1, float y1)
 {
@@ -254,42 +313,38 @@ void convertRect(ConvertKind kind, const uint16_t* first, const uint16_t* second
         return;
     VX_EngineLock lock(VX_EngineMutex());
     const int outW = int(w), outH = int(h), sw = int(srcW), sh = int(srcH);
-    const size_t rowStride = size_t(int(stride));
     const bool limit = kind != ConvertKind::Plain && VX_UI_GetLimitPixelMode() != 0;
     const bool useGamma = kind != ConvertKind::Plain && !limit && gamma != 0;
     if (useGamma)
         buildGammaTable();
+    ConvertArgs& a = ConvertTask;
+    a.first = first;
+    a.second = second;
+    a.dst = dst;
+    a.outW = outW;
+    a.sh = sh;
+    a.sw = size_t(sw);
+    a.rowStride = size_t(int(stride));
+    a.splitCol = outW / 2;
     // 14-bit fixed point source columns; the start and step are kept in 64
     // bits and the column is kept inside the source row.
-    const int64_t fx0 = safeTrunc64(double(x0 * 16384.0f));
-    const int64_t fdx = safeTrunc64(double(16384.0f * (x1 - x0) / w));
-    const int64_t lastCol = int64_t(sw - 1);
-    const int splitCol = outW / 2;
-    for (int i = 0; i < outH; ++i) {
-        const int sy = clampTo(safeTrunc(float(i) * (y1 - y0) / h + y0), sh);
-        const size_t rowBase = size_t(sy) * size_t(sw);
-        uint32_t* out = dst + size_t(i) * rowStride;
-        int64_t fx = fx0;
-        for (int j = 0; j < outW; ++j, fx += fdx) {
-            const int64_t c = std::clamp<int64_t>(fx >> 14, 0, lastCol);
-            const uint16_t* pic = (kind == ConvertKind::Split && j < splitCol) ? second : first;
-            const uint16_t* s = pic + (rowBase + size_t(c)) * 3;
-            if (limit) {
-                const int sum = int(s[0]) + 2 * int(s[1]) + int(s[2]);
-                const int v = sum >> 2;
-                if (v > 0xdfff)
-                    out[j] = word(255, 2047 - (sum >> 7), 0);
-                else if (v > 0x1fff)
-                    out[j] = grey(sum >> 10);
-                else
-                    out[j] = word(sum >> 7, 0, 255);
-            } else if (useGamma) {
-                out[j] = word(VX_itemp_table[s[0]] >> 8, VX_itemp_table[s[1]] >> 8, VX_itemp_table[s[2]] >> 8);
-            } else {
-                out[j] = word(s[0] >> 8, s[1] >> 8, s[2] >> 8);
-            }
-        }
+    a.fx0 = safeTrunc64(double(x0 * 16384.0f));
+    a.fdx = safeTrunc64(double(16384.0f * (x1 - x0) / w));
+    a.lastCol = int64_t(sw - 1);
+    a.h = h;
+    a.y0 = y0;
+    a.y1 = y1;
+    const ConvertTone tone = limit ? ConvertTone::Limit : (useGamma ? ConvertTone::Gamma : ConvertTone::Plain);
+    const VX_TaskFunc task = kind == ConvertKind::Split ? convertTaskFor<true>(tone) : convertTaskFor<false>(tone);
+    // Small views are not worth waking the pool for.
+    if (size_t(outW) * size_t(outH) < 65536) {
+        TaskFuncParams one{};
+        one.y0 = 0;
+        one.y1 = outH;
+        task(one);
+        return;
     }
+    dispatchRows(task, 0, outH);
 }
 
 // ---------------------------------------------------------------- compare views

@@ -80,11 +80,12 @@ ZoomKind chooseZoom(const ZoomArgs& a)
 
 // ---------------------------------------------------------------- copy and nearest neighbour
 
-void zoomSimple(const ZoomArgs& a)
+// Destination rows [rowBegin, rowEnd) of the copy or nearest-neighbour zoom.
+void zoomSimpleRows(const ZoomArgs& a, int rowBegin, int rowEnd)
 {
     if (!a.valid())
         return;
-    const int dwi = int(a.dw), dhi = int(a.dh), stride = int(a.dstride);
+    const int dwi = int(a.dw), dhi = std::min(int(a.dh), rowEnd), stride = int(a.dstride);
     const int W = int(a.sw), H = int(a.sh);
     if (a.x1 - a.x0 == a.dw && a.y1 - a.y0 == a.dh) {
         // Row copy, kept inside the source where the rectangle reaches past it.
@@ -92,7 +93,7 @@ void zoomSimple(const ZoomArgs& a)
         const int from = std::max(0, c0), to = std::min(W, c0 + dwi);
         if (to <= from)
             return;
-        for (int i = 0; i < dhi; ++i) {
+        for (int i = std::max(0, rowBegin); i < dhi; ++i) {
             const int r = r0 + i;
             if (r < 0 || r >= H)
                 continue;
@@ -102,7 +103,7 @@ void zoomSimple(const ZoomArgs& a)
         return;
     }
     const float xs = a.xs(), ys = a.ys();
-    for (int i = 0; i < dhi; ++i) {
+    for (int i = std::max(0, rowBegin); i < dhi; ++i) {
         const int r = std::clamp(int(float(i) * ys + a.y0), 0, H - 1);
         const uint16_t* srow = a.src + size_t(r) * size_t(W) * 3;
         uint16_t* d = a.dst + size_t(i) * size_t(stride) * 3;
@@ -114,6 +115,8 @@ void zoomSimple(const ZoomArgs& a)
         }
     }
 }
+
+void zoomSimple(const ZoomArgs& a) { zoomSimpleRows(a, 0, a.rows()); }
 
 // ---------------------------------------------------------------- bilinear
 
@@ -217,6 +220,8 @@ void dispatchZoom(VX_TaskFunc task, const ZoomArgs& a)
     VX_DispatchBands(task, TaskParams, a.rows(), VX_idealThreadCount, VX_BANDS_ALL);
 }
 
+void zoomCopyTask(TaskFuncParams p) { zoomSimpleRows(static_cast<const ZoomTaskParams*>(p.paramsv)->zoom, p.y0, p.y1); }
+
 } // namespace
 
 void VX_task_zoomPreviewPictureInterpolate(TaskFuncParams p)
@@ -273,7 +278,12 @@ void zoomChosen(const ZoomArgs& a, bool pool)
 {
     switch (chooseZoom(a)) {
     case ZoomKind::Copy:
-        zoomSimple(a);
+        // A full-size copy into a fresh buffer is mostly first-touch page
+        // faults, which all cores take faster than one.
+        if (pool && double(a.dw) * double(a.dh) >= 1.0e6)
+            dispatchZoom(zoomCopyTask, a);
+        else
+            zoomSimple(a);
         break;
     case ZoomKind::Bilinear:
         if (pool)

@@ -152,6 +152,50 @@ TEST(PreviewColor, FixedPointColumnsStrideAndSplit)
     EXPECT_TRUE(out.guardsIntact());
 }
 
+// Pictures big enough for the task pool: every row and column as the pixel
+// rule makes it at 1:1, and a scaled window the same on one band and on many.
+TEST(PreviewColor, BigPicturesConvertRowForRowOnThePool)
+{
+    const int sw = 640, sh = 360;
+    const auto pic = testpics::pattern(sw, sh);
+    std::vector<uint16_t> second(pic.size());
+    for (size_t i = 0; i < pic.size(); ++i)
+        second[i] = uint16_t(65535 - pic[i]);
+    const size_t n = size_t(sw) * sh;
+    auto limitWord = [](const uint16_t* s) {
+        const int sum = int(s[0]) + 2 * int(s[1]) + int(s[2]);
+        const int v = sum >> 2;
+        return v > 0xdfff   ? rgb(255, 2047 - (sum >> 7), 0)
+               : v > 0x1fff ? rgb(sum >> 10, sum >> 10, sum >> 10)
+                            : rgb(sum >> 7, 0, 255);
+    };
+    for (int mode : {0, 1, 2}) { // plain, split, limit pixels
+        LimitPixels limit(mode == 2 ? 1 : 0);
+        Guarded out(n);
+        if (mode == 1)
+            VX_UI_previewColorSplit(pic.data(), second.data(), out.data(), 0, float(sw), float(sh), float(sw),
+                                    float(sw), float(sh), 0, 0, float(sw), float(sh));
+        else
+            VX_UI_previewColor(pic.data(), out.data(), 0, float(sw), float(sh), float(sw), float(sw), float(sh), 0, 0,
+                               float(sw), float(sh));
+        ASSERT_TRUE(out.guardsIntact());
+        size_t wrong = 0;
+        for (int y = 0; y < sh; ++y)
+            for (int x = 0; x < sw; ++x) {
+                const size_t i = size_t(y) * sw + size_t(x);
+                const uint16_t* s = (mode == 1 && x < sw / 2 ? second.data() : pic.data()) + i * 3;
+                const uint32_t expected = mode == 2 ? limitWord(s) : rgb(s[0] >> 8, s[1] >> 8, s[2] >> 8);
+                wrong += out.at(i) != expected;
+            }
+        EXPECT_EQ(wrong, 0u) << "mode " << mode;
+    }
+    LimitPixels limit(0);
+    HdrGamma gamma(0.7f);
+    sameAtOneAndFourThreads(size_t(503) * 300, [&](uint32_t* out) {
+        VX_UI_previewColor(pic.data(), out, 1, 500, 300, 503, float(sw), float(sh), 13.5f, 7.25f, 601.0f, 344.0f);
+    });
+}
+
 TEST(PreviewColor, RectanglesPastTheSourceAndBadSizesStayInside)
 {
     const auto pic = testpics::pattern(4, 3);

@@ -132,6 +132,14 @@ TEST(Zoom, PoolFormsMatchSingleThreaded)
         EXPECT_EQ(run(VX_MT_zoomPreviewPictureInterpolateLowQuantize, src, {23, 13, 97, 61, 1.5f, 2, 96, 60}),
                   run(VX_UI_zoomPreviewPictureInterpolateLowQuantize, src, {23, 13, 97, 61, 1.5f, 2, 96, 60}));
     }
+    // A copy of a megapixel goes to the pool too; its rectangle reaches past
+    // the source's top and right edges.
+    const Pic big = pattern(1280, 820);
+    const Rect shifted{1280, 820, 1280, 820, 7, -5, 1287, 815};
+    for (int t : {1, 4}) {
+        VX_UI_SetIdealThreadCount(t);
+        EXPECT_EQ(run(VX_MT_zoomPreviewPicture, big, shifted), run(VX_UI_zoomPreviewPictureSimple, big, shifted));
+    }
     VX_UI_SetIdealThreadCount(threads);
 }
 
