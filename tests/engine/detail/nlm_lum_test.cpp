@@ -260,7 +260,8 @@ TEST(NlmLuminance, InPlaceAndThreadCountsAgree)
 
 // Interior pixels depend on their neighbourhood only: the picture shifted by
 // a few columns gives their results bit for bit at the shifted places, where
-// they fall in other lanes of a block and other tasks' stretches.
+// they fall in other lanes of a block and other tasks' stretches; and the
+// reduced task's blocks give the full task's single-pixel bits.
 TEST(NlmLuminance, InteriorResultsFollowAShiftBitForBit)
 {
     const int W = 150, H = 14, shift = 5;
@@ -288,6 +289,9 @@ TEST(NlmLuminance, InteriorResultsFollowAShiftBitForBit)
                         for (int ch = 0; ch < 3; ++ch)
                             differing += ra[3 * (y * W + x) + ch] != rb[3 * (y * W + x + shift) + ch];
                 EXPECT_EQ(differing, 0);
+                // the full task, whose layer mode changes nothing, sums one pixel at a time
+                auto full = block(0.7f, q, m.spline, m.layer, true);
+                EXPECT_EQ(run(m.driver, a, W, H, full.get()), ra);
             }
 }
 
