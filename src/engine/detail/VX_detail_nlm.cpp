@@ -5,6 +5,7 @@
 #include "VX_layer.h"
 #include "VX_message.h"
 #include "VX_params.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "VX_spline.h"
 #include "VX_tables.h"
@@ -255,9 +256,62 @@ template <int KF> struct Ring {
     }
 };
 
-// One task of a block: the pixels (x, y) of the block's rows with x = t, t + n, ...
-// KF is the task's fixed patch radius; Sharpen pushes the pixel away from its
-// mean (by 1.2 times the difference) instead of towards it.
+// Interior pixels of a row the block form handles together.
+constexpr int kBlock = 64;
+
+// Sums of the interior pixels 0..m-1 of a row (`centre` at the first one's R)
+// against the candidate at float offset `cand` from each: the patch distance
+// of every pixel (radius 1, or 2 with `two`), its weight from the table and
+// the candidate's colour into the pixel's own sums. One lane per pixel, each
+// lane doing the operations of Ring::distance and Sums::add in their order,
+// so the bits are the same.
+VX_ROW_LOOP void lumCandidate(const float* __restrict centre, ptrdiff_t row, const float* ring, bool two,
+                              ptrdiff_t cand, int m, float* __restrict sw, float* __restrict sr, float* __restrict sg,
+                              float* __restrict sb)
+{
+    const auto sq = [](float a) { return a * a; };
+    const float r0 = ring[0], r1 = ring[1], r2 = ring[2], r3 = ring[3];
+    const float* p = centre + 3;
+    const float* c = centre + cand + 3;
+    float d[kBlock];
+    for (int i = 0; i < m; ++i) {
+        const float* ci = c + 4 * i;
+        const float* pi = p + 4 * i;
+        d[i] = r0 * sq(ci[0] - pi[0]) +
+               r1 * (sq(ci[-row] - pi[-row]) + sq(ci[row] - pi[row]) + sq(ci[-4] - pi[-4]) + sq(ci[4] - pi[4]));
+    }
+    if (two)
+        for (int i = 0; i < m; ++i) {
+            const float* ci = c + 4 * i;
+            const float* pi = p + 4 * i;
+            float e = d[i];
+            e += r2 * (sq(ci[-row - 4] - pi[-row - 4]) + sq(ci[-row + 4] - pi[-row + 4]) +
+                       sq(ci[row - 4] - pi[row - 4]) + sq(ci[row + 4] - pi[row + 4]));
+            e += r3 * (sq(ci[-2 * row] - pi[-2 * row]) + sq(ci[2 * row] - pi[2 * row]) + sq(ci[-8] - pi[-8]) +
+                       sq(ci[8] - pi[8]));
+            d[i] = e;
+        }
+    // VX_NlmDistanceIndex as a select, so that it vectorises.
+    int32_t index[kBlock];
+    for (int i = 0; i < m; ++i)
+        index[i] = int32_t(d[i] < 65535.0f ? std::max(d[i], 0.0f) : 65535.0f);
+    const float* table = VX_temp_table;
+    for (int i = 0; i < m; ++i)
+        d[i] = table[index[i]];
+    const float* col = centre + cand;
+    for (int i = 0; i < m; ++i) {
+        const float omega = d[i];
+        sw[i] += omega;
+        sr[i] += omega * col[4 * i];
+        sg[i] += omega * col[4 * i + 1];
+        sb[i] += omega * col[4 * i + 2];
+    }
+}
+
+// One task of a block: the pixels (x, y) of the block's rows in the task's
+// stretch of columns (the t-th of n). KF is the task's fixed patch radius;
+// Sharpen pushes the pixel away from its mean (by 1.2 times the difference)
+// instead of towards it.
 template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
 {
     const VX_NlmTaskV& v = VX_NlmRecord(t);
@@ -274,6 +328,10 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
     float* dist = nullptr;
     if (v.scratch && t.x0 >= 0 && t.x0 < n && v.scratchStride >= VX_NlmScratchFloats(L))
         dist = v.scratch + size_t(t.x0) * v.scratchStride;
+    // the task's stretch of columns: neighbouring pixels share their candidates' rows in the cache
+    const int task = std::clamp(t.x0, 0, n - 1);
+    const int xa = int(int64_t(W) * task / n);
+    const int xb = std::min(int(int64_t(W) * (task + 1) / n), std::min(t.x1, W));
 
     const float a = v.patchwidth > 0.0f ? v.patchwidth : 1.0f;
     const float ia = 1.0f / (a * a);
@@ -286,11 +344,33 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
     const ptrdiff_t row = ptrdiff_t(W) * 4;
     const int reach = L + K;
 
+    // The pixel's result from its sums, stored.
+    const auto finish = [&](float3 color0, const Sums& s, float opacity, uint16_t* out) {
+        const float S = VX_temp2_table[splineIndex(lr * color0.x + lg * color0.y + lb * color0.z)];
+        float3 ce;
+        if constexpr (Sharpen) {
+            const float inv = 1.0f / s.w;
+            const float m[3] = {s.r * inv, s.g * inv, s.b * inv};
+            const float c[3] = {color0.x, color0.y, color0.z};
+            float e[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                const float tc = 2.0f * c[ch] - m[ch];
+                const float sc = tc + 0.2f * (tc - c[ch]);
+                e[ch] = c[ch] * (1.0f - S) + sc * S;
+            }
+            ce = {e[0], e[1], e[2]};
+        } else {
+            const float k = S / s.w;
+            ce = {s.r * k + color0.x * (1.0f - S), s.g * k + color0.y * (1.0f - S), s.b * k + color0.z * (1.0f - S)};
+        }
+        VX_NlmFinish<Reduced>(v, color0, ce, opacity, out);
+    };
+
     for (int y = t.y0; y < t.y1 && y < H; ++y) {
         const int ky0 = std::max(0, y - K) - y;
         const int ky1 = std::min(H - 1, y + K) - y;
         const bool rowInside = y - reach >= 0 && y + reach <= H - 1;
-        for (int x = std::max(0, t.x0); x < std::min(t.x1, W); x += n) {
+        const auto pixel = [&](int x) {
             const size_t i = size_t(y) * size_t(W) + size_t(x);
             const float* c0 = buf + 4 * i;
             uint16_t* out = v.dest + 3 * i;
@@ -298,7 +378,7 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
             float opacity = 1.0f;
             if constexpr (!Reduced)
                 if (VX_NlmLeftOut(v, params, x, y, color0, out, opacity))
-                    continue;
+                    return;
             Sums s;
             if (interiorPatch && rowInside && x - reach >= 0 && x + reach <= W - 1) {
                 float p[13];
@@ -346,26 +426,35 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
                           buf + 4 * (size_t(cy) * size_t(W) + size_t(cx)));
                 });
             }
-            const float S = VX_temp2_table[splineIndex(lr * color0.x + lg * color0.y + lb * color0.z)];
-            float3 ce;
-            if constexpr (Sharpen) {
-                const float inv = 1.0f / s.w;
-                const float m[3] = {s.r * inv, s.g * inv, s.b * inv};
-                const float c[3] = {color0.x, color0.y, color0.z};
-                float e[3];
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float tc = 2.0f * c[ch] - m[ch];
-                    const float sc = tc + 0.2f * (tc - c[ch]);
-                    e[ch] = c[ch] * (1.0f - S) + sc * S;
-                }
-                ce = {e[0], e[1], e[2]};
-            } else {
-                const float k = S / s.w;
-                ce = {s.r * k + color0.x * (1.0f - S), s.g * k + color0.y * (1.0f - S),
-                      s.b * k + color0.z * (1.0f - S)};
-            }
-            VX_NlmFinish<Reduced>(v, color0, ce, opacity, out);
+            finish(color0, s, opacity, out);
+        };
+        // The reduced task takes the interior of a row in blocks of pixels,
+        // candidate by candidate in the order of the single pixel.
+        int ia0 = xb, ib0 = xb;
+        if (Reduced && interiorPatch && rowInside) {
+            ia0 = std::clamp(reach, xa, xb);
+            ib0 = std::clamp(W - reach, ia0, xb);
         }
+        for (int x = xa; x < ia0; ++x)
+            pixel(x);
+        for (int x0 = ia0; x0 < ib0; x0 += kBlock) {
+            const int m = std::min(kBlock, ib0 - x0);
+            float sw[kBlock] = {}, sr[kBlock] = {}, sg[kBlock] = {}, sb[kBlock] = {};
+            const float* centre = buf + 4 * (size_t(y) * size_t(W) + size_t(x0));
+            for (int dy = -L; dy <= L; ++dy) {
+                const int line = L - std::abs(dy);
+                for (int dx = -line; dx <= line; ++dx)
+                    lumCandidate(centre, row, ring.r, KF == 2, dy * row + 4 * dx, m, sw, sr, sg, sb);
+            }
+            for (int j = 0; j < m; ++j) {
+                const float* c0 = centre + 4 * j;
+                Sums s;
+                s.w = sw[j], s.r = sr[j], s.g = sg[j], s.b = sb[j];
+                finish({c0[0], c0[1], c0[2]}, s, 1.0f, v.dest + 3 * (size_t(y) * size_t(W) + size_t(x0 + j)));
+            }
+        }
+        for (int x = ib0; x < xb; ++x)
+            pixel(x);
     }
 }
 

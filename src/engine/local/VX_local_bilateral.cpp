@@ -6,12 +6,14 @@
 // local white balance divides out the mean's colour cast and veiling glare
 // pushes channels away from it by a power of the distance.
 #include "VX_buffers.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "local/VX_calc_local_tone.h"
 #include "local/VX_local_frame.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -161,11 +163,10 @@ inline float3 fullResult(const VX_LocalTaskV& v, const VX_Params* p, int x, int 
 }
 
 // The split reduced task's pixel: centre luminance from the buffer, results on the 16-bit scale.
-template <Bilateral K, int C>
-inline void reducedPixel(const VX_LocalTaskV& v, const VX_Params* p, int x, int y, int X, const uint16_t* src,
-                         uint16_t* out)
+template <Bilateral K>
+inline void reducedFinish(const VX_LocalTaskV& v, const VX_Params* p, int X, const uint16_t* src, uint16_t* out,
+                          const Sums& s)
 {
-    const Sums s = kernelSums<K, C>(v, p->lx, x, y, X);
     if (!(s.T > 0.0f) && K != Bilateral::WhiteBalance) {
         out[0] = src[0], out[1] = src[1], out[2] = src[2]; // no sample: the pixel keeps its source
         return;
@@ -215,13 +216,80 @@ inline void reducedPixel(const VX_LocalTaskV& v, const VX_Params* p, int x, int 
     }
 }
 
+template <Bilateral K, int C>
+inline void reducedPixel(const VX_LocalTaskV& v, const VX_Params* p, int x, int y, int X, const uint16_t* src,
+                         uint16_t* out)
+{
+    reducedFinish<K>(v, p, X, src, out, kernelSums<K, C>(v, p->lx, x, y, X));
+}
+
+// Pixels of a row's middle stretch that colour clouds sums together.
+constexpr int kBlock = 64;
+
+// One kernel sample of colour clouds for the pixels 0..m-1 of a block, `lum`
+// and `src` at the sample of pixel 0, X the centre luminances, g the sample's
+// distance weight. One lane per pixel doing the operations of kernelSums in
+// their order, so the bits are the same.
+VX_ROW_LOOP void cloudsSample(const uint16_t* __restrict lum, const uint16_t* __restrict src,
+                              const int32_t* __restrict X, float g, int m, float* __restrict T, float* __restrict A0,
+                              float* __restrict A1, float* __restrict A2, float* __restrict D)
+{
+    const float* range = VX_temp3_table;
+    int32_t dist[kBlock];
+    for (int i = 0; i < m; ++i)
+        dist[i] = std::abs(int32_t(lum[i]) - X[i]);
+    float wt[kBlock];
+    for (int i = 0; i < m; ++i)
+        wt[i] = g * range[dist[i]];
+    for (int i = 0; i < m; ++i) {
+        T[i] += wt[i];
+        A0[i] += wt[i] * float(src[3 * i]);
+        A1[i] += wt[i] * float(src[3 * i + 1]);
+        A2[i] += wt[i] * float(src[3 * i + 2]);
+        D[i] += wt[i] * float(dist[i]);
+    }
+}
+
+// Colour clouds' pixels x0..x0+m-1 of row y in the middle stretch (direct
+// reads): the kernel's samples in the order of VX_LocalKernelLoop, all pixels
+// at once, then each pixel finished as alone.
+void cloudsBlock(const VX_LocalTaskV& v, const VX_Params* p, int x0, int y, int m)
+{
+    const size_t w = size_t(v.width);
+    const size_t i0 = size_t(y) * w + size_t(x0);
+    int32_t X[kBlock];
+    for (int i = 0; i < m; ++i)
+        X[i] = v.lumpic[i0 + size_t(i)];
+    float T[kBlock] = {}, A0[kBlock] = {}, A1[kBlock] = {}, A2[kBlock] = {}, D[kBlock] = {};
+    const int s = v.kernelstep;
+    int dy0, dy1;
+    VX_LocalRowRange(y, v.height, v.kernelsize, s, v.wrap != nullptr, dy0, dy1);
+    for (int dy = dy0; dy <= dy1; dy += s) {
+        const int L = std::clamp(int(p->lx[VX_MAX_KERNEL_HEIGHT + dy]), 0, VX_MAX_KERNEL_HEIGHT);
+        const float* g = VX_LocalWeightRow(dy);
+        const size_t row = size_t(y + dy) * w + size_t(x0);
+        for (int dx = -L; dx <= L; dx += s) {
+            const size_t at = size_t(ptrdiff_t(row) + dx);
+            cloudsSample(v.lumpic + at, v.source + 3 * at, X, g[dx], m, T, A0, A1, A2, D);
+        }
+    }
+    for (int i = 0; i < m; ++i) {
+        Sums sums;
+        sums.T = T[i];
+        sums.A[0] = A0[i], sums.A[1] = A1[i], sums.A[2] = A2[i];
+        sums.D = D[i];
+        const size_t at = i0 + size_t(i);
+        reducedFinish<Bilateral::Clouds>(v, p, X[i], v.source + 3 * at, v.dest + 3 * at, sums);
+    }
+}
+
 template <Bilateral K, bool Reduced> void bilateralRows(TaskFuncParams t)
 {
     const VX_LocalTaskV& v = rec(t);
     const VX_Params* p = t.params;
     const size_t w = size_t(v.width);
     for (int y = t.y0; y < t.y1; ++y) {
-        VX_LocalForRow(v, Reduced, [&](int x, auto cols) {
+        const auto pixel = [&](int x, auto cols) {
             constexpr int C = decltype(cols)::value;
             const size_t i = size_t(y) * w + size_t(x);
             const uint16_t* src = v.source + 3 * i;
@@ -231,7 +299,14 @@ template <Bilateral K, bool Reduced> void bilateralRows(TaskFuncParams t)
                 reducedPixel<K, C>(v, p, x, y, X, src, out);
             else
                 VX_LocalFullPixel(v, p, x, y, src, out, [&](float3 c0) { return fullResult<K, C>(v, p, x, y, X, c0); });
-        });
+        };
+        if constexpr (Reduced && K == Bilateral::Clouds)
+            VX_LocalForSplitRow(v, pixel, [&](int from, int to) {
+                for (int x = from; x < to; x += kBlock)
+                    cloudsBlock(v, p, x, y, std::min(kBlock, to - x));
+            });
+        else
+            VX_LocalForRow(v, Reduced, pixel);
     }
 }
 

@@ -258,6 +258,43 @@ TEST(NlmLuminance, InPlaceAndThreadCountsAgree)
     }
 }
 
+// Interior pixels depend on their neighbourhood only: the picture shifted by
+// a few columns gives their results bit for bit at the shifted places, where
+// they fall in other lanes of a block and other tasks' stretches; and the
+// reduced task's blocks give the full task's single-pixel bits.
+TEST(NlmLuminance, InteriorResultsFollowAShiftBitForBit)
+{
+    const int W = 150, H = 14, shift = 5;
+    const Picture a = noisePicture(W, H, 31, 30000, 14000);
+    Picture b = noisePicture(W, H, 32, 30000, 14000);
+    for (int y = 0; y < H; ++y)
+        for (int x = shift; x < W; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                b[3 * (y * W + x) + ch] = a[3 * (y * W + x - shift) + ch];
+    const Member hd[] = {{"DeNoiseLumHD", VX_calcPixelDeNoiseLumHD, 2, 3},
+                         {"HDLumSharpen", VX_calcPixelHDLumSharpen, 2, 3}};
+    for (const Member& m : hd)
+        for (float q : {0.0f, 0.5f})
+            for (int n : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << m.name << " q " << q << " threads " << n);
+                const ThreadCount threads(n);
+                const VX_NlmPlan plan = VX_NlmLumPlan(VX_NLM_HD, q, W, H, n);
+                const int reach = plan.searchradius + plan.patchradius;
+                auto p = block(0.7f, q, m.spline, m.layer);
+                const Picture ra = run(m.driver, a, W, H, p.get());
+                const Picture rb = run(m.driver, b, W, H, p.get());
+                int differing = 0;
+                for (int y = reach; y < H - reach; ++y)
+                    for (int x = reach; x < W - reach - shift; ++x)
+                        for (int ch = 0; ch < 3; ++ch)
+                            differing += ra[3 * (y * W + x) + ch] != rb[3 * (y * W + x + shift) + ch];
+                EXPECT_EQ(differing, 0);
+                // the full task, whose layer mode changes nothing, sums one pixel at a time
+                auto full = block(0.7f, q, m.spline, m.layer, true);
+                EXPECT_EQ(run(m.driver, a, W, H, full.get()), ra);
+            }
+}
+
 // Small and odd pictures, sliders outside their travel or NaN: defined
 // pictures and success; null pictures -2; a size no buffer can hold -1 with
 // the destination untouched.

@@ -126,6 +126,35 @@ TEST(ColorClouds, FlatAreasTakeTheMeanColourEdgesKeepTheirs)
     }
 }
 
+// A pixel's result depends on its neighbourhood only: the picture shifted by
+// a few columns gives the same bits at the shifted places, where the pixels
+// of the middle stretch fall in other lanes of a block (and some in the outer
+// stretch, which sums one pixel at a time).
+TEST(ColorClouds, ResultsFollowAShiftBitForBit)
+{
+    const int w = 203, h = 9, shift = 7;
+    const Picture a = withNoise(testpics::pattern(w, h), 3000, 5);
+    Picture b = withNoise(testpics::pattern(w, h), 3000, 6);
+    for (int y = 0; y < h; ++y)
+        for (int x = shift; x < w; ++x)
+            for (int ch = 0; ch < 3; ++ch)
+                b[3 * (y * w + x) + ch] = a[3 * (y * w + x - shift) + ch];
+    for (float radius : {0.004f, 0.01f}) {
+        SCOPED_TRACE(radius);
+        auto p = curveBlock(radius, 0.5f);
+        const int reach = VX_LocalKernelReach(p.get(), VX_MAX_KERNEL_HEIGHT);
+        ASSERT_LT(2 * reach + shift, w - 40);
+        const Picture ra = runDriver(VX_calcPixelColorClouds, a, w, h, p.get());
+        const Picture rb = runDriver(VX_calcPixelColorClouds, b, w, h, p.get());
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = reach; x + shift + reach < w; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    differing += ra[3 * (y * w + x) + ch] != rb[3 * (y * w + x + shift) + ch];
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(ColorClouds, CurveZeroKeepsThePictureExactly)
 {
     const Picture src = testpics::pattern(11, 7);
