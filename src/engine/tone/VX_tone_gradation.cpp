@@ -5,12 +5,14 @@
 
 #include "VX_buffers.h"
 #include "VX_calc_tm.h"
+#include "VX_message.h"
 #include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "VX_spline.h"
 #include "kernel/VX_pixelframe.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
@@ -28,6 +30,9 @@ struct GradationRecord {
     float curve[3][12];  // control points x0, y0 .. x5, y5 of each curve
     const uint16_t* map; // per-pixel luminance weights, or null for the fixed weights
     float lumr, lumg, lumb;
+    // The row pass: workers claim rows in small runs until none are left.
+    VX_TaskFunc rows;
+    std::atomic<int> nextRow;
 };
 
 TaskFuncParams TaskParams;
@@ -198,11 +203,46 @@ void VX_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
     });
 }
 
-// A curve pass costs little more than a copy of the picture: the waits
-// between blocks of 64 rows weighed as much as the work. Blocks of 512 rows
-// per worker (one block up to 4096 rows on 8 workers), two stripes per worker
-// and a message after every block.
-constexpr VX_FrameCadence kCurveCadence{1, false, 512, 2};
+// A curve pass costs little more than a copy of the picture, so fixed stripes
+// leave every worker waiting for the one the machine held up longest: each
+// worker takes the next few rows until none are left. Rows are independent,
+// so the split does not change a pixel.
+constexpr int kClaimRows = 8;
+
+void claimRows(TaskFuncParams tp)
+{
+    GradationRecord& r = TaskParamsV;
+    const int height = r.frame.height;
+    for (;;) {
+        const int y0 = r.nextRow.fetch_add(kClaimRows, std::memory_order_relaxed);
+        if (y0 >= height)
+            break;
+        tp.y0 = y0;
+        tp.y1 = std::min(height, y0 + kClaimRows);
+        r.rows(tp);
+    }
+}
+
+// One claiming task per worker and this thread, then one wait and one message.
+void runRows(GradationRecord& r, TaskFuncParams& tp, VX_TaskFunc rows)
+{
+    tp = VX_PixelFrameTask(r.frame.params, &r);
+    r.rows = rows;
+    r.nextRow.store(0, std::memory_order_relaxed);
+    const int workers = std::max(1, VX_idealThreadCount);
+    tp.bands = workers;
+    for (int w = 0; w < workers; ++w) {
+        tp.band = w;
+        C_AddTask(claimRows, tp);
+    }
+    // This thread claims rows too instead of sleeping until the workers are done.
+    if (!VX_UI_GetIsCalculatingCancelRequest()) {
+        tp.band = workers;
+        claimRows(tp);
+    }
+    C_WaitTasks();
+    C_AddMessage(category, progressstart + progressdelta);
+}
 
 enum class MapUse { Adaptive, Always, Never };
 
@@ -271,7 +311,7 @@ int runCurve(const CurveRun& run, unsigned width, unsigned height, unsigned shor
     }
 
     VX_PixelFrameDecide(r.frame);
-    VX_PixelFrameRun(r.frame, TaskParams, &TaskParamsV, run.full, run.reduced, kCurveCadence);
+    runRows(r, TaskParams, r.frame.full ? run.full : run.reduced);
     std::free(map);
     return VX_SUCCESS;
 }
