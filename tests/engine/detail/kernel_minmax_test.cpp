@@ -162,6 +162,41 @@ TEST(MinMaxSharpen, LayerRowRegionShapesInPlaceAndThreads)
     EXPECT_EQ(runDriver(VX_calcPixelSharpen, noise, w, h, p.get()), plain);
 }
 
+// A separate destination takes the one-pass form (bands making their own
+// luminance rows); in place, the luminance pre-pass and the row task. Both
+// must give the same pixels, also at the seams of many bands, with wrapped
+// columns and with weights too large for 32-bit luminance sums.
+TEST(MinMaxSharpen, OnePassFormMatchesThePrePassForm)
+{
+    const int w = 64, h = 200;
+    Picture noise = noisePicture(w, h, 21, 30000, 30000);
+    for (size_t i = 0; i < noise.size(); i += 3 * 37)
+        noise[i] = noise[i + 1] = noise[i + 2] = 0; // some black centres
+    struct Case {
+        const char* what;
+        int panorama;
+        float lumr, lumg, lumb;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0.299f, 0.587f, 0.114f},
+        {"wrapped columns", 1, 0.299f, 0.587f, 0.114f},
+        {"wide weights, sums clamped", 0, 1.5f, 1.25f, -0.5f},
+    };
+    ThreadCount four(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PanoramaMode pano(c.panorama);
+        auto p = sharpenBlock(0.7f, 0.8f);
+        p->lumr = c.lumr, p->lumg = c.lumg, p->lumb = c.lumb;
+        const Picture onePass = runDriver(VX_calcPixelSharpen, noise, w, h, p.get());
+        const AsEntryPoint entry;
+        Picture inPlace = noise;
+        EXPECT_EQ(VX_calcPixelSharpen(w, h, inPlace.data(), inPlace.data(), 6, 6, p.get()), VX_SUCCESS);
+        EXPECT_EQ(onePass, inPlace);
+        EXPECT_NE(onePass, floatForm(noise));
+    }
+}
+
 TEST(MinMaxSubSharpen, WeightZeroStrengthZeroAndHandComputedFactors)
 {
     const Picture pic = greyPicture(3, 3, {20000, 20000, 20000, 10000, 30000, 20000, 20000, 20000, 20000});
