@@ -235,7 +235,7 @@ int64_t lumWeight(float v)
     return int64_t(16384.0f * v);
 }
 
-// The one-pass form of the reduced task for a separate destination: each band
+// The one-pass form of Sharpen for a separate destination: each band
 // makes the luminance of its rows (and of the row on either side) as it goes,
 // three rows at a time, instead of a pre-pass writing and this pass reading a
 // whole luminance picture. Its rows live in a slot of the run's scratch buffer
@@ -268,7 +268,8 @@ void fusedLuminance(const VX_LocalTaskV& v, const VX_Params* params, int y, uint
         VX_MaskLumPixels(c, nullptr, lum, 0, w, params);
 }
 
-void VX_Task_calcPixelSharpenFused(TaskFuncParams t)
+// Full: the pixels finished by layer mode, opacity and region shapes, one at a time.
+template <bool Full> void sharpenFusedRows(TaskFuncParams t)
 {
     const auto& v = *static_cast<const VX_LocalTaskV*>(t.paramsv);
     const size_t w = size_t(v.width);
@@ -303,11 +304,19 @@ void VX_Task_calcPixelSharpenFused(TaskFuncParams t)
         vmax[0] = vmax[left], vmin[0] = vmin[left];
         vmax[w + 1] = vmax[right], vmin[w + 1] = vmin[right];
         across(vmax, vmin, J, K, w);
-        for (size_t x = 0; x < w; ++x)
-            curve[x] = VX_temp2_table[mid[x]];
-        factors(mid, J, K, curve, v.strength, u, share, w);
         const size_t first = 3 * size_t(y) * w;
-        apply(v.source + first, u, share, v.dest + first, w);
+        if constexpr (Full) {
+            for (int x = 0; x < v.width; ++x) {
+                const size_t i = first + 3 * size_t(x);
+                VX_LocalFullPixel(v, t.params, x, y, v.source + i, v.dest + i,
+                                  [&](float3 c) { return sharpenPixel(v, c, mid[x], J[x], K[x]); });
+            }
+        } else {
+            for (size_t x = 0; x < w; ++x)
+                curve[x] = VX_temp2_table[mid[x]];
+            factors(mid, J, K, curve, v.strength, u, share, w);
+            apply(v.source + first, u, share, v.dest + first, w);
+        }
     }
 }
 
@@ -480,7 +489,7 @@ int VX_calcPixelSharpen(unsigned width, unsigned height, unsigned short* source,
     VX_LocalBindTasks(TaskParams, params, v);
     const bool full = VX_LocalUsesFullTask(v, params);
     // In place, a band would overwrite the rows whose luminance its neighbours still need.
-    const int bands = full || source == destination ? 0 : fusedBands(v, bytes / 3);
+    const int bands = source == destination ? 0 : fusedBands(v, bytes / 3);
     if (bands == 0)
         VX_RunPreparationPass(VX_TaskPre2_calcPixelSharpen, TaskParams, v.height);
     VX_RunTablePass(VX_TaskPre1_calcPixelSharpen, TaskParams, 65536);
@@ -494,7 +503,8 @@ int VX_calcPixelSharpen(unsigned width, unsigned height, unsigned short* source,
     Fused.slotBytes = fusedSlotBytes(size_t(v.width));
     Fused.slots = reinterpret_cast<uint8_t*>(alignUp(reinterpret_cast<uintptr_t>(lumpic)));
     TaskParams.y0 = 0;
-    VX_DispatchBands(VX_Task_calcPixelSharpenFused, TaskParams, v.height, bands, VX_BANDS_SKIP_EMPTY);
+    VX_DispatchBands(full ? sharpenFusedRows<true> : sharpenFusedRows<false>, TaskParams, v.height, bands,
+                     VX_BANDS_SKIP_EMPTY);
     return VX_SUCCESS;
 }
 
