@@ -141,6 +141,22 @@ VX_ROW_LOOP void apply(const uint16_t* __restrict in, const float* __restrict U,
         for (size_t k = 0; k < 3; ++k)
             out[3 * x + k] = sharpenedValue(in[3 * x + k], U[x], T[x]);
 }
+// apply's values mixed with the source by an opacity below 1 and held to
+// 0..1, as the layer step does without a layer mode.
+VX_ROW_LOOP void applyOpacity(const uint16_t* __restrict in, const float* __restrict U, const float* __restrict T,
+                              float opacity, uint16_t* __restrict out, size_t n)
+{
+    const float keep = 1.0f - opacity;
+    for (size_t x = 0; x < n; ++x)
+        for (size_t k = 0; k < 3; ++k) {
+            const float c = float(in[3 * x + k]) * VX_LOCAL_INV65535;
+            const float s = c * U[x];
+            const float e = c * (1.0f - T[x]) + s * T[x];
+            const float m = e * opacity + c * keep;
+            const float r = m > 0.0f ? (m < 1.0f ? m : 1.0f) : 0.0f;
+            out[3 * x + k] = uint16_t(int32_t(r * 65535.0f));
+        }
+}
 VX_ROW_LOOP void applyInPlace(uint16_t* __restrict values, const float* __restrict U, const float* __restrict T,
                               size_t n)
 {
@@ -268,8 +284,12 @@ void fusedLuminance(const VX_LocalTaskV& v, const VX_Params* params, int y, uint
         VX_MaskLumPixels(c, nullptr, lum, 0, w, params);
 }
 
-// Full: the pixels finished by layer mode, opacity and region shapes, one at a time.
-template <bool Full> void sharpenFusedRows(TaskFuncParams t)
+// How a run finishes its pixels, picked once per run: as they are, mixed with
+// the source by an opacity below 1, or one at a time by layer mode, opacity
+// and region shapes.
+enum class Finish { Plain, Opacity, Full };
+
+template <Finish F> void sharpenFusedRows(TaskFuncParams t)
 {
     const auto& v = *static_cast<const VX_LocalTaskV*>(t.paramsv);
     const size_t w = size_t(v.width);
@@ -305,7 +325,7 @@ template <bool Full> void sharpenFusedRows(TaskFuncParams t)
         vmax[w + 1] = vmax[right], vmin[w + 1] = vmin[right];
         across(vmax, vmin, J, K, w);
         const size_t first = 3 * size_t(y) * w;
-        if constexpr (Full) {
+        if constexpr (F == Finish::Full) {
             for (int x = 0; x < v.width; ++x) {
                 const size_t i = first + 3 * size_t(x);
                 VX_LocalFullPixel(v, t.params, x, y, v.source + i, v.dest + i,
@@ -315,7 +335,10 @@ template <bool Full> void sharpenFusedRows(TaskFuncParams t)
             for (size_t x = 0; x < w; ++x)
                 curve[x] = VX_temp2_table[mid[x]];
             factors(mid, J, K, curve, v.strength, u, share, w);
-            apply(v.source + first, u, share, v.dest + first, w);
+            if constexpr (F == Finish::Opacity)
+                applyOpacity(v.source + first, u, share, v.layeropa, v.dest + first, w);
+            else
+                apply(v.source + first, u, share, v.dest + first, w);
         }
     }
 }
@@ -503,8 +526,11 @@ int VX_calcPixelSharpen(unsigned width, unsigned height, unsigned short* source,
     Fused.slotBytes = fusedSlotBytes(size_t(v.width));
     Fused.slots = reinterpret_cast<uint8_t*>(alignUp(reinterpret_cast<uintptr_t>(lumpic)));
     TaskParams.y0 = 0;
-    VX_DispatchBands(full ? sharpenFusedRows<true> : sharpenFusedRows<false>, TaskParams, v.height, bands,
-                     VX_BANDS_SKIP_EMPTY);
+    const bool opacityOnly = v.layertype == 0 && params->geometry_needed == 0;
+    VX_DispatchBands(!full         ? sharpenFusedRows<Finish::Plain>
+                     : opacityOnly ? sharpenFusedRows<Finish::Opacity>
+                                   : sharpenFusedRows<Finish::Full>,
+                     TaskParams, v.height, bands, VX_BANDS_SKIP_EMPTY);
     return VX_SUCCESS;
 }
 

@@ -183,6 +183,7 @@ TEST(MinMaxSharpen, OnePassFormMatchesThePrePassForm)
         {"plain", 0, 0.299f, 0.587f, 0.114f, 0.0f, 100.0f, false},
         {"wrapped columns", 1, 0.299f, 0.587f, 0.114f, 0.0f, 100.0f, false},
         {"wide weights, sums clamped", 0, 1.5f, 1.25f, -0.5f, 0.0f, 100.0f, false},
+        {"opacity", 0, 0.299f, 0.587f, 0.114f, 0.0f, 60.0f, false},
         {"layer mode and opacity", 1, 0.299f, 0.587f, 0.114f, 2.0f, 60.0f, false},
         {"region shape", 0, 0.299f, 0.587f, 0.114f, 0.0f, 100.0f, true},
     };
