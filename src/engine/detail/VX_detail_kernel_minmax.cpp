@@ -28,6 +28,7 @@ constexpr int kSubSharpenGeometryRow = 2;
 constexpr float kRangeScale = 0.00030518044f;
 // 1 / (2 x 16384 x 65535): a Q14 mix of 16-bit luminances as half the unit range.
 constexpr float kHalfMixScale = 4.65668393e-10f;
+constexpr int kFusedBandsPerThread = 4;
 
 // Largest (J) and smallest (K) luminance of the 3 x 3 block around (x, y).
 // Rows outside the picture are left out, and so are columns, except in
@@ -84,13 +85,25 @@ VX_ROW_LOOP void columns(const uint16_t* __restrict r0, const uint16_t* __restri
         vmin[x] = std::min(std::min(r0[x], r1[x]), r2[x]);
     }
 }
-VX_ROW_LOOP void across(const uint16_t* __restrict vmax, const uint16_t* __restrict vmin, uint16_t* __restrict J,
-                        uint16_t* __restrict K, size_t n)
+// The three column values of each block as three pointers, one column apart:
+// with one pointer the compiler carries the last two loads over to the next
+// pixel, a form it cannot vectorise.
+VX_ROW_LOOP void acrossMax(const uint16_t* __restrict a, const uint16_t* __restrict b, const uint16_t* __restrict c,
+                           uint16_t* __restrict out, size_t n)
 {
     for (size_t x = 0; x < n; ++x)
-        J[x] = std::max(std::max(vmax[x], vmax[x + 1]), vmax[x + 2]);
+        out[x] = std::max(std::max(a[x], b[x]), c[x]);
+}
+VX_ROW_LOOP void acrossMin(const uint16_t* __restrict a, const uint16_t* __restrict b, const uint16_t* __restrict c,
+                           uint16_t* __restrict out, size_t n)
+{
     for (size_t x = 0; x < n; ++x)
-        K[x] = std::min(std::min(vmin[x], vmin[x + 1]), vmin[x + 2]);
+        out[x] = std::min(std::min(a[x], b[x]), c[x]);
+}
+inline void across(const uint16_t* vmax, const uint16_t* vmin, uint16_t* J, uint16_t* K, size_t n)
+{
+    acrossMax(vmax, vmax + 1, vmax + 2, J, n);
+    acrossMin(vmin, vmin + 1, vmin + 2, K, n);
 }
 // sharpenPixel's factor u and curve share t from the curve at the centre's
 // luminance; a black centre in a block with a range gives u = 0 and
@@ -127,6 +140,22 @@ VX_ROW_LOOP void apply(const uint16_t* __restrict in, const float* __restrict U,
     for (size_t x = 0; x < n; ++x)
         for (size_t k = 0; k < 3; ++k)
             out[3 * x + k] = sharpenedValue(in[3 * x + k], U[x], T[x]);
+}
+// apply's values mixed with the source by an opacity below 1 and held to
+// 0..1, as the layer step does without a layer mode.
+VX_ROW_LOOP void applyOpacity(const uint16_t* __restrict in, const float* __restrict U, const float* __restrict T,
+                              float opacity, uint16_t* __restrict out, size_t n)
+{
+    const float keep = 1.0f - opacity;
+    for (size_t x = 0; x < n; ++x)
+        for (size_t k = 0; k < 3; ++k) {
+            const float c = float(in[3 * x + k]) * VX_LOCAL_INV65535;
+            const float s = c * U[x];
+            const float e = c * (1.0f - T[x]) + s * T[x];
+            const float m = e * opacity + c * keep;
+            const float r = m > 0.0f ? (m < 1.0f ? m : 1.0f) : 0.0f;
+            out[3 * x + k] = uint16_t(int32_t(r * 65535.0f));
+        }
 }
 VX_ROW_LOOP void applyInPlace(uint16_t* __restrict values, const float* __restrict U, const float* __restrict T,
                               size_t n)
@@ -200,6 +229,130 @@ private:
     uint16_t* m_range = nullptr;
     float* m_factors = nullptr;
 };
+
+// The luminance pre-pass's values of one row (VX_MaskLumPixels without a
+// colour map) in 32-bit sums, which hold them exactly while the weights'
+// magnitudes add up to at most 32767: three 16-bit values times those stay
+// below 2^31.
+VX_ROW_LOOP void luminanceRow(const uint16_t* __restrict c, uint16_t* __restrict lum, int32_t wr, int32_t wg,
+                              int32_t wb, size_t n)
+{
+    for (size_t x = 0; x < n; ++x) {
+        const int32_t l = (wr * int32_t(c[3 * x]) + wg * int32_t(c[3 * x + 1]) + wb * int32_t(c[3 * x + 2])) >> 14;
+        lum[x] = uint16_t(std::clamp(l, 0, 65535));
+    }
+}
+
+// The pre-pass's weight: 14-bit fixed point, 0 for huge or undefined values.
+int64_t lumWeight(float v)
+{
+    if (!(std::fabs(v) < 1.0e6f))
+        return 0;
+    return int64_t(16384.0f * v);
+}
+
+// The one-pass form of Sharpen for a separate destination: each band
+// makes the luminance of its rows (and of the row on either side) as it goes,
+// three rows at a time, instead of a pre-pass writing and this pass reading a
+// whole luminance picture. Its rows live in a slot of the run's scratch buffer
+// that the band's index picks: a buffer kept between runs, so no fresh pages.
+struct FusedRun {
+    uint8_t* slots = nullptr;
+    size_t slotBytes = 0;
+    bool narrowSums = false;
+    int32_t wr = 0, wg = 0, wb = 0;
+};
+FusedRun Fused;
+
+constexpr size_t kAlign = 64;
+inline size_t alignUp(size_t n) { return (n + kAlign - 1) / kAlign * kAlign; }
+
+// Bytes of one band's rows: three luminance rows, the column maxima and minima
+// with one column either side, J and K; u, t and the curve share as floats.
+size_t fusedSlotBytes(size_t w)
+{
+    return 3 * alignUp(w * 2) + 2 * alignUp((w + 2) * 2) + 2 * alignUp(w * 2) + 3 * alignUp(w * 4);
+}
+
+void fusedLuminance(const VX_LocalTaskV& v, const VX_Params* params, int y, uint16_t* lum)
+{
+    const size_t w = size_t(v.width);
+    const uint16_t* c = v.source + 3 * size_t(y) * w;
+    if (Fused.narrowSums)
+        luminanceRow(c, lum, Fused.wr, Fused.wg, Fused.wb, w);
+    else
+        VX_MaskLumPixels(c, nullptr, lum, 0, w, params);
+}
+
+// How a run finishes its pixels, picked once per run: as they are, mixed with
+// the source by an opacity below 1, or one at a time by layer mode, opacity
+// and region shapes.
+enum class Finish { Plain, Opacity, Full };
+
+template <Finish F> void sharpenFusedRows(TaskFuncParams t)
+{
+    const auto& v = *static_cast<const VX_LocalTaskV*>(t.paramsv);
+    const size_t w = size_t(v.width);
+    uint8_t* p = Fused.slots + size_t(t.band) * Fused.slotBytes;
+    auto take = [&p](size_t bytes) {
+        uint8_t* q = p;
+        p += alignUp(bytes);
+        return q;
+    };
+    uint16_t* lum[3];
+    for (auto& l : lum)
+        l = reinterpret_cast<uint16_t*>(take(w * 2));
+    uint16_t* vmax = reinterpret_cast<uint16_t*>(take((w + 2) * 2));
+    uint16_t* vmin = reinterpret_cast<uint16_t*>(take((w + 2) * 2));
+    uint16_t* J = reinterpret_cast<uint16_t*>(take(w * 2));
+    uint16_t* K = reinterpret_cast<uint16_t*>(take(w * 2));
+    float* u = reinterpret_cast<float*>(take(w * 4));
+    float* share = reinterpret_cast<float*>(take(w * 4));
+    float* curve = reinterpret_cast<float*>(take(w * 4));
+
+    // Row r's luminance is in lum[r % 3]; rows outside the picture repeat the edge row.
+    const int last = v.height - 1;
+    if (t.y0 > 0)
+        fusedLuminance(v, t.params, t.y0 - 1, lum[(t.y0 - 1) % 3]);
+    fusedLuminance(v, t.params, t.y0, lum[t.y0 % 3]);
+    const size_t left = v.panorama ? w : 1, right = v.panorama ? 1 : w;
+    for (int y = t.y0; y < t.y1; ++y) {
+        if (y < last)
+            fusedLuminance(v, t.params, y + 1, lum[(y + 1) % 3]);
+        const uint16_t* mid = lum[y % 3];
+        columns(lum[std::max(y - 1, 0) % 3], mid, lum[std::min(y + 1, last) % 3], vmax + 1, vmin + 1, w);
+        vmax[0] = vmax[left], vmin[0] = vmin[left];
+        vmax[w + 1] = vmax[right], vmin[w + 1] = vmin[right];
+        across(vmax, vmin, J, K, w);
+        const size_t first = 3 * size_t(y) * w;
+        if constexpr (F == Finish::Full) {
+            for (int x = 0; x < v.width; ++x) {
+                const size_t i = first + 3 * size_t(x);
+                VX_LocalFullPixel(v, t.params, x, y, v.source + i, v.dest + i,
+                                  [&](float3 c) { return sharpenPixel(v, c, mid[x], J[x], K[x]); });
+            }
+        } else {
+            for (size_t x = 0; x < w; ++x)
+                curve[x] = VX_temp2_table[mid[x]];
+            factors(mid, J, K, curve, v.strength, u, share, w);
+            if constexpr (F == Finish::Opacity)
+                applyOpacity(v.source + first, u, share, v.layeropa, v.dest + first, w);
+            else
+                apply(v.source + first, u, share, v.dest + first, w);
+        }
+    }
+}
+
+// Bands for the one-pass form: a few per thread, so that a thread slowed by
+// other work on the machine leaves its share to the others; 0 when the
+// scratch buffer has too little room or the picture too few rows.
+int fusedBands(const VX_LocalTaskV& v, size_t scratchBytes)
+{
+    const size_t slot = fusedSlotBytes(size_t(v.width));
+    const size_t room = scratchBytes > kAlign ? (scratchBytes - kAlign) / slot : 0;
+    const int wanted = std::max(1, VX_idealThreadCount * VX_idealThreadMultiplier * kFusedBandsPerThread);
+    return int(std::min({room, size_t(wanted), size_t(v.height)}));
+}
 
 // SubSharpen's factor of a pixel of luminance L between the block's K and J.
 inline float subSharpenFactor(const VX_LocalTaskV& v, int L, int J, int K)
@@ -357,10 +510,27 @@ int VX_calcPixelSharpen(unsigned width, unsigned height, unsigned short* source,
 
     VX_calcPrepareGeometry(v.width, v.height, kSharpenGeometryRow, params);
     VX_LocalBindTasks(TaskParams, params, v);
-    VX_RunPreparationPass(VX_TaskPre2_calcPixelSharpen, TaskParams, v.height);
+    const bool full = VX_LocalUsesFullTask(v, params);
+    // In place, a band would overwrite the rows whose luminance its neighbours still need.
+    const int bands = source == destination ? 0 : fusedBands(v, bytes / 3);
+    if (bands == 0)
+        VX_RunPreparationPass(VX_TaskPre2_calcPixelSharpen, TaskParams, v.height);
     VX_RunTablePass(VX_TaskPre1_calcPixelSharpen, TaskParams, 65536);
-    VX_RunMainPass(VX_LocalUsesFullTask(v, params) ? VX_Task_calcPixelSharpen : VX_Task_calcPixelSharpenReduced,
-                   TaskParams, v.height, 8);
+    if (bands == 0) {
+        VX_RunMainPass(full ? VX_Task_calcPixelSharpen : VX_Task_calcPixelSharpenReduced, TaskParams, v.height, 8);
+        return VX_SUCCESS;
+    }
+    const int64_t wr = lumWeight(params->lumr), wg = lumWeight(params->lumg), wb = lumWeight(params->lumb);
+    Fused.narrowSums = std::abs(wr) + std::abs(wg) + std::abs(wb) <= 32767;
+    Fused.wr = int32_t(wr), Fused.wg = int32_t(wg), Fused.wb = int32_t(wb);
+    Fused.slotBytes = fusedSlotBytes(size_t(v.width));
+    Fused.slots = reinterpret_cast<uint8_t*>(alignUp(reinterpret_cast<uintptr_t>(lumpic)));
+    TaskParams.y0 = 0;
+    const bool opacityOnly = v.layertype == 0 && params->geometry_needed == 0;
+    VX_DispatchBands(!full         ? sharpenFusedRows<Finish::Plain>
+                     : opacityOnly ? sharpenFusedRows<Finish::Opacity>
+                                   : sharpenFusedRows<Finish::Full>,
+                     TaskParams, v.height, bands, VX_BANDS_SKIP_EMPTY);
     return VX_SUCCESS;
 }
 

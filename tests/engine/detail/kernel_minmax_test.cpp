@@ -162,6 +162,52 @@ TEST(MinMaxSharpen, LayerRowRegionShapesInPlaceAndThreads)
     EXPECT_EQ(runDriver(VX_calcPixelSharpen, noise, w, h, p.get()), plain);
 }
 
+// A separate destination takes the one-pass form (bands making their own
+// luminance rows); in place, the luminance pre-pass and the row tasks. Both
+// must give the same pixels, also at the seams of many bands, with wrapped
+// columns and with weights too large for 32-bit luminance sums.
+TEST(MinMaxSharpen, OnePassFormMatchesThePrePassForm)
+{
+    const int w = 64, h = 200;
+    Picture noise = noisePicture(w, h, 21, 30000, 30000);
+    for (size_t i = 0; i < noise.size(); i += 3 * 37)
+        noise[i] = noise[i + 1] = noise[i + 2] = 0; // some black centres
+    struct Case {
+        const char* what;
+        int panorama;
+        float lumr, lumg, lumb;
+        float mode, opacity;
+        bool shape;
+    };
+    const Case cases[] = {
+        {"plain", 0, 0.299f, 0.587f, 0.114f, 0.0f, 100.0f, false},
+        {"wrapped columns", 1, 0.299f, 0.587f, 0.114f, 0.0f, 100.0f, false},
+        {"wide weights, sums clamped", 0, 1.5f, 1.25f, -0.5f, 0.0f, 100.0f, false},
+        {"opacity", 0, 0.299f, 0.587f, 0.114f, 0.0f, 60.0f, false},
+        {"layer mode and opacity", 1, 0.299f, 0.587f, 0.114f, 2.0f, 60.0f, false},
+        {"region shape", 0, 0.299f, 0.587f, 0.114f, 0.0f, 100.0f, true},
+    };
+    ThreadCount four(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PanoramaMode pano(c.panorama);
+        // A fresh block per run, as the host hands it: the driver rewrites the region shapes in it.
+        auto block = [&c] {
+            auto p = sharpenBlock(0.7f, 0.8f, c.mode, c.opacity);
+            p->lumr = c.lumr, p->lumg = c.lumg, p->lumb = c.lumb;
+            if (c.shape)
+                centreShape(*p, 3);
+            return p;
+        };
+        const Picture onePass = runDriver(VX_calcPixelSharpen, noise, w, h, block().get());
+        const AsEntryPoint entry;
+        Picture inPlace = noise;
+        EXPECT_EQ(VX_calcPixelSharpen(w, h, inPlace.data(), inPlace.data(), 6, 6, block().get()), VX_SUCCESS);
+        EXPECT_EQ(onePass, inPlace);
+        EXPECT_NE(onePass, floatForm(noise));
+    }
+}
+
 TEST(MinMaxSubSharpen, WeightZeroStrengthZeroAndHandComputedFactors)
 {
     const Picture pic = greyPicture(3, 3, {20000, 20000, 20000, 10000, 30000, 20000, 20000, 20000, 20000});
