@@ -124,6 +124,18 @@ VX_ROW_LOOP void scalePixelsInPlace(uint16_t* __restrict values, const float* __
             values[3 * x + k] = gained(values[3 * x + k], gain[x]);
 }
 
+// Cache lines [ahead, ahead + one stretch) of the source and the output past
+// `src` and `dst`, as far as the row reaches (`left` values).
+inline void prefetchAhead(const uint16_t* src, uint16_t* dst, size_t ahead, size_t left)
+{
+    constexpr size_t kLine = 32; // values per 64-byte line
+    const size_t end = std::min(left, ahead + 3 * 512);
+    for (size_t k = ahead; k < end; k += kLine) {
+        __builtin_prefetch(src + k, 0, 0);
+        __builtin_prefetch(dst + k, 1, 0);
+    }
+}
+
 // The reduced task in stretches of a row small enough for the first-level
 // cache, in three loops: the gain-table index of every pixel, the gain of
 // every value (one lookup per channel; one per pixel where all channels
@@ -140,6 +152,9 @@ void gainStretch(const GradationRecord& r, size_t first, size_t n, const uint16_
         const size_t m = std::min(kStretch, n - x0);
         const uint16_t* src = in + 3 * x0;
         uint16_t* dst = out + 3 * x0;
+        // The loops below leave the memory idle while they compute: ask for
+        // the stretch after the next one now, so that it streams in meanwhile.
+        prefetchAhead(src, dst, 3 * kStretch * 1, 3 * (n - x0));
         if (r.map)
             for (size_t x = 0; x < m; ++x)
                 index[x] = int32_t(lumIndex16(r, src + 3 * x, first + 3 * (x0 + x)));
