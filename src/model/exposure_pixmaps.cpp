@@ -11,7 +11,11 @@
 #include "VX_system.h"
 #include "VX_views.h"
 
+#include <QCoreApplication>
+#include <QImage>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -122,32 +126,32 @@ void setBackground(unsigned char r, unsigned char g, unsigned char b)
     IExposure::sm_pbBackgroundColor[2] = b;
 }
 
-// Draws w x h pixels into the display buffer (grown when a target needs more)
-// and returns their pixmap. `measureBorder` stores the border colour of the
-// drawn picture as the background colour.
+// Draws w x h pixels into the pixmap's own image and returns the pixmap.
+// `measureBorder` stores the border colour of the drawn picture as the
+// background colour. The image is handed to the pixmap without a copy, so a
+// full-size picture costs one 8-bit picture, not a staging buffer as well.
 QPixmap drawPixmap(unsigned w, unsigned h, bool measureBorder, const std::function<void(uint32_t*)>& draw)
 {
     // Pixmaps are the GUI thread's; a worker draws into images and hands them over.
-    if (w == 0 || h == 0 || !HDRPixmapCreator::IsGuiThread())
+    if (w == 0 || h == 0 || !HDRPixmapCreator::IsGuiThread() || !QCoreApplication::instance())
         return QPixmap();
-    QImage image;
-    {
-        std::unique_lock<std::mutex> lock(IExposure::sm_RGBAMutex);
-        if (!IExposure::ReserveRGBA(size_t(w) * size_t(h) * 4)) {
-            IExposure::SendOutOfMemMessage();
-            return QPixmap();
-        }
-        auto* buffer = reinterpret_cast<uint32_t*>(IExposure::sm_pbRGBA);
-        draw(buffer);
-        if (measureBorder) {
-            uint8_t r = 0, g = 0, b = 0;
-            VX_UI_GetBorderColorFromBuffer(int(w), int(h), buffer, &r, &g, &b);
-            setBackground(r, g, b);
-        }
-        image = QImage(IExposure::sm_pbRGBA, int(w), int(h), int(w) * 4, QImage::Format_ARGB32);
-        HDRPixmapCreator creator(&image);
-        return creator.m_Pixmap;
+    if (w > unsigned(INT_MAX / 4) || h > unsigned(INT_MAX)) {
+        IExposure::SendOutOfMemMessage();
+        return QPixmap();
     }
+    QImage image(int(w), int(h), QImage::Format_ARGB32);
+    if (image.isNull() || size_t(image.bytesPerLine()) != size_t(w) * 4) {
+        IExposure::SendOutOfMemMessage();
+        return QPixmap();
+    }
+    auto* buffer = reinterpret_cast<uint32_t*>(image.bits());
+    draw(buffer);
+    if (measureBorder) {
+        uint8_t r = 0, g = 0, b = 0;
+        VX_UI_GetBorderColorFromBuffer(int(w), int(h), buffer, &r, &g, &b);
+        setBackground(r, g, b);
+    }
+    return QPixmap::fromImage(std::move(image));
 }
 
 void reduce(unsigned& w, unsigned& h)

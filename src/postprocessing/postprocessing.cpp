@@ -276,12 +276,11 @@ QPixmap CPostProcessing::CreatePixmap(bool bBorderColor, bool bPreview)
     const QPixmap pixmap = IExposure::CreatePixmap(buffer, unsigned(size.width()), unsigned(size.height()),
                                                    unsigned(size.width()), unsigned(size.height()));
     if (bBorderColor) {
-        // The display buffer holds the 8-bit picture just drawn, at the pixmap's size.
-        std::lock_guard<std::mutex> lock(IExposure::sm_RGBAMutex);
-        const size_t bytes = size_t(pixmap.width()) * size_t(pixmap.height()) * 4;
-        if (!pixmap.isNull() && IExposure::sm_pbRGBA && bytes <= IExposure::sm_uiRGBABytes)
-            VX_UI_GetBorderColorFromBuffer(pixmap.width(), pixmap.height(),
-                                           reinterpret_cast<const uint32_t*>(IExposure::sm_pbRGBA),
+        // The pixmap's own image holds the 8-bit picture just drawn (shared, not copied).
+        const QImage drawn = pixmap.toImage();
+        if (!drawn.isNull() && drawn.depth() == 32 && size_t(drawn.bytesPerLine()) == size_t(drawn.width()) * 4)
+            VX_UI_GetBorderColorFromBuffer(drawn.width(), drawn.height(),
+                                           reinterpret_cast<const uint32_t*>(drawn.constBits()),
                                            &IExposure::sm_pbBackgroundColor[0], &IExposure::sm_pbBackgroundColor[1],
                                            &IExposure::sm_pbBackgroundColor[2]);
     } else {

@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // ---------------------------------------------------------------- shared frame
 
@@ -133,6 +134,63 @@ void VX_NlmRunColumnBlocks(VX_TaskFunc task, TaskFuncParams& tp, int width, int 
     }
 }
 
+size_t VX_NlmBandFloats(int width, int height, const VX_NlmPlan& plan)
+{
+    const int blocks = std::max(1, plan.blocks);
+    const int reach = std::clamp(plan.searchradius, 0, 100) + std::clamp(plan.patchradius, 0, 5);
+    size_t rows = 0;
+    for (int b = 0; b < blocks; ++b) {
+        const int y0 = std::max(0, int(float(height) * (float(b) / float(blocks))));
+        const int y1 = std::min(height, int(float(height) * (float(b + 1) / float(blocks))));
+        if (y1 > y0)
+            rows = std::max(rows, size_t(std::min(height, y1 + reach) - std::max(0, y0 - reach)));
+    }
+    return rows * size_t(std::max(0, width)) * 4;
+}
+
+void VX_NlmRunBandedBlocks(VX_TaskFunc task, VX_TaskFunc convert, TaskFuncParams& tp, VX_NlmTaskV& v, float* band,
+                           int width, int height, const VX_NlmPlan& plan)
+{
+    VX_AssertEngineLocked("VX_NlmRunBandedBlocks");
+    const int n = std::max(1, VX_idealThreadCount * VX_idealThreadMultiplier);
+    const int blocks = std::max(1, plan.blocks);
+    const int reach = std::clamp(plan.searchradius, 0, 100) + std::clamp(plan.patchradius, 0, 5);
+    const size_t row = size_t(width) * 4;
+    int heldFirst = 0, heldLast = 0; // picture rows the band holds
+    for (int b = 0; b < blocks; ++b) {
+        const int y0 = std::max(0, int(float(height) * (float(b) / float(blocks))));
+        const int y1 = std::min(height, int(float(height) * (float(b + 1) / float(blocks))));
+        if (y1 > y0) {
+            const int first = std::max(0, y0 - reach), last = std::min(height, y1 + reach);
+            // Rows the previous band shares with this one move to the front:
+            // the previous block may have written its rows into the source.
+            int kept = first;
+            if (first >= heldFirst && first < heldLast) {
+                kept = std::min(last, heldLast);
+                std::memmove(band, band + size_t(first - heldFirst) * row, size_t(kept - first) * row * sizeof(float));
+            }
+            // The tasks address the float picture by picture row.
+            v.colorlumbuffer = band - size_t(first) * row;
+            if (last > kept)
+                VX_DispatchRect(convert, tp, kept, last, n);
+            heldFirst = first;
+            heldLast = last;
+            for (int t = 0; t < n; ++t) {
+                tp.x0 = t;
+                tp.x1 = width;
+                tp.y0 = y0;
+                tp.y1 = y1;
+                tp.band = t;
+                tp.bands = n;
+                C_AddTask(task, tp);
+            }
+            C_WaitTasks();
+        }
+        C_AddMessage(category, progressstart + progressdelta * (float(b + 1) / float(blocks)));
+    }
+    v.colorlumbuffer = nullptr;
+}
+
 void VX_NlmRunPrePasses(TaskFuncParams& tp, VX_NlmTaskV& v, VX_Params* params, VX_TaskFunc tables, VX_TaskFunc convert,
                         int width, int height, const uint16_t* source)
 {
@@ -144,6 +202,18 @@ void VX_NlmRunPrePasses(TaskFuncParams& tp, VX_NlmTaskV& v, VX_Params* params, V
     v.sizey = height;
     v.source = source;
     VX_RunPreparationPass(convert, tp, height);
+}
+
+void VX_NlmRunTablePass(TaskFuncParams& tp, VX_NlmTaskV& v, VX_Params* params, VX_TaskFunc tables, int width,
+                        int height, const uint16_t* source)
+{
+    tp = TaskFuncParams{};
+    tp.params = params;
+    tp.paramsv = &v;
+    VX_RunTablePass(tables, tp, 65536);
+    v.sizex = width;
+    v.sizey = height;
+    v.source = source;
 }
 
 void VX_NlmWeightAndSplineTables(const VX_Params* params, float h, int splineRow, int first, int end)
@@ -509,10 +579,10 @@ int runLum(const LumForm& f, unsigned width, unsigned height, unsigned short* so
     const int n = std::max(1, VX_idealThreadCount * VX_idealThreadMultiplier);
     const VX_NlmPlan plan = VX_NlmLumPlan(f.kind, params->p[1][0], W, H, VX_idealThreadCount);
 
-    // the float picture, then one distance slice per task of a block
-    const size_t pictureFloats = size_t(W) * size_t(H) * 4;
+    // the float rows of one block's band, then one distance slice per task of a block
+    const size_t bandFloats = VX_NlmBandFloats(W, H, plan);
     const size_t stride = VX_NlmScratchFloats(plan.searchradius);
-    auto* floats = static_cast<float*>(VX_UpdateBuffer(uint64_t(pictureFloats + stride * size_t(n)) * sizeof(float)));
+    auto* floats = static_cast<float*>(VX_UpdateBuffer(uint64_t(bandFloats + stride * size_t(n)) * sizeof(float)));
     if (!floats)
         return VX_OUTOFMEMORY;
 
@@ -522,8 +592,7 @@ int runLum(const LumForm& f, unsigned width, unsigned height, unsigned short* so
     v = VX_NlmTaskV{};
     v.filterstrength = VX_NlmFilterStrength(params->p[0][0], params->previewscalingfactor, 0.09f);
     v.splinerow = f.splineRow;
-    v.colorlumbuffer = floats;
-    VX_NlmRunPrePasses(TaskParams, v, params, f.tables, f.convert, W, H, source);
+    VX_NlmRunTablePass(TaskParams, v, params, f.tables, W, H, source);
 
     VX_NlmReadCombo(v, params, f.layerRow);
     const bool full = VX_NlmUsesFullTask(v, params);
@@ -532,9 +601,9 @@ int runLum(const LumForm& f, unsigned width, unsigned height, unsigned short* so
     v.searchradius = plan.searchradius;
     v.geometryrow = f.geometryRow;
     v.dest = destination;
-    v.scratch = floats + pictureFloats;
+    v.scratch = floats + bandFloats;
     v.scratchStride = stride;
-    VX_NlmRunColumnBlocks(lumTask(f.sharpen, plan.patchradius, full), TaskParams, W, H, plan.blocks);
+    VX_NlmRunBandedBlocks(lumTask(f.sharpen, plan.patchradius, full), f.convert, TaskParams, v, floats, W, H, plan);
     return VX_SUCCESS;
 }
 

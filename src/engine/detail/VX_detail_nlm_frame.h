@@ -87,6 +87,24 @@ bool VX_NlmUsesFullTask(const VX_NlmTaskV& v, const VX_Params* params);
 void VX_NlmRunPrePasses(TaskFuncParams& tp, VX_NlmTaskV& v, VX_Params* params, VX_TaskFunc tables, VX_TaskFunc convert,
                         int width, int height, const uint16_t* source);
 
+// The table pre-pass alone, with the block and the record set up as by
+// VX_NlmRunPrePasses; the float picture is then made by VX_NlmRunBandedBlocks.
+void VX_NlmRunTablePass(TaskFuncParams& tp, VX_NlmTaskV& v, VX_Params* params, VX_TaskFunc tables, int width,
+                        int height, const uint16_t* source);
+
+// Floats of the band buffer VX_NlmRunBandedBlocks needs: the rows of the
+// tallest block with the search and patch reach above and below it, R, G, B, L each.
+size_t VX_NlmBandFloats(int width, int height, const VX_NlmPlan& plan);
+
+// VX_NlmRunColumnBlocks (same blocks, tasks and progress) with the float
+// picture held only for one block's band in `band` (VX_NlmBandFloats floats):
+// before each block, `convert` fills the band's rows; rows the previous band
+// held are carried over, not converted again, so that a task writing into its
+// own source (destination == source) never feeds a later block filtered rows.
+// The filtered picture is the one a whole-picture float buffer gives.
+void VX_NlmRunBandedBlocks(VX_TaskFunc task, VX_TaskFunc convert, TaskFuncParams& tp, VX_NlmTaskV& v, float* band,
+                           int width, int height, const VX_NlmPlan& plan);
+
 // Floats of a luminance task's scratch slice: (2L + 1)^2 distances, L the held search radius.
 size_t VX_NlmScratchFloats(int searchradius);
 

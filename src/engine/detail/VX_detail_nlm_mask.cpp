@@ -75,10 +75,11 @@ int runMask(const MaskForm& f, unsigned width, unsigned height, unsigned short* 
     const VX_NlmPlan plan = VX_NlmLumPlan(VX_NLM_HD, params->p[1][0], W, H, VX_idealThreadCount);
     const size_t stride = VX_NlmScratchFloats(plan.searchradius);
 
-    // The tasks' distance slices travel with the float picture: a task never
-    // lacks its scratch and leaves part of the filtered picture unwritten.
+    // The float picture is held one block's band at a time; the tasks'
+    // distance slices travel with it, so a task never lacks its scratch.
     Buffers b;
-    b.colorlumbuffer = static_cast<float*>(std::malloc((pixels * 4 + stride * size_t(n)) * sizeof(float)));
+    const size_t bandFloats = VX_NlmBandFloats(W, H, plan);
+    b.colorlumbuffer = static_cast<float*>(std::malloc((bandFloats + stride * size_t(n)) * sizeof(float)));
     b.filteredpic = static_cast<uint16_t*>(std::malloc(pixels * 3 * sizeof(uint16_t)));
     if (!b.colorlumbuffer || !b.filteredpic)
         return VX_OUTOFMEMORY;
@@ -90,8 +91,7 @@ int runMask(const MaskForm& f, unsigned width, unsigned height, unsigned short* 
     const float strength = unit(params->p[0][0]);
     v.filterstrength = VX_NlmFilterStrength(strength, params->previewscalingfactor, 0.09f);
     v.splinerow = 7;
-    v.colorlumbuffer = b.colorlumbuffer;
-    VX_NlmRunPrePasses(TaskParams, v, params, f.tables, f.convert, W, H, source);
+    VX_NlmRunTablePass(TaskParams, v, params, f.tables, W, H, source);
 
     VX_NlmReadCombo(v, params, 8);
     const bool full = VX_NlmUsesFullTask(v, params);
@@ -100,9 +100,9 @@ int runMask(const MaskForm& f, unsigned width, unsigned height, unsigned short* 
     v.searchradius = plan.searchradius;
     v.geometryrow = 9;
     v.dest = b.filteredpic;
-    v.scratch = b.colorlumbuffer + pixels * 4;
+    v.scratch = b.colorlumbuffer + bandFloats;
     v.scratchStride = stride;
-    VX_NlmRunColumnBlocks(f.task[plan.patchradius == 2][full], TaskParams, W, H, plan.blocks);
+    VX_NlmRunBandedBlocks(f.task[plan.patchradius == 2][full], f.convert, TaskParams, v, b.colorlumbuffer, W, H, plan);
     std::free(b.colorlumbuffer);
     b.colorlumbuffer = nullptr;
     // A cancelled run has left the filtered picture incomplete: nothing of it reaches the destination.
@@ -133,6 +133,16 @@ int runMask(const MaskForm& f, unsigned width, unsigned height, unsigned short* 
 
     const VX_LocalContrastMask shape = VX_LocalContrastMaskOf(params);
     VX_Mask_CalcDetailMask(1, n, W, H, b.lumpic, b.maskpic, unit(params->p[2][0]), shape.offset, 1.0f, params);
+    // The colour map served the luminance pass only; the luminance serves
+    // the mask display after the blend, and nothing else.
+    mv.colmap = nullptr;
+    std::free(b.colmap);
+    b.colmap = nullptr;
+    if (shape.show <= 2) {
+        mv.lum = nullptr;
+        std::free(b.lumpic);
+        b.lumpic = nullptr;
+    }
     if (shape.smoothing >= 0.001f) {
         VX_Mask_Normalize(b.maskpic, W, H, params);
         VX_Mask_Blur(b.maskpic, W, H, shape.smoothing);

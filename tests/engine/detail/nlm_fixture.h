@@ -87,8 +87,9 @@ inline void expectArgumentsChecked(VX_KernelDriver d, VX_Params* p)
     EXPECT_EQ(d(4, 4, pic.data(), pic.data(), 6, 6, nullptr), VX_ZEROPOINTER);
     const Picture before = pic;
     EXPECT_EQ(d(0x7fffffffu, 0x7fffffffu, pic.data(), pic.data(), 6, 6, p), VX_OUTOFMEMORY);
-    // a size that passes the checks, then finds no buffer (terabytes)
-    EXPECT_EQ(d(1u << 20, 1u << 19, pic.data(), pic.data(), 6, 6, p), VX_OUTOFMEMORY);
+    // a size that passes the checks, then finds no buffer: rows so long that
+    // even the float rows of one row block take terabytes
+    EXPECT_EQ(d(0x7fffffffu, 1u << 20, pic.data(), pic.data(), 6, 6, p), VX_OUTOFMEMORY);
     EXPECT_EQ(pic, before);
 }
 

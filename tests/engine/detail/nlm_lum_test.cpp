@@ -295,6 +295,33 @@ TEST(NlmLuminance, InteriorResultsFollowAShiftBitForBit)
             }
 }
 
+// A tall picture runs in four row blocks with one thread and in one with four
+// threads: each block holds only its rows and their reach as floats (carried
+// over from the block before when the picture is filtered in place), and
+// every way gives the whole-picture result.
+TEST(NlmLuminance, RowBlocksGiveTheWholePictureResult)
+{
+    const int W = 24, H = 2800;
+    const Picture pic = noisePicture(W, H, 33, 30000, 9000);
+    const Member members[] = {{"DeNoiseLumHD", VX_calcPixelDeNoiseLumHD, 2, 3},
+                              {"DeNoiseLumUHD", VX_calcPixelDeNoiseLumUHD, 2, 3},
+                              {"HDLumSharpen", VX_calcPixelHDLumSharpen, 2, 3}};
+    ASSERT_EQ(VX_NlmLumPlan(VX_NLM_HD, 0.6f, W, H, 1).blocks, 4);
+    ASSERT_EQ(VX_NlmLumPlan(VX_NLM_HD, 0.6f, W, H, 4).blocks, 1);
+    for (const Member& m : members) {
+        SCOPED_TRACE(m.name);
+        auto p = block(0.7f, 0.6f, m.spline, m.layer);
+        Picture whole;
+        {
+            const ThreadCount threads(4);
+            whole = run(m.driver, pic, W, H, p.get());
+        }
+        const ThreadCount threads(1);
+        EXPECT_EQ(run(m.driver, pic, W, H, p.get()), whole);
+        EXPECT_EQ(runInPlace(m.driver, pic, W, H, p.get()), whole);
+    }
+}
+
 // Small and odd pictures, sliders outside their travel or NaN: defined
 // pictures and success; null pictures -2; a size no buffer can hold -1 with
 // the destination untouched.

@@ -148,6 +148,26 @@ TEST(NlmMask, TaskFormsThreadsAndInPlaceAgree)
     }
 }
 
+// A tall picture: four row blocks with one thread, one with four threads,
+// in place and out of place give one picture.
+TEST(NlmMask, RowBlocksGiveTheWholePictureResult)
+{
+    const int W = 24, H = 2800;
+    const Picture pic = noisePicture(W, H, 57, 30000, 9000);
+    for (const Member& m : kMembers) {
+        SCOPED_TRACE(m.name);
+        auto p = maskBlock(0.6f, 0.7f);
+        Picture whole;
+        {
+            const ThreadCount threads(4);
+            whole = run(m.driver, pic, W, H, p.get());
+        }
+        const ThreadCount threads(1);
+        EXPECT_EQ(run(m.driver, pic, W, H, p.get()), whole);
+        EXPECT_EQ(runInPlace(m.driver, pic, W, H, p.get()), whole);
+    }
+}
+
 TEST(NlmMask, BadInput)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
