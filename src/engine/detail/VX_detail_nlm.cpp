@@ -110,26 +110,41 @@ size_t VX_NlmScratchFloats(int searchradius)
     return side * side;
 }
 
+namespace
+{
+// Picture rows [y0, y1) of row block b of `blocks`.
+void blockRows(int b, int blocks, int height, int& y0, int& y1)
+{
+    y0 = std::max(0, int(float(height) * (float(b) / float(blocks))));
+    y1 = std::min(height, int(float(height) * (float(b + 1) / float(blocks))));
+}
+
+// The n column-stretch tasks of one row block, and the wait for them.
+void runBlock(VX_TaskFunc task, TaskFuncParams& tp, int width, int y0, int y1, int n)
+{
+    for (int t = 0; t < n; ++t) {
+        tp.x0 = t;
+        tp.x1 = width;
+        tp.y0 = y0;
+        tp.y1 = y1;
+        tp.band = t;
+        tp.bands = n;
+        C_AddTask(task, tp);
+    }
+    C_WaitTasks();
+}
+} // namespace
+
 void VX_NlmRunColumnBlocks(VX_TaskFunc task, TaskFuncParams& tp, int width, int height, int blocks)
 {
     VX_AssertEngineLocked("VX_NlmRunColumnBlocks");
     const int n = std::max(1, VX_idealThreadCount * VX_idealThreadMultiplier);
     blocks = std::max(1, blocks);
     for (int b = 0; b < blocks; ++b) {
-        const int y0 = std::max(0, int(float(height) * (float(b) / float(blocks))));
-        const int y1 = std::min(height, int(float(height) * (float(b + 1) / float(blocks))));
-        if (y1 > y0) {
-            for (int t = 0; t < n; ++t) {
-                tp.x0 = t;
-                tp.x1 = width;
-                tp.y0 = y0;
-                tp.y1 = y1;
-                tp.band = t;
-                tp.bands = n;
-                C_AddTask(task, tp);
-            }
-            C_WaitTasks();
-        }
+        int y0, y1;
+        blockRows(b, blocks, height, y0, y1);
+        if (y1 > y0)
+            runBlock(task, tp, width, y0, y1, n);
         C_AddMessage(category, progressstart + progressdelta * (float(b + 1) / float(blocks)));
     }
 }
@@ -140,8 +155,8 @@ size_t VX_NlmBandFloats(int width, int height, const VX_NlmPlan& plan)
     const int reach = std::clamp(plan.searchradius, 0, 100) + std::clamp(plan.patchradius, 0, 5);
     size_t rows = 0;
     for (int b = 0; b < blocks; ++b) {
-        const int y0 = std::max(0, int(float(height) * (float(b) / float(blocks))));
-        const int y1 = std::min(height, int(float(height) * (float(b + 1) / float(blocks))));
+        int y0, y1;
+        blockRows(b, blocks, height, y0, y1);
         if (y1 > y0)
             rows = std::max(rows, size_t(std::min(height, y1 + reach) - std::max(0, y0 - reach)));
     }
@@ -158,8 +173,8 @@ void VX_NlmRunBandedBlocks(VX_TaskFunc task, VX_TaskFunc convert, TaskFuncParams
     const size_t row = size_t(width) * 4;
     int heldFirst = 0, heldLast = 0; // picture rows the band holds
     for (int b = 0; b < blocks; ++b) {
-        const int y0 = std::max(0, int(float(height) * (float(b) / float(blocks))));
-        const int y1 = std::min(height, int(float(height) * (float(b + 1) / float(blocks))));
+        int y0, y1;
+        blockRows(b, blocks, height, y0, y1);
         if (y1 > y0) {
             const int first = std::max(0, y0 - reach), last = std::min(height, y1 + reach);
             // Rows the previous band shares with this one move to the front:
@@ -175,16 +190,7 @@ void VX_NlmRunBandedBlocks(VX_TaskFunc task, VX_TaskFunc convert, TaskFuncParams
                 VX_DispatchRect(convert, tp, kept, last, n);
             heldFirst = first;
             heldLast = last;
-            for (int t = 0; t < n; ++t) {
-                tp.x0 = t;
-                tp.x1 = width;
-                tp.y0 = y0;
-                tp.y1 = y1;
-                tp.band = t;
-                tp.bands = n;
-                C_AddTask(task, tp);
-            }
-            C_WaitTasks();
+            runBlock(task, tp, width, y0, y1, n);
         }
         C_AddMessage(category, progressstart + progressdelta * (float(b + 1) / float(blocks)));
     }

@@ -74,6 +74,20 @@ inline Picture runInPlace(VX_KernelDriver d, const Picture& src, int w, int h, V
     return pic;
 }
 
+// A tall picture's result on four threads (one row block) against one thread
+// (several row blocks), out of place and in place.
+inline void expectRowBlocksGiveTheWholePicture(VX_KernelDriver d, const Picture& pic, int w, int h, VX_Params* p)
+{
+    Picture whole;
+    {
+        const ThreadCount threads(4);
+        whole = run(d, pic, w, h, p);
+    }
+    const ThreadCount threads(1);
+    EXPECT_EQ(run(d, pic, w, h, p), whole);
+    EXPECT_EQ(runInPlace(d, pic, w, h, p), whole);
+}
+
 using localtest::maxDiff;
 
 // Null pictures or block give -2; a size no buffer can hold -1 with the

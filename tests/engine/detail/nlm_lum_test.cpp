@@ -311,14 +311,7 @@ TEST(NlmLuminance, RowBlocksGiveTheWholePictureResult)
     for (const Member& m : members) {
         SCOPED_TRACE(m.name);
         auto p = block(0.7f, 0.6f, m.spline, m.layer);
-        Picture whole;
-        {
-            const ThreadCount threads(4);
-            whole = run(m.driver, pic, W, H, p.get());
-        }
-        const ThreadCount threads(1);
-        EXPECT_EQ(run(m.driver, pic, W, H, p.get()), whole);
-        EXPECT_EQ(runInPlace(m.driver, pic, W, H, p.get()), whole);
+        expectRowBlocksGiveTheWholePicture(m.driver, pic, W, H, p.get());
     }
 }
 

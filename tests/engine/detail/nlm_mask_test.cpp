@@ -157,14 +157,7 @@ TEST(NlmMask, RowBlocksGiveTheWholePictureResult)
     for (const Member& m : kMembers) {
         SCOPED_TRACE(m.name);
         auto p = maskBlock(0.6f, 0.7f);
-        Picture whole;
-        {
-            const ThreadCount threads(4);
-            whole = run(m.driver, pic, W, H, p.get());
-        }
-        const ThreadCount threads(1);
-        EXPECT_EQ(run(m.driver, pic, W, H, p.get()), whole);
-        EXPECT_EQ(runInPlace(m.driver, pic, W, H, p.get()), whole);
+        expectRowBlocksGiveTheWholePicture(m.driver, pic, W, H, p.get());
     }
 }
 
