@@ -197,19 +197,6 @@ void VX_NlmRunBandedBlocks(VX_TaskFunc task, VX_TaskFunc convert, TaskFuncParams
     v.colorlumbuffer = nullptr;
 }
 
-void VX_NlmRunPrePasses(TaskFuncParams& tp, VX_NlmTaskV& v, VX_Params* params, VX_TaskFunc tables, VX_TaskFunc convert,
-                        int width, int height, const uint16_t* source)
-{
-    tp = TaskFuncParams{};
-    tp.params = params;
-    tp.paramsv = &v;
-    VX_RunTablePass(tables, tp, 65536);
-    v.sizex = width;
-    v.sizey = height;
-    v.source = source;
-    VX_RunPreparationPass(convert, tp, height);
-}
-
 void VX_NlmRunTablePass(TaskFuncParams& tp, VX_NlmTaskV& v, VX_Params* params, VX_TaskFunc tables, int width,
                         int height, const uint16_t* source)
 {
@@ -220,6 +207,13 @@ void VX_NlmRunTablePass(TaskFuncParams& tp, VX_NlmTaskV& v, VX_Params* params, V
     v.sizex = width;
     v.sizey = height;
     v.source = source;
+}
+
+void VX_NlmRunPrePasses(TaskFuncParams& tp, VX_NlmTaskV& v, VX_Params* params, VX_TaskFunc tables, VX_TaskFunc convert,
+                        int width, int height, const uint16_t* source)
+{
+    VX_NlmRunTablePass(tp, v, params, tables, width, height, source);
+    VX_RunPreparationPass(convert, tp, height);
 }
 
 void VX_NlmWeightAndSplineTables(const VX_Params* params, float h, int splineRow, int first, int end)
