@@ -42,9 +42,10 @@ public:
     bool GetScaledSize(int& width, int& height);
     static void SendOutOfMemMessage();
 
-    // Display pictures of RGB48 buffers through the shared display buffer.
+    // Display pictures of RGB48 buffers. `measureBorder` stores the drawn
+    // picture's border colour as the background colour.
     static QPixmap CreatePixmap(unsigned short* picture, unsigned int width, unsigned int height,
-                                unsigned int targetWidth, unsigned int targetHeight);
+                                unsigned int targetWidth, unsigned int targetHeight, bool measureBorder = false);
     static QPixmap CreatePixmapWeighted(unsigned short* picture, unsigned int width, unsigned int height,
                                         unsigned int targetWidth, unsigned int targetHeight, float amount,
                                         CExposure* e1, CExposure* e2, CExposure* e3);

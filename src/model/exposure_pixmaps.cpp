@@ -176,9 +176,9 @@ QPixmap drawPicture(unsigned short* picture, unsigned w, unsigned h, unsigned tw
 } // namespace
 
 QPixmap IExposure::CreatePixmap(unsigned short* picture, unsigned int width, unsigned int height,
-                                unsigned int targetWidth, unsigned int targetHeight)
+                                unsigned int targetWidth, unsigned int targetHeight, bool measureBorder)
 {
-    return drawPicture(picture, width, height, targetWidth, targetHeight, false);
+    return drawPicture(picture, width, height, targetWidth, targetHeight, measureBorder);
 }
 
 QPixmap IExposure::CreatePixmapWeighted(unsigned short* picture, unsigned int width, unsigned int height,

@@ -273,20 +273,12 @@ QPixmap CPostProcessing::CreatePixmap(bool bBorderColor, bool bPreview)
     const QSize size = bPreview ? _s_PreviewSize : _s_Size;
     if (!buffer || size.isEmpty())
         return QPixmap();
+    // The border colour is measured on the 8-bit picture as it is drawn.
     const QPixmap pixmap = IExposure::CreatePixmap(buffer, unsigned(size.width()), unsigned(size.height()),
-                                                   unsigned(size.width()), unsigned(size.height()));
-    if (bBorderColor) {
-        // The pixmap's own image holds the 8-bit picture just drawn (shared, not copied).
-        const QImage drawn = pixmap.toImage();
-        if (!drawn.isNull() && drawn.depth() == 32 && size_t(drawn.bytesPerLine()) == size_t(drawn.width()) * 4)
-            VX_UI_GetBorderColorFromBuffer(drawn.width(), drawn.height(),
-                                           reinterpret_cast<const uint32_t*>(drawn.constBits()),
-                                           &IExposure::sm_pbBackgroundColor[0], &IExposure::sm_pbBackgroundColor[1],
-                                           &IExposure::sm_pbBackgroundColor[2]);
-    } else {
+                                                   unsigned(size.width()), unsigned(size.height()), bBorderColor);
+    if (!bBorderColor)
         IExposure::sm_pbBackgroundColor[0] = IExposure::sm_pbBackgroundColor[1] = IExposure::sm_pbBackgroundColor[2] =
             46;
-    }
     return pixmap;
 }
 
