@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 
 std::vector<std::pair<const char*, TestRegistry::Factory>>& TestRegistry::all()
@@ -31,6 +32,24 @@ int main(int argc, char* argv[])
     QStringList wanted;
     for (int i = 1; i < argc; ++i)
         wanted << QString::fromLocal8Bit(argv[i]);
+    QStringList registered;
+    for (auto& entry : TestRegistry::all())
+        registered << QLatin1String(entry.first);
+    registered.sort();
+    // The build runs each class on its own: it checks that its list is the registry's.
+    if (wanted.size() == 2 && wanted[0] == QLatin1String("--classes-are")) {
+        if (wanted[1].split(QLatin1Char(',')) == registered)
+            return 0;
+        fprintf(stderr, "registered classes differ from the build's list:\n%s\n",
+                qPrintable(registered.join(QLatin1Char(','))));
+        return 1;
+    }
+    // A name that selects nothing is a fault of the caller, not a pass.
+    for (const QString& w : wanted)
+        if (!registered.contains(w.section(QStringLiteral("::"), 0, 0))) {
+            fprintf(stderr, "no test class %s\n", qPrintable(w));
+            return 1;
+        }
     int failed = 0;
     for (auto& [name, make] : TestRegistry::all()) {
         QStringList arguments{QString::fromLocal8Bit(argv[0])};

@@ -204,21 +204,33 @@ private slots:
             QVERIFY2(shown, qPrintable(action->text()));
         }
         // The history command runs the browser modally. Reading the lists shows a
-        // progress window first: wait for the browser itself.
+        // progress window first: wait for the browser itself. The closer keeps
+        // closing while the command runs, and a browser whose loop still runs
+        // hidden after its close is a fault to report, not a hang.
         {
             bool browserShown = false;
+            int hiddenTicks = 0;
+            bool loopLeftHidden = false;
             QTimer closer;
             QObject::connect(&closer, &QTimer::timeout, [&] {
-                QWidget* modal = QApplication::activeModalWidget();
-                if (modal != w.m_pHistoryView || !modal->isVisible())
+                HDRHistoryView* view = w.m_pHistoryView;
+                if (browserShown && view->isHidden() && ++hiddenTicks > 100) {
+                    loopLeftHidden = true;
+                    static_cast<QDialog*>(view)->done(QDialog::Rejected);
                     return;
-                closer.stop();
+                }
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal != view || !modal->isVisible())
+                    return;
                 browserShown = true;
+                hiddenTicks = 0;
                 modal->close();
             });
             closer.start(10);
             w.m_pHistoryAct->trigger();
+            closer.stop();
             QVERIFY(browserShown);
+            QVERIFY2(!loopLeftHidden, "the history browser was closed while it was shown and its loop ran on hidden");
         }
         // The statistics, update and about commands open their windows modally;
         // the about window counts its opening.

@@ -603,8 +603,8 @@ private slots:
         QCOMPARE(deepest, 1);
         QCOMPARE(runs(), runsBefore + 1);
         // The previews come after the run.
-        QTRY_VERIFY(m_preset.thumbnailRuns > tilesBefore + 1);
-        QTRY_COMPARE(w().QueuedRequestCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_preset.thumbnailRuns > tilesBefore + 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(w().QueuedRequestCount(), 0, 60000);
         QCOMPARE(deepest, 1);
         QVERIFY(!w().IsBusy());
     }

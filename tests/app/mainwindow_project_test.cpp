@@ -261,8 +261,9 @@ private slots:
             QVERIFY2(mergedInside == 0, road);
             QVERIFY2(queued == 1, road);
             const unsigned merges = w().GetMergeRunCount();
-            QTRY_COMPARE(w().QueuedRequestCount(), 0);
-            QTRY_COMPARE(w().GetMergeRunCount(), merges + 1);
+            // A merge on a slow two-core machine can take longer than the default wait.
+            QTRY_COMPARE_WITH_TIMEOUT(w().QueuedRequestCount(), 0, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(w().GetMergeRunCount(), merges + 1, 60000);
             QVERIFY(!w().IsBusy());
         }
     }

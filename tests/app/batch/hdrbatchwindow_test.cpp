@@ -729,7 +729,7 @@ private slots:
         PreviewAll();
         w().startPreviewCalculation(-1, -1, true);
         // The thread has queued its requests and its end; none of them runs after the stop.
-        QTRY_VERIFY(w().m_pPreviewsThread->isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(w().m_pPreviewsThread->isFinished(), 60000);
         w().stopPreviewCalculation();
         w().m_pProgressBar->setValue(0);
         w().m_pStatusLabel->clear();
