@@ -159,6 +159,19 @@ private:
 
 // ---------------------------------------------------------------- HDRProgressWindow
 
+void HDRProgressWindow::Retire()
+{
+    m_bRetired = true;
+    hide();
+}
+
+void HDRProgressWindow::setVisible(bool visible)
+{
+    if (visible && m_bRetired)
+        return;
+    QWidget::setVisible(visible);
+}
+
 QRect HDRProgressWindow::ProgressInitialPosition(-1, -1, -1, -1);
 QRect HDRProgressWindow::ProgressScreenPosition(-1, -1, -1, -1);
 
@@ -461,7 +474,7 @@ HDRProgressThread::~HDRProgressThread()
         QPointer<HDRProgressWindow> window = m_pWindow;
         OnThreadOf(m_pWindow, [window] {
             if (window)
-                window->hide();
+                window->Retire();
         });
         if (VX_show_executeKernel_output)
             std::cout << "ProgressBar->hide(): " << timer.elapsed() << " ms" << std::endl;

@@ -45,6 +45,11 @@ public:
     QLabel* WaitLabel() const { return m_pWaitLabel; }
     QPushButton* ContinueButton() const { return m_pContinueButton; }
     QPushButton* CancelButton() const { return m_pCancelButton; }
+    // Hides the window for good once its run has ended: a show the run asked
+    // for just before its end may still be queued, and would otherwise put an
+    // empty application-modal window in front of whatever comes next.
+    void Retire();
+    void setVisible(bool visible) override;
 
     // Where the first progress window of this run appeared, and where the user
     // last moved one to; width and height -1 while unset.
@@ -68,6 +73,7 @@ private:
     QPushButton* m_pContinueButton;
     QPushButton* m_pCancelButton;
     quint32 m_uiMaxLevel = 0;
+    bool m_bRetired = false;
     QString m_BaseTitle;
 };
 
@@ -138,6 +144,7 @@ private:
     bool m_bWaitForContinue = false;
     // Highest level reported to this operation (guarded by the instance lock).
     quint32 m_uiMaxLevel = 0;
+    bool m_bRetired = false;
     unsigned int m_uiDelay = 0;
     double m_dShowAtMs = 0.0; // on the widgets' clock
     QWaitCondition m_WaitCondition;

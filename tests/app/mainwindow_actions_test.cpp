@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -211,6 +212,9 @@ private slots:
             bool browserShown = false;
             int hiddenTicks = 0;
             bool loopLeftHidden = false;
+            QString inFront; // what held the screen instead of the browser
+            QElapsedTimer waited;
+            waited.start();
             QTimer closer;
             QObject::connect(&closer, &QTimer::timeout, [&] {
                 HDRHistoryView* view = w.m_pHistoryView;
@@ -220,6 +224,12 @@ private slots:
                     return;
                 }
                 QWidget* modal = QApplication::activeModalWidget();
+                if (!browserShown && modal && modal != view && waited.elapsed() > 60000) {
+                    inFront = QLatin1String(modal->metaObject()->className());
+                    modal->close();
+                    modal->hide();
+                    return;
+                }
                 if (modal != view || !modal->isVisible())
                     return;
                 browserShown = true;
@@ -229,6 +239,7 @@ private slots:
             closer.start(10);
             w.m_pHistoryAct->trigger();
             closer.stop();
+            QVERIFY2(inFront.isEmpty(), qPrintable(QStringLiteral("in front of the history browser: ") + inFront));
             QVERIFY(browserShown);
             QVERIFY2(!loopLeftHidden, "the history browser was closed while it was shown and its loop ran on hidden");
         }

@@ -378,6 +378,24 @@ private slots:
         QCOMPARE(watcher.shows, 1);
     }
 
+    // The run asks for its window from its own thread, queued; when it does so
+    // while the run is being ended, the show arrives after the window was
+    // hidden. It must not put an empty application-modal window in front of
+    // the next window (the history browser stayed blocked behind one).
+    void showQueuedJustBeforeTheEndStaysHidden()
+    {
+        auto progress = std::make_unique<HDRProgressThread>(1, kNoShow);
+        QPointer<HDRProgressWindow> window = progress->GetWindow();
+        QVERIFY(window);
+        progress.reset();
+        QVERIFY(window);
+        QMetaObject::invokeMethod(window, qOverload<>(&QWidget::show), Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        QVERIFY(!window || window->isHidden());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTRY_VERIFY(!window);
+    }
+
     void shortOperationNeverShowsWindow()
     {
         SetDisplay(1);
