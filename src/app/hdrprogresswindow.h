@@ -144,7 +144,6 @@ private:
     bool m_bWaitForContinue = false;
     // Highest level reported to this operation (guarded by the instance lock).
     quint32 m_uiMaxLevel = 0;
-    bool m_bRetired = false;
     unsigned int m_uiDelay = 0;
     double m_dShowAtMs = 0.0; // on the widgets' clock
     QWaitCondition m_WaitCondition;
