@@ -275,8 +275,11 @@ TEST_F(RawModulePreview, StripListsUsableExposuresOnly)
     m_pSeries->m_vecExposures[0]->m_bDark = true;
     CRawModuleExposureSeries* strip = m_pDialog->GetExposureSeries();
     {
+        // The preview the strip asks for logs from its own thread: it ends
+        // before the log stops being captured.
         CaptureLog quiet;
         strip->Init();
+        CRawModuleLabel::WaitForCalcThread();
     }
     ASSERT_EQ(strip->GetNumExposures(), 2);
     EXPECT_EQ(strip->GetExposure(0)->GetSourceIdx(), 1);
@@ -310,8 +313,11 @@ TEST_F(RawModulePreview, StripListsUsableExposuresOnly)
     // Only one usable exposure: the strip hides.
     m_pSeries->m_vecExposures[2]->m_bSynthetic = true;
     {
+        // The preview the strip asks for logs from its own thread: it ends
+        // before the log stops being captured.
         CaptureLog quiet;
         strip->Init();
+        CRawModuleLabel::WaitForCalcThread();
     }
     EXPECT_EQ(strip->GetNumExposures(), 1);
     EXPECT_TRUE(strip->isHidden());
