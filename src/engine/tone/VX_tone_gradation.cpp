@@ -15,6 +15,9 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace
 {
@@ -270,6 +273,40 @@ struct CurveRun {
     VX_TaskFunc reduced;
 };
 
+// The gain tables of the last run and what they were made from. A stack runs
+// every operator again when any slider moves, mostly with this curve
+// unchanged: the same control values give the same tables, so they are kept
+// instead of computed again.
+struct GainCache {
+    std::unique_ptr<float[]> gain; // room for three tables
+    bool valid = false;
+    bool sliders = false; // the eight slider heights rather than curve rows
+    int tables = 0;
+    float values[3][12] = {};
+};
+GainCache s_Gain;
+
+bool sameTables(const GainCache& c, bool sliders, int tables, const float (&values)[3][12])
+{
+    return c.valid && c.sliders == sliders && c.tables == tables && std::memcmp(c.values, values, sizeof(values)) == 0;
+}
+
+// Curve rows (squared first for the log forms), or the eight slider heights in row 0.
+void tableInputs(const CurveRun& run, int tables, const VX_Params& params, float (&values)[3][12])
+{
+    std::memset(values, 0, sizeof(values));
+    if (run.curves == 0) {
+        for (int k = 0; k < 8; ++k)
+            values[0][k] = params.p[k][0];
+        return;
+    }
+    for (int c = 0; c < tables; ++c)
+        for (int k = 0; k < 12; ++k) {
+            const float v = params.p[c][k];
+            values[c][k] = run.squared ? v * v : v;
+        }
+}
+
 int runCurve(const CurveRun& run, unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
              unsigned srcBpp, unsigned dstBpp, VX_Params* params)
 {
@@ -277,9 +314,12 @@ int runCurve(const CurveRun& run, unsigned width, unsigned height, unsigned shor
         return c > 0 ? VX_SUCCESS : c;
     GradationRecord& r = TaskParamsV;
     const int tables = run.curves == 3 ? 3 : 1;
-    auto* gain = static_cast<float*>(VX_UpdateBuffer(size_t(tables) * kTable * sizeof(float)));
-    if (!gain)
-        return VX_OUTOFMEMORY;
+    if (!s_Gain.gain) {
+        s_Gain.gain.reset(new (std::nothrow) float[3 * kTable]);
+        if (!s_Gain.gain)
+            return VX_OUTOFMEMORY;
+    }
+    float* gain = s_Gain.gain.get();
 
     // The colour map: only read while the adaptive luminance mode is on; the
     // filters that always take it fail without it.
@@ -302,27 +342,36 @@ int runCurve(const CurveRun& run, unsigned width, unsigned height, unsigned shor
     r.lumb = params->lumb;
     VX_calcPrepareGeometry(r.frame.width, r.frame.height, r.frame.geometryRow, params);
 
-    if (run.curves > 0) {
-        // The caller's block keeps its control values; squaring works on the copy.
-        for (int c = 0; c < tables; ++c)
-            for (int k = 0; k < 12; ++k) {
-                const float v = params->p[c][k];
-                r.curve[c][k] = run.squared ? v * v : v;
+    // The caller's block keeps its control values; squaring works on the copy.
+    float values[3][12];
+    tableInputs(run, tables, *params, values);
+    const bool sliders = run.curves == 0;
+    TaskParams = VX_PixelFrameTask(params, &TaskParamsV);
+    if (!sameTables(s_Gain, sliders, tables, values)) {
+        s_Gain.valid = false;
+        if (!sliders) {
+            std::memcpy(r.curve, values, sizeof(values));
+            VX_PixelFrameRunTable(VX_TaskPre1_calcPixelGradationLagrange, TaskParams);
+        } else {
+            float xs[10], ys[10];
+            xs[0] = 0.0f, ys[0] = 0.0f;
+            for (int k = 1; k <= 8; ++k) {
+                xs[k] = float(k) / 9.0f;
+                ys[k] = values[0][k - 1];
             }
-        TaskParams = VX_PixelFrameTask(params, &TaskParamsV);
-        VX_PixelFrameRunTable(VX_TaskPre1_calcPixelGradationLagrange, TaskParams);
-    } else {
-        float xs[10], ys[10];
-        xs[0] = 0.0f, ys[0] = 0.0f;
-        for (int k = 1; k <= 8; ++k) {
-            xs[k] = float(k) / 9.0f;
-            ys[k] = params->p[k - 1][0];
+            xs[9] = 1.0f, ys[9] = 1.0f;
+            VX_CubicNPtSplineTable(65535, gain, 10, xs, ys, 0.0f, 1.0f);
+            gain[0] = 0.0f;
+            for (size_t i = 1; i < kTable; ++i)
+                gain[i] = gain[i] / (float(i) * VX_UNIT16);
         }
-        xs[9] = 1.0f, ys[9] = 1.0f;
-        VX_CubicNPtSplineTable(65535, gain, 10, xs, ys, 0.0f, 1.0f);
-        gain[0] = 0.0f;
-        for (size_t i = 1; i < kTable; ++i)
-            gain[i] = gain[i] / (float(i) * VX_UNIT16);
+        // A cancelled table pass may have left entries unmade: keep only a whole table.
+        if (!VX_UI_GetIsCalculatingCancelRequest()) {
+            s_Gain.valid = true;
+            s_Gain.sliders = sliders;
+            s_Gain.tables = tables;
+            std::memcpy(s_Gain.values, values, sizeof(values));
+        }
     }
 
     VX_PixelFrameDecide(r.frame);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -105,6 +108,68 @@ TEST(Gradation, AdjustLuminanceOnTheDiagonalKeepsThePicture)
     for (size_t i = 0; i < pic.size(); ++i)
         brighter += bright[i] > pic[i];
     EXPECT_GT(brighter, pic.size() / 2);
+}
+
+// Tables made for one run are used again only for the same curves: every
+// case gives the same picture whichever case ran before it.
+TEST(Gradation, ResultDoesNotDependOnThePreviousRun)
+{
+    struct Case {
+        std::string name;
+        VX_KernelDriver driver;
+        int layerRow;
+        std::function<void(VX_Params&)> set;
+    };
+    const auto lifted = [](VX_Params& p) { liftedCurve(p, 0); };
+    const auto lowered = [](VX_Params& p) {
+        liftedCurve(p, 0);
+        p.p[0][3] = 0.3f;
+    };
+    const auto sliders = [](float lift) {
+        return [lift](VX_Params& p) {
+            for (int k = 1; k <= 8; ++k)
+                p.p[k - 1][0] = std::min(1.0f, float(k) / 9.0f + lift);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"curve", VX_calcPixelGradationLagrange, 1, lifted},
+        {"other curve", VX_calcPixelGradationLagrange, 1, lowered},
+        // Same rows as "curve", squared first.
+        {"log curve", VX_calcPixelLogGradationLagrange, 1, lifted},
+        {"colour curves", VX_calcPixelColorGradation, 3,
+         [](VX_Params& p) {
+             for (int r = 0; r < 3; ++r)
+                 liftedCurve(p, r);
+         }},
+        // Only the blue curve differs from "colour curves".
+        {"colour curves, blue lowered", VX_calcPixelColorGradation, 3,
+         [](VX_Params& p) {
+             for (int r = 0; r < 3; ++r)
+                 liftedCurve(p, r);
+             p.p[2][3] = 0.3f;
+         }},
+        {"sliders", VX_calcPixelAdjustLuminance, 8, sliders(0.0f)},
+        {"higher sliders", VX_calcPixelAdjustLuminance, 8, sliders(0.2f)},
+    };
+    const auto pic = testpics::pattern(40, 9);
+    const auto runCase = [&](const Case& c) {
+        auto p = block(c.layerRow);
+        c.set(*p);
+        return run(c.driver, 40, 9, pic, p.get());
+    };
+    for (const Case& c : cases) {
+        runCase(c);
+        const auto again = runCase(c);
+        for (const Case& before : cases) {
+            runCase(before);
+            EXPECT_EQ(runCase(c), again) << c.name << " after " << before.name;
+        }
+    }
+    // The pictures differ where the curves do, so a table kept too long would show.
+    EXPECT_NE(runCase(cases[0]), runCase(cases[1]));
+    EXPECT_NE(runCase(cases[0]), runCase(cases[2]));
+    EXPECT_NE(runCase(cases[3]), runCase(cases[4]));
+    EXPECT_NE(runCase(cases[5]), runCase(cases[6]));
 }
 
 } // namespace
