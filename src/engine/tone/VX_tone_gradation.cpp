@@ -100,6 +100,22 @@ VX_ROW_LOOP void fixedWeights(float lr, float lg, float lb, const uint16_t* __re
         index[x] = int32_t(std::max(0.0f, std::min(L, 65535.0f)));
     }
 }
+// The gain at each index, and the same from three tables (red, green, blue)
+// for the three values of each pixel: loops of their own, so that they
+// become vector gathers.
+VX_ROW_LOOP void gatherGains(const float* __restrict g, const int32_t* __restrict index, float* __restrict gain,
+                             size_t n)
+{
+    for (size_t x = 0; x < n; ++x)
+        gain[x] = g[index[x]];
+}
+VX_ROW_LOOP void gatherGains3(const float* __restrict g, const int32_t* __restrict index, float* __restrict gain,
+                              size_t n)
+{
+    for (size_t x = 0; x < n; ++x)
+        for (size_t c = 0; c < 3; ++c)
+            gain[3 * x + c] = g[c * kTable + size_t(index[x])];
+}
 // Every value times its gain, capped at 65535 and truncated through 32 bits.
 inline uint16_t gained(uint16_t v, float g) { return uint16_t(int32_t(std::min(float(v) * g, 65535.0f))); }
 VX_ROW_LOOP void scale(const uint16_t* __restrict in, const float* __restrict gain, uint16_t* __restrict out, size_t n)
@@ -150,7 +166,6 @@ void gainStretch(const GradationRecord& r, size_t first, size_t n, const uint16_
     int32_t index[kStretch];
     float gain[3 * kStretch];
     const float* g = r.gain;
-    const size_t gs = r.curves == 3 ? kTable : 0;
     for (size_t x0 = 0; x0 < n; x0 += kStretch) {
         const size_t m = std::min(kStretch, n - x0);
         const uint16_t* src = in + 3 * x0;
@@ -165,20 +180,14 @@ void gainStretch(const GradationRecord& r, size_t first, size_t n, const uint16_
             fixedWeights(r.lumr, r.lumg, r.lumb, src, index, m);
         if (r.curves == 1) {
             // One curve: one gain per pixel.
-            for (size_t x = 0; x < m; ++x)
-                gain[x] = g[index[x]];
+            gatherGains(g, index, gain, m);
             if (src == dst)
                 scalePixelsInPlace(dst, gain, m);
             else
                 scalePixels(src, gain, dst, m);
             continue;
         }
-        for (size_t x = 0; x < m; ++x) {
-            const size_t k = size_t(index[x]);
-            gain[3 * x] = g[k];
-            gain[3 * x + 1] = g[gs + k];
-            gain[3 * x + 2] = g[2 * gs + k];
-        }
+        gatherGains3(g, index, gain, m);
         if (src == dst)
             scaleInPlace(dst, gain, 3 * m);
         else
