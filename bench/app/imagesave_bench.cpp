@@ -60,6 +60,8 @@ BENCHMARK(BM_SaveJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    // The program's own start: the open-merge-save figures are whole processes.
+    HDRApplication::RestartWithLargePages(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Keeps the saves' own home folder out of the user's.
     QTemporaryDir home;

@@ -15,8 +15,15 @@
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <new>
+#include <string>
 #include <typeinfo>
+#if defined(__linux__)
+#include <gnu/libc-version.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -178,6 +185,51 @@ bool HDRApplication::eventFilter(QObject* watched, QEvent* event)
     default:
         return true;
     }
+}
+
+// Every stage allocates its pictures afresh (100 MB blocks at 18 megapixels),
+// and the C library maps them in 4 KB pages whose first touch costs a fault
+// each: on a virtual machine about a quarter of a merge's time. The C library
+// asks for 2 MB pages only when its setting is present as the process starts,
+// hence the restart.
+void HDRApplication::RestartWithLargePages(char** argv)
+{
+#if defined(__linux__) && defined(__GLIBC__)
+    static const char kName[] = "GLIBC_TUNABLES";
+    static const char kLargePages[] = "glibc.malloc.hugetlb=1";
+    const char* current = std::getenv(kName);
+    const std::string before = current ? current : "";
+    if (before.find("glibc.malloc.hugetlb") != std::string::npos) {
+        // Restarted (or set by the user): the allocator has read it already.
+        if (before == kLargePages)
+            unsetenv(kName);
+        else if (const size_t at = before.find(std::string(":") + kLargePages);
+                 at != std::string::npos && at + 1 + sizeof(kLargePages) - 1 == before.size())
+            setenv(kName, before.substr(0, at).c_str(), 1);
+        return;
+    }
+    // The setting exists from C library 2.35 on.
+    int major = 0, minor = 0;
+    if (std::sscanf(gnu_get_libc_version(), "%d.%d", &major, &minor) != 2 || major < 2 || (major == 2 && minor < 35))
+        return;
+    // Only where large pages are given on request; "always" needs no restart.
+    std::ifstream thp("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string mode;
+    std::getline(thp, mode);
+    if (mode.find("[madvise]") == std::string::npos || !argv || !argv[0])
+        return;
+    const std::string with = before.empty() ? kLargePages : before + ":" + kLargePages;
+    if (setenv(kName, with.c_str(), 1) != 0)
+        return;
+    execv("/proc/self/exe", argv);
+    // Not restarted: go on with small pages and the environment as it was.
+    if (current)
+        setenv(kName, before.c_str(), 1);
+    else
+        unsetenv(kName);
+#else
+    (void)argv;
+#endif
 }
 
 void HDRApplication::StartEngine()

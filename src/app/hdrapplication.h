@@ -39,6 +39,13 @@ public:
     // calculating on the CPU. Every road that loads pictures (the program, its
     // tests, its benchmarks) starts it this way, so none misses a job table.
     static void StartEngine();
+    // Called first in main, before any large allocation: where the system
+    // gives 2 MB pages only on request, starts this program once more with
+    // the C library asked to request them for its large blocks. Returns when
+    // nothing is to be done or the restart failed; the setting is taken out
+    // of the environment again, so that programs started from here do not
+    // inherit it.
+    static void RestartWithLargePages(char** argv);
 
 public slots:
     void checkForMessage() {}

@@ -189,6 +189,7 @@ void OpenFirstStartPage(const QString& bundle)
 
 int main(int argc, char* argv[])
 {
+    HDRApplication::RestartWithLargePages(argv);
     const double startTime = VX_UI_GetActualTime();
 
     const QString identifier =

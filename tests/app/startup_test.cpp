@@ -1,3 +1,4 @@
+#include "hdrapplication.h"
 #include "testregistry.h"
 
 #include <QDirIterator>
@@ -470,6 +471,43 @@ private slots:
         QVERIFY2(r.exitCode == 1, qPrintable(r.err));
         QCOMPARE(boxes(r.err).size(), 1);
         QCOMPARE(QFileInfo::exists(home.filePath(kRecover)), drive.contains(QStringLiteral("saveable")));
+    }
+
+    // Every run above starts the program without the C library's large-page
+    // setting, so each went through the restart. After it, the setting the
+    // restart added is gone from the environment (programs started from
+    // here do not inherit it); the user's own settings stay. None of these
+    // environments restarts the test itself.
+    void largePageSettingLeavesTheEnvironmentAfterTheRestart_data()
+    {
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("left"); // empty: unset
+        QTest::newRow("ours alone") << QByteArray("glibc.malloc.hugetlb=1") << QByteArray();
+        QTest::newRow("ours after the user's")
+            << QByteArray("glibc.malloc.check=0:glibc.malloc.hugetlb=1") << QByteArray("glibc.malloc.check=0");
+        QTest::newRow("the user's own value")
+            << QByteArray("glibc.malloc.hugetlb=0") << QByteArray("glibc.malloc.hugetlb=0");
+        QTest::newRow("the user's, then more") << QByteArray("glibc.malloc.hugetlb=1:glibc.malloc.check=0")
+                                               << QByteArray("glibc.malloc.hugetlb=1:glibc.malloc.check=0");
+    }
+    void largePageSettingLeavesTheEnvironmentAfterTheRestart()
+    {
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, left);
+        const QByteArray saved = qgetenv("GLIBC_TUNABLES");
+        const bool wasSet = qEnvironmentVariableIsSet("GLIBC_TUNABLES");
+        const auto restore = qScopeGuard([&] {
+            if (wasSet)
+                qputenv("GLIBC_TUNABLES", saved);
+            else
+                qunsetenv("GLIBC_TUNABLES");
+        });
+        qputenv("GLIBC_TUNABLES", given);
+        char name[] = "app_tests";
+        char* argv[] = {name, nullptr};
+        HDRApplication::RestartWithLargePages(argv);
+        QCOMPARE(qEnvironmentVariableIsSet("GLIBC_TUNABLES"), !left.isEmpty());
+        QCOMPARE(qgetenv("GLIBC_TUNABLES"), left);
     }
 };
 
