@@ -5,6 +5,7 @@
 // form lets the user shape, invert and display that mask.
 #include "VX_buffers.h"
 #include "VX_message.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "local/VX_calc_local.h"
 #include "local/VX_local_frame.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,10 @@ VX_MaskPrePassV MaskTaskParamsV;
 constexpr float kRangeEps = 0.010000001f;
 // Pixels whose mask value lies below this keep their colour.
 constexpr int kMaskFloor = 256;
+
+// Range weight of a luminance difference of k (0..65535): the table's entries
+// 65536 + k and 65536 - k, and what the blocks compute in place of a lookup.
+inline float rangeWeight(int k) { return 1.0f / (float(k) * VX_LOCAL_INV65535 + kRangeEps); }
 
 const ContrastV& rec(const TaskFuncParams& t)
 {
@@ -56,62 +62,143 @@ inline void meanSums(const ContrastV& v, const int16_t* lx, int x, int y, int l0
     });
 }
 
+// Pixels of a row's middle stretch whose kernel sums are taken together.
+constexpr int kBlock = 32;
+
+// meanSums of kBlock neighbouring pixels of the middle stretch (direct reads):
+// `lum` at the first of them, `centre` their luminances, rows dy0..dy1 by s.
+// The samples come in the order of VX_LocalKernelLoop and every lane does the
+// single pixel's operations in their order, so the bits are the same. The
+// range weight is worked out as the table entry was (a gather from the table
+// costs more than the division here).
+VX_ROW_LOOP void blockSums(const uint16_t* __restrict lum, ptrdiff_t w, const int16_t* __restrict lx, int dy0, int dy1,
+                           int s, const uint16_t* __restrict centre, float* __restrict swOut, float* __restrict swlOut)
+{
+    int32_t l0[kBlock];
+    float sw[kBlock], swl[kBlock];
+    for (int i = 0; i < kBlock; ++i) {
+        l0[i] = centre[i];
+        sw[i] = 0.0f;
+        swl[i] = 0.0f;
+    }
+    for (int dy = dy0; dy <= dy1; dy += s) {
+        const int L = std::clamp(int(lx[VX_MAX_KERNEL_HEIGHT + dy]), 0, VX_MAX_KERNEL_HEIGHT);
+        const float* g = VX_LocalWeightRow(dy);
+        const uint16_t* row = lum + ptrdiff_t(dy) * w;
+        for (int dx = -L; dx <= L; dx += s) {
+            const float gw = g[dx];
+            const uint16_t* p = row + dx;
+            for (int i = 0; i < kBlock; ++i) {
+                const int32_t l = p[i];
+                const float wt = gw * rangeWeight(std::abs(l - l0[i]));
+                sw[i] += wt;
+                swl[i] += wt * float(l);
+            }
+        }
+    }
+    for (int i = 0; i < kBlock; ++i) {
+        swOut[i] = sw[i];
+        swlOut[i] = swl[i];
+    }
+}
+
 inline int curveIndex(float d)
 {
     const float k = d * 65535.0f;
     return k > 0.0f ? int(std::min(k, 65535.0f)) : 0;
 }
 
+// One pixel's result; sums(sw, swl) gives its kernel sums and is called only
+// where the pixel needs them.
+template <bool Reduced, class Sums>
+inline void contrastPixel(const ContrastV& v, const VX_Params* params, int x, int y, Sums&& sums)
+{
+    const float strength = v.strength;
+    const size_t i = size_t(y) * size_t(v.width) + size_t(x);
+    const uint16_t* c = v.source + 3 * i;
+    uint16_t* out = v.dest + 3 * i;
+    const int m = v.detpic[i];
+    const int l0 = v.lumpic[i];
+    if constexpr (Reduced) {
+        if (m < kMaskFloor) {
+            out[0] = c[0], out[1] = c[1], out[2] = c[2];
+            return;
+        }
+        float sw, swl;
+        sums(sw, swl);
+        const float V = float(l0);
+        const float M = sw > 0.0f ? swl / sw : V;
+        const float u = strength * 65535.0f * VX_temp3_table[std::min(65535, std::abs(int(V - M)))];
+        const float V2 = M > V ? V - u : V + u;
+        const float X = float(m) * VX_temp2_table[l0] * VX_LOCAL_INV65535;
+        float F = 1.0f - X + V2 / (V + 65.536f) * X;
+        if (!(F > 0.0f))
+            F = 0.0f;
+        for (int ch = 0; ch < 3; ++ch)
+            out[ch] = VX_LocalTo16(float(c[ch]) * F);
+    } else {
+        VX_LocalFullPixel(v, params, x, y, c, out, [&](float3 c0) {
+            if (m < kMaskFloor)
+                return c0;
+            float sw, swl;
+            sums(sw, swl);
+            const float I = float(l0) * VX_LOCAL_INV65535;
+            const float o = sw > 0.0f ? swl / sw * VX_LOCAL_INV65535 : I;
+            const float d = I - o;
+            const float J = d >= 0.0f ? I + strength * VX_temp3_table[curveIndex(d)]
+                                      : I - strength * VX_temp3_table[curveIndex(-d)];
+            const float q = J / (I + 0.001f);
+            const float K = float(m) * VX_temp2_table[l0] * VX_LOCAL_INV65535;
+            const auto mix = [&](float ch) { return ch * (1.0f - K) + K * std::clamp(ch * q, 0.0f, 1.0f); };
+            return float3{mix(c0.x), mix(c0.y), mix(c0.z)};
+        });
+    }
+}
+
+// Columns [from, to) of row y in the middle stretch, kBlock pixels at a time.
+// The last block ends at `to` and may overlap the one before; only its new
+// pixels are finished (in place, the overlap's sources are already results).
+template <bool Reduced> void middleStretch(const ContrastV& v, const VX_Params* params, int y, int from, int to)
+{
+    if (to - from < kBlock) {
+        for (int x = from; x < to; ++x)
+            contrastPixel<Reduced>(v, params, x, y, [&](float& sw, float& swl) {
+                meanSums<VX_COLS_DIRECT>(v, params->lx, x, y, v.lumpic[size_t(y) * size_t(v.width) + size_t(x)], sw,
+                                         swl);
+            });
+        return;
+    }
+    int dy0, dy1;
+    VX_LocalRowRange(y, v.height, v.kernelsize, v.kernelstep, v.wrap != nullptr, dy0, dy1);
+    float sw[kBlock], swl[kBlock];
+    for (int x0 = from; x0 < to; x0 += kBlock) {
+        const int b = std::min(x0, to - kBlock);
+        const uint16_t* lum = v.lumpic + size_t(y) * size_t(v.width) + size_t(b);
+        blockSums(lum, ptrdiff_t(v.width), params->lx, dy0, dy1, v.kernelstep, lum, sw, swl);
+        for (int k = x0 - b; k < kBlock; ++k)
+            contrastPixel<Reduced>(v, params, b + k, y, [&](float& s, float& sl) {
+                s = sw[k];
+                sl = swl[k];
+            });
+    }
+}
+
+// Both tasks split their rows: where a pixel's kernel stays inside the
+// picture the edge rules and the wrap change nothing.
 template <bool Reduced> void contrastRows(TaskFuncParams t)
 {
     const ContrastV& v = rec(t);
     const VX_Params* params = t.params;
     const int16_t* lx = params->lx;
     const size_t w = size_t(v.width);
-    const float strength = v.strength;
     for (int y = t.y0; y < t.y1; ++y) {
-        VX_LocalForRow(v, Reduced, [&](int x, auto cols) {
+        const auto pixel = [&](int x, auto cols) {
             constexpr int C = decltype(cols)::value;
-            const size_t i = size_t(y) * w + size_t(x);
-            const uint16_t* c = v.source + 3 * i;
-            uint16_t* out = v.dest + 3 * i;
-            const int m = v.detpic[i];
-            const int l0 = v.lumpic[i];
-            if constexpr (Reduced) {
-                if (m < kMaskFloor) {
-                    out[0] = c[0], out[1] = c[1], out[2] = c[2];
-                    return;
-                }
-                float sw, swl;
-                meanSums<C>(v, lx, x, y, l0, sw, swl);
-                const float V = float(l0);
-                const float M = sw > 0.0f ? swl / sw : V;
-                const float u = strength * 65535.0f * VX_temp3_table[std::min(65535, std::abs(int(V - M)))];
-                const float V2 = M > V ? V - u : V + u;
-                const float X = float(m) * VX_temp2_table[l0] * VX_LOCAL_INV65535;
-                float F = 1.0f - X + V2 / (V + 65.536f) * X;
-                if (!(F > 0.0f))
-                    F = 0.0f;
-                for (int ch = 0; ch < 3; ++ch)
-                    out[ch] = VX_LocalTo16(float(c[ch]) * F);
-            } else {
-                VX_LocalFullPixel(v, params, x, y, c, out, [&](float3 c0) {
-                    if (m < kMaskFloor)
-                        return c0;
-                    float sw, swl;
-                    meanSums<C>(v, lx, x, y, l0, sw, swl);
-                    const float I = float(l0) * VX_LOCAL_INV65535;
-                    const float o = sw > 0.0f ? swl / sw * VX_LOCAL_INV65535 : I;
-                    const float d = I - o;
-                    const float J = d >= 0.0f ? I + strength * VX_temp3_table[curveIndex(d)]
-                                              : I - strength * VX_temp3_table[curveIndex(-d)];
-                    const float q = J / (I + 0.001f);
-                    const float K = float(m) * VX_temp2_table[l0] * VX_LOCAL_INV65535;
-                    const auto mix = [&](float ch) { return ch * (1.0f - K) + K * std::clamp(ch * q, 0.0f, 1.0f); };
-                    return float3{mix(c0.x), mix(c0.y), mix(c0.z)};
-                });
-            }
-        });
+            contrastPixel<Reduced>(v, params, x, y, [&](float& sw, float& swl) {
+                meanSums<C>(v, lx, x, y, v.lumpic[size_t(y) * w + size_t(x)], sw, swl);
+            });
+        };
+        VX_LocalForSplitRow(v, pixel, [&](int from, int to) { middleStretch<Reduced>(v, params, y, from, to); });
     }
 }
 
@@ -122,8 +209,7 @@ void contrastTables(TaskFuncParams t)
         const float x = float(i) * VX_LOCAL_INV65535;
         VX_temp3_table[i] = powf(x, 1.0f + 4.0f * x);
     }
-    VX_LocalFillDifference(VX_temp4_table, t.y0, t.y1,
-                           [](int k) { return 1.0f / (float(k) * VX_LOCAL_INV65535 + kRangeEps); });
+    VX_LocalFillDifference(VX_temp4_table, t.y0, t.y1, rangeWeight);
 }
 
 // How the detail mask is built: the plain filter derives it from its strength,

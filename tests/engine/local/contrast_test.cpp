@@ -131,6 +131,42 @@ TEST(LocalContrast, InPlaceAndThreadsAgree)
     VX_UI_SetIdealThreadCount(threads);
 }
 
+// The middle of a row, where no kernel row leaves the picture, is summed for
+// several neighbouring pixels at once. Marking the footprint wider than the
+// picture sends every pixel down the single-pixel path with the edge rules:
+// the bits must not change, for whole blocks, a last block that overlaps the
+// one before (in place too), middles too short for one block, a sparse loop
+// step, both tasks, both forms and panorama rows.
+TEST(LocalContrast, BlocksMatchTheSinglePixelPath)
+{
+    const struct {
+        float radius;
+        int w, h;
+    } cases[] = {{0.02f, 40, 30}, {0.02f, 149, 30}, {0.02f, 150, 30}, {0.1f, 300, 110}};
+    for (const auto& c : cases)
+        for (Driver d : {VX_calcPixelLocalContrast, VX_calcPixelMaskLocalContrast})
+            for (float opacity : {100.0f, 99.9f})
+                for (int pano = 0; pano < 2; ++pano) {
+                    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " radius " << c.radius << " opacity "
+                                                    << opacity << " panorama " << pano);
+                    const PanoramaMode mode(pano);
+                    const Picture src = noisePicture(c.w, c.h, 31 + c.w, 25000, 9000);
+                    auto p = d == VX_calcPixelLocalContrast ? contrastBlock(c.radius, 0.8f, opacity)
+                                                            : maskBlock(c.radius, 0.8f, 0.0f, 0.0f, opacity);
+                    const Picture blocks = runDriver(d, src, c.w, c.h, p.get());
+                    Picture inPlace = src;
+                    {
+                        const AsEntryPoint entry;
+                        EXPECT_EQ(d(c.w, c.h, inPlace.data(), inPlace.data(), 6, 6, p.get()), 0);
+                    }
+                    p->lx_max = 30000;
+                    const Picture single = runDriver(d, src, c.w, c.h, p.get());
+                    EXPECT_NE(single, src);
+                    EXPECT_EQ(blocks, single);
+                    EXPECT_EQ(inPlace, single);
+                }
+}
+
 TEST(LocalContrast, MaskDisplayAndInvert)
 {
     const int w = 60, h = 40;
