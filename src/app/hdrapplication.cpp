@@ -201,11 +201,11 @@ void HDRApplication::RestartWithLargePages(char** argv)
     const std::string before = current ? current : "";
     if (before.find("glibc.malloc.hugetlb") != std::string::npos) {
         // Restarted (or set by the user): the allocator has read it already.
+        const std::string added = std::string(":") + kLargePages;
         if (before == kLargePages)
             unsetenv(kName);
-        else if (const size_t at = before.find(std::string(":") + kLargePages);
-                 at != std::string::npos && at + 1 + sizeof(kLargePages) - 1 == before.size())
-            setenv(kName, before.substr(0, at).c_str(), 1);
+        else if (before.ends_with(added))
+            setenv(kName, before.substr(0, before.size() - added.size()).c_str(), 1);
         return;
     }
     // The setting exists from C library 2.35 on.

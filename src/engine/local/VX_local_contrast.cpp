@@ -66,18 +66,18 @@ inline void meanSums(const ContrastV& v, const int16_t* lx, int x, int y, int l0
 constexpr int kBlock = 32;
 
 // meanSums of kBlock neighbouring pixels of the middle stretch (direct reads):
-// `lum` at the first of them, `centre` their luminances, rows dy0..dy1 by s.
+// `lum` at the first of them, rows dy0..dy1 by s.
 // The samples come in the order of VX_LocalKernelLoop and every lane does the
 // single pixel's operations in their order, so the bits are the same. The
 // range weight is worked out as the table entry was (a gather from the table
 // costs more than the division here).
 VX_ROW_LOOP void blockSums(const uint16_t* __restrict lum, ptrdiff_t w, const int16_t* __restrict lx, int dy0, int dy1,
-                           int s, const uint16_t* __restrict centre, float* __restrict swOut, float* __restrict swlOut)
+                           int s, float* __restrict swOut, float* __restrict swlOut)
 {
     int32_t l0[kBlock];
     float sw[kBlock], swl[kBlock];
     for (int i = 0; i < kBlock; ++i) {
-        l0[i] = centre[i];
+        l0[i] = lum[i];
         sw[i] = 0.0f;
         swl[i] = 0.0f;
     }
@@ -174,7 +174,7 @@ template <bool Reduced> void middleStretch(const ContrastV& v, const VX_Params* 
     for (int x0 = from; x0 < to; x0 += kBlock) {
         const int b = std::min(x0, to - kBlock);
         const uint16_t* lum = v.lumpic + size_t(y) * size_t(v.width) + size_t(b);
-        blockSums(lum, ptrdiff_t(v.width), params->lx, dy0, dy1, v.kernelstep, lum, sw, swl);
+        blockSums(lum, ptrdiff_t(v.width), params->lx, dy0, dy1, v.kernelstep, sw, swl);
         for (int k = x0 - b; k < kBlock; ++k)
             contrastPixel<Reduced>(v, params, b + k, y, [&](float& s, float& sl) {
                 s = sw[k];
