@@ -1,8 +1,9 @@
 // The common operators side by side with OpenCV doing the same job on the
 // same 16-bit picture, in one process, all threads on both sides. Each pair
 // runs alternately (ours, peer, ours, ...) so that load from elsewhere on the
-// machine falls on both; the table gives the median of the runs, the ratio
-// ours / peer and ours / a plain copy of the picture.
+// machine falls on both, each side timed warm (an untimed run just before);
+// the table gives the median of the runs, the ratio ours / peer and ours / a
+// plain copy of the picture.
 //
 //   peer_bench [filter] [runs]   filter: part of an operator name; runs: 5 by default
 //   peer_bench --sums [filter]   no timing: a hash of each of our outputs on the
@@ -346,8 +347,14 @@ int main(int argc, char** argv)
         peer();
         memcopy();
         std::vector<double> to, tp, tc;
+        // Each side runs once untimed right before its timed run, so that both
+        // are timed warm: otherwise the side that follows the single-threaded
+        // copy finds the other processors asleep, and waking them (milliseconds
+        // on a virtual machine) would be counted against it alone.
         for (int i = 0; i < runs; ++i) {
+            ours();
             to.push_back(millis(ours));
+            peer();
             tp.push_back(millis(peer));
             tc.push_back(millis(memcopy));
         }
