@@ -2,6 +2,7 @@
 // brightness changed along each pixel's own colour direction.
 #include "colour/VX_calc_colour.h"
 
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "VX_spline.h"
 #include "VX_tables.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -104,18 +106,93 @@ void VX_Task_calcPixelColorVibrance(TaskFuncParams tp)
     });
 }
 
+// The reduced vibrance of n pixels as one loop without calls or branches, so
+// that it becomes vector code: each lane does the operations of lifted(),
+// the colour's hue and saturation, vibranceWeight(), intensity() and the
+// output in their order, so the bits are those of the single pixel. `Hue`
+// is the weight's form (exponent 0.5 or more).
+template <bool Hue>
+inline __attribute__((always_inline)) void vibranceLoop(const uint16_t* __restrict in, uint16_t* __restrict out,
+                                                        size_t n, float exponent, float lr, float lg, float lb,
+                                                        const float* __restrict curve, const float* __restrict mask)
+{
+    const auto one = [](uint16_t v) { return float(v) * VX_UNIT16 * 0.999f + 0.001f; };
+    const auto index = [](float v) { return int32_t(std::max(0.0f, std::min(v, 1.0f)) * 65535.0f); };
+    const auto clamp16 = [](float v) { return uint16_t(int32_t(std::max(0.0f, std::min(v, 65535.0f)))); };
+    for (size_t x = 0; x < n; ++x) {
+        const float cr = one(in[3 * x]), cg = one(in[3 * x + 1]), cb = one(in[3 * x + 2]);
+        // VX_colourToHSV
+        const float v = std::max(cr, std::max(cg, cb));
+        float delta = v - std::min(cr, std::min(cg, cb));
+        delta = delta > 0.0f ? delta : 0.001f;
+        const float hr = 60.0f * ((cg - cb) / delta);
+        const float hg = 60.0f * ((cb - cr) / delta + 2.0f);
+        const float hb = 60.0f * ((cr - cg) / delta + 4.0f);
+        float hue = cr == v ? hr : (cg == v ? hg : hb);
+        hue = hue < 0.0f ? hue + 360.0f : hue;
+        const float sat = delta / v;
+        hue = v == 0.0f ? 0.0f : hue;
+        const float s = v == 0.0f ? 0.0f : sat;
+        float j;
+        if constexpr (Hue) {
+            const float above = std::fabs(210.0f - hue) / 180.0f, below = (150.0f + hue) / 180.0f;
+            const float d = hue >= 30.0f ? above : below;
+            j = 1.0f - 0.5f * (std::sqrt(d) + s);
+        } else {
+            j = 1.0f - (0.6f * s * s + 0.4f * exponent);
+        }
+        // intensity()
+        const float tr = curve[index(cr)], tg = curve[index(cg)], tb = curve[index(cb)];
+        const float den = tr + tg + tb;
+        const float ratio = (cr + cg + cb) / den;
+        const float h = den > 0.0f ? ratio : 1.0f;
+        const float m = mask[index(lr * cr + lg * cg + lb * cb)];
+        const float ir = cr * (1.0f - m) + std::min(1.0f, h * tr) * m;
+        const float ig = cg * (1.0f - m) + std::min(1.0f, h * tg) * m;
+        const float ib = cb * (1.0f - m) + std::min(1.0f, h * tb) * m;
+        const float a = 65535.0f * j, b = 65535.0f - 65535.0f * j;
+        out[3 * x] = clamp16(ir * a + cr * b);
+        out[3 * x + 1] = clamp16(ig * a + cg * b);
+        out[3 * x + 2] = clamp16(ib * a + cb * b);
+    }
+}
+VX_ROW_LOOP void vibranceRowHue(const uint16_t* __restrict in, uint16_t* __restrict out, size_t n, float exponent,
+                                float lr, float lg, float lb, const float* __restrict curve,
+                                const float* __restrict mask)
+{
+    vibranceLoop<true>(in, out, n, exponent, lr, lg, lb, curve, mask);
+}
+VX_ROW_LOOP void vibranceRowSaturation(const uint16_t* __restrict in, uint16_t* __restrict out, size_t n,
+                                       float exponent, float lr, float lg, float lb, const float* __restrict curve,
+                                       const float* __restrict mask)
+{
+    vibranceLoop<false>(in, out, n, exponent, lr, lg, lb, curve, mask);
+}
+
+// In stretches that fit the first-level cache with their row's output, so
+// that a picture changed in place is read before it is written.
 void VX_Task_calcPixelColorVibranceReduced(TaskFuncParams tp)
 {
+    constexpr size_t kStretch = 1024;
     const IntensityRecord& r = rec(tp);
-    VX_PixelFrameReducedRows(r.frame, tp.y0, tp.y1, [&](const VX_PixelRef& px, uint16_t* out) {
-        const float3 c = lifted(px.in);
-        const float j = vibranceWeight(r.exponent, c);
-        const float3 i = intensity(r, c);
-        const float a = 65535.0f * j, b = 65535.0f - 65535.0f * j;
-        out[0] = saturate16(i.x * a + c.x * b);
-        out[1] = saturate16(i.y * a + c.y * b);
-        out[2] = saturate16(i.z * a + c.z * b);
-    });
+    const VX_PixelFrame& f = r.frame;
+    const auto rowLoop = r.exponent >= 0.5f ? vibranceRowHue : vibranceRowSaturation;
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const size_t row = size_t(y) * size_t(f.width) * 3;
+        for (size_t x0 = 0; x0 < size_t(f.width); x0 += kStretch) {
+            const size_t n = std::min(kStretch, size_t(f.width) - x0);
+            const uint16_t* in = f.source + row + 3 * x0;
+            uint16_t* out = f.output + row + 3 * x0;
+            if (in == out) {
+                uint16_t copy[3 * kStretch];
+                std::memcpy(copy, in, n * 6);
+                in = copy;
+                rowLoop(in, out, n, r.exponent, r.lumr, r.lumg, r.lumb, VX_temp_table, VX_temp2_table);
+            } else {
+                rowLoop(in, out, n, r.exponent, r.lumr, r.lumg, r.lumb, VX_temp_table, VX_temp2_table);
+            }
+        }
+    }
 }
 
 // A triangle wave of the luminance as the largest channel, ratios kept.

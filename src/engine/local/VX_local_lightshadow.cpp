@@ -2,6 +2,7 @@
 // power curve weighted by the square of the luminance and the shadows by a
 // second curve weighted by the darkness. The colour form maps each half of the
 // luminance range through a logarithmic power curve that keeps the channel sum.
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "local/VX_calc_local.h"
 #include "local/VX_local_frame.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -67,6 +69,87 @@ inline float3 lightShadowPixel(const LightShadowV& v, const VX_Params* p, size_t
     return {ch[0], ch[1], ch[2]};
 }
 
+// lightShadowPixel<true> on raw values and VX_LocalTo16 for n pixels, as one
+// loop without calls or branches so that it becomes vector code; each lane
+// does the single pixel's operations in their order, so the bits are the same.
+// `Mapped`: the luminance from the per-pixel weights `map`.
+template <bool Mapped>
+inline __attribute__((always_inline)) void clipRowLoop(const uint16_t* __restrict in, uint16_t* __restrict out,
+                                                       const uint16_t* __restrict map, size_t n, float lr, float lg,
+                                                       float lb, float cliplights, float clipshadows,
+                                                       const float* __restrict lights, const float* __restrict shadows)
+{
+    const auto index = [](float x) { return x > 0.0f ? int32_t(std::min(x, 65535.0f)) : 0; };
+    const auto to16 = [](float x) {
+        const uint16_t below = uint16_t(int32_t(std::min(x, 65535.0f)));
+        return !(x > 0.0f) ? uint16_t(0) : (x < 65535.0f ? below : uint16_t(65535));
+    };
+    for (size_t k = 0; k < n; ++k) {
+        const float cr = float(in[3 * k]), cg = float(in[3 * k + 1]), cb = float(in[3 * k + 2]);
+        float L;
+        if constexpr (Mapped)
+            L = float(map[3 * k]) * kColmapUnit * cr + float(map[3 * k + 1]) * kColmapUnit * cg +
+                float(map[3 * k + 2]) * kColmapUnit * cb;
+        else
+            L = lr * cr + lg * cg + lb * cb;
+        L /= 65535.0f;
+        const float s = cliplights / L;
+        const bool dim = cliplights<L, dark = clipshadows> L;
+        float ch[3] = {cr, cg, cb};
+        for (float& x : ch) {
+            x = dim ? x * s : x;
+            x = dark ? 0.0f : x;
+        }
+        const float kk = L * L;
+        const float nn = (1.0f - L) * 0.5f;
+        for (float& x : ch) {
+            const float u = x * (1.0f - kk) + kk * lights[index(x)];
+            x = u * (1.0f - nn) + nn * shadows[index(u)];
+        }
+        out[3 * k] = to16(ch[0]);
+        out[3 * k + 1] = to16(ch[1]);
+        out[3 * k + 2] = to16(ch[2]);
+    }
+}
+VX_ROW_LOOP void clipRow(const uint16_t* __restrict in, uint16_t* __restrict out, size_t n, float lr, float lg,
+                         float lb, float cliplights, float clipshadows, const float* __restrict lights,
+                         const float* __restrict shadows)
+{
+    clipRowLoop<false>(in, out, nullptr, n, lr, lg, lb, cliplights, clipshadows, lights, shadows);
+}
+VX_ROW_LOOP void clipRowMapped(const uint16_t* __restrict in, uint16_t* __restrict out, const uint16_t* __restrict map,
+                               size_t n, float cliplights, float clipshadows, const float* __restrict lights,
+                               const float* __restrict shadows)
+{
+    clipRowLoop<true>(in, out, map, n, 0.0f, 0.0f, 0.0f, cliplights, clipshadows, lights, shadows);
+}
+
+// The reduced task with the clips, in stretches that fit the first-level cache
+// with their output, so that a picture changed in place is read before it is written.
+void clipRowsReduced(TaskFuncParams t)
+{
+    constexpr size_t kStretch = 1024;
+    const LightShadowV& v = rec(t);
+    const VX_Params* p = t.params;
+    const size_t w = size_t(v.width);
+    for (int y = t.y0; y < t.y1; ++y)
+        for (size_t x0 = 0; x0 < w; x0 += kStretch) {
+            const size_t n = std::min(kStretch, w - x0), i = size_t(y) * w + x0;
+            const uint16_t* in = v.source + 3 * i;
+            uint16_t* out = v.dest + 3 * i;
+            uint16_t copy[3 * kStretch];
+            if (in == out) {
+                std::memcpy(copy, in, n * 6);
+                in = copy;
+            }
+            if (v.colmap)
+                clipRowMapped(in, out, v.colmap + 3 * i, n, v.cliplights, v.clipshadows, VX_temp_table, VX_temp2_table);
+            else
+                clipRow(in, out, n, p->lumr, p->lumg, p->lumb, v.cliplights, v.clipshadows, VX_temp_table,
+                        VX_temp2_table);
+        }
+}
+
 template <bool Clip, bool Reduced> void lightShadowRows(TaskFuncParams t)
 {
     const LightShadowV& v = rec(t);
@@ -110,6 +193,8 @@ void runLightShadow(bool clip, int width, int height, unsigned short* source, un
     v.clipshadows = s.clipshadows;
     v.lightspower = s.lightspower;
     v.shadowspower = s.shadowspower;
+    // The record outlives the run: a map freed after an earlier run must not be read again.
+    v.colmap = nullptr;
     if (colmap) {
         VX_calcTMcalcColmap(source, colmap, width, height, 6, 6, 0.25f);
         v.colmap = colmap;
@@ -187,7 +272,7 @@ void VX_ColorLightShadowPowers(const VX_Params* params, float* lights, float* sh
 void VX_TaskPre1_calcPixelLightShadow(TaskFuncParams t) { lightShadowTables<1>(t); }
 void VX_TaskPre165535_calcPixelLightShadow(TaskFuncParams t) { lightShadowTables<65535>(t); }
 void VX_Task_calcPixelLightShadow(TaskFuncParams t) { lightShadowRows<true, false>(t); }
-void VX_Task_calcPixelLightShadowReduced(TaskFuncParams t) { lightShadowRows<true, true>(t); }
+void VX_Task_calcPixelLightShadowReduced(TaskFuncParams t) { clipRowsReduced(t); }
 void VX_ITER_Task_calcPixelLightShadow(TaskFuncParams t) { lightShadowRows<false, false>(t); }
 void VX_ITER_Task_calcPixelLightShadowReduced(TaskFuncParams t) { lightShadowRows<false, true>(t); }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -77,6 +78,58 @@ TEST(ColorVibrance, WeightByHueAndSaturation)
     EXPECT_NEAR(VX_colourVibranceWeight(0.0f, blue), 1.0f - 0.6f * 0.999f * 0.999f, 1e-4f);
     const float grey[3] = {0.5f, 0.5f, 0.5f};
     EXPECT_NEAR(VX_colourVibranceWeight(0.0f, grey), 1.0f, 1e-4f);
+}
+
+// Pseudo-random pixels with greys, black, white and hues on both sides of 30
+// degrees mixed in, so that every branch of the weight meets vector lanes.
+std::vector<uint16_t> vibrancePicture(int w, int h)
+{
+    std::vector<uint16_t> p = testpics::pattern(w, h, 77);
+    const uint16_t special[][3] = {{0, 0, 0},         {65535, 65535, 65535}, {30000, 30000, 30000}, {65535, 32767, 0},
+                                   {65535, 32800, 0}, {65535, 32700, 0},     {0, 65535, 0},         {0, 0, 65535},
+                                   {65535, 0, 65535}, {40000, 40000, 100},   {100, 40000, 40000},   {20, 10, 30}};
+    for (size_t i = 0, k = 0; i + 3 <= p.size(); i += 3 * 5, ++k)
+        std::copy(special[k % std::size(special)], special[k % std::size(special)] + 3, p.begin() + i);
+    return p;
+}
+
+// Whole rows go through in stretches of vector lanes: the hashes were recorded
+// from the pixel-by-pixel form and must not move, for both weight forms (the
+// slider below and above its middle), a flat and a sloped mask, widths short
+// of one stretch and past several, out of place and in place.
+TEST(ColorVibrance, StretchesKeepEveryBit)
+{
+    const struct {
+        int w, h;
+        float position;
+        bool sloped;
+        uint64_t hash;
+    } cases[] = {
+        {5, 3, 0.1f, false, 0xe37ec1c415fa6fa1ull},   {5, 3, 0.7f, true, 0xd14c07e3e83f98f2ull},
+        {300, 4, 0.1f, true, 0xb0f06e86d96933eaull},  {300, 4, 0.7f, false, 0xc9fe1be8aff44d8eull},
+        {1031, 2, 0.7f, true, 0x23fba1aa74a36ccfull}, {1031, 2, 0.3f, false, 0x240c060aab6698e8ull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " position " << c.position);
+        auto p = block(2);
+        p->p[0][0] = c.position;
+        flatMask(*p, 0.9f);
+        if (c.sloped)
+            for (int i = 0; i < 6; ++i)
+                p->p[1][2 * i + 1] = 0.15f * float(i) + 0.1f;
+        const std::vector<uint16_t> src = vibrancePicture(c.w, c.h);
+        const auto out = run(VX_calcPixelColorVibrance, c.w, c.h, src, p.get());
+        const uint64_t hash = testpics::checksum(out.data(), out.size() * 2);
+        EXPECT_EQ(hash, c.hash);
+        std::vector<uint16_t> inPlace = src;
+        {
+            const AsEntryPoint entry;
+            EXPECT_EQ(
+                VX_calcPixelColorVibrance(unsigned(c.w), unsigned(c.h), inPlace.data(), inPlace.data(), 6, 6, p.get()),
+                VX_SUCCESS);
+        }
+        EXPECT_EQ(inPlace, out);
+    }
 }
 
 TEST(ColorSolarize, TriangleOfTheLuminance)

@@ -192,3 +192,47 @@ TEST(LightShadow, InPlaceThreadsAndInput)
         EXPECT_EQ(VX_UI_executeKernel(name, 4, 4, pic.data(), dst.data(), 6, 0.0f, 1.0f, 6, ls.get(), 0), VX_SUCCESS)
             << name;
 }
+
+// Whole rows go through in stretches of vector lanes: the hashes were recorded
+// from the pixel-by-pixel form and must not move, with the clips on and off,
+// with the fixed luminance weights and the adaptive per-pixel ones, for
+// widths short of one stretch and past several, out of place and in place.
+// A run without the adaptive weights right after one with them must not read
+// the map the earlier run freed (the last case).
+TEST(LightShadow, StretchesKeepEveryBit)
+{
+    const struct {
+        int w, h;
+        float lights, shadows, la, sa;
+        int adaptive;
+        uint64_t hash;
+    } cases[] = {
+        {5, 3, 1.0f, 0.0f, 0.5f, 0.5f, 0, 0x4097462639f99cc7ull},
+        {300, 4, 0.3f, 0.6f, 0.7f, 0.3f, 0, 0xd99a77f49ffe30b3ull},
+        {1031, 2, 0.3f, 0.6f, 0.2f, 0.9f, 1, 0x10494003a5cc3b4bull},
+        {300, 4, 1.0f, 0.0f, 0.5f, 0.5f, 1, 0x7b1a55f4f03f5fe5ull},
+        {1031, 2, 0.0f, 1.0f, 0.9f, 0.1f, 0, 0xb993791c03fd3441ull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " lights " << c.lights << " adaptive " << c.adaptive);
+        const AdaptiveMode mode(c.adaptive);
+        auto p = lsBlock(c.lights, c.shadows, c.la, c.sa);
+        Picture src = testpics::pattern(c.w, c.h, 5);
+        // greys, black and white among the noise
+        for (size_t i = 0; i + 3 <= src.size(); i += 3 * 7)
+            src[i] = src[i + 1] = src[i + 2] = uint16_t(i * 997 % 65536);
+        src[0] = src[1] = src[2] = 0;
+        src[src.size() - 1] = src[src.size() - 2] = src[src.size() - 3] = 65535;
+        const Picture out = runDriver(VX_calcPixelLightShadow, src, c.w, c.h, p.get());
+        const uint64_t hash = testpics::checksum(out.data(), out.size() * 2);
+        EXPECT_EQ(hash, c.hash);
+        Picture inPlace = src;
+        {
+            const AsEntryPoint entry;
+            EXPECT_EQ(
+                VX_calcPixelLightShadow(unsigned(c.w), unsigned(c.h), inPlace.data(), inPlace.data(), 6, 6, p.get()),
+                VX_SUCCESS);
+        }
+        EXPECT_EQ(inPlace, out);
+    }
+}
