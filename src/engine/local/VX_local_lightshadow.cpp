@@ -80,10 +80,8 @@ inline __attribute__((always_inline)) void clipRowLoop(const uint16_t* __restric
                                                        const float* __restrict lights, const float* __restrict shadows)
 {
     const auto index = [](float x) { return x > 0.0f ? int32_t(std::min(x, 65535.0f)) : 0; };
-    const auto to16 = [](float x) {
-        const uint16_t below = uint16_t(int32_t(std::min(x, 65535.0f)));
-        return !(x > 0.0f) ? uint16_t(0) : (x < 65535.0f ? below : uint16_t(65535));
-    };
+    // VX_LocalTo16: NaN and below 0 give 0
+    const auto to16 = [](float x) { return uint16_t(int32_t(std::max(0.0f, std::min(x, 65535.0f)))); };
     for (size_t k = 0; k < n; ++k) {
         const float cr = float(in[3 * k]), cg = float(in[3 * k + 1]), cb = float(in[3 * k + 2]);
         float L;
