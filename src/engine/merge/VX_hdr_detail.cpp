@@ -10,6 +10,7 @@
 #include "VX_buffers.h"
 #include "VX_math.h"
 #include "VX_message.h"
+#include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
 #include "kernelthreads.h"
@@ -135,6 +136,8 @@ public:
 
     // Sample of output k for exposure i at column x of the current row.
     int at(int k, int i, size_t x) const { return m_pOut[k][size_t(i) * m_Width + x]; }
+    // The samples of output k for exposure i along the current row.
+    const int* line(int k, int i) const { return m_pOut[k] + size_t(i) * m_Width; }
 
 private:
     void addRow(int y, int sign)
@@ -615,10 +618,108 @@ void VX_Task_calcPixelHDRDetailRGBMedian(TaskFuncParams t)
     });
 }
 
+namespace
+{
+
+// Three exposures' winning group in one channel at n pixels, the work of
+// sortSamples and medianGroup for three packable samples with more than one
+// class, without branches: whether two samples join depends on the picture,
+// so branches would be mispredicted about every other pixel. `wins` counts,
+// per exposure, the channels whose group holds it. The tolerance's class
+// count comes from an exact quotient: the gaps are below 2^26, far inside
+// the precision of a double.
+struct SThreeLines {
+    const int* v[3];
+};
+void threeGroups(const SThreeLines& in, size_t n, int step, int classes, int32_t* __restrict wins0,
+                 int32_t* __restrict wins1, int32_t* __restrict wins2)
+{
+    const int* __restrict a0 = in.v[0];
+    const int* __restrict a1 = in.v[1];
+    const int* __restrict a2 = in.v[2];
+    constexpr int kBits = 5, kTop = kMaxSamples - 1;
+    for (size_t x = 0; x < n; ++x) {
+        const int k0 = (a0[x] << kBits) | kTop, k1 = (a1[x] << kBits) | (kTop - 1), k2 = (a2[x] << kBits) | (kTop - 2);
+        const int lo = std::min(k0, k1), hi = std::max(k0, k1);
+        const int mid = std::min(hi, k2);
+        const int z2 = std::max(hi, k2), z0 = std::min(lo, mid), z1 = std::max(lo, mid);
+        const int s0 = z0 >> kBits, s1 = z1 >> kBits, s2 = z2 >> kBits;
+        const int e0 = kTop - (z0 & kTop), e1 = kTop - (z1 & kTop), e2 = kTop - (z2 & kTop);
+        const int low = s1 - s0, high = s2 - s1;
+        const int classesUsed = std::min(classes, int(double(std::min(low, high)) / double(step)) + 1);
+        const double tolerance = double(step) * double(classesUsed);
+        const int inLow = double(low) < tolerance, inHigh = double(high) < tolerance;
+        const int inAll = double(s2 - s0) < tolerance;
+        // sorted positions in the group: {0, 2 or 3} when the low gap joins, {1, 3} when the high one does, else {0, 1}
+        const int g0 = inLow | (1 - inHigh), g1 = inLow | inHigh, g2 = (inLow & inAll) | ((1 - inLow) & inHigh);
+        wins0[x] += int(e0 == 0) * g0 + int(e1 == 0) * g1 + int(e2 == 0) * g2;
+        wins1[x] += int(e0 == 1) * g0 + int(e1 == 1) * g1 + int(e2 == 1) * g2;
+        wins2[x] += int(e0 == 2) * g0 + int(e1 == 2) * g1 + int(e2 == 2) * g2;
+    }
+}
+VX_ROW_LOOP void threeWeightsRow(const int32_t* __restrict wins, uint16_t* __restrict out, size_t n)
+{
+    for (size_t x = 0; x < n; ++x)
+        out[x] = wins[x] == 3 ? kFull : 0;
+}
+
+// Whether every sample of the lines fits the packed sort keys (0 .. 2^25 - 1).
+bool packableLines(const SThreeLines& in, size_t n)
+{
+    int bad = 0;
+    for (const int* v : in.v)
+        for (size_t x = 0; x < n; ++x)
+            bad |= v[x] < 0 || v[x] >= (1 << 25);
+    return bad == 0;
+}
+
+// The multi-median task for three exposures and more than one class: rows in
+// stretches through the branch-free groups; a row with a sample outside the
+// packed keys' range goes pixel by pixel.
+template <class Pixel> void multiMedianThree(TaskFuncParams t, Pixel pixel)
+{
+    VX_DetailTaskParams& p = params(t);
+    CDetailRows rows(p, EKind::Channels, 3);
+    if (!rows.ok()) {
+        p.failed.store(1);
+        return;
+    }
+    constexpr size_t kStretch = 1024;
+    const size_t w = size_t(p.data->width);
+    const int step = p.classes * kClassStep;
+    int32_t wins[3][kStretch];
+    rows.start(t.y0);
+    for (int y = t.y0; y < t.y1; ++y) {
+        rows.row(y);
+        for (size_t x0 = 0; x0 < w; x0 += kStretch) {
+            const size_t n = std::min(kStretch, w - x0);
+            SThreeLines lines[3];
+            bool packable = true;
+            for (int c = 0; c < 3; ++c) {
+                for (int i = 0; i < 3; ++i)
+                    lines[c].v[i] = rows.line(c, i) + x0;
+                packable = packable && packableLines(lines[c], n);
+            }
+            if (!packable) {
+                for (size_t x = x0; x < x0 + n; ++x)
+                    pixel(rows, y, x);
+                continue;
+            }
+            std::fill_n(&wins[0][0], 3 * kStretch, 0);
+            for (int c = 0; c < 3; ++c)
+                threeGroups(lines[c], n, step, p.classes, wins[0], wins[1], wins[2]);
+            for (int i = 0; i < 3; ++i)
+                threeWeightsRow(wins[i], mapRow(p.data, i, y) + x0, n);
+        }
+    }
+}
+
+} // namespace
+
 void VX_Task_calcPixelHDRDetailMultiMedian(TaskFuncParams t)
 {
     const VX_DetailTaskParams& p = params(t);
-    forRows(t, EKind::Channels, 3, [&](const CDetailRows& rows, int y, size_t x) {
+    const auto pixel = [&](const CDetailRows& rows, int y, size_t x) {
         int wins[kMaxSamples] = {};
         for (int c = 0; c < 3; ++c) {
             int v[kMaxSamples], idx[kMaxSamples];
@@ -633,7 +734,11 @@ void VX_Task_calcPixelHDRDetailMultiMedian(TaskFuncParams t)
         // Only an exposure in the winning group of all three channels keeps a weight.
         for (int i = 0; i < p.count; ++i)
             mapRow(p.data, i, y)[x] = wins[i] == 3 ? kFull : 0;
-    });
+    };
+    if (p.count == 3 && p.classes > 1 && p.classes <= 4096)
+        multiMedianThree(t, pixel);
+    else
+        forRows(t, EKind::Channels, 3, pixel);
 }
 
 void VX_Task_calcPixelHDRDetailLumBubble(TaskFuncParams t)

@@ -561,3 +561,43 @@ TEST(DetailRemoval, MedianMergeOfAParkSeriesShowsNoBlock)
         EXPECT_LT(diff, lift * 0.02) << "block of exposure " << i << " shows through";
     }
 }
+
+// Three exposures and more than one class go through rows of vector lanes:
+// the hashes of the weight maps were recorded from the pixel-by-pixel form
+// and must not move, for widths short of one stretch and past it, several
+// class counts (gaps on both sides of the tolerances), window radii and a
+// compression table.
+TEST(DetailRemoval, MultiMedianOfThreeKeepsEveryBit)
+{
+    const struct {
+        int w, h, classes, radius;
+        float compression;
+        uint64_t hash;
+    } cases[] = {
+        {7, 3, 2, 0, 0.0f, 0x5cc0c6f1fa2ba8fdull},    {301, 5, 3, 1, 0.0f, 0x0d136ee0107bff23ull},
+        {301, 5, 7, 0, 0.5f, 0x1a018b90aafe5277ull},  {1100, 3, 40, 1, 0.0f, 0x1b314bf6c8368d17ull},
+        {1100, 3, 2, 2, 0.3f, 0x179653fae38d4f5full},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << " classes " << c.classes << " radius " << c.radius);
+        Stack s(c.w, c.h, 3);
+        const std::vector<uint16_t> base = testpics::pattern(c.w, c.h, 3);
+        uint32_t seed = 17;
+        for (int i = 0; i < 3; ++i) {
+            std::vector<uint16_t> pic = base;
+            for (size_t k = 0; k < pic.size(); ++k) {
+                seed = seed * 1664525u + 1013904223u;
+                // mostly close to the base, sometimes far off
+                const int spread = (seed >> 28) < 3 ? 30000 : 3000;
+                const int v = int(base[k]) + int((seed >> 8) % uint32_t(2 * spread)) - spread;
+                pic[k] = uint16_t(std::clamp(v, 0, 65535));
+            }
+            s.set(i, pic);
+        }
+        ASSERT_EQ(run(merge("Median Multi"), s, c.classes, c.radius, 0.0f, c.compression), VX_SUCCESS);
+        uint64_t hash = 0;
+        for (const auto& m : s.maps)
+            hash = hash * 31 + testpics::checksum(m.data(), m.size() * 2);
+        EXPECT_EQ(hash, c.hash);
+    }
+}
