@@ -623,16 +623,16 @@ namespace
 
 // Three exposures' winning group in one channel at n pixels, the work of
 // sortSamples and medianGroup for three packable samples with more than one
-// class, without branches: whether two samples join depends on the picture,
-// so branches would be mispredicted about every other pixel. `wins` counts,
-// per exposure, the channels whose group holds it. The tolerance's class
-// count comes from an exact quotient: the gaps are below 2^26, far inside
-// the precision of a double.
+// class, without branches, so that it becomes vector code (whether two
+// samples join depends on the picture, so branches would go either way about
+// every other pixel). `wins` counts, per exposure, the channels whose group
+// holds it. The tolerance's class count comes from an exact quotient: the
+// gaps are below 2^26, far inside the precision of a double.
 struct SThreeLines {
     const int* v[3];
 };
-void threeGroups(const SThreeLines& in, size_t n, int step, int classes, int32_t* __restrict wins0,
-                 int32_t* __restrict wins1, int32_t* __restrict wins2)
+VX_ROW_LOOP void threeGroups(const SThreeLines& in, size_t n, int step, int classes, int32_t* __restrict wins0,
+                             int32_t* __restrict wins1, int32_t* __restrict wins2)
 {
     const int* __restrict a0 = in.v[0];
     const int* __restrict a1 = in.v[1];
