@@ -169,29 +169,17 @@ VX_ROW_LOOP void vibranceRowSaturation(const uint16_t* __restrict in, uint16_t* 
     vibranceLoop<false>(in, out, n, exponent, lr, lg, lb, curve, mask);
 }
 
-// In stretches that fit the first-level cache with their row's output, so
-// that a picture changed in place is read before it is written.
 void VX_Task_calcPixelColorVibranceReduced(TaskFuncParams tp)
 {
-    constexpr size_t kStretch = 1024;
     const IntensityRecord& r = rec(tp);
     const VX_PixelFrame& f = r.frame;
     const auto rowLoop = r.exponent >= 0.5f ? vibranceRowHue : vibranceRowSaturation;
     for (int y = tp.y0; y < tp.y1; ++y) {
         const size_t row = size_t(y) * size_t(f.width) * 3;
-        for (size_t x0 = 0; x0 < size_t(f.width); x0 += kStretch) {
-            const size_t n = std::min(kStretch, size_t(f.width) - x0);
-            const uint16_t* in = f.source + row + 3 * x0;
-            uint16_t* out = f.output + row + 3 * x0;
-            if (in == out) {
-                uint16_t copy[3 * kStretch];
-                std::memcpy(copy, in, n * 6);
-                in = copy;
-                rowLoop(in, out, n, r.exponent, r.lumr, r.lumg, r.lumb, VX_temp_table, VX_temp2_table);
-            } else {
-                rowLoop(in, out, n, r.exponent, r.lumr, r.lumg, r.lumb, VX_temp_table, VX_temp2_table);
-            }
-        }
+        VX_RowStretches(f.source + row, f.output + row, size_t(f.width),
+                        [&](const uint16_t* in, uint16_t* out, size_t, size_t n) {
+                            rowLoop(in, out, n, r.exponent, r.lumr, r.lumg, r.lumb, VX_temp_table, VX_temp2_table);
+                        });
     }
 }
 

@@ -92,7 +92,8 @@ inline __attribute__((always_inline)) void clipRowLoop(const uint16_t* __restric
             L = lr * cr + lg * cg + lb * cb;
         L /= 65535.0f;
         const float s = cliplights / L;
-        const bool dim = cliplights<L, dark = clipshadows> L;
+        const bool dim = cliplights < L;
+        const bool dark = clipshadows > L;
         float ch[3] = {cr, cg, cb};
         for (float& x : ch) {
             x = dim ? x * s : x;
@@ -122,30 +123,23 @@ VX_ROW_LOOP void clipRowMapped(const uint16_t* __restrict in, uint16_t* __restri
     clipRowLoop<true>(in, out, map, n, 0.0f, 0.0f, 0.0f, cliplights, clipshadows, lights, shadows);
 }
 
-// The reduced task with the clips, in stretches that fit the first-level cache
-// with their output, so that a picture changed in place is read before it is written.
+// The reduced task with the clips.
 void clipRowsReduced(TaskFuncParams t)
 {
-    constexpr size_t kStretch = 1024;
     const LightShadowV& v = rec(t);
     const VX_Params* p = t.params;
     const size_t w = size_t(v.width);
-    for (int y = t.y0; y < t.y1; ++y)
-        for (size_t x0 = 0; x0 < w; x0 += kStretch) {
-            const size_t n = std::min(kStretch, w - x0), i = size_t(y) * w + x0;
-            const uint16_t* in = v.source + 3 * i;
-            uint16_t* out = v.dest + 3 * i;
-            uint16_t copy[3 * kStretch];
-            if (in == out) {
-                std::memcpy(copy, in, n * 6);
-                in = copy;
-            }
+    for (int y = t.y0; y < t.y1; ++y) {
+        const size_t row = size_t(y) * w * 3;
+        VX_RowStretches(v.source + row, v.dest + row, w, [&](const uint16_t* in, uint16_t* out, size_t x0, size_t n) {
             if (v.colmap)
-                clipRowMapped(in, out, v.colmap + 3 * i, n, v.cliplights, v.clipshadows, VX_temp_table, VX_temp2_table);
+                clipRowMapped(in, out, v.colmap + row + 3 * x0, n, v.cliplights, v.clipshadows, VX_temp_table,
+                              VX_temp2_table);
             else
                 clipRow(in, out, n, p->lumr, p->lumg, p->lumb, v.cliplights, v.clipshadows, VX_temp_table,
                         VX_temp2_table);
-        }
+        });
+    }
 }
 
 template <bool Clip, bool Reduced> void lightShadowRows(TaskFuncParams t)
