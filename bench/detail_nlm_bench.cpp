@@ -1,6 +1,7 @@
 // Non-local-means de-noise and sharpening on a 24-megapixel 16-bit picture (a
-// real scene): the luminance de-noise at quality 9, its widest search radius
-// (50), the per-channel de-noise at quality 9 and the mask-limited de-noise,
+// real scene): the luminance de-noise at quality 9 and at the default
+// preset's quality, its widest search radius (50), the per-channel de-noise
+// at quality 9, the mask-limited de-noise and the mask-limited sharpening,
 // against a plain copy of the same memory. One iteration each: a run at these
 // radii takes long.
 #include "bench_common.h"
@@ -43,6 +44,15 @@ void BM_DeNoiseLumHD(benchmark::State& state)
 }
 BENCHMARK(BM_DeNoiseLumHD)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The quality of the program's default sharpening and de-noise (0.112):
+// patch radius 1, search radius 2 (the k1 tasks).
+void BM_DeNoiseLumHDPatchOne(benchmark::State& state)
+{
+    auto p = block(0.112f, 2, 3);
+    benchRunKernel(state, "VX_calcPixelDeNoiseLumHD", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_DeNoiseLumHDPatchOne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
+
 // Search radius 50.
 void BM_DeNoiseLumU2HD(benchmark::State& state)
 {
@@ -69,5 +79,15 @@ void BM_MaskDeNoiseLumHD(benchmark::State& state)
     benchRunKernel(state, "VX_calcPixelMaskDeNoiseLumHD", kW, kH, picture(), p.get());
 }
 BENCHMARK(BM_MaskDeNoiseLumHD)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The mask-limited sharpening at the default preset's quality.
+void BM_MaskHDLumSharpenPatchOne(benchmark::State& state)
+{
+    auto p = block(0.112f, 7, 8);
+    p->p[2][0] = 0.5f;
+    p->p[4][0] = 0.5f;
+    benchRunKernel(state, "VX_calcPixelMaskHDLumSharpen", kW, kH, picture(), p.get());
+}
+BENCHMARK(BM_MaskHDLumSharpenPatchOne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);
 
 } // namespace

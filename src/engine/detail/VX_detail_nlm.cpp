@@ -329,6 +329,30 @@ template <int KF> struct Ring {
 // Interior pixels of a row the block form handles together.
 constexpr int kBlock = 64;
 
+// Each pixel's weight from its patch distance d (VX_NlmDistanceIndex as a
+// select, so that it vectorises) and the candidate's colour (channels at
+// r, g, b, S floats from one pixel to the next) into the pixel's sums.
+template <int S>
+inline __attribute__((always_inline)) void weighCandidate(float* __restrict d, int m, const float* __restrict r,
+                                                          const float* __restrict g, const float* __restrict b,
+                                                          float* __restrict sw, float* __restrict sr,
+                                                          float* __restrict sg, float* __restrict sb)
+{
+    int32_t index[kBlock];
+    for (int i = 0; i < m; ++i)
+        index[i] = int32_t(d[i] < 65535.0f ? std::max(d[i], 0.0f) : 65535.0f);
+    const float* table = VX_temp_table;
+    for (int i = 0; i < m; ++i)
+        d[i] = table[index[i]];
+    for (int i = 0; i < m; ++i) {
+        const float omega = d[i];
+        sw[i] += omega;
+        sr[i] += omega * r[S * i];
+        sg[i] += omega * g[S * i];
+        sb[i] += omega * b[S * i];
+    }
+}
+
 // Sums of the interior pixels 0..m-1 of a row (`centre` at the first one's R)
 // against the candidate at float offset `cand` from each: the patch distance
 // of every pixel (radius 1, or 2 with `two`), its weight from the table and
@@ -361,21 +385,128 @@ VX_ROW_LOOP void lumCandidate(const float* __restrict centre, ptrdiff_t row, con
                        sq(ci[8] - pi[8]));
             d[i] = e;
         }
-    // VX_NlmDistanceIndex as a select, so that it vectorises.
-    int32_t index[kBlock];
-    for (int i = 0; i < m; ++i)
-        index[i] = int32_t(d[i] < 65535.0f ? std::max(d[i], 0.0f) : 65535.0f);
-    const float* table = VX_temp_table;
-    for (int i = 0; i < m; ++i)
-        d[i] = table[index[i]];
     const float* col = centre + cand;
-    for (int i = 0; i < m; ++i) {
-        const float omega = d[i];
-        sw[i] += omega;
-        sr[i] += omega * col[4 * i];
-        sg[i] += omega * col[4 * i + 1];
-        sb[i] += omega * col[4 * i + 2];
+    weighCandidate<4>(d, m, col, col + 1, col + 2, sw, sr, sg, sb);
+}
+
+// The search reach up to which the patch of radius 1 takes its block's
+// neighbourhood as planes (the low qualities and the iterative form).
+constexpr int kPlaneReach = 10;
+
+// n pixels of the float picture (R, G, B, L) into one row of each plane.
+VX_ROW_LOOP void splitRow(const float* __restrict f, int n, float* __restrict r, float* __restrict g,
+                          float* __restrict b, float* __restrict lum)
+{
+    for (int i = 0; i < n; ++i) {
+        r[i] = f[4 * i];
+        g[i] = f[4 * i + 1];
+        b[i] = f[4 * i + 2];
+        lum[i] = f[4 * i + 3];
     }
+}
+
+// A block's neighbourhood of the float picture, one plane per channel, the
+// luminance contiguous: rows y - L - 1 .. y + L + 1 and the columns of the
+// block widened by L + 1 on both sides.
+struct BlockPlanes {
+    static constexpr int kRows = 2 * (kPlaneReach + 1) + 1;
+    static constexpr int kCols = kBlock + 2 * (kPlaneReach + 1);
+    float lum[kRows * kCols], r[kRows * kCols], g[kRows * kCols], b[kRows * kCols];
+    int stride = 0;
+    int centre = 0; // the block's first pixel
+
+    void load(const float* centrePixel, ptrdiff_t row, int L, int m)
+    {
+        const int reach = L + 1;
+        stride = m + 2 * reach;
+        centre = reach * stride + reach;
+        for (int ty = 0; ty < 2 * reach + 1; ++ty) {
+            const int o = ty * stride;
+            splitRow(centrePixel + ptrdiff_t(ty - reach) * row - 4 * reach, stride, r + o, g + o, b + o, lum + o);
+        }
+    }
+};
+
+// lumCandidate for the patch of radius 1 on a block's planes (`lum` and the
+// colours at the block's first pixel, `stride` floats a row; the candidate
+// `cand` floats away). The squared difference of a pixel and its candidate is
+// taken once for each of the rows above, at and below, and shared by the
+// patches of the neighbouring pixels: the same values, added in the order of
+// Ring::distance, so the bits are the same.
+VX_ROW_LOOP void lumCandidatePlanes(const float* __restrict lum, const float* __restrict r, const float* __restrict g,
+                                    const float* __restrict b, ptrdiff_t stride, ptrdiff_t cand, float r0, float r1,
+                                    int m, float* __restrict sw, float* __restrict sr, float* __restrict sg,
+                                    float* __restrict sb)
+{
+    const auto sq = [](float a) { return a * a; };
+    const float* c = lum + cand;
+    float mid[kBlock + 2], up[kBlock], down[kBlock];
+    for (int j = 0; j < m + 2; ++j)
+        mid[j] = sq(c[j - 1] - lum[j - 1]);
+    for (int i = 0; i < m; ++i) {
+        up[i] = sq(c[i - stride] - lum[i - stride]);
+        down[i] = sq(c[i + stride] - lum[i + stride]);
+    }
+    float d[kBlock];
+    for (int i = 0; i < m; ++i)
+        d[i] = r0 * mid[i + 1] + r1 * (up[i] + down[i] + mid[i] + mid[i + 2]);
+    weighCandidate<1>(d, m, r + cand, g + cand, b + cand, sw, sr, sg, sb);
+}
+
+// The reduced task's results of the m pixels of a block (`centre` at the
+// first one's R, their sums in sw..sb), stored at `out`: the operations of
+// lumRows' finish with VX_NlmFinish<true>, one lane per pixel, with selects
+// in place of the branches of splineIndex and VX_NlmTo16 (the same values).
+template <bool Sharpen>
+inline __attribute__((always_inline)) void
+finishBlockLoop(const float* __restrict centre, const float* __restrict sw, const float* __restrict sr,
+                const float* __restrict sg, const float* __restrict sb, int m, float lr, float lg, float lb,
+                const float* __restrict spline, uint16_t* __restrict out)
+{
+    const auto index = [](float v) {
+        const float f = v * 65535.0f;
+        return int32_t(f > 0.0f ? std::min(f, 65535.0f) : 0.0f);
+    };
+    const auto to16 = [](float v) {
+        const float f = v * 65535.0f;
+        return uint16_t(int32_t(f > 0.0f ? std::min(f, 65535.0f) : 0.0f));
+    };
+    for (int j = 0; j < m; ++j) {
+        const float R = centre[4 * j], G = centre[4 * j + 1], B = centre[4 * j + 2];
+        const float S = spline[index(lr * R + lg * G + lb * B)];
+        float e0, e1, e2;
+        if constexpr (Sharpen) {
+            const float inv = 1.0f / sw[j];
+            const float m0 = sr[j] * inv, m1 = sg[j] * inv, m2 = sb[j] * inv;
+            const float t0 = 2.0f * R - m0, t1 = 2.0f * G - m1, t2 = 2.0f * B - m2;
+            const float s0 = t0 + 0.2f * (t0 - R), s1 = t1 + 0.2f * (t1 - G), s2 = t2 + 0.2f * (t2 - B);
+            e0 = R * (1.0f - S) + s0 * S;
+            e1 = G * (1.0f - S) + s1 * S;
+            e2 = B * (1.0f - S) + s2 * S;
+        } else {
+            const float k = S / sw[j];
+            e0 = sr[j] * k + R * (1.0f - S);
+            e1 = sg[j] * k + G * (1.0f - S);
+            e2 = sb[j] * k + B * (1.0f - S);
+        }
+        out[3 * j] = to16(e0);
+        out[3 * j + 1] = to16(e1);
+        out[3 * j + 2] = to16(e2);
+    }
+}
+VX_ROW_LOOP void finishBlockDenoise(const float* __restrict centre, const float* __restrict sw,
+                                    const float* __restrict sr, const float* __restrict sg, const float* __restrict sb,
+                                    int m, float lr, float lg, float lb, const float* __restrict spline,
+                                    uint16_t* __restrict out)
+{
+    finishBlockLoop<false>(centre, sw, sr, sg, sb, m, lr, lg, lb, spline, out);
+}
+VX_ROW_LOOP void finishBlockSharpen(const float* __restrict centre, const float* __restrict sw,
+                                    const float* __restrict sr, const float* __restrict sg, const float* __restrict sb,
+                                    int m, float lr, float lg, float lb, const float* __restrict spline,
+                                    uint16_t* __restrict out)
+{
+    finishBlockLoop<true>(centre, sw, sr, sg, sb, m, lr, lg, lb, spline, out);
 }
 
 // One task of a block: the pixels (x, y) of the block's rows in the task's
@@ -412,6 +543,7 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
     const Ring<KF> ring(w);
     const bool interiorPatch = K == KF;
     const ptrdiff_t row = ptrdiff_t(W) * 4;
+    BlockPlanes planes;
     const int reach = L + K;
 
     // The pixel's result from its sums, stored.
@@ -511,17 +643,24 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
             const int m = std::min(kBlock, ib0 - x0);
             float sw[kBlock] = {}, sr[kBlock] = {}, sg[kBlock] = {}, sb[kBlock] = {};
             const float* centre = buf + 4 * (size_t(y) * size_t(W) + size_t(x0));
-            for (int dy = -L; dy <= L; ++dy) {
-                const int line = L - std::abs(dy);
-                for (int dx = -line; dx <= line; ++dx)
-                    lumCandidate(centre, row, ring.r, KF == 2, dy * row + 4 * dx, m, sw, sr, sg, sb);
+            if (KF == 1 && L <= kPlaneReach) {
+                planes.load(centre, row, L, m);
+                const int o = planes.centre;
+                for (int dy = -L; dy <= L; ++dy) {
+                    const int line = L - std::abs(dy);
+                    for (int dx = -line; dx <= line; ++dx)
+                        lumCandidatePlanes(planes.lum + o, planes.r + o, planes.g + o, planes.b + o, planes.stride,
+                                           ptrdiff_t(dy) * planes.stride + dx, ring.r[0], ring.r[1], m, sw, sr, sg, sb);
+                }
+            } else {
+                for (int dy = -L; dy <= L; ++dy) {
+                    const int line = L - std::abs(dy);
+                    for (int dx = -line; dx <= line; ++dx)
+                        lumCandidate(centre, row, ring.r, KF == 2, dy * row + 4 * dx, m, sw, sr, sg, sb);
+                }
             }
-            for (int j = 0; j < m; ++j) {
-                const float* c0 = centre + 4 * j;
-                Sums s;
-                s.w = sw[j], s.r = sr[j], s.g = sg[j], s.b = sb[j];
-                finish({c0[0], c0[1], c0[2]}, s, 1.0f, v.dest + 3 * (size_t(y) * size_t(W) + size_t(x0 + j)));
-            }
+            (Sharpen ? finishBlockSharpen : finishBlockDenoise)(centre, sw, sr, sg, sb, m, lr, lg, lb, VX_temp2_table,
+                                                                v.dest + 3 * (size_t(y) * size_t(W) + size_t(x0)));
         }
         for (int x = ib0; x < xb; ++x)
             pixel(x);

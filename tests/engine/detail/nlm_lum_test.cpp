@@ -315,6 +315,48 @@ TEST(NlmLuminance, RowBlocksGiveTheWholePictureResult)
     }
 }
 
+// The patch of radius 1 (the low quality settings and the iterative form)
+// gives the bits it gave when every pixel's five patch differences were
+// taken on their own: hashes recorded from that form. Widths leave short
+// blocks at the row ends; the iterative form searches up to 10 pixels away.
+TEST(NlmLuminance, PatchOfRadiusOneKeepsEveryBit)
+{
+    const struct {
+        const char* name;
+        VX_KernelDriver driver;
+        int spline, layer;
+        float q;
+        int w, h, threads;
+        uint64_t hash;
+    } cases[] = {
+        {"DeNoiseLumHD", VX_calcPixelDeNoiseLumHD, 2, 3, 0.12f, 300, 12, 3, 0x59612d9bacd31849ull},
+        {"DeNoiseLumHD", VX_calcPixelDeNoiseLumHD, 2, 3, 0.0f, 70, 8, 1, 0xabb842f4872cbeaeull},
+        {"HDLumSharpen", VX_calcPixelHDLumSharpen, 2, 3, 0.12f, 301, 9, 4, 0xdc725134fb5c6452ull},
+        {"MaskHDLumSharpen", VX_calcPixelMaskHDLumSharpen, 7, 8, 0.12f, 259, 10, 2, 0x36b14e5e44caf87bull},
+        {"DeNoiseLumIterHD", VX_calcPixelDeNoiseLumIterHD, 3, 4, 1.0f, 200, 30, 3, 0x282cc50e072f2c74ull},
+        {"DeNoiseLumIterHD", VX_calcPixelDeNoiseLumIterHD, 3, 4, 0.5f, 133, 20, 2, 0xbdc2908451f5295eull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " q " << c.q << " " << c.w << " x " << c.h);
+        ASSERT_EQ(VX_NlmLumPlan(c.driver == VX_calcPixelDeNoiseLumIterHD ? VX_NLM_ITERHD : VX_NLM_HD, c.q, c.w, c.h,
+                                c.threads)
+                      .patchradius,
+                  1);
+        const ThreadCount threads(c.threads);
+        Picture pic = noisePicture(c.w, c.h, 41, 30000, 9000);
+        // a smooth stretch beside the noise, where the weights differ most
+        for (int y = 0; y < c.h; ++y)
+            for (int x = c.w / 2; x < c.w; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    pic[3 * (size_t(y) * size_t(c.w) + size_t(x)) + ch] = uint16_t(20000 + 90 * x + 40 * y + 7 * ch);
+        auto p = block(0.8f, c.q, c.spline, c.layer);
+        const Picture out = run(c.driver, pic, c.w, c.h, p.get());
+        EXPECT_EQ(testpics::checksum(out.data(), out.size() * 2), c.hash);
+        auto again = block(0.8f, c.q, c.spline, c.layer);
+        EXPECT_EQ(runInPlace(c.driver, pic, c.w, c.h, again.get()), out);
+    }
+}
+
 // Small and odd pictures, sliders outside their travel or NaN: defined
 // pictures and success; null pictures -2; a size no buffer can hold -1 with
 // the destination untouched.
