@@ -509,6 +509,22 @@ VX_ROW_LOOP void finishBlockSharpen(const float* __restrict centre, const float*
     finishBlockLoop<true>(centre, sw, sr, sg, sb, m, lr, lg, lb, spline, out);
 }
 
+// The mask form's store of m finished pixels: each channel blended from the
+// source towards its filtered value by the pixel's mask weight (the
+// mask driver's blend task, pixel by pixel). `out` may be the source: each
+// pixel is read before it is written.
+VX_ROW_LOOP void blendStretch(const uint16_t* source, const uint16_t* __restrict filtered,
+                              const uint16_t* __restrict mask, int64_t gain, int m, uint16_t* out)
+{
+    uint16_t from[3 * kBlock];
+    std::memcpy(from, source, size_t(m) * 6);
+    for (int j = 0; j < m; ++j) {
+        const int w = VX_NlmMaskWeight(gain, mask[j]);
+        for (int ch = 0; ch < 3; ++ch)
+            out[3 * j + ch] = VX_NlmBlendChannel(from[3 * j + ch], filtered[3 * j + ch], w);
+    }
+}
+
 // One task of a block: the pixels (x, y) of the block's rows in the task's
 // stretch of columns (the t-th of n). KF is the task's fixed patch radius;
 // Sharpen pushes the pixel away from its mean (by 1.2 times the difference)
@@ -544,6 +560,9 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
     const bool interiorPatch = K == KF;
     const ptrdiff_t row = ptrdiff_t(W) * 4;
     BlockPlanes planes;
+    // The mask form blends each finished pixel into the destination.
+    const bool masked = v.maskpic != nullptr && v.source != nullptr;
+    const int64_t gain = VX_NlmMaskGain(v.blendgain);
     const int reach = L + K;
 
     // The pixel's result from its sums, stored.
@@ -572,10 +591,9 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
         const int ky0 = std::max(0, y - K) - y;
         const int ky1 = std::min(H - 1, y + K) - y;
         const bool rowInside = y - reach >= 0 && y + reach <= H - 1;
-        const auto pixel = [&](int x) {
+        const auto filterPixel = [&](int x, uint16_t* out) {
             const size_t i = size_t(y) * size_t(W) + size_t(x);
             const float* c0 = buf + 4 * i;
-            uint16_t* out = v.dest + 3 * i;
             const float3 color0 = {c0[0], c0[1], c0[2]};
             float opacity = 1.0f;
             if constexpr (!Reduced)
@@ -630,6 +648,16 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
             }
             finish(color0, s, opacity, out);
         };
+        const auto pixel = [&](int x) {
+            const size_t i = size_t(y) * size_t(W) + size_t(x);
+            if (!masked) {
+                filterPixel(x, v.dest + 3 * i);
+                return;
+            }
+            uint16_t filtered[3];
+            filterPixel(x, filtered);
+            blendStretch(v.source + 3 * i, filtered, v.maskpic + i, gain, 1, v.dest + 3 * i);
+        };
         // The reduced task takes the interior of a row in blocks of pixels,
         // candidate by candidate in the order of the single pixel.
         int ia0 = xb, ib0 = xb;
@@ -659,8 +687,12 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
                         lumCandidate(centre, row, ring.r, KF == 2, dy * row + 4 * dx, m, sw, sr, sg, sb);
                 }
             }
+            const size_t i0 = size_t(y) * size_t(W) + size_t(x0);
+            uint16_t filtered[3 * kBlock];
             (Sharpen ? finishBlockSharpen : finishBlockDenoise)(centre, sw, sr, sg, sb, m, lr, lg, lb, VX_temp2_table,
-                                                                v.dest + 3 * (size_t(y) * size_t(W) + size_t(x0)));
+                                                                masked ? filtered : v.dest + 3 * i0);
+            if (masked)
+                blendStretch(v.source + 3 * i0, filtered, v.maskpic + i0, gain, m, v.dest + 3 * i0);
         }
         for (int x = ib0; x < xb; ++x)
             pixel(x);

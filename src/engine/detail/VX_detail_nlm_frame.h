@@ -10,6 +10,7 @@
 #include "detail/VX_calc_detail_nlm.h"
 #include "kernelthreads.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -59,6 +60,19 @@ inline void VX_NlmFinish(const VX_NlmTaskV& v, float3 c0, float3 ce, float opaci
         ce = VX_calcGeometryMethodBlend(c0, ce, opacity);
     }
     VX_NlmStore(out, ce);
+}
+
+// The mask blend: the integer gain trunc(256 x g) of the record's blend gain
+// (NaN as 0, held to +-1e6), and the weight (in 2^14ths of the filtered
+// value) that gain gives a mask value.
+inline int64_t VX_NlmMaskGain(float blendgain)
+{
+    const float gain = blendgain == blendgain ? std::clamp(blendgain, -1.0e6f, 1.0e6f) : 0.0f;
+    return int64_t(256.0f * gain);
+}
+inline int VX_NlmMaskWeight(int64_t gain, uint16_t mask)
+{
+    return int(std::clamp<int64_t>((gain * mask) >> 10, -(int64_t(1) << 30), int64_t(1) << 30));
 }
 
 // Table index trunc(v) of a 65536-entry table, held to 0..65535 (NaN as 65535:

@@ -1,7 +1,8 @@
-// Mask-limited non-local-means: the picture is de-noised (or sharpened) on
-// luminance patches into a picture of the driver's own, a detail mask is
-// built from the source's luminance, and the source is blended towards the
-// filtered picture through that mask, optionally overshooting by up to 75 %.
+// Mask-limited non-local-means: a detail mask is built from the source's
+// luminance, then the picture is de-noised (or sharpened) on luminance
+// patches and every pixel is blended from the source towards its filtered
+// value through that mask, optionally overshooting by up to 75 %. The blend
+// task does the same blend for a filtered picture held whole.
 #include "VX_geometry.h"
 #include "VX_params.h"
 #include "VX_settings.h"
@@ -24,21 +25,19 @@ TaskFuncParams MaskTaskParams;
 VX_MaskPrePassV MaskTaskParamsV;
 
 struct MaskForm {
-    VX_TaskFunc tables, convert, blend;
+    VX_TaskFunc tables, convert;
     VX_TaskFunc task[2][2]; // [patch radius 2][full]
 };
 
 // Everything the driver allocates for one run.
 struct Buffers {
     float* colorlumbuffer = nullptr;
-    uint16_t* filteredpic = nullptr;
     uint16_t* lumpic = nullptr;
     uint16_t* maskpic = nullptr;
     uint16_t* colmap = nullptr;
     ~Buffers()
     {
         std::free(colorlumbuffer);
-        std::free(filteredpic);
         std::free(lumpic);
         std::free(maskpic);
         std::free(colmap);
@@ -50,13 +49,12 @@ inline float unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 void blendRows(TaskFuncParams t)
 {
     const VX_NlmTaskV& v = VX_NlmRecord(t);
-    const float gain = v.blendgain == v.blendgain ? std::clamp(v.blendgain, -1.0e6f, 1.0e6f) : 0.0f;
-    const int64_t g = int64_t(256.0f * gain);
+    const int64_t g = VX_NlmMaskGain(v.blendgain);
     const size_t W = size_t(v.sizex);
     for (int y = t.y0; y < t.y1; ++y) {
         const size_t first = size_t(y) * W;
         for (size_t i = first; i < first + W; ++i) {
-            const int m = int(std::clamp<int64_t>((g * v.maskpic[i]) >> 10, -(int64_t(1) << 30), int64_t(1) << 30));
+            const int m = VX_NlmMaskWeight(g, v.maskpic[i]);
             for (int ch = 0; ch < 3; ++ch)
                 v.dest[3 * i + ch] = VX_NlmBlendChannel(v.source[3 * i + ch], v.filteredpic[3 * i + ch], m);
         }
@@ -74,41 +72,13 @@ int runMask(const MaskForm& f, unsigned width, unsigned height, unsigned short* 
     const size_t pixels = size_t(W) * size_t(H);
     const VX_NlmPlan plan = VX_NlmLumPlan(VX_NLM_HD, params->p[1][0], W, H, VX_idealThreadCount);
     const size_t stride = VX_NlmScratchFloats(plan.searchradius);
-
-    // The float picture is held one block's band at a time; the tasks'
-    // distance slices travel with it, so a task never lacks its scratch.
-    Buffers b;
-    const size_t bandFloats = VX_NlmBandFloats(W, H, plan);
-    b.colorlumbuffer = static_cast<float*>(std::malloc((bandFloats + stride * size_t(n)) * sizeof(float)));
-    b.filteredpic = static_cast<uint16_t*>(std::malloc(pixels * 3 * sizeof(uint16_t)));
-    if (!b.colorlumbuffer || !b.filteredpic)
-        return VX_OUTOFMEMORY;
-
-    VX_calcPrepareGeometry(W, H, 9, params);
-
-    VX_NlmTaskV& v = TaskParamsV;
-    v = VX_NlmTaskV{};
     const float strength = unit(params->p[0][0]);
-    v.filterstrength = VX_NlmFilterStrength(strength, params->previewscalingfactor, 0.09f);
-    v.splinerow = 7;
-    VX_NlmRunTablePass(TaskParams, v, params, f.tables, W, H, source);
 
-    VX_NlmReadCombo(v, params, 8);
-    const bool full = VX_NlmUsesFullTask(v, params);
-    v.patchwidth = 1.0f;
-    v.patchradius = plan.patchradius;
-    v.searchradius = plan.searchradius;
-    v.geometryrow = 9;
-    v.dest = b.filteredpic;
-    v.scratch = b.colorlumbuffer + bandFloats;
-    v.scratchStride = stride;
-    VX_NlmRunBandedBlocks(f.task[plan.patchradius == 2][full], f.convert, TaskParams, v, b.colorlumbuffer, W, H, plan);
-    std::free(b.colorlumbuffer);
-    b.colorlumbuffer = nullptr;
-    // A cancelled run has left the filtered picture incomplete: nothing of it reaches the destination.
-    if (VX_UI_GetIsCalculatingCancelRequest())
-        return VX_SUCCESS;
-
+    // The mask comes from the source alone and is made first: the filter
+    // then blends every pixel into the destination as it finishes it, so no
+    // filtered picture of the full size is held (the destination may be the
+    // source; the filter reads the source only as float rows taken before).
+    Buffers b;
     const int adaptive = VX_UI_GetAdaptiveLumPerPixelMode();
     b.lumpic = static_cast<uint16_t*>(std::malloc(pixels * sizeof(uint16_t)));
     b.maskpic = static_cast<uint16_t*>(std::malloc(pixels * sizeof(uint16_t)));
@@ -150,13 +120,38 @@ int runMask(const MaskForm& f, unsigned width, unsigned height, unsigned short* 
     VX_Mask_Normalize(b.maskpic, W, H, params);
     VX_Mask_Invert(b.maskpic, W, H, shape.invert, params);
 
-    v.source = source;
+    // The float picture is held one block's band at a time; the tasks'
+    // distance slices travel with it, so a task never lacks its scratch.
+    const size_t bandFloats = VX_NlmBandFloats(W, H, plan);
+    b.colorlumbuffer = static_cast<float*>(std::malloc((bandFloats + stride * size_t(n)) * sizeof(float)));
+    if (!b.colorlumbuffer)
+        return VX_OUTOFMEMORY;
+
+    VX_calcPrepareGeometry(W, H, 9, params);
+
+    VX_NlmTaskV& v = TaskParamsV;
+    v = VX_NlmTaskV{};
+    v.filterstrength = VX_NlmFilterStrength(strength, params->previewscalingfactor, 0.09f);
+    v.splinerow = 7;
+    VX_NlmRunTablePass(TaskParams, v, params, f.tables, W, H, source);
+
+    VX_NlmReadCombo(v, params, 8);
+    const bool full = VX_NlmUsesFullTask(v, params);
+    v.patchwidth = 1.0f;
+    v.patchradius = plan.patchradius;
+    v.searchradius = plan.searchradius;
+    v.geometryrow = 9;
     v.dest = destination;
-    v.filteredpic = b.filteredpic;
     v.maskpic = b.maskpic;
     v.blendgain = 0.75f * strength + 1.0f;
-    TaskParams.y0 = 0;
-    VX_DispatchBlocked(f.blend, TaskParams, H, n, 0);
+    v.scratch = b.colorlumbuffer + bandFloats;
+    v.scratchStride = stride;
+    VX_NlmRunBandedBlocks(f.task[plan.patchradius == 2][full], f.convert, TaskParams, v, b.colorlumbuffer, W, H, plan);
+    v.maskpic = nullptr;
+    std::free(b.colorlumbuffer);
+    b.colorlumbuffer = nullptr;
+    if (VX_UI_GetIsCalculatingCancelRequest())
+        return VX_SUCCESS;
 
     if (shape.show > 2) {
         mv.picture = destination;
@@ -179,7 +174,6 @@ int VX_calcPixelMaskDeNoiseLumHD(unsigned width, unsigned height, unsigned short
 {
     static const MaskForm form = {VX_TaskPre2_calcPixelDeNoiseLumHD,
                                   VX_TaskPre1_calcPixelDeNoiseLumHD,
-                                  VX_TaskBlend_calcPixelMaskDeNoiseLumHD,
                                   {{VX_Task_calcPixelDeNoiseLumHDk1Reduced, VX_Task_calcPixelDeNoiseLumHDk1},
                                    {VX_Task_calcPixelDeNoiseLumHDk2Reduced, VX_Task_calcPixelDeNoiseLumHDk2}}};
     return runMask(form, width, height, source, destination, srcBpp, dstBpp, params);
@@ -190,7 +184,6 @@ int VX_calcPixelMaskHDLumSharpen(unsigned width, unsigned height, unsigned short
 {
     static const MaskForm form = {VX_TaskPre2_calcPixelMaskHDLumSharpen,
                                   VX_TaskPre1_calcPixelHDLumSharpen,
-                                  VX_TaskBlend_calcPixelMaskHDLumSharpen,
                                   {{VX_Task_calcPixelHDLumSharpenk1Reduced, VX_Task_calcPixelHDLumSharpenk1},
                                    {VX_Task_calcPixelHDLumSharpenk2Reduced, VX_Task_calcPixelHDLumSharpenk2}}};
     return runMask(form, width, height, source, destination, srcBpp, dstBpp, params);

@@ -148,6 +148,54 @@ TEST(NlmMask, TaskFormsThreadsAndInPlaceAgree)
     }
 }
 
+// Each pixel is blended into the destination as the filter finishes it,
+// without a filtered picture of the full size: the pictures are those of the
+// blend of a whole filtered picture (hashes recorded from that form), with
+// the full tasks (a layer mode that changes nothing, a layer at 60 %
+// opacity), an inverted mask, the mask display, the largest overshoot and
+// both patch radii; in place alike.
+TEST(NlmMask, BlendsEveryPixelAsTheWholePictureBlendDid)
+{
+    const struct {
+        const char* name;
+        VX_KernelDriver driver;
+        float s, q, invert, show, layer, opacity;
+        int w, h;
+        uint64_t hash;
+    } cases[] = {
+        {"MaskHDLumSharpen", VX_calcPixelMaskHDLumSharpen, 0.8f, 0.12f, 0.0f, 0.0f, 48.0f, 100.0f, 90, 20,
+         0x5f9bcdb20d7822daull},
+        {"MaskHDLumSharpen", VX_calcPixelMaskHDLumSharpen, 0.8f, 0.12f, 0.0f, 0.0f, 0.0f, 60.0f, 90, 20,
+         0xf60f7899710be7d2ull},
+        {"MaskDeNoiseLumHD", VX_calcPixelMaskDeNoiseLumHD, 0.7f, 0.5f, 0.7f, 0.0f, 0.0f, 100.0f, 101, 24,
+         0xaf53d907711641aaull},
+        {"MaskDeNoiseLumHD", VX_calcPixelMaskDeNoiseLumHD, 0.7f, 0.12f, 0.0f, 3.5f / 16384.0f, 0.0f, 100.0f, 77, 18,
+         0xca8f0d6800ef634dull},
+        {"MaskHDLumSharpen", VX_calcPixelMaskHDLumSharpen, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 100.0f, 64, 16,
+         0x13f3541d33e378fbull},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " q " << c.q << " layer " << c.layer << " opacity " << c.opacity);
+        const ThreadCount threads(3);
+        Picture pic = noisePicture(c.w, c.h, 61, 30000, 9000);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = c.w / 2; x < c.w; ++x)
+                for (int ch = 0; ch < 3; ++ch)
+                    pic[3 * (size_t(y) * size_t(c.w) + size_t(x)) + ch] = uint16_t(18000 + 110 * x + 50 * y + 9 * ch);
+        const auto params = [&] {
+            auto p = maskBlock(c.s, c.q, c.invert, c.show);
+            p->p[8][0] = c.layer;
+            p->p[8][1] = c.opacity;
+            return p;
+        };
+        auto p = params();
+        const Picture out = run(c.driver, pic, c.w, c.h, p.get());
+        EXPECT_EQ(testpics::checksum(out.data(), out.size() * 2), c.hash);
+        auto again = params();
+        EXPECT_EQ(runInPlace(c.driver, pic, c.w, c.h, again.get()), out);
+    }
+}
+
 // A tall picture: four row blocks with one thread, one with four threads,
 // in place and out of place give one picture.
 TEST(NlmMask, RowBlocksGiveTheWholePictureResult)
