@@ -23,7 +23,15 @@ ours() {
         exit 1
     fi
     read -r seconds kb <"$work/ours.time"
-    echo "$seconds $((kb / 1024))" >>"$work/ours.runs"
+    # The stage table restarts the kernel's high-water mark at every stage
+    # boundary, so the process's own figure at exit is only the peak since the
+    # last one: the benchmark's peak over all stages counts as well.
+    local mb=$((kb / 1024)) staged
+    staged="$(sed -n 's/^open, merge, save: .* peak \([0-9]*\) MB, .*/\1/p' "$work/ours.txt" | tail -1)"
+    if [ -n "$staged" ] && [ "$staged" -gt "$mb" ]; then
+        mb="$staged"
+    fi
+    echo "$seconds $mb" >>"$work/ours.runs"
 }
 
 theirs() {
