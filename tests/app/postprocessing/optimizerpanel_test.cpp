@@ -158,8 +158,16 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("Gamma/amount")).toInt(), 2);
         QCOMPARE(file.value(QStringLiteral("Contrast/0/trend")).toInt(), -1);
         QVERIFY(file.value(QStringLiteral("Gamma/1/timestamp")).toUInt() > 1700000000u);
-        QVERIFY(std::abs(p.tool(eOPTIMIZE_GAMMA).fTrend - 0.3f) < 1e-5f); // the same second: the mean
+        // A save leaves the file's trend on the tool; the offset stays.
+        QCOMPARE(p.tool(eOPTIMIZE_GAMMA).fTrend, p.dock->GetSingleTrendFromSettings(QStringLiteral("Gamma")));
         QCOMPARE(p.tool(eOPTIMIZE_GAMMA).fOffset, 0.4f);
+        // Two saves in the same second weigh alike: the trend is their mean. The
+        // stamps are made equal, as a busy machine may put the saves a second apart.
+        {
+            QSettings same(p.home.UserFile(QStringLiteral("optimizer.ini")), QSettings::IniFormat);
+            same.setValue(QStringLiteral("Gamma/1/timestamp"), same.value(QStringLiteral("Gamma/0/timestamp")));
+        }
+        QVERIFY(std::abs(p.dock->GetSingleTrendFromSettings(QStringLiteral("Gamma")) - 0.3f) < 1e-5f);
         QCOMPARE(p.dock->GetSingleTrendFromSettings(QStringLiteral("Contrast")), -0.01f);
 
         // A new dock starts every tool from its trend.
