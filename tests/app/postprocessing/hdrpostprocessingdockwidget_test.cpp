@@ -20,6 +20,7 @@
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
@@ -323,6 +324,27 @@ private slots:
         QVERIFY(!emptyLabel(first));
         QVERIFY(!emptyLabel(first + 1));
         QVERIFY(emptyLabel(first + 2));
+    }
+
+    // The layer-mode lists of the parameter pages, and the lists they pop up,
+    // are set in the small 10-pixel font; no other control of a page is.
+    void layerModeListsUseTheSmallFont()
+    {
+        auto dock = MakeDock();
+        int lists = 0;
+        for (auto const& set : dock->m_ParameterSets)
+            for (GUI::CComboBox* combo : set.vecComboBox) {
+                combo->ensurePolished();
+                QCOMPARE(QFontInfo(combo->font()).pixelSize(), 10);
+                combo->view()->ensurePolished();
+                QCOMPARE(QFontInfo(combo->view()->font()).pixelSize(), 10);
+                ++lists;
+            }
+        QVERIFY(lists > 10);
+        for (HDRSlider* slider : dock->m_pParameterStack->findChildren<HDRSlider*>()) {
+            slider->ensurePolished();
+            QVERIFY(QFontInfo(slider->font()).pixelSize() != 10);
+        }
     }
 
     void controlChangesReachThePresetAndRecomputeOnlyActiveOperators()
