@@ -671,21 +671,25 @@ template <int KF, bool Sharpen, bool Reduced> void lumRows(TaskFuncParams t)
             const int m = std::min(kBlock, ib0 - x0);
             float sw[kBlock] = {}, sr[kBlock] = {}, sg[kBlock] = {}, sb[kBlock] = {};
             const float* centre = buf + 4 * (size_t(y) * size_t(W) + size_t(x0));
+            // the candidates of the search diamond, in the order of the single pixel
+            const auto forCandidate = [&](auto&& f) {
+                for (int dy = -L; dy <= L; ++dy) {
+                    const int line = L - std::abs(dy);
+                    for (int dx = -line; dx <= line; ++dx)
+                        f(dy, dx);
+                }
+            };
             if (KF == 1 && L <= kPlaneReach) {
                 planes.load(centre, row, L, m);
                 const int o = planes.centre;
-                for (int dy = -L; dy <= L; ++dy) {
-                    const int line = L - std::abs(dy);
-                    for (int dx = -line; dx <= line; ++dx)
-                        lumCandidatePlanes(planes.lum + o, planes.r + o, planes.g + o, planes.b + o, planes.stride,
-                                           ptrdiff_t(dy) * planes.stride + dx, ring.r[0], ring.r[1], m, sw, sr, sg, sb);
-                }
+                forCandidate([&](int dy, int dx) {
+                    lumCandidatePlanes(planes.lum + o, planes.r + o, planes.g + o, planes.b + o, planes.stride,
+                                       ptrdiff_t(dy) * planes.stride + dx, ring.r[0], ring.r[1], m, sw, sr, sg, sb);
+                });
             } else {
-                for (int dy = -L; dy <= L; ++dy) {
-                    const int line = L - std::abs(dy);
-                    for (int dx = -line; dx <= line; ++dx)
-                        lumCandidate(centre, row, ring.r, KF == 2, dy * row + 4 * dx, m, sw, sr, sg, sb);
-                }
+                forCandidate([&](int dy, int dx) {
+                    lumCandidate(centre, row, ring.r, KF == 2, dy * row + 4 * dx, m, sw, sr, sg, sb);
+                });
             }
             const size_t i0 = size_t(y) * size_t(W) + size_t(x0);
             uint16_t filtered[3 * kBlock];
