@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+// Inline: each test uses only some of these helpers.
 namespace
 {
 
@@ -21,15 +22,15 @@ struct SEntry {
     QByteArray data;
 };
 
-QByteArray le16(uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); }
-QByteArray le32(uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
-SEntry ascii(uint16_t tag, const char* text)
+inline QByteArray le16(uint16_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); }
+inline QByteArray le32(uint32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
+inline SEntry ascii(uint16_t tag, const char* text)
 {
     return {tag, 2, uint32_t(std::strlen(text) + 1), QByteArray(text, int(std::strlen(text) + 1))};
 }
-SEntry shortValue(uint16_t tag, uint16_t v) { return {tag, 3, 1, le16(v)}; }
-SEntry longValue(uint16_t tag, uint32_t v) { return {tag, 4, 1, le32(v)}; }
-SEntry rationals(uint16_t tag, std::vector<std::pair<uint32_t, uint32_t>> values)
+inline SEntry shortValue(uint16_t tag, uint16_t v) { return {tag, 3, 1, le16(v)}; }
+inline SEntry longValue(uint16_t tag, uint32_t v) { return {tag, 4, 1, le32(v)}; }
+inline SEntry rationals(uint16_t tag, std::vector<std::pair<uint32_t, uint32_t>> values)
 {
     QByteArray d;
     for (auto [n, m] : values)
@@ -38,7 +39,7 @@ SEntry rationals(uint16_t tag, std::vector<std::pair<uint32_t, uint32_t>> values
 }
 
 // The APP1 EXIF block of IFD0 with its EXIF and GPS sub-IFDs.
-QByteArray exifBlock(std::vector<SEntry> ifd0, std::vector<SEntry> exif, std::vector<SEntry> gps)
+inline QByteArray exifBlock(std::vector<SEntry> ifd0, std::vector<SEntry> exif, std::vector<SEntry> gps)
 {
     auto ifdSize = [](size_t n) { return uint32_t(2 + 12 * n + 4); };
     const uint32_t ifd0At = 8;

@@ -69,7 +69,7 @@ protected:
         for (const QString& f : root.entryList(QDir::Files | QDir::NoDotAndDotDot))
             files << f;
         if (QFileInfo(A()).isDir())
-            for (const QString& sub : {"", "xml/", "settings/", "textures/"})
+            for (const QString& sub : QStringList{"", "xml/", "settings/", "textures/"})
                 for (const QString& f : QDir(A() + sub).entryList(QDir::Files))
                     files << sub + f;
         return files;

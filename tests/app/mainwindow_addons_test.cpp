@@ -58,12 +58,16 @@ private slots:
         const QString good = Package(home.Path() + QStringLiteral("/good"));
         QString chosen = newer;
         HDRFileDialogs::SetHooks(
-            {nullptr, [&](QWidget*, const QString& caption, const QString&, const QString& filter, QString*) {
+            {nullptr,
+             [&](QWidget*, const QString& caption, const QString&, const QString& filter, QString*) {
                  return caption == QStringLiteral("Addon importieren") &&
                                 filter == QStringLiteral("Orvella Addon (*.oraddon)")
                             ? chosen
                             : QString();
-             }});
+             },
+             {},
+             {},
+             {}});
         const auto restore = qScopeGuard([] { HDRFileDialogs::SetHooks({}); });
         const int before = w.m_pHDRStatistic->Value(QStringLiteral("m_iAddonImported"));
         QString text = Answered([&] { w.importAddonClicked(); });
@@ -103,9 +107,13 @@ private slots:
         QVERIFY(Addons::Import(good, home.UserFile(QString())).outcome == Addons::SImportResult::eImported);
         HDRMainWindow w;
         QVERIFY(w.AddonIsValid(0));
-        HDRFileDialogs::SetHooks({nullptr, [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
+        HDRFileDialogs::SetHooks({nullptr,
+                                  [&](QWidget*, const QString&, const QString&, const QString&, QString*) {
                                       return home.Path() + QStringLiteral("/anywhere/sample.oraddon");
-                                  }});
+                                  },
+                                  {},
+                                  {},
+                                  {}});
         const auto restore = qScopeGuard([] { HDRFileDialogs::SetHooks({}); });
         const auto answer = [](const char* button) {
             return OnModal([button](QWidget* box) { ButtonWithText(box, QString::fromUtf8(button))->click(); });

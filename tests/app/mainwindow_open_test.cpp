@@ -156,6 +156,7 @@ private slots:
              },
              {},
              {},
+             {},
              {}});
         w().m_pLoadExposureLatitudeAct->trigger();
         QCOMPARE(call.calls, 1);
@@ -190,6 +191,7 @@ private slots:
                                 *selected = QStringLiteral("BMP (*.bmp)");
                                 return QStringList();
                             },
+                            {},
                             {},
                             {},
                             {}});
@@ -420,6 +422,7 @@ private slots:
                                call.folder = folder;
                                return m_bracket[0];
                            },
+                           {},
                            {},
                            {}});
         w().m_strSourcePath = m_home.filePath(QStringLiteral("host"));

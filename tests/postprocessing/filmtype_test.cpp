@@ -176,8 +176,9 @@ TEST_F(FilmType, NeutralValuesSkipTheirSteps)
         f[size_t(t.column)] = t.value;
         const auto runs = Run(f, t.a, t.g, t.type);
         ASSERT_EQ(namesOf(runs), t.kernels);
-        if (!runs.empty() && t.column != 9)
+        if (!runs.empty() && t.column != 9) {
             EXPECT_NEAR(runs[0].params->p[0][0], t.row0, 1e-6f);
+        }
         if (t.column == 9 && !runs.empty()) {
             EXPECT_NEAR(runs[0].params->p[1][0], 0.5f + std::pow(0.1f, 0.75f), 1e-6f);
             for (int k : {0, 2, 3, 4, 5, 6, 7})

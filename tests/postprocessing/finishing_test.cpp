@@ -252,8 +252,9 @@ TEST_F(Finishing, RealKernelsOnVenice)
     EXPECT_NE(afterOptimizer, before);
     EXPECT_NE(afterFilm, afterOptimizer);
     // Kernels of families not in this build are named and skipped.
-    if (!VX_UI_GetKernelDriver("VX_calcPixelGaussAura"))
+    if (!VX_UI_GetKernelDriver("VX_calcPixelGaussAura")) {
         EXPECT_NE(log.find("VX_calcPixelGaussAura has no driver in this build: skipped"), std::string::npos);
+    }
     size_t nonZero = 0;
     for (uint16_t v : picture.rgb)
         nonZero += v != 0;

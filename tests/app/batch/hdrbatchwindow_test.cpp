@@ -339,10 +339,14 @@ private slots:
         QTemporaryDir folder;
         QStringList captions;
         QString answer = folder.path();
-        HDRFileDialogs::SetHooks({{}, {}, {}, [&](QWidget*, const QString& caption, const QString&) {
+        HDRFileDialogs::SetHooks({{},
+                                  {},
+                                  {},
+                                  [&](QWidget*, const QString& caption, const QString&) {
                                       captions << caption;
                                       return answer;
-                                  }});
+                                  },
+                                  {}});
         QSignalSpy edits(w().m_pSourceLineEdit, &QLineEdit::textChanged);
         w().selectSource();
         QCOMPARE(w().m_strScannedSourceFolder, folder.path());

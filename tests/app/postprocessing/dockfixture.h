@@ -157,13 +157,14 @@ struct SScreenshotWindow {
     const int oldAsk = VX_UI_GetAskForSaveProjectMode();
     HDRMainWindow window;
     HDRPostProcessingDockWidget* dock = nullptr;
+    bool exposed = false;
 
     SScreenshotWindow()
     {
         VX_UI_SetAskForSaveProjectMode(0);
         window.resize(1600, 1000);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        exposed = QTest::qWaitForWindowExposed(&window);
         window.loadExposureLatitude(DocumentsTest::Bracket(folder.path()), true);
         dock = window.m_pPostProcessingDockWidget;
         dock->show();
@@ -171,9 +172,12 @@ struct SScreenshotWindow {
     }
     ~SScreenshotWindow() { VX_UI_SetAskForSaveProjectMode(oldAsk); }
 
-    // Saves the window and the dock's whole content into `folder`.
+    // Saves the window and the dock's whole content into `folder`; fails when
+    // the window never showed, since its grab would then be blank.
     bool Save(QString const& target, QString const& windowFile, QString const& dockFile)
     {
+        if (!exposed)
+            return false;
         QTest::qWait(300);
         auto* scroll = dock->findChild<QScrollArea*>();
         if (!QDir().mkpath(target) || !scroll || !scroll->widget())

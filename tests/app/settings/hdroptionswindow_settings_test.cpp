@@ -426,10 +426,14 @@ private slots:
         QString chosen;
         QString warning;
         QString caption;
-        HDRFileDialogs::SetHooks({nullptr, [&](QWidget*, const QString& c, const QString&, const QString&, QString*) {
+        HDRFileDialogs::SetHooks({nullptr,
+                                  [&](QWidget*, const QString& c, const QString&, const QString&, QString*) {
                                       caption = c;
                                       return chosen;
-                                  }});
+                                  },
+                                  {},
+                                  {},
+                                  {}});
         const auto restore = qScopeGuard([] { HDRFileDialogs::SetHooks({}); });
         QTimer answer;
         connect(&answer, &QTimer::timeout, [&] {
