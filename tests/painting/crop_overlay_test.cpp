@@ -286,7 +286,8 @@ TEST(CropOverlay, LabelOverARealPicture)
             iChanged += (shot.pixel(x + iB, y + iB) & 0xFFFFFFu) != (plain.pixel(x, y) & 0xFFFFFFu);
     EXPECT_GT(iChanged, 200);
     const QString strFolder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
-    if (!strFolder.isEmpty())
+    if (!strFolder.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(strFolder).filePath(QStringLiteral("crop_overlay.png"))));
+    }
 }
 } // namespace

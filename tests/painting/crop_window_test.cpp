@@ -643,7 +643,8 @@ TEST_F(CropWindowTest, DialogOverARealPicture)
     EXPECT_EQ(result.sCropData.strText, QStringLiteral("Venedig am Abend"));
     ASSERT_EQ(shot.size(), window->size());
     const QString strFolder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
-    if (!strFolder.isEmpty())
+    if (!strFolder.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(strFolder).filePath(QStringLiteral("crop_window.png"))));
+    }
 }
 } // namespace

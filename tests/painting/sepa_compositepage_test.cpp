@@ -279,8 +279,9 @@ TEST(SePaEditorPicture, CompositePageAndOverviewOverRealPictures)
     EXPECT_LT(radar->GetZoomArea().width(), 0.5) << "the overview frames the zoomed part";
     const QImage shot = editor.grab().toImage();
     const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("selective_painter_composite.png"))));
+    }
     editor.hide();
     editor.Exit();
 }

@@ -91,8 +91,9 @@ TEST_F(SePaTexturePictures, GridWithAFramedUserTexture)
     EXPECT_TRUE(selector->Thumbnail(27)->IsSelected());
     const QImage shot = m_pEditor->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    if (!ScreenshotFolder().isEmpty())
+    if (!ScreenshotFolder().isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(ScreenshotFolder()).filePath(QStringLiteral("selective_painter_textures.png"))));
+    }
 }
 
 TEST_F(SePaTexturePictures, BothWheelsWithAMarker)
@@ -112,7 +113,8 @@ TEST_F(SePaTexturePictures, BothWheelsWithAMarker)
     EXPECT_NE(grating->GetWheel()->GetMarkerPos(), QPoint(0, 0));
     const QImage shot = host.grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    if (!ScreenshotFolder().isEmpty())
+    if (!ScreenshotFolder().isEmpty()) {
         EXPECT_TRUE(shot.save(QDir(ScreenshotFolder()).filePath(QStringLiteral("colour_wheels.png"))));
+    }
 }
 } // namespace
