@@ -36,6 +36,7 @@ struct GradationRecord {
     // The row pass: workers claim rows in small runs until none are left.
     VX_TaskFunc rows;
     std::atomic<int> nextRow;
+    int endRow; // end of the rows of the current pass
 };
 
 TaskFuncParams TaskParams;
@@ -239,24 +240,24 @@ constexpr int kClaimRows = 8;
 void claimRows(TaskFuncParams tp)
 {
     GradationRecord& r = TaskParamsV;
-    const int height = r.frame.height;
+    const int end = r.endRow;
     for (;;) {
         const int y0 = r.nextRow.fetch_add(kClaimRows, std::memory_order_relaxed);
-        if (y0 >= height)
+        if (y0 >= end)
             break;
         tp.y0 = y0;
-        tp.y1 = std::min(height, y0 + kClaimRows);
+        tp.y1 = std::min(end, y0 + kClaimRows);
         r.rows(tp);
     }
 }
 
-// One claiming task per worker and this thread, then one wait and one message.
-void runRows(GradationRecord& r, TaskFuncParams& tp, VX_TaskFunc rows)
+// Rows y0..y1-1 as one claiming task per worker and this thread, then one wait.
+void claimPass(GradationRecord& r, TaskFuncParams& tp, int workers, int y0, int y1)
 {
-    tp = VX_PixelFrameTask(r.frame.params, &r);
-    r.rows = rows;
-    r.nextRow.store(0, std::memory_order_relaxed);
-    const int workers = std::max(1, VX_idealThreadCount);
+    if (y1 <= y0)
+        return;
+    r.nextRow.store(y0, std::memory_order_relaxed);
+    r.endRow = y1;
     tp.bands = workers;
     for (int w = 0; w < workers; ++w) {
         tp.band = w;
@@ -268,7 +269,29 @@ void runRows(GradationRecord& r, TaskFuncParams& tp, VX_TaskFunc rows)
         claimRows(tp);
     }
     C_WaitTasks();
-    C_AddMessage(category, progressstart + progressdelta);
+}
+
+// Progress comes as on the tone filters' stripe schedule: blocks of about 64
+// rows per worker, a message after block 0 and every eighth block at the end
+// of that block's last stripe. The rows up to each message are one claiming
+// pass, so a message never runs ahead of the rows it reports.
+void runRows(GradationRecord& r, TaskFuncParams& tp, VX_TaskFunc rows)
+{
+    tp = VX_PixelFrameTask(r.frame.params, &r);
+    r.rows = rows;
+    const int height = r.frame.height;
+    const int workers = std::max(1, VX_idealThreadCount);
+    const int blocks = std::max(1, int(float(height) / float(workers * 64)));
+    const int stripes = std::max(1, workers * VX_idealThreadMultiplier);
+    int done = 0;
+    for (int b = 0; b < blocks; b += VX_CADENCE_TONE.reportEvery) {
+        const float base = float(b) / float(blocks) * float(height);
+        const int end = std::min(height, int(float(stripes) * float(height) / float(blocks * stripes) + base));
+        claimPass(r, tp, workers, done, end);
+        done = std::max(done, end);
+        C_AddMessage(category, progressstart + float(end) / float(height) * progressdelta);
+    }
+    claimPass(r, tp, workers, done, height);
 }
 
 enum class MapUse { Adaptive, Always, Never };
