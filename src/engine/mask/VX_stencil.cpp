@@ -21,8 +21,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <vector>
+
+#include <sys/mman.h>
 
 float stencil_bestx[32];
 float stencil_besty[32];
@@ -115,16 +118,47 @@ constexpr int kTileRows = 32;
 
 // The working picture as planes (red, green, blue, then the three colour-direction
 // components of every pixel), so that neighbouring candidates read neighbouring values.
-struct SearchPlanes {
-    std::vector<uint16_t> rgb; // 3 planes of n values, each padded by kLanes
-    std::vector<uint8_t> dir;  // the same for the direction components
-    size_t stride = 0;         // values per plane
-    const uint16_t* r() const { return rgb.data(); }
-    const uint16_t* g() const { return rgb.data() + stride; }
-    const uint16_t* b() const { return rgb.data() + 2 * stride; }
-    const uint8_t* dr() const { return dir.data(); }
-    const uint8_t* dg() const { return dir.data() + stride; }
-    const uint8_t* db() const { return dir.data() + 2 * stride; }
+// They share one block, on huge pages where the system gives them: the
+// samples of a candidate reach hundreds of rows, and on small pages most of
+// those reads would first miss the address translation cache.
+class SearchPlanes
+{
+public:
+    // Room for n pixels and the few values a row's last candidates read past it; false without memory.
+    bool allocate(size_t n)
+    {
+        constexpr size_t kHuge = size_t(2) << 20;
+        stride_ = n + kLanes;
+        const size_t bytes = (9 * stride_ + kHuge - 1) / kHuge * kHuge;
+        block_.reset(static_cast<uint8_t*>(std::aligned_alloc(kHuge, bytes)));
+        if (!block_)
+            return false;
+#ifdef MADV_HUGEPAGE
+        madvise(block_.get(), bytes, MADV_HUGEPAGE); // only advice: small pages work too
+#endif
+        // The values past each plane's last pixel are read but never count.
+        for (int c = 0; c < 3; ++c) {
+            std::fill_n(rgb() + size_t(c) * stride_ + n, kLanes, uint16_t(0));
+            std::fill_n(dir() + size_t(c) * stride_ + n, kLanes, uint8_t(0));
+        }
+        return true;
+    }
+    size_t stride() const { return stride_; }
+    uint16_t* rgb() const { return reinterpret_cast<uint16_t*>(block_.get()); }
+    uint8_t* dir() const { return block_.get() + 6 * stride_; }
+    const uint16_t* r() const { return rgb(); }
+    const uint16_t* g() const { return rgb() + stride_; }
+    const uint16_t* b() const { return rgb() + 2 * stride_; }
+    const uint8_t* dr() const { return dir(); }
+    const uint8_t* dg() const { return dir() + stride_; }
+    const uint8_t* db() const { return dir() + 2 * stride_; }
+
+private:
+    struct Free {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint8_t, Free> block_;
+    size_t stride_ = 0;
 };
 
 // Best candidate of a band as one task saw it: the sum and the pixel index
@@ -161,9 +195,9 @@ void VX_TaskPre_StencilFindBestMatch(TaskFuncParams t)
 {
     const SearchParamsV& v = *static_cast<const SearchParamsV*>(t.paramsv);
     SearchPlanes& p = *v.planes;
-    uint16_t* r = p.rgb.data();
-    uint8_t* d = p.dir.data();
-    const size_t s = p.stride;
+    uint16_t* r = p.rgb();
+    uint8_t* d = p.dir();
+    const size_t s = p.stride();
     for (int y = t.y0; y < t.y1; ++y)
         for (size_t i = size_t(y) * size_t(v.W), e = i + size_t(v.W); i < e; ++i) {
             const unsigned short* px = v.pic + 3 * i;
@@ -171,6 +205,27 @@ void VX_TaskPre_StencilFindBestMatch(TaskFuncParams t)
             r[i] = px[0], r[s + i] = px[1], r[2 * s + i] = px[2];
             d[i] = uint8_t(dir >> 16), d[s + i] = uint8_t(dir >> 8), d[2 * s + i] = uint8_t(dir);
         }
+}
+
+// The differences of kLanes neighbouring candidates' sample at `at` from the
+// reference sample: stored in `part` for the first sample of a direction,
+// added for the others.
+template <bool kFirst>
+inline void addSample(const SearchPlanes& p, size_t at, const int32_t* ref, int32_t* __restrict part)
+{
+    const int32_t rr = ref[0], rg = ref[1], rb = ref[2], dr = ref[3], dg = ref[4], db = ref[5];
+    const uint16_t* __restrict cr = p.r() + at;
+    const uint16_t* __restrict cg = p.g() + at;
+    const uint16_t* __restrict cb = p.b() + at;
+    const uint8_t* __restrict cdr = p.dr() + at;
+    const uint8_t* __restrict cdg = p.dg() + at;
+    const uint8_t* __restrict cdb = p.db() + at;
+    for (int i = 0; i < kLanes; ++i) {
+        const int32_t d =
+            std::abs(int32_t(cr[i]) - rr) + std::abs(int32_t(cg[i]) - rg) + std::abs(int32_t(cb[i]) - rb) +
+            ((std::abs(int32_t(cdr[i]) - dr) + std::abs(int32_t(cdg[i]) - dg) + std::abs(int32_t(cdb[i]) - db)) << 8);
+        part[i] = kFirst ? d : part[i] + d;
+    }
 }
 
 // Sums of a tile's candidates: kTileRows rows of kLanes neighbouring
@@ -197,30 +252,17 @@ VX_ROW_LOOP bool sumTile(const SearchParamsV& v, size_t base, size_t stride, int
         for (int r = 0; r < rows; ++r) {
             if (!open[r])
                 continue;
-            int32_t part[kLanes] = {};
-            for (int j = 0; j < 5; ++j) {
-                const size_t at = size_t(ptrdiff_t(base + size_t(r) * stride) + v.offset[l * 5 + j]);
-                const int32_t* ref = v.ref + (l * 5 + j) * 6;
-                const int32_t rr = ref[0], rg = ref[1], rb = ref[2], dr = ref[3], dg = ref[4], db = ref[5];
-                const uint16_t* __restrict cr = p.r() + at;
-                const uint16_t* __restrict cg = p.g() + at;
-                const uint16_t* __restrict cb = p.b() + at;
-                const uint8_t* __restrict cdr = p.dr() + at;
-                const uint8_t* __restrict cdg = p.dg() + at;
-                const uint8_t* __restrict cdb = p.db() + at;
-                for (int i = 0; i < kLanes; ++i)
-                    part[i] += std::abs(int32_t(cr[i]) - rr) + std::abs(int32_t(cg[i]) - rg) +
-                               std::abs(int32_t(cb[i]) - rb) +
-                               ((std::abs(int32_t(cdr[i]) - dr) + std::abs(int32_t(cdg[i]) - dg) +
-                                 std::abs(int32_t(cdb[i]) - db))
-                                << 8);
-            }
+            alignas(64) int32_t part[kLanes];
+            const size_t first = base + size_t(r) * stride;
+            addSample<true>(p, size_t(ptrdiff_t(first) + v.offset[l * 5]), v.ref + l * 30, part);
+            for (int j = 1; j < 5; ++j)
+                addSample<false>(p, size_t(ptrdiff_t(first) + v.offset[l * 5 + j]), v.ref + (l * 5 + j) * 6, part);
             int64_t* __restrict t = total + r * kLanes;
             const int64_t* __restrict lim = limit + r * kLanes;
-            bool still = false;
+            int64_t still = 0;
             for (int i = 0; i < kLanes; ++i) {
                 t[i] += part[i];
-                still |= t[i] < lim[i];
+                still += t[i] < lim[i] ? 1 : 0;
             }
             if (!still)
                 open[r] = 0, --left;
@@ -317,12 +359,11 @@ int VX_MT_StencilFindBestMatch(int count, int index, const float* dstX, const fl
         if (W != width || H != height)
             copy.resize(n * 3);
         forbidden.assign(n, 0);
-        planes.stride = n + kLanes; // candidates at the end of a row read a few values past it
-        planes.rgb.resize(3 * planes.stride);
-        planes.dir.resize(3 * planes.stride);
     } catch (...) {
         return VX_OUTOFMEMORY;
     }
+    if (!planes.allocate(n))
+        return VX_OUTOFMEMORY;
     const unsigned short* pic = rgb48;
     if (!copy.empty()) {
         VX_UI_zoomPreviewPicture(rgb48, copy.data(), float(W), float(H), float(W), float(width), float(height), 0.0f,

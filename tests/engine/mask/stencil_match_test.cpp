@@ -271,7 +271,7 @@ TEST(StencilSearch, AgreesWithThePlainSearch)
 {
     const AsEntryPoint entry;
     std::mt19937 random(2024);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 120; ++round) {
         const int W = 24 + int(random() % 50), H = 20 + int(random() % 40);
         const int levels = 1 + int(random() % 4); // keep the top 1..4 bits of every value
         Picture pic = testpics::pattern(W, H, uint32_t(random()));
