@@ -38,33 +38,31 @@ const Source& venice()
     return s;
 }
 
+// A w x h picture whose channel c at (x, y) is value(x, y, c).
+Source made(int w, int h, uint16_t (*value)(int x, int y, int c))
+{
+    Source r{w, h, Picture(size_t(w) * size_t(h) * 3)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                r.rgb[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)] = value(x, y, c);
+    return r;
+}
+
 // A diagonal ramp: every anti-diagonal holds equal pixels.
 const Source& ramp()
 {
-    static const Source s = [] {
-        Source r{90, 70, Picture(size_t(90) * 70 * 3)};
-        for (int y = 0; y < r.h; ++y)
-            for (int x = 0; x < r.w; ++x)
-                for (int c = 0; c < 3; ++c)
-                    r.rgb[(size_t(y) * size_t(r.w) + size_t(x)) * 3 + size_t(c)] = uint16_t((x + y) * 300 + c * 2000);
-        return r;
-    }();
+    static const Source s = made(90, 70, [](int x, int y, int c) { return uint16_t((x + y) * 300 + c * 2000); });
     return s;
 }
 
 // Blocks of 8 pixels repeating every 16: equal candidates all over.
 const Source& checker()
 {
-    static const Source s = [] {
-        Source r{64, 48, Picture(size_t(64) * 48 * 3)};
-        for (int y = 0; y < r.h; ++y)
-            for (int x = 0; x < r.w; ++x) {
-                const bool on = ((x >> 3) + (y >> 3)) % 2 != 0;
-                uint16_t* p = &r.rgb[(size_t(y) * size_t(r.w) + size_t(x)) * 3];
-                p[0] = on ? 50000 : 9000, p[1] = on ? 30000 : 12000, p[2] = on ? 10000 : 20000;
-            }
-        return r;
-    }();
+    static const Source s = made(64, 48, [](int x, int y, int c) {
+        static const uint16_t on[] = {50000, 30000, 10000}, off[] = {9000, 12000, 20000};
+        return ((x >> 3) + (y >> 3)) % 2 != 0 ? on[c] : off[c];
+    });
     return s;
 }
 
@@ -84,15 +82,8 @@ const Source& coarseNoise()
 // meet as a hard cross through the centre.
 const Source& seam()
 {
-    static const Source s = [] {
-        Source r{256, 256, Picture(size_t(256) * 256 * 3)};
-        for (int y = 0; y < r.h; ++y)
-            for (int x = 0; x < r.w; ++x)
-                for (int c = 0; c < 3; ++c)
-                    r.rgb[(size_t(y) * size_t(r.w) + size_t(x)) * 3 + size_t(c)] =
-                        uint16_t(((x + 128) % 256 + (y + 128) % 256) * 120 + c * 100);
-        return r;
-    }();
+    static const Source s = made(
+        256, 256, [](int x, int y, int c) { return uint16_t(((x + 128) % 256 + (y + 128) % 256) * 120 + c * 100); });
     return s;
 }
 
