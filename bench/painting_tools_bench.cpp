@@ -122,7 +122,7 @@ void BM_StencilSearchScene(benchmark::State& state)
         benchmark::DoNotOptimize(
             VX_MT_StencilFindBestMatch(20, i, s.x, s.y, s.r, kW, 1.0f, kH, benchScene24MP().data(), &sx, &sy));
 }
-BENCHMARK(BM_StencilSearchScene)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_StencilSearchScene)->Arg(0)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // All twenty searches one after the other.
 void BM_StencilSearchTwentyScene(benchmark::State& state)
