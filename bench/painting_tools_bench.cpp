@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace
@@ -93,4 +94,46 @@ void BM_StencilSearch(benchmark::State& state)
         benchmark::DoNotOptimize(VX_MT_StencilFindBestMatch(1, 0, dx, dy, r, kW, 1.0f, kH, picture().data(), &sx, &sy));
 }
 BENCHMARK(BM_StencilSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Twenty stencils as the stencil painter places them automatically, on the
+// real 24 MP scene: a grid over the picture, radii from 0.02 to 0.1 of the
+// smaller side, each searched among all twenty.
+struct Stencils {
+    float x[20], y[20], r[20];
+    Stencils()
+    {
+        for (int i = 0; i < 20; ++i) {
+            x[i] = 0.1f + 0.2f * float(i % 5);
+            y[i] = 0.125f + 0.25f * float(i / 5);
+            r[i] = 0.02f + 0.08f * float(i % 4) / 3.0f;
+        }
+    }
+};
+
+// Arg: the stencil searched (one search per iteration).
+void BM_StencilSearchScene(benchmark::State& state)
+{
+    useAllThreads();
+    static const Stencils s;
+    const int i = int(state.range(0));
+    state.SetLabel("r = " + std::to_string(s.r[i]));
+    float sx = 0.0f, sy = 0.0f;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            VX_MT_StencilFindBestMatch(20, i, s.x, s.y, s.r, kW, 1.0f, kH, benchScene24MP().data(), &sx, &sy));
+}
+BENCHMARK(BM_StencilSearchScene)->Arg(0)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// All twenty searches one after the other.
+void BM_StencilSearchTwentyScene(benchmark::State& state)
+{
+    useAllThreads();
+    static const Stencils s;
+    float sx = 0.0f, sy = 0.0f;
+    for (auto _ : state)
+        for (int i = 0; i < 20; ++i)
+            benchmark::DoNotOptimize(
+                VX_MT_StencilFindBestMatch(20, i, s.x, s.y, s.r, kW, 1.0f, kH, benchScene24MP().data(), &sx, &sy));
+}
+BENCHMARK(BM_StencilSearchTwentyScene)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 } // namespace

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace
 {
@@ -36,6 +37,11 @@ struct GradationRecord {
     // The row pass: workers claim rows in small runs until none are left.
     VX_TaskFunc rows;
     std::atomic<int> nextRow;
+    // Progress: the end row of each message's segment, the rows of each
+    // segment not yet done, and how many messages the driver has posted.
+    std::vector<int> ends;
+    std::vector<std::atomic<int>> left;
+    int posted;
 };
 
 TaskFuncParams TaskParams;
@@ -236,10 +242,39 @@ void VX_Task_calcPixelAdjustLuminanceReduced(TaskFuncParams tp)
 // so the split does not change a pixel.
 constexpr int kClaimRows = 8;
 
+// Progress comes as on the tone filters' stripe schedule: blocks of about 64
+// rows per worker, a message after block 0 and every eighth block at the end
+// of that block's last stripe. The rows up to such an end form a segment;
+// the driver posts a segment's message, in order, once it and every segment
+// before it are done, so a message never runs ahead of its rows and no worker
+// waits for another between messages.
+void markDone(GradationRecord& r, int y0, int y1)
+{
+    const int* ends = r.ends.data();
+    const int segments = int(r.ends.size());
+    int k = int(std::upper_bound(ends, ends + segments, y0) - ends);
+    for (; k < segments && (k == 0 ? 0 : ends[k - 1]) < y1; ++k) {
+        const int rows = std::min(y1, ends[k]) - std::max(y0, k == 0 ? 0 : ends[k - 1]);
+        if (rows > 0)
+            r.left[size_t(k)].fetch_sub(rows, std::memory_order_acq_rel);
+    }
+}
+
+// Posts the messages of the segments done so far (driver thread only).
+void postDone(GradationRecord& r)
+{
+    const int segments = int(r.ends.size());
+    while (r.posted < segments && r.left[size_t(r.posted)].load(std::memory_order_acquire) == 0) {
+        C_AddMessage(category, progressstart + float(r.ends[size_t(r.posted)]) / float(r.frame.height) * progressdelta);
+        ++r.posted;
+    }
+}
+
 void claimRows(TaskFuncParams tp)
 {
     GradationRecord& r = TaskParamsV;
     const int height = r.frame.height;
+    const bool driver = tp.band == tp.bands;
     for (;;) {
         const int y0 = r.nextRow.fetch_add(kClaimRows, std::memory_order_relaxed);
         if (y0 >= height)
@@ -247,16 +282,33 @@ void claimRows(TaskFuncParams tp)
         tp.y0 = y0;
         tp.y1 = std::min(height, y0 + kClaimRows);
         r.rows(tp);
+        markDone(r, tp.y0, tp.y1);
+        if (driver)
+            postDone(r);
     }
 }
 
-// One claiming task per worker and this thread, then one wait and one message.
+// One claiming task per worker and this thread, then one wait; the messages
+// not yet posted follow it in order.
 void runRows(GradationRecord& r, TaskFuncParams& tp, VX_TaskFunc rows)
 {
     tp = VX_PixelFrameTask(r.frame.params, &r);
     r.rows = rows;
-    r.nextRow.store(0, std::memory_order_relaxed);
+    const int height = r.frame.height;
     const int workers = std::max(1, VX_idealThreadCount);
+    const int blocks = std::max(1, int(float(height) / float(workers * 64)));
+    const int stripes = std::max(1, workers * VX_idealThreadMultiplier);
+    r.ends.clear();
+    for (int b = 0; b < blocks; b += VX_CADENCE_TONE.reportEvery) {
+        const float base = float(b) / float(blocks) * float(height);
+        r.ends.push_back(std::min(height, int(float(stripes) * float(height) / float(blocks * stripes) + base)));
+    }
+    if (r.left.size() < r.ends.size())
+        r.left = std::vector<std::atomic<int>>(r.ends.size());
+    for (size_t k = 0; k < r.ends.size(); ++k)
+        r.left[k].store(r.ends[k] - (k == 0 ? 0 : std::min(r.ends[k], r.ends[k - 1])), std::memory_order_relaxed);
+    r.posted = 0;
+    r.nextRow.store(0, std::memory_order_relaxed);
     tp.bands = workers;
     for (int w = 0; w < workers; ++w) {
         tp.band = w;
@@ -268,7 +320,8 @@ void runRows(GradationRecord& r, TaskFuncParams& tp, VX_TaskFunc rows)
         claimRows(tp);
     }
     C_WaitTasks();
-    C_AddMessage(category, progressstart + progressdelta);
+    for (; r.posted < int(r.ends.size()); ++r.posted)
+        C_AddMessage(category, progressstart + float(r.ends[size_t(r.posted)]) / float(height) * progressdelta);
 }
 
 enum class MapUse { Adaptive, Always, Never };

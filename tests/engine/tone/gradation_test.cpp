@@ -1,12 +1,16 @@
+#include "VX_settings.h"
+#include "progress_log.h"
 #include "tone/VX_calc_tone.h"
 #include "tone_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -170,6 +174,104 @@ TEST(Gradation, ResultDoesNotDependOnThePreviousRun)
     EXPECT_NE(runCase(cases[0]), runCase(cases[2]));
     EXPECT_NE(runCase(cases[3]), runCase(cases[4]));
     EXPECT_NE(runCase(cases[5]), runCase(cases[6]));
+}
+
+// What the tone filters' stripe schedule reports: blocks of 64 rows per
+// thread (at least one), thread count x multiplier stripes each, and after
+// block 0 and every eighth block start + (end of its last stripe / height) x
+// width, all in single precision.
+std::vector<float> stripeSchedule(int height, int threads, float start, float width)
+{
+    const int blocks = std::max(1, int(float(height) / float(threads << 6)));
+    const int stripes = threads * std::max(1, VX_idealThreadMultiplier);
+    std::vector<float> m;
+    for (int b = 0; b < blocks; b += 8) {
+        const float base = float(b) / float(blocks) * float(height);
+        const int y1 = std::min(height, int(float(stripes) * float(height) / float(blocks * stripes) + base));
+        m.push_back(start + float(y1) / float(height) * width);
+    }
+    return m;
+}
+
+// The five curves report on that schedule whatever the height and thread
+// count, reduced and full, and every row is still computed as on one thread.
+TEST(Gradation, ProgressFollowsTheStripeSchedule)
+{
+    const Operator ops[] = {
+        {"GradationLagrange", 1, [](VX_Params& p) { liftedCurve(p, 0); }},
+        {"LogGradationLagrange", 1, [](VX_Params& p) { liftedCurve(p, 0); }},
+        {"AdjustLuminance", 8,
+         [](VX_Params& p) {
+             for (int k = 0; k < 8; ++k)
+                 p.p[k][0] = std::min(1.0f, float(k + 1) / 9.0f + 0.2f);
+         }},
+        {"ColorGradation", 3,
+         [](VX_Params& p) {
+             for (int r = 0; r < 3; ++r)
+                 liftedCurve(p, r);
+         }},
+        {"LogColorGradation", 3,
+         [](VX_Params& p) {
+             for (int r = 0; r < 3; ++r)
+                 liftedCurve(p, r);
+         }},
+    };
+    const struct {
+        int height, threads;
+    } cases[] = {
+        {192, 1},   // three blocks: block 0 alone reports
+        {1, 4},     // one block of one row
+        {63, 1},    // below one block
+        {577, 1},   // nine blocks: 0 and 8, the last one
+        {1161, 2},  // nine blocks on two threads
+        {1000, 1},  // fifteen blocks: 0 and 8
+        {4000, 8},  // seven blocks
+        {5000, 3},  // 26 blocks: 0, 8, 16, 24
+        {12290, 8}, // 24 blocks: 0, 8, 16
+    };
+    constexpr int kWidth = 3;
+    constexpr float kStart = 0.2f, kDelta = 0.6f;
+    for (const auto& c : cases) {
+        const std::vector<uint16_t> pic = testpics::pattern(kWidth, c.height);
+        const std::vector<float> expected = stripeSchedule(c.height, c.threads, kStart, kDelta);
+        for (const Operator& op : ops)
+            for (float opacity : {100.0f, 80.0f}) { // reduced and full task
+                SCOPED_TRACE(testing::Message() << op.name << ", " << c.height << " rows, " << c.threads
+                                                << " threads, opacity " << opacity);
+                auto p = block(op.layerRow);
+                op.set(*p);
+                p->p[op.layerRow][1] = opacity;
+                const std::string name = std::string("VX_calcPixel") + op.name;
+                std::vector<uint16_t> out(pic.size(), 7), one(pic.size(), 9);
+                {
+                    const ThreadCount threads(c.threads);
+                    const ProgressLog log;
+                    ASSERT_EQ(VX_UI_executeKernel(name.c_str(), kWidth, unsigned(c.height),
+                                                  const_cast<uint16_t*>(pic.data()), out.data(), 6, kStart, kDelta, 6,
+                                                  p.get(), 5),
+                              VX_SUCCESS);
+                    const auto messages = log.messages();
+                    ASSERT_EQ(messages.size(), expected.size());
+                    for (size_t i = 0; i < expected.size(); ++i) {
+                        EXPECT_EQ(messages[i].first, 5);
+                        EXPECT_EQ(messages[i].second, expected[i]) << "message " << i;
+                    }
+                }
+                auto q = block(op.layerRow);
+                op.set(*q);
+                q->p[op.layerRow][1] = opacity;
+                const ThreadCount single(1);
+                ASSERT_EQ(VX_UI_executeKernel(name.c_str(), kWidth, unsigned(c.height),
+                                              const_cast<uint16_t*>(pic.data()), one.data(), 6, kStart, kDelta, 6,
+                                              q.get(), 5),
+                          VX_SUCCESS);
+                EXPECT_EQ(out, one);
+            }
+    }
+    // The case the schedule is known by: one thread over 192 rows reports once, a third of the way.
+    const std::vector<float> known = stripeSchedule(192, 1, kStart, kDelta);
+    ASSERT_EQ(known.size(), 1u);
+    EXPECT_FLOAT_EQ(known[0], 0.4f);
 }
 
 } // namespace
