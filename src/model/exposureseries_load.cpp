@@ -16,8 +16,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <vector>
 
 static void AlignAfterLoad(CExposureSeries* series) { series->AlignAndOptimizeFromDialog(nullptr, true); }
 
@@ -29,6 +31,57 @@ namespace
 QString seriesText(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
 
 bool fromFilterHost() { return g_pHDRMainWindow && g_pHDRMainWindow->IsFilterPluginMode(); }
+
+// A sharp enlarging filter (Catmull-Rom, Lanczos) swings below zero beside a
+// very bright spot of a radiance picture, a sun a thousand times brighter than
+// the sky, and the conversion to 16 bits turns those values into a black ring.
+// The pixels that went below zero, and their direct neighbours (where the
+// swing ends just above zero), take the value of a bilinear enlargement, which
+// stays within the range of its neighbours; the rest keeps the chosen filter.
+void liftNegativeRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER filter)
+{
+    if (filter == FILTER_BOX || filter == FILTER_BILINEAR || filter == FILTER_BSPLINE)
+        return;
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(scaled);
+    const unsigned channels = type == FIT_FLOAT ? 1u : type == FIT_RGBF ? 3u : type == FIT_RGBAF ? 4u : 0u;
+    if (channels == 0)
+        return;
+    const unsigned colours = std::min(channels, 3u);
+    const size_t w = FreeImage_GetWidth(scaled), h = FreeImage_GetHeight(scaled);
+    std::vector<uint8_t> below;
+    for (size_t y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(scaled, int(y)));
+        for (size_t x = 0; x < w; ++x)
+            for (unsigned c = 0; c < colours; ++c)
+                if (line[x * channels + c] < 0.0f) {
+                    if (below.empty())
+                        below.assign(w * h, 0);
+                    below[y * w + x] = 1;
+                }
+    }
+    if (below.empty())
+        return;
+    FIBITMAP* smooth = FreeImage_Rescale(source, int(w), int(h), FILTER_BILINEAR);
+    if (!smooth) {
+        std::printf("Rescale: no memory to lift the ringing beside bright spots\n");
+        return;
+    }
+    const auto nearBelow = [&](size_t x, size_t y) {
+        for (size_t yy = y ? y - 1 : 0; yy <= std::min(y + 1, h - 1); ++yy)
+            for (size_t xx = x ? x - 1 : 0; xx <= std::min(x + 1, w - 1); ++xx)
+                if (below[yy * w + xx])
+                    return true;
+        return false;
+    };
+    for (size_t y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(scaled, int(y)));
+        const auto* even = reinterpret_cast<const float*>(FreeImage_GetScanLine(smooth, int(y)));
+        for (size_t x = 0; x < w; ++x)
+            if (nearBelow(x, y))
+                std::copy_n(even + x * channels, channels, line + x * channels);
+    }
+    FreeImage_Unload(smooth);
+}
 
 FREE_IMAGE_FILTER scaleFilter(int method)
 {
@@ -138,6 +191,7 @@ FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int w
     std::cout << "ReScaling Image: " << W << "," << H << " -> " << nw << "," << nh << std::endl;
     FIBITMAP* result = bitmap;
     if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(nw), int(nh), filter)) {
+        liftNegativeRinging(bitmap, scaled, filter);
         std::cout << "Clone Metadata" << std::endl;
         FreeImage_CloneMetadata(scaled, bitmap);
         std::cout << "Unload Source Image" << std::endl;

@@ -9,6 +9,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,74 @@ TEST_F(LoadTest, RescaleRules)
         FreeImage_Unload(out);
     }
     EXPECT_EQ(CExposureSeries::RescaleFreeImage(nullptr, 1.0f, 10, 10), nullptr);
+}
+
+// A radiance picture with a sun a thousand times brighter than its bluish
+// sky, enlarged to the series' size with the default filter and converted to
+// 16 bits as a loaded exposure is: the sun stays the brightest pixel and white,
+// and nothing around it turns darker than the sky or changes its hue. A sharp
+// filter swings far below zero beside such a spot, which the conversion made a
+// black ring.
+TEST_F(LoadTest, BrightSpotKeepsItsSurroundingsWhenEnlarged)
+{
+    CExposure::sm_LoadOptions = SExposureLoadOptions{};
+    constexpr int kW = 512, kH = 256, kSunX = 307, kSunY = 113;
+    constexpr float kSky[3] = {0.35f, 0.45f, 0.6f};
+    constexpr float kSun = 600.0f;
+    for (const FREE_IMAGE_TYPE type : {FIT_RGBF, FIT_RGBAF, FIT_FLOAT}) {
+        SCOPED_TRACE(int(type));
+        const unsigned channels = type == FIT_FLOAT ? 1u : type == FIT_RGBF ? 3u : 4u;
+        FIBITMAP* in = FreeImage_AllocateT(type, kW, kH);
+        ASSERT_NE(in, nullptr);
+        for (int y = 0; y < kH; ++y) {
+            auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(in, kH - 1 - y));
+            for (int x = 0; x < kW; ++x) {
+                float* p = line + size_t(x) * channels;
+                const bool sun = (x - kSunX) * (x - kSunX) + (y - kSunY) * (y - kSunY) <= 4;
+                for (unsigned c = 0; c < channels; ++c)
+                    p[c] = c == 3 ? 1.0f : sun ? kSun : channels == 1 ? kSky[2] : kSky[c];
+            }
+        }
+        FIBITMAP* out = CExposureSeries::RescaleFreeImage(in, -1.0f, -1, -1);
+        ASSERT_NE(out, nullptr);
+        ASSERT_NE(out, in);
+        const int w = int(FreeImage_GetWidth(out)), h = int(FreeImage_GetHeight(out));
+        ASSERT_EQ(w, 1000);
+        std::vector<uint16_t> rgb(size_t(w) * size_t(h) * 3);
+        CExposure::own_FreeImage_ConvertToRGB16(out, rgb.data(), false);
+        FreeImage_Unload(out);
+
+        const auto at = [&](int x, int y) { return &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3]; };
+        const auto luminance = [](const uint16_t* p) { return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]; };
+        const int cx = kSunX * w / kW, cy = kSunY * h / kH;
+        const uint16_t* sky = at(cx, cy + 60);
+        // The brightest pixel of the picture lies in the sun, and is white.
+        double brightest = 0.0, sunBrightest = 0.0;
+        const uint16_t* sun = nullptr;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double l = luminance(at(x, y));
+                brightest = std::max(brightest, l);
+                if (std::abs(x - cx) <= 3 && std::abs(y - cy) <= 3 && l > sunBrightest) {
+                    sunBrightest = l;
+                    sun = at(x, y);
+                }
+            }
+        ASSERT_NE(sun, nullptr);
+        EXPECT_GE(sunBrightest, brightest);
+        EXPECT_GE(std::min({sun[0], sun[1], sun[2]}), 65000) << sun[0] << ", " << sun[1] << ", " << sun[2];
+        int darker = 0, hueFlips = 0;
+        for (int y = cy - 16; y <= cy + 16; ++y)
+            for (int x = cx - 16; x <= cx + 16; ++x) {
+                const uint16_t* p = at(x, y);
+                darker += luminance(p) < 0.98 * luminance(sky);
+                // Every mix of the bluish sky and the white sun keeps blue >= green >= red.
+                hueFlips += channels > 1 && !(p[2] + 64 >= p[1] && p[1] + 64 >= p[0]);
+            }
+        EXPECT_EQ(darker, 0) << "pixels around the sun darker than the sky (" << sky[0] << ", " << sky[1] << ", "
+                             << sky[2] << ")";
+        EXPECT_EQ(hueFlips, 0);
+    }
 }
 
 TEST(LoadMemory, EstimateAndSkip)
