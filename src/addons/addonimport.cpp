@@ -1,5 +1,7 @@
 #include "addonimport.h"
 
+#include "VX_safefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,8 @@ namespace
 {
 const QString kAddons = QStringLiteral("Addons/");
 const QString kStaging = QStringLiteral(".zo-import");
+// The installed list while it is written, before it marks the staged set complete.
+const QString kPart = QStringLiteral(".part");
 
 // Not named tr(): the message scanner would file its texts under the wrong context.
 QString mainText(const char* text) { return QCoreApplication::translate("HDRMainWindow", text); }
@@ -120,8 +124,12 @@ SImportResult Import(QString packagePath, const QString& userFolder)
         if (canonicalA.isEmpty() || canonicalFolder(a + sub) != canonicalA + QLatin1Char('/') + sub)
             return fail(a + sub, {});
 
-    // Stage every copy under a temporary name; a missing source is listed
-    // with size 0 (as the start-up scan expects) but copies nothing.
+    // The new set is written beside the installed one: every copy under a
+    // staging name, then the new installed list, which is renamed into its
+    // staging name last and so marks the set complete. Only renames follow;
+    // a start after a kill finishes them or, without that mark, throws the
+    // staged files away (FinishImports), so it finds the whole old or the
+    // whole new add-on.
     std::vector<QString> staged;
     std::vector<std::pair<QString, QString>> renames;
     for (const SCopy& c : copies) {
@@ -138,37 +146,100 @@ SImportResult Import(QString packagePath, const QString& userFolder)
         staged.push_back(temp);
         renames.emplace_back(temp, c.destination);
     }
-    for (const auto& [temp, destination] : renames) {
-        QFile::remove(destination);
-        if (!QFile::rename(temp, destination))
-            return fail(destination, staged);
-    }
+    const auto stagedSize = [&renames](const QString& name) {
+        for (const auto& [temp, destination] : renames)
+            if (destination == name)
+                return RecordedSize(temp);
+        return RecordedSize(name);
+    };
 
-    // The installed list, written beside itself and renamed.
     const QString list = ListFileOf(a, f);
-    const QString listTemp = list + kStaging;
-    QFile::remove(listTemp);
-    if (QFile::exists(list) && !QFile::copy(list, listTemp))
-        return fail(list, {});
+    const QString listStaged = list + kStaging;
+    const QString listPart = listStaged + kPart;
+    QFile::remove(listPart);
+    staged.push_back(listPart);
     {
-        QSettings ini(listTemp, QSettings::IniFormat);
+        QSettings ini(listPart, QSettings::IniFormat);
         ini.setValue(QStringLiteral("Amount"), int(result.installed.size()));
         for (int i = 0; i < int(result.installed.size()); ++i) {
             const QString& name = result.installed[i];
             ini.setValue(QStringLiteral("name%1").arg(i), name);
-            ini.setValue(QStringLiteral("size%1").arg(i), RecordedSize(name));
+            ini.setValue(QStringLiteral("size%1").arg(i), stagedSize(name));
             ini.setValue(QStringLiteral("remove%1").arg(i), i <= 1);
             ini.setValue(QStringLiteral("checksize%1").arg(i), i < c0 || i >= c1);
         }
         ini.sync();
         if (ini.status() != QSettings::NoError)
-            return fail(list, {listTemp});
+            return fail(list, staged);
     }
-    QFile::remove(list);
-    if (!QFile::rename(listTemp, list))
-        return fail(list, {listTemp});
+    for (const QString& folder : {a, x, s, t})
+        CSafeFile::SyncFolder(folder);
+    if (!CSafeFile::Rename(listPart, listStaged))
+        return fail(list, staged);
+
+    // From here on the new set is complete: a rename that fails is finished at the next start.
+    for (const auto& [temp, destination] : renames)
+        if (!CSafeFile::Rename(temp, destination)) {
+            result.detail = destination;
+            std::cout << "AddonImport: " << destination.toStdString() << " - finished at the next start" << std::endl;
+            return result;
+        }
+    if (!CSafeFile::Rename(listStaged, list)) {
+        result.detail = list;
+        std::cout << "AddonImport: " << list.toStdString() << " - finished at the next start" << std::endl;
+        return result;
+    }
+    CSafeFile::SyncFolder(a);
     result.outcome = SImportResult::eImported;
     return result;
+}
+
+int FinishImports(const QString& userFolder, std::ostream& log)
+{
+    const QString a = userFolder + kAddons;
+    const QString canonicalA = canonicalFolder(a);
+    if (canonicalA.isEmpty())
+        return 0;
+    QStringList folders{canonicalA};
+    for (const QString& sub : {QStringLiteral("xml"), QStringLiteral("settings"), QStringLiteral("textures")})
+        if (canonicalFolder(a + sub) == canonicalA + QLatin1Char('/') + sub)
+            folders << canonicalA + QLatin1Char('/') + sub;
+    // A staged file is taken only as a plain file directly in an add-on folder.
+    const auto stagedFile = [&folders](const QString& path) {
+        const QFileInfo info(path);
+        return info.isFile() && !info.isSymLink() &&
+               folders.contains(QFileInfo(info.absolutePath()).canonicalFilePath());
+    };
+
+    int finished = 0;
+    for (const QString& name : filesIn(a, QStringLiteral("*.ini") + kStaging)) {
+        const QString listStaged = a + name;
+        if (!stagedFile(listStaged))
+            continue;
+        const QString list = listStaged.chopped(kStaging.size());
+        {
+            const QSettings ini(listStaged, QSettings::IniFormat);
+            const int n = ListEntryCount(ini);
+            for (int j = 0; j < n; ++j) {
+                const QString entry = ini.value(QStringLiteral("name%1").arg(j)).toString();
+                if (!entry.isEmpty() && stagedFile(entry + kStaging) && !CSafeFile::Rename(entry + kStaging, entry))
+                    log << " Addon import not finished: " << entry.toStdString() << std::endl;
+            }
+        }
+        if (CSafeFile::Rename(listStaged, list)) {
+            ++finished;
+            log << " Addon import finished: " << list.toStdString() << std::endl;
+        }
+    }
+    // What is left staged belongs to imports that never completed their set.
+    for (const QString& folder : std::as_const(folders))
+        for (const QString& pattern : {QStringLiteral("*") + kStaging, QStringLiteral("*") + kStaging + kPart})
+            for (const QString& name : filesIn(folder, pattern)) {
+                log << " Removing unfinished Addon import: " << (folder + QLatin1Char('/') + name).toStdString()
+                    << std::endl;
+                QFile::remove(folder + QLatin1Char('/') + name);
+            }
+    return finished;
 }
 
 SRemoveResult Remove(const QString& packageName, const QString& userFolder)

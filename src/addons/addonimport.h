@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
 namespace Addons
 {
 // The identification number every package made for this program carries as "Addon/hash".
@@ -32,6 +34,12 @@ struct SImportResult {
 // add-on folders (through temporary names, replacing installed files only
 // when every copy succeeded) and writes the installed list.
 SImportResult Import(QString packagePath, const QString& userFolder);
+
+// At start, before the add-on files are checked: an import stopped after
+// its new set was complete is finished (the staged files renamed in), one
+// stopped earlier is thrown away, so the add-on is the whole old or the
+// whole new one. Returns how many imports were finished.
+int FinishImports(const QString& userFolder, std::ostream& log);
 
 struct SRemoveResult {
     bool listFound = false; // the list file was there with at least one entry

@@ -159,9 +159,12 @@ int Read(const QString& path, const QString& folder, const Report& report, QStri
             if (!readAll(file, reinterpret_cast<char*>(picture.get()), qint64(kSlotBytes)))
                 return fail(UserTextures::eBadFile, QStringLiteral("picture %1 is truncated").arg(i));
             UserTextures::Expand8To16(picture.get(), wide.get(), kSlotBytes, 257);
+            // Created anew and exclusively: whatever lies at the name (a left-over or a planted link)
+            // is removed, and a name taken again meanwhile fails the open instead of being written through.
             QFile out(temporaryName(folder, i));
+            QFile::remove(out.fileName());
             const qint64 bytes = qint64(UserTextures::kFileBytes);
-            const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            const bool written = out.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
                                  out.write(reinterpret_cast<const char*>(wide.get()), bytes) == bytes && out.flush() &&
                                  out.size() == bytes;
             out.close();
@@ -175,7 +178,9 @@ int Read(const QString& path, const QString& folder, const Report& report, QStri
     for (int i = 0; i < kCells; ++i) {
         const QString target = folder + UserTextures::FileName(i);
         QFile::remove(target);
-        if (present[size_t(i)] && !QFile::rename(temporaryName(folder, i), target))
+        // Only the file written above becomes the slot, never a link put in its place.
+        const QString temp = temporaryName(folder, i);
+        if (present[size_t(i)] && (QFileInfo(temp).isSymLink() || !QFile::rename(temp, target)))
             renamed = false;
     }
     if (!renamed)

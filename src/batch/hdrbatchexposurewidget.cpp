@@ -1,5 +1,8 @@
 #include "hdrbatchexposurewidget.h"
 
+#include "VX_settings.h"
+#include "batchpreview.h"
+
 #include "hdrbatchwindow.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
@@ -259,6 +262,9 @@ void HDRBatchExposureWidget::CalculateHDR()
         return;
     m_pExposureSeries->m_strKernelName = window->m_pOperatorDock->GetKernelName();
     window->m_pOperatorDock->GetParameterValues(&m_pExposureSeries->m_fParameters[0][0]);
+    // The preview merge reads the engine's preview factor: that of this series' pictures.
+    VX_UI_calcPreviewResolution(nullptr, nullptr, nullptr, float(m_pExposureSeries->m_iWidth),
+                                float(m_pExposureSeries->m_iHeight), kBatchPreviewMegapixels);
     m_pExposureSeries->HDR(false, true);
 }
 

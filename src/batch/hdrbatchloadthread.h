@@ -17,6 +17,9 @@ public:
     // Null until the decode succeeds; released by the window once placed.
     FIBITMAP* m_pBitmap = nullptr;
     float m_fPreviewLuminance = -1.0f;
+    // Why the file was not decoded (its header declares a size it cannot
+    // hold or that does not fit in memory); empty otherwise.
+    QString m_strRefusal;
 
 protected:
     void run() override;

@@ -969,7 +969,7 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool merge)
         return;
     m_bPreviewRedoMerge = merge;
     if (m_vecBatchExposures.isEmpty()) {
-        m_pStatusLabel->setText(tr(kNoPictures));
+        ShowStatus(tr(kNoPictures));
         m_pProgressBar->setValue(0);
         {
             QMutexLocker lock(&m_Mutex);
@@ -983,7 +983,7 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool merge)
     stopPreviewCalculation();
     m_aiPreviewRange[0] = first;
     m_aiPreviewRange[1] = second;
-    m_pStatusLabel->setText(tr("Previews der gefundenen Bildsequenzen werden erzeugt..."));
+    ShowStatus(tr("Previews der gefundenen Bildsequenzen werden erzeugt..."));
     const quint32 run = ++m_uiPreviewRun;
     m_pPreviewsThread = new HDRBatchPreviewsThread(unsigned(m_vecBatchExposures.size()));
     connect(
@@ -1037,8 +1037,8 @@ void HDRBatchWindow::previewsThreadFinished()
 {
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_aiPreviewRange[0] = m_aiPreviewRange[1] = -1;
-    m_pStatusLabel->setText(m_iWindowMode == 0 ? tr("Bildsequenzen anpassen oder Berechnung starten")
-                                               : tr("Bildersuche abgeschlossen"));
+    ShowStatus(m_iWindowMode == 0 ? tr("Bildsequenzen anpassen oder Berechnung starten")
+                                  : tr("Bildersuche abgeschlossen"));
     QMutexLocker lock(&m_Mutex);
     m_bPreviewsReady = true;
     if (m_bStartRequested)

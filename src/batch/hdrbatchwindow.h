@@ -173,6 +173,9 @@ public:
     int m_iRunningLoadThreads = 0;
     // A finished() of a stopped scan counts only while its scan is the current one.
     quint32 m_uiLoadGeneration = 0;
+    // Files of the current scan refused by their header ("name: reason"),
+    // shown under the status line.
+    QStringList m_lstScanRefusals;
 
     HDROperatorDockWidget* m_pOperatorDock;
     HDRPresetsDockWidget* m_pPresetsDock;
@@ -267,6 +270,8 @@ private:
     void ReleaseLoadThreads();
     void PlaceLoadedPicture(HDRBatchLoadThread* thread);
     void CompleteLoading();
+    // `text` in the status line, with the scan's refused files under it.
+    void ShowStatus(const QString& text);
     unsigned GroupingChoice() const;
     // The folder dialog for a folder field: from the field's folder, the options' default or the last one chosen.
     void ChooseFolder(GUI::CLineEdit* field, int pathKind, const QString& title);

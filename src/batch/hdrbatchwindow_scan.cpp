@@ -191,9 +191,21 @@ void HDRBatchWindow::PlacePicture(CExposureBatch* picture, int width, int height
 
 // ---------------------------------------------------------------- scanning and the load threads
 
+void HDRBatchWindow::ShowStatus(const QString& text)
+{
+    // A few lines say what happened; a folder full of refused files does not grow the window.
+    constexpr qsizetype kShownRefusals = 3;
+    QStringList lines{text};
+    lines << m_lstScanRefusals.mid(0, kShownRefusals);
+    if (m_lstScanRefusals.size() > kShownRefusals)
+        lines << QStringLiteral("… (+%1)").arg(m_lstScanRefusals.size() - kShownRefusals);
+    m_pStatusLabel->setText(lines.join(QLatin1Char('\n')));
+}
+
 void HDRBatchWindow::startImageLoading()
 {
     stopImageLoading();
+    m_lstScanRefusals.clear();
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     m_pStatusLabel->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -288,6 +300,10 @@ void HDRBatchWindow::PlaceLoadedPicture(HDRBatchLoadThread* thread)
         if (m_iRunningLoadThreads == 0 && !startLoadThreads())
             CompleteLoading();
         return;
+    }
+    if (!thread->m_strRefusal.isEmpty()) {
+        m_lstScanRefusals << QFileInfo(thread->m_strFilePath).fileName() + QStringLiteral(": ") + thread->m_strRefusal;
+        ShowStatus(tr("Order wird nach Bildsequenzen durchsucht..."));
     }
     FIBITMAP* bitmap = thread->m_pBitmap;
     auto* picture = new CExposureBatch();

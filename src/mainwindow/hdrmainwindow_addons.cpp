@@ -25,7 +25,12 @@
 
 void HDRMainWindow::AddonLoadToStructure(QString path, sAddon* addon) { Addons::LoadToStructure(path, addon); }
 
-void HDRMainWindow::AddonCleanupFiles() { Addons::CleanupFiles(m_strUserFolder, std::cout); }
+void HDRMainWindow::AddonCleanupFiles()
+{
+    // An interrupted import is settled first: its staged files are no unused files.
+    Addons::FinishImports(m_strUserFolder, std::cout);
+    Addons::CleanupFiles(m_strUserFolder, std::cout);
+}
 
 void HDRMainWindow::AddonLoadAllInformation() { Addons::LoadAllInformation(m_strUserFolder, m_sAddons, std::cout); }
 

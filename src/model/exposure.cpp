@@ -7,6 +7,7 @@
 #include "VX_imagelib.h"
 #include "VX_math.h"
 #include "VX_params.h"
+#include "VX_previewsize.h"
 #include "VX_settings.h"
 #include "VX_statistics.h"
 #include "VX_system.h"
@@ -267,10 +268,12 @@ CExposure::~CExposure()
     std::free(m_pManualWeightmapPrev);
 }
 
+// Leaves the engine's preview scaling factor alone: alignment jobs resize
+// exposures on worker threads; the series sets the factor on its own thread.
 void IExposure::PreviewSize(int w, int h, float megapixels, int& previewWidth, int& previewHeight)
 {
     float pw = 0.0f, ph = 0.0f;
-    VX_UI_calcPreviewResolution(&pw, &ph, nullptr, float(w), float(h), megapixels);
+    VX_PreviewResolution(&pw, &ph, nullptr, float(w), float(h), megapixels);
     previewWidth = int(pw);
     previewHeight = int(ph);
 }

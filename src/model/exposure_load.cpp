@@ -17,6 +17,7 @@
 #include "VX_system.h"
 #include "VX_zoom.h"
 #include "alignmentthreads.h"
+#include "batchpreview.h"
 #include "openclmanager.h"
 #include "stageclock.h"
 
@@ -466,7 +467,7 @@ bool CExposureBatch::Load(const QString& path, FIBITMAP* bitmap)
     SetFilePath(path);
     m_iWidth = int(FreeImage_GetWidth(bitmap));
     m_iHeight = int(FreeImage_GetHeight(bitmap));
-    PreviewSize(m_iWidth, m_iHeight, 0.1f, m_iWidthPrev, m_iHeightPrev);
+    PreviewSize(m_iWidth, m_iHeight, kBatchPreviewMegapixels, m_iWidthPrev, m_iHeightPrev);
     return true;
 }
 

@@ -166,6 +166,9 @@ bool CExposureSeries::Add(SExposure const& record)
         if (exposure->m_iWidth < 500 || exposure->m_iHeight < 500)
             return refuse("Die geladene Bilddatei hat eine zu geringe Auflösung.");
         TakeSizes(*exposure);
+        // The series' preview factor, set here on the loading thread rather than by the exposures.
+        VX_UI_calcPreviewResolution(nullptr, nullptr, nullptr, float(m_iWidth), float(m_iHeight),
+                                    VX_UI_GetPreviewSize());
     } else {
         if (consoleOn())
             std::printf("  Size Match (Series - New Image): %d,%d - %d,%d\n", m_iWidth, m_iHeight, exposure->m_iWidth,
@@ -380,7 +383,10 @@ void CExposureSeries::RemoveFullSizeBuffer()
 // The preview size of the full size; an existing preview result gets that size (contents undefined).
 void CExposureSeries::UpdatePreviewResult()
 {
-    PreviewSize(m_iWidth, m_iHeight, VX_UI_GetPreviewSize(), m_iWidthPrev, m_iHeightPrev);
+    float pw = 0.0f, ph = 0.0f;
+    VX_UI_calcPreviewResolution(&pw, &ph, nullptr, float(m_iWidth), float(m_iHeight), VX_UI_GetPreviewSize());
+    m_iWidthPrev = int(pw);
+    m_iHeightPrev = int(ph);
     if (m_pBufferPrev && !Reallocate(m_pBufferPrev, ByteCount(m_iWidthPrev, m_iHeightPrev, 6)))
         SendOutOfMemMessage();
 }

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -107,7 +108,9 @@ private:
     // Runs a geometric operation on both containers; a failure empties the editor and says so.
     template <typename F> void Transform(char const* pcName, F const& fn);
     void tSaveFolder(QString const& strFolder) const;
-    void tLoadFolder(QString const& strFolder, QPair<int, int>& version);
+    // Loads the folder; a stored resolution that does not fit `picture` (the
+    // series' picture size) leaves its buffers out and is named in `dropped`.
+    void tLoadFolder(QString const& strFolder, QPair<int, int>& version, QSize const& picture, QStringList& dropped);
 
     int m_iWidth = 0;
     int m_iHeight = 0;

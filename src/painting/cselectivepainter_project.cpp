@@ -2,6 +2,7 @@
 // project's data folder with one settings file and one file per painted buffer.
 #include "cselectivepainter.h"
 
+#include "SePa_BufferContainer.h"
 #include "SePa_ImageContainer.h"
 #include "SePa_MaskContainer.h"
 #include "SePa_PaintControls.h"
@@ -68,6 +69,43 @@ int GuessCompressionMode(QSettings& settings, QString const& folder)
             return files.first().size() == raw ? 0 : 1;
     }
     return VX_UI_GetBufferCompressionMode();
+}
+// The size of the picture the masks belong to: the exposure series' stored
+// picture size from the project's own file, else (a folder loaded without a
+// series, as the editor's tests do) the picture the editor works on. Masks
+// are never larger than it: they are made at the post-processed picture's
+// size, which is the series' size or a reduced copy of it.
+QSize PictureSize(QSettings& project, Helper::SImageMetric const& source)
+{
+    bool wOk = false, hOk = false;
+    const qint64 w = project.value(QStringLiteral("ExposureSeries/Width")).toLongLong(&wOk);
+    const qint64 h = project.value(QStringLiteral("ExposureSeries/Height")).toLongLong(&hOk);
+    if (wOk && hOk && w > 0 && h > 0 && w <= iSEPA_MAX_SIDE && h <= iSEPA_MAX_SIDE)
+        return QSize(int(w), int(h));
+    if (source.IsValid())
+        return QSize(source.size.width(), source.size.height());
+    return QSize();
+}
+
+// Whether the resolution stored under `key` may be loaded for `picture`; a
+// missing or empty one loads nothing and is no error. A stored one that does
+// not fit is named in `dropped`.
+bool ResolutionFits(QSettings& settings, QString const& key, QSize const& picture, QStringList& dropped)
+{
+    const QVariant value = settings.value(key);
+    if (!value.isValid())
+        return true;
+    const QSize stored = value.toSize();
+    if (value.canConvert<QSize>() && stored.width() < 1 && stored.height() < 1)
+        return true;
+    const QSize size = SePa_StoredResolution(value, "CSelectivePainter::tLoadProject()");
+    if (size.width() >= 1 && size.height() >= 1 && size.width() <= picture.width() && size.height() <= picture.height())
+        return true;
+    std::cout << "CSelectivePainter::tLoadProject() -> " << qPrintable(key) << " " << stored.width() << " x "
+              << stored.height() << " does not fit the picture " << picture.width() << " x " << picture.height()
+              << ", not loaded" << std::endl;
+    dropped << QStringLiteral("%1 (%2 x %3)").arg(key).arg(stored.width()).arg(stored.height());
+    return false;
 }
 } // namespace
 
@@ -145,19 +183,25 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
 
 // ---------------------------------------------------------------- loading
 
-void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& version)
+void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& version, QSize const& picture,
+                                    QStringList& dropped)
 {
     QSettings settings(SettingsFilepath(strFolder), QSettings::IniFormat);
+    // Sizes are checked before anything is made: the containers create all their buffers at them.
+    const bool masks = ResolutionFits(settings, CSePa_MaskContainer::ID_RESOLUTION, picture, dropped);
+    const bool images = ResolutionFits(settings, CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION, picture, dropped);
     bool known = false;
     const int mode = settings.value(ID_BUFFER_COMPRESSION).toInt(&known);
     const CScopedCompressionMode scoped(known ? (mode == 1 ? 1 : 0) : GuessCompressionMode(settings, strFolder));
-    m_pMaskContainer->tLoad(settings, strFolder, version);
-    m_pImageContainer->tLoad(settings, strFolder, version);
+    if (masks)
+        m_pMaskContainer->tLoad(settings, strFolder, version);
+    if (images)
+        m_pImageContainer->tLoad(settings, strFolder, version);
     m_pPaintControls->tLoad(settings, version);
     m_pPainter->PrepareData(false);
 }
 
-void CSelectivePainter::LoadProject(QSettings&, QString const& strDataFolder)
+void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFolder)
 {
     std::cout << "CSelectivePainter::tLoadProject() -> " << qPrintable(strDataFolder) << std::endl;
     Clear();
@@ -187,9 +231,20 @@ void CSelectivePainter::LoadProject(QSettings&, QString const& strDataFolder)
                                  .arg(version.second));
         return;
     }
+    const QSize picture = PictureSize(project, GetSourceImage());
+    QStringList dropped;
     try {
-        tLoadFolder(folder, version);
+        tLoadFolder(folder, version, picture, dropped);
     } catch (std::exception const& e) {
         ProcessException(e, true);
+        return;
     }
+    if (!dropped.isEmpty())
+        QMessageBox::warning(this, tr("Selective Painter Window"),
+                             tr("%1: Die gespeicherte Größe passt nicht zum Bild (%2 x %3). Diese Masken des "
+                                "selektiven Malens werden nicht geladen:\n%4")
+                                 .arg(QDir::toNativeSeparators(SettingsFilepath(folder)))
+                                 .arg(picture.width())
+                                 .arg(picture.height())
+                                 .arg(dropped.join(QLatin1Char('\n'))));
 }

@@ -6,6 +6,8 @@
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
 
+#include "VX_safefile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -69,40 +71,31 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox,
 {
     CPostProcessing* source = pPresetGroupBox->m_pPostProcessing;
     const QString target = createNewPresetFilePath();
-    const QString own = source->m_strSettingsPath;
     const QString temp = BundleInfo::UserFolder() + QStringLiteral("temp.ini");
     const QString title = HDRPresetGroupBox::tr("Voreinstellung kopieren");
 
+    // The copy is written whole, with its own name and category, under a
+    // temporary name and then renamed once: no moment shows a user preset
+    // that still carries the source's name and category.
     const uint32_t oldStamp = source->m_uiTimeStamp;
+    const QString oldName = source->m_strDisplayName;
+    const QString oldCategory = source->m_strCategory;
     source->m_uiTimeStamp = uint32_t(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
-    source->SetSettingsPath(temp);
-    const bool written = source->ToSettings(false);
-    source->SetSettingsPath(own);
-    if (!written) {
+    source->m_strDisplayName = DisplayName;
+    source->m_strCategory = QStringLiteral("user");
+    const bool written = source->ToSettings(temp, false);
+    source->m_strDisplayName = oldName;
+    source->m_strCategory = oldCategory;
+    const auto failed = [&](const QString& path) {
         source->m_uiTimeStamp = oldStamp;
         QFile::remove(temp);
-        HDRPresetGroupBox::ReportFileFailure(this, title, temp);
-        return;
-    }
-    // A rename never replaces a file that is already there.
-    if (!QFile::rename(temp, target)) {
-        source->m_uiTimeStamp = oldStamp;
-        QFile::remove(temp);
-        HDRPresetGroupBox::ReportFileFailure(this, title, target);
-        return;
-    }
-    {
-        QSettings settings(target, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("DisplayName"), DisplayName);
-        settings.setValue(QStringLiteral("Category"), QStringLiteral("user"));
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            source->m_uiTimeStamp = oldStamp;
-            QFile::remove(target);
-            HDRPresetGroupBox::ReportFileFailure(this, title, target);
-            return;
-        }
-    }
+        HDRPresetGroupBox::ReportFileFailure(this, title, path);
+    };
+    if (!written)
+        return failed(temp);
+    // Never over a file that is already there (the name was free a moment ago).
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink() || !CSafeFile::Rename(temp, target))
+        return failed(target);
     createNewPresetFromFilePath(target);
 }
 

@@ -2,6 +2,8 @@
 // report of installed add-ons.
 #include "addonimport.h"
 
+#include "VX_safefile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -177,6 +179,85 @@ TEST_F(AddonImportTest, FailedCopyChangesNothingInstalled)
     EXPECT_EQ(QFileInfo(A() + "textures/stone.dat").size(), 96);
     EXPECT_FALSE(QFile::exists(A() + "settings/c.ini"));
     EXPECT_EQ(QFileInfo(installedList).lastModified(), listTime);
+}
+
+// A re-import stopped at any of its renames (before or after it): the next
+// start finds the whole old or the whole new add-on, accepted, with all its
+// presets and textures.
+struct SKilled {
+};
+int g_killAt = 0;
+bool g_killAfter = false;
+int g_renames = 0;
+void killAtRename(const QString&, const QString&, bool renamed)
+{
+    if (renamed == g_killAfter && ++g_renames == g_killAt)
+        throw SKilled{};
+}
+
+TEST_F(AddonImportTest, AReimportKilledAtAnyRenameLeavesTheWholeOldOrNewAddon)
+{
+    const QStringList payload = {"pack.oraddon", "xml/ops.xml", "settings/a.ini", "settings/b.ini",
+                                 "textures/stone.dat"};
+    const auto installed = [&] {
+        QStringList contents;
+        for (const QString& name : payload) {
+            QFile f(A() + name);
+            contents << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("-"));
+        }
+        return contents;
+    };
+    const auto newPackage = [&] {
+        const QString path = package({{"addonversion", 2}});
+        write(P() + "xmlfolder/ops.xml", "<operators version=\"2\"/>");
+        write(P() + "presets/a.ini", "[General]\na=2\nnew=1\n");
+        write(P() + "presets/b.ini", "[General]\nb=22\n");
+        write(P() + "tex/stone.dat", QByteArray(160, 'z'));
+        return path;
+    };
+    // The two complete sets, from imports that were not stopped.
+    ASSERT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eImported);
+    const QStringList oldSet = installed();
+    ASSERT_EQ(Addons::Import(newPackage(), U()).outcome, Addons::SImportResult::eImported);
+    const QStringList newSet = installed();
+    ASSERT_NE(oldSet, newSet);
+
+    for (bool after : {false, true}) {
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE(QStringLiteral("killed %1 rename %2").arg(after ? "after" : "before").arg(at).toStdString());
+            QDir(U()).removeRecursively();
+            QDir(P()).removeRecursively();
+            ASSERT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eImported);
+            const QString next = newPackage();
+            g_killAt = at;
+            g_killAfter = after;
+            g_renames = 0;
+            CSafeFile::SetRenameHook(killAtRename);
+            bool killed = false;
+            try {
+                Addons::Import(next, U());
+            } catch (const SKilled&) {
+                killed = true;
+            }
+            CSafeFile::SetRenameHook(nullptr);
+            if (!killed) {
+                // Every rename has had its turn; an import makes at least one per file and its list.
+                EXPECT_GE(at, payload.size() + 2);
+                break;
+            }
+            // The next start.
+            std::ostringstream log;
+            Addons::FinishImports(U(), log);
+            Addons::CleanupFiles(U(), log);
+            Addons::AddonTable table;
+            Addons::LoadAllInformation(U(), table, log);
+            EXPECT_TRUE(table[0].bValid) << log.str();
+            const QStringList found = installed();
+            EXPECT_TRUE(found == oldSet || found == newSet) << found.join(" | ").toStdString();
+            for (const QString& f : userFiles())
+                EXPECT_FALSE(f.contains(".zo-import")) << f.toStdString();
+        }
+    }
 }
 
 TEST_F(AddonImportTest, RemovalDeletesOnlyListedFilesInsideTheAddonFolders)

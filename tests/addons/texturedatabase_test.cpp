@@ -189,3 +189,31 @@ TEST(TextureDatabase, FailedWritesKeepTheOldSet)
     writeFile(dir.filePath("blocked"), "x");
     EXPECT_EQ(TextureDatabase::Read(path, dir.filePath("blocked/textures/"), nullptr), UserTextures::eWriteFailed);
 }
+
+// A link planted at a temporary name is never written through, and never becomes the slot.
+TEST(TextureDatabase, LinksAtTheTemporaryNamesAreNotFollowed)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("textures/");
+    QDir().mkpath(folder);
+    const QString outside = dir.filePath("outside.bin");
+    writeFile(outside, "keep");
+    const QString dangling = dir.filePath("nothing-yet.bin");
+    // The temporary names are hidden files beside the slots: ".sp_NNN.dat.tdbload".
+    const QString temp0 = folder + "." + UserTextures::FileName(0) + ".tdbload";
+    const QString temp5 = folder + "." + UserTextures::FileName(5) + ".tdbload";
+    ASSERT_TRUE(QFile::link(outside, temp0));
+    ASSERT_TRUE(QFile::link(dangling, temp5));
+    const QString path = dir.filePath("set.tdb");
+    writeFile(path, database(64, {{0, 0x12}, {5, 0x34}}));
+
+    ASSERT_EQ(TextureDatabase::Read(path, folder, nullptr), 0);
+    EXPECT_EQ(readFile(outside), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(dangling));
+    for (int i : {0, 5}) {
+        const QFileInfo slot(folder + UserTextures::FileName(i));
+        EXPECT_TRUE(slot.isFile() && !slot.isSymLink()) << i;
+        EXPECT_EQ(slot.size(), qint64(kFileBytes)) << i;
+    }
+    EXPECT_EQ(cells(folder), (std::map<int, uint16_t>{{0, 0x1212}, {5, 0x3434}}));
+}

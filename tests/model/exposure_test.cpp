@@ -238,6 +238,27 @@ TEST(ExposureGeometry, CropKeepsTheRectangle)
     EXPECT_EQ(manualPrev(*e), std::vector<short>(size_t(e->m_iWidthPrev) * e->m_iHeightPrev, 0));
 }
 
+// Crops run as alignment jobs on worker threads, batch pictures are placed
+// while other series work: neither writes the engine's preview scaling
+// factor, which their callers set once on their own thread.
+TEST(ExposureGeometry, CropsAndBatchLoadsLeaveThePreviewFactorAlone)
+{
+    const float saved = VX_UI_GetPreviewScalingFactor();
+    VX_UI_SetPreviewScalingFactor(0.375f);
+    std::unique_ptr<CExposure> e(makeExposure(1200, 900, 1152, 864, 5));
+    for (bool rebuild : {false, true}) {
+        e->Resize(10, 10, 1100, 800 - (rebuild ? 100 : 0), rebuild);
+        EXPECT_FLOAT_EQ(VX_UI_GetPreviewScalingFactor(), 0.375f) << rebuild;
+    }
+    FIBITMAP* bitmap = makeBitmap(800, 600);
+    CExposureBatch batch;
+    ASSERT_TRUE(batch.Load("/pictures/b.jpg", bitmap));
+    EXPECT_LT(batch.m_iWidthPrev, 800) << "the batch preview is still made small";
+    EXPECT_FLOAT_EQ(VX_UI_GetPreviewScalingFactor(), 0.375f);
+    FreeImage_Unload(bitmap);
+    VX_UI_SetPreviewScalingFactor(saved);
+}
+
 TEST(ExposureGeometry, CropToTheWholePictureOnlyClearsPreviewWeights)
 {
     std::unique_ptr<CExposure> e(makeExposure(64, 48, 64, 48, 3)); // the preview the budget gives

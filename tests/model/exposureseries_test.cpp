@@ -8,9 +8,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace
@@ -626,6 +628,33 @@ TEST_F(SeriesTest, CropsEveryExposureAndTheDisplayBuffer)
     EXPECT_EQ(0, std::memcmp(e[1]->m_pBuffer, reference->m_pBuffer + (20 * 1200 + 10) * 3, 6));
     EXPECT_EQ(0,
               std::memcmp(e[1]->m_pBuffer + (799 * 1000 + 999) * 3, reference->m_pBuffer + (819 * 1200 + 1009) * 3, 6));
+}
+
+// The series sets the preview factor of its new size itself, once its
+// crop jobs are done; a batch picture placed meanwhile on another thread
+// writes nothing they share (a data race before, seen by ThreadSanitizer).
+TEST_F(SeriesTest, CropSetsThePreviewFactorOnItsOwnThread)
+{
+    const float saved = VX_UI_GetPreviewScalingFactor();
+    fill(4, 1200, 900, 1152, 864);
+    float pw = 0.0f, ph = 0.0f, expected = 0.0f;
+    VX_UI_calcPreviewResolution(&pw, &ph, &expected, 1000.0f, 800.0f, VX_UI_GetPreviewSize());
+    VX_UI_SetPreviewScalingFactor(0.375f);
+    std::atomic<bool> done{false};
+    std::thread placing([&done] {
+        FIBITMAP* bitmap = makeBitmap(800, 600);
+        while (!done.load()) {
+            CExposureBatch batch;
+            batch.Load("/pictures/b.jpg", bitmap);
+        }
+        FreeImage_Unload(bitmap);
+    });
+    series->Resize(10, 20, 1010, 820, true);
+    done = true;
+    placing.join();
+    EXPECT_EQ(series->m_iWidthPrev, int(pw));
+    EXPECT_FLOAT_EQ(VX_UI_GetPreviewScalingFactor(), expected);
+    VX_UI_SetPreviewScalingFactor(saved);
 }
 
 TEST_F(SeriesTest, CropOutsideTheSeriesIsClipped)

@@ -289,9 +289,75 @@ TEST_F(SePaStorage, ForgedResolutionsLoadNothing)
             s.setValue(QStringLiteral("CompositeImageResolution"), v);
             s.setValue(QStringLiteral("Mask_Standard_03/bOccupied"), true);
         });
-        Load(*m_pEditor, m_strData);
+        {
+            CBoxAnswerer boxes;
+            Load(*m_pEditor, m_strData);
+            EXPECT_EQ(boxes.Boxes(), 1) << qPrintable(v.toString());
+        }
         EXPECT_FALSE(Masks()->IsCreated()) << qPrintable(v.toString());
         EXPECT_FALSE(m_pEditor->GetImageContainer()->IsCreated());
+    }
+}
+
+// Stored resolutions are checked against the picture before any buffer is
+// made: one that does not fit leaves its buffers out and is named in a
+// message; the rest of the folder loads. The picture is the series' size from
+// the project's file, else the editor's picture (kW x kH).
+TEST_F(SePaStorage, ResolutionsThatDoNotFitThePictureAreDroppedAndNamed)
+{
+    struct SCase {
+        const char* what;
+        QSize masks, images;
+        QSize series; // stored in the project's file; invalid: none
+        bool picture; // the editor has a picture
+        bool masksLoad, imagesLoad;
+    };
+    const QSize invalid;
+    const SCase cases[] = {
+        {"masks wider", QSize(2 * kW, kH), QSize(kW, kH), invalid, true, false, true},
+        {"pictures higher", QSize(kW, kH), QSize(kW, kH + 1), invalid, true, true, false},
+        {"reduced masks", QSize(kW / 2, kH / 2), QSize(kW / 2, kH / 2), invalid, true, true, true},
+        {"series size decides", QSize(300, 200), QSize(301, 200), QSize(300, 200), true, true, false},
+        {"no picture at all", QSize(kW, kH), QSize(kW, kH), invalid, false, false, false},
+        {"a record far larger than the series", QSize(4000, 3000), QSize(4000, 3000), QSize(600, 400), true, false,
+         false},
+    };
+    for (SCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_strData).removeRecursively();
+        QDir().mkpath(m_strData);
+        {
+            QSettings project(m_strData + QStringLiteral("/project.ini"), QSettings::IniFormat);
+            if (c.series.isValid()) {
+                project.setValue(QStringLiteral("ExposureSeries/Width"), c.series.width());
+                project.setValue(QStringLiteral("ExposureSeries/Height"), c.series.height());
+            }
+        }
+        WriteFolder([&c](QSettings& s) {
+            s.setValue(QStringLiteral("VersionMajor"), 2);
+            s.setValue(QStringLiteral("MaskResolution"), c.masks);
+            s.setValue(QStringLiteral("CompositeImageResolution"), c.images);
+            s.setValue(QStringLiteral("PaintParam_Standard_03/m_fOpacityRel"), 0.25f);
+        });
+        m_bNoPicture = !c.picture;
+        {
+            CBoxAnswerer boxes;
+            Load(*m_pEditor, m_strData);
+            const bool dropped = !c.masksLoad || !c.imagesLoad;
+            EXPECT_EQ(boxes.Boxes(), dropped ? 1 : 0);
+            if (dropped) {
+                EXPECT_TRUE(boxes.Last().contains(QStringLiteral("SelectivePainter.ini")));
+                EXPECT_EQ(boxes.Last().contains(QStringLiteral("MaskResolution")), !c.masksLoad);
+                EXPECT_EQ(boxes.Last().contains(QStringLiteral("CompositeImageResolution")), !c.imagesLoad);
+            }
+        }
+        m_bNoPicture = false;
+        EXPECT_EQ(Masks()->IsCreated(), c.masksLoad);
+        EXPECT_EQ(m_pEditor->GetImageContainer()->IsCreated(), c.imagesLoad);
+        if (c.masksLoad)
+            EXPECT_EQ(Masks()->GetSize(), Helper::CSize(c.masks.width(), c.masks.height()));
+        // The brush settings load whatever happened to the buffers.
+        EXPECT_FLOAT_EQ(Panel()->GetPaintParam(kMask3).m_fOpacityRel, 0.25f);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "VX_settings.h"
 
+#include "VX_previewsize.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -449,7 +451,7 @@ float VX_UI_GetPreviewScalingFactorFromResolution(int w, int h, int pw, int ph)
     return float(std::max(pw, ph)) / float(full);
 }
 
-void VX_UI_calcPreviewResolution(float* pw, float* ph, float* factor, float w, float h, float megapixels)
+void VX_PreviewResolution(float* pw, float* ph, float* factor, float w, float h, float megapixels)
 {
     const float limit = megapixels * 1000000.0f;
     float rw = w, rh = h;
@@ -469,6 +471,14 @@ void VX_UI_calcPreviewResolution(float* pw, float* ph, float* factor, float w, f
         *pw = float(int(rw));
     if (ph)
         *ph = float(int(rh));
+    if (factor)
+        *factor = scale;
+}
+
+void VX_UI_calcPreviewResolution(float* pw, float* ph, float* factor, float w, float h, float megapixels)
+{
+    float scale = 1.0f;
+    VX_PreviewResolution(pw, ph, &scale, w, h, megapixels);
     if (factor)
         *factor = scale;
     VX_UI_SetPreviewScalingFactor(scale);

@@ -65,7 +65,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
     // src/model/exposureseries.cpp:167
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
-    // src/model/exposureseries.cpp:174
+    // src/model/exposureseries.cpp:177
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
     // src/model/exposureseries.cpp:150, src/model/exposureseries_load.cpp:314
     QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
@@ -313,23 +313,23 @@ namespace
     QT_TRANSLATE_NOOP("FilmTypes", "Warmer Farbnegativfilm"),
     // src/resources/bundle/settings/filmtypes_brova.xml:6
     QT_TRANSLATE_NOOP("FilmTypes", "kein Filmtyp"),
-    // src/batch/hdrbatchexposurewidget.cpp:104
-    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Als Projekt öffnen"),
-    // src/batch/hdrbatchexposurewidget.cpp:105
-    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe deaktivieren"),
-    // src/batch/hdrbatchexposurewidget.cpp:106
-    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe entfernen"),
-    // src/batch/hdrbatchexposurewidget.cpp:108
-    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bild ausschneiden"),
-    // src/batch/hdrbatchexposurewidget.cpp:109
-    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bild einfügen"),
-    // src/batch/hdrbatchexposurewidget.cpp:110
-    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bild entfernen"),
     // src/batch/hdrbatchexposurewidget.cpp:107
+    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Als Projekt öffnen"),
+    // src/batch/hdrbatchexposurewidget.cpp:108
+    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe deaktivieren"),
+    // src/batch/hdrbatchexposurewidget.cpp:109
+    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe entfernen"),
+    // src/batch/hdrbatchexposurewidget.cpp:111
+    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bild ausschneiden"),
+    // src/batch/hdrbatchexposurewidget.cpp:112
+    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bild einfügen"),
+    // src/batch/hdrbatchexposurewidget.cpp:113
+    QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bild entfernen"),
+    // src/batch/hdrbatchexposurewidget.cpp:110
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bild in neue Reihe verschieben"),
-    // src/batch/hdrbatchexposurewidget.cpp:118
+    // src/batch/hdrbatchexposurewidget.cpp:121
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "gefundene Belichtungsreihe brova"),
-    // src/batch/hdrbatchexposurewidget.cpp:118
+    // src/batch/hdrbatchexposurewidget.cpp:121
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "gefundene Belichtungsreihe brova Browser"),
     // src/batch/hdrbatchwindow.cpp:267
     QT_TRANSLATE_NOOP("HDRBatchWindow", "1-Bild Sequenzen entfernen"),
@@ -435,21 +435,21 @@ namespace
     QT_TRANSLATE_NOOP("HDRImagePreview", "vertikal spiegeln"),
     // src/views/hdrimagepreview.cpp:597
     QT_TRANSLATE_NOOP("HDRImagePreview", "zero"),
-    // src/addons/addonimport.cpp:242
+    // src/addons/addonimport.cpp:313
     QT_TRANSLATE_NOOP("HDRMainWindow", "Addon"),
-    // src/addons/addonimport.cpp:256
+    // src/addons/addonimport.cpp:327
     QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung"),
-    // src/addons/addonimport.cpp:258
+    // src/addons/addonimport.cpp:329
     QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung"),
-    // src/addons/addonimport.cpp:229
+    // src/addons/addonimport.cpp:300
     QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."),
-    // src/addons/addonimport.cpp:254
+    // src/addons/addonimport.cpp:325
     QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich"),
-    // src/addons/addonimport.cpp:250
+    // src/addons/addonimport.cpp:321
     QT_TRANSLATE_NOOP("HDRMainWindow", "aktiv"),
-    // src/addons/addonimport.cpp:244, src/addons/addonimport.cpp:247
+    // src/addons/addonimport.cpp:315, src/addons/addonimport.cpp:318
     QT_TRANSLATE_NOOP("HDRMainWindow", "deaktiviert"),
-    // src/addons/addonimport.cpp:244
+    // src/addons/addonimport.cpp:315
     QT_TRANSLATE_NOOP("HDRMainWindow", "erfordert"),
     // src/mainwindow/hdrmainwindow_paint.cpp:47
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintBrushAct"),
@@ -483,7 +483,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintStampAct"),
     // src/mainwindow/hdrmainwindow_paint.cpp:63
     QT_TRANSLATE_NOOP("HDRMainWindow", "painter Panorama Mode"),
-    // src/addons/addonimport.cpp:248
+    // src/addons/addonimport.cpp:319
     QT_TRANSLATE_NOOP("HDRMainWindow", "veränderte Dateien wurden festgestellt."),
     // src/resources/operators/HDROperators_hdr_2normal.xml:40, src/resources/operators/HDROperators_hdr_2normal.xml:47, src/resources/operators/HDROperators_hdr_2normal.xml:54
     QT_TRANSLATE_NOOP("HDROperators.xml", "DetRemove Glättung"),
@@ -935,21 +935,21 @@ namespace
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]zoomIn"),
     // src/settings/hdrshortcutwindow.cpp:95
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]zoomOut"),
-    // src/model/exposure_load.cpp:269
+    // src/model/exposure_load.cpp:270
     QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."),
-    // src/model/exposure_load.cpp:430
+    // src/model/exposure_load.cpp:431
     QT_TRANSLATE_NOOP("IExposure", "Die Bilddatei konnte nicht neu geladen werden"),
-    // src/model/exposure_load.cpp:435
+    // src/model/exposure_load.cpp:436
     QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"),
-    // src/model/exposure_load.cpp:384
+    // src/model/exposure_load.cpp:385
     QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"),
-    // src/model/exposure.cpp:255
+    // src/model/exposure.cpp:256
     QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."),
-    // src/model/exposure_load.cpp:349
+    // src/model/exposure_load.cpp:350
     QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"),
-    // src/model/exposure_load.cpp:369
+    // src/model/exposure_load.cpp:370
     QT_TRANSLATE_NOOP("IExposure", "Weißabgleich wird berechnet"),
-    // src/model/exposure_load.cpp:362
+    // src/model/exposure_load.cpp:363
     QT_TRANSLATE_NOOP("IExposure", "dunkle Bereiche werden optimiert"),
     // src/resources/operators/PPOperators.xml:382
     QT_TRANSLATE_NOOP("PPOperators.xml", "Abdunkeln"),

@@ -3017,6 +3017,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: Die gespeicherte Größe passt nicht zum Bild (%2 x %3). Diese Masken des selektiven Malens werden nicht geladen:
+%4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

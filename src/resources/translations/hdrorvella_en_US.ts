@@ -3019,6 +3019,12 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.</source>
         <translation>The local adjustment masks are in an unknown version (V%1.%2) and are not loaded. They are kept when the project is saved.</translation>
     </message>
+    <message>
+        <source>%1: Die gespeicherte Größe passt nicht zum Bild (%2 x %3). Diese Masken des selektiven Malens werden nicht geladen:
+%4</source>
+        <translation>%1: The stored size does not fit the picture (%2 x %3). These local adjustment masks are not loaded:
+%4</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

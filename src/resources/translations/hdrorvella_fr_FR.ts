@@ -3019,6 +3019,12 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.</source>
         <translation>Les masques des réglages locaux sont dans une version inconnue (V%1.%2) et ne sont pas chargés. Ils sont conservés lors de l&apos;enregistrement du projet.</translation>
     </message>
+    <message>
+        <source>%1: Die gespeicherte Größe passt nicht zum Bild (%2 x %3). Diese Masken des selektiven Malens werden nicht geladen:
+%4</source>
+        <translation>%1 : la taille enregistrée ne correspond pas à l&apos;image (%2 x %3). Ces masques des réglages locaux ne sont pas chargés :
+%4</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>

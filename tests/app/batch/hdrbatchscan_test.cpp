@@ -29,10 +29,13 @@
 #include <cmath>
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace
 {
-// Writes a test bracket picture scaled by `scale` as `target` (PNG): the
-// brackets are 512 x 256, a batch picture must be at least 500 x 500.
+// Writes a test bracket picture scaled by `scale` as `target` (PNG, or the
+// format `target`'s ending names): the brackets are 512 x 256, a batch
+// picture must be at least 500 x 500.
 bool WriteScaled(const QString& bracket, int index, double scale, const QString& target, double brighten = 0.0)
 {
     const QByteArray source =
@@ -45,9 +48,40 @@ bool WriteScaled(const QString& bracket, int index, double scale, const QString&
     FreeImage_Unload(picture);
     if (scaled && brighten != 0.0)
         FreeImage_AdjustBrightness(scaled, brighten);
-    const bool saved = scaled && FreeImage_Save(FIF_PNG, scaled, target.toLocal8Bit().constData(), 0);
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(target.toLocal8Bit().constData());
+    const bool saved =
+        scaled && FreeImage_Save(format == FIF_UNKNOWN ? FIF_PNG : format, scaled, target.toLocal8Bit().constData(), 0);
     FreeImage_Unload(scaled);
     return saved;
+}
+
+// A BMP of 70 bytes whose header declares a width x height picture of 24 bits.
+bool WriteHostileBmp(const QString& path, quint32 width, quint32 height)
+{
+    QByteArray bmp(70, '\0');
+    const auto put32 = [&bmp](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, 70);  // file size
+    put32(10, 54); // pixel data offset
+    put32(14, 40); // info header size
+    put32(18, width);
+    put32(22, height);
+    bmp[26] = 1;  // planes
+    bmp[28] = 24; // bits per pixel
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bmp) == bmp.size();
+}
+
+// The largest resident size this process has had, in bytes.
+qint64 PeakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
 }
 
 bool Touch(const QString& path)
@@ -284,6 +318,63 @@ private slots:
         QCOMPARE(Counts(), QList<int>({1}));
         QCOMPARE(FileNames(0), QStringList({QStringLiteral("-Bild ä 1.png")}));
         QCOMPARE(w().m_uiFinishedLoadThreads, 4u);
+    }
+
+    // A tiny file declaring a huge picture is refused from its header, as the
+    // main window's loader refuses it, and the status says which and why.
+    void aHeaderDeclaringAHugePictureIsNeverDecoded()
+    {
+        QTemporaryDir dir;
+        QVERIFY(WriteScaled("venice-aligned", 1, 2.0, dir.filePath("good.png")));
+        QVERIFY(WriteHostileBmp(dir.filePath("huge.bmp"), 30000, 30000));
+        const qint64 before = PeakResidentBytes();
+        Scan(dir.path(), 1);
+        QVERIFY2(PeakResidentBytes() - before < (qint64(512) << 20), "the declared picture was allocated");
+        QCOMPARE(Counts(), QList<int>({1}));
+        QCOMPARE(FileNames(0), QStringList({QStringLiteral("good.png")}));
+        const QString status = w().m_pStatusLabel->text();
+        QVERIFY2(status.contains(QStringLiteral("huge.bmp: Die Datei ist zu klein für die angegebene Bildgröße")),
+                 qPrintable(status));
+        QVERIFY2(status.contains(QStringLiteral("30000")), qPrintable(status));
+        // A new scan starts without the old refusals.
+        QTemporaryDir other;
+        QVERIFY(WriteScaled("venice-aligned", 1, 2.0, other.filePath("good.png")));
+        w().clearBatchExposures();
+        Scan(other.path(), 1);
+        QVERIFY2(!w().m_pStatusLabel->text().contains(QStringLiteral("huge.bmp")), qPrintable(status));
+    }
+
+    // Six JPEGs of 1000 x 500 pixels make sequences as the same pictures as PNG do.
+    void jpegsOfTheSmallestHeightAreFoundLikePngs_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<unsigned>("grouping");
+        for (const char* ending : {".png", ".jpg"})
+            for (unsigned grouping : {0u, 3u})
+                QTest::newRow(qPrintable(QStringLiteral("%1 grouping %2").arg(ending).arg(grouping)))
+                    << QString::fromLatin1(ending) << grouping;
+    }
+    void jpegsOfTheSmallestHeightAreFoundLikePngs()
+    {
+        QFETCH(QString, ending);
+        QFETCH(unsigned, grouping);
+        QTemporaryDir dir;
+        int n = 0;
+        for (const char* bracket : {"venice-aligned", "park-ghost"})
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(WriteScaled(bracket, i, 1000.0 / 512.0, dir.filePath(QStringLiteral("p%1").arg(n++) + ending)));
+        FIBITMAP* check = FreeImage_Load(ending == ".jpg" ? FIF_JPEG : FIF_PNG,
+                                         dir.filePath(QStringLiteral("p0") + ending).toLocal8Bit().constData(), 0);
+        QVERIFY(check);
+        QCOMPARE(QSize(int(FreeImage_GetWidth(check)), int(FreeImage_GetHeight(check))), QSize(1000, 500));
+        FreeImage_Unload(check);
+        Scan(dir.path(), grouping);
+        const QString status = w().m_pStatusLabel->text();
+        QVERIFY2(!status.contains(QStringLiteral("keine Bilddateien")), qPrintable(status));
+        int pictures = 0;
+        for (int count : Counts())
+            pictures += count;
+        QVERIFY2(pictures >= 4, qPrintable(QStringLiteral("%1 pictures placed; %2").arg(pictures).arg(status)));
     }
 
     void automaticGroupingJoinsByBrightnessAndStructure()

@@ -1,6 +1,7 @@
 // The preset file operations on fixture folders: names of new user presets,
 // copy, rename, search tag, delete, save, reset and move, with their dialogs
 // answered, and what a failed file step leaves behind.
+#include "VX_safefile.h"
 #include "hdrexposurelabel.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
@@ -18,6 +19,21 @@
 #include <QTest>
 
 #include <memory>
+
+namespace
+{
+// A copy stopped at its rename, before or after it, as a kill would stop it.
+struct SKilled {
+};
+bool g_killAfter = false;
+int g_renames = 0;
+void killAtRename(const QString&, const QString&, bool renamed)
+{
+    ++g_renames;
+    if (renamed == g_killAfter)
+        throw SKilled{};
+}
+} // namespace
 
 class HDRPresetFilesTest : public QObject
 {
@@ -118,6 +134,48 @@ private slots:
         source->copyClicked();
         StopPoll(poll);
         QCOMPARE(int(dock.m_vecPresetGroupBoxes.size()), before + 1);
+    }
+
+    // Wherever a copy is stopped, the next start finds no user preset that
+    // carries the source's name or category: the copy is there whole or not at all.
+    void aCopyKilledAtItsRenameIsWholeOrAbsent()
+    {
+        writeLibrary();
+        for (bool after : {false, true}) {
+            const QString target = user("brovapp_vu_000002.ini");
+            QFile::remove(target);
+            {
+                HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+                g_killAfter = after;
+                g_renames = 0;
+                CSafeFile::SetRenameHook(killAtRename);
+                bool killed = false;
+                try {
+                    dock.copyPresetClicked(dock.m_vecPresetGroupBoxes[1], QStringLiteral("Neu"));
+                } catch (const SKilled&) {
+                    killed = true;
+                }
+                CSafeFile::SetRenameHook(nullptr);
+                QVERIFY2(killed, "the copy made no rename");
+                // One rename puts the finished copy in place.
+                QCOMPARE(g_renames, after ? 2 : 1);
+            }
+            QCOMPARE(QFileInfo::exists(target), after);
+            const auto fresh = NewPresetsDock();
+            int copies = 0;
+            for (HDRPresetGroupBox* tile : fresh->m_vecPresetGroupBoxes) {
+                const CPostProcessing* p = tile->m_pPostProcessing;
+                if (!tile->m_bUserPreset)
+                    continue;
+                QCOMPARE(p->m_strCategory, QStringLiteral("user"));
+                if (p->m_strSettingsPath == target) {
+                    ++copies;
+                    QCOMPARE(p->m_strDisplayName, QStringLiteral("Neu"));
+                    QCOMPARE(Kernels(*p), QStringList({"k1", "k2"}));
+                }
+            }
+            QCOMPARE(copies, after ? 1 : 0);
+        }
     }
 
     void aCopyThatCannotBeWrittenIsReportedAndAddsNoTile_data()
