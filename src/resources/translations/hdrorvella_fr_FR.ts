@@ -3328,7 +3328,7 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
     <message>
         <source>BROVA About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Retouche photographique HDR : aligner, fusionner, mapper les tons et finaliser des séries d&apos;expositions.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>Retouche photographique HDR&lt;/H4&gt;&lt;p&gt;Aligner, fusionner, mapper les tons et finaliser des séries d&apos;expositions.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste</source>
