@@ -4329,6 +4329,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Es ist kein Handbuch installiert.</source>
+        <translation>Es ist kein Handbuch installiert.</translation>
+    </message>
+    <message>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatisch gespeichertes Projekt</translation>
     </message>

@@ -4331,6 +4331,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Es ist kein Handbuch installiert.</source>
+        <translation>No manual is installed.</translation>
+    </message>
+    <message>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatically saved project</translation>
     </message>

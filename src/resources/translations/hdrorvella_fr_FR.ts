@@ -4331,6 +4331,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
 <context>
     <name>HDRMainWindow</name>
     <message>
+        <source>Es ist kein Handbuch installiert.</source>
+        <translation>Aucun manuel n&apos;est installé.</translation>
+    </message>
+    <message>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Projet enregistré automatiquement</translation>
     </message>
