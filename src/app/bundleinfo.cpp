@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace
@@ -31,6 +32,20 @@ QString BundleInfo::Identifier()
 }
 
 QString BundleInfo::DownloadServer() { return bundleValue("DownloadServer", QString()); }
+
+QString BundleInfo::WithHomepage(QString text, const QString& homepage)
+{
+    static const QRegularExpression token(QStringLiteral("CODE_HOMEPAGEURL"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression paragraph(
+        QStringLiteral("<p(?:\\s[^>]*)?>(?:(?!</p>).)*CODE_HOMEPAGEURL(?:(?!</p>).)*</p>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const bool online = !DownloadServer().trimmed().isEmpty();
+    if (!online)
+        text.remove(paragraph);
+    text.replace(token, online ? homepage : QString());
+    return text;
+}
 
 QString BundleInfo::UserFolder() { return QDir::homePath() + QStringLiteral("/Zarn Orvella 2/"); }
 

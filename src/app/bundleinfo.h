@@ -18,6 +18,11 @@ QString Identifier();
 // "DownloadServer" of "settings/bundle.ini"; empty (nothing is fetched) unless
 // the installation sets it.
 QString DownloadServer();
+// `text` with every "CODE_HOMEPAGEURL" (in any letter case) replaced by the
+// home-page address, when the installation is online (it sets a download
+// server); otherwise each paragraph holding the token is left out, so no page
+// shows a link that leads nowhere.
+QString WithHomepage(QString text, const QString& homepage);
 // "Zarn Orvella 2" in the home folder, ending in "/".
 QString UserFolder();
 // "Orvella Series" in the home folder, shared by the sibling programs, ending in "/".

@@ -1,6 +1,8 @@
 #include "hdraboutwindow.h"
 
+#include "bundleinfo.h"
 #include "hdrmainwindow.h"
+#include "programversion.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -35,7 +37,7 @@ QString HDRAboutWindow::VersionText(const QString& aboutText, const QString& hom
     QString text = QStringLiteral("<H4>%1 %2 -%3 %4%5 - ")
                        .arg(QCoreApplication::translate("Program", "VERSION_NAME BROVA"),
                             QCoreApplication::translate("Program", "BROVA VERSION_NORMAL"), QString(),
-                            QStringLiteral("V2.24.02872"), QString());
+                            QString::fromLatin1(ProgramVersion::kText), QString());
     text += aboutText;
     static const QRegularExpression token(QStringLiteral("CODE_HOMEPAGEURL"),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -53,7 +55,7 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent) : HDRInfoDialog(parent)
 
     const QString homepage = g_pHDRMainWindow ? g_pHDRMainWindow->m_strHomepage : QString();
     addBox(this, column, tr("About Groupbox Version"), 80,
-           VersionText(tr("BROVA About copyright text & links"), homepage));
+           VersionText(BundleInfo::WithHomepage(tr("BROVA About copyright text & links"), homepage), homepage));
     addBox(this, column, tr("About Groupbox Credits"), 160, tr("About credits Liste"));
     addBox(this, column, tr("About Groupbox License"), 90, tr("About License Liste"));
 

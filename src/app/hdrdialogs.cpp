@@ -23,8 +23,10 @@ HDRMessageBox::HDRMessageBox(QWidget* parent, QMessageBox::Icon icon, QString co
     setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     if (!yesText.isEmpty())
         m_pYesButton = addButton(yesText, QMessageBox::YesRole);
-    m_pNoButton = addButton(noText, QMessageBox::NoRole);
-    setDefaultButton(m_pNoButton);
+    // A box shows only the buttons it names: no blank one for an empty text.
+    if (!noText.isEmpty() || !m_pYesButton)
+        m_pNoButton = addButton(noText, QMessageBox::NoRole);
+    setDefaultButton(m_pNoButton ? m_pNoButton : m_pYesButton);
 }
 
 bool HDRMessageBox::YesClicked() const

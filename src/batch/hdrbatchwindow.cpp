@@ -850,7 +850,7 @@ void HDRBatchWindow::loadSelectedClicked()
         return;
     }
     HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Bitte wählen Sie eine oder mehrere Dateien aus."),
-                      tr("Ok"), QString());
+                      QString(), tr("Ok"));
     box.exec();
 }
 

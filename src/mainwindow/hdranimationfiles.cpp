@@ -1,5 +1,7 @@
 #include "hdranimationfiles.h"
 
+#include "programversion.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -76,13 +78,7 @@ QString Stamp(const QDateTime& moment)
                              t.second());
 }
 
-QString VersionText()
-{
-    return QStringLiteral("V%1.%2.%3")
-        .arg(ZO_VERSION_MAJOR)
-        .arg(ZO_VERSION_MINOR)
-        .arg(ZO_VERSION_PATCH, 5, 10, QLatin1Char('0'));
-}
+QString VersionText() { return QString::fromLatin1(ProgramVersion::kText); }
 
 QByteArray WebPage(const SWebPage& page)
 {

@@ -1,8 +1,10 @@
 #include "hdrfiledialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 namespace
 {
@@ -34,9 +36,30 @@ QString HDRFileDialogs::GetOpenFileName(QWidget* parent, const QString& caption,
 QString HDRFileDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& path,
                                         const QString& filter, QString* selectedFilter)
 {
+    QString chosen;
+    QString selected = selectedFilter ? *selectedFilter : QString();
     if (hooks().saveFileName)
-        return hooks().saveFileName(parent, caption, path, filter, selectedFilter);
-    return QFileDialog::getSaveFileName(parent, caption, path, filter, selectedFilter);
+        chosen = hooks().saveFileName(parent, caption, path, filter, &selected);
+    else
+        chosen = QFileDialog::getSaveFileName(parent, caption, path, filter, &selected);
+    if (selectedFilter)
+        *selectedFilter = selected;
+    if (chosen.isEmpty())
+        return chosen;
+    return WithFilterEnding(chosen, selected.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : selected);
+}
+
+QString HDRFileDialogs::WithFilterEnding(const QString& path, const QString& filter)
+{
+    // An ending is letters and digits after the last point, with one letter at
+    // least: "Ausgewogen 1.5" or "Dr. No" have none.
+    static const QRegularExpression ending(QStringLiteral("\\.[A-Za-z0-9]*[A-Za-z][A-Za-z0-9]*$"));
+    if (QFileInfo(path).fileName().contains(ending))
+        return path;
+    // The first pattern of the filter names its type: "TIFF 32-Bit (*.tif32 *.tif)" gives ".tif32".
+    static const QRegularExpression pattern(QStringLiteral("\\(\\s*\\*(\\.[A-Za-z0-9]+)[\\s)]"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? path + match.captured(1) : path;
 }
 
 QString HDRFileDialogs::GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder)

@@ -31,8 +31,12 @@ QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QStr
                              QString* selectedFilter);
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
                         QString* selectedFilter);
+// A name typed without an ending gets the ending of the filter chosen in the
+// dialog, so that the type chosen is the type written.
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
                         QString* selectedFilter);
+// `path` as it is when its file name has an ending, else with the first ending of `filter` added.
+QString WithFilterEnding(const QString& path, const QString& filter);
 // Folders only.
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
 bool ExecPrintDialog(QPrinter* printer);

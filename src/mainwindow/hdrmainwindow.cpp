@@ -209,7 +209,7 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     m_strWelcomeText = tr("Brova Orvella Start");
     m_strWelcomeText.replace(QStringLiteral("startup.png"), QStringLiteral("brova") + QStringLiteral("startup.png"));
     m_strWelcomeText.replace(QStringLiteral("<img src=\"images\\"), QStringLiteral("<img src=\"../images/"));
-    m_strWelcomeText.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepage);
+    m_strWelcomeText = BundleInfo::WithHomepage(m_strWelcomeText, m_strHomepage);
 
     // 13.
     t = VX_UI_GetActualTime();

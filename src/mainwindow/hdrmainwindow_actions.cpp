@@ -22,6 +22,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
+#include "programversion.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -512,7 +513,7 @@ void HDRMainWindow::updateWindowTitle()
     const QString name = QCoreApplication::translate("Program", "VERSION_NAME BROVA");
     const QString edition = QCoreApplication::translate("Program", "BROVA VERSION_NORMAL");
     const QString bits = QStringLiteral("(") + tr("64-Bit") + QStringLiteral(")");
-    const QString version = QStringLiteral("V2.24.02872");
+    const QString version = QString::fromLatin1(ProgramVersion::kText);
 
     QString document;
     if (!IsFilterPluginMode()) {

@@ -305,6 +305,13 @@ void HDRMainWindow::editWeightMaps(bool bToolBarPaintVisible)
         if (fromAction)
             m_pExposureSeriesDock->AutoSelectWeightColors();
         weightColorSelected(false);
+        // Painting starts with the brush, so a first stroke paints, unless a tool is chosen already.
+        const bool toolChosen = m_pPaintBrushAct->isChecked() || m_pPaintSoftenAct->isChecked() ||
+                                m_pPaintFlatAct->isChecked() || m_pPaintEraseAct->isChecked();
+        if (!m_pToolBarPaint->isVisible() && !toolChosen && m_pPaintBrushAct->isEnabled()) {
+            m_pPaintBrushAct->setChecked(true);
+            paintBrush();
+        }
     } else {
         startWeightmapPainting(false);
     }

@@ -10,6 +10,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "hdrprogresswindow.h"
+#include "programversion.h"
 #include "stageclock.h"
 #include "tiffexif.h"
 #include "tiffstripwriter.h"
@@ -373,11 +374,7 @@ void HDRMainWindow::add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const ch
 
 void HDRMainWindow::add_tags(FIBITMAP* bitmap)
 {
-    const QByteArray version = QStringLiteral("V%1.%2.%3")
-                                   .arg(ZO_VERSION_MAJOR)
-                                   .arg(ZO_VERSION_MINOR)
-                                   .arg(ZO_VERSION_PATCH, 5, 10, QLatin1Char('0'))
-                                   .toUtf8();
+    const QByteArray version(ProgramVersion::kText);
     const QByteArray program = QCoreApplication::translate("Program", "VERSION_NAME BROVA").toUtf8();
     const QByteArray programVersion = QStringLiteral("%1 %2")
                                           .arg(QCoreApplication::translate("Program", "BROVA VERSION_NORMAL"),

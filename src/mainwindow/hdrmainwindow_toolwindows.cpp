@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <iostream>
@@ -119,6 +120,9 @@ void HDRMainWindow::properties()
     if (!m_pExposureSeries)
         return;
     if (m_pOptionsWindow->m_bApplied) {
+        // Program settings are not part of the project: the recalculation they
+        // ask for leaves the project as saved as it was.
+        const bool projectChanged = m_pSaveProjectAct && m_pSaveProjectAct->isEnabled();
         AutoDeleteTimeline(false);
         {
             HDRProgressThread progress(1, QCoreApplication::translate("ProgressWindowTitle", "Brova-Stack Erzeugung"),
@@ -135,6 +139,10 @@ void HDRMainWindow::properties()
             PostProcessing::SetReload(m_pCurrentPostProcessing, false);
             if (m_pImagePreview)
                 m_pImagePreview->SetRefreshButtonEnabled(false);
+        }
+        if (m_pSaveProjectAct && !projectChanged) {
+            m_pSaveProjectAct->setEnabled(false);
+            updateWindowTitle();
         }
     }
     if (IsPostProcessingStage() && m_pPresetsDockWidget)
@@ -234,6 +242,13 @@ void HDRMainWindow::help()
                          QStringLiteral("help%1_").arg(2) + locale + ".pdf";
     if (VX_UI_GetShowExecuteKernelOutput())
         std::cout << "Öffne: " << path.toStdString() << std::endl;
+    if (!QFileInfo::exists(path)) {
+        // The manuals are installed apart from the program: say so instead of opening nothing.
+        HDRMessageBox box(this, QMessageBox::Information, tr("Info"), tr("Es ist kein Handbuch installiert."),
+                          QString(), tr("Ok"));
+        box.exec();
+        return;
+    }
     HDRUrlOpener::OpenLocalFile(path);
 }
 

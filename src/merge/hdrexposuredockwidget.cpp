@@ -153,7 +153,6 @@ void HDRExposureDockWidget::UpdateDisplay(CExposureSeries* series, bool refreshR
     }
     if (series && series->Count() > 0) {
         const int n = series->Count();
-        const int h = m_pExposureGroupBoxes[0]->height();
         m_iNumUsedGroupBoxes = 0;
         for (int i = 0; i < MaxRows; ++i) {
             if (i < n) {
@@ -164,7 +163,13 @@ void HDRExposureDockWidget::UpdateDisplay(CExposureSeries* series, bool refreshR
             }
         }
         m_sTitle = tr("Bildsequenz mit %n Bild(ern)", nullptr, n);
-        m_pContent->setFixedHeight((h + 20) * m_iNumUsedGroupBoxes);
+        // The list is as tall as the rows it shows need. A height worked out
+        // from a row's current size (rows plus 20 pixels each) is short of the
+        // margins and the closing spacer: the rows get squeezed, their slider
+        // texts drawn over the thumbnails, and the next pass, reading a squeezed
+        // row, squeezes them further until the sliders are gone.
+        m_pLayout->invalidate();
+        m_pContent->setFixedHeight(m_pLayout->sizeHint().height());
     } else {
         for (HDRExposureGroupBox* row : m_pExposureGroupBoxes)
             row->SetExposure(nullptr, false);

@@ -102,10 +102,11 @@ void CPostProcessing::SetStructureData(int type, float v0, float v1, float v2, f
 
 QString CPostProcessing::GetDisplayName() const
 {
-    if (m_strCategory == QLatin1String("user"))
-        return m_strDisplayName;
     if (COptions::getInstance()->GetLocale() == QLatin1String("de_DE"))
         return m_strDisplayName;
+    // A user preset also goes through the catalogue: one exported from a
+    // built-in preset and imported again still carries the built-in name and
+    // reads as it does; a name of the user's own has no entry and stays as typed.
     return QCoreApplication::translate("PPPreset", m_strDisplayName.toUtf8().constData());
 }
 

@@ -3,6 +3,7 @@
 #include "GUI_ComboBox.h"
 #include "bundleinfo.h"
 #include "hdrmainwindow.h"
+#include "programversion.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -24,14 +25,6 @@
 namespace
 {
 QString richTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
-
-QString versionText()
-{
-    return QStringLiteral("V%1.%2.%3")
-        .arg(ZO_VERSION_MAJOR)
-        .arg(ZO_VERSION_MINOR, 2, 10, QLatin1Char('0'))
-        .arg(ZO_VERSION_PATCH, 5, 10, QLatin1Char('0'));
-}
 
 QSize primaryScreenSize()
 {
@@ -125,7 +118,7 @@ void HDRRawformatWindow::CreateText()
     m_strText += QStringLiteral("<center><p><font size=5>") +
                  QCoreApplication::translate("Program", "VERSION_NAME BROVA") + QLatin1Char(' ') +
                  QCoreApplication::translate("Program", "BROVA VERSION_NORMAL") + QStringLiteral(" - ") +
-                 versionText() + QStringLiteral("</font></p></center>");
+                 QLatin1String(ProgramVersion::kText) + QStringLiteral("</font></p></center>");
     if (chosen != 0)
         m_strText += QStringLiteral("<br><center><p><font size=6><i>") + tr("Suchfilter") + QStringLiteral(": ") +
                      m_slProducers.value(chosen - 2) + QStringLiteral("</i></font></p></center>");

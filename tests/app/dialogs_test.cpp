@@ -82,6 +82,19 @@ private slots:
         }
     }
 
+    // A box names its buttons: a yes text with an empty no text gives that one button and no blank one.
+    void messageBoxShowsOnlyNamedButtons()
+    {
+        HDRMessageBox box(m_main.get(), QMessageBox::Warning, QStringLiteral("Warnung"), QStringLiteral("Hinweis"),
+                          QStringLiteral("Ok"), QString());
+        QCOMPARE(box.buttons().size(), 1);
+        QCOMPARE(box.buttons().first()->text(), QStringLiteral("Ok"));
+        QCOMPARE(box.defaultButton(), box.YesButton());
+        OnModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        box.exec();
+        QVERIFY(box.YesClicked());
+    }
+
     void inputDialogTexts()
     {
         HDRInputDialog dialog(m_main.get(), QStringLiteral("Speichern"), QStringLiteral("Name:"),

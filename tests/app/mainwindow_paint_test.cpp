@@ -233,6 +233,12 @@ private slots:
         w.m_pEditWeightMapsAct->trigger();
         QVERIFY(w.m_pEditWeightMapsAct->isChecked());
         QVERIFY(w.m_pToolBarPaint->isVisible());
+        // The mode starts with the brush chosen, so a first stroke paints.
+        QVERIFY(w.m_pPaintBrushAct->isChecked());
+        QVERIFY(!w.m_pPaintSoftenAct->isChecked() && !w.m_pPaintFlatAct->isChecked() &&
+                !w.m_pPaintEraseAct->isChecked());
+        QVERIFY(w.m_pPaintStampAct->isEnabled());
+        QVERIFY(w.m_pImagePreview->PreviewLabel()->m_bPaintMode);
         // Hiding it by hand leaves the mode as it was.
         w.m_pToolBarPaint->hide();
         QVERIFY(w.m_pEditWeightMapsAct->isChecked());

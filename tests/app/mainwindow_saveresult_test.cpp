@@ -162,9 +162,9 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, bits);
         QFETCH(int, code);
-        QVERIFY(w().m_strSaveFilter.split(QStringLiteral(";;"))
-                    .contains(QString(QTest::currentDataTag()) + QStringLiteral(" (*") + ending +
-                              (ending == QLatin1String(".tif32") ? QStringLiteral(" *.tif)") : QStringLiteral(")"))));
+        const QString entry = QString(QTest::currentDataTag()) + QStringLiteral(" (*") + ending +
+                              (ending == QLatin1String(".tif32") ? QStringLiteral(" *.tif)") : QStringLiteral(")"));
+        QVERIFY(w().m_strSaveFilter.split(QStringLiteral(";;")).contains(entry));
         const QString base = Path(QStringLiteral("format_%1").arg(code));
         SSaveCall call;
         DialogHooks hooks(SaveAnswer(&call, base + ending));
@@ -188,6 +188,44 @@ private slots:
         QCOMPARE(int(FreeImage_GetHeight(dib)), w().m_pExposureSeries->m_iHeight);
         QCOMPARE(int(FreeImage_GetImageType(dib)), type);
         QCOMPARE(int(FreeImage_GetBPP(dib)), bits);
+
+        // A name typed without an ending, with this type chosen in the dialog's
+        // list: the type's ending is added and the same type is written.
+        const QString plain = Path(QStringLiteral("plain_%1").arg(code));
+        SFileDialogHooks chosenType;
+        chosenType.saveFileName = [&](QWidget*, const QString&, const QString&, const QString&, QString* selected) {
+            *selected = entry;
+            return plain;
+        };
+        {
+            DialogHooks typed(chosenType);
+            QVERIFY2(w().saveResultImage(), qPrintable(progress.Log()));
+        }
+        QVERIFY(!QFileInfo::exists(plain));
+        QCOMPARE(FreeImage_GetFileType((plain + written).toLocal8Bit().constData(), 0), format);
+        QCOMPARE(Remembered("lastSavedFormat").toInt(), code);
+    }
+
+    // Only a name without an ending of its own takes the filter's first ending.
+    void filterEndingIsAddedToPlainNamesOnly()
+    {
+        const struct {
+            const char* path;
+            const char* filter;
+            const char* result;
+        } cases[] = {
+            {"/p/Ausgewogen", "ini (*.ini)", "/p/Ausgewogen.ini"},
+            {"/p/Ausgewogen 1.5", "ini (*.ini)", "/p/Ausgewogen 1.5.ini"},
+            {"/p/Dr. No", "ini (*.ini)", "/p/Dr. No.ini"},
+            {"/p.d/x", "Jpeg 8-Bit (*.jpg)", "/p.d/x.jpg"},
+            {"/p/x", "TIFF 32-Bit (*.tif32 *.tif)", "/p/x.tif32"},
+            {"/p/x.tif", "PNG 16-Bit (*.png)", "/p/x.tif"},
+            {"/p/x.jpeg", "Jpeg 8-Bit (*.jpg)", "/p/x.jpeg"},
+            {"/p/x", "", "/p/x"},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(HDRFileDialogs::WithFilterEnding(QString::fromUtf8(c.path), QString::fromUtf8(c.filter)),
+                     QString::fromUtf8(c.result));
     }
 
     void failedWriteSaysSoAndReportsIt()

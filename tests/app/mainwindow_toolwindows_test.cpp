@@ -1,16 +1,19 @@
 // The main window's ways to its docks and tool windows: the dock switches and
 // close handlers, the preset previews paused around a modal window, the
 // manual, home page and news, and the timeline thumbnails' size.
+#include "GUI_ComboBox.h"
 #include "VX_settings.h"
 #include "bracketfiles.h"
 #include "ccomparedockwidget.h"
 #include "cluminancelabel.h"
+#include "documents_helpers.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
 #include "hdrhistogramdockwidget.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
 #include "hdrpanoramaview.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrurlopener.h"
@@ -112,24 +115,66 @@ private slots:
         w.m_pPostProcessingAct->setChecked(false);
     }
 
+    // A program setting is no change to the project: applying one recalculates
+    // the picture in either stage but leaves a saved project saved.
+    void programSettingsLeaveTheProjectAsSaved()
+    {
+        TemporaryHome home;
+        HDRMainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList bracket = DocumentsTest::Bracket(home.Path());
+        QCOMPARE(bracket.size(), 3);
+        w.loadExposureLatitude(bracket, true);
+        QVERIFY(w.m_pExposureSeries);
+        for (bool postProcessing : {false, true}) {
+            if (postProcessing) {
+                w.m_pPostProcessingAct->trigger();
+                QTRY_VERIFY(w.m_pPostProcessingAct->isChecked());
+            }
+            QTest::qWait(200);
+            // As after a save.
+            w.m_pSaveProjectAct->setEnabled(false);
+            w.updateWindowTitle();
+            const QString title = w.windowTitle();
+            bool seen = false;
+            OnModal(
+                [&](QWidget*) {
+                    GUI::CComboBox* language = w.m_pOptionsWindow->m_pLanguageComboBox;
+                    language->setCurrentIndex((language->currentIndex() + 1) % language->count());
+                    w.m_pOptionsWindow->m_pOkButton->click();
+                },
+                &seen);
+            w.properties();
+            QVERIFY(seen);
+            QVERIFY(w.m_pOptionsWindow->m_bApplied);
+            QTest::qWait(500);
+            QVERIFY2(!w.m_pSaveProjectAct->isEnabled(), postProcessing ? "post-processing stage" : "merge stage");
+            QCOMPARE(w.windowTitle(), title);
+        }
+    }
+
     void manualHomePageAndNews()
     {
         TemporaryHome home;
         HDRMainWindow w;
         QList<QUrl> opened;
         HDRUrlOpener::SetRecorder([&opened](const QUrl& url) { opened << url; });
+        // The bundle holds no manual: the user is told so, and nothing is opened.
+        QString manualText;
+        auto poll = AnswerOk(&manualText);
         w.help();
+        StopPoll(poll);
+        QCOMPARE(manualText, QStringLiteral("Es ist kein Handbuch installiert."));
+        QVERIFY(opened.isEmpty());
         w.homepage();
         w.m_strNewsText.clear();
         w.korvaxLogo();
         HDRUrlOpener::SetRecorder({});
-        QCOMPARE(opened.size(), 3);
-        QVERIFY(opened[0].isLocalFile());
-        QVERIFY2(opened[0].toLocalFile().endsWith(QStringLiteral("/help/brovahelp2_") +
-                                                  COptions::getInstance()->GetLocale() + QStringLiteral(".pdf")),
-                 qPrintable(opened[0].toLocalFile()));
-        QVERIFY(!opened[1].host().isEmpty());
-        QCOMPARE(opened[2], opened[1]);
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(!opened[0].host().isEmpty());
+        QCOMPARE(opened[1], opened[0]);
 
         // News from the server are shown as text, never as markup.
         w.m_strNewsText = QStringLiteral("<b>Neu</b> <a href=\"http://x.invalid\">hier</a>");

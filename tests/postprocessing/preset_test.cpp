@@ -78,7 +78,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-TEST_F(PresetRecord, DisplayNamesAreTranslatedExceptUserPresetsAndGerman)
+TEST_F(PresetRecord, DisplayNamesAreTranslatedExceptOwnNamesAndGerman)
 {
     EnglishNames english;
     QCoreApplication::installTranslator(&english);
@@ -95,8 +95,16 @@ TEST_F(PresetRecord, DisplayNamesAreTranslatedExceptUserPresetsAndGerman)
     EXPECT_EQ(preset.GetDisplayName(), QStringLiteral("Herbst"));
     EXPECT_EQ(preset.GetDisplayNameWithCategory(), QStringLiteral("Nature Herbst"));
     options->m_strLocale = QStringLiteral("en_GB");
+    // A built-in preset exported and imported again is a user preset with the built-in name.
     preset.SetCategory(QStringLiteral("user"));
+    EXPECT_EQ(preset.GetDisplayName(), QStringLiteral("Autumn"));
+    options->m_strLocale = QStringLiteral("de_DE");
     EXPECT_EQ(preset.GetDisplayName(), QStringLiteral("Herbst"));
+    options->m_strLocale = QStringLiteral("en_GB");
+    // A name the user gave has no translation and stays as typed.
+    preset.SetDisplayName(QStringLiteral("Mein Herbst"));
+    EXPECT_EQ(preset.GetDisplayName(), QStringLiteral("Mein Herbst"));
+    preset.SetDisplayName(QStringLiteral("Herbst"));
     preset.SetCategory(QString());
     EXPECT_EQ(preset.GetDisplayNameWithCategory(), QStringLiteral("Autumn"));
 

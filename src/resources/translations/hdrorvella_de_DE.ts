@@ -3331,7 +3331,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>BROVA About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Fotografische HDR-Bearbeitung: Belichtungsreihen ausrichten, verrechnen, tonemappen und nachbearbeiten.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>Fotografische HDR-Bearbeitung&lt;/H4&gt;&lt;p&gt;Belichtungsreihen ausrichten, verrechnen, tonemappen und nachbearbeiten.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste</source>
@@ -4333,6 +4333,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Es ist kein Handbuch installiert.</source>
+        <translation>Es ist kein Handbuch installiert.</translation>
+    </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatisch gespeichertes Projekt</translation>

@@ -3334,7 +3334,7 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     </message>
     <message>
         <source>BROVA About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Photographic HDR editing: align, merge, tone-map and finish bracketed series.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>Photographic HDR editing&lt;/H4&gt;&lt;p&gt;Align, merge, tone-map and finish bracketed series.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste</source>
@@ -4336,6 +4336,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Es ist kein Handbuch installiert.</source>
+        <translation>No manual is installed.</translation>
+    </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Automatically saved project</translation>

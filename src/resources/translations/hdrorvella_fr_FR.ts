@@ -3334,7 +3334,7 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
     <message>
         <source>BROVA About copyright text &amp; links</source>
-        <translation>&lt;/H4&gt;&lt;p&gt;Retouche photographique HDR : aligner, fusionner, mapper les tons et finaliser des séries d&apos;expositions.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        <translation>Retouche photographique HDR&lt;/H4&gt;&lt;p&gt;Aligner, fusionner, mapper les tons et finaliser des séries d&apos;expositions.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About credits Liste</source>
@@ -4336,6 +4336,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
 </context>
 <context>
     <name>HDRMainWindow</name>
+    <message>
+        <source>Es ist kein Handbuch installiert.</source>
+        <translation>Aucun manuel n&apos;est installé.</translation>
+    </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
         <translation>Projet enregistré automatiquement</translation>

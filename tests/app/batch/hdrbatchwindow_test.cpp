@@ -674,13 +674,23 @@ private slots:
         HDRBatchExposureWidget* a = AddBox("a", 2);
         HDRBatchExposureWidget* b = AddBox("b", 3);
         PreviewAll();
-        // Nothing chosen: a warning, and the window stays open.
+        // Nothing chosen: a warning with its one button, and the window stays open.
         QString text, title;
-        auto poll = AnswerOk(&text, &title);
+        QStringList buttons;
+        auto poll = OnModal([&](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            QVERIFY(message);
+            text = message->text();
+            title = message->windowTitle();
+            for (QAbstractButton* button : message->buttons())
+                buttons << button->text();
+            ButtonWithText(box, QStringLiteral("Ok"))->click();
+        });
         w().loadSelectedClicked();
         StopPoll(poll);
         QCOMPARE(title, QStringLiteral("Warnung"));
         QCOMPARE(text, QStringLiteral("Bitte wählen Sie eine oder mehrere Dateien aus."));
+        QCOMPARE(buttons, QStringList{QStringLiteral("Ok")});
         QVERIFY(w().isVisible());
 
         QTest::mouseClick(a->m_apThumbnails[1], Qt::LeftButton);

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -192,14 +193,14 @@ private slots:
         auto series = MakeSeries(3, 1, {2});
         series->m_vecExposures[0]->m_fGlobalWeight = 0.25f;
         series->m_vecExposures[0]->m_fExposureValue = 0.75f;
-        const int h = m_dock->m_pExposureGroupBoxes[0]->height();
         m_dock->UpdateDisplay(series.get(), false);
         QCOMPARE(m_dock->m_iNumUsedGroupBoxes, 3);
         for (int i = 0; i < HDRExposureDockWidget::MaxRows; ++i)
             QCOMPARE(m_dock->m_pExposureGroupBoxes[i]->isHidden(), i >= 3);
         m_dock->SetHighlighted(false);
         QCOMPARE(m_dock->windowTitle(), HDRExposureDockWidget::tr("Bildsequenz mit %n Bild(ern)", nullptr, 3));
-        QCOMPARE(m_dock->m_pExposureGroupBoxes[0]->parentWidget()->height(), 3 * (h + 20));
+        QWidget* content = m_dock->m_pExposureGroupBoxes[0]->parentWidget();
+        QCOMPARE(content->height(), content->layout()->sizeHint().height());
 
         HDRExposureGroupBox* first = m_dock->m_pExposureGroupBoxes[0];
         QCOMPARE(first->title(), QStringLiteral("e0"));
@@ -223,6 +224,32 @@ private slots:
         QCOMPARE(m_dock->GetGroupboxIndexByPointer(nullptr), -1);
         QVERIFY(!m_dock->GetGroupboxPointerByIndex(30));
         QVERIFY(!m_dock->GetGroupboxPointerByIndex(-1));
+    }
+
+    // Shown again and again, as the stages switch, the rows keep their whole
+    // height: the exposure-value slider stays below the thumbnails.
+    void rowsStayWholeOverRepeatedDisplays()
+    {
+        auto series = MakeSeries(3, 1);
+        m_dock->resize(312, 900);
+        m_dock->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dock.get()));
+        for (int pass = 0; pass < 4; ++pass) {
+            m_dock->UpdateDisplay(series.get(), pass % 2 == 1);
+            m_dock->UpdateDisplay(series.get(), false);
+            QTest::qWait(20);
+            for (int i = 0; i < 3; ++i) {
+                HDRExposureGroupBox* row = m_dock->m_pExposureGroupBoxes[i];
+                const QString where = QStringLiteral("pass %1, row %2").arg(pass).arg(i);
+                QVERIFY2(row->height() >= row->sizeHint().height(), qPrintable(where));
+                QVERIFY2(row->m_pExposureValueSlider->isVisible(), qPrintable(where));
+                QVERIFY2(row->m_pExposureValueSlider->geometry().top() > row->m_pColourLabel->geometry().bottom(),
+                         qPrintable(where));
+                QVERIFY2(row->m_pExposureValueSlider->height() >=
+                             row->m_pExposureValueSlider->minimumSizeHint().height(),
+                         qPrintable(where));
+            }
+        }
     }
 
     void lastActiveExposureCannotBeUnchecked()

@@ -221,6 +221,13 @@ private slots:
         dock->exportButtonClicked();
         QCOMPARE(QSettings(target, QSettings::IniFormat).value("TimeStamp").toString(), QStringLiteral("77"));
         QCOMPARE(dock->CheckSettingsImportable(target), 5);
+
+        // A name typed without an ending is written as an INI file with one.
+        target = outside("typed");
+        dock->exportButtonClicked();
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QSettings(outside("typed.ini"), QSettings::IniFormat).value("TimeStamp").toString(),
+                 QStringLiteral("77"));
     }
 };
 
