@@ -547,17 +547,31 @@ void HDRProgressThread::AddMessage(unsigned int category, float fraction)
 
 void HDRProgressThread::AddMessage(SMessage const& message)
 {
-    if (IsProgressDisplayOff())
+    const bool error = message.level >= 2 && !message.text.isEmpty();
+    // An error with no window to show it still reaches the start-up log.
+    const auto toStandardOutput = [&message] {
+        std::cout << "Error: " << message.text.toLocal8Bit().constData() << std::endl;
+    };
+    if (IsProgressDisplayOff()) {
+        if (error)
+            toStandardOutput();
         return;
+    }
     {
         QMutexLocker guard(&s_InstanceMutex);
         HDRProgressThread* current = s_pInstance;
-        if (!current)
+        if (!current) {
+            if (error)
+                toStandardOutput();
             return;
+        }
         SCategory* category = current->GetCategory(message.category);
         // Category 0 is opened by no operation; it carries general notices
-        // (out of memory, errors) that belong in the log without counting as progress.
-        if (!category && message.category != 0)
+        // (out of memory, errors) that belong in the log without counting as
+        // progress. An error does not vanish either: one reported in a
+        // category the running operation did not open is logged the same way,
+        // unless the operation locked its categories to report in its own words.
+        if (!category && message.category != 0 && (!error || current->m_bLock))
             return;
         if (category && message.fraction >= 0.0f && message.fraction >= category->fraction)
             category->fraction = message.fraction;
@@ -567,6 +581,8 @@ void HDRProgressThread::AddMessage(SMessage const& message)
     }
     PumpEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+void HDRProgressThread::ProcessEvents(QEventLoop::ProcessEventsFlags flags) { PumpEvents(flags); }
 
 void HDRProgressThread::SetTitle(QString const& text)
 {

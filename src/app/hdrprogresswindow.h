@@ -2,6 +2,7 @@
 // while it runs, and the delayed window that shows the progress and the log.
 #pragma once
 
+#include <QEventLoop>
 #include <QMetaType>
 #include <QMutex>
 #include <QRect>
@@ -106,6 +107,12 @@ public:
     // How many progress reports of the GUI thread are turning the event loop
     // right now; what runs while this is above zero runs inside an operation.
     static int EventPumpDepth();
+    // The one way for code running inside an operation to turn the GUI
+    // thread's event loop: counted in EventPumpDepth, so the busy guard sees
+    // what is delivered meanwhile. Without user input by default; only an
+    // operation that takes its own input while it runs (a sweep's or a
+    // gallery's Escape) passes AllEvents.
+    static void ProcessEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeUserInputEvents);
 
     SCategory* GetCategory(unsigned int id);
     void AddCategory(unsigned int id);

@@ -56,12 +56,19 @@ void IProject::Save(QSettings& settings, QString const& dataFolder)
     s_bSaving = false;
 }
 
-void IProject::Load(QSettings& settings, QString const& dataFolder)
+int IProject::Load(QSettings& settings, QString const& dataFolder)
 {
     s_bLoading = true;
+    int failed = 0;
     for (IProject* participant : s_ppPtr) {
-        if (participant)
+        if (!participant)
+            continue;
+        try {
             participant->LoadProject(settings, dataFolder);
+        } catch (...) {
+            ++failed;
+        }
     }
     s_bLoading = false;
+    return failed;
 }

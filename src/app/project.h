@@ -21,7 +21,9 @@ public:
     virtual void LoadProject(QSettings& settings, QString const& dataFolder) = 0;
 
     static void Save(QSettings& settings, QString const& dataFolder);
-    static void Load(QSettings& settings, QString const& dataFolder);
+    // Every participant reads its part; one that fails (throws) keeps none of
+    // the others from reading theirs. Returns how many failed.
+    static int Load(QSettings& settings, QString const& dataFolder);
     // A participant whose files could not be written says so; Save() starts
     // each save without failures, so the writer can tell whether to keep it.
     static void ReportSaveFailure() { s_bSaveFailed = true; }

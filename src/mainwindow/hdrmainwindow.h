@@ -30,6 +30,7 @@ class QMenu;
 class QPushButton;
 class QShortcut;
 class QToolBar;
+class QUrl;
 class CShortcutHelper;
 namespace GUI
 {
@@ -371,13 +372,24 @@ public:
     void SetSaveMode(int mode) { m_iSaveMode.store(mode); }
     // How often the loop ran a merge and a full post-processing run.
     unsigned int GetMergeRunCount() const { return m_uiMergeRuns; }
+    // HDR(force, fullOnly) on the series, counted; true when it merged successfully.
+    // The one road of the window's merges: inside a run scope, with a progress
+    // window that shows the series' error (inert when the caller made one).
+    bool MergeSeries(bool force, bool fullOnly);
+    // True when the last merge of the road began and failed: the picture on
+    // show is the old one, and the series has said why.
+    bool LastMergeFailed() const { return m_bLastMergeFailed; }
+    // Merges of a window's series that began outside its guarded road since the
+    // last reset; the tests require none.
+    static unsigned int StrayMergeCount() { return s_uiStrayMerges; }
+    static void ResetStrayMergeCount() { s_uiStrayMerges = 0; }
     unsigned int GetPostProcessingRunCount() const { return m_uiPostProcessingRuns; }
 
     // ---- One run at a time. Merges, pipeline runs and restore-point writes
     // keep the progress window live, so timers and queued calls are served
     // while they run; a request that arrives that way waits until the run
     // has ended instead of running inside it.
-    enum ERunRequest { eRunMerge, eRunPipeline, eRunTilePreview, eRunRestorePoint, eRunAnswer };
+    enum ERunRequest { eRunMerge, eRunPipeline, eRunTilePreview, eRunRestorePoint, eRunAnswer, eRunLoad };
     // Marks the window busy for its lifetime; scopes nest.
     class CRunScope
     {
@@ -389,6 +401,20 @@ public:
 
     private:
         HDRMainWindow& m_Window;
+    };
+    // Marks a model call that merges by itself (loading, removing or switching
+    // an exposure) as part of the guarded road.
+    class CMergeRoad
+    {
+    public:
+        explicit CMergeRoad(HDRMainWindow& window);
+        ~CMergeRoad();
+        CMergeRoad(const CMergeRoad&) = delete;
+        CMergeRoad& operator=(const CMergeRoad&) = delete;
+
+    private:
+        HDRMainWindow& m_Window;
+        CRunScope m_Run;
     };
     bool IsBusy() const { return m_iRunDepth > 0; }
     // True when the request arrived inside a run and was queued (the caller
@@ -438,30 +464,34 @@ public:
 
     // ---- Image file writing and metadata. Every writer returns whether the
     // file was written; a failed write leaves an existing file untouched.
-    bool VX_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, QString path, int flags);
+    [[nodiscard]] bool VX_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, QString path, int flags);
     void SaveImageFile_PrepareAllMetaData(FIBITMAP* source, FIBITMAP* target);
     void VX_FreeImage_CopyICCProfile(FIBITMAP* source, FIBITMAP* target);
     void SetFreeImageDpi(FIBITMAP* bitmap, float dpi);
     void add_tags(FIBITMAP* bitmap);
     void add_tag(FREE_IMAGE_MDMODEL model, FIBITMAP* bitmap, const char* key, const char* text);
-    bool SaveImageFileFromFiBitmap(QString path, int width, int height, FIBITMAP* bitmap);
-    bool SaveJpgImageFileSimple(QString path, unsigned short* buffer, int quality, int width, int height);
-    bool SaveJpgImageFileToMemorySimple(FIMEMORY* stream, QString name, unsigned short* buffer, int quality, int width,
-                                        int height);
+    [[nodiscard]] bool SaveImageFileFromFiBitmap(QString path, int width, int height, FIBITMAP* bitmap);
+    [[nodiscard]] bool SaveJpgImageFileSimple(QString path, unsigned short* buffer, int quality, int width, int height);
+    [[nodiscard]] bool SaveJpgImageFileToMemorySimple(FIMEMORY* stream, QString name, unsigned short* buffer,
+                                                      int quality, int width, int height);
 
-    // ---- The one writer of finished pictures
-    bool SaveImageFile(const QString& path, unsigned short* picture, int jpegQuality, bool hdrStage,
-                       float* preparedFloat, int width, int height, const QString& metadataSource, SCropData* crop);
-    bool SaveSuperResolutionImageFile(const QString& path, unsigned short* picture, int jpegQuality, bool hdrStage,
-                                      int width, int height, const QString& metadataSource, SCropData* crop);
+    // ---- The one writer of finished pictures. A failed write is reported in the
+    // save category; the caller must still stop and say so in its own.
+    [[nodiscard]] bool SaveImageFile(const QString& path, unsigned short* picture, int jpegQuality, bool hdrStage,
+                                     float* preparedFloat, int width, int height, const QString& metadataSource,
+                                     SCropData* crop);
+    [[nodiscard]] bool SaveSuperResolutionImageFile(const QString& path, unsigned short* picture, int jpegQuality,
+                                                    bool hdrStage, int width, int height, const QString& metadataSource,
+                                                    SCropData* crop);
 
     // ---- Series documents: significance test, mask export, exposure files
     void RemoveUnusedImagesFromExposureSeries();
     void SaveGrey16BufferToImage(int width, int height, unsigned short* grey);
     // Writes one exposure: ".tif" 8-bit or ".tiff" 16-bit RGBA, alpha from the
     // weights when alphaFromWeights is non-zero; true when the file is on disk.
-    bool ExportExposureFile(QString const& path, unsigned short* picture, unsigned short* weights, short* manualWeights,
-                            int width, int height, int alphaFromWeights, QString const& masterPath);
+    [[nodiscard]] bool ExportExposureFile(QString const& path, unsigned short* picture, unsigned short* weights,
+                                          short* manualWeights, int width, int height, int alphaFromWeights,
+                                          QString const& masterPath);
     double GetAverageWeightFromExposure(unsigned short* weights, int width, int height);
     double GetAverageWeightSharpenessFromExposure(unsigned short* picture, unsigned short* weights, int width,
                                                   int height);
@@ -712,6 +742,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // What a drop of these files or folders opens.
+    void OpenDropped(const QList<QUrl>& urls);
     void showEvent(QShowEvent* event) override;
 
 public:
@@ -969,8 +1001,6 @@ private:
     // The preset whose result the post-processing stage shows: the current
     // one, or an empty stack (the merged picture) before any was chosen.
     CPostProcessing* StagePreset() const;
-    // HDR(force, fullOnly) on the series, counted; true when it merged successfully.
-    bool MergeSeries(bool force, bool fullOnly);
     void EditSeriesGeometry(EGeometryEdit edit);
     // The exposure a weight stroke paints on: the checked weight colour's, or null.
     CExposure* StrokeTarget() const;
@@ -986,6 +1016,12 @@ private:
     std::atomic<int> m_iSaveMode{8};
     unsigned int m_uiMergeRuns = 0;
     unsigned int m_uiPostProcessingRuns = 0;
+    // Merges of the window's series begun by the series itself, and how deep
+    // the guarded road is right now.
+    unsigned int m_uiMergeStarts = 0;
+    int m_iMergeRoadDepth = 0;
+    bool m_bLastMergeFailed = false;
+    static unsigned int s_uiStrayMerges;
 
     struct SQueuedRequest {
         ERunRequest kind;

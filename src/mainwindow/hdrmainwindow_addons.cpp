@@ -219,7 +219,6 @@ void HDRMainWindow::LoadTexture(QString name, int slot, int width, int height, i
         loaded += VX_UI_GetTexturePointer(i) != nullptr;
     }
     HDRProgressThread::AddMessage(1, float(loaded) / float(std::max(1, needed)));
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void HDRMainWindow::FreeAllTextures()
@@ -245,8 +244,10 @@ void HDRMainWindow::LoadAllTextures()
     if (m_bTexturesLoading)
         return;
     m_bTexturesLoading = true;
+    // A run: a drop or a load that arrives while the textures load waits until they are in.
+    const CRunScope run(*this);
 
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    HDRProgressThread::ProcessEvents();
     HDRProgressThread progress(1, getProgressThreadDelay());
     HDRProgressThread::OpenCategory(1, false);
     HDRProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Systemtexturen werden geladen..."));

@@ -39,6 +39,19 @@ constexpr unsigned kVrmlCategory = 15;
 QString titleText(const char* text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
 QString programText(const char* text) { return QCoreApplication::translate("Program", text); }
 
+QString fileError(const QString& path)
+{
+    return HDRMainWindow::tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
+           HDRMainWindow::tr("konnte nicht erstellt werden");
+}
+
+// An export stops at its first file that could not be written and says so at
+// error level, so the window waits until the user has read it.
+void reportFileError(unsigned category, const QString& path)
+{
+    HDRProgressThread::AddMessage(category, fileError(path), 2, 1.0f);
+}
+
 // "name edition - version", as the page and the model name their maker.
 QString programTitle()
 {
@@ -196,15 +209,17 @@ void HDRMainWindow::CalcWebAnim(int quality, QString author, QString title)
                            AnimationFiles::Stamp(now);
     const QString pictures = target + QStringLiteral("/ImageSequence");
     if (!QDir().mkpath(pictures)) {
-        HDRProgressThread::AddMessage(kAnimationCategory,
-                                      tr("Dateifehler:") + QLatin1Char(' ') + pictures + QLatin1Char(' ') +
-                                          tr("konnte nicht erstellt werden"),
-                                      2, 1.0f);
+        reportFileError(kAnimationCategory, pictures);
         return;
     }
     for (int i = 0; i < frames; ++i) {
-        SaveImageFile(pictures + QString::asprintf("/%04d.jpg", i), sequence.Scaled(i, 0.0f), quality, false, nullptr,
-                      web.width, web.height, QString(), cropData);
+        const QString path = pictures + QString::asprintf("/%04d.jpg", i);
+        // A page with a missing frame would play wrong: stop at the first one.
+        if (!SaveImageFile(path, sequence.Scaled(i, 0.0f), quality, false, nullptr, web.width, web.height, QString(),
+                           cropData)) {
+            reportFileError(kAnimationCategory, path);
+            return;
+        }
         HDRProgressThread::AddMessage(kAnimationCategory, float(i + 1) / float(frames) * 0.995f);
     }
 
@@ -217,11 +232,12 @@ void HDRMainWindow::CalcWebAnim(int quality, QString author, QString title)
     page.createdWith = tr("Erstellt mit");
     page.homepage = homepageAddress();
     const QString html = target + QStringLiteral("/Web.html");
-    if (CSafeFile::WriteWhole(html, AnimationFiles::WebPage(page))) {
-        HDRProgressThread::AddMessage(kAnimationCategory, 1.0f);
-        HDRUrlOpener::OpenLocalFile(html);
+    if (!CSafeFile::WriteWhole(html, AnimationFiles::WebPage(page))) {
+        reportFileError(kAnimationCategory, html);
+        return;
     }
     HDRProgressThread::AddMessage(kAnimationCategory, 1.0f);
+    HDRUrlOpener::OpenLocalFile(html);
 }
 
 // ---------------------------------------------------------------- video animation
@@ -257,8 +273,7 @@ void HDRMainWindow::CalcVideoAnim(int quality, QString author, QString title)
     HDRProgressThread::OpenCategory(kAnimationCategory, false);
     HDRProgressThread::SetTitle(titleText("Video"));
     const QString movie = AnimationFiles::MovieName(chosen);
-    const QString failed =
-        tr("Dateifehler:") + QLatin1Char(' ') + movie + QLatin1Char(' ') + tr("konnte nicht erstellt werden");
+    const QString failed = fileError(movie);
 
     // The frames live in a folder of their own that goes with the command.
     QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/OrvellaVideo-XXXXXX"));
@@ -346,14 +361,18 @@ void HDRMainWindow::ExportVrml(float density, float size, float depth, int backM
     HDRProgressThread::SetTitle(titleText("VRML Export"));
     const QString target = folder + QLatin1Char('/') + programText("VERSION_NAME BROVA") + QStringLiteral("_vrml_") +
                            AnimationFiles::Stamp(QDateTime::currentDateTime());
-    const QString failed =
-        tr("Dateifehler:") + QLatin1Char(' ') + target + QLatin1Char(' ') + tr("konnte nicht erstellt werden");
+    const QString failed = fileError(target);
     if (!QDir().mkpath(target)) {
         HDRProgressThread::AddMessage(kVrmlCategory, failed, 2, 1.0f);
         return;
     }
     HDRProgressThread::AddMessage(kVrmlCategory, 0.0f);
-    SaveImageFile(target + QStringLiteral("/texture.jpg"), result, 95, false, nullptr, W, H, QString(), nullptr);
+    const QString texture = target + QStringLiteral("/texture.jpg");
+    // The model names its texture: without it the world would open blank.
+    if (!SaveImageFile(texture, result, 95, false, nullptr, W, H, QString(), nullptr)) {
+        reportFileError(kVrmlCategory, texture);
+        return;
+    }
     HDRProgressThread::AddMessage(kVrmlCategory, 0.05f);
 
     CSafeFile file(target + QStringLiteral("/vrml.wrl"));

@@ -74,6 +74,7 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
     }
     {
         HDRProgressThread progress(categories, delay);
+        const CMergeRoad road(*this);
         m_pExposureSeries->AddSynthetic(pExposure, -1.0f, true, true);
         // The switch can fail and drop the exposure.
         const bool stillThere = pExposure && m_pExposureSeries->Exists(pExposure);
@@ -81,7 +82,8 @@ void HDRMainWindow::syntheticExposure(CExposure* pExposure)
             m_pDisplayedExposure = nullptr;
         if (alignAfterwards && stillThere) {
             m_pExposureSeries->AlignAndOptimizeFromDialog(pExposure, true);
-            MergeSeries(false, true);
+            if (!MergeSeries(false, true) && m_bLastMergeFailed)
+                return;
         }
         if (clearWeightColours) {
             if (m_pExposureSeriesDock)
@@ -104,6 +106,7 @@ void HDRMainWindow::deleteExposure(CExposure* pExposure)
         weightColorSelected(false);
         {
             HDRProgressThread progress(1, getProgressThreadDelay());
+            const CMergeRoad road(*this);
             m_pExposureSeries->Remove(pExposure, true, false);
         }
         if (m_pDisplayedExposure && !m_pExposureSeries->Exists(m_pDisplayedExposure))

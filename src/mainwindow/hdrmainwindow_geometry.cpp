@@ -68,6 +68,8 @@ void HDRMainWindow::showHeatmapClicked()
     HDRProgressThread progress(1, getProgressThreadDelay() / 2);
     m_pExposureSeries->HasStateChanged(true);
     MergeSeries(false, true);
+    if (m_bLastMergeFailed)
+        return;
     const bool redraw = (m_pShowFullscreenAct && m_pShowFullscreenAct->isChecked()) || IsExposureStageVisible();
     updateExposureDisplay(true, redraw, true);
 }
@@ -93,6 +95,8 @@ void HDRMainWindow::geometryClicked()
         m_pExposureSeries->HasStateChanged(true);
         MergeSeries(true, false);
     }
+    if (m_bLastMergeFailed)
+        return;
     const bool exposureStage = IsExposureStageVisible();
     updateExposureDisplay(true, exposureStage, true);
     if (!exposureStage)

@@ -264,8 +264,11 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
             if (thumbnail) {
                 VX_MT_zoomPreviewPicture(result, thumbnail.get(), float(size.width()), float(size.height()),
                                          float(size.width()), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
-                SaveImageFile(folder + HDRHistory::ThumbnailRequestName(n), thumbnail.get(), 100, false, nullptr,
-                              size.width(), size.height(), QString(), nullptr);
+                const QString name = folder + HDRHistory::ThumbnailRequestName(n);
+                // The entry stays without its picture; the history shows it as such.
+                if (!SaveImageFile(name, thumbnail.get(), 100, false, nullptr, size.width(), size.height(), QString(),
+                                   nullptr))
+                    logLine(QStringLiteral("History: could not write ") + name);
             }
         }
     }

@@ -44,6 +44,10 @@ void HDRMainWindow::SetImportApplication(QString application, QString pluginType
 
 void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
 {
+    // A message that arrives inside a run is read once the run has ended.
+    if (DeferWhileBusy(eRunLoad, "InterpretReceivedMessage",
+                       [this, message, atStart] { InterpretReceivedMessage(message, atStart); }))
+        return;
     const double t0 = VX_UI_GetActualTime();
 
     if (HDRProgressThread::s_pInstance) {

@@ -108,6 +108,10 @@ QString notAPicture(const QString& path)
 
 void HDRMainWindow::loadExposureLatitude(QStringList filePaths, bool bForceNewProject)
 {
+    // A load that arrives inside a run (textures, a merge) starts after it.
+    if (DeferWhileBusy(eRunLoad, "loadExposureLatitude",
+                       [this, filePaths, bForceNewProject] { loadExposureLatitude(filePaths, bForceNewProject); }))
+        return;
     // Loading merges and runs the pipeline: requests that arrive meanwhile wait.
     const CRunScope run(*this);
     const bool fromDialog = filePaths.isEmpty();
@@ -145,7 +149,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList filePaths, bool bForceNewPr
     QVector<SExposure> records;
     {
         HDRProgressThread progress(1, kCheckShowDelayMs);
-        CImageLoader loader;
+        CImageLoader loader(m_pRAWDevelopmentWindow->LoadOptions());
         for (const QString& path : std::as_const(filePaths))
             loader.Enqueue(path, false);
         loader.Load();
@@ -159,7 +163,7 @@ void HDRMainWindow::loadExposureLatitude(QStringList filePaths, bool bForceNewPr
         // A given list replaces an open series only once its pictures are known
         // to decode: broken files must not cost the user the open work.
         if (!records.isEmpty() && !fromDialog && bForceNewProject && m_pExposureSeries) {
-            CImageLoader decoder;
+            CImageLoader decoder(m_pRAWDevelopmentWindow->LoadOptions());
             for (const SExposure& record : std::as_const(records))
                 decoder.Enqueue(record.strFilePath, true);
             {
@@ -191,7 +195,8 @@ void HDRMainWindow::loadExposureLatitude(QStringList filePaths, bool bForceNewPr
 void HDRMainWindow::loadExposureLatitudeVecSExp(QVector<SExposure>& vSExp, bool bForceNewProject)
 {
     // Loading merges and runs the pipeline: requests that arrive meanwhile wait.
-    const CRunScope run(*this);
+    // The series merges itself once it holds its pictures, on the guarded road.
+    const CMergeRoad road(*this);
     if (!prepareExposureSeries()) {
         unloadBitmaps(vSExp);
         newProject();
@@ -314,6 +319,9 @@ void HDRMainWindow::loadImageFromAction(QString filePath, bool bForceNewProject)
 
 void HDRMainWindow::loadImage(QString filePath, bool bForceNewProject)
 {
+    if (DeferWhileBusy(eRunLoad, "loadImage",
+                       [this, filePath, bForceNewProject] { loadImage(filePath, bForceNewProject); }))
+        return;
     // Loading merges and runs the pipeline: requests that arrive meanwhile wait.
     const CRunScope run(*this);
     if (IsFilterPluginMode()) {
@@ -426,12 +434,20 @@ void HDRMainWindow::dropEvent(QDropEvent* event)
     if (!data || !data->hasUrls())
         return;
     event->acceptProposedAction();
+    const QList<QUrl> urls = data->urls();
+    // A drop inside a run (texture loading, a merge) is opened once the run has ended.
+    if (DeferWhileBusy(eRunLoad, "dropEvent", [this, urls] { OpenDropped(urls); }))
+        return;
+    OpenDropped(urls);
+}
+
+void HDRMainWindow::OpenDropped(const QList<QUrl>& urls)
+{
     pushToFront();
     const auto count = [this](const char* key, int delta) {
         if (m_pHDRStatistic)
             m_pHDRStatistic->HandleValue(QString::fromLatin1(key), delta);
     };
-    const QList<QUrl> urls = data->urls();
     if (urls.size() == 1) {
         const QString path = urls.first().toLocalFile();
         if (path.endsWith(QLatin1String(".zarnProject"))) {

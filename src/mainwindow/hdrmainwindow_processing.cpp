@@ -6,6 +6,7 @@
 #include "VX_settings.h"
 #include "cgeometrypainter.h"
 #include "csequenceplayer.h"
+#include "exposure.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdrexifdockwidget.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <utility>
@@ -209,13 +211,35 @@ void HDRMainWindow::hideAllSubWindows()
 
 // ---------------------------------------------------------------- merging
 
+unsigned int HDRMainWindow::s_uiStrayMerges = 0;
+
+HDRMainWindow::CMergeRoad::CMergeRoad(HDRMainWindow& window) : m_Window(window), m_Run(window)
+{
+    ++m_Window.m_iMergeRoadDepth;
+}
+
+HDRMainWindow::CMergeRoad::~CMergeRoad() { --m_Window.m_iMergeRoadDepth; }
+
 bool HDRMainWindow::MergeSeries(bool force, bool fullOnly)
 {
+    m_bLastMergeFailed = false;
     if (!m_pExposureSeries)
         return false;
-    const CRunScope run(*this);
+    const CMergeRoad road(*this);
+    // The series' error needs a window to be read in; a caller's own makes this one inert.
+    HDRProgressThread progress(1, getProgressThreadDelay());
     ++m_uiMergeRuns;
-    return m_pExposureSeries->HDR(force, fullOnly);
+    const unsigned int starts = m_uiMergeStarts;
+    // A series without an active exposure has nothing to merge: its display still follows it.
+    const bool anyActive =
+        std::any_of(m_pExposureSeries->m_vecExposures.begin(), m_pExposureSeries->m_vecExposures.end(),
+                    [](const CExposure* e) { return e && e->m_bActive; });
+    const bool merged = m_pExposureSeries->HDR(force, fullOnly);
+    // A merge that did not need to run is no failure; one that ran and failed left the old picture.
+    m_bLastMergeFailed = anyActive && !merged && m_uiMergeStarts != starts;
+    if (m_bLastMergeFailed)
+        std::cout << "Merge failed: the picture on show stays the previous one" << std::endl;
+    return merged;
 }
 
 bool HDRMainWindow::prepareExposureSeries()
@@ -286,6 +310,8 @@ void HDRMainWindow::UpdateHDRForced(bool showExposureStage)
         HDRProgressThread progress(1, getProgressThreadDelay());
         MergeSeries(true, true);
     }
+    if (m_bLastMergeFailed)
+        return;
     if (showExposureStage) {
         updateExposureDisplay(false, true, false);
         updateDockWidgets(eEXPOSURE_SERIES);
@@ -303,6 +329,9 @@ void HDRMainWindow::refreshClicked()
                 HDRProgressThread progress(1, getProgressThreadDelay());
                 MergeSeries(false, true);
             }
+            // After a failed merge the refresh stays offered and the old picture is not shown as new.
+            if (m_bLastMergeFailed)
+                return;
             updateExposureDisplay(true, true, true);
         }
     } else {
@@ -651,7 +680,8 @@ void HDRMainWindow::previewModeToggled(bool on)
             HDRProgressThread progress(postProcessingDue ? 1 + PostProcessingCategoryCount() : 1,
                                        getProgressThreadDelay());
             m_pExposureSeries->HasStateChanged(true);
-            MergeSeries(false, true);
+            if (!MergeSeries(false, true) && m_bLastMergeFailed)
+                return;
             if (postProcessingDue) {
                 OpenPostProcessingCategories();
                 RunPostProcessing(StagePreset(), false);

@@ -201,14 +201,15 @@ bool saveParticipants(QSettings& settings, const QString& folder)
     return !IProject::SaveFailed();
 }
 
+// A part that could not be read is an error the user must see: the project
+// opens without it.
 void loadParticipants(QSettings& settings, const QString& folder)
 {
-    try {
-        IProject::Load(settings, folder);
-    } catch (...) {
-        IProject::s_bLoading = false;
-        std::cout << "openProjectFile: a participant could not read its part" << std::endl;
-    }
+    const int failed = IProject::Load(settings, folder);
+    if (failed == 0)
+        return;
+    std::cout << "openProjectFile: " << failed << " participant(s) could not read their part" << std::endl;
+    HDRProgressThread::AddMessage(kLoadCategory, HDRMainWindow::tr("Projektdateien unvollständig."), 2);
 }
 } // namespace
 
@@ -344,8 +345,9 @@ void HDRMainWindow::saveProjectFile()
 
 void HDRMainWindow::openProjectFile()
 {
-    // Requests that arrive while the project is read and merged wait for it.
-    const CRunScope run(*this);
+    // Requests that arrive while the project is read and merged wait for it;
+    // the series a participant reads may merge itself, on the guarded road.
+    const CMergeRoad road(*this);
     const SProjectNames names(m_strProjectPath);
     // A save that was interrupted is finished or discarded before anything is read.
     settleProjectSwitchLogged(m_strProjectPath, names);
@@ -395,7 +397,7 @@ void HDRMainWindow::openProjectFile()
     {
         HDRProgressThread progress(1, getProgressThreadDelay());
         m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, true);
+        MergeSeries(false, true);
         progress.Quit();
     }
     postLoad(true, project.value(QStringLiteral("PostProcessing"), false).toBool(), false);

@@ -14,6 +14,8 @@
 
 #include <QThread>
 
+#include <iostream>
+
 void HDRMainWindow::InstallSeams()
 {
     // ---- The image files: save settings of the options, the master's resolution, the float fusion.
@@ -58,9 +60,17 @@ void HDRMainWindow::InstallSeams()
     m_bImageLoadSettingsInstalled = true;
 
     // ---- The series merge reports its window steps here; off the GUI thread (batch) there is nothing to show.
-    CExposureSeries::sm_WindowHooks.mergeStarted = [this] {
+    CExposureSeries::sm_WindowHooks.mergeStarted = [this](const CExposureSeries& series) {
         if (QThread::currentThread() != thread())
             return;
+        if (&series == m_pExposureSeries) {
+            ++m_uiMergeStarts;
+            // Every merge of the window's series goes through its guarded road.
+            if (m_iMergeRoadDepth == 0) {
+                ++s_uiStrayMerges;
+                std::cout << "Merge started outside the guarded road" << std::endl;
+            }
+        }
         CountCalculation();
         updateWindowTitle();
     };

@@ -457,7 +457,14 @@ QString HDRMainWindow::SaveStackedImage(unsigned short* average16, float* averag
         HDRProgressThread::OpenCategory(4, false);
         HDRProgressThread::SetTitle(
             titleText(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Gestapeltes Bild wird gespeichert...")));
-        SaveImageFile(fileName, average16, 100, true, averageF, width, height, definingPath, nullptr);
+        // A picture that is not on disk is neither remembered nor offered for loading.
+        if (!SaveImageFile(fileName, average16, 100, true, averageF, width, height, definingPath, nullptr)) {
+            HDRProgressThread::AddMessage(4,
+                                          tr("Dateifehler:") + QLatin1Char(' ') + fileName + QLatin1Char(' ') +
+                                              tr("konnte nicht erstellt werden"),
+                                          2, 1.0f);
+            return QString();
+        }
     }
     const int chosenIndex = FormatIndexOf(fileName);
     if (!fileName.isEmpty() && chosenIndex >= 0) {

@@ -234,5 +234,7 @@ void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBr
         m_pExposureSeries->HasStateChanged(true);
         MergeSeries(false, true);
     }
+    if (m_bLastMergeFailed)
+        return;
     updateExposureDisplay(true, true, true);
 }

@@ -176,7 +176,8 @@ void HDRMainWindow::resetGfxCalcSettings()
         m_pPresetsDockWidget->CreateAllPreviews(true);
     if (!postProcessing && m_pExposureSeries) {
         m_pExposureSeries->HasStateChanged(true);
-        m_pExposureSeries->HDR(false, true);
+        if (!MergeSeries(false, true) && m_bLastMergeFailed)
+            return;
         updateExposureDisplay(true, true, false);
     }
 }

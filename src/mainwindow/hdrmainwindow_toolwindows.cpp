@@ -128,12 +128,14 @@ void HDRMainWindow::properties()
             HDRProgressThread progress(1, QCoreApplication::translate("ProgressWindowTitle", "Brova-Stack Erzeugung"),
                                        getProgressThreadDelay());
             m_pExposureSeries->HasStateChanged(true);
-            m_pExposureSeries->HDR(false, true);
+            MergeSeries(false, true);
             progress.Quit();
         }
-        if (m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()) {
+        // After a failed merge the old picture is not shown or processed as the new one.
+        const bool show = !m_bLastMergeFailed;
+        if (show && m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()) {
             updateExposureDisplay(true, true, false);
-        } else {
+        } else if (show) {
             PostProcessing::SetReload(m_pCurrentPostProcessing, true);
             updateCurrentPostProcessing();
             PostProcessing::SetReload(m_pCurrentPostProcessing, false);

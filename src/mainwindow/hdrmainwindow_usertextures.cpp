@@ -33,6 +33,8 @@ using namespace UserTextures;
 namespace
 {
 const QString kLastDialogPath = QStringLiteral("lastDialogPath");
+// The progress category of the texture operations.
+constexpr unsigned kUserTextureCategory = 1;
 
 QString optionsPath(int kind) { return g_pOptionsWindow ? g_pOptionsWindow->GetPath(kind) : QString(); }
 
@@ -205,7 +207,17 @@ int HDRMainWindow::SelectivePainterSaveUserTextureAsImage(QString path, int slot
         Expand8To16(static_cast<const uint8_t*>(block), picture.get(), values, 256);
     else // a slot whose 8-bit copy could not be had keeps 16 bits
         std::memcpy(picture.get(), block, values * sizeof(uint16_t));
-    SaveImageFile(path, picture.get(), 100, false, nullptr, width, height, QString(), nullptr);
+    if (!SaveImageFile(path, picture.get(), 100, false, nullptr, width, height, QString(), nullptr)) {
+        // No operation of its own is running: a short one carries the error,
+        // and its window waits until the user has read it.
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(kUserTextureCategory, false);
+        HDRProgressThread::AddMessage(kUserTextureCategory,
+                                      tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                                          tr("konnte nicht erstellt werden"),
+                                      2, 1.0f);
+        return eWriteFailed;
+    }
     return eDone;
 }
 

@@ -34,9 +34,11 @@ struct SMergePanelOptions {
 // picture, leave some out spread over the list, or load them as they are.
 enum class ELowMemoryChoice { Shrink, Thin, LoadAnyway };
 
+class CExposureSeries;
+
 struct SSeriesWindowHooks {
-    // A merge begins: save action enabled, change counter, timeline, title.
-    std::function<void()> mergeStarted;
+    // A merge of `series` begins: save action enabled, change counter, timeline, title.
+    std::function<void(const CExposureSeries& series)> mergeStarted;
     std::function<void()> fitToScreenOnFirstCalculation;
     // After the last pass (the window decides whether its compare view is visible).
     std::function<void()> mergeFinished;

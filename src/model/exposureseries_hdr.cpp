@@ -257,7 +257,7 @@ bool CExposureSeries::HDR(bool force, bool skipPreviewPass)
     VX_UI_SetIntegralHDRMultiplier(0.0f);
     VX_UI_SetIntegralHDRFusionMetric(0);
     if (sm_WindowHooks.mergeStarted)
-        sm_WindowHooks.mergeStarted();
+        sm_WindowHooks.mergeStarted(*this);
     const double t0 = VX_UI_GetActualTime();
     HDRProgressThread::OpenCategory(kCategory, false);
     HDRProgressThread::SetTitle(titleText(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Brova-Stack Erzeugung")));

@@ -253,7 +253,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
         }
     }
 
-    CImageLoader loader;
+    // The options are read once, on the thread that loads; the loader threads get copies.
+    CImageLoader loader(CExposure::sm_LoadOptions);
     const int before = Count();
     float sum = 0.0f;
     for (const SExposure& record : records) {

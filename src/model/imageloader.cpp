@@ -425,7 +425,10 @@ bool CImageLoader::Normalise(FIBITMAP*& bitmap, QString* reason, QString* note)
 
 // ---------------------------------------------------------------- one file
 
-CLoadThread::CLoadThread(const QString& path, bool load) : m_strFileName(path), m_bLoad(load) {}
+CLoadThread::CLoadThread(const QString& path, bool load, const SExposureLoadOptions& options)
+    : m_strFileName(path), m_bLoad(load), m_Options(options)
+{
+}
 
 void CLoadThread::run()
 {
@@ -465,10 +468,10 @@ void CLoadThread::run()
     } else if (format == FIF_RAW) {
         // The embedded preview is measured only when its own size is known to fit.
         const QString previewRefusal =
-            CExposure::sm_LoadOptions.m_bRAWjpgprvlum ? CImageLoader::CheckEmbeddedPreview(m_strFileName) : QString();
+            m_Options.m_bRAWjpgprvlum ? CImageLoader::CheckEmbeddedPreview(m_strFileName) : QString();
         if (!previewRefusal.isEmpty() && console)
             std::printf("%s: preview not measured: %s\n", qPrintable(m_strFileName), qPrintable(previewRefusal));
-        if (CExposure::sm_LoadOptions.m_bRAWjpgprvlum && previewRefusal.isEmpty()) {
+        if (m_Options.m_bRAWjpgprvlum && previewRefusal.isEmpty()) {
             const double tp = VX_UI_GetActualTime();
             if (FIBITMAP* preview = CImageLoader::LoadFile(format, m_strFileName, RAW_PREVIEW)) {
                 const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
@@ -503,7 +506,10 @@ void CLoadThread::run()
 
 // ---------------------------------------------------------------- the loader
 
-CImageLoader::CImageLoader() : m_iMaxThreads(QThread::idealThreadCount()) {}
+CImageLoader::CImageLoader(const SExposureLoadOptions& options)
+    : m_iMaxThreads(QThread::idealThreadCount()), m_Options(options)
+{
+}
 
 CImageLoader::~CImageLoader()
 {
@@ -512,7 +518,10 @@ CImageLoader::~CImageLoader()
     m_vecPreviewLuminances.clear();
 }
 
-void CImageLoader::Enqueue(const QString& path, bool load) { m_vecThreads.push_back(new CLoadThread(path, load)); }
+void CImageLoader::Enqueue(const QString& path, bool load)
+{
+    m_vecThreads.push_back(new CLoadThread(path, load, m_Options));
+}
 
 bool CImageLoader::AllFinished() const
 {

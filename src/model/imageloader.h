@@ -2,6 +2,8 @@
 // many at a time as the machine has cores, results in queue order.
 #pragma once
 
+#include "exposureprepare.h"
+
 #include <FreeImage.h>
 
 #include <QString>
@@ -13,11 +15,13 @@
 class CLoadThread : public QThread
 {
 public:
-    // `load` false only checks that the file is a readable picture.
-    CLoadThread(const QString& path, bool load);
+    // `load` false only checks that the file is a readable picture. The
+    // thread reads its own copy of the load options, never the window's.
+    CLoadThread(const QString& path, bool load, const SExposureLoadOptions& options);
 
     QString m_strFileName;
     bool m_bLoad;
+    const SExposureLoadOptions m_Options;
     // The decoded picture; null when the file is none. In check-only mode a
     // readable picture is marked by the value 1, which is no bitmap.
     FIBITMAP* m_pBitmap = nullptr;
@@ -38,7 +42,9 @@ private:
 class CImageLoader
 {
 public:
-    CImageLoader();
+    // The load options are taken here, on the GUI thread, and handed to every
+    // loader thread by value.
+    explicit CImageLoader(const SExposureLoadOptions& options);
     // Deletes the threads; the bitmaps belong to the caller and stay.
     ~CImageLoader();
     CImageLoader(const CImageLoader&) = delete;
@@ -92,5 +98,6 @@ public:
     std::vector<float> m_vecPreviewLuminances;
 
 private:
+    const SExposureLoadOptions m_Options;
     static bool Done(const CLoadThread* thread) { return thread->isFinished() || thread->m_bRanHere; }
 };

@@ -365,8 +365,10 @@ void HDRPostProcessingDockWidget::radiusDisplayClicked()
 void HDRPostProcessingDockWidget::panoramaModeClicked()
 {
     VX_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
-    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pExposureSeries)
-        g_pHDRMainWindow->m_pExposureSeries->HDR(false, true);
+    // The merge goes the window's guarded road; after a failed one the old picture is not processed as new.
+    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pExposureSeries && !g_pHDRMainWindow->MergeSeries(false, true) &&
+        g_pHDRMainWindow->LastMergeFailed())
+        return;
     UpdatePostProcessing(true, true);
 }
 

@@ -9,6 +9,7 @@
 #include "cstencilpainter.h"
 #include "hdrimagepreview.h"
 #include "hdroptionswindow.h"
+#include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
 #include "options.h"
 
@@ -73,7 +74,8 @@ bool enterEditorSize(HDRPostProcessingDockWidget* dock, bool fullSize)
         dock->UpdatePostProcessing(true, true);
     else
         togglePreviewMode();
-    QCoreApplication::processEvents();
+    // The preview shows the new size before the editor opens; input waits for the editor.
+    HDRProgressThread::ProcessEvents();
     HDRPresetsDockWidget* presets = Presets();
     if (presets && presets->isVisible())
         presets->StopAllPreviews();

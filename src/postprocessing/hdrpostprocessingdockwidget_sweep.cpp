@@ -8,6 +8,7 @@
 #include "hdrmainwindow.h"
 #include "hdrpositionpicker.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrprogresswindow.h"
 #include "hdrslider.h"
 #include "hdrstatistic.h"
 #include "options.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include <iostream>
@@ -119,7 +121,9 @@ bool HDRPostProcessingDockWidget::SweepSlider(int k)
         g_pHDRMainWindow->updateWindowTitle();
         run = std::make_unique<HDRMainWindow::CRunScope>(*g_pHDRMainWindow);
     }
-    QCoreApplication::processEvents();
+    // The sweep takes Escape while it runs, so its event turns let input through;
+    // they are counted, so requests that come that way wait for the sweep's end.
+    HDRProgressThread::ProcessEvents(QEventLoop::AllEvents);
     VX_UI_SetAnimMode(1);
     VX_UI_SetKeyPressedMode(0);
 
@@ -128,12 +132,39 @@ bool HDRPostProcessingDockWidget::SweepSlider(int k)
     if (idx < 0 || idx >= m_ParameterSets.size() || k < 0 || k >= m_ParameterSets[idx].vecSlider.size() ||
         !m_ParameterSets[idx].vecSlider[k])
         return false;
-    HDRSlider* slider = m_ParameterSets[idx].vecSlider[k];
+    const QPointer<HDRSlider> slider = m_ParameterSets[idx].vecSlider[k];
     const float s0 = slider->GetValueF();
     float s = s0;
     double debt = 0.0;
+    // The operator the sweep writes into: a queued removal or another preset
+    // made current during an event turn would put a different one at the row.
+    CPostProcessing* const sweptPreset = m_pCurrentPostProcessing;
+    const SParameter* const sweptParameters =
+        sweptPreset && row >= 0 && size_t(row) < sweptPreset->m_vecOperators.size()
+            ? sweptPreset->m_vecOperators[size_t(row)].vecParameters.data()
+            : nullptr;
+    const float original = sweptParameters && size_t(k) < sweptPreset->m_vecOperators[size_t(row)].vecParameters.size()
+                               ? sweptParameters[k].pfValues[0]
+                               : s0;
+    // Stops the sweep; the swept operator, if it still stands in the current preset, gets its value back.
+    const auto stop = [&] {
+        std::cout << "Sweep stopped: the swept operator changed" << std::endl;
+        if (CPostProcessing* preset = m_pCurrentPostProcessing; preset && preset == sweptPreset)
+            for (SOperator& op : preset->m_vecOperators)
+                if (op.vecParameters.data() == sweptParameters && size_t(k) < op.vecParameters.size())
+                    op.vecParameters[size_t(k)].pfValues[0] = original;
+        return false;
+    };
+    const auto sameOperator = [&] {
+        CPostProcessing* preset = m_pCurrentPostProcessing;
+        return slider && preset == sweptPreset && m_pChosenFilterList->currentRow() == row &&
+               (!preset || (size_t(row) < preset->m_vecOperators.size() &&
+                            preset->m_vecOperators[size_t(row)].vecParameters.data() == sweptParameters));
+    };
     for (int i = 0; i < kSweepSteps; ++i) {
-        QCoreApplication::processEvents();
+        HDRProgressThread::ProcessEvents(QEventLoop::AllEvents);
+        if (!sameOperator())
+            return stop();
         const bool escaped = VX_UI_GetKeyPressedMode() != 0;
         if (escaped || VX_UI_GetAnimMode() == 0)
             i = kSweepSteps - 1;
@@ -145,7 +176,9 @@ bool HDRPostProcessingDockWidget::SweepSlider(int k)
             settings.Restore();
             if (!escaped)
                 slider->SetValueF(s0);
-            QCoreApplication::processEvents();
+            HDRProgressThread::ProcessEvents(QEventLoop::AllEvents);
+            if (!sameOperator())
+                return stop();
         }
         if (debt < kFrameBudgetMs || last) {
             const double t0 = sm_pfnSweepClock();

@@ -213,6 +213,21 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     HDRProgressThread::SetTitle(tr("HTML-Galerie"));
     QStringList images;
     QString category;
+    // A page with a missing picture is never opened: the first failed write ends the gallery.
+    bool failed = false;
+    const auto fail = [&](const QString& path) {
+        failed = true;
+        HDRProgressThread::AddMessage(kGalleryCategory,
+                                      tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                                          tr("konnte nicht erstellt werden"),
+                                      2, 1.0f);
+    };
+    const auto written = [&](const QString& path, unsigned short* picture, int width, int height) {
+        if (window->SaveImageFile(path, picture, 0, false, nullptr, width, height, QString(), nullptr))
+            return true;
+        fail(path);
+        return false;
+    };
     {
         const CGenerationModeGuard generation;
         VX_UI_SetKeyPressedMode(0);
@@ -231,18 +246,14 @@ void HDRPresetsDockWidget::galleryButtonClicked()
             category = QStringLiteral("gallery");
         category = GallerySafeName(category);
         const QString imageFolder = galleryFolder + QStringLiteral("/images/") + category + QLatin1Char('/');
+        const QString fusion = QStringLiteral("000_") + GallerySafeName(tr("Brova Fusion")) + QStringLiteral(".jpg");
+        int width = 0;
+        int height = 0;
         if (!QDir().mkpath(imageFolder)) {
-            HDRProgressThread::AddMessage(kGalleryCategory,
-                                          tr("Dateifehler:") + QLatin1Char(' ') + imageFolder + QLatin1Char(' ') +
-                                              tr("konnte nicht erstellt werden"),
-                                          2, 1.0f);
-        } else {
-            int width = 0;
-            int height = 0;
-            unsigned short* merged = window->GetActualHDRBuffer(&width, &height);
-            images << QStringLiteral("000_") + GallerySafeName(tr("Brova Fusion")) + QStringLiteral(".jpg");
-            window->SaveImageFile(imageFolder + images.back(), merged, 0, false, nullptr, width, height, QString(),
-                                  nullptr);
+            fail(imageFolder);
+        } else if (unsigned short* merged = window->GetActualHDRBuffer(&width, &height);
+                   written(imageFolder + fusion, merged, width, height)) {
+            images << fusion;
             VX_UI_SetPreviewGenerationProgressTime(0.0f);
             const double t0 = VX_UI_GetActualTime();
             double paused = 0.0;
@@ -259,9 +270,11 @@ void HDRPresetsDockWidget::galleryButtonClicked()
                 images << QString::asprintf("%03d_", done) +
                               GallerySafeName(tile->m_pPostProcessing->GetDisplayNameWithCategory()) +
                               QStringLiteral(".jpg");
-                window->SaveImageFile(imageFolder + images.back(), window->GetActualResultBuffer(&width, &height), 0,
-                                      false, nullptr, width, height, QString(), nullptr);
-                QCoreApplication::processEvents();
+                unsigned short* result = window->GetActualResultBuffer(&width, &height);
+                if (!written(imageFolder + images.back(), result, width, height))
+                    break;
+                // Escape is read from these turns; they are counted, so other requests wait for the gallery.
+                HDRProgressThread::ProcessEvents(QEventLoop::AllEvents);
                 VX_UI_SetPreviewGenerationProgressTime(float(VX_UI_CalcTimeDifference(t0) - paused));
                 if (VX_UI_GetKeyPressedMode()) {
                     const double asked = VX_UI_GetActualTime();
@@ -285,7 +298,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     if (preview)
         preview->RecoverImagePosition();
     CreateAllPreviews(true);
-    if (images.isEmpty())
+    if (failed || images.isEmpty())
         return;
 
     SGalleryPage page;

@@ -8,7 +8,9 @@
 
 #include <FreeImage.h>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -16,6 +18,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
+
+#include <functional>
 
 namespace DocumentsTest
 {
@@ -123,6 +127,32 @@ public:
     }
     ~COpenRecorder() { HDRUrlOpener::SetRecorder({}); }
     QList<QUrl> opened;
+};
+
+// Makes a picture folder unwritable, even for root, once the first ".jpg" has
+// arrived in it: the folder is replaced by a plain file of the same name. The
+// folder is found by `locate` (empty while it does not exist yet); it is
+// checked whenever the operation turns the event loop.
+class CFolderBreaker
+{
+public:
+    explicit CFolderBreaker(std::function<QString()> locate) : m_locate(std::move(locate))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const QString folder = m_locate();
+            if (broken || folder.isEmpty() || QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty())
+                return;
+            QDir(folder).removeRecursively();
+            QFile blocker(folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder);
+            broken = blocker.open(QIODevice::WriteOnly);
+        });
+        m_timer.start(0);
+    }
+    bool broken = false;
+
+private:
+    std::function<QString()> m_locate;
+    QTimer m_timer;
 };
 
 // Counts the close requests a window receives.

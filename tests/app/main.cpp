@@ -1,4 +1,5 @@
 #include "hdrapplication.h"
+#include "hdrmainwindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "testregistry.h"
 
@@ -60,7 +61,13 @@ int main(int argc, char* argv[])
         if (!wanted.isEmpty() && !wanted.contains(QLatin1String(name)) && arguments.size() == 1)
             continue;
         std::unique_ptr<QObject> test(make());
+        HDRMainWindow::ResetStrayMergeCount();
         failed += QTest::qExec(test.get(), arguments);
+        // A merge of a window's series begun outside its guarded road fails the class.
+        if (const unsigned stray = HDRMainWindow::StrayMergeCount()) {
+            fprintf(stderr, "FAIL: %s started %u merge(s) outside the guarded road\n", name, stray);
+            ++failed;
+        }
     }
     return failed == 0 ? 0 : 1;
 }

@@ -662,6 +662,34 @@ private slots:
         QVERIFY(opener.opened.isEmpty());
     }
 
+    void webAnimationStopsAtTheFirstLostFrame()
+    {
+        const QString folder = Path(QStringLiteral("weblost"));
+        QVERIFY(QDir().mkpath(folder));
+        COpenRecorder opener;
+        ProgressWatcher watcher;
+        CFolderBreaker breaker([&folder] {
+            const QString made = MadeFolder(folder);
+            return made.isEmpty() ? QString() : made + QStringLiteral("/ImageSequence");
+        });
+        CCropWindow::ShowHook() = [](CCropWindow::EMode) {
+            SCropResult r;
+            r.bCancel = false;
+            return r;
+        };
+        {
+            DialogHooks answer(FolderAnswer(folder));
+            w().CalcWebAnim(90, QString(), QString());
+        }
+        CCropWindow::ShowHook() = {};
+        QVERIFY(breaker.broken);
+        const QString made = MadeFolder(folder);
+        QVERIFY2(watcher.Log().contains(QStringLiteral("Dateifehler: ") + made + QStringLiteral("/ImageSequence/")),
+                 qPrintable(watcher.Log()));
+        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(!QFileInfo::exists(made + QStringLiteral("/Web.html")));
+    }
+
     void videoAnimation()
     {
         const QString folder = Path(QStringLiteral("video"));

@@ -86,18 +86,23 @@ class MainWindowOpenTest : public QObject
     QString UserFile(const QString& name) const { return m_home.filePath(QStringLiteral("Zarn Orvella 2/") + name); }
     void SetFirstImageChoice(int index) { g_pOptionsWindow->m_pAutoFirstImageComboBox->setCurrentIndex(index); }
 
-    // Drops local files onto the window as the window system would.
-    void Drop(const QStringList& paths)
+    // Lets a drag of local files enter the window; `data` carries them.
+    void EnterDrag(const QStringList& paths, QMimeData& data)
     {
         QList<QUrl> urls;
         for (const QString& p : paths)
             urls << QUrl::fromLocalFile(p);
-        QMimeData data;
         data.setUrls(urls);
         // The drop goes to the widget that accepted the drag's entry.
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(m_window.get(), &enter);
         QVERIFY(enter.isAccepted());
+    }
+    // Drops local files onto the window as the window system would.
+    void Drop(const QStringList& paths)
+    {
+        QMimeData data;
+        EnterDrag(paths, data);
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(m_window.get(), &drop);
     }
@@ -391,6 +396,26 @@ private slots:
         QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         // Accepted without passing through close or reject, the engine is still given back its batch flag.
         QCOMPARE(VX_UI_GetIsBatchMode(), 0);
+    }
+
+    // A drop delivered by the texture loading's event turns is opened once the
+    // textures are in, never inside the loading.
+    void dropDuringTextureLoadingOpensAfterIt()
+    {
+        w().newProject();
+        QVERIFY(!w().m_pExposureSeries);
+        w().FreeAllTextures();
+        QMimeData data;
+        EnterDrag(m_bracket, data);
+        QApplication::postEvent(m_window.get(),
+                                new QDropEvent(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier));
+        w().LoadAllTextures();
+        QVERIFY(w().TexturesLoaded());
+        QVERIFY(!w().m_pExposureSeries);
+        QCOMPARE(w().QueuedRequestCount(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(w().m_pExposureSeries, 60000);
+        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
+        QCOMPARE(w().QueuedRequestCount(), 0);
     }
 
     void droppedFolderOpensTheBrowserAfterTheDrop()

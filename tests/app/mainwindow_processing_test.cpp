@@ -25,6 +25,7 @@
 #include <FreeImage.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -646,11 +647,59 @@ private slots:
         QCOMPARE(w().m_pImagePreview->GetPixmap().toImage(), shown);
         QVERIFY2(watcher.Log().contains(QStringLiteral("HDR-Berechnung fehlgeschlagen")), qPrintable(watcher.Log()));
         QVERIFY(!watcher.Log().contains(QStringLiteral("HDR-Berechnung abgeschlossen")));
-        QVERIFY(!s->HDR(true, true));
+        QVERIFY(!w().MergeSeries(true, true));
+        QVERIFY(w().LastMergeFailed());
         // With its weight map back the series merges again.
         first->m_pWeightmapPrev = map;
-        QVERIFY(s->HDR(true, true));
+        QVERIFY(w().MergeSeries(true, true));
+        QVERIFY(!w().LastMergeFailed());
         QCOMPARE(s->LastMergeResult(), EMergeResult::Succeeded);
+    }
+
+    // After a failed merge the commands that used to redraw the old picture as
+    // the new one stop: the style reset and the panorama box as two of them.
+    void failedMergeStopsTheRedraw()
+    {
+        CExposureSeries* s = w().m_pExposureSeries;
+        QVERIFY(s);
+        CExposure* first = s->m_vecExposures[0];
+        unsigned short* map = first->m_pWeightmapPrev;
+        first->m_pWeightmapPrev = nullptr;
+        const auto restore = qScopeGuard([first, map] { first->m_pWeightmapPrev = map; });
+        DocumentsTest::ProgressWatcher watcher;
+        const unsigned runsBefore = runs();
+        const unsigned mergesBefore = merges();
+        s->HasStateChanged(true); // the next merge runs
+        w().m_pPostProcessingDockWidget->m_pPanoramaModeCheckBox->click();
+        const auto panoramaOff = qScopeGuard([this] {
+            if (w().m_pPostProcessingDockWidget->m_pPanoramaModeCheckBox->isChecked())
+                w().m_pPostProcessingDockWidget->m_pPanoramaModeCheckBox->setChecked(false);
+            VX_UI_SetPanoramaMode(0);
+        });
+        QCOMPARE(merges(), mergesBefore + 1);
+        QVERIFY(w().LastMergeFailed());
+        QCOMPARE(runs(), runsBefore);
+        QVERIFY2(watcher.Log().contains(QStringLiteral("HDR-Berechnung fehlgeschlagen")), qPrintable(watcher.Log()));
+    }
+
+    // Every merge of the window's series goes through its guarded road; one
+    // started beside it is counted, and the test run fails on it.
+    void mergeBesideTheRoadIsCounted()
+    {
+        CExposureSeries* s = w().m_pExposureSeries;
+        QVERIFY(s);
+        const unsigned stray = HDRMainWindow::StrayMergeCount();
+        const unsigned mergesBefore = merges();
+        w().m_pPostProcessingDockWidget->m_pPanoramaModeCheckBox->click();
+        w().m_pPostProcessingDockWidget->m_pPanoramaModeCheckBox->click();
+        QCOMPARE(merges(), mergesBefore + 2);
+        QCOMPARE(HDRMainWindow::StrayMergeCount(), stray);
+        QVERIFY(s->HDR(true, true));
+        QCOMPARE(HDRMainWindow::StrayMergeCount(), stray + 1);
+        HDRMainWindow::ResetStrayMergeCount();
+        // The next test starts in the merge stage.
+        w().m_pExposureSeriesDock->show();
+        QVERIFY(mergeStage());
     }
 
     // The stage's result is computed once per entry, at the result's size: by

@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace
@@ -191,6 +192,26 @@ private slots:
         QCOMPARE(w().GetProjectPath(), m_project);
         QCOMPARE(w().GetSaveMode(), 8);
         QVERIFY(!w().m_pSaveProjectAct->isEnabled());
+    }
+
+    // A participant that cannot read its part is named in the progress window;
+    // the others still open.
+    void participantThatCannotReadItsPartIsReported()
+    {
+        struct Unreadable : IProject {
+            void SaveProject(QSettings&, QString const&) const override {}
+            void LoadProject(QSettings&, QString const&) override { throw std::runtime_error("unreadable"); }
+        };
+        QVERIFY(QFileInfo::exists(m_project));
+        dropProject();
+        DocumentsTest::ProgressWatcher watcher;
+        {
+            Unreadable broken;
+            w().openProject(m_project);
+        }
+        QVERIFY(w().m_pExposureSeries);
+        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
+        QVERIFY2(watcher.Log().contains(QStringLiteral("Projektdateien unvollständig.")), qPrintable(watcher.Log()));
     }
 
     void failedSaveKeepsTheOldProject()

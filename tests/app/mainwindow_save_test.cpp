@@ -439,8 +439,8 @@ private slots:
         SCropData crop;
         crop.strText = QStringLiteral("HHHH");
         crop.eTextSize = SCropData::eTXT_LARGE;
-        if (!FontDrawsCaption(crop, w, h))
-            QSKIP("no font installed that draws a caption");
+        // scripts/bootstrap installs a font: without one the caption would be missing.
+        QVERIFY2(FontDrawsCaption(crop, w, h), "no font installed that draws a caption");
         const QString path = Path(QStringLiteral("caption.tiff"));
         QVERIFY(m_window->SaveImageFile(path, black.data(), 100, false, nullptr, w, h, QString(), &crop));
         FIBITMAP* dib = Load(path);
@@ -484,8 +484,7 @@ private slots:
         SCropData probe;
         probe.strText = QStringLiteral("HHHH");
         probe.eTextSize = SCropData::eTXT_LARGE;
-        if (!FontDrawsCaption(probe, w, h))
-            QSKIP("no font installed that draws a caption");
+        QVERIFY2(FontDrawsCaption(probe, w, h), "no font installed that draws a caption");
         const auto reset = qScopeGuard([&] { m_window->SetImageFileServices(SImageFileServices()); });
         const std::vector<uint16_t> shaded = saveWith(true, QStringLiteral("shadow.tiff"));
         const std::vector<uint16_t> plain = saveWith(false, QStringLiteral("noshadow.tiff"));

@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(progress.GetCategory(5)->fraction, 0.6f);
 
         // A category that is not open: no line, no fraction, no level.
-        HDRProgressThread::AddMessage(20, QStringLiteral("lost"), 2, 1.0f);
+        HDRProgressThread::AddMessage(20, QStringLiteral("lost"), 1, 1.0f);
         QVERIFY(progress.GetCategory(20) == nullptr);
         QCoreApplication::processEvents();
         HDRProgressWindow* w = progress.GetWindow();
@@ -232,6 +232,14 @@ private slots:
         QCOMPARE(LogLines(progress.GetWindow()->Log()),
                  QStringList{"Es steht nicht genügend Arbeitsspeicher zur Verfügung."});
         QCOMPARE(progress.GetWindow()->ProgressBar()->value(), 50);
+        // An error of a category the operation did not open (a writer's own) is
+        // logged too, still without a fraction or a category of its own.
+        HDRProgressThread::AddMessage(9, QStringLiteral("Dateifehler: x.jpg"), 2, 1.0f);
+        QVERIFY(progress.GetCategory(9) == nullptr);
+        QCOMPARE(progress.OverallFraction(), 0.5f);
+        QCoreApplication::processEvents();
+        QCOMPARE(LogLines(progress.GetWindow()->Log()).value(1), QStringLiteral("Dateifehler: x.jpg"));
+        QCOMPARE(progress.GetWindow()->GetMaxLevel(), 2u);
     }
 
     void displayOffCreatesNothingButEngineProgressMoves()

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace
@@ -61,6 +62,22 @@ private slots:
         QCOMPARE(a.folderSeen, QStringLiteral("/y.zarndata"));
         QCOMPARE(s.value(QStringLiteral("p1")).toInt(), 1);
         QVERIFY(!IProject::s_bSaving && !IProject::s_bLoading);
+    }
+
+    void participantThatFailsKeepsNoOtherFromLoading()
+    {
+        struct Failing : IProject {
+            void SaveProject(QSettings&, QString const&) const override {}
+            void LoadProject(QSettings&, QString const&) override { throw std::runtime_error("unreadable"); }
+        };
+        QStringList log;
+        Participant a(0, &log);
+        Failing broken;
+        Participant c(2, &log);
+        QSettings s(m_dir.filePath(QStringLiteral("f.ini")), QSettings::IniFormat);
+        QCOMPARE(IProject::Load(s, QStringLiteral("/f.zarndata")), 1);
+        QCOMPARE(log, (QStringList{"load0", "load2"}));
+        QVERIFY(!IProject::s_bLoading);
     }
 
     void freedSlotIsTakenByNextParticipant()

@@ -189,7 +189,7 @@ TEST_F(LoadTest, LoaderKeepsQueueOrder)
     const QStringList files = {bracket(0), text, testPicture("brackets/venice-aligned/exp_1.tif"), bracket(2)};
     MessageRecorder messages;
     {
-        CImageLoader loader;
+        CImageLoader loader(CExposure::sm_LoadOptions);
         loader.m_iMaxThreads = 2;
         EXPECT_TRUE(loader.AllFinished());
         for (const QString& f : files)
@@ -214,7 +214,7 @@ TEST_F(LoadTest, LoaderKeepsQueueOrder)
     EXPECT_TRUE(messageTexts(messages, 1, 2).contains(QStringLiteral("notes.txt: Datei ist kein Bild")));
     EXPECT_TRUE(messageTexts(messages, 1, 0).contains(QStringLiteral("Lade Bild: exp_0.jpg")));
 
-    CImageLoader check;
+    CImageLoader check(CExposure::sm_LoadOptions);
     check.Enqueue(bracket(1), false);
     check.Enqueue(text, false);
     check.Load();

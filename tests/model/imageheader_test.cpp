@@ -2,6 +2,7 @@
 // PICT, IFF, MNG, WBMP, XBM): sound files are sized as the library decodes
 // them, and small hand-made files declaring huge pictures are refused from
 // their headers in a child whose address space is bounded.
+#include "exposure.h"
 #include "exposure_support.h"
 #include "imageheader.h"
 #include "imageloader.h"
@@ -368,7 +369,7 @@ TEST(ImageHeader, DeclaredHugePicturesAreRefusedFromTheirHeader)
             bool refused = true;
             for (const QString& path : paths) {
                 MessageRecorder messages;
-                CImageLoader loader;
+                CImageLoader loader(CExposure::sm_LoadOptions);
                 loader.Enqueue(path, true);
                 loader.Load();
                 const QString name = CExposure::ExtractFileName(path);

@@ -69,7 +69,7 @@ SLoaded loadOne(const QString& path)
 {
     SLoaded out;
     MessageRecorder messages;
-    CImageLoader loader;
+    CImageLoader loader(CExposure::sm_LoadOptions);
     loader.Enqueue(path, true);
     loader.Load();
     out.bitmap = loader.m_vecBitmaps.at(0);
@@ -288,7 +288,7 @@ TEST_F(HostileFiles, APathNamingNoFileIsGivenWhole)
     const QString joined = dir.filePath("a.png") + QLatin1Char(' ') + b;
     for (bool load : {false, true}) {
         MessageRecorder messages;
-        CImageLoader loader;
+        CImageLoader loader(CExposure::sm_LoadOptions);
         loader.Enqueue(joined, load);
         loader.Load();
         EXPECT_EQ(loader.m_vecBitmaps.at(0), nullptr);

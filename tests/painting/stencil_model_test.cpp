@@ -187,14 +187,30 @@ TEST(StencilModel, RestoredRecordsAreRefusedOrLimited)
     EXPECT_TRUE(f.view->IsStencilValid(1));
     EXPECT_DOUBLE_EQ(f.view->GetStencilData(1).ptDstPosRel.x(), 0.3);
 
-    // Even a record at 10 times the picture copies without harm.
+    // Even a record at 10 times the picture copies without harm: limited to half
+    // the picture, it copies a disc of 50 pixels about the destination.
+    f.view->Clear();
+    ASSERT_TRUE(f.view->SetStencilData(0, F::Data({0.5, 0.5}, {0.25, 0.5}, 10.0f)));
     SStencilRawData const* raw = f.view->GetStencilRawData();
+    ASSERT_EQ(raw->uiNumStencils, 1u);
+    EXPECT_FLOAT_EQ(raw->afRadiusRel[0], 0.5f);
     std::vector<unsigned short> out = f.picture;
-    f.view->SetStencilData(0, F::Data({0.5, 0.5}, {0.5, 0.5}, 10.0f));
-    raw = f.view->GetStencilRawData();
     VX_UI_StencilCopyAll(int(raw->uiNumStencils), raw->afDstX, raw->afDstY, raw->afRadiusRel, raw->afSrcX, raw->afSrcY,
                          200, 100, out.data(), f.picture.data());
-    SUCCEED();
+    const auto at = [](int x, int y) { return (size_t(y) * 200 + size_t(x)) * 3; };
+    for (size_t c = 0; c < 3; ++c) {
+        // The centre takes the source's pixel whole; a corner, out of reach, keeps its own.
+        EXPECT_EQ(out[at(100, 50) + c], f.picture[at(50, 50) + c]) << c;
+        EXPECT_EQ(out[at(0, 0) + c], f.picture[at(0, 0) + c]) << c;
+        EXPECT_EQ(out[at(199, 99) + c], f.picture[at(199, 99) + c]) << c;
+    }
+    // Only the disc changed.
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            if ((x - 100) * (x - 100) + (y - 50) * (y - 50) >= 2500) {
+                ASSERT_EQ(out[at(x, y)], f.picture[at(x, y)]) << x << "," << y;
+            }
+        }
 }
 
 TEST(StencilModel, KeyMovesShiftTheDestinationByPicturePixels)

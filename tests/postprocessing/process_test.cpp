@@ -32,11 +32,7 @@ constexpr const char* kMaskLuminance = "VX_calcPixelMaskLuminance";
 
 // An operator name this build has no driver for (one an add-on's preset may
 // name): the pipeline must log it, count it in the progress and go on.
-const char* noDriverKernel()
-{
-    static const char* const kName = "VX_calcPixelNoSuchOperator";
-    return VX_UI_GetKernelDriver(kName) ? nullptr : kName;
-}
+constexpr const char* kNoDriver = "VX_calcPixelNoSuchOperator";
 
 using Names = std::vector<std::string>;
 
@@ -117,9 +113,7 @@ void expectRow(const float* row, std::initializer_list<float> values, const char
 
 TEST_F(Process, FullSizeStackRunsItsKernelsWithRowsAndProgress)
 {
-    const char* kNoDriver = noDriverKernel();
-    if (!kNoDriver)
-        GTEST_SKIP() << "every candidate operator has its driver";
+    ASSERT_EQ(VX_UI_GetKernelDriver(kNoDriver), nullptr) << "the name must stay one without a driver";
     KernelRecorder recorder({kVibrance, kTemperature, kLocalContrast, kBWPoint, kDeNoiseHD, kFattal});
     ProgressRecorder progress;
     CPostProcessing preset;
@@ -454,8 +448,7 @@ TEST_F(Process, RealOperatorsOverTheMergedPictureAtBothSizes)
     vibrance.vecParameters[2].pfValues[1] = 100.0f;
     vibrance.iprecalcSmooth = 1;
     vibrance.bCalcBW = true;
-    const char* kNoDriver = noDriverKernel();
-    ASSERT_NE(kNoDriver, nullptr);
+    ASSERT_EQ(VX_UI_GetKernelDriver(kNoDriver), nullptr);
     preset.m_vecOperators = {contrast, vibrance, makeOperator(kNoDriver, {0})};
 
     for (bool preview : {true, false}) {

@@ -13,9 +13,11 @@
 #include <QBuffer>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -228,6 +230,60 @@ private slots:
         QCOMPARE(VX_UI_GetKernelSampleRate(), 1.0f);
         QCOMPARE(VX_UI_GetKernelExponent(), 1.0f);
         QCOMPARE(VX_UI_GetAnimMode(), 0);
+    }
+
+    // A request delivered by the sweep's event turns (a queued removal of the
+    // swept operator, another preset made current) stops the sweep: the
+    // operator that then stands at the row keeps its value.
+    void queuedChangeOfTheSweptOperatorStopsTheSweep_data()
+    {
+        QTest::addColumn<bool>("removal");
+        QTest::newRow("remove operator") << true;
+        QTest::newRow("other preset tile") << false;
+    }
+    void queuedChangeOfTheSweptOperatorStopsTheSweep()
+    {
+        QFETCH(bool, removal);
+        Select(0, true);
+        m_preset.m_vecOperators.push_back(m_dock->CreateOperatorFromCatalogue(m_first + 1));
+        m_dock->FillChosenFilterList();
+        m_dock->m_pChosenFilterList->setCurrentRow(0);
+        CPostProcessing other;
+        other.m_vecOperators = {m_dock->CreateOperatorFromCatalogue(m_first + 1),
+                                m_dock->CreateOperatorFromCatalogue(m_first)};
+        other.m_vecOperators[1].vecParameters[0].pfValues[0] = 0.7f;
+        const QPointer<QTimer> poll = OnModal([](QWidget* box) {
+            if (QPushButton* yes = ButtonWithText(box, QStringLiteral("Ja")))
+                yes->click();
+        });
+        bool queued = false;
+        const int frames = Sweep([&](float) {
+            if (queued)
+                return;
+            queued = true;
+            QMetaObject::invokeMethod(
+                m_dock.get(),
+                [&] {
+                    if (removal)
+                        m_dock->removeOperator(m_dock->m_pChosenFilterList->item(0));
+                    else
+                        m_dock->SetCurrentPostProcessing(&other);
+                },
+                Qt::QueuedConnection);
+        });
+        StopPoll(poll);
+        QVERIFY(queued);
+        QVERIFY2(frames < 10, qPrintable(QString::number(frames)));
+        if (removal) {
+            QCOMPARE(m_preset.m_vecOperators.size(), size_t(1));
+            QCOMPARE(m_preset.m_vecOperators[0].vecParameters[0].pfValues[0], 0.5f);
+        } else {
+            QCOMPARE(other.m_vecOperators[0].vecParameters[0].pfValues[0], 0.5f);
+            QCOMPARE(other.m_vecOperators[1].vecParameters[0].pfValues[0], 0.7f);
+            QCOMPARE(m_preset.m_vecOperators[1].vecParameters[0].pfValues[0], 0.5f);
+        }
+        QCOMPARE(VX_UI_GetAnimMode(), 0);
+        QCOMPARE(VX_UI_GetKernelSampleRate(), 1.0f);
     }
 
     void regionShapesCopyPasteAndDelete()

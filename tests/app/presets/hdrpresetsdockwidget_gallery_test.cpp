@@ -350,6 +350,30 @@ private slots:
         QCOMPARE(VX_UI_GetShowPreviewGenerationMode(), 0);
     }
 
+    void pictureFolderLostAfterTheFirstPictureOpensNothing()
+    {
+        const QString chosen = NewFolder(QStringLiteral("lost"));
+        COpenRecorder opener;
+        ProgressWatcher watcher;
+        CFolderBreaker breaker([&chosen] {
+            const QString gallery = madeFolder(chosen);
+            return gallery.isEmpty() ? QString() : gallery + QStringLiteral("/images/Natürlich");
+        });
+        {
+            DialogHooks answer(folderAnswer(chosen));
+            dock().galleryButtonClicked();
+        }
+        QVERIFY(breaker.broken);
+        const QString gallery = madeFolder(chosen);
+        // The first picture that could not be written is reported as an error, and nothing opens.
+        QVERIFY2(
+            watcher.Log().contains(QStringLiteral("Dateifehler: ") + gallery + QStringLiteral("/images/Natürlich/")),
+            qPrintable(watcher.Log()));
+        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(!QFileInfo::exists(gallery + QStringLiteral("/Natürlich.html")));
+        QCOMPARE(VX_UI_GetShowPreviewGenerationMode(), 0);
+    }
+
     void shortCategoryLabelNamesTheGallery()
     {
         _QPushButton* active = dock().m_vecCategoryButtons[2];
