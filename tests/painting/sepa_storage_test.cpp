@@ -354,8 +354,9 @@ TEST_F(SePaStorage, ResolutionsThatDoNotFitThePictureAreDroppedAndNamed)
         m_bNoPicture = false;
         EXPECT_EQ(Masks()->IsCreated(), c.masksLoad);
         EXPECT_EQ(m_pEditor->GetImageContainer()->IsCreated(), c.imagesLoad);
-        if (c.masksLoad)
+        if (c.masksLoad) {
             EXPECT_EQ(Masks()->GetSize(), Helper::CSize(c.masks.width(), c.masks.height()));
+        }
         // The brush settings load whatever happened to the buffers.
         EXPECT_FLOAT_EQ(Panel()->GetPaintParam(kMask3).m_fOpacityRel, 0.25f);
     }
