@@ -1,5 +1,4 @@
 #include "hdrexternalprograms.h"
-#include "bundleinfo.h"
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
@@ -13,16 +12,6 @@
 
 namespace
 {
-// The options' keys of the twelve slots, in menu order.
-const char* const kEditorNameKeys[12] = {
-    "external/editorname",  "external/editorname_cs6", "external/editorname_lr4", "external/editorname_ele11",
-    "external/editorname5", "external/editorname6",    "external/editorname7",    "external/editorname8",
-    "external/editorname9", "external/editorname10",   "external/editorname11",   "external/editorname12"};
-const char* const kEditorKeys[12] = {"external/editor",       "external/editor_cs6", "external/editor_lr4",
-                                     "external/editor_ele11", "external/editor5",    "external/editor6",
-                                     "external/editor7",      "external/editor8",    "external/editor9",
-                                     "external/editor10",     "external/editor11",   "external/editor12"};
-
 class CProcessLauncher : public HDRExternalPrograms::ILauncher
 {
 public:
@@ -49,8 +38,6 @@ HDRExternalPrograms::Recorder& recorder()
     static HDRExternalPrograms::Recorder s_recorder;
     return s_recorder;
 }
-// Not named tr(): the message scanner would file its texts under the wrong context.
-QString optionsText(const char* text) { return QCoreApplication::translate("HDROptionsWindow", text); }
 } // namespace
 
 HDRExternalPrograms::ILauncher& HDRExternalPrograms::Launcher()
@@ -71,74 +58,43 @@ bool HDRExternalPrograms::Start(const QString& application, const QStringList& a
     return Launcher().StartDetached(application, arguments);
 }
 
-HDRExternalPrograms::SSendToSettings HDRExternalPrograms::DefaultSendToSettings()
+namespace
 {
-    SSendToSettings s;
-    s.astrName[0] = optionsText("Bildbearbeiter");
-    s.astrName[1] = optionsText("Bildbearbeiter CS6");
-    s.astrName[2] = optionsText("Bildbearbeiter LR4");
-    s.astrName[3] = optionsText("Bildbearbeiter ELE11");
-    for (int i = 4; i < 12; ++i)
-        s.astrName[i] = QStringLiteral("---");
-    s.astrEditor[1] = QStringLiteral("com.adobe.photoshop");
-    s.astrEditor[2] = QStringLiteral("com.adobe.lightroom6");
-    s.astrEditor[3] = QStringLiteral("com.adobe.photoshopelements");
-    s.iIndex = 0;
-    for (int i = 0; i < 12; ++i)
-        if (!s.astrEditor[i].isEmpty()) {
-            s.iIndex = i;
-            break;
-        }
-    s.iSaveFormat = 2;
-    s.bUseOriginalPath = true;
-    s.strExportSuffix = QStringLiteral("ZARN orvella");
-    return s;
-}
-
-HDRExternalPrograms::SSendToSettings HDRExternalPrograms::ReadSendToSettings(const QString& optionsFile)
+HDRExternalPrograms::SSendToSettings SendToOf(const SOptionsValues& v)
 {
-    SSendToSettings s = DefaultSendToSettings();
-    if (optionsFile.isEmpty() || !QFile::exists(optionsFile))
-        return s;
-    const QSettings ini(optionsFile, QSettings::IniFormat);
-    const auto number = [&ini](const char* key, int fallback) {
-        bool ok = false;
-        const int value = ini.value(QLatin1String(key)).toInt(&ok);
-        return ok ? value : fallback;
-    };
+    HDRExternalPrograms::SSendToSettings s;
     for (int i = 0; i < 12; ++i) {
-        s.astrName[i] = ini.value(QLatin1String(kEditorNameKeys[i]), s.astrName[i]).toString();
-        s.astrEditor[i] = ini.value(QLatin1String(kEditorKeys[i]), s.astrEditor[i]).toString();
+        s.astrName[i] = v.astrExternalNames[i];
+        s.astrEditor[i] = v.astrExternalEditors[i];
     }
-    s.iIndex = number("external/index", s.iIndex);
-    if (s.iIndex < 0 || s.iIndex > 11)
-        s.iIndex = 0;
-    s.iSaveFormat = number("external/saveformat", s.iSaveFormat);
-    s.bUseOriginalPath = ini.value(QStringLiteral("external/useoriginalpath"), s.bUseOriginalPath).toBool();
-    s.strExportPrefix = ini.value(QStringLiteral("external/exportprefix"), s.strExportPrefix).toString();
-    s.strExportSuffix = ini.value(QStringLiteral("external/exportsuffix"), s.strExportSuffix).toString();
+    s.iIndex = v.iExternalIndex;
+    s.iSaveFormat = v.iExportFormat;
+    s.bUseOriginalPath = v.bUseOriginalPath;
+    s.strExportPrefix = v.strExportPrefix;
+    s.strExportSuffix = v.strExportSuffix;
     return s;
 }
+} // namespace
 
-HDRExternalPrograms::SSendToSettings& HDRExternalPrograms::SendToSettings()
+HDRExternalPrograms::SSendToSettings HDRExternalPrograms::DefaultSendToSettings() { return SendToOf(SOptionsValues()); }
+
+HDRExternalPrograms::SSendToSettings HDRExternalPrograms::SendToSettings()
 {
-    static SSendToSettings s_settings = ReadSendToSettings(BundleInfo::UserFolder() + QStringLiteral("options.ini"));
-    return s_settings;
+    return g_pOptionsWindow ? SendToOf(g_pOptionsWindow->Values()) : DefaultSendToSettings();
 }
 
 void HDRExternalPrograms::SetExternalCheckboxByIndex(int index)
 {
     if (index < 0 || index >= 12)
         return;
-    SendToSettings().iIndex = index;
-    // The options dialog shows the choice until it is applied or read again.
+    // The options dialog keeps the choice until it is applied or read again.
     if (g_pOptionsWindow)
         g_pOptionsWindow->SetExternalCheckboxByIndex(unsigned(index));
 }
 
 QString HDRExternalPrograms::GetExternal()
 {
-    const SSendToSettings& s = SendToSettings();
+    const SSendToSettings s = SendToSettings();
     return s.iIndex >= 0 && s.iIndex < 12 ? s.astrEditor[s.iIndex] : QString();
 }
 

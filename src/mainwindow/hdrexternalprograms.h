@@ -30,8 +30,7 @@ void SetRecorder(Recorder recorder);
 // Starts `application` with `arguments`; false when it could not be started.
 bool Start(const QString& application, const QStringList& arguments);
 
-// The twelve send-to slots and the send options, as the options keep them
-// ("options.ini" of the user folder, group "external").
+// The twelve send-to slots and the send options as a send reads them.
 struct SSendToSettings {
     QString astrName[12];
     QString astrEditor[12];
@@ -42,12 +41,12 @@ struct SSendToSettings {
     QString strExportPrefix;
     QString strExportSuffix;
 };
-// The defaults of a fresh installation.
+// The defaults of a fresh installation (those of the options record).
 SSendToSettings DefaultSendToSettings();
-// Reads the options file; missing keys keep their defaults, a slot index outside 0..11 becomes 0.
-SSendToSettings ReadSendToSettings(const QString& optionsFile);
-// The settings in use; the options window replaces them when the user changes them.
-SSendToSettings& SendToSettings();
+// What the options window holds now, its unapplied edits included: the
+// window's record is the one store, so an applied change reaches the next
+// send without a restart. The defaults while no options window exists.
+SSendToSettings SendToSettings();
 // Makes a slot the current one; indexes outside 0..11 are ignored.
 void SetExternalCheckboxByIndex(int index);
 // The identifier of the current slot.

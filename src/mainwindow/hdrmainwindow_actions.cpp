@@ -222,7 +222,7 @@ void HDRMainWindow::createActions()
 
 void HDRMainWindow::SetExternalMenuEntriesTexts()
 {
-    const HDRExternalPrograms::SSendToSettings& sendTo = HDRExternalPrograms::SendToSettings();
+    const HDRExternalPrograms::SSendToSettings sendTo = HDRExternalPrograms::SendToSettings();
     for (int i = 0; i < 12; ++i)
         if (m_pSendResultImageToNoAct[i])
             m_pSendResultImageToNoAct[i]->setText(m_pOptionsWindow ? m_pOptionsWindow->m_strExternalName[i]

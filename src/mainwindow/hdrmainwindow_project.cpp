@@ -705,8 +705,10 @@ void HDRMainWindow::exampleProject()
     else if (sender() == m_pExample3Act)
         number = QStringLiteral("3");
     std::cout << "HDRMainWindow::exampleProject() " << number.toStdString() << std::endl;
-    if (m_strPluginType == QLatin1String("FILTER"))
+    if (m_strPluginType == QLatin1String("FILTER")) {
+        ShowFilterPluginModeInformation(1);
         return;
+    }
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../examples/") +
                          QStringLiteral("brova/") + number + kProjectSuffix;
     if (m_pExposureSeries && !newProject())

@@ -134,7 +134,7 @@ void HDRMainWindow::sendResultImageToOrvella()
     const int index = m_pSelectedOrvellaComboBox->currentIndex();
     if (index < 0 || index >= m_listSiblingPrograms.size())
         return;
-    const HDRExternalPrograms::SSendToSettings& s = HDRExternalPrograms::SendToSettings();
+    const HDRExternalPrograms::SSendToSettings s = HDRExternalPrograms::SendToSettings();
     saveResultImageAndSendTo(m_listSiblingPrograms.at(index), s.bUseOriginalPath,
                              HDRExternalPrograms::SendFormatSuffix(s.iSaveFormat));
 }
@@ -153,7 +153,7 @@ void HDRMainWindow::sendResultImageTo()
         showExampleProjectBox(this);
         return;
     }
-    const HDRExternalPrograms::SSendToSettings& s = HDRExternalPrograms::SendToSettings();
+    const HDRExternalPrograms::SSendToSettings s = HDRExternalPrograms::SendToSettings();
     saveResultImageAndSendTo(HDRExternalPrograms::GetExternal(), s.bUseOriginalPath,
                              HDRExternalPrograms::SendFormatSuffix(s.iSaveFormat));
 }
@@ -227,7 +227,7 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
         master.replace(QLatin1Char('\\'), QLatin1Char('/'));
         folder = master.left(master.lastIndexOf(QLatin1Char('/')) + 1);
         logLine(QStringLiteral("MasterPath: ") + folder);
-        const HDRExternalPrograms::SSendToSettings& s = HDRExternalPrograms::SendToSettings();
+        const HDRExternalPrograms::SSendToSettings s = HDRExternalPrograms::SendToSettings();
         if (!s.strExportPrefix.isEmpty())
             name = s.strExportPrefix + QLatin1Char('_') + name;
         if (!s.strExportSuffix.isEmpty())

@@ -6,6 +6,7 @@
 #include "VX_system.h"
 #include "VX_zoom.h"
 #include "_qlistwidget.h"
+#include "cstencilpainter.h"
 #include "ctextureselector.h"
 #include "exposure.h"
 #include "exposureseries.h"
@@ -351,6 +352,10 @@ SPostProcessingWindowState HDRPostProcessingDockWidget::WindowState() const
               std::end(CExposure::sm_PrepareOptions.m_afLuminanceSliders), state.m_afLuminanceSliders);
     LookPanelsToWindowState(state);
     FillOptimizerWindowState(state);
+    // Stencil positions are fractions of the picture, so the record painted
+    // over the preview serves every run, also at full size and in the batch.
+    if (const CStencilPainter* painter = g_pHDRMainWindow ? g_pHDRMainWindow->m_pStencilPainter : nullptr)
+        state.m_Stencils = *painter->GetStencilRawData();
     return state;
 }
 

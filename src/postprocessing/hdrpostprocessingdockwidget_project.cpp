@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -47,6 +49,42 @@ void SetChecked(QAbstractButton* button, bool on)
         button->setChecked(on);
 }
 bool Checked(QAbstractButton const* button) { return button && button->isChecked(); }
+
+// The stencils of a project, or why they cannot be trusted: a group without
+// its position or radius (a cut-off file), or a radius or position that no
+// painter makes. An amount beyond the painter's slots reads the first 200; a
+// value that is no number reads as 0, as every key of the dock does.
+QString ReadStencils(QSettings& s, std::vector<SStencilData>& out)
+{
+    out.clear();
+    const qlonglong stored = Has(s, "StencilAmount") ? s.value(Key("StencilAmount")).toLongLong() : 0;
+    const int amount = int(std::clamp<qlonglong>(stored, 0, kMaxStencils));
+    for (int i = 0; i < amount; ++i) {
+        const QString group = QStringLiteral("Stencil%1/").arg(i);
+        const auto has = [&](const char* field) { return s.contains(Key(group + QLatin1String(field))); };
+        const auto number = [&](const char* field) { return Double(s, group + QLatin1String(field)); };
+        for (const char* field : {"srcx", "srcy", "radius", "dstx", "dsty"})
+            if (!has(field))
+                return QStringLiteral("stencil %1 has no \"%2\"").arg(i).arg(QLatin1String(field));
+        SStencilData d;
+        d.ptSrcPosRel = QPointF(number("srcx"), number("srcy"));
+        d.fRadiusRel = float(number("radius"));
+        if (has("opacity"))
+            d.fOpacity = float(number("opacity"));
+        if (has("findbestmatch"))
+            d.bFindBestMatch = s.value(Key(group + QStringLiteral("findbestmatch"))).toBool();
+        d.ptDstPosRel = QPointF(number("dstx"), number("dsty"));
+        // Positions a little beside the picture are the user's; a thousand pictures away they are not.
+        constexpr double kFarAway = 1000.0;
+        const QPointF& src = d.ptSrcPosRel;
+        const QPointF& dst = d.ptDstPosRel;
+        if (!(d.fRadiusRel > 0.0f && d.fRadiusRel <= 0.5f) || std::abs(src.x()) > kFarAway ||
+            std::abs(src.y()) > kFarAway || std::abs(dst.x()) > kFarAway || std::abs(dst.y()) > kFarAway)
+            return QStringLiteral("stencil %1 lies out of range").arg(i);
+        out.push_back(d);
+    }
+    return {};
+}
 } // namespace
 
 void HDRPostProcessingDockWidget::SaveProject(QSettings& s, QString const&) const
@@ -250,31 +288,23 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
     if (Has(s, "SplittedModeFinishChecked"))
         m_pFinishModeButton->setChecked(Bool(s, "SplittedModeFinishChecked"));
     SetupDockWidgetByMode();
-    // 15. Stencils: the painter keeps at most 200; a larger stored amount reads no further.
+    // 15. Stencils: a damaged record brings none back rather than stray copies over the picture.
     if (CStencilPainter* stencils = g_pHDRMainWindow ? g_pHDRMainWindow->m_pStencilPainter : nullptr) {
         stencils->Clear();
-        const qlonglong stored = Has(s, "StencilAmount") ? s.value(Key("StencilAmount")).toLongLong() : 0;
-        const int amount = int(std::clamp<qlonglong>(stored, 0, kMaxStencils));
-        for (int i = 0; i < amount; ++i) {
-            SStencilData d;
-            const QString group = QStringLiteral("Stencil%1/").arg(i);
-            const auto has = [&](const char* field) { return s.contains(Key(group + QLatin1String(field))); };
-            const auto number = [&](const char* field) { return Double(s, group + QLatin1String(field)); };
-            if (has("srcx"))
-                d.ptSrcPosRel.setX(number("srcx"));
-            if (has("srcy"))
-                d.ptSrcPosRel.setY(number("srcy"));
-            if (has("radius"))
-                d.fRadiusRel = float(number("radius"));
-            if (has("opacity"))
-                d.fOpacity = float(number("opacity"));
-            if (has("findbestmatch"))
-                d.bFindBestMatch = s.value(Key(group + QStringLiteral("findbestmatch"))).toBool();
-            if (has("dstx"))
-                d.ptDstPosRel.setX(number("dstx"));
-            if (has("dsty"))
-                d.ptDstPosRel.setY(number("dsty"));
-            stencils->SetStencilData(unsigned(i), d);
+        std::vector<SStencilData> stored;
+        const QString problem = ReadStencils(s, stored);
+        if (!problem.isEmpty()) {
+            std::printf("HDRPostProcessingDockWidget::LoadProject() -> stencils dropped: %s\n",
+                        problem.toLocal8Bit().constData());
+            std::fflush(stdout);
+        } else {
+            for (size_t i = 0; i < stored.size(); ++i)
+                stencils->SetStencilData(unsigned(i), stored[i]);
+        }
+        if (Has(s, "StencilAmount") && s.value(Key("StencilAmount")).toLongLong() > kMaxStencils) {
+            std::printf("HDRPostProcessingDockWidget::LoadProject() -> %s stencils stored, the first %d read\n",
+                        s.value(Key("StencilAmount")).toString().toLocal8Bit().constData(), kMaxStencils);
+            std::fflush(stdout);
         }
     }
     // 16., 17. Painter switches.

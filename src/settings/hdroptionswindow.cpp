@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 HDROptionsWindow* g_pOptionsWindow = nullptr;
@@ -131,7 +132,9 @@ SOptionsValues::SOptionsValues()
                         QStringLiteral("---"),
                         QStringLiteral("---"),
                         QStringLiteral("---"),
-                        QStringLiteral("---")}
+                        QStringLiteral("---")},
+      astrExternalEditors{QString(), QStringLiteral("com.adobe.photoshop"), QStringLiteral("com.adobe.lightroom6"),
+                          QStringLiteral("com.adobe.photoshopelements")}
 {
 }
 
@@ -996,17 +999,15 @@ void HDROptionsWindow::defaultClickedSelective(bool program, bool externals, boo
         StoreProgressDisplayMode();
     }
     if (externals) {
-        m_pExportFormatComboBox->setCurrentIndex(2);
-        m_pUseOriginalPathCheckBox->setChecked(true);
-        for (GUI::CLineEdit* edit : m_pExternalLineEdit)
-            edit->clear();
-        m_pExternalLineEdit[1]->setText(QStringLiteral("com.adobe.photoshop"));
-        m_pExternalLineEdit[2]->setText(QStringLiteral("com.adobe.lightroom6"));
-        m_pExternalLineEdit[3]->setText(QStringLiteral("com.adobe.photoshopelements"));
         const SOptionsValues defaults;
-        for (int i = 0; i < eEXTERNAL_COUNT; ++i)
+        m_pExportFormatComboBox->setCurrentIndex(defaults.iExportFormat);
+        m_pUseOriginalPathCheckBox->setChecked(defaults.bUseOriginalPath);
+        for (int i = 0; i < eEXTERNAL_COUNT; ++i) {
+            m_pExternalLineEdit[i]->setText(defaults.astrExternalEditors[i]);
             m_strExternalName[i] = defaults.astrExternalNames[i];
+        }
         CopyExternalNamesToCheckboxes();
+        // The first slot with an entry is the current one.
         int first = 0;
         for (int i = 0; i < eEXTERNAL_COUNT; ++i) {
             if (!m_pExternalLineEdit[i]->text().isEmpty()) {
@@ -1015,8 +1016,8 @@ void HDROptionsWindow::defaultClickedSelective(bool program, bool externals, boo
             }
         }
         SetExternalCheckboxByIndex(unsigned(first));
-        m_pExportPrefixLineEdit->clear();
-        m_pExportSuffixLineEdit->setText(QStringLiteral("ZARN orvella"));
+        m_pExportPrefixLineEdit->setText(defaults.strExportPrefix);
+        m_pExportSuffixLineEdit->setText(defaults.strExportSuffix);
         const bool shown = m_pUseOriginalPathCheckBox->isChecked();
         for (QWidget* w :
              std::initializer_list<QWidget*>{m_pExportPrefixLabel, m_pExportPrefixLineEdit, m_pExportSuffixLabel,
@@ -1115,8 +1116,15 @@ SOptionsValues HDROptionsWindow::Values() const
     values.fileFormat.fJpgQuality = m_pFFjpgQualitySlider->GetValueF();
     values.fileFormat.bJpgOptimize = m_pFFjpgOptimizeCheckBox->isChecked();
     values.fileFormat.bJpgProgressive = m_pFFjpgProgressiveCheckBox->isChecked();
-    for (int i = 0; i < eEXTERNAL_COUNT; ++i)
+    for (int i = 0; i < eEXTERNAL_COUNT; ++i) {
         values.astrExternalNames[i] = m_strExternalName[i];
+        values.astrExternalEditors[i] = m_pExternalLineEdit[i]->text();
+    }
+    values.iExternalIndex = m_iExternalIndex;
+    values.iExportFormat = m_pExportFormatComboBox->currentIndex();
+    values.bUseOriginalPath = m_pUseOriginalPathCheckBox->isChecked();
+    values.strExportPrefix = m_pExportPrefixLineEdit->text();
+    values.strExportSuffix = m_pExportSuffixLineEdit->text();
     return values;
 }
 
@@ -1142,7 +1150,14 @@ void HDROptionsWindow::SetValues(const SOptionsValues& values)
     m_pFFjpgQualitySlider->SetValueF(values.fileFormat.fJpgQuality);
     m_pFFjpgOptimizeCheckBox->setChecked(values.fileFormat.bJpgOptimize);
     m_pFFjpgProgressiveCheckBox->setChecked(values.fileFormat.bJpgProgressive);
-    for (int i = 0; i < eEXTERNAL_COUNT; ++i)
+    for (int i = 0; i < eEXTERNAL_COUNT; ++i) {
         m_strExternalName[i] = values.astrExternalNames[i];
+        m_pExternalLineEdit[i]->setText(values.astrExternalEditors[i]);
+    }
     CopyExternalNamesToCheckboxes();
+    SetExternalCheckboxByIndex(unsigned(std::clamp(values.iExternalIndex, 0, int(eEXTERNAL_COUNT) - 1)));
+    m_pExportFormatComboBox->setCurrentIndex(values.iExportFormat);
+    m_pUseOriginalPathCheckBox->setChecked(values.bUseOriginalPath);
+    m_pExportPrefixLineEdit->setText(values.strExportPrefix);
+    m_pExportSuffixLineEdit->setText(values.strExportSuffix);
 }

@@ -53,6 +53,17 @@ struct SOptionsValues {
     SImageSaveSettings fileFormat;
     // "external/editorname" ... "external/editorname12": the send-to entries' texts.
     QString astrExternalNames[12];
+    // "external/editor" ... "external/editor12": what each send-to entry starts.
+    QString astrExternalEditors[12];
+    // "external/index": the current send-to entry, 0..11.
+    int iExternalIndex = 1;
+    // "external/saveformat": a send writes 0 ".tif" 8-bit, 1 ".jpg", 2 ".tiff" 16-bit.
+    int iExportFormat = 2;
+    // "external/useoriginalpath", "external/exportprefix", "external/exportsuffix":
+    // a send saves beside the source pictures, its name framed by prefix and suffix.
+    bool bUseOriginalPath = true;
+    QString strExportPrefix;
+    QString strExportSuffix = QStringLiteral("ZARN orvella");
 
     SOptionsValues();
 };
@@ -290,7 +301,6 @@ private:
     std::atomic<float> m_afLuminanceWeights[3] = {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f};
     void MirrorLuminanceWeights();
     // The send-to functions' copy of the slots and export options.
-    void PushSendToSettings() const;
 };
 
 extern HDROptionsWindow* g_pOptionsWindow;

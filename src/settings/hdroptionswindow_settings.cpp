@@ -3,7 +3,6 @@
 #include "GUI_ComboBox.h"
 #include "VX_settings.h"
 #include "exposure.h"
-#include "hdrexternalprograms.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
 #include "options.h"
@@ -132,20 +131,6 @@ QString HDROptionsWindow::SettingsPath()
            QStringLiteral(" 2") + QStringLiteral("/") + QStringLiteral("options.ini");
 }
 
-void HDROptionsWindow::PushSendToSettings() const
-{
-    HDRExternalPrograms::SSendToSettings& s = HDRExternalPrograms::SendToSettings();
-    for (int i = 0; i < eEXTERNAL_COUNT; ++i) {
-        s.astrName[i] = m_strExternalName[i];
-        s.astrEditor[i] = m_pExternalLineEdit[i]->text();
-    }
-    s.iIndex = m_iExternalIndex;
-    s.iSaveFormat = m_pExportFormatComboBox->currentIndex();
-    s.bUseOriginalPath = m_pUseOriginalPathCheckBox->isChecked();
-    s.strExportPrefix = m_pExportPrefixLineEdit->text();
-    s.strExportSuffix = m_pExportSuffixLineEdit->text();
-}
-
 void HDROptionsWindow::FromSettings()
 {
     const QString path = SettingsPath();
@@ -247,7 +232,6 @@ void HDROptionsWindow::FromSettings()
     ReadCheck(r, "automatics/m_pAutoSaveImageCropWindowCheckBox", m_pAutoSaveImageCropWindowCheckBox);
     ReadCheck(r, "automatics/m_pBatchRecsursiveCheckBox", m_pBatchRecsursiveCheckBox);
     ReadCheck(r, "automatics/m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox);
-    PushSendToSettings();
 }
 
 void HDROptionsWindow::applyClicked()
@@ -331,7 +315,6 @@ void HDROptionsWindow::applyClicked()
         std::fflush(stdout);
     }
     m_bSettingsWritten = written;
-    PushSendToSettings();
 
     // The model's copy of the values it reads while preparing pictures.
     CExposure::sm_PrepareOptions.m_bSCA = m_pLuminanceAutoCheckBox->isChecked();

@@ -10,9 +10,11 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
+#include "hdroptionswindow.h"
 #include "options.h"
 #include "testregistry.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +66,6 @@ class MainWindowSendToTest : public QObject
     std::unique_ptr<HDRMainWindow> m_window;
     QStringList m_bracket;
     int m_oldAskForSave = 1;
-    HDRExternalPrograms::SSendToSettings m_oldSettings;
 
     HDRMainWindow& w() { return *m_window; }
 
@@ -75,7 +76,6 @@ private slots:
         qputenv("HOME", m_home.path().toLocal8Bit());
         m_oldAskForSave = VX_UI_GetAskForSaveProjectMode();
         VX_UI_SetAskForSaveProjectMode(0);
-        m_oldSettings = HDRExternalPrograms::SendToSettings();
         m_window = std::make_unique<HDRMainWindow>();
         QDir().mkpath(m_home.filePath(QStringLiteral("pictures")));
         m_bracket = Bracket(m_home.filePath(QStringLiteral("pictures")));
@@ -86,13 +86,13 @@ private slots:
     void cleanupTestCase()
     {
         m_window.reset();
-        HDRExternalPrograms::SendToSettings() = m_oldSettings;
         VX_UI_SetAskForSaveProjectMode(m_oldAskForSave);
         qputenv("HOME", m_oldHome);
     }
     void init()
     {
-        HDRExternalPrograms::SendToSettings() = HDRExternalPrograms::DefaultSendToSettings();
+        // Sends read the options window: its send-to page back at its defaults.
+        g_pOptionsWindow->ResetToDefaults(false, true, false, false, false);
         w().m_strPluginType.clear();
         w().m_strSourcePath.clear();
     }
@@ -177,11 +177,11 @@ private slots:
     void sendNamesCarryPrefixSuffixAndATimeOnAClash()
     {
         CRecorder recorder;
-        HDRExternalPrograms::SSendToSettings& s = HDRExternalPrograms::SendToSettings();
-        s.strExportPrefix = QStringLiteral("A");
-        s.strExportSuffix = QStringLiteral("B");
-        s.iSaveFormat = 0;
-        s.bUseOriginalPath = true;
+        HDROptionsWindow* options = g_pOptionsWindow;
+        options->m_pExportPrefixLineEdit->setText(QStringLiteral("A"));
+        options->m_pExportSuffixLineEdit->setText(QStringLiteral("B"));
+        options->m_pExportFormatComboBox->setCurrentIndex(0);
+        options->m_pUseOriginalPathCheckBox->setChecked(true);
         const QString folder = m_home.filePath(QStringLiteral("pictures")) + QLatin1Char('/');
         const QString name = w().m_pExposureSeries->GetMergedFilename(30, false);
         w().sendResultImageToNo2();
@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(recorder.starts[1].first, QStringLiteral("com.adobe.photoshop"));
 
         // Without the source folder: the export folder holds only the last picture.
-        s.bUseOriginalPath = false;
-        s.iSaveFormat = 2;
+        options->m_pUseOriginalPathCheckBox->setChecked(false);
+        options->m_pExportFormatComboBox->setCurrentIndex(2);
         w().sendResultImageToNo3();
         w().sendResultImageToNo3();
         QCOMPARE(recorder.starts.size(), 4);
@@ -339,17 +339,21 @@ private slots:
         QCOMPARE(closer.texts, QStringList{dir + QStringLiteral("/missing: App konnte nicht gestartet werden.")});
     }
 
-    void sendSettingsReadFromTheOptionsFile()
+    // The options window reads "options.ini"; a send reads the window, not a
+    // copy of its own: what the file holds arrives through the window, bad
+    // values as the window mends them.
+    void sendSettingsComeFromTheOptionsWindow()
     {
-        const QString file = m_home.filePath(QStringLiteral("options.ini"));
         {
-            QSettings ini(file, QSettings::IniFormat);
+            QSettings ini(HDROptionsWindow::SettingsPath(), QSettings::IniFormat);
             ini.setValue(QStringLiteral("external/editor5"), QStringLiteral("/opt/My Editor/bin/edit"));
             ini.setValue(QStringLiteral("external/editorname5"), QStringLiteral("Mein Editor"));
             ini.setValue(QStringLiteral("external/index"), 12);
             ini.setValue(QStringLiteral("external/saveformat"), QStringLiteral("tiff"));
         }
-        const HDRExternalPrograms::SSendToSettings s = HDRExternalPrograms::ReadSendToSettings(file);
+        g_pOptionsWindow->FromSettings();
+        QFile::remove(HDROptionsWindow::SettingsPath());
+        const HDRExternalPrograms::SSendToSettings s = HDRExternalPrograms::SendToSettings();
         QCOMPARE(s.astrEditor[4], QStringLiteral("/opt/My Editor/bin/edit"));
         QCOMPARE(s.astrName[4], QStringLiteral("Mein Editor"));
         QCOMPARE(s.iIndex, 0);
@@ -360,6 +364,35 @@ private slots:
         QCOMPARE(HDRExternalPrograms::SendFormatSuffix(0), QStringLiteral(".tif"));
         QCOMPARE(HDRExternalPrograms::SendFormatSuffix(1), QStringLiteral(".jpg"));
         QCOMPARE(HDRExternalPrograms::SendFormatSuffix(7), QStringLiteral(".tiff"));
+    }
+
+    // An entry, format and name suffix applied in the options window reach the
+    // next send at once, and the entry current before stays the target of the
+    // plain send until another is chosen.
+    void appliedOptionsReachTheNextSendWithoutARestart()
+    {
+        CRecorder recorder;
+        HDROptionsWindow* options = g_pOptionsWindow;
+        w().sendResultImageToNo6();
+        QCOMPARE(recorder.starts.size(), 1);
+        QCOMPARE(recorder.starts[0].first, QString()); // slot 6 has no entry yet
+
+        options->m_pExternalLineEdit[5]->setText(QStringLiteral("/opt/Neu/bin/edit"));
+        options->m_pExportFormatComboBox->setCurrentIndex(1);
+        options->m_pUseOriginalPathCheckBox->setChecked(true);
+        options->m_pExportSuffixLineEdit->setText(QStringLiteral("neu"));
+        options->applyClicked();
+        QVERIFY(options->SettingsWritten());
+        w().sendResultImageTo();
+        QCOMPARE(recorder.starts.size(), 2);
+        QCOMPARE(recorder.starts[1].first, QStringLiteral("/opt/Neu/bin/edit"));
+        const QString sent = recorder.starts[1].second.value(0);
+        QVERIFY2(sent.endsWith(QStringLiteral("_neu.jpg")), qPrintable(sent));
+        QVERIFY(QFileInfo::exists(sent));
+        // What was applied is also what the next start reads.
+        const QSettings ini(HDROptionsWindow::SettingsPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("external/editor6")).toString(), QStringLiteral("/opt/Neu/bin/edit"));
+        QFile::remove(HDROptionsWindow::SettingsPath());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "drivenprogram.h"
 #include "hdrapplication.h"
 #include "testregistry.h"
 
@@ -58,16 +59,7 @@ QStringList filesUnder(const QString& root)
     return files;
 }
 
-// The text of every message box the driver answered, in order.
-QStringList boxes(const QString& err)
-{
-    QStringList texts;
-    static const QRegularExpression re(QStringLiteral("BOX<<(.*?)>>BOX"),
-                                       QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = re.globalMatch(err); it.hasNext();)
-        texts << it.next().captured(1);
-    return texts;
-}
+QStringList boxes(const QString& err) { return DrivenProgram::Boxes(err); }
 
 int valueAfter(const QString& text, const QString& key)
 {

@@ -16,6 +16,9 @@
 //   quit=<ms>                 end the event loop
 //   urls                      report web pages the program opens instead of opening them
 //   freeimage                 make the image library report a failure
+//   example=<n>@<ms>          trigger example action n (1..3); once a picture is shown report the
+//                             project, the series and the mean of the result, then ask to save
+//                             and to send it (both refused for examples, each with its box); then quit
 // Everything it observes goes to standard error, one line per finding.
 #include "FreeImage.h"
 #include "VX_settings.h"
@@ -234,6 +237,49 @@ void grabPreviewWhenShown(const QString& folder, int triesLeft)
     });
 }
 
+// Reports an opened example once its picture is shown and no calculation
+// runs, then tries the two things an example refuses: saving over it and
+// sending it out (the box answers are reported by the message-box poll).
+void reportExampleWhenShown(int number, int triesLeft)
+{
+    HDRMainWindow* w = g_pHDRMainWindow;
+    HDRImagePreview* preview = w ? w->m_pImagePreview : nullptr;
+    const bool busy = (w && w->IsBusy()) || HDRProgressThread::s_pInstance || QApplication::activeModalWidget();
+    const bool ready = preview && !preview->GetPixmap().isNull() && w->m_pExposureSeries && !busy;
+    if (!ready) {
+        // A missing project ends in its box and an empty window: no picture will come.
+        if (triesLeft > 0 && (busy || !w || !w->GetProjectPath().isEmpty() || w->m_pExposureSeries))
+            QTimer::singleShot(100, qApp, [number, triesLeft] { reportExampleWhenShown(number, triesLeft - 1); });
+        else {
+            report(QStringLiteral("EXAMPLE %1 none").arg(number));
+            QCoreApplication::quit();
+        }
+        return;
+    }
+    int width = 0, height = 0;
+    const unsigned short* result = w->GetActualResultBuffer(&width, &height);
+    double sum = 0;
+    const size_t values = result ? size_t(width) * size_t(height) * 3 : 0;
+    for (size_t i = 0; i < values; ++i)
+        sum += result[i];
+    report(QStringLiteral("EXAMPLE %1 project=%2 example=%3 exposures=%4 size=%5x%6 mean=%7")
+               .arg(number)
+               .arg(w->GetProjectPath())
+               .arg(w->m_bExampleProject)
+               .arg(w->m_pExposureSeries->m_vecExposures.size())
+               .arg(width)
+               .arg(height)
+               .arg(values ? sum / double(values) / 65535.0 : 0.0));
+    w->saveProject();
+    // Apart, so the box poll sees the first box gone before the second comes.
+    QTimer::singleShot(300, qApp, [number] {
+        if (g_pHDRMainWindow)
+            g_pHDRMainWindow->sendResultImageTo();
+        report(QStringLiteral("EXAMPLE %1 done").arg(number));
+        QCoreApplication::quit();
+    });
+}
+
 void closeMainWindowWhenShown()
 {
     if (g_pHDRMainWindow && g_pHDRMainWindow->isVisible())
@@ -300,6 +346,9 @@ void setUp()
     QObject::connect(poll, &QTimer::timeout, [answer] {
         static QWidget* lastBox = nullptr;
         static bool shown = false;
+        // A box that is gone may be followed by another at the same address.
+        if (!QApplication::activeModalWidget())
+            lastBox = nullptr;
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box != lastBox) {
             const QList<QAbstractButton*> buttons = box->buttons();
             if (!buttons.isEmpty()) {
@@ -366,6 +415,19 @@ void setUp()
         } else if (key == QLatin1String("preview")) {
             const QString folder = value.section(QLatin1Char('@'), 0, -2);
             whenRunning(msOf(value), [folder] { grabPreviewWhenShown(folder, 600); });
+        } else if (key == QLatin1String("example")) {
+            const int number = value.section(QLatin1Char('@'), 0, -2).toInt();
+            whenRunning(msOf(value), [number] {
+                QAction* const actions[] = {g_pHDRMainWindow->m_pExample1Act, g_pHDRMainWindow->m_pExample2Act,
+                                            g_pHDRMainWindow->m_pExample3Act};
+                if (number < 1 || number > 3 || !actions[number - 1]) {
+                    report(QStringLiteral("EXAMPLE %1 no action").arg(number));
+                    return;
+                }
+                // Queued, as a click would run it: the report starts while the project opens.
+                QMetaObject::invokeMethod(actions[number - 1], &QAction::trigger, Qt::QueuedConnection);
+                QTimer::singleShot(50, qApp, [number] { reportExampleWhenShown(number, 600); });
+            });
         } else if (key == QLatin1String("freeimage")) {
             whenRunning(0, [] { FreeImage_Load(FIF_PNG, "/nonexistent/zo-missing.png", 0); });
         } else if (key == QLatin1String("quit")) {

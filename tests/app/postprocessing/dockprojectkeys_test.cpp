@@ -32,6 +32,14 @@ auto KeepEngineModes()
     });
 }
 
+// The dock of a quiet main window with its stencil painter, and a folder for project files.
+struct SStencilReader {
+    SQuietWindow quiet;
+    HDRPostProcessingDockWidget* dock = quiet.window->m_pPostProcessingDockWidget;
+    CStencilPainter* painter = quiet.window->m_pStencilPainter;
+    QTemporaryDir dir;
+};
+
 QStringList DockKeys(QSettings& s)
 {
     QStringList keys;
@@ -144,10 +152,10 @@ private slots:
 
     void stencilsAreReadUpToThePaintersLimit()
     {
-        SQuietWindow quiet;
-        HDRPostProcessingDockWidget* dock = quiet.window->m_pPostProcessingDockWidget;
-        CStencilPainter* painter = quiet.window->m_pStencilPainter;
-        QTemporaryDir dir;
+        SStencilReader reader;
+        HDRPostProcessingDockWidget* dock = reader.dock;
+        CStencilPainter* painter = reader.painter;
+        QTemporaryDir& dir = reader.dir;
         const struct {
             const char* what;
             QVariant amount;
@@ -183,6 +191,52 @@ private slots:
                 QCOMPARE(painter->GetStencilData(1).ptDstPosRel, QPointF(0.001, 0.0)); // text reads as 0
                 QCOMPARE(painter->GetStencilData(0).ptSrcPosRel, QPointF(0.1, 0.2));
             }
+        }
+    }
+
+    // A cut-off or damaged stencil record brings back no stencil and says so;
+    // the good stencils already in the painter are gone with the old project.
+    void damagedStencilRecordsAreDroppedWithALogLine()
+    {
+        SStencilReader r;
+        const struct {
+            const char* what;
+            const char* key; // of stencil 1
+            QVariant value;  // invalid: the key is missing
+            const char* log;
+        } cases[] = {
+            {"cut off before the radius", "radius", QVariant(), "stencil 1 has no \"radius\""},
+            {"cut off before dsty", "dsty", QVariant(), "stencil 1 has no \"dsty\""},
+            {"radius beyond any picture", "radius", QVariant::fromValue(1e30f), "stencil 1 lies out of range"},
+            {"negative radius", "radius", -0.02, "stencil 1 lies out of range"},
+            {"radius that is no number", "radius", QStringLiteral("gross"), "stencil 1 lies out of range"},
+            {"source far away", "srcx", 1e12, "stencil 1 lies out of range"},
+        };
+        for (auto const& c : cases) {
+            SStencilData kept;
+            kept.ptDstPosRel = QPointF(0.5, 0.5);
+            kept.ptSrcPosRel = QPointF(0.2, 0.2);
+            QVERIFY(r.painter->SetStencilData(0, kept));
+            QSettings s(r.dir.filePath(QString::fromLatin1(c.what) + QStringLiteral(".ini")), QSettings::IniFormat);
+            s.setValue("PostProcessingDock/StencilAmount", 3);
+            for (int i = 0; i < 3; ++i) {
+                const QString g = QStringLiteral("PostProcessingDock/Stencil%1/").arg(i);
+                for (const char* k : {"srcx", "srcy", "dstx", "dsty"})
+                    s.setValue(g + k, 0.3);
+                s.setValue(g + "radius", QVariant::fromValue(0.02f));
+            }
+            const QString key = QStringLiteral("PostProcessingDock/Stencil1/") + QLatin1String(c.key);
+            if (c.value.isValid())
+                s.setValue(key, c.value);
+            else
+                s.remove(key);
+            StdoutCapture log;
+            r.dock->LoadProject(s, QString());
+            const QString text = log.Text();
+            QVERIFY2(r.painter->GetNumStencils() == 0u, c.what);
+            QVERIFY2(text.contains(QStringLiteral("HDRPostProcessingDockWidget::LoadProject() -> stencils dropped: ") +
+                                   QLatin1String(c.log)),
+                     qPrintable(QLatin1String(c.what) + QStringLiteral(": ") + text));
         }
     }
 };

@@ -271,8 +271,15 @@ private slots:
         QCOMPARE(v.fileFormat.fJpgQuality, defaults.fileFormat.fJpgQuality);
         QCOMPARE(v.fileFormat.bJpgOptimize, defaults.fileFormat.bJpgOptimize);
         QCOMPARE(v.fileFormat.bJpgProgressive, defaults.fileFormat.bJpgProgressive);
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 12; ++i) {
             QCOMPARE(v.astrExternalNames[i], defaults.astrExternalNames[i]);
+            QCOMPARE(v.astrExternalEditors[i], defaults.astrExternalEditors[i]);
+        }
+        QCOMPARE(v.iExternalIndex, defaults.iExternalIndex);
+        QCOMPARE(v.iExportFormat, defaults.iExportFormat);
+        QCOMPARE(v.bUseOriginalPath, defaults.bUseOriginalPath);
+        QCOMPARE(v.strExportPrefix, defaults.strExportPrefix);
+        QCOMPARE(v.strExportSuffix, defaults.strExportSuffix);
         QCOMPARE(HDROptionsWindow::ProgressDisplayMode(), 3);
 
         // Controls without a place in the record.
@@ -299,6 +306,12 @@ private slots:
         changed.bBatchRecursive = true;
         changed.fileFormat.fJpgQuality = 0.5f;
         changed.astrExternalNames[5] = QStringLiteral("Mein Editor");
+        changed.astrExternalEditors[5] = QStringLiteral("/opt/Mein Editor/edit");
+        changed.iExternalIndex = 5;
+        changed.iExportFormat = 1;
+        changed.bUseOriginalPath = false;
+        changed.strExportPrefix = QStringLiteral("vor");
+        changed.strExportSuffix = QStringLiteral("nach");
         w.SetValues(changed);
         const SOptionsValues back = w.Values();
         QVERIFY(!back.bToolTips);
@@ -308,6 +321,13 @@ private slots:
         QVERIFY(back.bBatchRecursive && w.m_pBatchRecsursiveCheckBox->isChecked());
         QCOMPARE(w.m_pFFjpgQualitySlider->GetValueInt(), 55);
         QCOMPARE(w.m_pExternalCheckBox[5]->text(), QStringLiteral("Mein Editor"));
+        QCOMPARE(back.astrExternalEditors[5], QStringLiteral("/opt/Mein Editor/edit"));
+        QVERIFY(back.iExternalIndex == 5 && w.m_pExternalCheckBox[5]->isChecked() &&
+                !w.m_pExternalCheckBox[1]->isChecked());
+        QCOMPARE(back.iExportFormat, 1);
+        QVERIFY(!back.bUseOriginalPath);
+        QCOMPARE(back.strExportPrefix, QStringLiteral("vor"));
+        QCOMPARE(back.strExportSuffix, QStringLiteral("nach"));
     }
 
     void externalSlots()
