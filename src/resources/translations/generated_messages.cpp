@@ -35,9 +35,9 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "(-4 .. 0 EV .. +4)"),
     // src/mainwindow/hdrmainwindow_series.cpp:225
     QT_TRANSLATE_NOOP("CExposureSeries", "(-6 .. 0 EV .. +6)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:215, src/mainwindow/hdrmainwindow_series.cpp:347, src/mainwindow/hdrmainwindow_usertextures.cpp:76
+    // src/mainwindow/hdrmainwindow_series.cpp:215, src/mainwindow/hdrmainwindow_series.cpp:347, src/mainwindow/hdrmainwindow_usertextures.cpp:78
     QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:223
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:235
     QT_TRANSLATE_NOOP("CExposureSeries", "Automatischer Kantenangleich"),
     // src/mainwindow/hdrmainwindow_series.cpp:230
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtung (EV)"),
@@ -49,7 +49,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
     // src/model/exposureseries_project.cpp:218
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
-    // src/model/exposureseries_load.cpp:251
+    // src/model/exposureseries_load.cpp:306
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
@@ -61,13 +61,13 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
     // src/model/exposureseries_project.cpp:304
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
-    // src/model/exposureseries_load.cpp:286
+    // src/model/exposureseries_load.cpp:341
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
     // src/model/exposureseries.cpp:167
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
     // src/model/exposureseries.cpp:177
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
-    // src/model/exposureseries.cpp:150, src/model/exposureseries_load.cpp:314
+    // src/model/exposureseries.cpp:150, src/model/exposureseries_load.cpp:369
     QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
     // src/mainwindow/hdrmainwindow_series.cpp:218
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
@@ -87,7 +87,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
     // src/mainwindow/hdrmainwindow_series.cpp:395
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
-    // src/model/exposureseries_load.cpp:328
+    // src/model/exposureseries_load.cpp:383
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."),
     // src/mainwindow/hdrmainwindow_series.cpp:218
     QT_TRANSLATE_NOOP("CExposureSeries", "Fünf"),
@@ -95,25 +95,25 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Gamma Korrektur"),
     // src/mainwindow/hdrmainwindow_series.cpp:351
     QT_TRANSLATE_NOOP("CExposureSeries", "Gewichtsbasiert"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:247
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:259
     QT_TRANSLATE_NOOP("CExposureSeries", "Helligkeitsangleich"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:249
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:261
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext automatischer Helligkeitsangleich"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:239
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:251
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext feine Strukturen"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:239
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:251
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext grobe Strukturen"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:238
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:250
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext sehr feine Strukturen"),
     // src/mainwindow/hdrmainwindow_series.cpp:351
     QT_TRANSLATE_NOOP("CExposureSeries", "Inhaltsbasiert"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:226
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:238
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Kein"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:225
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:237
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Radial"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:225
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:237
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich StencilCopy"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:226
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:238
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
     // src/mainwindow/hdrmainwindow_series.cpp:394
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
@@ -141,11 +141,11 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzierte Bildasequenz laden?"),
     // src/mainwindow/hdrmainwindow_series.cpp:218
     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:248
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
     // src/model/exposureseries_project.cpp:172
     QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei."),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:236
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:248
     QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:31
     QT_TRANSLATE_NOOP("CExposureSeries", "Trotzdem laden?"),
@@ -155,7 +155,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Ungenutztes Bild entfernen?"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:23
     QT_TRANSLATE_NOOP("CExposureSeries", "Warnung"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:237
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:249
     QT_TRANSLATE_NOOP("CExposureSeries", "Welche Art von Strukturen wollen Sie angleichen?"),
     // src/mainwindow/hdrmainwindow_series.cpp:350
     QT_TRANSLATE_NOOP("CExposureSeries", "Welche Methode wollen Sie für die Signifikanzprüfung anwenden?"),
@@ -163,7 +163,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"),
     // src/mainwindow/hdrmainwindow_series.cpp:229
     QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren soll verwendet werden?"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:224
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:236
     QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?"),
     // src/mainwindow/hdrmainwindow_series.cpp:217
     QT_TRANSLATE_NOOP("CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"),
@@ -203,9 +203,9 @@ namespace
     QT_TRANSLATE_NOOP("CLoadThread", "Das Bild enthält keine gültigen Werte"),
     // src/model/imageloader.cpp:154
     QT_TRANSLATE_NOOP("CLoadThread", "Das Bild ist zu groß für den freien Arbeitsspeicher"),
-    // src/model/imageloader.cpp:448, src/model/imageloader.cpp:301, src/model/imageloader.cpp:307
+    // src/model/imageloader.cpp:451, src/model/imageloader.cpp:301, src/model/imageloader.cpp:307
     QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild"),
-    // src/model/imageloader.cpp:443
+    // src/model/imageloader.cpp:446
     QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden"),
     // src/model/imageloader.cpp:405
     QT_TRANSLATE_NOOP("CLoadThread", "Der Bildtyp wird nicht unterstützt"),
@@ -539,14 +539,6 @@ namespace
     QT_TRANSLATE_NOOP("HDROperators.xml", "tooltip VX_calcPixelHDRaverage"),
     // src/resources/operators/HDROperators_hdr_2normal.xml:40, src/resources/operators/HDROperators_hdr_2normal.xml:47, src/resources/operators/HDROperators_hdr_2normal.xml:54
     QT_TRANSLATE_NOOP("HDROperators.xml", "weich"),
-    // src/mainwindow/hdrexternalprograms.cpp:77
-    QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"),
-    // src/mainwindow/hdrexternalprograms.cpp:78
-    QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),
-    // src/mainwindow/hdrexternalprograms.cpp:80
-    QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter ELE11"),
-    // src/mainwindow/hdrexternalprograms.cpp:79
-    QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter LR4"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:41
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "-180°"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:41
@@ -643,23 +635,23 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Greyscale Intensity Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_info.cpp:55
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Informations-Assistent"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:133
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:135
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Korrekturfenster Öffnen"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:130
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:132
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Kratzer & Sensorfehler"),
     // src/postprocessing/hdrpostprocessingdockwidget_light.cpp:17
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung im Tonemapping"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:118
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Natural Grain Engine"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:105
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:107
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:108
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter Optimizer an/aus"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:111
-    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter an/aus"),
     // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:110
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter Optimizer an/aus"),
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:113
+    QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter an/aus"),
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:112
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter Öffnen"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:134
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:136
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Stencil an/aus"),
     // src/postprocessing/hdrpostprocessingdockwidget_structure.cpp:195
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Glättung Slider"),
@@ -1413,9 +1405,9 @@ namespace
     QT_TRANSLATE_NOOP("PPPresetCategory", "natural"),
     // src/resources/bundle/settings/brovapp_v2_010.ini:4, src/resources/bundle/settings/brovapp_v2_011.ini:4, src/resources/bundle/settings/brovapp_v2_012.ini:4
     QT_TRANSLATE_NOOP("PPPresetCategory", "soft"),
-    // src/app/hdrbenchmarkwindow.cpp:517, src/mainwindow/hdrmainwindow_animations.cpp:46, src/presets/hdrpresetsdockwidget_gallery.cpp:292
+    // src/app/hdrbenchmarkwindow.cpp:517, src/mainwindow/hdrmainwindow_animations.cpp:59, src/presets/hdrpresetsdockwidget_gallery.cpp:305
     QT_TRANSLATE_NOOP("Program", "BROVA VERSION_NORMAL"),
-    // src/app/hdrbenchmarkwindow.cpp:515, src/mainwindow/hdrmainwindow_animations.cpp:46, src/mainwindow/hdrmainwindow_animations.cpp:195
+    // src/app/hdrbenchmarkwindow.cpp:515, src/mainwindow/hdrmainwindow_animations.cpp:59, src/mainwindow/hdrmainwindow_animations.cpp:208
     QT_TRANSLATE_NOOP("Program", "VERSION_NAME BROVA"),
     // src/mainwindow/hdrmainwindow_series.cpp:261
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe erzeugen"),
@@ -1423,17 +1415,17 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
     // src/mainwindow/hdrmainwindow_series.cpp:412
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:380
+    // src/mainwindow/hdrmainwindow_project.cpp:382
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
-    // src/mainwindow/hdrmainwindow_project.cpp:224
+    // src/mainwindow/hdrmainwindow_project.cpp:225
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
     // src/mainwindow/hdrmainwindow_series.cpp:375
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Signifikanz-Prüfung"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:346
+    // src/mainwindow/hdrmainwindow_animations.cpp:361
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "VRML Export"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:258
+    // src/mainwindow/hdrmainwindow_animations.cpp:274
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Video"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:192
+    // src/mainwindow/hdrmainwindow_animations.cpp:205
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Web-Animation"),
     // src/app/hdrbenchmarkwindow.cpp:539
     QT_TRANSLATE_NOOP("Statistic", "Megapixel/Sekunde"),
