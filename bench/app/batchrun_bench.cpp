@@ -48,7 +48,7 @@ void Run(benchmark::State& state, int hdrMode, const char* extension)
         state.SkipWithError("test pictures not written");
         return;
     }
-    HDRBatchWindow& window = *benchWindow().m_pBatchWindow;
+    HDRBatchWindow& window = *benchWindow().BatchWindow();
     window.show();
     int files = 0;
     for (auto _ : state) {

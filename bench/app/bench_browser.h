@@ -37,7 +37,7 @@ inline HDRMainWindow* benchWindowWithVenice(benchmark::State& state)
     static const bool loaded = [] {
         HDRMainWindow& w = benchWindow();
         w.loadExposureLatitude({QStringLiteral(ZO_TESTDATA_DIR "/hdr/venice.exr")}, true);
-        return w.m_pExposureSeries != nullptr;
+        return w.ExposureSeries() != nullptr;
     }();
     if (!loaded)
         state.SkipWithError("venice.exr did not load");

@@ -65,7 +65,7 @@ void BM_FilmTypeBrowser(benchmark::State& state)
     if (!window)
         return;
     HDRMainWindow& w = *window;
-    HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    HDRPostProcessingDockWidget* dock = w.PostProcessingDockWidget();
     FillFilmTypes(dock);
     static CPostProcessing preset;
     w.updatePostProcessing(&preset, nullptr);
@@ -82,7 +82,7 @@ void BM_FilmTypeBrowser(benchmark::State& state)
     state.counters["ms_per_variant"] = ms / double(state.iterations()) / kFilmTypes;
     state.counters["peak_MB"] = peak;
     state.counters["peak_above_start_MB_per_variant"] = (peak - before) / kFilmTypes;
-    const CExposureSeries* s = w.m_pExposureSeries;
+    const CExposureSeries* s = w.ExposureSeries();
     state.counters["preview_px"] = double(s->m_iWidthPrev) * double(s->m_iHeightPrev);
 }
 BENCHMARK(BM_FilmTypeBrowser)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -26,8 +26,8 @@ namespace
 HDRPresetsDockWidget* galleryDock()
 {
     const bool loaded = benchVeniceLoaded() && g_pExposureSeries->m_pMaster &&
-                        !benchWindow().m_pPresetsDockWidget->m_vecPresetGroupBoxes.isEmpty();
-    return loaded ? benchWindow().m_pPresetsDockWidget : nullptr;
+                        !benchWindow().PresetsDockWidget()->m_vecPresetGroupBoxes.isEmpty();
+    return loaded ? benchWindow().PresetsDockWidget() : nullptr;
 }
 
 void BM_GalleryPerPreset(benchmark::State& state)
@@ -39,7 +39,7 @@ void BM_GalleryPerPreset(benchmark::State& state)
     }
     const bool preview = state.range(0) != 0;
     COptions* options = COptions::getInstance();
-    QPushButton* previewButton = benchWindow().m_pImagePreview->m_pPreviewModeButton;
+    QPushButton* previewButton = benchWindow().ImagePreview()->m_pPreviewModeButton;
     if (options->m_bPreviewMode != preview)
         previewButton->toggle();
     g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);

@@ -21,15 +21,15 @@ void BM_HistoryNewEntryIn5000(benchmark::State& state)
     QTemporaryDir dir;
     // The window's user folder points into the temporary folder while this runs,
     // so the user's own history is never touched.
-    const QString userFolder = w.m_strUserFolder;
-    w.m_strUserFolder = dir.path() + QLatin1Char('/');
+    const QString userFolder = w.GetUserFolder();
+    w.SetUserFolder(dir.path() + QLatin1Char('/'));
     const QString history = w.GetHistoryPath();
     QDir().mkpath(history);
     const QString picture = dir.filePath(QStringLiteral("picture.tif"));
     QFile file(picture);
     if (!file.open(QIODevice::WriteOnly)) {
         state.SkipWithError("no picture file");
-        w.m_strUserFolder = userFolder;
+        w.SetUserFolder(userFolder);
         return;
     }
     file.close();
@@ -45,7 +45,7 @@ void BM_HistoryNewEntryIn5000(benchmark::State& state)
     for (auto _ : state)
         w.HistoryCreateEntry(false);
     VX_UI_SetCreateHistoryMode(mode);
-    w.m_strUserFolder = userFolder;
+    w.SetUserFolder(userFolder);
 }
 
 BENCHMARK(BM_HistoryNewEntryIn5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

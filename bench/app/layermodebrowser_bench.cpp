@@ -20,7 +20,7 @@ void BM_LayerModeBrowser(benchmark::State& state)
     if (!window)
         return;
     HDRMainWindow& w = *window;
-    HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    HDRPostProcessingDockWidget* dock = w.PostProcessingDockWidget();
     static CPostProcessing preset;
     const int idx = dock->FindOperatorListItemIdx(SOperator::KernelHash(QStringLiteral("VX_calcPixelLocalContrast")));
     preset.m_vecOperators = {dock->CreateOperatorFromCatalogue(idx)};
@@ -31,7 +31,7 @@ void BM_LayerModeBrowser(benchmark::State& state)
         dock->layermodeTypBrowserButtonClicked();
     state.counters["peak_MB"] = statusMB("VmHWM:");
     state.counters["rss_before_MB"] = before;
-    const CExposureSeries* s = w.m_pExposureSeries;
+    const CExposureSeries* s = w.ExposureSeries();
     state.counters["preview_px"] = double(s->m_iWidthPrev) * double(s->m_iHeightPrev);
 }
 BENCHMARK(BM_LayerModeBrowser)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

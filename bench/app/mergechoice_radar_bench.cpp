@@ -31,7 +31,7 @@ bool loadBracket(HDRMainWindow& w)
         for (QString const& f : dir.entryList({QStringLiteral("exp_*.tif")}, QDir::Files, QDir::Name))
             files << dir.filePath(f);
         w.loadExposureLatitude(files, true);
-        return w.m_pExposureSeries != nullptr;
+        return w.ExposureSeries() != nullptr;
     }();
     return loaded;
 }
@@ -51,7 +51,7 @@ void BM_MagnifierPointerMove(benchmark::State& state)
         return;
     }
     shownPreset(w);
-    HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+    HDRPostProcessingDockWidget* dock = w.PostProcessingDockWidget();
     int hdrW = 0, hdrH = 0, ppW = 0, ppH = 0;
     w.GetActualHDRBuffer(&hdrW, &hdrH);
     w.GetActualPPBuffer(&ppW, &ppH);
@@ -82,8 +82,8 @@ void BM_AlgorithmBrowserPerVariant(benchmark::State& state)
             browser->CloseControlled();
     });
     answer.start(5);
-    HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
-    const int variants = w.m_pHDROperatorDock ? w.m_pHDROperatorDock->GetHDRAlgorithmAmount() : 0;
+    HDRPostProcessingDockWidget* dock = w.PostProcessingDockWidget();
+    const int variants = w.HDROperatorDock() ? w.HDROperatorDock()->GetHDRAlgorithmAmount() : 0;
     QElapsedTimer clock;
     clock.start();
     for (auto _ : state)
@@ -92,7 +92,7 @@ void BM_AlgorithmBrowserPerVariant(benchmark::State& state)
     state.counters["variants"] = variants;
     if (variants > 0 && state.iterations() > 0)
         state.counters["ms_per_variant"] = ms / (double(variants) * double(state.iterations()));
-    const CExposureSeries* s = w.m_pExposureSeries;
+    const CExposureSeries* s = w.ExposureSeries();
     state.counters["preview_px"] = double(s->m_iWidthPrev) * double(s->m_iHeightPrev);
 }
 BENCHMARK(BM_AlgorithmBrowserPerVariant)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

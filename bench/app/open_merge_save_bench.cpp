@@ -154,7 +154,7 @@ void BM_OpenMergeSaveTiff16(benchmark::State& state)
         const double t0 = VX_UI_GetActualTime(), c0 = CStageClock::ProcessCpuMs();
         w.loadExposureLatitude(files, true);
         const double t1 = VX_UI_GetActualTime();
-        if (!w.m_pExposureSeries || w.m_pExposureSeries->m_vecExposures.size() != 3) {
+        if (!w.ExposureSeries() || w.ExposureSeries()->m_vecExposures.size() != 3) {
             state.SkipWithError("series not loaded");
             break;
         }
@@ -173,7 +173,7 @@ void BM_OpenMergeSaveTiff16(benchmark::State& state)
             state.ResumeTiming();
             continue;
         }
-        const CExposureSeries& series = *w.m_pExposureSeries;
+        const CExposureSeries& series = *w.ExposureSeries();
         const uint64_t merged =
             series.m_pBuffer ? fnv1a(series.m_pBuffer, size_t(series.m_iWidth) * size_t(series.m_iHeight) * 6) : 0;
         const uint64_t saved = savedPixelsChecksum(result);

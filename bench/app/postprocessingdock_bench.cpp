@@ -30,7 +30,7 @@ void BM_PostProcessingDockConstruction(benchmark::State& state)
         benchmark::DoNotOptimize(dock);
         state.PauseTiming();
         delete dock;
-        g_pHDRPostProcessingDockWidget = w.m_pPostProcessingDockWidget;
+        g_pHDRPostProcessingDockWidget = w.PostProcessingDockWidget();
         state.ResumeTiming();
     }
 }
@@ -57,7 +57,7 @@ bool loadSeries()
             files << path;
         }
         benchWindow().loadExposureLatitude(files, true);
-        CExposureSeries* series = benchWindow().m_pExposureSeries;
+        CExposureSeries* series = benchWindow().ExposureSeries();
         return series && series->m_iWidth * series->m_iHeight >= kW * kH * 9 / 10;
     }();
     return loaded;
@@ -69,10 +69,10 @@ void BM_PostProcessingDockCopyToOriginal(benchmark::State& state)
         state.SkipWithError("the series did not load");
         return;
     }
-    HDRPostProcessingDockWidget* dock = benchWindow().m_pPostProcessingDockWidget;
+    HDRPostProcessingDockWidget* dock = benchWindow().PostProcessingDockWidget();
     for (auto _ : state)
         dock->copyToOriginalClicked();
-    const CExposureSeries* s = benchWindow().m_pExposureSeries;
+    const CExposureSeries* s = benchWindow().ExposureSeries();
     state.counters["megapixels"] = double(s->m_iWidth) * double(s->m_iHeight) / 1e6;
 }
 BENCHMARK(BM_PostProcessingDockCopyToOriginal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -64,7 +64,7 @@ void BM_PresetsStartup300(benchmark::State& state)
         benchmark::DoNotOptimize(dock.get());
         state.PauseTiming();
         dock.reset();
-        g_pHDRPresetsDockWidget = benchWindow().m_pPresetsDockWidget;
+        g_pHDRPresetsDockWidget = benchWindow().PresetsDockWidget();
         state.ResumeTiming();
     }
 }
@@ -85,7 +85,7 @@ void BM_PresetsFilter300(benchmark::State& state)
         dock->m_pSearchLineEdit->setText(QStringLiteral("Farb"));
     }
     dock.reset();
-    g_pHDRPresetsDockWidget = benchWindow().m_pPresetsDockWidget;
+    g_pHDRPresetsDockWidget = benchWindow().PresetsDockWidget();
 }
 BENCHMARK(BM_PresetsFilter300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -93,9 +93,9 @@ BENCHMARK(BM_PresetsFilter300)->Unit(benchmark::kMillisecond)->UseRealTime();
 HDRPresetsDockWidget* loadedDock()
 {
     const bool loaded = benchVeniceLoaded() && g_pExposureSeries->m_pBufferPrev &&
-                        benchWindow().m_pPresetsDockWidget->isVisible() &&
-                        !benchWindow().m_pPresetsDockWidget->m_vecPresetGroupBoxes.isEmpty();
-    return loaded ? benchWindow().m_pPresetsDockWidget : nullptr;
+                        benchWindow().PresetsDockWidget()->isVisible() &&
+                        !benchWindow().PresetsDockWidget()->m_vecPresetGroupBoxes.isEmpty();
+    return loaded ? benchWindow().PresetsDockWidget() : nullptr;
 }
 
 void BM_PresetsTick(benchmark::State& state)

@@ -66,15 +66,15 @@ void BM_HistoryFrame(benchmark::State& state)
     HDRMainWindow& w = benchWindow();
     QTemporaryDir dir;
     // The window's user folder points into the temporary folder while this runs.
-    const QString userFolder = w.m_strUserFolder;
-    w.m_strUserFolder = dir.path() + QLatin1Char('/');
+    const QString userFolder = w.GetUserFolder();
+    w.SetUserFolder(dir.path() + QLatin1Char('/'));
     const QString history = w.GetHistoryPath();
     QDir().mkpath(history);
     const QString picture = dir.filePath(QStringLiteral("picture.tif"));
     QFile file(picture);
     if (!file.open(QIODevice::WriteOnly)) {
         state.SkipWithError("no picture file");
-        w.m_strUserFolder = userFolder;
+        w.SetUserFolder(userFolder);
         return;
     }
     file.close();
@@ -91,7 +91,7 @@ void BM_HistoryFrame(benchmark::State& state)
         thumbnail.save(HDRHistory::ThumbnailPath(entry));
     }
     w.SetHistoryIndex(11);
-    HDRHistoryView* view = w.m_pHistoryView;
+    HDRHistoryView* view = w.HistoryView();
     view->ResetPosition(false);
     view->resetData();
     view->m_fFrameInterval = 16.66f;
@@ -104,7 +104,7 @@ void BM_HistoryFrame(benchmark::State& state)
         position = position > 5.5f ? 5.0f : position + 0.05f;
     }
     state.counters["view"] = double(view->m_iViewWidth);
-    w.m_strUserFolder = userFolder;
+    w.SetUserFolder(userFolder);
 }
 
 void BM_SRCompareDragStep(benchmark::State& state)

@@ -53,7 +53,7 @@ HDRAboutWindow::HDRAboutWindow(QWidget* parent) : HDRInfoDialog(parent)
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     ContentRow()->addLayout(column, 0);
 
-    const QString homepage = g_pHDRMainWindow ? g_pHDRMainWindow->m_strHomepage : QString();
+    const QString homepage = g_pHDRMainWindow ? g_pHDRMainWindow->Homepage() : QString();
     addBox(this, column, tr("About Groupbox Version"), 80,
            VersionText(BundleInfo::WithHomepage(tr("BROVA About copyright text & links"), homepage), homepage));
     addBox(this, column, tr("About Groupbox Credits"), 160, tr("About credits Liste"));

@@ -34,8 +34,8 @@ HDRStatisticWindow::HDRStatisticWindow(QWidget* parent) : HDRInfoDialog(parent)
 
 void HDRStatisticWindow::showEvent(QShowEvent* event)
 {
-    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
-        m_pTextBrowser->setHtml(g_pHDRMainWindow->m_pHDRStatistic->CreateText());
+    if (g_pHDRMainWindow)
+        m_pTextBrowser->setHtml(g_pHDRMainWindow->StatisticText());
     QDialog::showEvent(event);
 }
 

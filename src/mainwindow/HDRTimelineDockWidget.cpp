@@ -213,7 +213,7 @@ void HDRTimelineDockWidget::DeleteItem(int i)
     }
     RemoveEntryWidgets(i);
     if (g_pHDRMainWindow)
-        g_pHDRMainWindow->setUndoLevel(g_pHDRMainWindow->m_iUndoLevel - 1);
+        g_pHDRMainWindow->setUndoLevel(g_pHDRMainWindow->UndoLevel() - 1);
     m_iLastIndex = last - 1;
     SetTitle();
     if (g_pHDRMainWindow)
@@ -346,7 +346,7 @@ void HDRTimelineDockWidget::loadButtonClicked()
     const int i = indexOfSender(m_vLoadButtons, sender());
     if (!g_pHDRMainWindow)
         return;
-    if (g_pHDRMainWindow->m_iCalculationCounter > 3)
+    if (g_pHDRMainWindow->CalculationCounter() > 3)
         g_pHDRMainWindow->SaveUndo();
     if (i < 0)
         return;

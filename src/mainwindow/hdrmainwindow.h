@@ -304,13 +304,6 @@ public:
     void onlineStatistic() {}
     // Shows the update notice; from the menu also when there is none.
     void ShowUpdateDialog(bool fromMenu);
-    // The update notice and the news text of the last version file (rich text).
-    QString m_strVersionText;
-    QString m_strUpdateText;
-    QString m_strNewsText;
-    // The start page of the information panels while no picture is loaded.
-    QString m_strStartPage;
-    bool m_bWelcomeWindowShown = false;
     // Switches the preview's painting on with the checked tool, or off.
     void startWeightmapPainting(bool bStart);
     void TonemappingStyleModeFromSettings();
@@ -747,6 +740,205 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 public:
+    // The default interface elements (docks, tool bars and their actions).
+    struct SInterfaceElementTable;
+
+    // The names of the seams and hooks the window installs at start that are
+    // not installed now; empty while the window is wired completely.
+    QStringList MissingSeams() const;
+
+    // ---- Read access for the other windows: the windows, actions, menus and
+    // documents the main window owns. Others change them only through its requests.
+    QAction* AboutAct() const { return m_pAboutAct; }
+    HDRAboutWindow* AboutWindow() const { return m_pAboutWindow; }
+    QAction* AddonImportAct() const { return m_pAddonImportAct; }
+    QAction* AddonInfoAct() const { return m_pAddonInfoAct; }
+    QAction* AddonRemoveAct() const { return m_pAddonRemoveAct; }
+    const Addons::AddonTable& Addons() const { return m_sAddons; }
+    HDRAlgorithmBrowser* AlgorithmBrowser() const { return m_pAlgorithmBrowser; }
+    QAction* BatchBrowserAct() const { return m_pBatchBrowserAct; }
+    HDRBatchWindow* BatchWindow() const { return m_pBatchWindow; }
+    QAction* BenchmarkAct() const { return m_pBenchmarkAct; }
+    HDRBenchmarkWindow* BenchmarkWindow() const { return m_pBenchmarkWindow; }
+    int CalculationCounter() const { return m_iCalculationCounter; }
+    const QString& CaptionText() const { return m_strCaptionText; }
+    QAction* ClipboardResultImageAct() const { return m_pClipboardResultImageAct; }
+    CCompareDockWidget* CompareDock() const { return m_pCompareDock; }
+    QAction* CompareWindowAct() const { return m_pCompareWindowAct; }
+    QAction* CreateExposureSeriesAct() const { return m_pCreateExposureSeriesAct; }
+    CPostProcessing* CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    CExposure* DisplayedExposure() const { return m_pDisplayedExposure; }
+    bool DisplayedExposureColour() const { return m_bDisplayedExposureColour; }
+    QAction* EditExposureLatitudeAct() const { return m_pEditExposureLatitudeAct; }
+    QAction* EditWeightMapsAct() const { return m_pEditWeightMapsAct; }
+    QAction* Example1Act() const { return m_pExample1Act; }
+    QAction* Example2Act() const { return m_pExample2Act; }
+    QAction* Example3Act() const { return m_pExample3Act; }
+    bool ExampleProject() const { return m_bExampleProject; }
+    HDRExifDockwidget* ExifDock() const { return m_pExifDock; }
+    QAction* ExitAct() const { return m_pExitAct; }
+    const QString& ExportImage() const { return m_strExportImage; }
+    const QString& ExportPath() const { return m_strExportPath; }
+    CExposureSeries* ExposureSeries() const { return m_pExposureSeries; }
+    HDRExposureDockWidget* ExposureSeriesDock() const { return m_pExposureSeriesDock; }
+    QMenu* FileMenu() const { return m_pFileMenu; }
+    const QString& Filter32Bit() const { return m_str32BitFilter; }
+    bool FitOnFirstCalculation() const { return m_bFitOnFirstCalculation; }
+    QAction* FontSize1Act() const { return m_pFontSize1Act; }
+    QAction* FontSize2Act() const { return m_pFontSize2Act; }
+    QAction* FontSize3Act() const { return m_pFontSize3Act; }
+    QMenu* FontSizeMenu() const { return m_pFontSizeMenu; }
+    QAction* FrameColorAct() const { return m_pFrameColorAct; }
+    CGeometryPainter* GeometryPainter() const { return m_pGeometryPainter; }
+    QAction* GetUndoAct() const { return m_pGetUndoAct; }
+    HDRGradientWindow* GradientWindow() const { return m_pGradientWindow; }
+    HDROperatorDockWidget* HDROperatorDock() const { return m_pHDROperatorDock; }
+    HDRHistogramDockWidget* HistogramDock() const { return m_pHistogramDock; }
+    QAction* HistoryAct() const { return m_pHistoryAct; }
+    HDRHistoryView* HistoryView() const { return m_pHistoryView; }
+    const QString& Homepage() const { return m_strHomepage; }
+    QAction* HomepageAct() const { return m_pHomepageAct; }
+    HDRImagePreview* ImagePreview() const { return m_pImagePreview; }
+    const QStringList& ImportedAddons() const { return m_lstImportedAddons; }
+    HDRInfoDockWidget* InfoDockWidget() const { return m_pInfoDockWidget; }
+    HDRInfoDockWidget* InfoDockWidgetStart() const { return m_pInfoDockWidgetStart; }
+    QMenu* InformationMenu() const { return m_pInformationMenu; }
+    double InitEndTime() const { return m_dInitEndTime; }
+    QAction* LoadExposureLatitudeAct() const { return m_pLoadExposureLatitudeAct; }
+    QPushButton* LogoButton() const { return m_pLogoButton; }
+    QAction* NewProjectAct() const { return m_pNewProjectAct; }
+    const QString& NewsText() const { return m_strNewsText; }
+    const QString& OpenFilter() const { return m_strOpenFilter; }
+    QAction* OpenProjectAct() const { return m_pOpenProjectAct; }
+    HDROptionsWindow* OptionsWindow() const { return m_pOptionsWindow; }
+    QAction* PaintBrushAct() const { return m_pPaintBrushAct; }
+    QAction* PaintColorBlueAct() const { return m_pPaintColorBlueAct; }
+    QAction* PaintColorGreenAct() const { return m_pPaintColorGreenAct; }
+    QAction* PaintColorRedAct() const { return m_pPaintColorRedAct; }
+    QAction* PaintEraseAct() const { return m_pPaintEraseAct; }
+    QAction* PaintFlatAct() const { return m_pPaintFlatAct; }
+    QAction* PaintFullDeGhostAct() const { return m_pPaintFullDeGhostAct; }
+    QAction* PaintFullEraseAct() const { return m_pPaintFullEraseAct; }
+    QAction* PaintPanoramaAct() const { return m_pPaintPanoramaAct; }
+    QAction* PaintSizeLargeAct() const { return m_pPaintSizeLargeAct; }
+    QAction* PaintSizeMediumAct() const { return m_pPaintSizeMediumAct; }
+    QAction* PaintSizeMinusAct() const { return m_pPaintSizeMinusAct; }
+    QAction* PaintSizePlusAct() const { return m_pPaintSizePlusAct; }
+    QAction* PaintSizeSmallAct() const { return m_pPaintSizeSmallAct; }
+    QAction* PaintSoftenAct() const { return m_pPaintSoftenAct; }
+    QAction* PaintStampAct() const { return m_pPaintStampAct; }
+    HDRPanoramaView* PanoramaView() const { return m_pPanoramaView; }
+    QAction* PanoramaViewAct() const { return m_pPanoramaViewAct; }
+    const QString& PluginType() const { return m_strPluginType; }
+    QAction* PostProcessingAct() const { return m_pPostProcessingAct; }
+    HDRPostProcessingDockWidget* PostProcessingDockWidget() const { return m_pPostProcessingDockWidget; }
+    HDRPresetCombineWindow* PresetCombineWindow() const { return m_pPresetCombineWindow; }
+    HDRPresetsDockWidget* PresetsDockWidget() const { return m_pPresetsDockWidget; }
+    QAction* PrintResultImageAct() const { return m_pPrintResultImageAct; }
+    const QString& ProjectFilter() const { return m_strProjectFilter; }
+    QMenu* ProjectMenu() const { return m_pProjectMenu; }
+    QAction* PropertiesAct() const { return m_pPropertiesAct; }
+    QAction* RawDevelopmentAct() const { return m_pRawDevelopmentAct; }
+    HDRRAWDevelopmentWindow* RAWDevelopmentWindow() const { return m_pRAWDevelopmentWindow; }
+    HDRRawformatWindow* RawformatWindow() const { return m_pRawformatWindow; }
+    QAction* RawformatWindowAct() const { return m_pRawformatWindowAct; }
+    CRawModule* RawModule() const { return m_pRawModule; }
+    const QStringList& RemovedAddons() const { return m_lstRemovedAddons; }
+    QAction* ResetCalcAct() const { return m_pResetCalcAct; }
+    QAction* ResetInterfaceAct() const { return m_pResetInterfaceAct; }
+    QMenu* ResetMenu() const { return m_pResetMenu; }
+    QAction* ResetWindowPositionsAct() const { return m_pResetWindowPositionsAct; }
+    const QString& SaveFilter() const { return m_strSaveFilter; }
+    QAction* SaveProjectAct() const { return m_pSaveProjectAct; }
+    QAction* SaveResultImageAct() const { return m_pSaveResultImageAct; }
+    GUI::CComboBox* SelectedOrvellaComboBox() const { return m_pSelectedOrvellaComboBox; }
+    CSelectivePainter* SelectivePainter() const { return m_pSelectivePainter; }
+    QAction* SendResultImageToAct() const { return m_pSendResultImageToAct; }
+    QMenu* SendResultImageToMenu() const { return m_pSendResultImageToMenu; }
+    QAction* SendResultImageToNoAct(int index) const { return m_pSendResultImageToNoAct[index]; }
+    QAction* SendResultImageToOrvellaAct() const { return m_pSendResultImageToOrvellaAct; }
+    CSequencePlayer* SequencePlayer() const { return m_pSequencePlayer; }
+    QAction* SequencePlayerAct() const { return m_pSequencePlayerAct; }
+    QAction* SetUndoAct() const { return m_pSetUndoAct; }
+    CShortcutHelper* ShortcutHelper() const { return m_pShortcutHelper; }
+    HDRShortcutWindow* ShortcutWindow() const { return m_pShortcutWindow; }
+    QAction* ShortcutWindowAct() const { return m_pShortcutWindowAct; }
+    QAction* ShowExifAct() const { return m_pShowExifAct; }
+    QAction* ShowFullscreenAct() const { return m_pShowFullscreenAct; }
+    QAction* ShowHistogramAct() const { return m_pShowHistogramAct; }
+    QAction* ShowHistogramMenuAct() const { return m_pShowHistogramMenuAct; }
+    const QStringList& SiblingApplications() const { return m_listSiblingApplications; }
+    const QStringList& SiblingNames() const { return m_listSiblingNames; }
+    const QStringList& SiblingPrograms() const { return m_listSiblingPrograms; }
+    const QString& SourcePath() const { return m_strSourcePath; }
+    CSRCompareWindow* SRCompareWindow() const { return m_pSRCompareWindow; }
+    const QString& StartPage() const { return m_strStartPage; }
+    FileDownloader* StatDownloader() const { return m_pStatDownloader; }
+    const HDRStatistic* Statistic() const { return m_pHDRStatistic; }
+    QAction* StatisticAct() const { return m_pStatisticAct; }
+    HDRStatisticWindow* StatisticWindow() const { return m_pStatisticWindow; }
+    CStencilPainter* StencilPainter() const { return m_pStencilPainter; }
+    bool StyleBorder() const { return m_bStyleBorder; }
+    int StyleCode() const { return m_iStyleCode; }
+    int StyleColor() const { return m_iStyleColor; }
+    int StyleFontSize() const { return m_iStyleFontSize; }
+    QMenu* StyleMenu() const { return m_pStyleMenu; }
+    HDRStyleSelectWindow* StyleSelectWindow() const { return m_pStyleSelectWindow; }
+    QAction* StyleSheet1Act() const { return m_pStyleSheet1Act; }
+    QAction* StyleSheet2Act() const { return m_pStyleSheet2Act; }
+    QAction* StyleSheet3Act() const { return m_pStyleSheet3Act; }
+    QAction* StyleSheet4Act() const { return m_pStyleSheet4Act; }
+    QAction* StyleSheet5Act() const { return m_pStyleSheet5Act; }
+    QAction* StyleSheet6Act() const { return m_pStyleSheet6Act; }
+    QAction* StyleSheet7Act() const { return m_pStyleSheet7Act; }
+    QAction* StyleSheetFreeAct() const { return m_pStyleSheetFreeAct; }
+    CTextureSelector* TextureSelector() const { return m_pTextureSelector; }
+    HDRTimelineDockWidget* TimelineDock() const { return m_pTimelineDock; }
+    QAction* TimelineWindowAct() const { return m_pTimelineWindowAct; }
+    HDRTMStyleWindow* TMStyleWindow() const { return m_pTMStyleWindow; }
+    QToolBar* ToolBar() const { return m_pToolBar; }
+    QToolBar* ToolBarImage() const { return m_pToolBarImage; }
+    QToolBar* ToolBarPaint() const { return m_pToolBarPaint; }
+    int UndoLevel() const { return m_iUndoLevel; }
+    QAction* UpdateCheckAct() const { return m_pUpdateCheckAct; }
+    const QString& UpdateText() const { return m_strUpdateText; }
+    FileDownloader* VersionDownloader() const { return m_pVersionDownloader; }
+    FileDownloader* WelcomeDownloader() const { return m_pWelcomeDownloader; }
+    int WelcomeShown() const { return m_bWelcomeShown; }
+    const QString& WelcomeText() const { return m_strWelcomeText; }
+    HDRWelcomeWindow* WelcomeWindow() const { return m_pWelcomeWindow; }
+    QShortcut* ZoomOutShortcut() const { return m_pZoomOutShortcut; }
+    // Counts one use of a feature in the local usage statistic.
+    void CountStatistic(const QString& key, int value = 1);
+    // The usage statistic as the statistic window shows it (rich text).
+    QString StatisticText();
+
+    // ---- Requests that set the window's start-up and hand-over state (the
+    // frame and the tests set them; the window keeps them).
+    void SetCalculationCounter(int value) { m_iCalculationCounter = value; }
+    void SetCaptionText(const QString& value) { m_strCaptionText = value; }
+    void SetExampleProject(bool value) { m_bExampleProject = value; }
+    void SetExportImage(const QString& value) { m_strExportImage = value; }
+    void SetExportPath(const QString& value) { m_strExportPath = value; }
+    void SetFitOnFirstCalculation(bool value) { m_bFitOnFirstCalculation = value; }
+    void SetInitEndTime(double value) { m_dInitEndTime = value; }
+    void SetNewsText(const QString& value) { m_strNewsText = value; }
+    void SetPluginType(const QString& value) { m_strPluginType = value; }
+    void SetProjectPath(const QString& value) { m_strProjectPath = value; }
+    void SetSiblingApplications(const QStringList& value) { m_listSiblingApplications = value; }
+    void SetSiblingNames(const QStringList& value) { m_listSiblingNames = value; }
+    void SetSiblingPrograms(const QStringList& value) { m_listSiblingPrograms = value; }
+    void SetStyleBorder(bool value) { m_bStyleBorder = value; }
+    void SetStyleCode(int value) { m_iStyleCode = value; }
+    void SetStyleColor(int value) { m_iStyleColor = value; }
+    void SetStyleFontSize(int value) { m_iStyleFontSize = value; }
+    void SetSourcePath(const QString& value) { m_strSourcePath = value; }
+    void SetUserFolder(const QString& value) { m_strUserFolder = value; }
+    void SetVersionDownloader(FileDownloader* value) { m_pVersionDownloader = value; }
+    void SetWelcomeDownloader(FileDownloader* value) { m_pWelcomeDownloader = value; }
+    void SetWelcomeShown(int value) { m_bWelcomeShown = value; }
+
+private:
     // ---- Owned windows, in the order of their construction
     HDROptionsWindow* m_pOptionsWindow = nullptr;
     HDRExposureDockWidget* m_pExposureSeriesDock = nullptr;
@@ -920,6 +1112,13 @@ public:
     FileDownloader* m_pVersionDownloader = nullptr;
     FileDownloader* m_pStatDownloader = nullptr;
 
+    // The update notice and the news text of the last version file (rich text).
+    QString m_strVersionText;
+    QString m_strUpdateText;
+    QString m_strNewsText;
+    // The start page of the information panels while no picture is loaded.
+    QString m_strStartPage;
+    bool m_bWelcomeWindowShown = false;
     QString m_strUserFolder;
     QString m_strHomePath;
     QString m_strProjectPath;
@@ -969,11 +1168,6 @@ public:
     // Set once a document from outside was loaded: the welcome window then stays closed.
     int m_bWelcomeShown = 0;
 
-    // The names of the seams and hooks the window installs at start that are
-    // not installed now; empty while the window is wired completely.
-    QStringList MissingSeams() const;
-
-private:
     // Installs what the image files, the series, the pipeline and the loaders
     // take from the windows; called once by the constructor.
     void InstallSeams();

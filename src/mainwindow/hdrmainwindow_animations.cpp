@@ -76,8 +76,7 @@ QString startFolder(HDRMainWindow& window)
 
 void countUsage(HDRMainWindow& window, const char* key)
 {
-    if (window.m_pHDRStatistic)
-        window.m_pHDRStatistic->HandleValue(QLatin1String(key), 1);
+    window.CountStatistic(QLatin1String(key));
 }
 
 void warn(HDRMainWindow& window, const QString& text)
@@ -97,7 +96,7 @@ public:
     bool Prepare(HDRMainWindow& window, SizeRule scaledSize)
     {
         VX_ClearBuffer();
-        m_pSeries = window.m_pExposureSeries;
+        m_pSeries = window.ExposureSeries();
         m_iExposures = m_pSeries ? m_pSeries->Count() : 0;
         int rw = 0, rh = 0;
         m_pResult = window.GetActualResultBuffer(&rw, &rh);

@@ -71,10 +71,15 @@ template <class T, auto Member> QDockWidget* make(HDRMainWindow& w, const QStrin
 }
 
 using W = HDRMainWindow;
+} // namespace
 
-// The interface elements, in the order full screen hides them.
+// The interface elements, in the order full screen hides them. A member of the
+// window, so that the table may name the window's own docks and actions.
+struct HDRMainWindow::SInterfaceElementTable {
+    static std::vector<SInterfaceElement> Build()
+    {
 // clang-format off
-const SInterfaceElement kInterfaceElements[] = {
+static const SInterfaceElement kInterfaceElements[] = {
     {member<&W::m_pExposureSeriesDock>, nullptr, nullptr, true,
      "m_pExposureSeriesDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"),
      make<HDRExposureDockWidget, &W::m_pExposureSeriesDock>, "createExposureDock", 1101,
@@ -91,7 +96,7 @@ const SInterfaceElement kInterfaceElements[] = {
      "m_pPostProcessingDockWidget", QT_TRANSLATE_NOOP("HDRMainWindow", "Expertenmodus"),
      [](W& w, const QString& title) -> QDockWidget* {
          w.m_pPostProcessingDockWidget = new HDRPostProcessingDockWidget(title, &w);
-         w.m_pPostProcessingDockWidget->SetInitialUserPath(w.m_strUserFolder);
+         w.m_pPostProcessingDockWidget->SetInitialUserPath(w.GetUserFolder());
          w.m_pPostProcessingDockWidget->CollapsiblesFromSettings();
          return w.m_pPostProcessingDockWidget;
      }, "createPostProcessingDock", 1105,
@@ -119,11 +124,16 @@ const SInterfaceElement kInterfaceElements[] = {
      make<HDRTimelineDockWidget, &W::m_pTimelineDock>, "createTimelineDock", 1702,
      Qt::BottomDockWidgetArea, false, 14},
 };
-// clang-format on
+        // clang-format on
+        return std::vector<SInterfaceElement>(std::begin(kInterfaceElements), std::end(kInterfaceElements));
+    }
+};
 
+namespace
+{
 std::vector<SInterfaceElement>& elements()
 {
-    static std::vector<SInterfaceElement> list(std::begin(kInterfaceElements), std::end(kInterfaceElements));
+    static std::vector<SInterfaceElement> list = HDRMainWindow::SInterfaceElementTable::Build();
     return list;
 }
 } // namespace
@@ -209,8 +219,8 @@ void HDRMainWindow::restoreDefaultWindowState()
         m_pFrameColorAct->toggle();
 
     // 9.
-    if (m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
-        m_pImagePreview->m_pAdditionalButton->setChecked(false);
+    if (m_pImagePreview)
+        m_pImagePreview->SetAdditionalShown(false);
 
     // 10.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -317,8 +327,8 @@ void HDRMainWindow::persistentWindowState(bool save)
     if (has("framecoloract/checked") && flag("framecoloract/checked") != m_pFrameColorAct->isChecked())
         m_pFrameColorAct->toggle();
     // 7.
-    if (has("imagepreview/additional/checked") && m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
-        m_pImagePreview->m_pAdditionalButton->setChecked(flag("imagepreview/additional/checked"));
+    if (has("imagepreview/additional/checked") && m_pImagePreview)
+        m_pImagePreview->SetAdditionalShown(flag("imagepreview/additional/checked"));
     // 8.
     m_pInfoDockWidget->setVisible(m_pShowInfoAct->isEnabled() && m_pShowInfoAct->isChecked());
     m_pInfoDockWidgetStart->setVisible(!m_pShowInfoAct->isEnabled());
@@ -337,9 +347,8 @@ void HDRMainWindow::showFullscreenClicked()
         m_rectNormalGeometry = geometry();
         m_bWasMaximized = isMaximized();
         showFullScreen();
-        if (m_pImagePreview && m_pImagePreview->m_pFitToScreenButton &&
-            !m_pImagePreview->m_pFitToScreenButton->isChecked())
-            m_pImagePreview->m_pFitToScreenButton->toggle();
+        if (m_pImagePreview)
+            m_pImagePreview->SetFitToScreenOn();
         m_vFullscreenHidden.clear();
         for (const SInterfaceElement& e : InterfaceElements())
             if (QWidget* element = e.widget(*this))
@@ -355,8 +364,8 @@ void HDRMainWindow::showFullscreenClicked()
             showMaximized();
         else
             showNormal();
-        if (m_pImagePreview && m_pImagePreview->m_pActualSizeButton)
-            m_pImagePreview->m_pActualSizeButton->click();
+        if (m_pImagePreview)
+            m_pImagePreview->ShowActualSize();
         for (const auto& [element, visible] : m_vFullscreenHidden)
             if (element)
                 element->setVisible(visible);

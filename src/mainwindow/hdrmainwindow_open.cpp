@@ -374,13 +374,12 @@ void runBatchWindow(HDRMainWindow& window, const SBatchRun& run)
         window.ShowFilterPluginModeInformation(run.filterText);
         return;
     }
-    if (window.m_pExposureSeries && !window.newProject())
+    if (window.ExposureSeries() && !window.newProject())
         return;
     if (run.loadOptionsFirst)
         window.rawDevelopment();
-    if (window.m_pHDRStatistic)
-        window.m_pHDRStatistic->HandleValue(QString::fromLatin1(run.counter), 1);
-    HDRBatchWindow* batch = window.m_pBatchWindow;
+    window.CountStatistic(QString::fromLatin1(run.counter));
+    HDRBatchWindow* batch = window.BatchWindow();
     if (!batch)
         return;
     batch->m_vecResultSeries.clear();
@@ -405,8 +404,8 @@ void runBatchWindow(HDRMainWindow& window, const SBatchRun& run)
         batch->m_lstResultFiles.clear();
         window.loadExposureLatitude(files, true);
     } else {
-        if (window.m_pSaveProjectAct)
-            window.m_pSaveProjectAct->setEnabled(false);
+        if (window.SaveProjectAct())
+            window.SaveProjectAct()->setEnabled(false);
         window.newProject();
     }
 }

@@ -46,27 +46,26 @@ bool checked(const QAction* action) { return action && action->isChecked(); }
 // Preset previews stop while a command needs the engine, and start again after.
 void stopPresetPreviews(HDRMainWindow& window)
 {
-    if (checked(window.m_pPostProcessingAct) && window.m_pPresetsDockWidget)
-        window.m_pPresetsDockWidget->StopAllPreviews();
+    if (checked(window.PostProcessingAct()) && window.PresetsDockWidget())
+        window.PresetsDockWidget()->StopAllPreviews();
 }
 
 void restartPresetPreviews(HDRMainWindow& window)
 {
-    if (checked(window.m_pPostProcessingAct) && window.m_pPresetsDockWidget)
-        window.m_pPresetsDockWidget->CreateAllPreviews(true);
+    if (checked(window.PostProcessingAct()) && window.PresetsDockWidget())
+        window.PresetsDockWidget()->CreateAllPreviews(true);
 }
 
 void switchMotionMapOff(HDRMainWindow& window)
 {
-    if (window.m_pImagePreview && window.m_pImagePreview->m_pShowHeatmapButton &&
-        window.m_pImagePreview->m_pShowHeatmapButton->isChecked())
-        window.m_pImagePreview->m_pShowHeatmapButton->click();
+    if (window.ImagePreview())
+        window.ImagePreview()->SetShowHeatmap(false);
 }
 
-void togglePreviewMode(HDRMainWindow& window)
+void setPreviewMode(HDRMainWindow& window, bool on)
 {
-    if (window.m_pImagePreview && window.m_pImagePreview->m_pPreviewModeButton)
-        window.m_pImagePreview->m_pPreviewModeButton->toggle();
+    if (window.ImagePreview())
+        window.ImagePreview()->SetPreviewMode(on);
 }
 } // namespace
 
@@ -139,7 +138,7 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
             recompute = box.YesClicked();
         }
         if (recompute) {
-            togglePreviewMode(*this);
+            setPreviewMode(*this, false);
             leftPreviewMode = true;
         }
     }
@@ -163,7 +162,7 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
                                 master ? master->m_strFilePath : QString(), cropUsed ? &crop.sCropData : nullptr);
     }
     if (leftPreviewMode)
-        togglePreviewMode(*this);
+        setPreviewMode(*this, true);
     return finish();
 }
 
@@ -189,12 +188,11 @@ void HDRMainWindow::clipboardResultImage()
 void HDRMainWindow::printResultImage()
 {
     switchMotionMapOff(*this);
-    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->m_pPreviewModeButton : nullptr;
-    const bool wasPreviewMode = previewButton && previewButton->isChecked();
+    const bool wasPreviewMode = m_pImagePreview && m_pImagePreview->IsPreviewModeOn();
     if (m_pImagePreview)
         m_pImagePreview->RememberImagePosition();
     if (wasPreviewMode)
-        togglePreviewMode(*this);
+        setPreviewMode(*this, false);
     stopPresetPreviews(*this);
 
     QPrinter printer(QPrinter::ScreenResolution);
@@ -251,8 +249,8 @@ void HDRMainWindow::printResultImage()
         }
     }
     argb.reset();
-    if (previewButton && !previewButton->isChecked() && wasPreviewMode)
-        togglePreviewMode(*this);
+    if (wasPreviewMode)
+        setPreviewMode(*this, true);
     if (m_pImagePreview)
         m_pImagePreview->RecoverImagePosition();
     restartPresetPreviews(*this);

@@ -298,11 +298,10 @@ void HDRMainWindow::SendToImportApplication()
         return;
     COptions* options = COptions::getInstance();
     const bool previewMode = options && options->m_bPreviewMode;
-    QPushButton* previewButton = m_pImagePreview ? m_pImagePreview->m_pPreviewModeButton : nullptr;
     if (m_pImagePreview)
         m_pImagePreview->RememberImagePosition();
-    if (previewMode && previewButton)
-        previewButton->toggle();
+    if (previewMode && m_pImagePreview)
+        m_pImagePreview->SetPreviewMode(false);
     switch (host) {
     case 0:
         sendResultImageToNo2();
@@ -314,8 +313,8 @@ void HDRMainWindow::SendToImportApplication()
         sendResultImageToNo4();
         break;
     }
-    if (options && options->m_bPreviewMode != previewMode && previewButton)
-        previewButton->toggle();
+    if (options && options->m_bPreviewMode != previewMode && m_pImagePreview)
+        m_pImagePreview->SetPreviewMode(previewMode);
     if (m_pImagePreview)
         m_pImagePreview->RecoverImagePosition();
 }

@@ -135,9 +135,8 @@ QString withCounts(QString text, int found, int total)
 
 void switchMotionMapOff(HDRMainWindow& window)
 {
-    if (window.m_pImagePreview && window.m_pImagePreview->m_pShowHeatmapButton &&
-        window.m_pImagePreview->m_pShowHeatmapButton->isChecked())
-        window.m_pImagePreview->m_pShowHeatmapButton->click();
+    if (window.ImagePreview())
+        window.ImagePreview()->SetShowHeatmap(false);
 }
 
 // Leaves preview mode while a command needs the full-size pictures, and
@@ -147,28 +146,25 @@ class CFullSizeScope
 public:
     explicit CFullSizeScope(HDRMainWindow& window) : m_Window(window)
     {
-        if (m_Window.m_pImagePreview)
-            m_Window.m_pImagePreview->RememberImagePosition();
-        if (COptions::getInstance()->m_bPreviewMode && VX_UI_GetPreviewScalingFactor() < 1.0f && PreviewButton()) {
-            PreviewButton()->toggle();
+        if (Preview())
+            Preview()->RememberImagePosition();
+        if (COptions::getInstance()->m_bPreviewMode && VX_UI_GetPreviewScalingFactor() < 1.0f && Preview()) {
+            Preview()->SetPreviewMode(false);
             m_bToggled = true;
         }
     }
     ~CFullSizeScope()
     {
-        if (m_bToggled && PreviewButton())
-            PreviewButton()->toggle();
-        if (m_Window.m_pImagePreview)
-            m_Window.m_pImagePreview->RecoverImagePosition();
+        if (m_bToggled && Preview())
+            Preview()->SetPreviewMode(true);
+        if (Preview())
+            Preview()->RecoverImagePosition();
     }
     CFullSizeScope(const CFullSizeScope&) = delete;
     CFullSizeScope& operator=(const CFullSizeScope&) = delete;
 
 private:
-    QPushButton* PreviewButton() const
-    {
-        return m_Window.m_pImagePreview ? m_Window.m_pImagePreview->m_pPreviewModeButton : nullptr;
-    }
+    HDRImagePreview* Preview() const { return m_Window.ImagePreview(); }
     HDRMainWindow& m_Window;
     bool m_bToggled = false;
 };
@@ -192,7 +188,7 @@ QString askTarget(HDRMainWindow& window, const QString& title, const QString& fi
     const QString results = resultsFolder();
     const QString folder = results.isEmpty() ? window.pathfromFolderSettings(kLastDialogPath) : results;
     const QString path = HDRFileDialogs::GetSaveFileName(
-        &window, title, folder + QLatin1Char('/') + proposedName(window.m_pExposureSeries), filters, selectedFilter);
+        &window, title, folder + QLatin1Char('/') + proposedName(window.ExposureSeries()), filters, selectedFilter);
     if (!path.isEmpty() && results.isEmpty())
         window.pathToFolderSettings(path, kLastDialogPath, true);
     return path;

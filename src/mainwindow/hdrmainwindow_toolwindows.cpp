@@ -37,8 +37,7 @@ bool checked(const QAction* a) { return a && a->isChecked(); }
 
 void count(HDRMainWindow& w, const char* key)
 {
-    if (w.m_pHDRStatistic)
-        w.m_pHDRStatistic->HandleValue(QLatin1String(key), 1);
+    w.CountStatistic(QLatin1String(key));
 }
 
 // The preset tiles would compute their previews while a modal window runs:
@@ -49,13 +48,13 @@ class CPreviewPause
 public:
     explicit CPreviewPause(HDRMainWindow& w) : m_Window(w)
     {
-        if (checked(m_Window.m_pPostProcessingAct) && m_Window.m_pPresetsDockWidget)
-            m_Window.m_pPresetsDockWidget->StopAllPreviews();
+        if (checked(m_Window.PostProcessingAct()) && m_Window.PresetsDockWidget())
+            m_Window.PresetsDockWidget()->StopAllPreviews();
     }
     ~CPreviewPause()
     {
-        if (checked(m_Window.m_pPostProcessingAct) && m_Window.m_pPresetsDockWidget)
-            m_Window.m_pPresetsDockWidget->CreateAllPreviews(true);
+        if (checked(m_Window.PostProcessingAct()) && m_Window.PresetsDockWidget())
+            m_Window.PresetsDockWidget()->CreateAllPreviews(true);
     }
     CPreviewPause(const CPreviewPause&) = delete;
     CPreviewPause& operator=(const CPreviewPause&) = delete;
@@ -269,3 +268,11 @@ void HDRMainWindow::homepage()
 
 // The mode is not stored: every start uses mode 0.
 void HDRMainWindow::TonemappingStyleModeFromSettings() { VX_UI_SetToneMappingStyleMode(0); }
+
+void HDRMainWindow::CountStatistic(const QString& key, int value)
+{
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->HandleValue(key, value);
+}
+
+QString HDRMainWindow::StatisticText() { return m_pHDRStatistic ? m_pHDRStatistic->CreateText() : QString(); }

@@ -41,8 +41,8 @@ void PrintStep(double& t, const char* step)
 
 bool WeightMapEditing()
 {
-    return g_pHDRMainWindow && g_pHDRMainWindow->m_pEditWeightMapsAct &&
-           g_pHDRMainWindow->m_pEditWeightMapsAct->isChecked();
+    return g_pHDRMainWindow && g_pHDRMainWindow->EditWeightMapsAct() &&
+           g_pHDRMainWindow->EditWeightMapsAct()->isChecked();
 }
 } // namespace
 
@@ -119,7 +119,7 @@ HDRExposureDockWidget::~HDRExposureDockWidget()
 
 CExposureSeries* HDRExposureDockWidget::CurrentSeries() const
 {
-    return g_pHDRMainWindow ? g_pHDRMainWindow->m_pExposureSeries : g_pExposureSeries;
+    return g_pHDRMainWindow ? g_pHDRMainWindow->ExposureSeries() : g_pExposureSeries;
 }
 
 void HDRExposureDockWidget::GetInfoText(QString& text) { text = tr("HDRExposureDockWidget brova"); }

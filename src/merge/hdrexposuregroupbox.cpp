@@ -27,7 +27,7 @@ QString StyleCodes(QString const& sheet)
     return g_pHDRMainWindow ? g_pHDRMainWindow->ReplaceStyleSheetCodes(sheet, 0x7FFFFFFF) : sheet;
 }
 
-CExposureSeries* CurrentSeries() { return g_pHDRMainWindow ? g_pHDRMainWindow->m_pExposureSeries : g_pExposureSeries; }
+CExposureSeries* CurrentSeries() { return g_pHDRMainWindow ? g_pHDRMainWindow->ExposureSeries() : g_pExposureSeries; }
 
 void ClearSelectedStates()
 {

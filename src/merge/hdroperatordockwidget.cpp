@@ -791,3 +791,19 @@ void HDROperatorDockWidget::BuildSigmoidSection()
     layout->addWidget(m_pContrastLabel);
     m_pLayout->addWidget(m_pSigmoidGroupBox);
 }
+
+void HDROperatorDockWidget::ShowFusionMetric(int index)
+{
+    if (!m_pFusionMetricComboBox)
+        return;
+    const QSignalBlocker block(m_pFusionMetricComboBox);
+    m_pFusionMetricComboBox->setCurrentIndex(index);
+}
+
+void HDROperatorDockWidget::ShowFusionProfile(int index)
+{
+    if (!m_pFusionProfileComboBox)
+        return;
+    const QSignalBlocker block(m_pFusionProfileComboBox);
+    m_pFusionProfileComboBox->setCurrentIndex(index);
+}

@@ -126,6 +126,9 @@ public:
     void SetDepthmapGroupboxVisible(bool visible);
     void UpdateHDRSigmoidLabel();
     void ResetSigmoidValue();
+    // Shows the scenario or profile another panel chose, without its handlers.
+    void ShowFusionMetric(int index);
+    void ShowFusionProfile(int index);
     void optimizeSigmoidByValue(float power);
     void UpdateHDRContrastLabel();
     // "Dynamik: R:1 ( e EV)" for a dynamic range ratio R.

@@ -39,7 +39,7 @@ constexpr int kCurveHeight = 150;
 
 bool SafetyQuery() { return g_pOptionsWindow && g_pOptionsWindow->Values().bAutoSafeBox; }
 
-CExposureSeries* CurrentSeries() { return g_pHDRMainWindow ? g_pHDRMainWindow->m_pExposureSeries : nullptr; }
+CExposureSeries* CurrentSeries() { return g_pHDRMainWindow ? g_pHDRMainWindow->ExposureSeries() : nullptr; }
 
 } // namespace
 
@@ -49,7 +49,7 @@ void HDROperatorDockWidget::SetDeGhostValuesToRAWDevelopment()
 {
     // The main window's dock hands its state to the load options window,
     // which keeps the loaders' record; a dock of its own writes the record.
-    if (g_pRAWDevelopment && g_pHDRMainWindow && g_pHDRMainWindow->m_pHDROperatorDock == this) {
+    if (g_pRAWDevelopment && g_pHDRMainWindow && g_pHDRMainWindow->HDROperatorDock() == this) {
         g_pRAWDevelopment->SetDeGhostValuesFromHDROperator();
         return;
     }
@@ -214,15 +214,15 @@ void HDROperatorDockWidget::sigmoidSliderValueChanged()
 
 void HDROperatorDockWidget::optimizeSigmoidByValue(float power)
 {
-    HDRImagePreview* preview = g_pHDRMainWindow ? g_pHDRMainWindow->m_pImagePreview : nullptr;
+    HDRImagePreview* preview = g_pHDRMainWindow ? g_pHDRMainWindow->ImagePreview() : nullptr;
     if (preview)
         preview->RememberImagePosition();
     bool switchedPreview = false;
-    if (!COptions::getInstance()->m_bPreviewMode && preview && preview->m_pPreviewModeButton &&
+    if (!COptions::getInstance()->m_bPreviewMode && preview &&
         AskQuestion(tr("HDR-Dynamik Optimierung"),
                     tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser "
                        "zwischenzeitlich aktiviert werden?"))) {
-        preview->m_pPreviewModeButton->toggle();
+        preview->SetPreviewMode(true);
         switchedPreview = true;
     }
     float previous = -1.0f;
@@ -237,7 +237,7 @@ void HDROperatorDockWidget::optimizeSigmoidByValue(float power)
         previous = average;
     }
     if (switchedPreview)
-        preview->m_pPreviewModeButton->toggle();
+        preview->SetPreviewMode(false);
     if (preview)
         preview->RecoverImagePosition();
 }
@@ -246,8 +246,8 @@ namespace
 {
 void CountUsage(const char* counter)
 {
-    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
-        g_pHDRMainWindow->m_pHDRStatistic->HandleValue(QString::fromLatin1(counter), 1);
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->CountStatistic(QString::fromLatin1(counter));
 }
 } // namespace
 
@@ -282,7 +282,7 @@ void HDROperatorDockWidget::UpdateHDRContrastLabel()
 {
     if (!CurrentSeries())
         return;
-    HDRImagePreview* preview = g_pHDRMainWindow->m_pImagePreview;
+    HDRImagePreview* preview = g_pHDRMainWindow->ImagePreview();
     const bool previewOnly = COptions::getInstance()->m_bPreviewMode && preview && preview->m_pPreviewModeButton &&
                              preview->m_pPreviewModeButton->isVisible();
     m_pContrastLabel->setText(previewOnly ? QStringLiteral("Dynamik: nur im Vollbild-Modus")

@@ -283,10 +283,8 @@ void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)
         std::fflush(stdout);
     }
     ReportUsage("0318_HDRSzenarioComboBox");
-    if (g_pHDRPostProcessingDockWidget && g_pHDRPostProcessingDockWidget->m_pHDRFusionMetricComboBox) {
-        const QSignalBlocker block(g_pHDRPostProcessingDockWidget->m_pHDRFusionMetricComboBox);
-        g_pHDRPostProcessingDockWidget->m_pHDRFusionMetricComboBox->setCurrentIndex(index);
-    }
+    if (g_pHDRPostProcessingDockWidget)
+        g_pHDRPostProcessingDockWidget->ShowFusionMetric(index);
     emit operatorUpdatedForced();
 }
 

@@ -354,7 +354,7 @@ SPostProcessingWindowState HDRPostProcessingDockWidget::WindowState() const
     FillOptimizerWindowState(state);
     // Stencil positions are fractions of the picture, so the record painted
     // over the preview serves every run, also at full size and in the batch.
-    if (const CStencilPainter* painter = g_pHDRMainWindow ? g_pHDRMainWindow->m_pStencilPainter : nullptr)
+    if (const CStencilPainter* painter = g_pHDRMainWindow ? g_pHDRMainWindow->StencilPainter() : nullptr)
         state.m_Stencils = *painter->GetStencilRawData();
     return state;
 }
@@ -371,7 +371,7 @@ void HDRPostProcessingDockWidget::panoramaModeClicked()
 {
     VX_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
     // The merge goes the window's guarded road; after a failed one the old picture is not processed as new.
-    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pExposureSeries && !g_pHDRMainWindow->MergeSeries(false, true) &&
+    if (g_pHDRMainWindow && g_pHDRMainWindow->ExposureSeries() && !g_pHDRMainWindow->MergeSeries(false, true) &&
         g_pHDRMainWindow->LastMergeFailed())
         return;
     UpdatePostProcessing(true, true);
@@ -380,14 +380,14 @@ void HDRPostProcessingDockWidget::panoramaModeClicked()
 void HDRPostProcessingDockWidget::textureButtonPressed()
 {
     const int idx = EditableCatalogueIdx(m_pChosenFilterList->currentRow(), "texture");
-    if (idx < 0 || !g_pHDRMainWindow || !g_pHDRMainWindow->m_pTextureSelector)
+    if (idx < 0 || !g_pHDRMainWindow || !g_pHDRMainWindow->TextureSelector())
         return;
     SParameterSet const& set = m_ParameterSets[idx];
     for (qsizetype i = 0; i < set.vecSliderButton.size() && i < set.vecSlider.size(); ++i) {
         if (set.vecSliderButton[i] != sender())
             continue;
         HDRSlider* slider = set.vecSlider[i];
-        const int texture = g_pHDRMainWindow->m_pTextureSelector->Show(slider);
+        const int texture = g_pHDRMainWindow->TextureSelector()->Show(slider);
         if (texture >= 0) {
             slider->SetValueInt(texture);
             emit slider->valueUpdated();
@@ -399,7 +399,7 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
 void HDRPostProcessingDockWidget::copyToOriginalClicked()
 {
     HDRMainWindow* window = g_pHDRMainWindow;
-    HDRImagePreview* preview = window ? window->m_pImagePreview : nullptr;
+    HDRImagePreview* preview = window ? window->ImagePreview() : nullptr;
     if (window) {
         window->OnlineStatisticCallCounter(QStringLiteral("0117_CopyResultToSource"));
         window->SetUndo();
@@ -408,17 +408,17 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
     const bool previewMode = options->m_bPreviewMode;
     if (preview)
         preview->RememberImagePosition();
-    if (window && window->m_pPresetsDockWidget)
-        window->m_pPresetsDockWidget->StopAllPreviews();
-    if (preview && options->m_bPreviewMode && preview->m_pPreviewModeButton)
-        preview->m_pPreviewModeButton->toggle();
-    const bool realTime = preview && preview->m_pRealTimeModeButton && preview->m_pRealTimeModeButton->isChecked();
+    if (window && window->PresetsDockWidget())
+        window->PresetsDockWidget()->StopAllPreviews();
+    if (preview && options->m_bPreviewMode)
+        preview->SetPreviewMode(false);
+    const bool realTime = preview && preview->IsRealTimeModeOn();
     if (realTime)
-        preview->m_pRealTimeModeButton->toggle();
+        preview->SetRealTimeMode(false);
 
     int w = 0, h = 0;
     unsigned short* result = window ? window->GetActualResultBuffer(&w, &h) : nullptr;
-    CExposureSeries* series = window ? window->m_pExposureSeries : nullptr;
+    CExposureSeries* series = window ? window->ExposureSeries() : nullptr;
     if (result && series && w > 0 && h > 0) {
         const size_t samples = size_t(w) * size_t(h) * 3;
         int copied = 0, skipped = 0;
@@ -465,16 +465,16 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
     RecalcExpertInfoArea();
     if (window)
         window->UpdateHDRForced(false);
-    if (preview && preview->m_pRealTimeModeButton && preview->m_pRealTimeModeButton->isChecked() != realTime)
-        preview->m_pRealTimeModeButton->toggle();
+    if (preview)
+        preview->SetRealTimeMode(realTime);
     if (options->m_bPreviewMode == previewMode)
         UpdatePostProcessing(true, false);
-    else if (preview && preview->m_pPreviewModeButton)
-        preview->m_pPreviewModeButton->toggle();
+    else if (preview)
+        preview->SetPreviewMode(previewMode);
     if (preview)
         preview->RecoverImagePosition();
-    if (window && window->m_pPresetsDockWidget && window->m_pPresetsDockWidget->isVisible())
-        window->m_pPresetsDockWidget->CreateAllPreviews(true);
+    if (window && window->PresetsDockWidget() && window->PresetsDockWidget()->isVisible())
+        window->PresetsDockWidget()->CreateAllPreviews(true);
 }
 
 // ---------------------------------------------------------------- events

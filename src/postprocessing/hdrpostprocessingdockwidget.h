@@ -114,6 +114,8 @@ public:
     void SetupDockWidgetByMode();
     void Resize();
     void RecalcExpertInfoArea();
+    // Shows the scenario the merge panel chose, without its handlers.
+    void ShowFusionMetric(int index);
 
     // ---- Catalogue
     // Reads one catalogue document. False on a parse error, with the parser's

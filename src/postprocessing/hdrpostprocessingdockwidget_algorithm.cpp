@@ -148,9 +148,9 @@ void HDRPostProcessingDockWidget::InitializeHDRAlgorithmArea()
 
 void HDRPostProcessingDockWidget::HandOverSeries()
 {
-    if (!g_pHDRMainWindow || !g_pHDRMainWindow->m_pExposureSeries)
+    if (!g_pHDRMainWindow || !g_pHDRMainWindow->ExposureSeries())
         return;
-    g_pHDRMainWindow->m_pExposureSeries->RememberState();
+    g_pHDRMainWindow->ExposureSeries()->RememberState();
     g_pHDRMainWindow->prepareExposureSeries();
 }
 

@@ -68,10 +68,8 @@ void HDRPostProcessingDockWidget::HDRFusionMetricBrowserButtonClicked()
     run.restore = [this, current] { m_pHDRFusionMetricComboBox->setCurrentIndex(current); };
     RunVariantBrowser(this, run);
     // Whatever the outcome, both panels show the same scenario.
-    if (g_pHDROperatorDockWidget && g_pHDROperatorDockWidget->m_pFusionMetricComboBox) {
-        const QSignalBlocker block(g_pHDROperatorDockWidget->m_pFusionMetricComboBox);
-        g_pHDROperatorDockWidget->m_pFusionMetricComboBox->setCurrentIndex(m_pHDRFusionMetricComboBox->currentIndex());
-    }
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->ShowFusionMetric(m_pHDRFusionMetricComboBox->currentIndex());
 }
 
 void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked()
@@ -98,8 +96,6 @@ void HDRPostProcessingDockWidget::fusionProfileBrowserButtonClicked()
     run.caption = [this](int k) { return m_pFusionProfileComboBox->itemText(k + 2); };
     run.restore = [this, current] { m_pFusionProfileComboBox->setCurrentIndex(current); };
     RunVariantBrowser(this, run);
-    if (g_pHDROperatorDockWidget && g_pHDROperatorDockWidget->m_pFusionProfileComboBox) {
-        const QSignalBlocker block(g_pHDROperatorDockWidget->m_pFusionProfileComboBox);
-        g_pHDROperatorDockWidget->m_pFusionProfileComboBox->setCurrentIndex(m_pFusionProfileComboBox->currentIndex());
-    }
+    if (g_pHDROperatorDockWidget)
+        g_pHDROperatorDockWidget->ShowFusionProfile(m_pFusionProfileComboBox->currentIndex());
 }

@@ -2,6 +2,7 @@
 // picture (film type, optimiser, analog and fractal grain), a way to the finish
 // mode, and clear buttons that switch a tool off through its own control.
 // A snapshot, evaluated at set moments rather than on every change.
+#include "GUI_ComboBox.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessingdockwidget_panels.h"
 
@@ -110,4 +111,12 @@ void HDRPostProcessingDockWidget::GetInfoText(QString& text)
     m_strInfoText = tr("HDRPostProcessingDockWidget brova VERSION_NORMAL") +
                     tr("HDRPostProcessingDockWidget RealtimeAnimMode") + QStringLiteral("</br>");
     text = m_strInfoText;
+}
+
+void HDRPostProcessingDockWidget::ShowFusionMetric(int index)
+{
+    if (!m_pHDRFusionMetricComboBox)
+        return;
+    const QSignalBlocker block(m_pHDRFusionMetricComboBox);
+    m_pHDRFusionMetricComboBox->setCurrentIndex(index);
 }

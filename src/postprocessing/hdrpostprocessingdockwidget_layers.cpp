@@ -77,7 +77,7 @@ void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
         return;
     GUI::CComboBox* combo = m_ParameterSets[idx].vecComboBox[0];
     HDRMainWindow* window = g_pHDRMainWindow;
-    if (!window || !window->m_pAlgorithmBrowser)
+    if (!window || !window->AlgorithmBrowser())
         return;
     window->OnlineStatisticCallCounter(QStringLiteral("0706_LayermodeBrowser"));
 

@@ -381,9 +381,9 @@ void HDRPostProcessingDockWidget::OptimizeReset()
     EnableOptimizerResetButton();
     HDRMainWindow* window = g_pHDRMainWindow;
     // Outside the post-processing stage only the values change.
-    if (!window || !window->m_pPostProcessingAct || !window->m_pPostProcessingAct->isChecked())
+    if (!window || !window->PostProcessingAct() || !window->PostProcessingAct()->isChecked())
         return;
-    HDRPresetsDockWidget* presets = window->m_pPresetsDockWidget;
+    HDRPresetsDockWidget* presets = window->PresetsDockWidget();
     if (presets)
         presets->StopAllPreviews();
     UpdatePostProcessing(true, true);

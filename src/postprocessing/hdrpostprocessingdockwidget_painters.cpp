@@ -43,23 +43,23 @@ QPushButton* openButton(QWidget* parent, const char* icon, const char* text, con
 
 bool optionChecked(QCheckBox* HDROptionsWindow::*box)
 {
-    HDROptionsWindow* options = g_pHDRMainWindow ? g_pHDRMainWindow->m_pOptionsWindow : nullptr;
+    HDROptionsWindow* options = g_pHDRMainWindow ? g_pHDRMainWindow->OptionsWindow() : nullptr;
     return options && options->*box && (options->*box)->isChecked();
 }
 
 void countUsage(const char* key)
 {
-    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
-        g_pHDRMainWindow->m_pHDRStatistic->HandleValue(QString::fromLatin1(key), 1);
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->CountStatistic(QString::fromLatin1(key));
 }
 
-HDRImagePreview* imagePreview() { return g_pHDRMainWindow ? g_pHDRMainWindow->m_pImagePreview : nullptr; }
+HDRImagePreview* imagePreview() { return g_pHDRMainWindow ? g_pHDRMainWindow->ImagePreview() : nullptr; }
 
 void togglePreviewMode()
 {
     HDRImagePreview* preview = imagePreview();
-    if (preview && preview->m_pPreviewModeButton)
-        preview->m_pPreviewModeButton->toggle();
+    if (preview)
+        preview->SetPreviewMode(!preview->IsPreviewModeOn());
 }
 
 // Brings the picture an editor works on (full or preview size) and returns the
@@ -196,7 +196,7 @@ void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked()
     // The editor works on the full-size picture without local adjustments and without stencils.
     const bool previewMode = enterEditorSize(this, true);
     VX_UI_SetPPSelectiveCalcMode(selective);
-    CSelectivePainter* editor = g_pHDRMainWindow ? g_pHDRMainWindow->m_pSelectivePainter : nullptr;
+    CSelectivePainter* editor = g_pHDRMainWindow ? g_pHDRMainWindow->SelectivePainter() : nullptr;
     const bool ok = editor && editor->Show();
     VX_UI_SetPPStencilCopyMode(stencils);
     // After the editor the local adjustments are on, whatever its outcome.
@@ -217,7 +217,7 @@ void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
     VX_UI_SetPPStencilCopyMode(stencils);
     int width = 0, height = 0;
     unsigned short* picture = g_pHDRMainWindow ? g_pHDRMainWindow->GetActualPPBuffer(&width, &height) : nullptr;
-    CStencilPainter* painter = g_pHDRMainWindow ? g_pHDRMainWindow->m_pStencilPainter : nullptr;
+    CStencilPainter* painter = g_pHDRMainWindow ? g_pHDRMainWindow->StencilPainter() : nullptr;
     const bool ok = painter && painter->Show(picture, unsigned(std::max(width, 0)), unsigned(std::max(height, 0)));
     m_pStencilActiveButton->setChecked(true);
     SetStencilActiveModefromButton();

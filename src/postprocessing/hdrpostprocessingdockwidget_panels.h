@@ -39,7 +39,7 @@ inline QGroupBox* NewPanel(QWidget* content, QVBoxLayout* column, const char* ti
     return box;
 }
 
-inline HDRPresetsDockWidget* Presets() { return g_pHDRMainWindow ? g_pHDRMainWindow->m_pPresetsDockWidget : nullptr; }
+inline HDRPresetsDockWidget* Presets() { return g_pHDRMainWindow ? g_pHDRMainWindow->PresetsDockWidget() : nullptr; }
 
 inline void StopPreviews()
 {

@@ -128,7 +128,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, QString const&) cons
         WriteFloat(s, QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerNames[i])),
                    m_aOptimizerTools[i].fOffset);
     Write(s, "OptimizeType", m_pOptimizeTypComboBox ? m_pOptimizeTypComboBox->currentIndex() : 0);
-    CStencilPainter* stencils = g_pHDRMainWindow ? g_pHDRMainWindow->m_pStencilPainter : nullptr;
+    CStencilPainter* stencils = g_pHDRMainWindow ? g_pHDRMainWindow->StencilPainter() : nullptr;
     const unsigned amount = stencils ? std::min(stencils->GetNumStencils(), unsigned(kMaxStencils)) : 0u;
     Write(s, "StencilAmount", amount);
     for (unsigned i = 0; i < amount; ++i) {
@@ -289,7 +289,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
         m_pFinishModeButton->setChecked(Bool(s, "SplittedModeFinishChecked"));
     SetupDockWidgetByMode();
     // 15. Stencils: a damaged record brings none back rather than stray copies over the picture.
-    if (CStencilPainter* stencils = g_pHDRMainWindow ? g_pHDRMainWindow->m_pStencilPainter : nullptr) {
+    if (CStencilPainter* stencils = g_pHDRMainWindow ? g_pHDRMainWindow->StencilPainter() : nullptr) {
         stencils->Clear();
         std::vector<SStencilData> stored;
         const QString problem = ReadStencils(s, stored);

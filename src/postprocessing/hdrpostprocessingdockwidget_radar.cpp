@@ -153,7 +153,7 @@ void HDRPostProcessingDockWidget::UpdateRadarTooltip(QString text)
 void HDRPostProcessingDockWidget::RadarWindowButtonClicked()
 {
     const SRadarPictures p = sm_pfnRadarPictures ? sm_pfnRadarPictures() : SRadarPictures();
-    CSRCompareWindow* window = g_pHDRMainWindow ? g_pHDRMainWindow->m_pSRCompareWindow : nullptr;
+    CSRCompareWindow* window = g_pHDRMainWindow ? g_pHDRMainWindow->SRCompareWindow() : nullptr;
     // Without both pictures the compare window would have nothing to show.
     if (!window || !p.merged || !p.processed || p.mergedWidth < 1 || p.mergedHeight < 1 || p.processedWidth < 1 ||
         p.processedHeight < 1)

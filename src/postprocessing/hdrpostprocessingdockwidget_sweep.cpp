@@ -100,11 +100,11 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     if (!COptions::getInstance()->m_bPreviewMode) {
         if (!AskYes(this, tr("Titel Echtzeit-Wiedergabe"), tr("Message Echtzeit-Wiedergabe nur im Preview Mode")))
             return;
-        if (g_pHDRImagePreview && g_pHDRImagePreview->m_pPreviewModeButton)
-            g_pHDRImagePreview->m_pPreviewModeButton->toggle();
+        if (g_pHDRImagePreview)
+            g_pHDRImagePreview->SetPreviewMode(true);
     }
-    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
-        g_pHDRMainWindow->m_pHDRStatistic->HandleValue(QStringLiteral("m_iAnimModeUsed"), 1);
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->CountStatistic(QStringLiteral("m_iAnimModeUsed"));
     Usage("0407_RealtimePreview");
     SweepSlider(k);
 }
@@ -243,7 +243,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         QPushButton* previewButton = g_pHDRImagePreview ? g_pHDRImagePreview->m_pPreviewModeButton : nullptr;
         if (!preview && previewButton)
             previewButton->toggle();
-        CGeometryPainter* painter = g_pHDRMainWindow ? g_pHDRMainWindow->m_pGeometryPainter : nullptr;
+        CGeometryPainter* painter = g_pHDRMainWindow ? g_pHDRMainWindow->GeometryPainter() : nullptr;
         QString caption;
         if (m_pCurrentPostProcessing && row >= 0 && size_t(row) < m_pCurrentPostProcessing->m_vecOperators.size())
             caption = m_pCurrentPostProcessing->m_vecOperators[size_t(row)].strName;

@@ -40,18 +40,18 @@ std::unique_ptr<unsigned char[]> HighBytesOfResult(HDRMainWindow* window, int& w
 int RunVariantBrowser(HDRPostProcessingDockWidget*, const SVariantRun& run)
 {
     HDRMainWindow* window = g_pHDRMainWindow;
-    HDRAlgorithmBrowser* browser = window ? window->m_pAlgorithmBrowser : nullptr;
+    HDRAlgorithmBrowser* browser = window ? window->AlgorithmBrowser() : nullptr;
     const int count = std::min(run.iCount, int(HDRAlgorithmBrowser::kMaxVariants));
     if (!browser || !run.apply || count <= 0)
         return HDRAlgorithmBrowser::kNoChoice;
 
-    HDRImagePreview* preview = window->m_pImagePreview;
-    HDRPresetsDockWidget* presets = window->m_pPresetsDockWidget;
+    HDRImagePreview* preview = window->ImagePreview();
+    HDRPresetsDockWidget* presets = window->PresetsDockWidget();
     COptions* options = COptions::getInstance();
     const bool previewMode = options->m_bPreviewMode;
     const auto togglePreviewMode = [preview] {
-        if (preview && preview->m_pPreviewModeButton)
-            preview->m_pPreviewModeButton->toggle();
+        if (preview)
+            preview->SetPreviewMode(!preview->IsPreviewModeOn());
     };
     const auto recompute = [window, &run] {
         if (!run.bApplyRecomputes)

@@ -50,8 +50,8 @@ bool HDRPresetGroupBox::SafetyQuestionsEnabled()
 
 void HDRPresetGroupBox::CountUsage(const char* key)
 {
-    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
-        g_pHDRMainWindow->m_pHDRStatistic->HandleValue(QLatin1String(key), 1);
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->CountStatistic(QLatin1String(key));
 }
 
 void HDRPresetGroupBox::ReportFileFailure(QWidget* parent, QString const& title, QString const& path)

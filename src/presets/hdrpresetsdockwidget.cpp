@@ -292,8 +292,8 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
 
 void HDRPresetsDockWidget::combineButtonClicked()
 {
-    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
-        g_pHDRMainWindow->m_pHDRStatistic->HandleValue(QStringLiteral("m_iPresetCombinerOpened"), 1);
+    if (g_pHDRMainWindow)
+        g_pHDRMainWindow->CountStatistic(QStringLiteral("m_iPresetCombinerOpened"));
     emit combineClicked();
 }
 

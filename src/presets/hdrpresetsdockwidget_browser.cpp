@@ -73,5 +73,5 @@ void HDRPresetsDockWidget::presetBrowserButtonClicked()
     };
     // Without a preset active before, the last rendered one stays applied and marked.
     run.restore = [&] { applyTile(before); };
-    RunVariantBrowser(g_pHDRMainWindow ? g_pHDRMainWindow->m_pPostProcessingDockWidget : nullptr, run);
+    RunVariantBrowser(g_pHDRMainWindow ? g_pHDRMainWindow->PostProcessingDockWidget() : nullptr, run);
 }

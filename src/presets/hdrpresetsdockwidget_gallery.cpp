@@ -167,8 +167,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     HDRMainWindow* window = g_pHDRMainWindow;
     if (!window)
         return;
-    if (window->m_pHDRStatistic)
-        window->m_pHDRStatistic->HandleValue(QStringLiteral("m_iPresetGalleryCreated"), 1);
+    window->CountStatistic(QStringLiteral("m_iPresetGalleryCreated"));
 
     CExposureSeries* series = g_pExposureSeries;
     CExposure* master = series ? series->m_pMaster : nullptr;
@@ -178,7 +177,7 @@ void HDRPresetsDockWidget::galleryButtonClicked()
     }
 
     COptions* options = COptions::getInstance();
-    HDRImagePreview* preview = window->m_pImagePreview;
+    HDRImagePreview* preview = window->ImagePreview();
     QPushButton* previewButton = preview ? preview->m_pPreviewModeButton : nullptr;
     const bool previewMode = options->m_bPreviewMode;
     if (preview)

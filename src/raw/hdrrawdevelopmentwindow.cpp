@@ -27,7 +27,7 @@ constexpr int kImageTypeWidth = 656;
 
 QString richTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
-HDROperatorDockWidget* mergeDock() { return g_pHDRMainWindow ? g_pHDRMainWindow->m_pHDROperatorDock : nullptr; }
+HDROperatorDockWidget* mergeDock() { return g_pHDRMainWindow ? g_pHDRMainWindow->HDROperatorDock() : nullptr; }
 
 // A widget the main window and the tests find by its member name.
 template <typename W> W* named(W* widget, const char* name)

@@ -406,7 +406,7 @@ bool CRawModuleControls::IsValueUsable(int iMinimumSize) const
         if (!sm_fnSeriesSize(width, height))
             return false;
     } else {
-        const CExposureSeries* series = g_pHDRMainWindow ? g_pHDRMainWindow->m_pExposureSeries : nullptr;
+        const CExposureSeries* series = g_pHDRMainWindow ? g_pHDRMainWindow->ExposureSeries() : nullptr;
         if (!series)
             return false;
         width = series->m_iWidth;

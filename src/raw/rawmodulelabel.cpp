@@ -83,7 +83,7 @@ CExposureSeries* CRawModuleLabel::CurrentSeries()
 {
     if (sm_fnSeries)
         return sm_fnSeries();
-    return g_pHDRMainWindow ? g_pHDRMainWindow->m_pExposureSeries : nullptr;
+    return g_pHDRMainWindow ? g_pHDRMainWindow->ExposureSeries() : nullptr;
 }
 
 void CRawModuleLabel::Init()

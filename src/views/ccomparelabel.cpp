@@ -31,8 +31,8 @@ CCompareLabel::BufferHook& bufferHook()
 
 bool PostProcessingStage()
 {
-    return g_pHDRMainWindow && g_pHDRMainWindow->m_pPostProcessingAct &&
-           g_pHDRMainWindow->m_pPostProcessingAct->isChecked();
+    return g_pHDRMainWindow && g_pHDRMainWindow->PostProcessingAct() &&
+           g_pHDRMainWindow->PostProcessingAct()->isChecked();
 }
 } // namespace
 

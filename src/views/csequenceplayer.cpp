@@ -560,7 +560,7 @@ CSequencePlayer::CSequencePlayer(QWidget* parent) : GUI::CDialog(parent)
 CExposureSeries* CSequencePlayer::Series() const
 {
     if (g_pHDRMainWindow)
-        return g_pHDRMainWindow->m_pExposureSeries;
+        return g_pHDRMainWindow->ExposureSeries();
     return sm_pSeries;
 }
 

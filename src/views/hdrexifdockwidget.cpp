@@ -131,7 +131,7 @@ void HDRExifDockwidget::resizeContent()
 
 void HDRExifDockwidget::gpsButtonClicked()
 {
-    const CExposureSeries* series = g_pHDRMainWindow ? g_pHDRMainWindow->m_pExposureSeries : nullptr;
+    const CExposureSeries* series = g_pHDRMainWindow ? g_pHDRMainWindow->ExposureSeries() : nullptr;
     const CExposure* master = series ? series->m_pMaster : nullptr;
     const QString latitude = master ? master->GetGPSNSvalue() : QString();
     const QString longitude = master ? master->GetGPSWEvalue() : QString();

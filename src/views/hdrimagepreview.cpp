@@ -66,9 +66,9 @@ bool SeriesSizes(int& fullW, int& fullH, int& shownW, int& shownH)
 void UpdateRadar(QPoint pos)
 {
     int fullW, fullH, w, h;
-    if (!g_pHDRMainWindow || !g_pHDRMainWindow->m_pPostProcessingDockWidget || !SeriesSizes(fullW, fullH, w, h))
+    if (!g_pHDRMainWindow || !g_pHDRMainWindow->PostProcessingDockWidget() || !SeriesSizes(fullW, fullH, w, h))
         return;
-    g_pHDRMainWindow->m_pPostProcessingDockWidget->UpdateRadarLabel((pos.x() + 0.5f) / float(w),
+    g_pHDRMainWindow->PostProcessingDockWidget()->UpdateRadarLabel((pos.x() + 0.5f) / float(w),
                                                                     (pos.y() + 0.5f) / float(h));
 }
 } // namespace
@@ -638,11 +638,11 @@ void HDRImagePreview::Construct()
         // The main window's size steps sit on both sides of the size slider;
         // adding an action the bar already holds moves it here.
         auto* window = qobject_cast<HDRMainWindow*>(parentWidget());
-        if (window && window->m_pPaintSizeMinusAct)
-            bar->addAction(window->m_pPaintSizeMinusAct);
+        if (window && window->PaintSizeMinusAct())
+            bar->addAction(window->PaintSizeMinusAct());
         bar->addWidget(m_pBrushSlider);
-        if (window && window->m_pPaintSizePlusAct)
-            bar->addAction(window->m_pPaintSizePlusAct);
+        if (window && window->PaintSizePlusAct())
+            bar->addAction(window->PaintSizePlusAct());
         bar->addSeparator();
         bar->addWidget(m_pWeightZeroButton);
         bar->addWidget(m_pWeightSlider);
@@ -792,6 +792,46 @@ QPixmap HDRImagePreview::GetPixmap() const { return m_pPreviewLabel->pixmap(); }
 int HDRImagePreview::GetZoom() const { return m_pZoomSlider->GetValueInt(); }
 
 bool HDRImagePreview::IsFitToScreen() const { return m_pFitToScreenButton->isChecked(); }
+
+void HDRImagePreview::SetPreviewMode(bool on)
+{
+    if (m_pPreviewModeButton && m_pPreviewModeButton->isChecked() != on)
+        m_pPreviewModeButton->toggle();
+}
+
+void HDRImagePreview::SetRealTimeMode(bool on)
+{
+    if (m_pRealTimeModeButton && m_pRealTimeModeButton->isChecked() != on)
+        m_pRealTimeModeButton->toggle();
+}
+
+bool HDRImagePreview::IsPreviewModeOn() const { return m_pPreviewModeButton && m_pPreviewModeButton->isChecked(); }
+
+bool HDRImagePreview::IsRealTimeModeOn() const { return m_pRealTimeModeButton && m_pRealTimeModeButton->isChecked(); }
+
+void HDRImagePreview::SetShowHeatmap(bool on)
+{
+    if (m_pShowHeatmapButton && m_pShowHeatmapButton->isChecked() != on)
+        m_pShowHeatmapButton->click();
+}
+
+void HDRImagePreview::SetAdditionalShown(bool on)
+{
+    if (m_pAdditionalButton)
+        m_pAdditionalButton->setChecked(on);
+}
+
+void HDRImagePreview::SetFitToScreenOn()
+{
+    if (m_pFitToScreenButton && !m_pFitToScreenButton->isChecked())
+        m_pFitToScreenButton->toggle();
+}
+
+void HDRImagePreview::ShowActualSize()
+{
+    if (m_pActualSizeButton)
+        m_pActualSizeButton->click();
+}
 
 void HDRImagePreview::SetPixmap(QPixmap const& pixmap)
 {
@@ -1121,8 +1161,8 @@ void HDRImagePreview::updateShowLimits()
 {
     const bool on = m_pShowLimitsButton->isChecked();
     VX_UI_SetLimitPixelMode(on ? 1 : 0);
-    if (on && g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
-        g_pHDRMainWindow->m_pHDRStatistic->HandleValue("m_iBorderPixelViewed", 1);
+    if (on && g_pHDRMainWindow)
+        g_pHDRMainWindow->CountStatistic("m_iBorderPixelViewed");
     if (on && g_pHDRMainWindow)
         g_pHDRMainWindow->OnlineStatisticCallCounter(QStringLiteral("0303_BorderPixel"));
     emit showLimitsClicked();
@@ -1132,8 +1172,8 @@ void HDRImagePreview::updateShowHeatmap()
 {
     const bool on = m_pShowHeatmapButton->isChecked();
     VX_UI_SetHeatmapMode(on ? 1 : 0);
-    if (on && g_pHDRMainWindow && g_pHDRMainWindow->m_pHDRStatistic)
-        g_pHDRMainWindow->m_pHDRStatistic->HandleValue("m_iLuminanceMapViewed", 1);
+    if (on && g_pHDRMainWindow)
+        g_pHDRMainWindow->CountStatistic("m_iLuminanceMapViewed");
     if (on && g_pHDRMainWindow)
         g_pHDRMainWindow->OnlineStatisticCallCounter(QStringLiteral("0302_LuminanceMap"));
     emit showHeatmapClicked();
@@ -1222,8 +1262,8 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
             .arg(qRed(rgb))
             .arg(qGreen(rgb))
             .arg(qBlue(rgb)));
-    if (g_pHDRMainWindow && g_pHDRMainWindow->m_pPostProcessingDockWidget)
-        g_pHDRMainWindow->m_pPostProcessingDockWidget->UpdateRadarLabel(rx, ry);
+    if (g_pHDRMainWindow && g_pHDRMainWindow->PostProcessingDockWidget())
+        g_pHDRMainWindow->PostProcessingDockWidget()->UpdateRadarLabel(rx, ry);
 }
 
 void HDRImagePreview::clearStatusBar()

@@ -132,6 +132,16 @@ public:
     void SetNextRefreshButtonEnabledIgnore(bool on) { m_bIgnoreNextRefreshEnable = on; }
     void SetInitialButtonState();
     void SetPreviewButtonVisible(bool visible);
+    // Requests of other windows; each goes through the control's own handlers,
+    // as a click by the user would, and only when the state changes.
+    void SetPreviewMode(bool on);
+    bool IsPreviewModeOn() const;
+    void SetRealTimeMode(bool on);
+    bool IsRealTimeModeOn() const;
+    void SetShowHeatmap(bool on);
+    void SetAdditionalShown(bool on);
+    void SetFitToScreenOn();
+    void ShowActualSize();
 
     void EnableShowHeatmap();
     void DisableShowHeatmap();

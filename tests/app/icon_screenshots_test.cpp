@@ -64,7 +64,7 @@ private slots:
         QVERIFY(window->grab(QRect(0, 0, window->width(), bottom)).save(folder.filePath("startpage_toolbars.png")));
 
         // The merge dock at its full height: its scrolling content, laid out in place.
-        HDROperatorDockWidget* dock = window->m_pHDROperatorDock;
+        HDROperatorDockWidget* dock = window->HDROperatorDock();
         dock->show();
         QTest::qWait(100);
         auto* scroll = dock->findChild<QScrollArea*>();

@@ -60,72 +60,72 @@ private slots:
     {
         TemporaryHome home;
         HDRMainWindow w;
-        const QList<QAction*> enabled = {w.m_pNewProjectAct,
-                                         w.m_pOpenProjectAct,
-                                         w.m_pExample1Act,
-                                         w.m_pExample2Act,
-                                         w.m_pExample3Act,
-                                         w.m_pLoadExposureLatitudeAct,
-                                         w.m_pBatchBrowserAct,
-                                         w.m_pHistoryAct,
-                                         w.m_pPanoramaViewAct,
-                                         w.m_pCompareWindowAct,
-                                         w.m_pExitAct,
-                                         w.m_pRawDevelopmentAct,
-                                         w.m_pResetWindowPositionsAct,
-                                         w.m_pPropertiesAct,
-                                         w.m_pResetInterfaceAct,
-                                         w.m_pResetCalcAct,
-                                         w.m_pHomepageAct,
-                                         w.m_pStatisticAct,
-                                         w.m_pBenchmarkAct,
-                                         w.m_pUpdateCheckAct,
-                                         w.m_pAboutAct,
-                                         w.m_pShortcutWindowAct,
-                                         w.m_pRawformatWindowAct,
-                                         w.m_pAddonImportAct,
-                                         w.m_pAddonRemoveAct,
-                                         w.m_pAddonInfoAct,
-                                         w.m_pStyleSheet1Act,
-                                         w.m_pStyleSheetFreeAct,
-                                         w.m_pFontSize3Act};
+        const QList<QAction*> enabled = {w.NewProjectAct(),
+                                         w.OpenProjectAct(),
+                                         w.Example1Act(),
+                                         w.Example2Act(),
+                                         w.Example3Act(),
+                                         w.LoadExposureLatitudeAct(),
+                                         w.BatchBrowserAct(),
+                                         w.HistoryAct(),
+                                         w.PanoramaViewAct(),
+                                         w.CompareWindowAct(),
+                                         w.ExitAct(),
+                                         w.RawDevelopmentAct(),
+                                         w.ResetWindowPositionsAct(),
+                                         w.PropertiesAct(),
+                                         w.ResetInterfaceAct(),
+                                         w.ResetCalcAct(),
+                                         w.HomepageAct(),
+                                         w.StatisticAct(),
+                                         w.BenchmarkAct(),
+                                         w.UpdateCheckAct(),
+                                         w.AboutAct(),
+                                         w.ShortcutWindowAct(),
+                                         w.RawformatWindowAct(),
+                                         w.AddonImportAct(),
+                                         w.AddonRemoveAct(),
+                                         w.AddonInfoAct(),
+                                         w.StyleSheet1Act(),
+                                         w.StyleSheetFreeAct(),
+                                         w.FontSize3Act()};
         for (QAction* a : enabled)
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        const QList<QAction*> disabled = {w.m_pSaveProjectAct,
-                                          w.m_pSaveProjectAsAct,
-                                          w.m_pSaveResultImageAct,
-                                          w.m_pPrintResultImageAct,
-                                          w.m_pClipboardResultImageAct,
-                                          w.m_pSendResultImageToOrvellaAct,
-                                          w.m_pSendResultImageToAct,
-                                          w.m_pCreateExposureSeriesAct,
-                                          w.m_pSetUndoAct,
-                                          w.m_pGetUndoAct,
-                                          w.m_pTimelineWindowAct,
-                                          w.m_pSequencePlayerAct,
-                                          w.m_pEditExposureLatitudeAct,
-                                          w.m_pEditWeightMapsAct,
-                                          w.m_pPostProcessingAct,
-                                          w.m_pShowInfoAct,
-                                          w.m_pShowExifAct,
-                                          w.m_pShowHistogramAct,
-                                          w.m_pShowHistogramMenuAct,
-                                          w.m_pShowFullscreenAct,
-                                          w.m_pFrameColorAct};
+        const QList<QAction*> disabled = {w.SaveProjectAct(),
+                                          w.GetSaveProjectAsAction(),
+                                          w.SaveResultImageAct(),
+                                          w.PrintResultImageAct(),
+                                          w.ClipboardResultImageAct(),
+                                          w.SendResultImageToOrvellaAct(),
+                                          w.SendResultImageToAct(),
+                                          w.CreateExposureSeriesAct(),
+                                          w.SetUndoAct(),
+                                          w.GetUndoAct(),
+                                          w.TimelineWindowAct(),
+                                          w.SequencePlayerAct(),
+                                          w.EditExposureLatitudeAct(),
+                                          w.EditWeightMapsAct(),
+                                          w.PostProcessingAct(),
+                                          w.ShowInfoAction(),
+                                          w.ShowExifAct(),
+                                          w.ShowHistogramAct(),
+                                          w.ShowHistogramMenuAct(),
+                                          w.ShowFullscreenAct(),
+                                          w.FrameColorAct()};
         for (QAction* a : disabled)
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(w.m_pLogoButton->isEnabled());
-        QCOMPARE(w.m_pLogoButton->size(), QSize(68, 38));
-        QVERIFY(w.m_pFrameColorAct->isCheckable());
+        QVERIFY(w.LogoButton()->isEnabled());
+        QCOMPARE(w.LogoButton()->size(), QSize(68, 38));
+        QVERIFY(w.FrameColorAct()->isCheckable());
         // The frame colour starts checked and without text; the default layout
         // toggles it off, which names the grey card.
-        QVERIFY(!w.m_pFrameColorAct->isChecked());
-        QCOMPARE(w.m_pFrameColorAct->text(), HDRMainWindow::tr("Rahmenfarbe: Graukarte"));
-        QVERIFY(w.m_pShowHistogramAct != w.m_pShowHistogramMenuAct);
-        QCOMPARE(w.m_pSendResultImageToAct->menu(), w.m_pSendResultImageToMenu);
-        QCOMPARE(w.m_pSendResultImageToMenu->actions().size(), 12);
-        QVERIFY(w.m_pSendResultImageToOrvellaAct->text().startsWith(QStringLiteral("<H3><p>")));
-        QCOMPARE(w.m_pSelectedOrvellaComboBox->count(), 0);
+        QVERIFY(!w.FrameColorAct()->isChecked());
+        QCOMPARE(w.FrameColorAct()->text(), HDRMainWindow::tr("Rahmenfarbe: Graukarte"));
+        QVERIFY(w.ShowHistogramAct() != w.ShowHistogramMenuAct());
+        QCOMPARE(w.SendResultImageToAct()->menu(), w.SendResultImageToMenu());
+        QCOMPARE(w.SendResultImageToMenu()->actions().size(), 12);
+        QVERIFY(w.SendResultImageToOrvellaAct()->text().startsWith(QStringLiteral("<H3><p>")));
+        QCOMPARE(w.SelectedOrvellaComboBox()->count(), 0);
     }
 
     void menusHoldTheirEntries()
@@ -136,16 +136,16 @@ private slots:
         for (QAction* a : w.menuBar()->actions())
             titles << a->text();
         QCOMPARE(titles, (QStringList{"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
-        QCOMPARE(entries(w.m_pFileMenu->actions()),
+        QCOMPARE(entries(w.FileMenu()->actions()),
                  (QStringList{"Startseite", "|", "Bildsequenz laden...", "Bildsequenz-Browser...",
                               "History anzeigen...", "|", "Ergebnisbild speichern...", "Ergebnisbild extern öffnen",
                               "Belichtungsreihe erzeugen...", "|", "Ergebnisbild drucken...", "|",
                               "Ergebnisbild in die Zwischenablage...", "|", "Projekte...", "|", "Beenden"}));
-        QCOMPARE(entries(w.m_pProjectMenu->actions()),
+        QCOMPARE(entries(w.ProjectMenu()->actions()),
                  (QStringList{"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}));
-        QCOMPARE(entries(w.m_pStyleMenu->actions()).first(), QStringLiteral("StyleSheet free"));
-        QCOMPARE(entries(w.m_pResetMenu->actions()), (QStringList{"Interface", "Berechnungseinstellungen"}));
-        QCOMPARE(entries(w.m_pInformationMenu->actions()),
+        QCOMPARE(entries(w.StyleMenu()->actions()).first(), QStringLiteral("StyleSheet free"));
+        QCOMPARE(entries(w.ResetMenu()->actions()), (QStringList{"Interface", "Berechnungseinstellungen"}));
+        QCOMPARE(entries(w.InformationMenu()->actions()),
                  (QStringList{"Brova Orvella Homepage", "Shortcut Window...", "Rawformat Window...", "|",
                               "Updateprüfung", "Über Brova Orvella..."}));
     }
@@ -159,7 +159,7 @@ private slots:
             const char* slot;
         };
         const SCase cases[] = {
-            {w.m_pNewProjectAct, "newProjectFromAction()"},
+            {w.NewProjectAct(), "newProjectFromAction()"},
         };
         // A slot whose work is not built yet counts the call and logs only its first.
         for (const SCase& c : cases) {
@@ -170,12 +170,12 @@ private slots:
             QVERIFY2(out.Text().contains(slot) || ZoPending::ReachCount(slot) == pending + 1, c.slot);
         }
         // The compare switch shows its dock; the style choices write the style file.
-        w.m_pCompareWindowAct->setEnabled(true);
-        if (w.m_pCompareWindowAct->isChecked())
-            w.m_pCompareWindowAct->trigger();
-        w.m_pCompareWindowAct->trigger();
-        QVERIFY(w.m_pCompareDock->isVisible());
-        for (QAction* style : {w.m_pStyleSheet3Act, w.m_pFontSize2Act}) {
+        w.CompareWindowAct()->setEnabled(true);
+        if (w.CompareWindowAct()->isChecked())
+            w.CompareWindowAct()->trigger();
+        w.CompareWindowAct()->trigger();
+        QVERIFY(w.CompareDock()->isVisible());
+        for (QAction* style : {w.StyleSheet3Act(), w.FontSize2Act()}) {
             QFile::remove(home.UserFile(QStringLiteral("stylecode.ini")));
             style->trigger();
             QVERIFY(QFileInfo::exists(home.UserFile(QStringLiteral("stylecode.ini"))));
@@ -184,16 +184,16 @@ private slots:
         {
             QList<QUrl> opened;
             HDRUrlOpener::SetRecorder([&opened](const QUrl& url) { opened << url; });
-            w.m_pHomepageAct->trigger();
+            w.HomepageAct()->trigger();
             HDRUrlOpener::SetRecorder({});
             QCOMPARE(opened.size(), 1);
         }
         // The load options, the camera list, the panorama viewer and the
         // options run their windows modally; the resets ask first.
-        const std::pair<QAction*, QWidget*> windows[] = {{w.m_pRawDevelopmentAct, w.m_pRAWDevelopmentWindow},
-                                                         {w.m_pRawformatWindowAct, w.m_pRawformatWindow},
-                                                         {w.m_pPanoramaViewAct, w.m_pPanoramaView},
-                                                         {w.m_pPropertiesAct, w.m_pOptionsWindow}};
+        const std::pair<QAction*, QWidget*> windows[] = {{w.RawDevelopmentAct(), w.RAWDevelopmentWindow()},
+                                                         {w.RawformatWindowAct(), w.RawformatWindow()},
+                                                         {w.PanoramaViewAct(), w.PanoramaView()},
+                                                         {w.PropertiesAct(), w.OptionsWindow()}};
         for (auto const& [action, window] : windows) {
             bool shown = false;
             QTimer::singleShot(0, [&] {
@@ -217,7 +217,7 @@ private slots:
             waited.start();
             QTimer closer;
             QObject::connect(&closer, &QTimer::timeout, [&] {
-                HDRHistoryView* view = w.m_pHistoryView;
+                HDRHistoryView* view = w.HistoryView();
                 if (browserShown && view->isHidden() && ++hiddenTicks > 100) {
                     loopLeftHidden = true;
                     static_cast<QDialog*>(view)->done(QDialog::Rejected);
@@ -237,7 +237,7 @@ private slots:
                 modal->close();
             });
             closer.start(10);
-            w.m_pHistoryAct->trigger();
+            w.HistoryAct()->trigger();
             closer.stop();
             QVERIFY2(inFront.isEmpty(), qPrintable(QStringLiteral("in front of the history browser: ") + inFront));
             QVERIFY(browserShown);
@@ -246,16 +246,16 @@ private slots:
         // The statistics, update and about commands open their windows modally;
         // the about window counts its opening.
         {
-            const int aboutOpened = w.m_pHDRStatistic->Value(QStringLiteral("m_iAboutOpened"));
+            const int aboutOpened = w.Statistic()->Value(QStringLiteral("m_iAboutOpened"));
             struct SModal {
                 QAction* action;
                 QWidget* window; // null: a message box
             };
-            const SModal modals[] = {{w.m_pStatisticAct, w.m_pStatisticWindow},
-                                     {w.m_pAboutAct, w.m_pAboutWindow},
-                                     {w.m_pUpdateCheckAct, nullptr},
-                                     {w.m_pResetInterfaceAct, nullptr},
-                                     {w.m_pResetCalcAct, nullptr}};
+            const SModal modals[] = {{w.StatisticAct(), w.StatisticWindow()},
+                                     {w.AboutAct(), w.AboutWindow()},
+                                     {w.UpdateCheckAct(), nullptr},
+                                     {w.ResetInterfaceAct(), nullptr},
+                                     {w.ResetCalcAct(), nullptr}};
             for (const SModal& m : modals) {
                 // A message box is gone once its command returns: note what it was while it shows.
                 QWidget* shown = nullptr;
@@ -273,27 +273,27 @@ private slots:
                 else
                     QVERIFY(messageBox);
             }
-            QCOMPARE(w.m_pHDRStatistic->Value(QStringLiteral("m_iAboutOpened")), aboutOpened + 1);
+            QCOMPARE(w.Statistic()->Value(QStringLiteral("m_iAboutOpened")), aboutOpened + 1);
         }
         // The benchmark command counts the opening and runs the window modally.
         {
-            const int opened = w.m_pHDRStatistic->Value(QStringLiteral("m_iBenchmarkOpened"));
+            const int opened = w.Statistic()->Value(QStringLiteral("m_iBenchmarkOpened"));
             bool benchmarkShown = false;
             QTimer::singleShot(50, [&] {
-                benchmarkShown = QApplication::activeModalWidget() == w.m_pBenchmarkWindow;
+                benchmarkShown = QApplication::activeModalWidget() == w.BenchmarkWindow();
                 if (QApplication::activeModalWidget())
                     QApplication::activeModalWidget()->close();
             });
-            w.m_pBenchmarkAct->trigger();
+            w.BenchmarkAct()->trigger();
             QVERIFY(benchmarkShown);
-            QCOMPARE(w.m_pHDRStatistic->Value(QStringLiteral("m_iBenchmarkOpened")), opened + 1);
+            QCOMPARE(w.Statistic()->Value(QStringLiteral("m_iBenchmarkOpened")), opened + 1);
             // A project reset ends a running benchmark the controlled way: it reports the cancel.
             QStringList reports;
             HDRBenchmarkWindow::SetReportHook([&](const QString& key) { reports << key; });
             const auto unhook = qScopeGuard([] { HDRBenchmarkWindow::SetReportHook(nullptr); });
-            w.m_pBenchmarkWindow->show();
+            w.BenchmarkWindow()->show();
             QVERIFY(w.resetProject());
-            QVERIFY(!w.m_pBenchmarkWindow->isVisible());
+            QVERIFY(!w.BenchmarkWindow()->isVisible());
             QCOMPARE(reports, QStringList({QStringLiteral("0582_BenchmarkCancelled")}));
         }
         // A send-to entry makes its slot the current one (nothing to send yet).
@@ -305,27 +305,27 @@ private slots:
                     QApplication::activeModalWidget()->close();
             });
             closer.start(10);
-            w.m_pSendResultImageToNoAct[11]->trigger();
+            w.SendResultImageToNoAct(11)->trigger();
             QCOMPARE(HDRExternalPrograms::SendToSettings().iIndex, 11);
-            w.m_pSendResultImageToNoAct[0]->trigger();
+            w.SendResultImageToNoAct(0)->trigger();
             QCOMPARE(HDRExternalPrograms::SendToSettings().iIndex, 0);
             HDRExternalPrograms::SetExternalCheckboxByIndex(slot);
         }
         // Disabled commands refuse until enabled.
         {
             CaptureCout out;
-            w.m_pSaveProjectAct->trigger();
-            w.m_pSaveProjectAsAct->trigger();
-            w.m_pGetUndoAct->trigger();
+            w.SaveProjectAct()->trigger();
+            w.GetSaveProjectAsAction()->trigger();
+            w.GetUndoAct()->trigger();
             QVERIFY(out.Text().isEmpty());
         }
         // The two histogram actions show one state.
-        w.m_pShowHistogramAct->setEnabled(true);
-        w.m_pShowHistogramMenuAct->setEnabled(true);
-        w.m_pShowHistogramMenuAct->trigger();
-        QVERIFY(w.m_pShowHistogramAct->isChecked());
-        w.m_pShowHistogramAct->trigger();
-        QVERIFY(!w.m_pShowHistogramMenuAct->isChecked());
+        w.ShowHistogramAct()->setEnabled(true);
+        w.ShowHistogramMenuAct()->setEnabled(true);
+        w.ShowHistogramMenuAct()->trigger();
+        QVERIFY(w.ShowHistogramAct()->isChecked());
+        w.ShowHistogramAct()->trigger();
+        QVERIFY(!w.ShowHistogramMenuAct()->isChecked());
     }
 
     void toolBarSwitchesBetweenItsTwoSets()
@@ -334,32 +334,32 @@ private slots:
         HDRMainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(!w.m_pToolBar->toggleViewAction()->isEnabled());
-        QCOMPARE(w.m_pToolBar->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
-        QCOMPARE(w.m_pToolBarImage->windowTitle(), QStringLiteral("Bildfunktionen"));
-        QCOMPARE(w.m_pToolBar->iconSize(), QSize(38, 38));
+        QVERIFY(!w.ToolBar()->toggleViewAction()->isEnabled());
+        QCOMPARE(w.ToolBar()->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
+        QCOMPARE(w.ToolBarImage()->windowTitle(), QStringLiteral("Bildfunktionen"));
+        QCOMPARE(w.ToolBar()->iconSize(), QSize(38, 38));
         const QStringList reduced{
             QString(),           "|", "Bildsequenz-Browser...", "|", "History anzeigen...", "|", "Bildsequenz laden...",
             "Projekt öffnen...", "|", "Beispiel laden"};
         for (int round = 0; round < 2; ++round) {
-            QCOMPARE(entries(w.m_pToolBar->actions()), reduced);
-            QTRY_VERIFY(w.m_pLogoButton->isVisible());
+            QCOMPARE(entries(w.ToolBar()->actions()), reduced);
+            QTRY_VERIFY(w.LogoButton()->isVisible());
             w.setupToolBar(true);
-            QStringList full = entries(w.m_pToolBar->actions());
+            QStringList full = entries(w.ToolBar()->actions());
             QCOMPARE(full.first(), QStringLiteral("Startseite"));
             QCOMPARE(full.last(), QStringLiteral("Histogramm"));
             // No sibling program installed: neither the hand-over nor the choice.
-            QVERIFY(!w.m_pToolBar->actions().contains(w.m_pSendResultImageToOrvellaAct));
+            QVERIFY(!w.ToolBar()->actions().contains(w.SendResultImageToOrvellaAct()));
             w.setupToolBar(false);
         }
-        w.m_listSiblingNames = QStringList{QStringLiteral("Zweites Programm")};
+        w.SetSiblingNames(QStringList{QStringLiteral("Zweites Programm")});
         w.setupToolBar(true);
-        QVERIFY(w.m_pToolBar->actions().contains(w.m_pSendResultImageToOrvellaAct));
+        QVERIFY(w.ToolBar()->actions().contains(w.SendResultImageToOrvellaAct()));
         // The narrow test screen may move it into the bar's overflow; it is on the bar all the same.
         bool onBar = false;
-        for (QAction* a : w.m_pToolBar->actions())
+        for (QAction* a : w.ToolBar()->actions())
             if (auto* widgetAction = qobject_cast<QWidgetAction*>(a))
-                onBar = onBar || widgetAction->defaultWidget() == w.m_pSelectedOrvellaComboBox;
+                onBar = onBar || widgetAction->defaultWidget() == w.SelectedOrvellaComboBox();
         QVERIFY(onBar);
     }
 
@@ -421,29 +421,29 @@ private slots:
         HDRMainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.m_pNewProjectAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));
-        QVERIFY(w.m_pExitAct->shortcut().isEmpty());
-        QVERIFY(!w.m_pZoomOutShortcut);
-        QVERIFY(!w.m_pShortcutHelper);
-        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("[Menu]newprojectact")));
-        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("[Other]zoomIn")));
-        QCOMPARE(w.m_pPaintBrushAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+B")));
-        QVERIFY(w.m_pPaintSizePlusAct->shortcut().isEmpty());
-        QVERIFY(w.m_pShortcutWindow->m_strText.contains(QStringLiteral("[PaintToolBar]paintBrushAct")));
+        QCOMPARE(w.NewProjectAct()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+        QVERIFY(w.ExitAct()->shortcut().isEmpty());
+        QVERIFY(!w.ZoomOutShortcut());
+        QVERIFY(!w.ShortcutHelper());
+        QVERIFY(w.ShortcutWindow()->m_strText.contains(QStringLiteral("[Menu]newprojectact")));
+        QVERIFY(w.ShortcutWindow()->m_strText.contains(QStringLiteral("[Other]zoomIn")));
+        QCOMPARE(w.PaintBrushAct()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+B")));
+        QVERIFY(w.PaintSizePlusAct()->shortcut().isEmpty());
+        QVERIFY(w.ShortcutWindow()->m_strText.contains(QStringLiteral("[PaintToolBar]paintBrushAct")));
         {
             CaptureCout out;
             QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
             QVERIFY(out.Text().contains(QStringLiteral("HDRMainWindow::newProjectFromAction()")));
         }
-        const int zoom = w.m_pImagePreview->GetZoom();
+        const int zoom = w.ImagePreview()->GetZoom();
         QTest::keyClick(&w, Qt::Key_Plus);
-        QCOMPARE(w.m_pImagePreview->GetZoom(), (zoom / 25) * 25 + 25);
+        QCOMPARE(w.ImagePreview()->GetZoom(), (zoom / 25) * 25 + 25);
         // The magnifier lock acts with its dock shown and the pointer over the preview's picture.
-        w.m_pPostProcessingDockWidget->show();
+        w.PostProcessingDockWidget()->show();
         g_pPreviewImage->setAttribute(Qt::WA_UnderMouse, true);
         QTest::keyClick(&w, Qt::Key_L);
         g_pPreviewImage->setAttribute(Qt::WA_UnderMouse, false);
-        QVERIFY(w.m_pPostProcessingDockWidget->m_bRadarLocked);
+        QVERIFY(w.PostProcessingDockWidget()->m_bRadarLocked);
     }
 
     void titleNamesTheDocument()
@@ -452,15 +452,15 @@ private slots:
         HDRMainWindow w;
         const QString base = QStringLiteral("VERSION_NAME BROVA BROVA VERSION_NORMAL (64-Bit) - V2.24.02872");
         QCOMPARE(w.windowTitle(), base);
-        w.m_strProjectPath = QStringLiteral("/tmp/a  b.zarnProject");
-        w.m_pSaveProjectAct->setEnabled(false);
+        w.SetProjectPath(QStringLiteral("/tmp/a  b.zarnProject"));
+        w.SaveProjectAct()->setEnabled(false);
         w.updateWindowTitle();
         QCOMPARE(w.windowTitle(), base + QStringLiteral(" - /tmp/a b.zarnProject"));
-        w.m_pSaveProjectAct->setEnabled(true);
+        w.SaveProjectAct()->setEnabled(true);
         w.updateWindowTitle();
         QCOMPARE(w.windowTitle(), base + QStringLiteral(" - */tmp/a b.zarnProject"));
-        w.m_strPluginType = QStringLiteral("FILTER");
-        w.m_strCaptionText = QStringLiteral(" - Edition");
+        w.SetPluginType(QStringLiteral("FILTER"));
+        w.SetCaptionText(QStringLiteral(" - Edition"));
         w.updateWindowTitle();
         QCOMPARE(w.windowTitle(), base + QStringLiteral(" - Edition"));
     }

@@ -69,18 +69,18 @@ private slots:
              {},
              {}});
         const auto restore = qScopeGuard([] { HDRFileDialogs::SetHooks({}); });
-        const int before = w.m_pHDRStatistic->Value(QStringLiteral("m_iAddonImported"));
+        const int before = w.Statistic()->Value(QStringLiteral("m_iAddonImported"));
         QString text = Answered([&] { w.importAddonClicked(); });
         QCOMPARE(text, QStringLiteral("Dieses Addon benötigt mindestens die Programmversion V2.25.100\r\n\r\n"
                                       "Ihre Programmversion ist V2.24.02872"));
         QVERIFY(!QFile::exists(home.UserFile(QStringLiteral("Addons/sample.oraddon"))));
         // Counted before the check.
-        QCOMPARE(w.m_pHDRStatistic->Value(QStringLiteral("m_iAddonImported")), before + 1);
+        QCOMPARE(w.Statistic()->Value(QStringLiteral("m_iAddonImported")), before + 1);
 
         chosen = good;
         text = Answered([&] { w.importAddonClicked(); });
         QVERIFY2(text.startsWith(QStringLiteral("Das Addon wurde erfolgtreich importiert.")), qPrintable(text));
-        QCOMPARE(w.m_lstImportedAddons, QStringList({QStringLiteral("sample.oraddon")}));
+        QCOMPARE(w.ImportedAddons(), QStringList({QStringLiteral("sample.oraddon")}));
         QVERIFY(QFile::exists(home.UserFile(QStringLiteral("Addons/textures/t.dat"))));
 
         // A dropped package takes the same road.
@@ -95,8 +95,8 @@ private slots:
         text = Answered([&] { QCoreApplication::sendEvent(&w, &drop); });
         QVERIFY2(text.startsWith(QStringLiteral("Das Addon wurde erfolgtreich importiert.")), qPrintable(text));
         QVERIFY(QFile::exists(home.UserFile(QStringLiteral("Addons/sample.oraddon"))));
-        QCOMPARE(w.m_lstImportedAddons.size(), 1);
-        QCOMPARE(w.m_pHDRStatistic->Value(QStringLiteral("m_iAddonImported")), before + 3);
+        QCOMPARE(w.ImportedAddons().size(), 1);
+        QCOMPARE(w.Statistic()->Value(QStringLiteral("m_iAddonImported")), before + 3);
     }
 
     void removalAsksAndReports()
@@ -118,12 +118,12 @@ private slots:
         const auto answer = [](const char* button) {
             return OnModal([button](QWidget* box) { ButtonWithText(box, QString::fromUtf8(button))->click(); });
         };
-        const int before = w.m_pHDRStatistic->Value(QStringLiteral("m_iAddonDeleted"));
+        const int before = w.Statistic()->Value(QStringLiteral("m_iAddonDeleted"));
         QPointer<QTimer> poll = answer("Nein");
         w.removeAddonClicked();
         StopPoll(poll);
         QVERIFY(QFile::exists(home.UserFile(QStringLiteral("Addons/sample.oraddon"))));
-        QCOMPARE(w.m_pHDRStatistic->Value(QStringLiteral("m_iAddonDeleted")), before + 1);
+        QCOMPARE(w.Statistic()->Value(QStringLiteral("m_iAddonDeleted")), before + 1);
 
         poll = answer("Ja");
         const QString text = Answered([&] { w.removeAddonClicked(); });
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("Das Addon wurde erfolgtreich entfernt.")));
         QVERIFY(!QFile::exists(home.UserFile(QStringLiteral("Addons/sample.oraddon"))));
         QVERIFY(!QFile::exists(home.UserFile(QStringLiteral("Addons/sample.ini"))));
-        QCOMPARE(w.m_lstRemovedAddons, QStringList({QStringLiteral("sample.oraddon")}));
+        QCOMPARE(w.RemovedAddons(), QStringList({QStringLiteral("sample.oraddon")}));
         // Removed this run: the package copy is gone, so a second removal finds none.
         QCOMPARE(Answered([&] { w.removeAddonClicked(); }),
                  QStringLiteral("Es konnten keine importierten Addons gefunden werden."));

@@ -133,7 +133,7 @@ class MainWindowAnimationsTest : public QObject
     int m_oldAskForSave = 1;
 
     HDRMainWindow& w() { return *m_window; }
-    CExposureSeries* Series() { return w().m_pExposureSeries; }
+    CExposureSeries* Series() { return w().ExposureSeries(); }
     QString Path(const QString& name) const { return m_home.filePath(name); }
 
     // A depth map of the series' size whose second value is `depth` and the others 7.

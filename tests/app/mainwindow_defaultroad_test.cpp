@@ -180,7 +180,7 @@ class MainWindowDefaultRoadTest : public QObject
     // Through the preview's button, as the user switches it, so button and option agree.
     void SetPreviewMode(bool on)
     {
-        QPushButton* button = w().m_pImagePreview->m_pPreviewModeButton;
+        QPushButton* button = w().ImagePreview()->m_pPreviewModeButton;
         if (button->isChecked() != on)
             button->setChecked(on);
         COptions::getInstance()->m_bPreviewMode = on;
@@ -202,7 +202,7 @@ private slots:
         m_window = std::make_unique<HDRMainWindow>();
         // The optimiser's automatic corrections (on from the first start) would
         // change the result; these tests compare it with the merged picture.
-        m_window->m_pPostProcessingDockWidget->SetAllOptimizerButtonsInActive();
+        m_window->PostProcessingDockWidget()->SetAllOptimizerButtonsInActive();
         m_window->resize(1200, 800);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -264,14 +264,14 @@ private slots:
         // Full size, so the saved file and the compared picture are the same pixels.
         SetPreviewMode(false);
         w().loadExposureLatitude(files, true);
-        CExposureSeries* series = w().m_pExposureSeries;
+        CExposureSeries* series = w().ExposureSeries();
         QVERIFY(series);
         QCOMPARE(int(series->m_vecExposures.size()), count);
         QVERIFY2(!progress.Log().contains(QStringLiteral("konnte nicht ausgeführt werden")),
                  qPrintable(progress.Log()));
         // After a load the program shows the post-processing stage.
-        QVERIFY(w().m_pPostProcessingAct->isChecked());
-        QVERIFY(!w().m_pExposureSeriesDock->isVisible());
+        QVERIFY(w().PostProcessingAct()->isChecked());
+        QVERIFY(!w().ExposureSeriesDock()->isVisible());
 
         const int width = series->m_iWidth, height = series->m_iHeight;
         const CExposure* master = series->m_pMaster;
@@ -325,9 +325,9 @@ private slots:
         QVERIFY2(difference < 2.0, qPrintable(QString::number(difference)));
 
         // A restore point has a result to show from the first load on.
-        const int levels = w().m_iUndoLevel;
-        w().m_pSetUndoAct->trigger();
-        QCOMPARE(w().m_iUndoLevel, levels + 1);
+        const int levels = w().UndoLevel();
+        w().SetUndoAct()->trigger();
+        QCOMPARE(w().UndoLevel(), levels + 1);
     }
 
     // Loaded in preview mode, the stage's result is the reduced picture; a
@@ -345,7 +345,7 @@ private slots:
         w().newProject();
         SetPreviewMode(true);
         w().loadExposureLatitude(files, true);
-        CExposureSeries* series = w().m_pExposureSeries;
+        CExposureSeries* series = w().ExposureSeries();
         QVERIFY(series);
         QVERIFY(series->m_iWidthPrev < series->m_iWidth);
         int rw = 0, rh = 0;

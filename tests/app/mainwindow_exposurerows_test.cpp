@@ -35,7 +35,7 @@ class MainWindowExposureRowsTest : public QObject
     int m_oldAsk = 0;
 
     HDRMainWindow& w() { return *m_window; }
-    HDRExposureDockWidget& dock() { return *m_window->m_pExposureSeriesDock; }
+    HDRExposureDockWidget& dock() { return *m_window->ExposureSeriesDock(); }
 
 private slots:
     void init()
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(files.size(), 3);
         m_window = std::make_unique<HDRMainWindow>();
         w().loadExposureLatitude(files, true);
-        QVERIFY(w().m_pExposureSeries && w().m_pExposureSeries->Count() == 3);
+        QVERIFY(w().ExposureSeries() && w().ExposureSeries()->Count() == 3);
     }
     void cleanup()
     {
@@ -61,7 +61,7 @@ private slots:
     {
         for (int i = 0; i < HDRExposureDockWidget::MaxRows; ++i)
             QCOMPARE(dock().m_pExposureGroupBoxes[i]->m_pExposure,
-                     i < 3 ? w().m_pExposureSeries->m_vecExposures[size_t(i)] : nullptr);
+                     i < 3 ? w().ExposureSeries()->m_vecExposures[size_t(i)] : nullptr);
         HDRExposureGroupBox* first = dock().m_pExposureGroupBoxes[0];
         QVERIFY(!first->m_pColourLabel->pixmap().isNull());
         QVERIFY(!first->m_pWeightmapLabel->pixmap().isNull());
@@ -75,7 +75,7 @@ private slots:
         dock().m_pWeightPresetComboBox->setCurrentIndex(2);
         QVERIFY(w().GetMergeRunCount() > merges);
         QCOMPARE(dock().m_pWeightPresetComboBox->currentIndex(), 2);
-        for (const CExposure* e : w().m_pExposureSeries->m_vecExposures)
+        for (const CExposure* e : w().ExposureSeries()->m_vecExposures)
             QVERIFY(e->m_fGlobalWeight >= 0.0f);
         // A weight set by hand switches the list back to "custom".
         HDRExposureGroupBox* row = dock().m_pExposureGroupBoxes[1];
@@ -86,15 +86,15 @@ private slots:
 
     void invertOrderMergesAgain()
     {
-        const QString before = Names(*w().m_pExposureSeries);
+        const QString before = Names(*w().ExposureSeries());
         const unsigned merges = w().GetMergeRunCount();
         dock().invertOrder();
         QCOMPARE(w().GetMergeRunCount(), merges + 1);
         QStringList reversed = before.split(QLatin1Char(','));
         std::reverse(reversed.begin(), reversed.end());
-        QCOMPARE(Names(*w().m_pExposureSeries), reversed.join(QLatin1Char(',')));
+        QCOMPARE(Names(*w().ExposureSeries()), reversed.join(QLatin1Char(',')));
         // The rows follow the new order.
-        QCOMPARE(dock().m_pExposureGroupBoxes[0]->m_pExposure, w().m_pExposureSeries->m_vecExposures[0]);
+        QCOMPARE(dock().m_pExposureGroupBoxes[0]->m_pExposure, w().ExposureSeries()->m_vecExposures[0]);
     }
 
     void uncheckingARowTakesItOutOfTheMerge()
@@ -113,9 +113,9 @@ private slots:
         dock().AutoSelectWeightColors();
         HDRExposureGroupBox* row = dock().m_pExposureGroupBoxes[2];
         QVERIFY(!row->m_pExposure->m_bMaster);
-        const QString kept = Names(*w().m_pExposureSeries).section(QLatin1Char(','), 0, 1);
+        const QString kept = Names(*w().ExposureSeries()).section(QLatin1Char(','), 0, 1);
         row->deleteClicked();
-        QCOMPARE(Names(*w().m_pExposureSeries), kept);
+        QCOMPARE(Names(*w().ExposureSeries()), kept);
         QVERIFY(row->isHidden() && !row->m_pExposure);
         // The colours are handed out again by the user; none points at the removed exposure.
         for (int c = 0; c < 3; ++c)
@@ -124,7 +124,7 @@ private slots:
 
     void playerComputesPictureAndStrip()
     {
-        CSequencePlayer* player = w().m_pSequencePlayer;
+        CSequencePlayer* player = w().SequencePlayer();
         QVERIFY(player->IsEnabled());
         player->m_pImageLabel->setFixedSize(400, 240);
         player->m_pTimelineLabel->setFixedSize(400, 40);
@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, speed);
         QFETCH(int, modeAfter);
         QFETCH(float, speedAfter);
-        CSequencePlayer* player = w().m_pSequencePlayer;
+        CSequencePlayer* player = w().SequencePlayer();
         QSettings project(m_home->Path() + QStringLiteral("/p.ini"), QSettings::IniFormat);
         player->m_PlayParam.fSequencePosRel = 0.25f;
         player->m_PlayParam.bImageBlend = false;
@@ -194,7 +194,7 @@ private slots:
         QVERIFY(scroll && scroll->widget());
         QVERIFY(scroll->widget()->grab().save(QDir(target).filePath(QStringLiteral("exposure_dock.png"))));
 
-        CSequencePlayer* player = w().m_pSequencePlayer;
+        CSequencePlayer* player = w().SequencePlayer();
         player->m_PlayParam.fSequencePosRel = 0.5f;
         player->setWindowModality(Qt::NonModal);
         player->show();

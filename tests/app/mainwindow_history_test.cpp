@@ -92,7 +92,7 @@ private slots:
     void openingASeriesRecordsOneEntryAndReopeningTheSameReplacesIt()
     {
         w().loadExposureLatitude(m_bracket, true);
-        QVERIFY(w().m_pExposureSeries);
+        QVERIFY(w().ExposureSeries());
         QCOMPARE(w().GetHistoryIndex(), qint64(1));
         const QString first = Entry(1);
         QVERIFY(QFileInfo::exists(first));
@@ -153,8 +153,8 @@ private slots:
         WriteSeriesEntry(7, m_bracket);
         w().SetHistoryIndex(7);
         w().LoadFromHistoryEntry(qint64(7));
-        QVERIFY(w().m_pExposureSeries);
-        QCOMPARE(w().m_pExposureSeries->Count(), 3);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(w().ExposureSeries()->Count(), 3);
         QCOMPARE(w().GetHistoryIndex(), qint64(7));
         QCOMPARE(QDir(History()).entryList({QStringLiteral("hist_*.ini")}, QDir::Files).size(), 1);
         QCOMPARE(VX_UI_GetCreateHistoryMode(), 1);
@@ -268,7 +268,7 @@ private slots:
 
     void historyCommandIsRefusedInFilterPluginMode()
     {
-        w().m_strPluginType = QStringLiteral("FILTER");
+        w().SetPluginType(QStringLiteral("FILTER"));
         QString text;
         QTimer::singleShot(0, [&text] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -277,7 +277,7 @@ private slots:
             }
         });
         w().historyShow();
-        w().m_strPluginType.clear();
+        w().SetPluginType({});
         QCOMPARE(text, QStringLiteral("Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden."));
     }
 };

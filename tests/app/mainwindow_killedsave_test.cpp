@@ -167,7 +167,7 @@ class KilledSaveTest : public QObject
         m_window = std::make_unique<HDRMainWindow>();
         m_window->resize(1200, 800);
         m_window->show();
-        m_window->m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+        m_window->OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(false);
     }
 
     bool loadSeries(const QString& folder)
@@ -177,7 +177,7 @@ class KilledSaveTest : public QObject
         if (files.size() != 3)
             return false;
         w().loadExposureLatitudeFromAction(files);
-        const CExposureSeries* s = w().m_pExposureSeries;
+        const CExposureSeries* s = w().ExposureSeries();
         if (!s)
             return false;
         g_result.assign(size_t(s->m_iWidth) * size_t(s->m_iHeight) * 3, 0x6000);
@@ -188,8 +188,8 @@ class KilledSaveTest : public QObject
     bool saveGeneration(const QString& path, int generation)
     {
         g_generation = generation;
-        w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight = weightOf(generation);
-        w().m_strProjectPath = path;
+        w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = weightOf(generation);
+        w().SetProjectPath(path);
         w().saveProjectFile();
         return w().LastProjectSaveSucceeded();
     }
@@ -229,7 +229,7 @@ class KilledSaveTest : public QObject
     void openAndCheck(const QString& path, int* generation)
     {
         *generation = 0;
-        w().m_pSaveProjectAct->setEnabled(false);
+        w().SaveProjectAct()->setEnabled(false);
         QVERIFY(w().newProject());
         GenerationParticipant participant;
         // Message boxes only: the progress window is modal too.
@@ -245,11 +245,11 @@ class KilledSaveTest : public QObject
         w().openProject(path);
         poll.stop();
         QVERIFY2(boxText.isEmpty(), qPrintable(boxText));
-        QVERIFY(w().m_pExposureSeries);
-        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
         QCOMPARE(participant.inFile, participant.inFolder);
         QVERIFY(participant.inFile == 1 || participant.inFile == 2);
-        QCOMPARE(w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight, weightOf(participant.inFile));
+        QCOMPARE(w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight, weightOf(participant.inFile));
         *generation = participant.inFile;
     }
 

@@ -107,18 +107,18 @@ private slots:
         HDRMainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.toolBarArea(w.m_pToolBar), Qt::TopToolBarArea);
-        QCOMPARE(w.toolBarArea(w.m_pToolBarImage), Qt::TopToolBarArea);
-        QVERIFY(w.toolBarBreak(w.m_pToolBarPaint));
-        QVERIFY(w.m_pExifDock->isFloating());
-        QVERIFY(w.m_pHistogramDock->isFloating());
-        QVERIFY(!w.m_pInfoDockWidget->isVisible());
-        QVERIFY(w.m_pInfoDockWidgetStart->isVisible());
-        QCOMPARE(w.dockWidgetArea(w.m_pInfoDockWidget), Qt::BottomDockWidgetArea);
-        QCOMPARE(w.dockWidgetArea(w.m_pTimelineDock), Qt::BottomDockWidgetArea);
+        QCOMPARE(w.toolBarArea(w.ToolBar()), Qt::TopToolBarArea);
+        QCOMPARE(w.toolBarArea(w.ToolBarImage()), Qt::TopToolBarArea);
+        QVERIFY(w.toolBarBreak(w.ToolBarPaint()));
+        QVERIFY(w.ExifDock()->isFloating());
+        QVERIFY(w.HistogramDock()->isFloating());
+        QVERIFY(!w.InfoDockWidget()->isVisible());
+        QVERIFY(w.InfoDockWidgetStart()->isVisible());
+        QCOMPARE(w.dockWidgetArea(w.InfoDockWidget()), Qt::BottomDockWidgetArea);
+        QCOMPARE(w.dockWidgetArea(w.TimelineDock()), Qt::BottomDockWidgetArea);
         // Floating at its default place, the compare dock may grow from its docked size.
-        QCOMPARE(w.m_pCompareDock->minimumSize(), QSize(312, 312));
-        QVERIFY(w.m_pCompareDock->maximumWidth() > 312);
+        QCOMPARE(w.CompareDock()->minimumSize(), QSize(312, 312));
+        QVERIFY(w.CompareDock()->maximumWidth() > 312);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(w.width(), int(screen.width() * 0.8));
         QCOMPARE(w.height(), int(screen.height() * 0.8));
@@ -173,8 +173,8 @@ private slots:
             w.updateDockWidgets(HDRMainWindow::eEXPOSURE_SERIES);
             QVERIFY(!dock->isVisibleTo(&w));
             dock->show();
-            QVERIFY(w.m_pPresetsDockWidget->isVisibleTo(&w));
-            QVERIFY(!w.m_pExposureSeriesDock->isVisibleTo(&w));
+            QVERIFY(w.PresetsDockWidget()->isVisibleTo(&w));
+            QVERIFY(!w.ExposureSeriesDock()->isVisibleTo(&w));
             w.updateDockWidgets(HDRMainWindow::eHDR_OPERATOR);
             QVERIFY(!dock->isVisibleTo(&w));
             w.updateDockWidgets(HDRMainWindow::ePOST_PROCESSING);
@@ -207,10 +207,10 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             w.resize(640, 480);
             size = w.size();
-            w.m_pShowExifAct->setChecked(true);
-            w.m_pShowHistogramAct->setChecked(true);
-            w.m_pCompareWindowAct->setChecked(true);
-            w.m_pFrameColorAct->setChecked(true);
+            w.ShowExifAct()->setChecked(true);
+            w.ShowHistogramAct()->setChecked(true);
+            w.CompareWindowAct()->setChecked(true);
+            w.FrameColorAct()->setChecked(true);
             QVERIFY(w.close());
         }
         QSettings ini(home.UserFile(QStringLiteral("window.ini")), QSettings::IniFormat);
@@ -219,12 +219,12 @@ private slots:
 
         HDRMainWindow w;
         QCOMPARE(w.size(), size);
-        QVERIFY(w.m_pShowExifAct->isChecked());
+        QVERIFY(w.ShowExifAct()->isChecked());
         // Only the tool bar's histogram state is stored; the menu's follows it.
-        QVERIFY(w.m_pShowHistogramAct->isChecked());
-        QVERIFY(w.m_pShowHistogramMenuAct->isChecked());
-        QVERIFY(w.m_pCompareWindowAct->isChecked());
-        QVERIFY(w.m_pFrameColorAct->isChecked());
+        QVERIFY(w.ShowHistogramAct()->isChecked());
+        QVERIFY(w.ShowHistogramMenuAct()->isChecked());
+        QVERIFY(w.CompareWindowAct()->isChecked());
+        QVERIFY(w.FrameColorAct()->isChecked());
     }
 
     void absurdSizesStillGiveAUsableWindow()
@@ -247,8 +247,8 @@ private slots:
         const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
         QVERIFY(w.width() > 0 && w.width() <= room.width());
         QVERIFY(w.height() > 0 && w.height() <= room.height());
-        QVERIFY(w.m_pPresetsDockWidget->width() <= room.width());
-        QVERIFY(w.m_pInfoDockWidget->width() <= room.width());
+        QVERIFY(w.PresetsDockWidget()->width() <= room.width());
+        QVERIFY(w.InfoDockWidget()->width() <= room.width());
     }
 
     void fullScreenComesBackAsItWas()
@@ -258,23 +258,23 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QRect before = w.geometry();
-        QVERIFY(w.m_pToolBar->isVisible());
-        QVERIFY(!w.m_pExifDock->isVisible());
-        w.m_pShowFullscreenAct->setEnabled(true);
-        w.m_pShowFullscreenAct->trigger();
+        QVERIFY(w.ToolBar()->isVisible());
+        QVERIFY(!w.ExifDock()->isVisible());
+        w.ShowFullscreenAct()->setEnabled(true);
+        w.ShowFullscreenAct()->trigger();
         QVERIFY(w.IsFullscreen());
-        QVERIFY(!w.m_pToolBar->isVisible());
-        QVERIFY(!w.m_pResetWindowPositionsAct->isEnabled());
-        QVERIFY(w.m_pImagePreview->m_pFitToScreenButton->isChecked());
+        QVERIFY(!w.ToolBar()->isVisible());
+        QVERIFY(!w.ResetWindowPositionsAct()->isEnabled());
+        QVERIFY(w.ImagePreview()->m_pFitToScreenButton->isChecked());
 
         // Escape leaves.
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QVERIFY(w.eventFilter(&w, &escape));
         QVERIFY(!w.IsFullscreen());
-        QVERIFY(w.m_pToolBar->isVisible());
-        QVERIFY(!w.m_pExifDock->isVisible());
-        QVERIFY(w.m_pResetWindowPositionsAct->isEnabled());
-        QVERIFY(!w.m_pImagePreview->m_pFitToScreenButton->isChecked());
+        QVERIFY(w.ToolBar()->isVisible());
+        QVERIFY(!w.ExifDock()->isVisible());
+        QVERIFY(w.ResetWindowPositionsAct()->isEnabled());
+        QVERIFY(!w.ImagePreview()->m_pFitToScreenButton->isChecked());
         QCOMPARE(w.geometry().size(), before.size());
     }
 
@@ -298,11 +298,11 @@ private slots:
     {
         TemporaryHome home;
         HDRMainWindow w;
-        w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->setChecked(false);
-        w.m_pShowExifAct->setChecked(false);
-        w.m_pResetWindowPositionsAct->trigger();
-        QVERIFY(w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->isChecked());
-        QVERIFY(!w.m_pExifDock->isVisible());
+        w.WelcomeWindow()->m_pShowAlwaysCheckBox->setChecked(false);
+        w.ShowExifAct()->setChecked(false);
+        w.ResetWindowPositionsAct()->trigger();
+        QVERIFY(w.WelcomeWindow()->m_pShowAlwaysCheckBox->isChecked());
+        QVERIFY(!w.ExifDock()->isVisible());
     }
 };
 

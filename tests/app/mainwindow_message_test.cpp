@@ -86,7 +86,7 @@ private slots:
         qputenv("HOME", m_oldHome);
         VX_UI_SetAskForSaveProjectMode(m_oldAskForSave);
     }
-    void init() { w().m_strPluginType.clear(); }
+    void init() { w().SetPluginType({}); }
 
     void grammar_data()
     {
@@ -215,8 +215,8 @@ private slots:
         VX_UI_SetRawDevOnLoadMode(0);
         VX_UI_SetAskForSaveProjectMode(0);
         w().InterpretReceivedMessage(m_bracket.join(QLatin1Char(' ')), false);
-        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
-        QCOMPARE(w().m_bWelcomeShown, 1);
+        QCOMPARE(fileNames(w().ExposureSeries()), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        QCOMPARE(w().WelcomeShown(), 1);
         QCOMPARE(VX_UI_GetRawDevOnLoadMode(), 0);
         QCOMPARE(VX_UI_GetAskForSaveProjectMode(), 0);
     }
@@ -253,7 +253,7 @@ private slots:
         QFETCH(bool, developed);
         QFETCH(bool, userGroups);
         w().newProject();
-        HDROptionsWindow* options = w().m_pOptionsWindow;
+        HDROptionsWindow* options = w().OptionsWindow();
         QVERIFY(options && options->m_pAutoRawDevOnImportCheckBox && g_pRAWDevelopment);
         QCOMPARE(options->findChild<QCheckBox*>(QStringLiteral("automatics/m_pAutoRawDevOnImportCheckBox")),
                  options->m_pAutoRawDevOnImportCheckBox);
@@ -276,7 +276,7 @@ private slots:
         });
         VX_UI_SetRawDevOnLoadMode(0);
         VX_UI_SetAskForSaveProjectMode(0);
-        w().m_bWelcomeShown = 0;
+        w().SetWelcomeShown(0);
 
         // Only the load-options window counts; other boxes are answered.
         bool dialogShown = false;
@@ -299,7 +299,7 @@ private slots:
         w().InterpretReceivedMessage(message.arg(m_home.path()), false);
         answer.stop();
 
-        QCOMPARE(fileNames(w().m_pExposureSeries), loaded);
+        QCOMPARE(fileNames(w().ExposureSeries()), loaded);
         QCOMPARE(dialogShown, developed);
         if (developed)
             QCOMPARE(modeAtDialog, 1);
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(VX_UI_GetAskForSaveProjectMode(), 0);
         QVERIFY(prepare.m_bWhiteBalance && prepare.m_bAlignment);
         QVERIFY(!prepare.m_bDenoise && !prepare.m_bColorspace);
-        QCOMPARE(w().m_bWelcomeShown, loaded.isEmpty() ? 0 : 1);
+        QCOMPARE(w().WelcomeShown(), loaded.isEmpty() ? 0 : 1);
     }
 
     void projectMessageWithBackslashesOpensAfterAsking()
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(w().SaveProjectFromFilePath(project));
         w().newProject();
         w().InterpretReceivedMessage(m_bracket.mid(0, 2).join(QLatin1Char(' ')), false);
-        QCOMPARE(fileNames(w().m_pExposureSeries).size(), 2);
+        QCOMPARE(fileNames(w().ExposureSeries()).size(), 2);
         QVERIFY(asked.isEmpty());
 
         QString message = project;
@@ -347,8 +347,8 @@ private slots:
         w().InterpretReceivedMessage(message, false);
         answer.stop();
         QCOMPARE(asked, QStringLiteral("Projekt nicht gespeichert. Speichern?"));
-        QCOMPARE(w().m_strProjectPath, project);
-        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        QCOMPARE(w().GetProjectPath(), project);
+        QCOMPARE(fileNames(w().ExposureSeries()), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         QCOMPARE(VX_UI_GetAskForSaveProjectMode(), 0);
     }
     void onlyASinglePlugInPictureIsCounted()
@@ -361,7 +361,7 @@ private slots:
                            FreeImage_Save(FIF_PPM, picture, b.toLocal8Bit().constData(), PNM_SAVE_RAW);
         FreeImage_Unload(picture);
         QVERIFY(saved);
-        QVERIFY(w().m_pHDRStatistic);
+        QVERIFY(w().Statistic());
         QTimer answer; // a single picture brings a note
         connect(&answer, &QTimer::timeout, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible())
@@ -374,10 +374,10 @@ private slots:
         } cases[] = {{a, 1}, {b, 1}, {a + QLatin1Char(' ') + b, 0}, {m_home.filePath("single.TIF"), 0}};
         for (const auto& c : cases) {
             w().newProject();
-            const int before = w().m_pHDRStatistic->Value(QStringLiteral("m_iImagesFromPlugin"));
+            const int before = w().Statistic()->Value(QStringLiteral("m_iImagesFromPlugin"));
             w().InterpretReceivedMessage(c.message, false);
-            QVERIFY2(w().m_pExposureSeries, qPrintable(c.message));
-            QCOMPARE(w().m_pHDRStatistic->Value(QStringLiteral("m_iImagesFromPlugin")) - before, c.counted);
+            QVERIFY2(w().ExposureSeries(), qPrintable(c.message));
+            QCOMPARE(w().Statistic()->Value(QStringLiteral("m_iImagesFromPlugin")) - before, c.counted);
         }
     }
     void emptyAndUnknownMessagesLoadNothing()
@@ -385,7 +385,7 @@ private slots:
         w().newProject();
         for (const QString& message : {QString(), QStringLiteral("x.LIF"), QStringLiteral("just text")}) {
             w().InterpretReceivedMessage(message, false);
-            QVERIFY(!w().m_pExposureSeries);
+            QVERIFY(!w().ExposureSeries());
         }
     }
     void refusedDuringACalculation()
@@ -398,17 +398,17 @@ private slots:
         w().InterpretReceivedMessage(m_bracket.join(QLatin1Char(' ')), false);
         QCOMPARE(title, QStringLiteral("Ladevorgang abgelehnt"));
         QCOMPARE(text, QStringLiteral("Während einer Berechnung können keine neue Bilddaten geladen werden."));
-        QVERIFY(!w().m_pExposureSeries);
+        QVERIFY(!w().ExposureSeries());
     }
     void filterModeRefusesMessages()
     {
         w().newProject();
-        w().m_strPluginType = QStringLiteral("FILTER");
+        w().SetPluginType(QStringLiteral("FILTER"));
         QString text;
         AnswerOk(&text);
         w().InterpretReceivedMessage(m_bracket.join(QLatin1Char(' ')), false);
         QCOMPARE(text, QStringLiteral("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
-        QVERIFY(!w().m_pExposureSeries);
+        QVERIFY(!w().ExposureSeries());
     }
     void interchangeHandOverSetsTheHostContext()
     {
@@ -421,20 +421,20 @@ private slots:
                          "<Image0000>exp_0.tif</Image0000><Image0001>exp_1.tif</Image0001>"
                          "<Image0002>exp_2.tif</Image0002></h>";
         w().InterpretReceivedMessage(Write(QStringLiteral("hand.lif"), xml), false);
-        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        QCOMPARE(fileNames(w().ExposureSeries()), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         QCOMPARE(w().GetImportApplication(), QStringLiteral("Lightroom"));
-        QCOMPARE(w().m_strPluginType, QStringLiteral("NORMAL"));
-        QCOMPARE(w().m_strSourcePath, QStringLiteral("/src/"));
-        QCOMPARE(w().m_strExportPath, QStringLiteral("/out"));
-        QCOMPARE(w().m_strExportImage, QStringLiteral("r.tif"));
+        QCOMPARE(w().PluginType(), QStringLiteral("NORMAL"));
+        QCOMPARE(w().SourcePath(), QStringLiteral("/src/"));
+        QCOMPARE(w().ExportPath(), QStringLiteral("/out"));
+        QCOMPARE(w().ExportImage(), QStringLiteral("r.tif"));
         // Both docks offer the send-back to the host, no cancel for a plain hand-over.
         const auto shown = [](QWidget* button) { return button && button->isVisibleTo(button->parentWidget()); };
-        HDRPostProcessingDockWidget* post = w().m_pPostProcessingDockWidget;
+        HDRPostProcessingDockWidget* post = w().PostProcessingDockWidget();
         QVERIFY(post);
         QVERIFY(shown(post->m_pExportLRButton));
         QVERIFY(!shown(post->m_pExportPSButton) && !shown(post->m_pExportPSEButton) &&
                 !shown(post->m_pExportCancelButton));
-        QVERIFY(shown(w().m_pHDROperatorDock->m_pExportLRButton));
+        QVERIFY(shown(w().HDROperatorDock()->m_pExportLRButton));
 
         // A filter plug-in's file while running: refused, series and context stay.
         QString text;
@@ -442,13 +442,13 @@ private slots:
         w().InterpretReceivedMessage(Write(QStringLiteral("filter.lif"), QByteArray(xml).replace("NORMAL", "FILTER")),
                                      false);
         QVERIFY(text.startsWith(QStringLiteral("Bilddaten aus dem Filter-Plugin können nicht")));
-        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        QCOMPARE(fileNames(w().ExposureSeries()), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         QCOMPARE(w().GetImportApplication(), QStringLiteral("Lightroom"));
-        QCOMPARE(w().m_strPluginType, QStringLiteral("NORMAL"));
+        QCOMPARE(w().PluginType(), QStringLiteral("NORMAL"));
     }
     void exportAreaFollowsTheHost()
     {
-        HDRPostProcessingDockWidget* post = w().m_pPostProcessingDockWidget;
+        HDRPostProcessingDockWidget* post = w().PostProcessingDockWidget();
         QVERIFY(post);
         const auto shown = [](QWidget* button) { return button->isVisibleTo(button->parentWidget()); };
         const auto state = [&] {

@@ -58,7 +58,7 @@ QPointer<QTimer> OnBatchWindow(std::function<void(HDRBatchWindow*)> act, bool* s
 {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, act, seen] {
-        HDRBatchWindow* batch = g_pHDRMainWindow ? g_pHDRMainWindow->m_pBatchWindow : nullptr;
+        HDRBatchWindow* batch = g_pHDRMainWindow ? g_pHDRMainWindow->BatchWindow() : nullptr;
         if (!batch || !batch->isVisible() || QApplication::activeModalWidget() != batch)
             return;
         poll->stop();
@@ -110,8 +110,8 @@ class MainWindowOpenTest : public QObject
     {
         w().newProject();
         w().loadExposureLatitude(m_bracket, true);
-        QVERIFY(w().m_pExposureSeries);
-        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
     }
 
 private slots:
@@ -139,7 +139,7 @@ private slots:
     }
     void init()
     {
-        w().m_strPluginType.clear();
+        w().SetPluginType({});
         SetFirstImageChoice(1);
     }
 
@@ -163,23 +163,23 @@ private slots:
              {},
              {},
              {}});
-        w().m_pLoadExposureLatitudeAct->trigger();
+        w().LoadExposureLatitudeAct()->trigger();
         QCOMPARE(call.calls, 1);
         QCOMPARE(call.caption, QStringLiteral("Bildsequenz laden"));
-        QCOMPARE(call.filter, w().m_strOpenFilter);
+        QCOMPARE(call.filter, w().OpenFilter());
         QCOMPARE(call.selectedFilter, QStringLiteral("TIFF (*.tif *.tiff *.tif32)"));
-        QVERIFY(w().m_pExposureSeries);
-        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(fileNames(w().ExposureSeries()), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         int width = 0, height = 0;
         QVERIFY(w().GetActualHDRBuffer(&width, &height));
         QCOMPARE(QSize(width, height),
-                 QSize(w().m_pExposureSeries->m_iWidthPrev, w().m_pExposureSeries->m_iHeightPrev));
-        QVERIFY(w().m_pExposureSeries->m_pMaster);
+                 QSize(w().ExposureSeries()->m_iWidthPrev, w().ExposureSeries()->m_iHeightPrev));
+        QVERIFY(w().ExposureSeries()->m_pMaster);
         // Choice 1: straight on to post-processing.
-        QVERIFY(w().m_pPostProcessingDockWidget->isVisible());
-        QVERIFY(!w().m_pExposureSeriesDock->isVisible());
-        QVERIFY(w().m_pSequencePlayerAct->isEnabled());
-        for (QAction* a : {w().m_pSaveResultImageAct, w().m_pPrintResultImageAct, w().m_pClipboardResultImageAct})
+        QVERIFY(w().PostProcessingDockWidget()->isVisible());
+        QVERIFY(!w().ExposureSeriesDock()->isVisible());
+        QVERIFY(w().SequencePlayerAct()->isEnabled());
+        for (QAction* a : {w().SaveResultImageAct(), w().PrintResultImageAct(), w().ClipboardResultImageAct()})
             QVERIFY(a->isEnabled());
         QCOMPARE(QSettings(UserFile(QStringLiteral("lastfilefilter.ini")), QSettings::IniFormat)
                      .value(QStringLiteral("FileFilter"))
@@ -200,9 +200,9 @@ private slots:
                             {},
                             {},
                             {}});
-        w().m_pLoadExposureLatitudeAct->trigger();
+        w().LoadExposureLatitudeAct()->trigger();
         QCOMPARE(call.folder, m_home.filePath(QStringLiteral("pictures")));
-        QVERIFY(!w().m_pExposureSeries);
+        QVERIFY(!w().ExposureSeries());
         QCOMPARE(QSettings(UserFile(QStringLiteral("lastfilefilter.ini")), QSettings::IniFormat)
                      .value(QStringLiteral("FileFilter"))
                      .toString(),
@@ -222,18 +222,18 @@ private slots:
         QFETCH(bool, postProcessing);
         SetFirstImageChoice(choice);
         LoadBracket();
-        QCOMPARE(w().m_pExposureSeriesDock->isVisible(), !postProcessing);
-        QCOMPARE(w().m_pHDROperatorDock->isVisible(), !postProcessing);
-        QCOMPARE(w().m_pPresetsDockWidget->isVisible(), postProcessing);
-        QCOMPARE(w().m_pPostProcessingDockWidget->isVisible(), postProcessing);
+        QCOMPARE(w().ExposureSeriesDock()->isVisible(), !postProcessing);
+        QCOMPARE(w().HDROperatorDock()->isVisible(), !postProcessing);
+        QCOMPARE(w().PresetsDockWidget()->isVisible(), postProcessing);
+        QCOMPARE(w().PostProcessingDockWidget()->isVisible(), postProcessing);
         QCOMPARE(VX_UI_GetDisplayGammaHDRMode(), postProcessing ? 0 : 1);
-        QVERIFY(!w().m_pInfoDockWidgetStart->isVisible());
-        QVERIFY(w().m_pSaveProjectAsAct->isEnabled());
-        QVERIFY(!w().m_pCurrentPostProcessing);
+        QVERIFY(!w().InfoDockWidgetStart()->isVisible());
+        QVERIFY(w().GetSaveProjectAsAction()->isEnabled());
+        QVERIFY(!w().CurrentPostProcessing());
         // A stage given by the caller wins; the display gamma still follows the option.
         w().postLoad(true, !postProcessing, false);
-        QCOMPARE(w().m_pPostProcessingDockWidget->isVisible(), !postProcessing);
-        QCOMPARE(w().m_pExposureSeriesDock->isVisible(), postProcessing);
+        QCOMPARE(w().PostProcessingDockWidget()->isVisible(), !postProcessing);
+        QCOMPARE(w().ExposureSeriesDock()->isVisible(), postProcessing);
         if (postProcessing)
             QCOMPARE(VX_UI_GetDisplayGammaHDRMode(), 0);
     }
@@ -246,8 +246,8 @@ private slots:
         w().loadImage(m_bracket[1], true);
         QCOMPARE(text,
                  QStringLiteral("Für eine korrekte Bewegungserkennung müssen mindestens drei Bilder geladen werden."));
-        QCOMPARE(fileNames(w().m_pExposureSeries), QStringList{"exp_1.tif"});
-        QVERIFY(!w().m_pSequencePlayerAct->isEnabled());
+        QCOMPARE(fileNames(w().ExposureSeries()), QStringList{"exp_1.tif"});
+        QVERIFY(!w().SequencePlayerAct()->isEnabled());
     }
 
     void moreThanThirtyKeepsTheFirstThirtyGiven()
@@ -268,21 +268,21 @@ private slots:
         QStringList expected;
         for (int i = 5; i <= 34; ++i)
             expected << QStringLiteral("many_%1.tif").arg(i, 2, 10, QLatin1Char('0'));
-        QCOMPARE(fileNames(w().m_pExposureSeries), expected);
+        QCOMPARE(fileNames(w().ExposureSeries()), expected);
     }
 
     void droppedFilesLoadAsASeries()
     {
         w().newProject();
         Drop({m_bracket[1], m_bracket[2], m_bracket[0]});
-        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        QCOMPARE(fileNames(w().ExposureSeries()), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         // Onto an open series: the pictures decoded before it was closed make the new one.
         QString note;
         AnswerOk(&note);
         w().loadExposureLatitude({m_bracket[1]}, true);
-        QCOMPARE(fileNames(w().m_pExposureSeries), QStringList{"exp_1.tif"});
+        QCOMPARE(fileNames(w().ExposureSeries()), QStringList{"exp_1.tif"});
         Drop({m_bracket[1], m_bracket[2], m_bracket[0]});
-        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        QCOMPARE(fileNames(w().ExposureSeries()), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         int width = 0, height = 0;
         QVERIFY(w().GetActualHDRBuffer(&width, &height));
     }
@@ -314,7 +314,7 @@ private slots:
         for (const QString& n : std::as_const(names))
             paths << m_home.filePath(n);
 
-        CExposureSeries* before = w().m_pExposureSeries;
+        CExposureSeries* before = w().ExposureSeries();
         ProgressWatcher progress;
         QString note;
         QPointer<QTimer> answer = AnswerOk(&note);
@@ -322,8 +322,8 @@ private slots:
         StopPoll(answer);
         QVERIFY2(progress.Log().contains(refused + QStringLiteral(": Datei ist kein Bild")),
                  qPrintable(progress.Log()));
-        QCOMPARE(w().m_pExposureSeries, before);
-        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        QCOMPARE(w().ExposureSeries(), before);
+        QCOMPARE(fileNames(w().ExposureSeries()), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
     }
 
     void filterPluginModeRefusesEveryOpenCommand_data()
@@ -345,8 +345,8 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, text);
         LoadBracket();
-        CExposureSeries* before = w().m_pExposureSeries;
-        w().m_strPluginType = QStringLiteral("FILTER");
+        CExposureSeries* before = w().ExposureSeries();
+        w().SetPluginType(QStringLiteral("FILTER"));
         QString shown;
         AnswerOk(&shown);
         switch (command) {
@@ -367,7 +367,7 @@ private slots:
             break;
         }
         QCOMPARE(shown, text);
-        QCOMPARE(w().m_pExposureSeries, before);
+        QCOMPARE(w().ExposureSeries(), before);
     }
 
     void batchWindowHandsOverItsChoice()
@@ -384,8 +384,8 @@ private slots:
         });
         w().exposureSeriesBrowse();
         QCOMPARE(title, QStringLiteral("Bildsequenz-Browser"));
-        QVERIFY(!w().m_pExposureSeries);
-        QVERIFY(!w().m_pSaveProjectAct->isEnabled());
+        QVERIFY(!w().ExposureSeries());
+        QVERIFY(!w().SaveProjectAct()->isEnabled());
 
         // Picture paths chosen in the browser load as a series.
         OnBatchWindow([&](HDRBatchWindow* dialog) {
@@ -393,7 +393,7 @@ private slots:
             dialog->accept();
         });
         w().exposureSeriesBrowse();
-        QCOMPARE(fileNames(w().m_pExposureSeries), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
+        QCOMPARE(fileNames(w().ExposureSeries()), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         // Accepted without passing through close or reject, the engine is still given back its batch flag.
         QCOMPARE(VX_UI_GetIsBatchMode(), 0);
     }
@@ -403,7 +403,7 @@ private slots:
     void dropDuringTextureLoadingOpensAfterIt()
     {
         w().newProject();
-        QVERIFY(!w().m_pExposureSeries);
+        QVERIFY(!w().ExposureSeries());
         w().FreeAllTextures();
         QMimeData data;
         EnterDrag(m_bracket, data);
@@ -411,10 +411,10 @@ private slots:
                                 new QDropEvent(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier));
         w().LoadAllTextures();
         QVERIFY(w().TexturesLoaded());
-        QVERIFY(!w().m_pExposureSeries);
+        QVERIFY(!w().ExposureSeries());
         QCOMPARE(w().QueuedRequestCount(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(w().m_pExposureSeries, 60000);
-        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(w().ExposureSeries(), 60000);
+        QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
         QCOMPARE(w().QueuedRequestCount(), 0);
     }
 
@@ -433,7 +433,7 @@ private slots:
         Drop({folder});
         // The browser is deferred: the drop has returned before it opens.
         QVERIFY(!seen);
-        QCOMPARE(w().m_pBatchWindow->m_strDragDropFolder, folder);
+        QCOMPARE(w().BatchWindow()->m_strDragDropFolder, folder);
         QTRY_VERIFY(seen);
         QCOMPARE(title, QStringLiteral("Bildsequenz-Browser"));
     }
@@ -450,11 +450,11 @@ private slots:
                            {},
                            {},
                            {}});
-        w().m_strSourcePath = m_home.filePath(QStringLiteral("host"));
+        w().SetSourcePath(m_home.filePath(QStringLiteral("host")));
         QCOMPARE(w().ImageFileDialog(), m_bracket[0]);
         QCOMPARE(call.caption, QStringLiteral("Bild einladen"));
         QCOMPARE(call.folder, m_home.filePath(QStringLiteral("host")));
-        w().m_strSourcePath.clear();
+        w().SetSourcePath({});
         w().ImageFileDialog();
         QCOMPARE(call.folder, m_home.filePath(QStringLiteral("pictures")));
     }

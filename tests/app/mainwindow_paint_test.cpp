@@ -55,21 +55,21 @@ private slots:
             bool checkable;
         };
         const SCase cases[] = {
-            {w.m_pPaintColorRedAct, "paintColorRedAct", true},
-            {w.m_pPaintColorGreenAct, "paintColorGreenAct", true},
-            {w.m_pPaintColorBlueAct, "paintColorBlueAct", true},
-            {w.m_pPaintBrushAct, "paintBrushAct", true},
-            {w.m_pPaintSoftenAct, "paintSoftenAct", true},
-            {w.m_pPaintFlatAct, "paintFlatAct", true},
-            {w.m_pPaintStampAct, "paintStampAct", true},
-            {w.m_pPaintEraseAct, "paintEraseAct", true},
-            {w.m_pPaintSizeMinusAct, "", false},
-            {w.m_pPaintSizePlusAct, "", false},
-            {w.m_pPaintSizeSmallAct, "paintSizeSmallAct", true},
-            {w.m_pPaintSizeMediumAct, "paintSizeMediumAct", true},
-            {w.m_pPaintFullDeGhostAct, "paintFullDeGhostAct", true},
-            {w.m_pPaintPanoramaAct, "painter Panorama Mode", true},
-            {w.m_pPaintFullEraseAct, "paintFullEraseAct", true},
+            {w.PaintColorRedAct(), "paintColorRedAct", true},
+            {w.PaintColorGreenAct(), "paintColorGreenAct", true},
+            {w.PaintColorBlueAct(), "paintColorBlueAct", true},
+            {w.PaintBrushAct(), "paintBrushAct", true},
+            {w.PaintSoftenAct(), "paintSoftenAct", true},
+            {w.PaintFlatAct(), "paintFlatAct", true},
+            {w.PaintStampAct(), "paintStampAct", true},
+            {w.PaintEraseAct(), "paintEraseAct", true},
+            {w.PaintSizeMinusAct(), "", false},
+            {w.PaintSizePlusAct(), "", false},
+            {w.PaintSizeSmallAct(), "paintSizeSmallAct", true},
+            {w.PaintSizeMediumAct(), "paintSizeMediumAct", true},
+            {w.PaintFullDeGhostAct(), "paintFullDeGhostAct", true},
+            {w.PaintPanoramaAct(), "painter Panorama Mode", true},
+            {w.PaintFullEraseAct(), "paintFullEraseAct", true},
         };
         for (const SCase& c : cases) {
             QVERIFY2(c.action, c.text);
@@ -79,10 +79,10 @@ private slots:
             QCOMPARE(c.action->isCheckable(), c.checkable);
             QVERIFY2(!c.action->icon().isNull(), c.text);
         }
-        QVERIFY(w.m_pPaintSizeMediumAct->isChecked());
-        QVERIFY(!w.m_pPaintSizeSmallAct->isChecked());
+        QVERIFY(w.PaintSizeMediumAct()->isChecked());
+        QVERIFY(!w.PaintSizeSmallAct()->isChecked());
 
-        QToolBar* bar = w.m_pToolBarPaint;
+        QToolBar* bar = w.ToolBarPaint();
         QCOMPARE(bar->objectName(), QStringLiteral("toolBarPaint"));
         QCOMPARE(bar->windowTitle(), QStringLiteral("Zeichenutensilien"));
         QCOMPARE(bar->iconSize(), QSize(38, 38));
@@ -93,65 +93,65 @@ private slots:
         // The spacer, the three colours, then the four tools with the stamp.
         QVERIFY(qobject_cast<QWidgetAction*>(a[0]));
         QCOMPARE(a.mid(1, 3),
-                 (QList<QAction*>{w.m_pPaintColorRedAct, w.m_pPaintColorGreenAct, w.m_pPaintColorBlueAct}));
+                 (QList<QAction*>{w.PaintColorRedAct(), w.PaintColorGreenAct(), w.PaintColorBlueAct()}));
         QVERIFY(a[4]->isSeparator());
-        QCOMPARE(a.mid(5, 5), (QList<QAction*>{w.m_pPaintBrushAct, w.m_pPaintSoftenAct, w.m_pPaintFlatAct,
-                                               w.m_pPaintStampAct, w.m_pPaintEraseAct}));
+        QCOMPARE(a.mid(5, 5), (QList<QAction*>{w.PaintBrushAct(), w.PaintSoftenAct(), w.PaintFlatAct(),
+                                               w.PaintStampAct(), w.PaintEraseAct()}));
         QVERIFY(a[10]->isSeparator());
-        QCOMPARE(a[11], w.m_pPaintFullEraseAct);
+        QCOMPARE(a[11], w.PaintFullEraseAct());
         // The size steps moved to both sides of the preview's size slider.
-        const int slider = IndexOfWidget(bar, w.m_pImagePreview->m_pBrushSlider);
+        const int slider = IndexOfWidget(bar, w.ImagePreview()->m_pBrushSlider);
         QVERIFY(slider > 0);
-        QCOMPARE(a[slider - 1], w.m_pPaintSizeMinusAct);
-        QCOMPARE(a[slider + 1], w.m_pPaintSizePlusAct);
-        QCOMPARE(a.count(w.m_pPaintSizeMinusAct), 1);
-        QCOMPARE(a.count(w.m_pPaintSizePlusAct), 1);
+        QCOMPARE(a[slider - 1], w.PaintSizeMinusAct());
+        QCOMPARE(a[slider + 1], w.PaintSizePlusAct());
+        QCOMPARE(a.count(w.PaintSizeMinusAct()), 1);
+        QCOMPARE(a.count(w.PaintSizePlusAct()), 1);
     }
 
     void toolsExcludeEachOtherAndStampGoesWithThem()
     {
         TemporaryHome home;
         HDRMainWindow w;
-        _QPreviewLabel* label = w.m_pImagePreview->PreviewLabel();
-        QList<QAction*> tools{w.m_pPaintBrushAct, w.m_pPaintSoftenAct, w.m_pPaintFlatAct, w.m_pPaintEraseAct};
-        w.m_pPaintColorGreenAct->setChecked(true);
+        _QPreviewLabel* label = w.ImagePreview()->PreviewLabel();
+        QList<QAction*> tools{w.PaintBrushAct(), w.PaintSoftenAct(), w.PaintFlatAct(), w.PaintEraseAct()};
+        w.PaintColorGreenAct()->setChecked(true);
         struct SCase {
             QAction* tool;
             bool stampEnabled;
         };
-        const SCase cases[] = {{w.m_pPaintBrushAct, true},
-                               {w.m_pPaintEraseAct, false},
-                               {w.m_pPaintSoftenAct, true},
-                               {w.m_pPaintFlatAct, true}};
+        const SCase cases[] = {{w.PaintBrushAct(), true},
+                               {w.PaintEraseAct(), false},
+                               {w.PaintSoftenAct(), true},
+                               {w.PaintFlatAct(), true}};
         for (const SCase& c : cases) {
-            w.m_pPaintStampAct->setEnabled(true);
-            w.m_pPaintStampAct->setChecked(true);
+            w.PaintStampAct()->setEnabled(true);
+            w.PaintStampAct()->setChecked(true);
             c.tool->trigger();
             for (QAction* t : tools)
                 QCOMPARE(t->isChecked(), t == c.tool);
-            QCOMPARE(w.m_pPaintStampAct->isEnabled(), c.stampEnabled);
-            QCOMPARE(w.m_pPaintStampAct->isChecked(), c.stampEnabled);
+            QCOMPARE(w.PaintStampAct()->isEnabled(), c.stampEnabled);
+            QCOMPARE(w.PaintStampAct()->isChecked(), c.stampEnabled);
             QVERIFY(label->m_bPaintMode);
             QCOMPARE(label->m_uiBrushGreen, 255u);
             QCOMPARE(label->m_uiBrushRed, 0u);
         }
         // Size and opacity follow the preview's sliders.
-        const float s = w.m_pImagePreview->GetBrushSliderValue();
-        const float o = w.m_pImagePreview->GetBrushOpacitySliderValue();
+        const float s = w.ImagePreview()->GetBrushSliderValue();
+        const float o = w.ImagePreview()->GetBrushOpacitySliderValue();
         QCOMPARE(label->m_fBrushSize, 4.0f * (0.01f + 0.99f * s));
         QCOMPARE(label->m_fBrushOpacity, 0.1f + 1.9f * o);
 
         // Unchecking the tool ends the painting and takes the stamp along.
-        w.m_pPaintFlatAct->trigger();
+        w.PaintFlatAct()->trigger();
         QVERIFY(!label->m_bPaintMode);
-        QVERIFY(!w.m_pPaintStampAct->isEnabled());
+        QVERIFY(!w.PaintStampAct()->isEnabled());
 
-        w.m_pPaintBrushAct->trigger();
+        w.PaintBrushAct()->trigger();
         QVERIFY(label->m_bPaintMode);
         w.weightDrawQuit();
         for (QAction* t : tools)
             QVERIFY(!t->isChecked());
-        QVERIFY(!w.m_pPaintStampAct->isEnabled());
+        QVERIFY(!w.PaintStampAct()->isEnabled());
         QVERIFY(!label->m_bPaintMode);
     }
 
@@ -159,31 +159,31 @@ private slots:
     {
         TemporaryHome home;
         HDRMainWindow w;
-        w.m_pPaintColorRedAct->trigger();
-        QVERIFY(w.m_pPaintColorRedAct->isChecked());
+        w.PaintColorRedAct()->trigger();
+        QVERIFY(w.PaintColorRedAct()->isChecked());
         // Clicking the checked colour again keeps it.
-        w.m_pPaintColorRedAct->trigger();
-        QVERIFY(w.m_pPaintColorRedAct->isChecked());
-        w.m_pPaintColorBlueAct->trigger();
-        QVERIFY(!w.m_pPaintColorRedAct->isChecked());
-        QVERIFY(w.m_pPaintColorBlueAct->isChecked());
+        w.PaintColorRedAct()->trigger();
+        QVERIFY(w.PaintColorRedAct()->isChecked());
+        w.PaintColorBlueAct()->trigger();
+        QVERIFY(!w.PaintColorRedAct()->isChecked());
+        QVERIFY(w.PaintColorBlueAct()->isChecked());
 
-        w.m_pPaintSizeLargeAct->trigger();
-        QVERIFY(w.m_pPaintSizeLargeAct->isChecked());
-        QVERIFY(!w.m_pPaintSizeMediumAct->isChecked());
-        w.m_pPaintSizeLargeAct->trigger();
-        QVERIFY(w.m_pPaintSizeLargeAct->isChecked());
+        w.PaintSizeLargeAct()->trigger();
+        QVERIFY(w.PaintSizeLargeAct()->isChecked());
+        QVERIFY(!w.PaintSizeMediumAct()->isChecked());
+        w.PaintSizeLargeAct()->trigger();
+        QVERIFY(w.PaintSizeLargeAct()->isChecked());
 
         // The size steps move the slider by a 33rd and stop at its ends.
-        HDRSlider* slider = w.m_pImagePreview->m_pBrushSlider;
+        HDRSlider* slider = w.ImagePreview()->m_pBrushSlider;
         struct SCase {
             QAction* step;
             float from;
             float to;
         };
-        const SCase cases[] = {{w.m_pPaintSizeMinusAct, 0.02f, 0.0f},
-                               {w.m_pPaintSizePlusAct, 0.99f, 1.0f},
-                               {w.m_pPaintSizePlusAct, 0.0f, 3.0f / 99.0f}};
+        const SCase cases[] = {{w.PaintSizeMinusAct(), 0.02f, 0.0f},
+                               {w.PaintSizePlusAct(), 0.99f, 1.0f},
+                               {w.PaintSizePlusAct(), 0.0f, 3.0f / 99.0f}};
         for (const SCase& c : cases) {
             slider->SetValueF(c.from);
             c.step->trigger();
@@ -196,14 +196,14 @@ private slots:
         TemporaryHome home;
         HDRMainWindow w;
         // No exposure carries a colour: everything is off and nothing paints.
-        w.m_pPaintBrushAct->setChecked(true);
+        w.PaintBrushAct()->setChecked(true);
         w.weightColorSelected(false);
-        for (QAction* a : {w.m_pPaintColorRedAct, w.m_pPaintColorGreenAct, w.m_pPaintColorBlueAct, w.m_pPaintBrushAct,
-                           w.m_pPaintStampAct, w.m_pPaintSoftenAct, w.m_pPaintFlatAct, w.m_pPaintEraseAct})
+        for (QAction* a : {w.PaintColorRedAct(), w.PaintColorGreenAct(), w.PaintColorBlueAct(), w.PaintBrushAct(),
+                           w.PaintStampAct(), w.PaintSoftenAct(), w.PaintFlatAct(), w.PaintEraseAct()})
             QVERIFY(!a->isEnabled());
-        QVERIFY(!w.m_pPaintBrushAct->isChecked());
-        QVERIFY(!w.m_pImagePreview->PreviewLabel()->m_bPaintMode);
-        QVERIFY(!w.m_pEditWeightMapsAct->isChecked());
+        QVERIFY(!w.PaintBrushAct()->isChecked());
+        QVERIFY(!w.ImagePreview()->PreviewLabel()->m_bPaintMode);
+        QVERIFY(!w.EditWeightMapsAct()->isChecked());
     }
 
     void paintToolBarFollowsTheWeightMapAction()
@@ -214,11 +214,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // A layout reset on the start page leaves the bar and the stage docks hidden.
         w.resetWindowState();
-        QVERIFY(!w.m_pToolBarPaint->isVisible());
-        QVERIFY(!w.m_pExposureSeriesDock->isVisible());
+        QVERIFY(!w.ToolBarPaint()->isVisible());
+        QVERIFY(!w.ExposureSeriesDock()->isVisible());
         // Shown by hand while the painting mode is off: hidden again at once.
-        w.m_pToolBarPaint->show();
-        QVERIFY(!w.m_pToolBarPaint->isVisible());
+        w.ToolBarPaint()->show();
+        QVERIFY(!w.ToolBarPaint()->isVisible());
 
         // Painting needs a series: an empty one closes the paint tools again.
         const int oldAsk = VX_UI_GetAskForSaveProjectMode();
@@ -228,36 +228,36 @@ private slots:
         const QStringList files = DoubledVeniceFiles(home.Path() + QStringLiteral("/pictures"));
         QCOMPARE(files.size(), 3);
         w.loadExposureLatitude(files, true);
-        QVERIFY(w.m_pExposureSeries && w.m_pExposureSeries->Count() == 3);
-        QVERIFY(w.m_pEditWeightMapsAct->isEnabled());
-        w.m_pEditWeightMapsAct->trigger();
-        QVERIFY(w.m_pEditWeightMapsAct->isChecked());
-        QVERIFY(w.m_pToolBarPaint->isVisible());
+        QVERIFY(w.ExposureSeries() && w.ExposureSeries()->Count() == 3);
+        QVERIFY(w.EditWeightMapsAct()->isEnabled());
+        w.EditWeightMapsAct()->trigger();
+        QVERIFY(w.EditWeightMapsAct()->isChecked());
+        QVERIFY(w.ToolBarPaint()->isVisible());
         // The mode starts with the brush chosen, so a first stroke paints.
-        QVERIFY(w.m_pPaintBrushAct->isChecked());
-        QVERIFY(!w.m_pPaintSoftenAct->isChecked() && !w.m_pPaintFlatAct->isChecked() &&
-                !w.m_pPaintEraseAct->isChecked());
-        QVERIFY(w.m_pPaintStampAct->isEnabled());
-        QVERIFY(w.m_pImagePreview->PreviewLabel()->m_bPaintMode);
+        QVERIFY(w.PaintBrushAct()->isChecked());
+        QVERIFY(!w.PaintSoftenAct()->isChecked() && !w.PaintFlatAct()->isChecked() &&
+                !w.PaintEraseAct()->isChecked());
+        QVERIFY(w.PaintStampAct()->isEnabled());
+        QVERIFY(w.ImagePreview()->PreviewLabel()->m_bPaintMode);
         // Hiding it by hand leaves the mode as it was.
-        w.m_pToolBarPaint->hide();
-        QVERIFY(w.m_pEditWeightMapsAct->isChecked());
-        QVERIFY(!w.m_pToolBarPaint->isVisible());
-        w.m_pToolBarPaint->show();
+        w.ToolBarPaint()->hide();
+        QVERIFY(w.EditWeightMapsAct()->isChecked());
+        QVERIFY(!w.ToolBarPaint()->isVisible());
+        w.ToolBarPaint()->show();
         // Full screen hides the bar and brings it back.
-        w.m_pShowFullscreenAct->setEnabled(true);
-        w.m_pShowFullscreenAct->trigger();
-        QVERIFY(!w.m_pToolBarPaint->isVisible());
-        w.m_pShowFullscreenAct->trigger();
-        QVERIFY(w.m_pToolBarPaint->isVisible());
-        QVERIFY(w.m_pEditWeightMapsAct->isChecked());
+        w.ShowFullscreenAct()->setEnabled(true);
+        w.ShowFullscreenAct()->trigger();
+        QVERIFY(!w.ToolBarPaint()->isVisible());
+        w.ShowFullscreenAct()->trigger();
+        QVERIFY(w.ToolBarPaint()->isVisible());
+        QVERIFY(w.EditWeightMapsAct()->isChecked());
 
         w.endPaintMode();
-        QVERIFY(!w.m_pEditWeightMapsAct->isChecked());
-        QVERIFY(!w.m_pToolBarPaint->isVisible());
+        QVERIFY(!w.EditWeightMapsAct()->isChecked());
+        QVERIFY(!w.ToolBarPaint()->isVisible());
         // Nothing to end a second time.
         w.endPaintMode();
-        QVERIFY(!w.m_pEditWeightMapsAct->isChecked());
+        QVERIFY(!w.EditWeightMapsAct()->isChecked());
     }
 
     void wholeMapOperationsUncheckThemselves()
@@ -265,13 +265,13 @@ private slots:
         TemporaryHome home;
         HDRMainWindow w;
         // With safety questions: a refused question unchecks and does nothing else.
-        w.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+        w.OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(true);
         struct SCase {
             QAction* action;
             const char* title;
         };
-        const SCase cases[] = {{w.m_pPaintFullEraseAct, "Weightmaps löschen"},
-                               {w.m_pPaintFullDeGhostAct, "automatische Geisterbildkorrektur"}};
+        const SCase cases[] = {{w.PaintFullEraseAct(), "Weightmaps löschen"},
+                               {w.PaintFullDeGhostAct(), "automatische Geisterbildkorrektur"}};
         for (const SCase& c : cases) {
             QString title;
             bool seen = false;
@@ -288,7 +288,7 @@ private slots:
             QVERIFY(!c.action->isChecked());
         }
         // Without safety questions and without a series they only uncheck.
-        w.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+        w.OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(false);
         for (const SCase& c : cases) {
             c.action->trigger();
             QVERIFY(!c.action->isChecked());
@@ -299,32 +299,32 @@ private slots:
     {
         TemporaryHome home;
         HDRMainWindow w;
-        const QList<QAction*> schemes{w.m_pStyleSheet1Act, w.m_pStyleSheet2Act, w.m_pStyleSheet3Act,
-                                      w.m_pStyleSheet4Act, w.m_pStyleSheet5Act, w.m_pStyleSheet6Act,
-                                      w.m_pStyleSheet7Act};
+        const QList<QAction*> schemes{w.StyleSheet1Act(), w.StyleSheet2Act(), w.StyleSheet3Act(),
+                                      w.StyleSheet4Act(), w.StyleSheet5Act(), w.StyleSheet6Act(),
+                                      w.StyleSheet7Act()};
         struct SCase {
             int code;
             QAction* checked;
             const char* title;
         };
-        const SCase cases[] = {{2, w.m_pStyleSheet3Act, "Styles... (StyleSheet 3)"},
-                               {0, w.m_pStyleSheet1Act, "Styles... (StyleSheet 1)"},
-                               {99, w.m_pStyleSheetFreeAct, "Styles... (StyleSheet free)"},
+        const SCase cases[] = {{2, w.StyleSheet3Act(), "Styles... (StyleSheet 3)"},
+                               {0, w.StyleSheet1Act(), "Styles... (StyleSheet 1)"},
+                               {99, w.StyleSheetFreeAct(), "Styles... (StyleSheet free)"},
                                // An unknown code leaves the title and checks nothing.
                                {42, nullptr, "Styles... (StyleSheet free)"}};
         for (const SCase& c : cases) {
-            w.m_iStyleCode = c.code;
+            w.SetStyleCode(c.code);
             w.setStyleCodeMenuActTextIcon();
-            QCOMPARE(w.m_pStyleMenu->title(), QString::fromUtf8(c.title));
+            QCOMPARE(w.StyleMenu()->title(), QString::fromUtf8(c.title));
             for (QAction* a : schemes)
                 QCOMPARE(a->isChecked(), a == c.checked);
-            QCOMPARE(w.m_pStyleSheetFreeAct->isChecked(), c.checked == w.m_pStyleSheetFreeAct);
+            QCOMPARE(w.StyleSheetFreeAct()->isChecked(), c.checked == w.StyleSheetFreeAct());
         }
-        const QList<QAction*> sizes{w.m_pFontSize1Act, w.m_pFontSize2Act, w.m_pFontSize3Act};
+        const QList<QAction*> sizes{w.FontSize1Act(), w.FontSize2Act(), w.FontSize3Act()};
         for (int size : {2, 0, 7}) {
-            w.m_iStyleFontSize = size;
+            w.SetStyleFontSize(size);
             w.setStyleFontSizeMenuActTextIcon();
-            QCOMPARE(w.m_pFontSizeMenu->title(), QStringLiteral("Fontsize..."));
+            QCOMPARE(w.FontSizeMenu()->title(), QStringLiteral("Fontsize..."));
             for (int i = 0; i < 3; ++i)
                 QCOMPARE(sizes[i]->isChecked(), i == size);
         }
@@ -334,22 +334,22 @@ private slots:
     {
         TemporaryHome home;
         HDRMainWindow w;
-        QVERIFY(w.m_pStyleSheetFreeAct->isChecked());
-        QVERIFY(!w.m_pStyleSheet1Act->isChecked());
-        QVERIFY(w.m_pFontSize2Act->isChecked());
-        QCOMPARE(w.m_pStyleMenu->title(), QStringLiteral("Styles... (StyleSheet free)"));
+        QVERIFY(w.StyleSheetFreeAct()->isChecked());
+        QVERIFY(!w.StyleSheet1Act()->isChecked());
+        QVERIFY(w.FontSize2Act()->isChecked());
+        QCOMPARE(w.StyleMenu()->title(), QStringLiteral("Styles... (StyleSheet free)"));
     }
 
     void siblingChoiceIsRemembered()
     {
         TemporaryHome home;
         HDRMainWindow w;
-        GUI::CComboBox* box = w.m_pSelectedOrvellaComboBox;
+        GUI::CComboBox* box = w.SelectedOrvellaComboBox();
         {
             const QSignalBlocker block(box);
             box->addItems({QStringLiteral("Erstes"), QStringLiteral("Zweites")});
         }
-        w.m_listSiblingNames = QStringList{QStringLiteral("Erstes"), QStringLiteral("Zweites")};
+        w.SetSiblingNames(QStringList{QStringLiteral("Erstes"), QStringLiteral("Zweites")});
         const QString file = home.UserFile(QStringLiteral("selectedexternal.ini"));
         {
             QSettings settings(file, QSettings::IniFormat);
@@ -403,10 +403,10 @@ private slots:
         QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("ShowAlways")).toBool(), true);
         // The layout reset of the window resets it too.
         HDRMainWindow w;
-        w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->click();
-        QVERIFY(!w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->isChecked());
+        w.WelcomeWindow()->m_pShowAlwaysCheckBox->click();
+        QVERIFY(!w.WelcomeWindow()->m_pShowAlwaysCheckBox->isChecked());
         w.resetWindowState();
-        QVERIFY(w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->isChecked());
+        QVERIFY(w.WelcomeWindow()->m_pShowAlwaysCheckBox->isChecked());
         QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("ShowAlways")).toBool(), true);
     }
 
@@ -414,25 +414,25 @@ private slots:
     {
         TemporaryHome home;
         HDRMainWindow w;
-        QCOMPARE(w.m_iCalculationCounter, 0);
-        w.m_pSaveProjectAct->setEnabled(false);
+        QCOMPARE(w.CalculationCounter(), 0);
+        w.SaveProjectAct()->setEnabled(false);
         for (int i = 1; i <= 3; ++i) {
-            w.m_pImagePreview->SetRefreshButtonEnabled(true);
-            QCOMPARE(w.m_iCalculationCounter, i);
+            w.ImagePreview()->SetRefreshButtonEnabled(true);
+            QCOMPARE(w.CalculationCounter(), i);
         }
-        QVERIFY(w.m_pSaveProjectAct->isEnabled());
+        QVERIFY(w.SaveProjectAct()->isEnabled());
         // Disabling the button is no change of the document.
-        w.m_pImagePreview->SetRefreshButtonEnabled(false);
-        QCOMPARE(w.m_iCalculationCounter, 3);
+        w.ImagePreview()->SetRefreshButtonEnabled(false);
+        QCOMPARE(w.CalculationCounter(), 3);
 
         // An empty timeline is hidden with its action.
-        w.m_pTimelineWindowAct->setEnabled(true);
-        w.m_pTimelineWindowAct->setChecked(true);
+        w.TimelineWindowAct()->setEnabled(true);
+        w.TimelineWindowAct()->setChecked(true);
         w.OnTimelineWindowAct();
-        QVERIFY(!w.m_pTimelineDock->isHidden());
+        QVERIFY(!w.TimelineDock()->isHidden());
         w.SetTimelineVisibleByEntryAmount();
-        QVERIFY(!w.m_pTimelineWindowAct->isChecked());
-        QVERIFY(w.m_pTimelineDock->isHidden());
+        QVERIFY(!w.TimelineWindowAct()->isChecked());
+        QVERIFY(w.TimelineDock()->isHidden());
         CaptureCout out;
         w.SetTimelineVisibleByEntryAmount();
         QVERIFY(out.Text().isEmpty());
@@ -450,9 +450,9 @@ private slots:
             ++checked;
         }
         QVERIFY(checked > 80);
-        for (QMenu* menu : {w.m_pProjectMenu, w.m_pStyleMenu, w.m_pFontSizeMenu, w.m_pResetMenu})
+        for (QMenu* menu : {w.ProjectMenu(), w.StyleMenu(), w.FontSizeMenu(), w.ResetMenu()})
             QVERIFY2(!menu->icon().isNull(), qPrintable(menu->title()));
-        QVERIFY(!w.m_pLogoButton->icon().isNull());
+        QVERIFY(!w.LogoButton()->icon().isNull());
         QVERIFY(!QIcon::fromTheme(QStringLiteral("KorvaxNews")).isNull());
     }
 };

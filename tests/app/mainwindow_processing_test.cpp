@@ -298,11 +298,11 @@ class MainWindowProcessingTest : public QObject
     HDRMainWindow& w() { return *m_window; }
     unsigned merges() const { return m_window->GetMergeRunCount(); }
     unsigned runs() const { return m_window->GetPostProcessingRunCount(); }
-    bool mergeStage() const { return w_().m_pExposureSeriesDock->isVisible() && w_().m_pHDROperatorDock->isVisible(); }
+    bool mergeStage() const { return w_().ExposureSeriesDock()->isVisible() && w_().HDROperatorDock()->isVisible(); }
     bool postProcessingStage() const
     {
-        return w_().m_pPresetsDockWidget->isVisible() && w_().m_pPostProcessingDockWidget->isVisible() &&
-               !w_().m_pExposureSeriesDock->isVisible() && w_().m_pPostProcessingAct->isChecked();
+        return w_().PresetsDockWidget()->isVisible() && w_().PostProcessingDockWidget()->isVisible() &&
+               !w_().ExposureSeriesDock()->isVisible() && w_().PostProcessingAct()->isChecked();
     }
     const HDRMainWindow& w_() const { return *m_window; }
 
@@ -335,28 +335,28 @@ private slots:
         const QStringList files = veniceFiles(m_home.path());
         QCOMPARE(files.size(), 3);
         w().loadExposureLatitudeFromAction(files);
-        QVERIFY(w().m_pExposureSeries);
-        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
-        QCOMPARE(g_pExposureSeries, w().m_pExposureSeries);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
+        QCOMPARE(g_pExposureSeries, w().ExposureSeries());
         QCOMPARE(merges(), 1u);
         // Entering the stage computes its result with the stack it has (none
         // yet: the merged picture), so it can be saved at once.
         QCOMPARE(runs(), 1u);
         QVERIFY(postProcessingStage());
-        QVERIFY(w().m_pPresetsDockWidget->windowTitle().startsWith(QStringLiteral(">> ")));
-        QVERIFY(w().m_pImagePreview->isVisible());
-        QVERIFY(!w().m_pInfoDockWidgetStart->isVisible());
+        QVERIFY(w().PresetsDockWidget()->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(w().ImagePreview()->isVisible());
+        QVERIFY(!w().InfoDockWidgetStart()->isVisible());
         // The merge operator dock's choice went into the series.
-        QCOMPARE(w().m_pExposureSeries->m_strKernelName, w().m_pHDROperatorDock->GetKernelName());
-        mergeIfTheSeriesDidNot(w().m_pExposureSeries);
+        QCOMPARE(w().ExposureSeries()->m_strKernelName, w().HDROperatorDock()->GetKernelName());
+        mergeIfTheSeriesDidNot(w().ExposureSeries());
         // The preset tile comes after the stage was entered: with a tile the
         // stage would apply it at once.
-        m_pTile = w().m_pPresetsDockWidget->AddPresetGroupBox(asPreset(m_preset));
+        m_pTile = w().PresetsDockWidget()->AddPresetGroupBox(asPreset(m_preset));
     }
 
     void buffersFollowTheStageAndThePreviewMode()
     {
-        CExposureSeries* s = w().m_pExposureSeries;
+        CExposureSeries* s = w().ExposureSeries();
         QVERIFY(s);
         int width = 0, height = 0;
         QCOMPARE(w().GetActualHDRBuffer(&width, &height), s->m_pBufferPrev);
@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(QSize(width, height), QSize(s->m_iWidth, s->m_iHeight));
         COptions::getInstance()->m_bPreviewMode = true;
         // Post-processing stage before any preset: no preset result, but the shared result buffer.
-        QVERIFY(!w().m_pCurrentPostProcessing);
+        QVERIFY(!w().CurrentPostProcessing());
         g_pipeline.result.assign(size_t(s->m_iWidthPrev) * size_t(s->m_iHeightPrev) * 3, 0);
         QVERIFY(w().GetActualPPBuffer(&width, &height) == nullptr);
         QCOMPARE(QSize(width, height), QSize(0, 0));
@@ -381,21 +381,21 @@ private slots:
         const unsigned mergesBefore = merges(), runsBefore = runs();
         m_pTile->labelClicked();
         m_pTile->SetLabelHighlight(true); // what the label does after its click
-        QCOMPARE(w().m_pCurrentPostProcessing, asPreset(m_preset));
+        QCOMPARE(w().CurrentPostProcessing(), asPreset(m_preset));
         QCOMPARE(m_preset.resultRuns, 1);
         QCOMPARE(runs(), runsBefore + 1);
         QCOMPARE(merges(), mergesBefore);
-        QCOMPARE(m_preset.series, w().m_pExposureSeries);
+        QCOMPARE(m_preset.series, w().ExposureSeries());
         // Process always learns the full size, whatever size it computes.
         QCOMPARE(g_pipeline.lastProcessFullSize,
-                 QSize(w().m_pExposureSeries->m_iWidth, w().m_pExposureSeries->m_iHeight));
+                 QSize(w().ExposureSeries()->m_iWidth, w().ExposureSeries()->m_iHeight));
         QCOMPARE(g_pipeline.resultSize,
-                 QSize(w().m_pExposureSeries->m_iWidthPrev, w().m_pExposureSeries->m_iHeightPrev));
+                 QSize(w().ExposureSeries()->m_iWidthPrev, w().ExposureSeries()->m_iHeightPrev));
         QVERIFY(m_pTile->m_bCurrent);
         QVERIFY(!m_preset.reload);
         int width = 0, height = 0;
         QCOMPARE(w().GetActualPPBuffer(&width, &height), g_pipeline.result.data());
-        QVERIFY(!w().m_pImagePreview->GetPixmap().isNull());
+        QVERIFY(!w().ImagePreview()->GetPixmap().isNull());
         // Clicking the current preset again in real-time mode computes nothing; outside it, it recomputes.
         m_pTile->labelClicked();
         QCOMPARE(m_preset.resultRuns, 1);
@@ -408,14 +408,14 @@ private slots:
         // What the swap view shows: the merged picture before, the preset's result after.
         QCOMPARE(w().GetResultImage().size(), QSize(g_pipeline.resultSize));
         QCOMPARE(w().GetSourceImage().size(),
-                 QSize(w().m_pExposureSeries->m_iWidthPrev, w().m_pExposureSeries->m_iHeightPrev));
+                 QSize(w().ExposureSeries()->m_iWidthPrev, w().ExposureSeries()->m_iHeightPrev));
         QVERIFY(w().GetResultImage().toImage() != w().GetSourceImage().toImage());
     }
 
     void postProcessingEditRunsAgainWithoutMerging()
     {
         const unsigned mergesBefore = merges(), runsBefore = runs();
-        w().m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
+        w().PostProcessingDockWidget()->UpdatePostProcessing(true, false);
         QCOMPARE(runs(), runsBefore + 1);
         QCOMPARE(merges(), mergesBefore);
         QCOMPARE(m_preset.resultRuns, 3);
@@ -423,19 +423,19 @@ private slots:
         QCOMPARE(g_pipeline.thumbnailSize, QSize(230, 160));
         QVERIFY(!m_preset.changed);
         QVERIFY(m_pTile->m_pResetButton->isEnabled());
-        QVERIFY(w().m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(w().PostProcessingDockWidget()->windowTitle().startsWith(QStringLiteral(">> ")));
         QVERIFY(postProcessingStage());
         // Nothing changed: nothing to compute.
         w().updateCurrentPostProcessing();
         QCOMPARE(runs(), runsBefore + 1);
         // Outside real-time mode an edit only lights the refresh button; the refresh computes it.
         COptions::getInstance()->m_bRealTimeMode = false;
-        w().m_pPostProcessingDockWidget->UpdatePostProcessing(true, false);
+        w().PostProcessingDockWidget()->UpdatePostProcessing(true, false);
         QCOMPARE(runs(), runsBefore + 1);
-        QVERIFY(w().m_pImagePreview->GetRefreshButtonEnabled());
+        QVERIFY(w().ImagePreview()->GetRefreshButtonEnabled());
         w().refreshClicked();
         QCOMPARE(runs(), runsBefore + 2);
-        QVERIFY(!w().m_pImagePreview->GetRefreshButtonEnabled());
+        QVERIFY(!w().ImagePreview()->GetRefreshButtonEnabled());
         QVERIFY(!COptions::getInstance()->m_bRealTimeMode);
         QVERIFY(!m_preset.reload);
         COptions::getInstance()->m_bRealTimeMode = true;
@@ -447,23 +447,23 @@ private slots:
         const unsigned before = merges(), runsBefore = runs();
         // "Kompression" of the current algorithm (parameter group 3) takes 0.75 exactly.
         HDRSlider* compression =
-            w().m_pHDROperatorDock->ParameterSlider(w().m_pHDROperatorDock->GetCurrentHDRAlgorithmIndex(), 3);
+            w().HDROperatorDock()->ParameterSlider(w().HDROperatorDock()->GetCurrentHDRAlgorithmIndex(), 3);
         QVERIFY(compression);
         compression->SetValueF(0.75f);
-        emit w().m_pHDROperatorDock->operatorUpdated();
+        emit w().HDROperatorDock()->operatorUpdated();
         QCOMPARE(merges(), before + 1);
         QCOMPARE(runs(), runsBefore);
         QVERIFY(mergeStage());
-        QVERIFY(w().m_pHDROperatorDock->windowTitle().startsWith(QStringLiteral(">> ")));
-        QVERIFY(!w().m_pExposureSeriesDock->windowTitle().startsWith(QStringLiteral(">> ")));
-        QVERIFY(!w().m_pPostProcessingAct->isChecked());
-        QCOMPARE(w().m_pExposureSeries->m_fParameters[3][0], 0.75f);
+        QVERIFY(w().HDROperatorDock()->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().ExposureSeriesDock()->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().PostProcessingAct()->isChecked());
+        QCOMPARE(w().ExposureSeries()->m_fParameters[3][0], 0.75f);
         // The same inputs again: no merge, but the stage is shown.
-        emit w().m_pHDROperatorDock->operatorUpdated();
+        emit w().HDROperatorDock()->operatorUpdated();
         QCOMPARE(merges(), before + 1);
         QVERIFY(mergeStage());
         // Forced: merges whatever the inputs are.
-        emit w().m_pHDROperatorDock->operatorUpdatedForced();
+        emit w().HDROperatorDock()->operatorUpdatedForced();
         QCOMPARE(merges(), before + 2);
     }
 
@@ -472,15 +472,15 @@ private slots:
         const unsigned before = merges();
         COptions::getInstance()->m_bRealTimeMode = false;
         HDRSlider* compression =
-            w().m_pHDROperatorDock->ParameterSlider(w().m_pHDROperatorDock->GetCurrentHDRAlgorithmIndex(), 3);
+            w().HDROperatorDock()->ParameterSlider(w().HDROperatorDock()->GetCurrentHDRAlgorithmIndex(), 3);
         QVERIFY(compression);
         compression->SetValueF(0.25f);
-        emit w().m_pHDROperatorDock->operatorUpdated();
+        emit w().HDROperatorDock()->operatorUpdated();
         QCOMPARE(merges(), before);
-        QVERIFY(w().m_pImagePreview->GetRefreshButtonEnabled());
+        QVERIFY(w().ImagePreview()->GetRefreshButtonEnabled());
         w().refreshClicked();
         QCOMPARE(merges(), before + 1);
-        QVERIFY(!w().m_pImagePreview->GetRefreshButtonEnabled());
+        QVERIFY(!w().ImagePreview()->GetRefreshButtonEnabled());
         // Switching real-time mode on catches up with nothing left to do.
         w().realTimeModeToggled(true);
         QCOMPARE(merges(), before + 1);
@@ -492,8 +492,8 @@ private slots:
         w().postProcessing();
         QVERIFY(postProcessingStage());
         const unsigned mergesBefore = merges(), runsBefore = runs();
-        w().m_pPostProcessingAct->trigger(); // unchecks it: the user clicked the checked action
-        QVERIFY(w().m_pPostProcessingAct->isChecked());
+        w().PostProcessingAct()->trigger(); // unchecks it: the user clicked the checked action
+        QVERIFY(w().PostProcessingAct()->isChecked());
         QVERIFY(postProcessingStage());
         QCOMPARE(merges(), mergesBefore);
         QCOMPARE(runs(), runsBefore);
@@ -503,17 +503,17 @@ private slots:
     void showingADockShowsItsStage()
     {
         QVERIFY(postProcessingStage());
-        w().m_pExposureSeriesDock->show();
+        w().ExposureSeriesDock()->show();
         QVERIFY(mergeStage());
-        QVERIFY(w().m_pEditExposureLatitudeAct->isChecked());
-        QVERIFY(!w().m_pPostProcessingAct->isChecked());
-        QVERIFY(w().m_pExposureSeriesDock->windowTitle().startsWith(QStringLiteral(">> ")));
-        QVERIFY(!w().m_pPresetsDockWidget->isVisible());
-        w().m_pPostProcessingDockWidget->show();
+        QVERIFY(w().EditExposureLatitudeAct()->isChecked());
+        QVERIFY(!w().PostProcessingAct()->isChecked());
+        QVERIFY(w().ExposureSeriesDock()->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().PresetsDockWidget()->isVisible());
+        w().PostProcessingDockWidget()->show();
         QVERIFY(postProcessingStage());
-        QVERIFY(!w().m_pEditExposureLatitudeAct->isChecked());
-        QVERIFY(w().m_pPostProcessingDockWidget->windowTitle().startsWith(QStringLiteral(">> ")));
-        QVERIFY(!w().m_pExposureSeriesDock->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().EditExposureLatitudeAct()->isChecked());
+        QVERIFY(w().PostProcessingDockWidget()->windowTitle().startsWith(QStringLiteral(">> ")));
+        QVERIFY(!w().ExposureSeriesDock()->windowTitle().startsWith(QStringLiteral(">> ")));
     }
 
     void previewModeSwitchRecomputesAtTheNewSize()
@@ -523,27 +523,27 @@ private slots:
         const auto restore = qScopeGuard([this] { w().previewModeToggled(true); });
         QCOMPARE(merges(), mergesBefore + 1);
         QCOMPARE(runs(), runsBefore + 1);
-        mergeIfTheSeriesDidNot(w().m_pExposureSeries);
-        QCOMPARE(g_pipeline.resultSize, QSize(w().m_pExposureSeries->m_iWidth, w().m_pExposureSeries->m_iHeight));
-        QVERIFY(!w().m_pImagePreview->IsFitToScreen()); // at 100 %
+        mergeIfTheSeriesDidNot(w().ExposureSeries());
+        QCOMPARE(g_pipeline.resultSize, QSize(w().ExposureSeries()->m_iWidth, w().ExposureSeries()->m_iHeight));
+        QVERIFY(!w().ImagePreview()->IsFitToScreen()); // at 100 %
         int width = 0, height = 0;
         w().GetActualResultBuffer(&width, &height);
-        QCOMPARE(QSize(width, height), QSize(w().m_pExposureSeries->m_iWidth, w().m_pExposureSeries->m_iHeight));
+        QCOMPARE(QSize(width, height), QSize(w().ExposureSeries()->m_iWidth, w().ExposureSeries()->m_iHeight));
     }
 
     void firstCalculationFitsThePreviewOnceOutsideBatchMode()
     {
-        HDRImagePreview* preview = w().m_pImagePreview;
+        HDRImagePreview* preview = w().ImagePreview();
         preview->actualSizeClicked();
         VX_UI_SetIsBatchMode(1);
-        w().m_bFitOnFirstCalculation = true;
+        w().SetFitOnFirstCalculation(true);
         w().FitToScreenOnFirstCalculation();
         VX_UI_SetIsBatchMode(0);
         QVERIFY(!preview->IsFitToScreen());
-        QVERIFY(w().m_bFitOnFirstCalculation);
+        QVERIFY(w().FitOnFirstCalculation());
         w().FitToScreenOnFirstCalculation();
         QVERIFY(preview->IsFitToScreen());
-        QVERIFY(!w().m_bFitOnFirstCalculation);
+        QVERIFY(!w().FitOnFirstCalculation());
         preview->actualSizeClicked();
         w().FitToScreenOnFirstCalculation();
         QVERIFY(!preview->IsFitToScreen());
@@ -551,7 +551,7 @@ private slots:
 
     void nestedUpdatesRestartTheTilePreviewsOnce()
     {
-        QTimer* timer = &w().m_pPresetsDockWidget->m_PreviewTimer;
+        QTimer* timer = &w().PresetsDockWidget()->m_PreviewTimer;
         timer->start(1000);
         {
             HDRPresetTimerStopHelper outer;
@@ -613,26 +613,26 @@ private slots:
     void histogramFollowsTheResult()
     {
         QVERIFY(postProcessingStage());
-        w().m_pShowHistogramAct->setIcon(QIcon());
+        w().ShowHistogramAct()->setIcon(QIcon());
         w().updateHistogram();
-        QVERIFY(!w().m_pShowHistogramAct->icon().isNull());
-        QVERIFY(w().m_pHistogramDock->m_pHistogramLabel->pixmap().size() == QSize(270, 160));
+        QVERIFY(!w().ShowHistogramAct()->icon().isNull());
+        QVERIFY(w().HistogramDock()->m_pHistogramLabel->pixmap().size() == QSize(270, 160));
         w().showHistogram();
-        QVERIFY(w().m_pImagePreview->IsHistogram());
+        QVERIFY(w().ImagePreview()->IsHistogram());
         // The next result ends the histogram display.
         m_preset.reload = true;
         w().updatePostProcessing(asPreset(m_preset), m_pTile, false);
-        QVERIFY(!w().m_pImagePreview->IsHistogram());
+        QVERIFY(!w().ImagePreview()->IsHistogram());
     }
 
     // A merge pass that fails keeps the picture on screen and says so.
     void failedMergeLeavesTheDisplayAndReports()
     {
-        CExposureSeries* s = w().m_pExposureSeries;
+        CExposureSeries* s = w().ExposureSeries();
         QVERIFY(s);
-        w().m_pExposureSeriesDock->show();
+        w().ExposureSeriesDock()->show();
         QVERIFY(mergeStage());
-        const QImage shown = w().m_pImagePreview->GetPixmap().toImage();
+        const QImage shown = w().ImagePreview()->GetPixmap().toImage();
         QVERIFY(!shown.isNull());
         const unsigned mergesBefore = merges();
         // A weight map lost to a failed allocation: the engine refuses the pass.
@@ -641,10 +641,10 @@ private slots:
         first->m_pWeightmapPrev = nullptr;
         const auto restore = qScopeGuard([first, map] { first->m_pWeightmapPrev = map; });
         DocumentsTest::ProgressWatcher watcher;
-        emit w().m_pHDROperatorDock->operatorUpdatedForced();
+        emit w().HDROperatorDock()->operatorUpdatedForced();
         QCOMPARE(merges(), mergesBefore + 1);
         QCOMPARE(s->LastMergeResult(), EMergeResult::Failed);
-        QCOMPARE(w().m_pImagePreview->GetPixmap().toImage(), shown);
+        QCOMPARE(w().ImagePreview()->GetPixmap().toImage(), shown);
         QVERIFY2(watcher.Log().contains(QStringLiteral("HDR-Berechnung fehlgeschlagen")), qPrintable(watcher.Log()));
         QVERIFY(!watcher.Log().contains(QStringLiteral("HDR-Berechnung abgeschlossen")));
         QVERIFY(!w().MergeSeries(true, true));
@@ -660,7 +660,7 @@ private slots:
     // the new one stop: the style reset and the panorama box as two of them.
     void failedMergeStopsTheRedraw()
     {
-        CExposureSeries* s = w().m_pExposureSeries;
+        CExposureSeries* s = w().ExposureSeries();
         QVERIFY(s);
         CExposure* first = s->m_vecExposures[0];
         unsigned short* map = first->m_pWeightmapPrev;
@@ -670,10 +670,10 @@ private slots:
         const unsigned runsBefore = runs();
         const unsigned mergesBefore = merges();
         s->HasStateChanged(true); // the next merge runs
-        w().m_pPostProcessingDockWidget->m_pPanoramaModeCheckBox->click();
+        w().PostProcessingDockWidget()->m_pPanoramaModeCheckBox->click();
         const auto panoramaOff = qScopeGuard([this] {
-            if (w().m_pPostProcessingDockWidget->m_pPanoramaModeCheckBox->isChecked())
-                w().m_pPostProcessingDockWidget->m_pPanoramaModeCheckBox->setChecked(false);
+            if (w().PostProcessingDockWidget()->m_pPanoramaModeCheckBox->isChecked())
+                w().PostProcessingDockWidget()->m_pPanoramaModeCheckBox->setChecked(false);
             VX_UI_SetPanoramaMode(0);
         });
         QCOMPARE(merges(), mergesBefore + 1);
@@ -686,19 +686,19 @@ private slots:
     // started beside it is counted, and the test run fails on it.
     void mergeBesideTheRoadIsCounted()
     {
-        CExposureSeries* s = w().m_pExposureSeries;
+        CExposureSeries* s = w().ExposureSeries();
         QVERIFY(s);
         const unsigned stray = HDRMainWindow::StrayMergeCount();
         const unsigned mergesBefore = merges();
-        w().m_pPostProcessingDockWidget->m_pPanoramaModeCheckBox->click();
-        w().m_pPostProcessingDockWidget->m_pPanoramaModeCheckBox->click();
+        w().PostProcessingDockWidget()->m_pPanoramaModeCheckBox->click();
+        w().PostProcessingDockWidget()->m_pPanoramaModeCheckBox->click();
         QCOMPARE(merges(), mergesBefore + 2);
         QCOMPARE(HDRMainWindow::StrayMergeCount(), stray);
         QVERIFY(s->HDR(true, true));
         QCOMPARE(HDRMainWindow::StrayMergeCount(), stray + 1);
         HDRMainWindow::ResetStrayMergeCount();
         // The next test starts in the merge stage.
-        w().m_pExposureSeriesDock->show();
+        w().ExposureSeriesDock()->show();
         QVERIFY(mergeStage());
     }
 
@@ -708,7 +708,7 @@ private slots:
     void enteringTheStageComputesItsResultOnce()
     {
         QVERIFY(mergeStage());
-        QCOMPARE(w().m_pCurrentPostProcessing, asPreset(m_preset));
+        QCOMPARE(w().CurrentPostProcessing(), asPreset(m_preset));
         struct SCase {
             const char* name;
             bool load;
@@ -728,14 +728,14 @@ private slots:
             QVERIFY2(m_preset.resultRuns == resultRunsBefore + 1, c.name);
             QVERIFY2(runs() == runsBefore + 1, c.name);
             QVERIFY2(m_preset.thumbnailRuns > tileRunsBefore, c.name);
-            QCOMPARE(w().m_pCurrentPostProcessing, asPreset(m_preset));
+            QCOMPARE(w().CurrentPostProcessing(), asPreset(m_preset));
             QVERIFY(m_pTile->m_bCurrent);
-            CExposureSeries* s = w().m_pExposureSeries;
+            CExposureSeries* s = w().ExposureSeries();
             QCOMPARE(g_pipeline.resultSize, QSize(s->m_iWidthPrev, s->m_iHeightPrev));
             // What is shown is the result of that one run: the merged picture with red and blue swapped.
             QVERIFY(s->m_pBufferPrev);
             QCOMPARE(g_pipeline.result.front(), s->m_pBufferPrev[2]);
-            QCOMPARE(w().m_pImagePreview->GetPixmap().toImage(), w().GetResultImage().toImage());
+            QCOMPARE(w().ImagePreview()->GetPixmap().toImage(), w().GetResultImage().toImage());
         }
     }
 
@@ -746,10 +746,10 @@ private slots:
         const QByteArray path = qgetenv("ZO_SCREENSHOT");
         if (path.isEmpty())
             QSKIP("ZO_SCREENSHOT names no file");
-        w().m_pExposureSeriesDock->show(); // back to the merge stage: the merged picture
+        w().ExposureSeriesDock()->show(); // back to the merge stage: the merged picture
         QVERIFY(mergeStage());
         w().showResultImage();
-        w().m_pImagePreview->FitToScreen();
+        w().ImagePreview()->FitToScreen();
         QTest::qWait(200);
         QVERIFY(w().grab().save(QString::fromLocal8Bit(path)));
     }

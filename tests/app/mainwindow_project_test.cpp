@@ -109,7 +109,7 @@ class MainWindowProjectTest : public QObject
         const QStringList files = DoubledVeniceFiles(m_home.path());
         QCOMPARE(files.size(), 3);
         w().loadExposureLatitudeFromAction(files);
-        const CExposureSeries* s = w().m_pExposureSeries;
+        const CExposureSeries* s = w().ExposureSeries();
         QVERIFY(s);
         g_result.assign(size_t(s->m_iWidth) * size_t(s->m_iHeight) * 3, 0x6000);
         g_resultSize = QSize(s->m_iWidth, s->m_iHeight);
@@ -118,9 +118,9 @@ class MainWindowProjectTest : public QObject
     // Drops the current project without a question.
     void dropProject()
     {
-        w().m_pSaveProjectAct->setEnabled(false);
+        w().SaveProjectAct()->setEnabled(false);
         QVERIFY(w().newProject());
-        QVERIFY(!w().m_pExposureSeries);
+        QVERIFY(!w().ExposureSeries());
     }
 
     // Opens a project whose opening must show one box; returns the box's text.
@@ -162,17 +162,17 @@ private slots:
         qputenv("HOME", m_oldHome);
     }
 
-    void init() { w().m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false); }
+    void init() { w().OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(false); }
 
     void savedProjectReopensToTheSameState()
     {
         loadSeries();
-        QVERIFY(w().m_pSaveProjectAsAct->isEnabled());
-        w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight = 0.25f;
-        w().m_strProjectPath = m_project;
+        QVERIFY(w().GetSaveProjectAsAction()->isEnabled());
+        w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = 0.25f;
+        w().SetProjectPath(m_project);
         w().saveProjectFile();
         QVERIFY(w().LastProjectSaveSucceeded());
-        QVERIFY(!w().m_pSaveProjectAct->isEnabled());
+        QVERIFY(!w().SaveProjectAct()->isEnabled());
         QSettings file(m_project, QSettings::IniFormat);
         QCOMPARE(file.value("Version").toInt(), 200);
         QCOMPARE(file.value("SaveMode").toInt(), 8);
@@ -186,12 +186,12 @@ private slots:
 
         dropProject();
         w().openProject(m_project);
-        QVERIFY(w().m_pExposureSeries);
-        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
-        QCOMPARE(w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight, 0.25f);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
+        QCOMPARE(w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight, 0.25f);
         QCOMPARE(w().GetProjectPath(), m_project);
         QCOMPARE(w().GetSaveMode(), 8);
-        QVERIFY(!w().m_pSaveProjectAct->isEnabled());
+        QVERIFY(!w().SaveProjectAct()->isEnabled());
     }
 
     // A participant that cannot read its part is named in the progress window;
@@ -209,8 +209,8 @@ private slots:
             Unreadable broken;
             w().openProject(m_project);
         }
-        QVERIFY(w().m_pExposureSeries);
-        QCOMPARE(int(w().m_pExposureSeries->m_vecExposures.size()), 3);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
         QVERIFY2(watcher.Log().contains(QStringLiteral("Projektdateien unvollständig.")), qPrintable(watcher.Log()));
     }
 
@@ -219,14 +219,14 @@ private slots:
         const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
         const QByteArray before = fileBytes(m_project);
         const auto dataBefore = treeContent(data);
-        w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight = 0.75f;
-        w().m_pSaveProjectAct->setEnabled(true);
+        w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = 0.75f;
+        w().SaveProjectAct()->setEnabled(true);
         {
             // No progress window: its error report would wait for "Weiter".
-            const int display = w().m_pOptionsWindow->m_pProgressBarComboBox->currentIndex();
-            w().m_pOptionsWindow->m_pProgressBarComboBox->setCurrentIndex(0);
+            const int display = w().OptionsWindow()->m_pProgressBarComboBox->currentIndex();
+            w().OptionsWindow()->m_pProgressBarComboBox->setCurrentIndex(0);
             const auto restore = qScopeGuard(
-                [this, display] { w().m_pOptionsWindow->m_pProgressBarComboBox->setCurrentIndex(display); });
+                [this, display] { w().OptionsWindow()->m_pProgressBarComboBox->setCurrentIndex(display); });
             FailingParticipant failing;
             w().saveProjectFile();
             QVERIFY(!w().LastProjectSaveSucceeded());
@@ -235,21 +235,21 @@ private slots:
         }
         QCOMPARE(fileBytes(m_project), before);
         QCOMPARE(treeContent(data), dataBefore);
-        QVERIFY(w().m_pSaveProjectAct->isEnabled());
+        QVERIFY(w().SaveProjectAct()->isEnabled());
         QCOMPARE(QDir(m_home.filePath("projects")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  (QStringList{"venice.zarndata", "venice.zarnProject"}));
 
         dropProject();
         w().openProject(m_project);
-        QVERIFY(w().m_pExposureSeries);
-        QCOMPARE(w().m_pExposureSeries->m_vecExposures[1]->m_fGlobalWeight, 0.25f);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight, 0.25f);
     }
 
     // Saving and opening report progress, which turns the event loop; a merge
     // asked for then is queued and runs once the project is written or read.
     void mergeAskedForDuringSaveOrOpenWaitsForIt()
     {
-        if (!w().m_pExposureSeries)
+        if (!w().ExposureSeries())
             loadSeries();
         for (const bool save : {true, false}) {
             const char* road = save ? "save" : "open";
@@ -269,13 +269,13 @@ private slots:
                     queued = w().QueuedRequestCount();
                 },
                 Qt::QueuedConnection);
-            w().m_strProjectPath = m_project;
+            w().SetProjectPath(m_project);
             if (save) {
                 w().saveProjectFile();
                 QVERIFY2(w().LastProjectSaveSucceeded(), road);
             } else {
                 w().openProjectFile();
-                QVERIFY2(w().m_pExposureSeries, road);
+                QVERIFY2(w().ExposureSeries(), road);
             }
             QVERIFY2(fired, road);
             QVERIFY2(busy, road);
@@ -310,14 +310,14 @@ private slots:
         for (const SCase& c : cases) {
             QCOMPARE(openExpectingBox(folder + c.file), QString::fromUtf8(c.text));
             QVERIFY2(w().GetProjectPath().isEmpty(), c.file);
-            QVERIFY2(!w().m_pExposureSeries, c.file);
+            QVERIFY2(!w().ExposureSeries(), c.file);
         }
     }
 
     void hugeUndoLevelOpensBounded()
     {
         w().openProject(m_project);
-        QVERIFY(w().m_pExposureSeries);
+        QVERIFY(w().ExposureSeries());
         const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
         makePointFolder(data + "/temp0", "point0", true);
         {
@@ -328,13 +328,13 @@ private slots:
         }
         dropProject();
         w().openProject(m_project);
-        QVERIFY(w().m_pExposureSeries);
-        QCOMPARE(w().m_iUndoLevel, 0);
-        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 1);
-        QCOMPARE(w().m_pTimelineDock->m_vTexts[0], QStringLiteral("from the project"));
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(w().UndoLevel(), 0);
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), 1);
+        QCOMPARE(w().TimelineDock()->m_vTexts[0], QStringLiteral("from the project"));
         QCOMPARE(fileBytes(user("temp0/marker.txt")), QByteArray("point0"));
-        QVERIFY(w().m_pTimelineWindowAct->isChecked());
-        QVERIFY(w().m_pGetUndoAct->isEnabled());
+        QVERIFY(w().TimelineWindowAct()->isChecked());
+        QVERIFY(w().GetUndoAct()->isEnabled());
         QDir(data + "/temp0").removeRecursively();
         QFile::remove(data + "/timeline.ini");
     }
@@ -345,7 +345,7 @@ private slots:
     void openedRestorePointsShowTheirOwnThumbnails()
     {
         w().openProject(m_project);
-        QVERIFY(w().m_pExposureSeries);
+        QVERIFY(w().ExposureSeries());
         const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
         for (int i = 0; i < 3; ++i)
             makePointFolder(data + QStringLiteral("/temp%1").arg(i), QByteArray::number(i), true);
@@ -366,12 +366,12 @@ private slots:
         dropProject();
         DocumentsTest::ProgressWatcher watcher;
         w().openProject(m_project);
-        QCOMPARE(w().m_iUndoLevel, 1);
-        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 2);
+        QCOMPARE(w().UndoLevel(), 1);
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), 2);
         QVERIFY(!QFileInfo::exists(user("temp2")));
         QVERIFY2(watcher.Log().contains(QStringLiteral("konnte nicht erstellt werden")), qPrintable(watcher.Log()));
-        const QImage first = w().m_pTimelineDock->m_vLabels[0]->pixmap().toImage();
-        const QImage second = w().m_pTimelineDock->m_vLabels[1]->pixmap().toImage();
+        const QImage first = w().TimelineDock()->m_vLabels[0]->pixmap().toImage();
+        const QImage second = w().TimelineDock()->m_vLabels[1]->pixmap().toImage();
         QVERIFY(qGray(first.pixel(80, 60)) > 200);
         QVERIFY2(qAbs(qGray(second.pixel(80, 60)) - 128) < 40,
                  qPrintable(QString::number(qGray(second.pixel(80, 60)))));
@@ -382,41 +382,41 @@ private slots:
         dropProject();
         w().clearUndo();
         loadSeries();
-        w().m_strProjectPath = m_project;
-        w().m_pSaveProjectAct->setEnabled(true);
-        w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight = 0.5f;
+        w().SetProjectPath(m_project);
+        w().SaveProjectAct()->setEnabled(true);
+        w().ExposureSeries()->m_vecExposures[0]->m_fGlobalWeight = 0.5f;
         w().setUndo();
-        w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight = 0.125f;
+        w().ExposureSeries()->m_vecExposures[0]->m_fGlobalWeight = 0.125f;
         w().setUndo();
-        QCOMPARE(w().m_iUndoLevel, 1);
-        QCOMPARE(w().m_pGetUndoAct->property("undoIconName").toString(), QStringLiteral("UndoLaden02"));
+        QCOMPARE(w().UndoLevel(), 1);
+        QCOMPARE(w().GetUndoAct()->property("undoIconName").toString(), QStringLiteral("UndoLaden02"));
         for (const char* name : {"undo.zarnProject", "undo.png", "datetime.ini"})
             QVERIFY2(QFileInfo::exists(user(QStringLiteral("temp1/") + name)), name);
         QCOMPARE(QFileInfo(user("temp1/undo.dat")).size(), qint64(115200));
         QCOMPARE(QSettings(user("temp0/undo.zarnProject"), QSettings::IniFormat).value("IsActualProjectUndo").toBool(),
                  true);
-        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 2);
-        QVERIFY(w().m_pTimelineWindowAct->isChecked());
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), 2);
+        QVERIFY(w().TimelineWindowAct()->isChecked());
         // The user's own project and its changed state stay.
         QCOMPARE(w().GetProjectPath(), m_project);
-        QVERIFY(w().m_pSaveProjectAct->isEnabled());
+        QVERIFY(w().SaveProjectAct()->isEnabled());
 
         // Loading point 0 from the dock keeps both points.
-        w().m_iCalculationCounter = 0;
-        w().m_pTimelineDock->m_vLoadButtons[0]->click();
-        QCOMPARE(w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight, 0.5f);
-        QCOMPARE(w().m_iUndoLevel, 1);
-        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 2);
-        QVERIFY(w().m_pTimelineDock->m_vLabels[0]->m_bChecked);
+        w().SetCalculationCounter(0);
+        w().TimelineDock()->m_vLoadButtons[0]->click();
+        QCOMPARE(w().ExposureSeries()->m_vecExposures[0]->m_fGlobalWeight, 0.5f);
+        QCOMPARE(w().UndoLevel(), 1);
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), 2);
+        QVERIFY(w().TimelineDock()->m_vLabels[0]->m_bChecked);
         QCOMPARE(w().GetProjectPath(), m_project);
 
         // "Undopunkt holen" takes the newest point back and discards it.
         w().getUndo();
-        QCOMPARE(w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight, 0.125f);
-        QCOMPARE(w().m_iUndoLevel, 0);
+        QCOMPARE(w().ExposureSeries()->m_vecExposures[0]->m_fGlobalWeight, 0.125f);
+        QCOMPARE(w().UndoLevel(), 0);
         QVERIFY(!QFileInfo::exists(user("temp1")));
-        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 1);
-        QCOMPARE(w().m_pGetUndoAct->property("undoIconName").toString(), QStringLiteral("UndoLaden01"));
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), 1);
+        QCOMPARE(w().GetUndoAct()->property("undoIconName").toString(), QStringLiteral("UndoLaden01"));
     }
 
     void savedProjectCarriesItsRestorePoints()
@@ -445,19 +445,19 @@ private slots:
         const int oldMode = VX_UI_GetSaveTimeLineMode();
         VX_UI_SetSaveTimeLineMode(1);
         const auto restoreMode = qScopeGuard([oldMode] { VX_UI_SetSaveTimeLineMode(oldMode); });
-        QVERIFY(w().m_iUndoLevel >= 0);
+        QVERIFY(w().UndoLevel() >= 0);
         w().saveProjectFile();
         QVERIFY(w().LastProjectSaveSucceeded());
         const QString projects = m_home.filePath(QStringLiteral("projects"));
         const auto before = treeContent(projects);
         QVERIFY(MakeUncopyableFile(user("temp0/broken.bin")));
         const auto cleanup = qScopeGuard([this] { QFile::remove(user("temp0/broken.bin")); });
-        w().m_pExposureSeries->m_vecExposures[0]->m_fGlobalWeight = 0.25f;
-        w().m_pSaveProjectAct->setEnabled(true);
+        w().ExposureSeries()->m_vecExposures[0]->m_fGlobalWeight = 0.25f;
+        w().SaveProjectAct()->setEnabled(true);
         DocumentsTest::ProgressWatcher watcher;
         w().saveProjectFile();
         QVERIFY(!w().LastProjectSaveSucceeded());
-        QVERIFY(w().m_pSaveProjectAct->isEnabled());
+        QVERIFY(w().SaveProjectAct()->isEnabled());
         QVERIFY2(watcher.Log().contains(QStringLiteral("konnte nicht erstellt werden")), qPrintable(watcher.Log()));
         QCOMPARE(treeContent(projects), before);
     }
@@ -466,14 +466,14 @@ private slots:
     // the level stays, the log says why.
     void restorePointThatCannotBeWrittenIsNotListed()
     {
-        const int level = w().m_iUndoLevel;
-        const int entries = w().m_pTimelineDock->GetEntryAmount();
+        const int level = w().UndoLevel();
+        const int entries = w().TimelineDock()->GetEntryAmount();
         const QString folder = user(QStringLiteral("temp%1").arg(level + 1));
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/undo.dat"))); // the thumbnail's place is taken
         DocumentsTest::ProgressWatcher watcher;
         w().SaveUndo();
-        QCOMPARE(w().m_iUndoLevel, level);
-        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), entries);
+        QCOMPARE(w().UndoLevel(), level);
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), entries);
         QVERIFY(!QFileInfo::exists(folder));
         QVERIFY2(watcher.Log().contains(QStringLiteral("konnte nicht erstellt werden")), qPrintable(watcher.Log()));
     }
@@ -482,18 +482,18 @@ private slots:
     // clear that arrives then waits until the point is complete.
     void restorePointCannotBeClearedWhileItIsWritten()
     {
-        const int next = w().m_iUndoLevel + 1;
-        const int entries = w().m_pTimelineDock->GetEntryAmount();
+        const int next = w().UndoLevel() + 1;
+        const int entries = w().TimelineDock()->GetEntryAmount();
         QMetaObject::invokeMethod(
             &w(), [this] { w().clearUndo(); }, Qt::QueuedConnection);
         w().SaveUndo();
         const QString folder = user(QStringLiteral("temp%1/").arg(next));
         for (const char* name : {"undo.zarnProject", "undo.png", "undo.dat", "datetime.ini"})
             QVERIFY2(QFileInfo::exists(folder + QLatin1String(name)), name);
-        QCOMPARE(w().m_iUndoLevel, next);
-        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), entries + 1);
+        QCOMPARE(w().UndoLevel(), next);
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), entries + 1);
         // The clear comes afterwards.
-        QTRY_COMPARE(w().m_pTimelineDock->GetEntryAmount(), 0);
+        QTRY_COMPARE(w().TimelineDock()->GetEntryAmount(), 0);
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(w().QueuedRequestCount(), 0);
     }
@@ -507,19 +507,19 @@ private slots:
             QVERIFY2(QFileInfo::exists(user(name)), name);
         QVERIFY(!QFileInfo::exists(user("temp12")));
         QVERIFY(!QFileInfo::exists(user("temp0")));
-        QCOMPARE(w().m_pTimelineDock->GetEntryAmount(), 0);
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), 0);
     }
 
     void saveQuestionKeepsTheProjectUnlessAnswered()
     {
-        if (!w().m_pExposureSeries)
+        if (!w().ExposureSeries())
             loadSeries();
-        w().m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
-        w().m_strProjectPath.clear();
-        w().m_bExampleProject = false;
+        w().OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(true);
+        w().SetProjectPath({});
+        w().SetExampleProject(false);
 
         // "Ja" and then no file chosen: nothing is discarded.
-        w().m_pSaveProjectAct->setEnabled(true);
+        w().SaveProjectAct()->setEnabled(true);
         bool dialogSeen = false;
         auto poll = OnModal([&dialogSeen](QWidget* box) {
             OnModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); }, &dialogSeen);
@@ -528,33 +528,33 @@ private slots:
         QVERIFY(!w().newProject());
         StopPoll(poll);
         QVERIFY(dialogSeen);
-        QVERIFY(w().m_pExposureSeries);
-        QVERIFY(w().m_pSaveProjectAct->isEnabled());
+        QVERIFY(w().ExposureSeries());
+        QVERIFY(w().SaveProjectAct()->isEnabled());
 
         // Closing the box is no "Nein".
         poll = OnModal([](QWidget* box) { box->close(); });
         QVERIFY(!w().newProject());
         StopPoll(poll);
-        QVERIFY(w().m_pExposureSeries);
+        QVERIFY(w().ExposureSeries());
 
         poll = OnModal([](QWidget* box) { ButtonWithText(box, QStringLiteral("Abbrechen"))->click(); });
         QVERIFY(!w().newProject());
         StopPoll(poll);
-        QVERIFY(w().m_pExposureSeries);
+        QVERIFY(w().ExposureSeries());
 
         poll = OnModal([](QWidget* box) { ButtonWithText(box, QStringLiteral("Nein"))->click(); });
         QVERIFY(w().newProject());
         StopPoll(poll);
-        QVERIFY(!w().m_pExposureSeries);
-        QVERIFY(!w().m_pSaveProjectAct->isEnabled());
-        QCOMPARE(w().m_iUndoLevel, -1);
+        QVERIFY(!w().ExposureSeries());
+        QVERIFY(!w().SaveProjectAct()->isEnabled());
+        QCOMPARE(w().UndoLevel(), -1);
     }
 
     void exampleProjectsCannotBeOverwritten()
     {
         loadSeries();
-        w().m_strProjectPath = m_project;
-        w().m_bExampleProject = true;
+        w().SetProjectPath(m_project);
+        w().SetExampleProject(true);
         const QByteArray before = fileBytes(m_project);
         QString text;
         auto poll = OnModal([&text](QWidget* box) {
@@ -565,7 +565,7 @@ private slots:
         StopPoll(poll);
         QCOMPARE(text, QStringLiteral("Beispielprojekte können nicht überschrieben werden."));
         QCOMPARE(fileBytes(m_project), before);
-        w().m_bExampleProject = false;
+        w().SetExampleProject(false);
         dropProject();
     }
 
@@ -575,7 +575,7 @@ private slots:
     {
         QCOMPARE(HDRTimelineDockWidget::CaptionOf(QString(27, 'a')), QString(27, 'a'));
         QCOMPARE(HDRTimelineDockWidget::CaptionOf(QString(28, 'b')), QString(24, 'b') + "...");
-        HDRTimelineDockWidget& dock = *w().m_pTimelineDock;
+        HDRTimelineDockWidget& dock = *w().TimelineDock();
         dock.Reset();
         QCOMPARE(dock.windowTitle(), QStringLiteral("Timeline Window"));
         std::vector<unsigned short> thumb(160 * 120 * 3, 0x4000);
@@ -602,7 +602,7 @@ private slots:
 
     void deletingAnEntryRenumbersTheLaterPoints()
     {
-        HDRTimelineDockWidget& dock = *w().m_pTimelineDock;
+        HDRTimelineDockWidget& dock = *w().TimelineDock();
         std::vector<unsigned short> thumb(160 * 120 * 3, 0x2000);
         for (int i = 0; i < 3; ++i)
             makePointFolder(user(QStringLiteral("temp%1").arg(i)), QByteArray::number(i), i != 2);
@@ -612,7 +612,7 @@ private slots:
         // With the safety questions off the delete button acts at once.
         dock.m_vDeleteButtons[1]->click();
         QCOMPARE(dock.GetEntryAmount(), 2);
-        QCOMPARE(w().m_iUndoLevel, 1);
+        QCOMPARE(w().UndoLevel(), 1);
         QCOMPARE(dock.m_iLastIndex, 1);
         QCOMPARE(fileBytes(user("temp1/marker.txt")), QByteArray("2"));
         QVERIFY(!QFileInfo::exists(user("temp2")));
@@ -620,22 +620,22 @@ private slots:
         QVERIFY(dock.m_vTooltips[1].contains(QStringLiteral("temp1/undo.jpg")));
 
         // With them on, "Nein" keeps the point.
-        w().m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+        w().OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(true);
         auto poll = OnModal([](QWidget* box) { ButtonWithText(box, QStringLiteral("Nein"))->click(); });
         dock.m_vDeleteButtons[0]->click();
         StopPoll(poll);
         QCOMPARE(dock.GetEntryAmount(), 2);
 
         // Deleting the rest hides the dock and disables "Undopunkt holen".
-        w().m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
-        w().m_pTimelineWindowAct->setEnabled(true);
+        w().OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(false);
+        w().TimelineWindowAct()->setEnabled(true);
         w().SetTimelineVisibleByEntryAmount();
-        QVERIFY(w().m_pTimelineWindowAct->isChecked());
+        QVERIFY(w().TimelineWindowAct()->isChecked());
         dock.DeleteItem(1);
         dock.DeleteItem(0);
-        QCOMPARE(w().m_iUndoLevel, -1);
-        QVERIFY(!w().m_pGetUndoAct->isEnabled());
-        QVERIFY(!w().m_pTimelineWindowAct->isChecked());
+        QCOMPARE(w().UndoLevel(), -1);
+        QVERIFY(!w().GetUndoAct()->isEnabled());
+        QVERIFY(!w().TimelineWindowAct()->isChecked());
         QVERIFY(!dock.isVisible());
         QVERIFY(!QFileInfo::exists(user("temp0")));
     }
@@ -643,10 +643,10 @@ private slots:
     void trimmingKeepsTheNewestPointsUpToTheMaximum()
     {
         // The options' choice "maximale Undo-Stufen".
-        HDROptionsWindow& options = *w().m_pOptionsWindow;
+        HDROptionsWindow& options = *w().OptionsWindow();
         const SOptionsValues before = options.Values();
         const auto restoreChoice = qScopeGuard([&] { options.SetValues(before); });
-        HDRTimelineDockWidget& dock = *w().m_pTimelineDock;
+        HDRTimelineDockWidget& dock = *w().TimelineDock();
         std::vector<unsigned short> thumb(160 * 120 * 3, 0x3000);
         struct SCase {
             int index, points, left;
@@ -663,7 +663,7 @@ private slots:
             options.SetValues(values);
             w().AutoDeleteTimeline(false);
             QCOMPARE(dock.GetEntryAmount(), c.left);
-            QCOMPARE(w().m_iUndoLevel, c.left - 1);
+            QCOMPARE(w().UndoLevel(), c.left - 1);
             // The oldest went; the newest is the last point.
             QCOMPARE(fileBytes(user(QStringLiteral("temp%1/marker.txt").arg(c.left - 1))),
                      QByteArray::number(c.points - 1));
@@ -674,12 +674,12 @@ private slots:
 
     void closingTheDockUnchecksItsCommand()
     {
-        w().m_pTimelineWindowAct->setEnabled(true);
-        w().m_pTimelineWindowAct->setChecked(true);
+        w().TimelineWindowAct()->setEnabled(true);
+        w().TimelineWindowAct()->setChecked(true);
         w().OnTimelineWindowAct();
-        QVERIFY(w().m_pTimelineDock->isVisible());
-        w().m_pTimelineDock->close();
-        QVERIFY(!w().m_pTimelineWindowAct->isChecked());
+        QVERIFY(w().TimelineDock()->isVisible());
+        w().TimelineDock()->close();
+        QVERIFY(!w().TimelineWindowAct()->isChecked());
     }
 
     void newProjectEmptiesTheStencils()
@@ -687,15 +687,15 @@ private slots:
         loadSeries();
         SStencilData stencil;
         stencil.ptDstPosRel = QPointF(0.3, 0.3);
-        QVERIFY(w().m_pStencilPainter->SetStencilData(0, stencil));
+        QVERIFY(w().StencilPainter()->SetStencilData(0, stencil));
         dropProject();
-        QCOMPARE(w().m_pStencilPainter->GetNumStencils(), 0u);
+        QCOMPARE(w().StencilPainter()->GetNumStencils(), 0u);
     }
 
     void postProcessingDockKeysSurviveSaveAndReopen()
     {
         loadSeries();
-        HDRPostProcessingDockWidget* dock = w().m_pPostProcessingDockWidget;
+        HDRPostProcessingDockWidget* dock = w().PostProcessingDockWidget();
         dock->m_pFilterSmoothButton->click();
         dock->m_pFilterPanoramaButton->click();
         dock->m_pStencilSwitch->setChecked(true);
@@ -703,8 +703,8 @@ private slots:
         SStencilData stencil;
         stencil.ptSrcPosRel = QPointF(0.25, 0.5);
         stencil.ptDstPosRel = QPointF(0.75, 0.125);
-        QVERIFY(w().m_pStencilPainter->SetStencilData(0, stencil));
-        w().m_strProjectPath = m_project;
+        QVERIFY(w().StencilPainter()->SetStencilData(0, stencil));
+        w().SetProjectPath(m_project);
         w().saveProjectFile();
         QVERIFY(w().LastProjectSaveSucceeded());
         QSettings file(m_project, QSettings::IniFormat);
@@ -721,8 +721,8 @@ private slots:
         QVERIFY(dock->m_pFilterPanoramaButton->isChecked());
         QVERIFY(dock->m_pStencilSwitch->isChecked());
         QVERIFY(dock->m_apOptimizerSwitches[2]->isChecked());
-        QCOMPARE(w().m_pStencilPainter->GetNumStencils(), 1u);
-        QCOMPARE(w().m_pStencilPainter->GetStencilData(0).ptDstPosRel, QPointF(0.75, 0.125));
+        QCOMPARE(w().StencilPainter()->GetNumStencils(), 1u);
+        QCOMPARE(w().StencilPainter()->GetStencilData(0).ptDstPosRel, QPointF(0.75, 0.125));
     }
 };
 

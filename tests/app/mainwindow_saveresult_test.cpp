@@ -94,8 +94,8 @@ private slots:
         const QStringList bracket = Bracket(m_home.path());
         QCOMPARE(bracket.size(), 3);
         w().loadExposureLatitude(bracket, true);
-        QVERIFY(w().m_pExposureSeries);
-        QVERIFY(w().m_pExposureSeriesDock->isVisible());
+        QVERIFY(w().ExposureSeries());
+        QVERIFY(w().ExposureSeriesDock()->isVisible());
     }
     void cleanupTestCase()
     {
@@ -110,13 +110,13 @@ private slots:
         SSaveCall call;
         {
             DialogHooks hooks(SaveAnswer(&call, Path(QStringLiteral("first.tif32"))));
-            QVERIFY(w().m_pSaveResultImageAct->isEnabled());
-            w().m_pSaveResultImageAct->trigger();
+            QVERIFY(w().SaveResultImageAct()->isEnabled());
+            w().SaveResultImageAct()->trigger();
         }
         QCOMPARE(call.caption, QStringLiteral("Ergebnisbild speichern"));
         QCOMPARE(call.preselected, QStringLiteral("Jpeg 8-Bit (*.jpg)"));
-        QCOMPARE(call.filter, w().m_strSaveFilter);
-        QVERIFY(call.path.endsWith(QLatin1Char('/') + w().m_pExposureSeries->GetMergedFilename(30, true)));
+        QCOMPARE(call.filter, w().SaveFilter());
+        QVERIFY(call.path.endsWith(QLatin1Char('/') + w().ExposureSeries()->GetMergedFilename(30, true)));
         QCOMPARE(Remembered("lastSavedFormat").toUInt(), 5u);
         QCOMPARE(Remembered("lastDialogPath").toString(), m_home.path());
         QVERIFY(QFileInfo::exists(Path(QStringLiteral("first.tif"))));
@@ -164,13 +164,13 @@ private slots:
         QFETCH(int, code);
         const QString entry = QString(QTest::currentDataTag()) + QStringLiteral(" (*") + ending +
                               (ending == QLatin1String(".tif32") ? QStringLiteral(" *.tif)") : QStringLiteral(")"));
-        QVERIFY(w().m_strSaveFilter.split(QStringLiteral(";;")).contains(entry));
+        QVERIFY(w().SaveFilter().split(QStringLiteral(";;")).contains(entry));
         const QString base = Path(QStringLiteral("format_%1").arg(code));
         SSaveCall call;
         DialogHooks hooks(SaveAnswer(&call, base + ending));
         ProgressWatcher progress;
         // The writer may use the result's own memory, but leaves it as it was.
-        const CExposureSeries* s = w().m_pExposureSeries;
+        const CExposureSeries* s = w().ExposureSeries();
         QVERIFY(s->m_pBuffer);
         const std::vector<unsigned short> before(s->m_pBuffer,
                                                  s->m_pBuffer + size_t(s->m_iWidth) * size_t(s->m_iHeight) * 3);
@@ -184,8 +184,8 @@ private slots:
         FIBITMAP* dib = FreeImage_Load(format, file.constData(), 0);
         QVERIFY(dib);
         const auto unload = qScopeGuard([&] { FreeImage_Unload(dib); });
-        QCOMPARE(int(FreeImage_GetWidth(dib)), w().m_pExposureSeries->m_iWidth);
-        QCOMPARE(int(FreeImage_GetHeight(dib)), w().m_pExposureSeries->m_iHeight);
+        QCOMPARE(int(FreeImage_GetWidth(dib)), w().ExposureSeries()->m_iWidth);
+        QCOMPARE(int(FreeImage_GetHeight(dib)), w().ExposureSeries()->m_iHeight);
         QCOMPARE(int(FreeImage_GetImageType(dib)), type);
         QCOMPARE(int(FreeImage_GetBPP(dib)), bits);
 
@@ -266,7 +266,7 @@ private slots:
 
     void cancelledCropSavesNothing()
     {
-        w().m_pPostProcessingDockWidget->show();
+        w().PostProcessingDockWidget()->show();
         CCropWindow::ShowHook() = [](CCropWindow::EMode) { return SCropResult(); };
         const auto reset = qScopeGuard([this] {
             CCropWindow::ShowHook() = nullptr;
@@ -281,7 +281,7 @@ private slots:
 
     void previewQuestionNoKeepsThePreviewSize()
     {
-        CExposureSeries* s = w().m_pExposureSeries;
+        CExposureSeries* s = w().ExposureSeries();
         // The set-up asks for a reduced preview; without it this case would prove nothing.
         QVERIFY(COptions::getInstance()->m_bPreviewMode);
         QVERIFY2(VX_UI_GetPreviewScalingFactor() < 1.0f, "the series is not shown reduced");
@@ -310,14 +310,14 @@ private slots:
         const QPixmap shown = g_pPreviewImage->pixmap();
         QVERIFY(!shown.isNull());
         QApplication::clipboard()->clear();
-        w().m_pClipboardResultImageAct->setEnabled(true);
-        w().m_pClipboardResultImageAct->trigger();
+        w().ClipboardResultImageAct()->setEnabled(true);
+        w().ClipboardResultImageAct()->trigger();
         QCOMPARE(QApplication::clipboard()->pixmap().size(), shown.size());
     }
 
     void printGoesToPdfScaledToThePage()
     {
-        QVERIFY(w().m_pExposureSeriesDock->isVisible());
+        QVERIFY(w().ExposureSeriesDock()->isVisible());
         const QString pdf = Path(QStringLiteral("print.pdf"));
         QPageLayout::Orientation orientation = QPageLayout::Portrait;
         SFileDialogHooks print;

@@ -81,7 +81,7 @@ private slots:
         m_bracket = Bracket(m_home.filePath(QStringLiteral("pictures")));
         QCOMPARE(m_bracket.size(), 3);
         w().loadExposureLatitude(m_bracket, true);
-        QVERIFY(w().m_pExposureSeries);
+        QVERIFY(w().ExposureSeries());
     }
     void cleanupTestCase()
     {
@@ -93,8 +93,8 @@ private slots:
     {
         // Sends read the options window: its send-to page back at its defaults.
         g_pOptionsWindow->ResetToDefaults(false, true, false, false, false);
-        w().m_strPluginType.clear();
-        w().m_strSourcePath.clear();
+        w().SetPluginType({});
+        w().SetSourcePath({});
     }
 
     void siblingsAreListedByFamilyThenNewestVersion()
@@ -116,19 +116,19 @@ private slots:
         writeDiscovery(folder, "d.ini", "D 3-0", bin, "3", "0");
         writeDiscovery(folder, "f.ini", "F gone", bin, "1", "1");
         writeDiscovery(folder, "g.ini", "G bad", bin, "zehn", "9");
-        w().m_listSiblingNames.clear();
-        w().m_listSiblingApplications.clear();
-        w().m_listSiblingPrograms.clear();
+        w().SetSiblingNames({});
+        w().SetSiblingApplications({});
+        w().SetSiblingPrograms({});
         w().LoadAllOrvellaSeriesIniInformation();
         // Equal family and version keep the file-name order (d.ini before e.ini).
-        QCOMPARE(w().m_listSiblingNames, (QStringList{"D 3-0", "E 3-0", "A 10-4", "C 10-1"}));
-        QCOMPARE(w().m_listSiblingApplications.first(), QStringLiteral("org.example.D 3-0"));
-        QCOMPARE(w().m_listSiblingPrograms.first(), bin + QStringLiteral("/D 3-0"));
+        QCOMPARE(w().SiblingNames(), (QStringList{"D 3-0", "E 3-0", "A 10-4", "C 10-1"}));
+        QCOMPARE(w().SiblingApplications().first(), QStringLiteral("org.example.D 3-0"));
+        QCOMPARE(w().SiblingPrograms().first(), bin + QStringLiteral("/D 3-0"));
     }
 
     void aRememberedSiblingThatIsGoneLeavesTheFirstChoice()
     {
-        GUI::CComboBox* box = w().m_pSelectedOrvellaComboBox;
+        GUI::CComboBox* box = w().SelectedOrvellaComboBox();
         QVERIFY(box);
         const QSignalBlocker blocker(box);
         box->clear();
@@ -148,7 +148,7 @@ private slots:
     void sendingToTheHostComputesAtFullSizeAndKeepsThePreviewMode()
     {
         CRecorder recorder;
-        QPushButton* button = w().m_pImagePreview ? w().m_pImagePreview->m_pPreviewModeButton : nullptr;
+        QPushButton* button = w().ImagePreview() ? w().ImagePreview()->m_pPreviewModeButton : nullptr;
         QVERIFY(button);
         COptions* options = COptions::getInstance();
         if (!button->isChecked())
@@ -183,7 +183,7 @@ private slots:
         options->m_pExportFormatComboBox->setCurrentIndex(0);
         options->m_pUseOriginalPathCheckBox->setChecked(true);
         const QString folder = m_home.filePath(QStringLiteral("pictures")) + QLatin1Char('/');
-        const QString name = w().m_pExposureSeries->GetMergedFilename(30, false);
+        const QString name = w().ExposureSeries()->GetMergedFilename(30, false);
         w().sendResultImageToNo2();
         QCOMPARE(recorder.starts.size(), 1);
         QCOMPARE(recorder.starts[0].first, QStringLiteral("com.adobe.photoshop"));
@@ -214,14 +214,14 @@ private slots:
         CRecorder recorder;
         {
             BoxCloser closer;
-            w().m_strPluginType = QStringLiteral("FILTER");
+            w().SetPluginType(QStringLiteral("FILTER"));
             w().sendResultImageToAction();
             w().sendResultImageToNo5Action();
             w().sendResultImageToOrvella();
-            w().m_strPluginType.clear();
-            w().m_bExampleProject = true;
+            w().SetPluginType({});
+            w().SetExampleProject(true);
             w().sendResultImageToAction();
-            w().m_bExampleProject = false;
+            w().SetExampleProject(false);
             QCOMPARE(closer.texts.size(), 4);
             QCOMPARE(closer.texts.last(), QStringLiteral("Beispielprojekte können nicht exportiert werden."));
         }
@@ -245,7 +245,7 @@ private slots:
         QFETCH(QString, application);
         CRecorder recorder;
         w().SetImportApplication(host, QString());
-        HDROperatorDockWidget* dock = w().m_pHDROperatorDock;
+        HDROperatorDockWidget* dock = w().HDROperatorDock();
         QVERIFY(dock);
         QPushButton* button = host == QLatin1String("Photoshop")   ? dock->m_pExportPSButton
                               : host == QLatin1String("Lightroom") ? dock->m_pExportLRButton
@@ -266,7 +266,7 @@ private slots:
         const QString host = m_home.filePath(QStringLiteral("host"));
         QDir().mkpath(host);
         w().SetImportApplication(QStringLiteral("Photoshop"), QStringLiteral("FILTER"));
-        w().m_strPluginType = QStringLiteral("FILTER");
+        w().SetPluginType(QStringLiteral("FILTER"));
 
         struct SCase {
             QString path, image;
@@ -277,8 +277,8 @@ private slots:
                                  {host, QStringLiteral("result.exe")},
                                  {host, QStringLiteral("result")}};
         for (const SCase& c : refused) {
-            w().m_strExportPath = c.path;
-            w().m_strExportImage = c.image;
+            w().SetExportPath(c.path);
+            w().SetExportImage(c.image);
             BoxCloser closer;
             w().SendToImportApplication();
             QCOMPARE(closer.texts.size(), 1);
@@ -291,8 +291,8 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        w().m_strExportPath = host;
-        w().m_strExportImage = QStringLiteral("result.tif");
+        w().SetExportPath(host);
+        w().SetExportImage(QStringLiteral("result.tif"));
         {
             BoxCloser closer;
             VX_UI_SetAskForSaveProjectMode(1);
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(QFileInfo(host + QStringLiteral("/result.tif")).size() > 1000);
         QVERIFY(recorder.starts.isEmpty());
         w().removeEventFilter(&counter);
-        w().m_strPluginType.clear();
+        w().SetPluginType({});
         w().SetImportApplication(QStringLiteral("none"), QString());
     }
 

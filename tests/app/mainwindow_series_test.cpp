@@ -163,7 +163,7 @@ class MainWindowSeriesTest : public QObject
 
     HDRMainWindow& w() { return *m_window; }
     QString Path(const QString& name) const { return m_home.filePath(name); }
-    CExposureSeries* Series() { return w().m_pExposureSeries; }
+    CExposureSeries* Series() { return w().ExposureSeries(); }
 
     void LoadBracket(const QStringList& files)
     {
@@ -560,12 +560,12 @@ private slots:
             return QString();
         };
         DialogHooks set(hooks);
-        w().m_strPluginType = QStringLiteral("FILTER");
+        w().SetPluginType(QStringLiteral("FILTER"));
         QString info;
         auto poll = AnswerOk(&info);
         w().exportExposureSeries();
         StopPoll(poll);
-        w().m_strPluginType.clear();
+        w().SetPluginType({});
         QVERIFY(!asked);
         QVERIFY(!info.isEmpty());
         QVERIFY(launches.starts.isEmpty());
@@ -617,13 +617,13 @@ private slots:
         QLineEdit* results = g_pOptionsWindow->m_pPathLineEdit[HDROptionsWindow::ePATH_RESULTS];
         QVERIFY(QDir().mkpath(Path(QStringLiteral("results"))));
         results->setText(Path(QStringLiteral("results")));
-        w().m_strSourcePath = Path(QStringLiteral("bracket"));
+        w().SetSourcePath(Path(QStringLiteral("bracket")));
         {
             DialogHooks hooks(SaveAnswer(QString(), &proposed));
             w().SaveGrey16BufferToImage(4, 4, grey.data());
         }
         QVERIFY(proposed.startsWith(Path(QStringLiteral("bracket/"))));
-        w().m_strSourcePath.clear();
+        w().SetSourcePath({});
         {
             DialogHooks hooks(SaveAnswer(QString(), &proposed));
             w().SaveGrey16BufferToImage(4, 4, grey.data());
@@ -707,8 +707,8 @@ private slots:
         CBoxAnswers boxes({"Drei", "(-1 .. 0 EV .. +1)", "Gamma Korrektur", "Ja"});
         {
             DialogHooks hooks(SaveAnswer(Path(QStringLiteral("editor/plain")), nullptr, &filters, &chosenFilter));
-            QVERIFY(w().m_pCreateExposureSeriesAct->isEnabled());
-            w().m_pCreateExposureSeriesAct->trigger();
+            QVERIFY(w().CreateExposureSeriesAct()->isEnabled());
+            w().CreateExposureSeriesAct()->trigger();
         }
         QCOMPARE(filters, QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"));
         QCOMPARE(launches.starts.size(), 1);
@@ -855,7 +855,7 @@ private slots:
         QCOMPARE(boxes.Left(), 0);
         QVERIFY(Series());
         QCOMPARE(Series()->Count(), 0);
-        QVERIFY(!w().m_pCreateExposureSeriesAct->isEnabled());
+        QVERIFY(!w().CreateExposureSeriesAct()->isEnabled());
         // The window goes on: a new series loads.
         LoadBracket(m_bracket);
     }

@@ -85,24 +85,24 @@ class MainWindowSeriesEditsTest : public QObject
     int m_oldPanorama = 0;
 
     HDRMainWindow& w() { return *m_window; }
-    CExposureSeries& series() { return *m_window->m_pExposureSeries; }
+    CExposureSeries& series() { return *m_window->ExposureSeries(); }
 
     // A stroke with the given tool on the exposure of the given weight colour (0: red, the second row).
     CExposure* PrepareStroke(QAction* tool, bool stamp, int colour = 0)
     {
-        QAction* colourAct = colour == 0   ? w().m_pPaintColorRedAct
-                             : colour == 1 ? w().m_pPaintColorGreenAct
-                                           : w().m_pPaintColorBlueAct;
-        w().m_pExposureSeriesDock->AutoSelectWeightColors();
+        QAction* colourAct = colour == 0   ? w().PaintColorRedAct()
+                             : colour == 1 ? w().PaintColorGreenAct()
+                                           : w().PaintColorBlueAct();
+        w().ExposureSeriesDock()->AutoSelectWeightColors();
         for (QAction* a :
-             {w().m_pPaintColorRedAct, w().m_pPaintColorGreenAct, w().m_pPaintColorBlueAct, w().m_pPaintBrushAct,
-              w().m_pPaintSoftenAct, w().m_pPaintFlatAct, w().m_pPaintEraseAct, w().m_pPaintStampAct}) {
+             {w().PaintColorRedAct(), w().PaintColorGreenAct(), w().PaintColorBlueAct(), w().PaintBrushAct(),
+              w().PaintSoftenAct(), w().PaintFlatAct(), w().PaintEraseAct(), w().PaintStampAct()}) {
             const QSignalBlocker block(a);
-            a->setChecked(a == tool || a == colourAct || (stamp && a == w().m_pPaintStampAct));
+            a->setChecked(a == tool || a == colourAct || (stamp && a == w().PaintStampAct()));
         }
         // Zoom 100 %: label pixels are picture pixels.
-        w().m_pImagePreview->m_pZoomSlider->SetValueF((100.0f * float(VX_UI_GetImageSizeMode()) - 5.0f) / 995.0f);
-        CExposure* target = w().m_pExposureSeriesDock->GetExposureByWeightColor(colour);
+        w().ImagePreview()->m_pZoomSlider->SetValueF((100.0f * float(VX_UI_GetImageSizeMode()) - 5.0f) / 995.0f);
+        CExposure* target = w().ExposureSeriesDock()->GetExposureByWeightColor(colour);
         for (CExposure* e : series().m_vecExposures)
             if (!e->m_pManualWeightmap || !e->m_pManualWeightmapPrev)
                 return nullptr;
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(files.size(), 3);
         m_window = std::make_unique<HDRMainWindow>();
         w().loadExposureLatitude(files, true);
-        QVERIFY(w().m_pExposureSeries && series().Count() == 3);
+        QVERIFY(w().ExposureSeries() && series().Count() == 3);
         QCOMPARE(QSize(series().m_iWidth, series().m_iHeight), QSize(1024, 512));
     }
     void cleanup()
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QRect, expected);
         QFETCH(int, result);
         // Only the series' size counts here.
-        CExposureSeries* loaded = w().m_pExposureSeries;
+        CExposureSeries* loaded = w().ExposureSeries();
         const QSize size(loaded->m_iWidth, loaded->m_iHeight);
         loaded->m_iWidth = 4000;
         loaded->m_iHeight = 3000;
@@ -253,7 +253,7 @@ private slots:
         w().OnImageCrop();
         QVERIFY(asked);
         asked = false;
-        w().m_strPluginType = QStringLiteral("FILTER");
+        w().SetPluginType(QStringLiteral("FILTER"));
         QString text;
         const QPointer<QTimer> poll = AnswerBox(&text);
         w().OnImageCrop();
@@ -291,7 +291,7 @@ private slots:
 
     void filterModeRefusesRotationButFlipsAndMirrors()
     {
-        w().m_strPluginType = QStringLiteral("FILTER");
+        w().SetPluginType(QStringLiteral("FILTER"));
         const unsigned merges = w().GetMergeRunCount();
         QString text;
         const QPointer<QTimer> poll = AnswerBox(&text);
@@ -320,19 +320,19 @@ private slots:
     {
         COptions::getInstance()->m_bRealTimeMode = false;
         CExposure* e = series().m_vecExposures[1];
-        w().m_pImagePreview->SetRefreshButtonEnabled(false);
+        w().ImagePreview()->SetRefreshButtonEnabled(false);
         const unsigned merges = w().GetMergeRunCount();
         // The same weight again is no change.
         w().globalWeightChanged(e, e->m_fGlobalWeight);
-        QVERIFY(!w().m_pImagePreview->GetRefreshButtonEnabled());
+        QVERIFY(!w().ImagePreview()->GetRefreshButtonEnabled());
         w().globalWeightChanged(e, 0.1f);
-        QVERIFY(w().m_pImagePreview->GetRefreshButtonEnabled());
+        QVERIFY(w().ImagePreview()->GetRefreshButtonEnabled());
         QCOMPARE(e->m_fGlobalWeight, 0.1f);
 
-        w().m_pImagePreview->SetRefreshButtonEnabled(false);
+        w().ImagePreview()->SetRefreshButtonEnabled(false);
         w().syntheticExposure(nullptr);
         QCOMPARE(series().Count(), 4);
-        QVERIFY(w().m_pImagePreview->GetRefreshButtonEnabled());
+        QVERIFY(w().ImagePreview()->GetRefreshButtonEnabled());
         QCOMPARE(w().GetMergeRunCount(), merges);
     }
 
@@ -352,17 +352,17 @@ private slots:
     void stageActionsFollowTheSeries()
     {
         const QList<QAction*> stage{
-            w().m_pEditExposureLatitudeAct, w().m_pSaveResultImageAct,   w().m_pSendResultImageToAct,
-            w().m_pCreateExposureSeriesAct, w().m_pPrintResultImageAct,  w().m_pClipboardResultImageAct,
-            w().m_pEditWeightMapsAct,       w().m_pPostProcessingAct,    w().m_pShowExifAct,
-            w().m_pShowHistogramAct,        w().m_pShowHistogramMenuAct, w().m_pShowFullscreenAct};
-        w().m_pEditWeightMapsAct->setChecked(true);
+            w().EditExposureLatitudeAct(), w().SaveResultImageAct(),   w().SendResultImageToAct(),
+            w().CreateExposureSeriesAct(), w().PrintResultImageAct(),  w().ClipboardResultImageAct(),
+            w().EditWeightMapsAct(),       w().PostProcessingAct(),    w().ShowExifAct(),
+            w().ShowHistogramAct(),        w().ShowHistogramMenuAct(), w().ShowFullscreenAct()};
+        w().EditWeightMapsAct()->setChecked(true);
         w().editWeightMaps(true);
         w().updateExposureDisplay(false, true, false);
         for (QAction* a : stage)
             QVERIFY2(a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(w().m_pSequencePlayerAct->isEnabled());
-        QVERIFY(!w().m_pToolBarPaint->isHidden());
+        QVERIFY(w().SequencePlayerAct()->isEnabled());
+        QVERIFY(!w().ToolBarPaint()->isHidden());
 
         std::vector<CExposure*> all = series().m_vecExposures;
         series().m_vecExposures.clear();
@@ -370,22 +370,22 @@ private slots:
         w().updateExposureDisplay(true, true, false);
         for (QAction* a : stage)
             QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
-        QVERIFY(w().m_pToolBarPaint->isHidden());
-        QVERIFY(!w().m_pDisplayedExposure);
+        QVERIFY(w().ToolBarPaint()->isHidden());
+        QVERIFY(!w().DisplayedExposure());
     }
 
     void rowPicturesToggleByKind()
     {
         CExposure* e = series().m_vecExposures[1];
         w().displayExposureWeightmap(e);
-        QCOMPARE(w().m_pDisplayedExposure, e);
-        QVERIFY(!w().m_bDisplayedExposureColour);
+        QCOMPARE(w().DisplayedExposure(), e);
+        QVERIFY(!w().DisplayedExposureColour());
         // The colour picture of the same exposure is another picture, not the toggle.
         w().displayExposureColour(e);
-        QCOMPARE(w().m_pDisplayedExposure, e);
-        QVERIFY(w().m_bDisplayedExposureColour);
+        QCOMPARE(w().DisplayedExposure(), e);
+        QVERIFY(w().DisplayedExposureColour());
         w().displayExposureColour(e);
-        QCOMPARE(w().m_pDisplayedExposure, nullptr);
+        QCOMPARE(w().DisplayedExposure(), nullptr);
     }
 
     // ---- weight strokes
@@ -413,9 +413,9 @@ private slots:
         QFETCH(int, othersSign);
         COptions::getInstance()->m_bPreviewMode = false;
         VX_UI_SetPainterPanoramaMode(0);
-        QAction* action = tool == QLatin1String("paint")  ? w().m_pPaintBrushAct
-                          : tool == QLatin1String("flat") ? w().m_pPaintFlatAct
-                                                          : w().m_pPaintEraseAct;
+        QAction* action = tool == QLatin1String("paint")  ? w().PaintBrushAct()
+                          : tool == QLatin1String("flat") ? w().PaintFlatAct()
+                                                          : w().PaintEraseAct();
         CExposure* target = PrepareStroke(action, stamp);
         QVERIFY(target);
         for (CExposure* e : series().m_vecExposures)
@@ -470,7 +470,7 @@ private slots:
         CExposure* only = series().m_vecExposures[0];
         QVERIFY(only && only->m_pManualWeightmap);
         // The only exposure is the master, which takes the green colour.
-        CExposure* target = PrepareStroke(w().m_pPaintBrushAct, true, 1);
+        CExposure* target = PrepareStroke(w().PaintBrushAct(), true, 1);
         QCOMPARE(target, only);
         Fill(only, 0);
         QVarLengthArray<QPoint> points{QPoint(400, 200)};
@@ -483,11 +483,11 @@ private slots:
     // A row giving up the checked colour makes the paint tools pick the first colour still held.
     void colourIsChosenAgainWhenItsRowLosesIt()
     {
-        HDRExposureDockWidget* dock = w().m_pExposureSeriesDock;
+        HDRExposureDockWidget* dock = w().ExposureSeriesDock();
         dock->AutoSelectWeightColors();
         w().weightColorSelected(false);
-        w().m_pPaintColorBlueAct->activate(QAction::Trigger);
-        QVERIFY(w().m_pPaintColorBlueAct->isChecked());
+        w().PaintColorBlueAct()->activate(QAction::Trigger);
+        QVERIFY(w().PaintColorBlueAct()->isChecked());
         HDRExposureGroupBox* blueRow = nullptr;
         for (HDRExposureGroupBox* row : dock->m_pExposureGroupBoxes)
             if (row && row->GetWeightColor() == EWeightColor::eWC_BLUE)
@@ -496,30 +496,30 @@ private slots:
 
         emit blueRow->selectWeightColor(); // the row's colour button: blue is given up
         QVERIFY(!dock->GetExposureByWeightColor(2));
-        QVERIFY(!w().m_pPaintColorBlueAct->isEnabled());
-        QVERIFY(!w().m_pPaintColorBlueAct->isChecked());
-        QVERIFY(w().m_pPaintColorRedAct->isChecked());
-        QVERIFY(w().m_pPaintColorGreenAct->isEnabled() && !w().m_pPaintColorGreenAct->isChecked());
+        QVERIFY(!w().PaintColorBlueAct()->isEnabled());
+        QVERIFY(!w().PaintColorBlueAct()->isChecked());
+        QVERIFY(w().PaintColorRedAct()->isChecked());
+        QVERIFY(w().PaintColorGreenAct()->isEnabled() && !w().PaintColorGreenAct()->isChecked());
         // Choosing a colour from a row enters the painting mode.
-        QVERIFY(w().m_pEditWeightMapsAct->isChecked());
+        QVERIFY(w().EditWeightMapsAct()->isChecked());
 
         emit blueRow->selectWeightColor(); // taken again: the first free colour is blue
         QCOMPARE(int(blueRow->GetWeightColor()), int(EWeightColor::eWC_BLUE));
-        QVERIFY(w().m_pPaintColorBlueAct->isEnabled());
-        QVERIFY(w().m_pPaintColorRedAct->isChecked());
+        QVERIFY(w().PaintColorBlueAct()->isEnabled());
+        QVERIFY(w().PaintColorRedAct()->isChecked());
 
         // Every colour gone: the tools are switched off.
         dock->ClearAllWeightColors();
         w().weightColorSelected(false);
-        for (QAction* a : {w().m_pPaintColorRedAct, w().m_pPaintColorGreenAct, w().m_pPaintColorBlueAct,
-                           w().m_pPaintBrushAct, w().m_pPaintEraseAct})
+        for (QAction* a : {w().PaintColorRedAct(), w().PaintColorGreenAct(), w().PaintColorBlueAct(),
+                           w().PaintBrushAct(), w().PaintEraseAct()})
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
     }
 
     void softenBlendsAStep()
     {
         COptions::getInstance()->m_bPreviewMode = false;
-        CExposure* target = PrepareStroke(w().m_pPaintSoftenAct, false);
+        CExposure* target = PrepareStroke(w().PaintSoftenAct(), false);
         QVERIFY(target);
         Fill(target, 0);
         for (int y = 0; y < target->m_iHeight; ++y)
@@ -542,14 +542,14 @@ private slots:
             w().weightDrawEnded(points, 40.0f, 1.0f);
             return int(At(target->m_pManualWeightmap, target->m_iWidth, 300, 200));
         };
-        QCOMPARE(centreAfter(w().m_pPaintEraseAct, close), centreAfter(w().m_pPaintEraseAct, one));
-        QVERIFY(centreAfter(w().m_pPaintBrushAct, close) > centreAfter(w().m_pPaintBrushAct, one));
+        QCOMPARE(centreAfter(w().PaintEraseAct(), close), centreAfter(w().PaintEraseAct(), one));
+        QVERIFY(centreAfter(w().PaintBrushAct(), close) > centreAfter(w().PaintBrushAct(), one));
     }
 
     void panoramaRepeatsTheDabAcrossTheEdges()
     {
         COptions::getInstance()->m_bPreviewMode = false;
-        CExposure* target = PrepareStroke(w().m_pPaintFlatAct, false);
+        CExposure* target = PrepareStroke(w().PaintFlatAct(), false);
         for (int panorama : {0, 1}) {
             VX_UI_SetPainterPanoramaMode(panorama);
             Fill(target, 5000);
@@ -576,7 +576,7 @@ private slots:
         QFETCH(QPoint, full);
         QFETCH(QPoint, preview);
         COptions::getInstance()->m_bPreviewMode = previewShown;
-        CExposure* target = PrepareStroke(w().m_pPaintFlatAct, false);
+        CExposure* target = PrepareStroke(w().PaintFlatAct(), false);
         QVERIFY(target);
         // The test pictures are small enough to have a preview of full size; only the factor is set.
         const float oldFactor = VX_UI_GetPreviewScalingFactor();
@@ -596,11 +596,11 @@ private slots:
     void strokeWithoutTargetOrWithBadValuesIsSafe()
     {
         COptions::getInstance()->m_bPreviewMode = false;
-        CExposure* target = PrepareStroke(w().m_pPaintBrushAct, true);
+        CExposure* target = PrepareStroke(w().PaintBrushAct(), true);
         unsigned merges = w().GetMergeRunCount();
         const float nan = std::numeric_limits<float>::quiet_NaN();
         const QVarLengthArray<QPoint> far{QPoint(-100000, 5), QPoint(100000, 100000), QPoint(500, 250)};
-        for (QAction* tool : {w().m_pPaintBrushAct, w().m_pPaintSoftenAct, w().m_pPaintFlatAct, w().m_pPaintEraseAct}) {
+        for (QAction* tool : {w().PaintBrushAct(), w().PaintSoftenAct(), w().PaintFlatAct(), w().PaintEraseAct()}) {
             PrepareStroke(tool, true);
             w().weightDrawEnded(far, 0.0f, nan);
             w().weightDrawEnded(far, 1.0e9f, 1.0f);
@@ -610,7 +610,7 @@ private slots:
         QCOMPARE(w().GetMergeRunCount(), merges + 12);
         QVERIFY(target->m_pManualWeightmap);
         // Without a checked colour there is no target: nothing merges.
-        for (QAction* a : {w().m_pPaintColorRedAct, w().m_pPaintColorGreenAct, w().m_pPaintColorBlueAct})
+        for (QAction* a : {w().PaintColorRedAct(), w().PaintColorGreenAct(), w().PaintColorBlueAct()})
             a->setChecked(false);
         merges = w().GetMergeRunCount();
         w().weightDrawEnded(far, 40.0f, 1.0f);
@@ -684,16 +684,16 @@ private slots:
         w().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w()));
         // The user's road: the command opens the paint tool bar and the weighted picture.
-        if (!w().m_pEditWeightMapsAct->isChecked())
-            w().m_pEditWeightMapsAct->trigger();
-        QVERIFY(w().m_pToolBarPaint->isVisible());
-        CExposure* target = PrepareStroke(w().m_pPaintBrushAct, true);
+        if (!w().EditWeightMapsAct()->isChecked())
+            w().EditWeightMapsAct()->trigger();
+        QVERIFY(w().ToolBarPaint()->isVisible());
+        CExposure* target = PrepareStroke(w().PaintBrushAct(), true);
         QVERIFY(target);
         QVarLengthArray<QPoint> stroke;
         for (int i = 0; i < 40; ++i)
             stroke.append(QPoint(150 + i * 18, 260 + int(80.0 * std::sin(i * 0.3))));
         w().weightDrawEnded(stroke, 120.0f, 1.0f);
-        w().m_pImagePreview->FitToScreen();
+        w().ImagePreview()->FitToScreen();
         QTest::qWait(300);
         QVERIFY(w().grab().save(QDir(folder).filePath(QStringLiteral("exposure_stage_paint_stroke.png"))));
     }

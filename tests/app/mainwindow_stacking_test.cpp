@@ -440,7 +440,7 @@ private slots:
     void filterPluginModeShowsTheNotice()
     {
         SRun run;
-        w().m_strPluginType = QStringLiteral("FILTER");
+        w().SetPluginType(QStringLiteral("FILTER"));
         {
             CAnswers answers(QStringLiteral("Darkframes"), QString());
             DialogHooks hooks(Hooks(&run, {Path(QStringLiteral("x.tif"))}, QString()));
@@ -448,7 +448,7 @@ private slots:
             QCOMPARE(answers.m_texts, QStringList{QStringLiteral(
                                           "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.")});
         }
-        w().m_strPluginType.clear();
+        w().SetPluginType({});
         QVERIFY(run.openCaption.isEmpty());
     }
 
@@ -650,7 +650,7 @@ private slots:
         QVERIFY(std::fabs(stackMean - firstMean) < 0.01 * firstMean);
 
         // "Ja" opened the stack as the current picture.
-        QVERIFY(w().m_pExposureSeries);
+        QVERIFY(w().ExposureSeries());
         const QString folder = QString::fromLocal8Bit(qgetenv("ZO_SCREENSHOT_DIR"));
         if (!folder.isEmpty()) {
             w().resize(1200, 800);

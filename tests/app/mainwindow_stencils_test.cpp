@@ -80,7 +80,7 @@ class MainWindowStencilsTest : public QObject
     CPostProcessing m_preset;
 
     HDRMainWindow& w() { return *m_window; }
-    CStencilPainter& Painter() { return *m_window->m_pStencilPainter; }
+    CStencilPainter& Painter() { return *m_window->StencilPainter(); }
 
     void SetStencil(bool on)
     {
@@ -99,7 +99,7 @@ class MainWindowStencilsTest : public QObject
     // One batch run over the venice bracket into `target` as 16-bit TIFF; the written file.
     QString RunBatch(const QString& source, const QString& target)
     {
-        HDRBatchWindow& batch = *w().m_pBatchWindow;
+        HDRBatchWindow& batch = *w().BatchWindow();
         batch.show();
         const auto hide = qScopeGuard([&batch] { batch.reject(); });
         batch.m_pMatchModeComboBox->setCurrentIndex(batch.m_pMatchModeComboBox->findData(3));
@@ -126,7 +126,7 @@ private slots:
         VX_UI_SetAskForSaveProjectMode(0);
         m_window = std::make_unique<HDRMainWindow>();
         // The optimiser's automatic corrections would change the picture around the stencil.
-        m_window->m_pPostProcessingDockWidget->SetAllOptimizerButtonsInActive();
+        m_window->PostProcessingDockWidget()->SetAllOptimizerButtonsInActive();
         m_window->resize(1200, 800);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -154,7 +154,7 @@ private slots:
         VX_UI_SetPreviewSize(0.2f);
         COptions::getInstance()->m_bPreviewMode = true;
         w().loadExposureLatitude(files, true);
-        CExposureSeries* series = w().m_pExposureSeries;
+        CExposureSeries* series = w().ExposureSeries();
         QVERIFY(series);
         QVERIFY(series->m_iWidthPrev < series->m_iWidth);
         SetStencil(true);

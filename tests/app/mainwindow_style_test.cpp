@@ -35,10 +35,10 @@ class MainWindowStyleTest : public QObject
     // Replaces one text under a scheme, round-design flag and font size.
     QString replace(const QString& text, int code, int colour = 0, bool border = false, int fontSize = 0)
     {
-        m_window->m_iStyleCode = code;
-        m_window->m_iStyleColor = colour;
-        m_window->m_bStyleBorder = border;
-        m_window->m_iStyleFontSize = fontSize;
+        m_window->SetStyleCode(code);
+        m_window->SetStyleColor(colour);
+        m_window->SetStyleBorder(border);
+        m_window->SetStyleFontSize(fontSize);
         return m_window->ReplaceStyleSheetCodes(text, 0x7FFFFFFF);
     }
 

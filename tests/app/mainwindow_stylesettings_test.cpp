@@ -42,9 +42,9 @@ SStored ReadStyleFile(const TemporaryHome& home)
 
 void SetSafetyQuestions(HDRMainWindow& w, bool on)
 {
-    SOptionsValues v = w.m_pOptionsWindow->Values();
+    SOptionsValues v = w.OptionsWindow()->Values();
     v.bAutoSafeBox = on;
-    w.m_pOptionsWindow->SetValues(v);
+    w.OptionsWindow()->SetValues(v);
 }
 } // namespace
 
@@ -80,18 +80,18 @@ private slots:
         if (!file.isEmpty())
             WriteStyleFile(home, file);
         HDRMainWindow w;
-        QCOMPARE(w.m_iStyleCode, code);
-        QCOMPARE(w.m_iStyleColor, color);
-        QCOMPARE(w.m_bStyleBorder, round);
-        QCOMPARE(w.m_iStyleFontSize, size);
+        QCOMPARE(w.StyleCode(), code);
+        QCOMPARE(w.StyleColor(), color);
+        QCOMPARE(w.StyleBorder(), round);
+        QCOMPARE(w.StyleFontSize(), size);
         // Out-of-range sizes mark no size; a known scheme is named in the menu.
-        QAction* const sizes[3] = {w.m_pFontSize1Act, w.m_pFontSize2Act, w.m_pFontSize3Act};
+        QAction* const sizes[3] = {w.FontSize1Act(), w.FontSize2Act(), w.FontSize3Act()};
         for (int i = 0; i < 3; ++i)
             QCOMPARE(sizes[i]->isChecked(), i == size);
-        QCOMPARE(w.m_pStyleSheetFreeAct->isChecked(), code == 99);
+        QCOMPARE(w.StyleSheetFreeAct()->isChecked(), code == 99);
         if (code == 99)
-            QCOMPARE(w.m_pStyleMenu->title(),
-                     HDRMainWindow::tr("Styles...") + " (" + w.m_pStyleSheetFreeAct->text() + ")");
+            QCOMPARE(w.StyleMenu()->title(),
+                     HDRMainWindow::tr("Styles...") + " (" + w.StyleSheetFreeAct()->text() + ")");
         QVERIFY(!w.styleSheet().isEmpty());
     }
 
@@ -100,80 +100,80 @@ private slots:
         TemporaryHome home;
         HDRMainWindow w;
         // Scheme 3 stores its colour and no round design.
-        w.m_pStyleSheet2Act->trigger();
+        w.StyleSheet2Act()->trigger();
         SStored s = ReadStyleFile(home);
         QCOMPARE(s.code, 1);
         QCOMPARE(s.color, 0x67675F);
         QVERIFY(!s.round);
         QCOMPARE(s.size, 1);
-        QVERIFY(w.m_pStyleSheet2Act->isChecked());
-        QVERIFY(!w.m_pStyleSheetFreeAct->isChecked());
+        QVERIFY(w.StyleSheet2Act()->isChecked());
+        QVERIFY(!w.StyleSheetFreeAct()->isChecked());
 
         // The same scheme again rewrites the file and refreshes nothing.
-        w.m_pStyleSheet3Act->trigger();
+        w.StyleSheet3Act()->trigger();
         w.setStyleSheet(QString());
-        w.m_pStyleSheet3Act->trigger();
+        w.StyleSheet3Act()->trigger();
         QVERIFY(w.styleSheet().isEmpty());
         QCOMPARE(ReadStyleFile(home).color, 0x676767);
 
         // Another font size keeps the scheme and refreshes.
-        w.m_pFontSize3Act->trigger();
+        w.FontSize3Act()->trigger();
         s = ReadStyleFile(home);
         QCOMPARE(s.code, 2);
         QCOMPARE(s.color, 0x676767);
         QVERIFY(s.round);
         QCOMPARE(s.size, 2);
         QVERIFY(!w.styleSheet().isEmpty());
-        QVERIFY(w.m_pFontSize3Act->isChecked() && !w.m_pFontSize2Act->isChecked());
+        QVERIFY(w.FontSize3Act()->isChecked() && !w.FontSize2Act()->isChecked());
     }
 
     void theFreeColourDialogDecidesTheScheme()
     {
         TemporaryHome home;
         HDRMainWindow w;
-        w.m_pStyleSheet2Act->trigger();
+        w.StyleSheet2Act()->trigger();
         // Discarded: the scheme stays, and the dialog started from the stored colour.
         int offered = 0;
         bool offeredRound = true;
         OnModal([&](QWidget*) {
-            offered = w.m_pStyleSelectWindow->GetColor();
-            offeredRound = w.m_pStyleSelectWindow->m_pBorderCheckBox->isChecked();
-            w.m_pStyleSelectWindow->m_pDiscardButton->click();
+            offered = w.StyleSelectWindow()->GetColor();
+            offeredRound = w.StyleSelectWindow()->m_pBorderCheckBox->isChecked();
+            w.StyleSelectWindow()->m_pDiscardButton->click();
         });
-        w.m_pStyleSheetFreeAct->trigger();
+        w.StyleSheetFreeAct()->trigger();
         QCOMPARE(offered, 0x67675F);
         QVERIFY(!offeredRound);
         QCOMPARE(ReadStyleFile(home).code, 1);
 
         // Confirmed with a change: the free scheme.
         OnModal([&](QWidget*) {
-            w.m_pStyleSelectWindow->m_iPendingColor = 0x102030;
-            w.m_pStyleSelectWindow->m_pConfirmButton->click();
+            w.StyleSelectWindow()->m_iPendingColor = 0x102030;
+            w.StyleSelectWindow()->m_pConfirmButton->click();
         });
-        w.m_pStyleSheetFreeAct->trigger();
+        w.StyleSheetFreeAct()->trigger();
         const SStored s = ReadStyleFile(home);
         QCOMPARE(s.code, 99);
         QCOMPARE(s.color, 0x102030);
-        QVERIFY(w.m_pStyleSheetFreeAct->isChecked());
+        QVERIFY(w.StyleSheetFreeAct()->isChecked());
     }
 
     void frameColourActionNamesItsState()
     {
         TemporaryHome home;
         HDRMainWindow w;
-        w.m_pFrameColorAct->setChecked(false);
-        QCOMPARE(w.m_pFrameColorAct->text(), HDRMainWindow::tr("Rahmenfarbe: Graukarte"));
-        w.m_pFrameColorAct->setChecked(true);
-        QCOMPARE(w.m_pFrameColorAct->text(), HDRMainWindow::tr("Rahmenfarbe: Ambient"));
+        w.FrameColorAct()->setChecked(false);
+        QCOMPARE(w.FrameColorAct()->text(), HDRMainWindow::tr("Rahmenfarbe: Graukarte"));
+        w.FrameColorAct()->setChecked(true);
+        QCOMPARE(w.FrameColorAct()->text(), HDRMainWindow::tr("Rahmenfarbe: Ambient"));
     }
 
     void resetsAskOnlyWithTheSafetySwitch()
     {
         TemporaryHome home;
         HDRMainWindow w;
-        w.m_pStyleSheet5Act->trigger();
-        w.m_pFontSize1Act->trigger();
-        QSignalSpy layout(w.m_pResetWindowPositionsAct, &QAction::triggered);
+        w.StyleSheet5Act()->trigger();
+        w.FontSize1Act()->trigger();
+        QSignalSpy layout(w.ResetWindowPositionsAct(), &QAction::triggered);
 
         // Asked and answered "Nein": nothing changes.
         SetSafetyQuestions(w, true);
@@ -200,7 +200,7 @@ private slots:
         OnModal([](QWidget* box) { ButtonWithText(box, HDRMainWindow::tr("Ja"))->click(); }, &asked);
         w.resetGfxCalcSettings();
         QVERIFY(asked);
-        QVERIFY(!w.m_pExposureSeries);
+        QVERIFY(!w.ExposureSeries());
     }
 };
 

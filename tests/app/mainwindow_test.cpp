@@ -76,15 +76,15 @@ private slots:
             const char* title;
         };
         const SDock docks[] = {
-            {w.m_pExposureSeriesDock, "m_pExposureSeriesDock", "Belichtungsreihe"},
-            {w.m_pHDROperatorDock, "m_pHDROperatorDock", "Brova-Stacking Algorithmen"},
-            {w.m_pExifDock, "m_pExifDock", "Exif-Informationen"},
-            {w.m_pHistogramDock, "m_pHistogramDock", "HDR-Histogramm"},
-            {w.m_pPostProcessingDockWidget, "m_pPostProcessingDockWidget", "Expertenmodus"},
-            {w.m_pPresetsDockWidget, "m_pPresetsDockWidget", "Voreinstellungen"},
-            {w.m_pInfoDockWidget, "m_pInfoDockWidget", "Informationen"},
-            {w.m_pCompareDock, "compare_window", ""},
-            {w.m_pTimelineDock, "timeline_window", "Timeline Window"},
+            {w.ExposureSeriesDock(), "m_pExposureSeriesDock", "Belichtungsreihe"},
+            {w.HDROperatorDock(), "m_pHDROperatorDock", "Brova-Stacking Algorithmen"},
+            {w.ExifDock(), "m_pExifDock", "Exif-Informationen"},
+            {w.HistogramDock(), "m_pHistogramDock", "HDR-Histogramm"},
+            {w.PostProcessingDockWidget(), "m_pPostProcessingDockWidget", "Expertenmodus"},
+            {w.PresetsDockWidget(), "m_pPresetsDockWidget", "Voreinstellungen"},
+            {w.InfoDockWidget(), "m_pInfoDockWidget", "Informationen"},
+            {w.CompareDock(), "compare_window", ""},
+            {w.TimelineDock(), "timeline_window", "Timeline Window"},
         };
         for (const SDock& d : docks) {
             QVERIFY2(d.dock, d.name);
@@ -95,53 +95,53 @@ private slots:
             // Nothing of a series is shown before one is loaded.
             QVERIFY2(!d.dock->isVisible(), d.name);
         }
-        QVERIFY(w.m_pInfoDockWidgetStart->isVisible());
-        QVERIFY(w.m_pInfoDockWidgetStart->IsTitleScreen());
-        QCOMPARE(w.m_pInfoDockWidgetStart->objectName(), QStringLiteral("m_pInfoDockWidgetStart"));
-        QVERIFY(!w.m_pImagePreview->isVisible());
-        QCOMPARE(w.centralWidget(), w.m_pImagePreview);
-        QVERIFY(!w.m_pToolBarImage->isVisible());
-        QVERIFY(!w.m_pToolBarPaint->isVisible());
-        QCOMPARE(w.findChild<QToolBar*>(QStringLiteral("toolBar")), w.m_pToolBar);
-        QCOMPARE(w.findChild<QToolBar*>(QStringLiteral("toolBarImage")), w.m_pToolBarImage);
-        QCOMPARE(w.findChild<QToolBar*>(QStringLiteral("toolBarPaint")), w.m_pToolBarPaint);
+        QVERIFY(w.InfoDockWidgetStart()->isVisible());
+        QVERIFY(w.InfoDockWidgetStart()->IsTitleScreen());
+        QCOMPARE(w.InfoDockWidgetStart()->objectName(), QStringLiteral("m_pInfoDockWidgetStart"));
+        QVERIFY(!w.ImagePreview()->isVisible());
+        QCOMPARE(w.centralWidget(), w.ImagePreview());
+        QVERIFY(!w.ToolBarImage()->isVisible());
+        QVERIFY(!w.ToolBarPaint()->isVisible());
+        QCOMPARE(w.findChild<QToolBar*>(QStringLiteral("toolBar")), w.ToolBar());
+        QCOMPARE(w.findChild<QToolBar*>(QStringLiteral("toolBarImage")), w.ToolBarImage());
+        QCOMPARE(w.findChild<QToolBar*>(QStringLiteral("toolBarPaint")), w.ToolBarPaint());
         QCOMPARE(w.contextMenuPolicy(), Qt::NoContextMenu);
         QVERIFY(w.acceptDrops());
 
         // The objects publish themselves while the window builds them.
-        QCOMPARE(g_pInfoDockWidget, w.m_pInfoDockWidget);
-        QCOMPARE(g_pOptionsWindow, w.m_pOptionsWindow);
-        QCOMPARE(g_pHDROperatorDockWidget, w.m_pHDROperatorDock);
-        QCOMPARE(g_pHDRPostProcessingDockWidget, w.m_pPostProcessingDockWidget);
-        QCOMPARE(g_pHDRPresetsDockWidget, w.m_pPresetsDockWidget);
-        QCOMPARE(g_pHDRImagePreview, w.m_pImagePreview);
-        QCOMPARE(g_pRawModule, w.m_pRawModule);
-        QCOMPARE(g_pGeometryPainter, w.m_pGeometryPainter);
-        QVERIFY(w.m_pInfoDockWidgetStart->GetText() == w.m_strWelcomeText);
+        QCOMPARE(g_pInfoDockWidget, w.InfoDockWidget());
+        QCOMPARE(g_pOptionsWindow, w.OptionsWindow());
+        QCOMPARE(g_pHDROperatorDockWidget, w.HDROperatorDock());
+        QCOMPARE(g_pHDRPostProcessingDockWidget, w.PostProcessingDockWidget());
+        QCOMPARE(g_pHDRPresetsDockWidget, w.PresetsDockWidget());
+        QCOMPARE(g_pHDRImagePreview, w.ImagePreview());
+        QCOMPARE(g_pRawModule, w.RawModule());
+        QCOMPARE(g_pGeometryPainter, w.GeometryPainter());
+        QVERIFY(w.InfoDockWidgetStart()->GetText() == w.WelcomeText());
 
         const std::pair<QObject*, const char*> tools[] = {
-            {w.m_pOptionsWindow, "options_window"},
-            {w.m_pAboutWindow, "about_window"},
-            {w.m_pShortcutWindow, "shortcut_window"},
-            {w.m_pRawformatWindow, "Rawformat window"},
-            {w.m_pTMStyleWindow, "tmstyle_window"},
-            {w.m_pGradientWindow, "gradient_window"},
-            {w.m_pStyleSelectWindow, "styleseelect_window"},
-            {w.m_pPanoramaView, "panorama_window"},
-            {w.m_pHistoryView, "history_window"},
-            {w.m_pAlgorithmBrowser, "HDRalgorithmbrowser"},
-            {w.m_pGeometryPainter, "geometry_painter_window"},
-            {w.m_pStencilPainter, "stencil_painter_window"},
-            {w.m_pSequencePlayer, "sequence_player_window"},
-            {w.m_pRawModule, "raw_adjust_window"},
-            {w.m_pSelectivePainter, "selective_painter_window"},
-            {w.m_pSRCompareWindow, "super_resolution_compare_window"},
-            {w.m_pTextureSelector, "texture_selector_window"},
-            {w.m_pStatisticWindow, "statistic_window"},
-            {w.m_pBenchmarkWindow, "benchmark_window"},
-            {w.m_pBatchWindow, "batch_window"},
-            {w.m_pPresetCombineWindow, "preset_combine_window"},
-            {w.m_pWelcomeWindow, "m_pWelcomeWindow"},
+            {w.OptionsWindow(), "options_window"},
+            {w.AboutWindow(), "about_window"},
+            {w.ShortcutWindow(), "shortcut_window"},
+            {w.RawformatWindow(), "Rawformat window"},
+            {w.TMStyleWindow(), "tmstyle_window"},
+            {w.GradientWindow(), "gradient_window"},
+            {w.StyleSelectWindow(), "styleseelect_window"},
+            {w.PanoramaView(), "panorama_window"},
+            {w.HistoryView(), "history_window"},
+            {w.AlgorithmBrowser(), "HDRalgorithmbrowser"},
+            {w.GeometryPainter(), "geometry_painter_window"},
+            {w.StencilPainter(), "stencil_painter_window"},
+            {w.SequencePlayer(), "sequence_player_window"},
+            {w.RawModule(), "raw_adjust_window"},
+            {w.SelectivePainter(), "selective_painter_window"},
+            {w.SRCompareWindow(), "super_resolution_compare_window"},
+            {w.TextureSelector(), "texture_selector_window"},
+            {w.StatisticWindow(), "statistic_window"},
+            {w.BenchmarkWindow(), "benchmark_window"},
+            {w.BatchWindow(), "batch_window"},
+            {w.PresetCombineWindow(), "preset_combine_window"},
+            {w.WelcomeWindow(), "m_pWelcomeWindow"},
         };
         for (const auto& [tool, name] : tools) {
             QVERIFY2(tool, name);
@@ -149,12 +149,12 @@ private slots:
             QCOMPARE(tool->parent(), &w);
         }
 
-        QCOMPARE(w.m_strProjectFilter, QStringLiteral("Brova-Orvella Projektdatei(*.zarnProject)"));
-        QCOMPARE(w.m_str32BitFilter, QStringLiteral("Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 "
+        QCOMPARE(w.ProjectFilter(), QStringLiteral("Brova-Orvella Projektdatei(*.zarnProject)"));
+        QCOMPARE(w.Filter32Bit(), QStringLiteral("Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 "
                                                     "*.tif);;Portable Floatmap 32-Bit (*.pfm)"));
-        QVERIFY(w.m_strSaveFilter.endsWith(QStringLiteral(";;Jpeg 16-Bit (*.jp2);;") + w.m_str32BitFilter));
-        QVERIFY(w.m_strOpenFilter.startsWith(QStringLiteral("Alle Dateien (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif)")));
-        QCOMPARE(w.m_strOpenFilter.count(QStringLiteral(";;")), 29);
+        QVERIFY(w.SaveFilter().endsWith(QStringLiteral(";;Jpeg 16-Bit (*.jp2);;") + w.Filter32Bit()));
+        QVERIFY(w.OpenFilter().startsWith(QStringLiteral("Alle Dateien (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif)")));
+        QCOMPARE(w.OpenFilter().count(QStringLiteral(";;")), 29);
 
         // The job scheduler reads the project's buffer-compression flags from the window.
         QVERIFY(VX_GetAlignmentJobHooks().projectSaveMode);
@@ -217,18 +217,18 @@ private slots:
         // Tool tips are shown by default and swallowed only while the options switch them off.
         QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), plain.mapToGlobal(QPoint(1, 1)));
         QVERIFY(!w.eventFilter(&plain, &tip));
-        SOptionsValues options = w.m_pOptionsWindow->Values();
+        SOptionsValues options = w.OptionsWindow()->Values();
         options.bToolTips = false;
-        w.m_pOptionsWindow->SetValues(options);
+        w.OptionsWindow()->SetValues(options);
         QVERIFY(w.eventFilter(&plain, &tip));
         options.bToolTips = true;
-        w.m_pOptionsWindow->SetValues(options);
+        w.OptionsWindow()->SetValues(options);
         QVERIFY(!w.eventFilter(&plain, &tip));
 
         // Escape brings the hidden interface back and goes no further; otherwise it is delivered.
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QVERIFY(!w.eventFilter(&plain, &escape));
-        w.m_pShowFullscreenAct->setChecked(true);
+        w.ShowFullscreenAct()->setChecked(true);
         QVERIFY(w.eventFilter(&plain, &escape));
         QVERIFY(!w.IsFullscreen());
     }
@@ -252,11 +252,11 @@ private slots:
         VX_UI_SetIsCalculatingMode(0);
 
         // The interface comes back before the layout is stored.
-        w.m_pShowFullscreenAct->setChecked(true);
+        w.ShowFullscreenAct()->setChecked(true);
         CaptureCout out;
         QVERIFY(w.close());
-        QVERIFY(!w.m_pShowFullscreenAct->isChecked());
-        QVERIFY(!w.m_pTMStyleWindow);
+        QVERIFY(!w.ShowFullscreenAct()->isChecked());
+        QVERIFY(!w.TMStyleWindow());
         QVERIFY(out.Text().contains(QStringLiteral("Closing  Time: ")));
         QVERIFY(out.Text().contains(QStringLiteral(" sec\n")));
     }
@@ -267,7 +267,7 @@ private slots:
         HDRMainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.m_pSaveProjectAct->setEnabled(true);
+        w.SaveProjectAct()->setEnabled(true);
         QString asked;
         auto poll = OnModal([&](QWidget* box) {
             asked = qobject_cast<QMessageBox*>(box)->text();
@@ -283,7 +283,7 @@ private slots:
         // Without the confirmation questions the window just closes. The
         // progress window of the clean-up is modal too; only a question counts.
         w.show();
-        w.m_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+        w.OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(false);
         bool seen = false;
         QTimer questions;
         connect(&questions, &QTimer::timeout, [&seen] {

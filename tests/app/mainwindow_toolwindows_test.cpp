@@ -42,25 +42,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
         // The switches are enabled once a series is loaded.
-        for (QAction* a : {w.m_pShowHistogramMenuAct, w.m_pShowHistogramAct, w.m_pCompareWindowAct, w.m_pShowExifAct})
+        for (QAction* a : {w.ShowHistogramMenuAct(), w.ShowHistogramAct(), w.CompareWindowAct(), w.ShowExifAct()})
             a->setEnabled(true);
         // The two histogram actions show one state; closing the dock unchecks both.
-        for (QAction* a : {w.m_pShowHistogramMenuAct, w.m_pShowHistogramAct}) {
+        for (QAction* a : {w.ShowHistogramMenuAct(), w.ShowHistogramAct()}) {
             if (a->isChecked())
                 a->trigger();
-            QVERIFY(!w.m_pShowHistogramAct->isChecked() && !w.m_pShowHistogramMenuAct->isChecked());
-            QVERIFY(!w.m_pHistogramDock->isVisible());
+            QVERIFY(!w.ShowHistogramAct()->isChecked() && !w.ShowHistogramMenuAct()->isChecked());
+            QVERIFY(!w.HistogramDock()->isVisible());
             a->trigger();
-            QVERIFY(w.m_pShowHistogramAct->isChecked() && w.m_pShowHistogramMenuAct->isChecked());
-            QVERIFY(w.m_pHistogramDock->isVisible());
-            w.m_pHistogramDock->close();
-            QVERIFY(!w.m_pShowHistogramAct->isChecked() && !w.m_pShowHistogramMenuAct->isChecked());
+            QVERIFY(w.ShowHistogramAct()->isChecked() && w.ShowHistogramMenuAct()->isChecked());
+            QVERIFY(w.HistogramDock()->isVisible());
+            w.HistogramDock()->close();
+            QVERIFY(!w.ShowHistogramAct()->isChecked() && !w.ShowHistogramMenuAct()->isChecked());
         }
 
         const struct {
             QAction* action;
             QDockWidget* dock;
-        } docks[] = {{w.m_pCompareWindowAct, w.m_pCompareDock}, {w.m_pShowExifAct, w.m_pExifDock}};
+        } docks[] = {{w.CompareWindowAct(), w.CompareDock()}, {w.ShowExifAct(), w.ExifDock()}};
         for (const auto& d : docks) {
             if (d.action->isChecked())
                 d.action->trigger();
@@ -72,14 +72,14 @@ private slots:
         }
 
         // Without a series the info action is disabled: the dock stays hidden.
-        QVERIFY(!w.m_pShowInfoAct->isEnabled());
+        QVERIFY(!w.ShowInfoAction()->isEnabled());
         w.SetShowInfoActChecked(true);
-        QVERIFY(!w.m_pInfoDockWidget->isVisible());
-        w.m_pShowInfoAct->setEnabled(true);
+        QVERIFY(!w.InfoDockWidget()->isVisible());
+        w.ShowInfoAction()->setEnabled(true);
         w.SetShowInfoActChecked(true);
-        QVERIFY(w.m_pInfoDockWidget->isVisible());
-        w.m_pInfoDockWidget->close();
-        QVERIFY(!w.m_pShowInfoAct->isChecked());
+        QVERIFY(w.InfoDockWidget()->isVisible());
+        w.InfoDockWidget()->close();
+        QVERIFY(!w.ShowInfoAction()->isChecked());
     }
 
     void modalWindowsPauseThePresetPreviews()
@@ -87,16 +87,16 @@ private slots:
         TemporaryHome home;
         CPostProcessing preset; // outlives the window's tile that shows it
         HDRMainWindow w;
-        QTimer* previews = &w.m_pPresetsDockWidget->m_PreviewTimer;
+        QTimer* previews = &w.PresetsDockWidget()->m_PreviewTimer;
         // Previews restart only when there is a tile to compute.
-        w.m_pPresetsDockWidget->AddPresetGroupBox(&preset);
+        w.PresetsDockWidget()->AddPresetGroupBox(&preset);
         const struct {
             bool postProcessing;
             bool runningAfter;
         } stages[] = {{true, true}, {false, false}};
         for (const auto& s : stages) {
             previews->stop();
-            w.m_pPostProcessingAct->setChecked(s.postProcessing);
+            w.PostProcessingAct()->setChecked(s.postProcessing);
             if (s.postProcessing)
                 previews->start(20);
             bool runningWhileOpen = true;
@@ -112,7 +112,7 @@ private slots:
             QVERIFY(!runningWhileOpen);
             QCOMPARE(previews->isActive(), s.runningAfter);
         }
-        w.m_pPostProcessingAct->setChecked(false);
+        w.PostProcessingAct()->setChecked(false);
     }
 
     // A program setting is no change to the project: applying one recalculates
@@ -127,30 +127,30 @@ private slots:
         const QStringList bracket = DocumentsTest::Bracket(home.Path());
         QCOMPARE(bracket.size(), 3);
         w.loadExposureLatitude(bracket, true);
-        QVERIFY(w.m_pExposureSeries);
+        QVERIFY(w.ExposureSeries());
         for (bool postProcessing : {false, true}) {
             if (postProcessing) {
-                w.m_pPostProcessingAct->trigger();
-                QTRY_VERIFY(w.m_pPostProcessingAct->isChecked());
+                w.PostProcessingAct()->trigger();
+                QTRY_VERIFY(w.PostProcessingAct()->isChecked());
             }
             QTest::qWait(200);
             // As after a save.
-            w.m_pSaveProjectAct->setEnabled(false);
+            w.SaveProjectAct()->setEnabled(false);
             w.updateWindowTitle();
             const QString title = w.windowTitle();
             bool seen = false;
             OnModal(
                 [&](QWidget*) {
-                    GUI::CComboBox* language = w.m_pOptionsWindow->m_pLanguageComboBox;
+                    GUI::CComboBox* language = w.OptionsWindow()->m_pLanguageComboBox;
                     language->setCurrentIndex((language->currentIndex() + 1) % language->count());
-                    w.m_pOptionsWindow->m_pOkButton->click();
+                    w.OptionsWindow()->m_pOkButton->click();
                 },
                 &seen);
             w.properties();
             QVERIFY(seen);
-            QVERIFY(w.m_pOptionsWindow->m_bApplied);
+            QVERIFY(w.OptionsWindow()->m_bApplied);
             QTest::qWait(500);
-            QVERIFY2(!w.m_pSaveProjectAct->isEnabled(), postProcessing ? "post-processing stage" : "merge stage");
+            QVERIFY2(!w.SaveProjectAct()->isEnabled(), postProcessing ? "post-processing stage" : "merge stage");
             QCOMPARE(w.windowTitle(), title);
         }
     }
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(manualText, QStringLiteral("Es ist kein Handbuch installiert."));
         QVERIFY(opened.isEmpty());
         w.homepage();
-        w.m_strNewsText.clear();
+        w.SetNewsText({});
         w.korvaxLogo();
         HDRUrlOpener::SetRecorder({});
         QCOMPARE(opened.size(), 2);
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(opened[1], opened[0]);
 
         // News from the server are shown as text, never as markup.
-        w.m_strNewsText = QStringLiteral("<b>Neu</b> <a href=\"http://x.invalid\">hier</a>");
+        w.SetNewsText(QStringLiteral("<b>Neu</b> <a href=\"http://x.invalid\">hier</a>"));
         Qt::TextFormat format = Qt::RichText;
         QString text;
         OnModal([&](QWidget* box) {
@@ -188,7 +188,7 @@ private slots:
         });
         w.korvaxLogo();
         QCOMPARE(format, Qt::PlainText);
-        QCOMPARE(text, w.m_strNewsText);
+        QCOMPARE(text, w.NewsText());
     }
 
     // With ZO_SCREENSHOT set (a PNG path), the compare dock over the merged
@@ -205,15 +205,15 @@ private slots:
         const QStringList files = DoubledVeniceFiles(home.Path());
         QCOMPARE(files.size(), 3);
         w.loadExposureLatitudeFromAction(files);
-        QVERIFY(w.m_pExposureSeries);
-        emit w.m_pHDROperatorDock->operatorUpdated(); // the merge stage: master against merged
-        QVERIFY(w.m_pExposureSeriesDock->isVisible());
-        w.m_pCompareWindowAct->setEnabled(true);
-        if (!w.m_pCompareWindowAct->isChecked())
-            w.m_pCompareWindowAct->trigger();
+        QVERIFY(w.ExposureSeries());
+        emit w.HDROperatorDock()->operatorUpdated(); // the merge stage: master against merged
+        QVERIFY(w.ExposureSeriesDock()->isVisible());
+        w.CompareWindowAct()->setEnabled(true);
+        if (!w.CompareWindowAct()->isChecked())
+            w.CompareWindowAct()->trigger();
         else
             w.OnCompareWindowAct();
-        CCompareDockWidget* dock = w.m_pCompareDock;
+        CCompareDockWidget* dock = w.CompareDock();
         QVERIFY(dock->isVisible());
         dock->resize(420, 360);
         QTest::qWait(100);

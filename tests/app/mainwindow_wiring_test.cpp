@@ -37,11 +37,11 @@ private slots:
             HDRMainWindow w;
             QVERIFY2(w.MissingSeams().isEmpty(), qPrintable(w.MissingSeams().join(QStringLiteral(", "))));
             // The options' file-format values reach the writers.
-            SOptionsValues options = w.m_pOptionsWindow->Values();
+            SOptionsValues options = w.OptionsWindow()->Values();
             QCOMPARE(w.TakeImageSaveSettings().iTifCompression, 3);
             options.fileFormat.iTifCompression = 1;
             options.fileFormat.iPngCompression = 0;
-            w.m_pOptionsWindow->SetValues(options);
+            w.OptionsWindow()->SetValues(options);
             const SImageSaveSettings saved = w.TakeImageSaveSettings();
             QCOMPARE(saved.iTifCompression, 1);
             QCOMPARE(saved.iPngCompression, 0);
@@ -67,7 +67,7 @@ private slots:
         TemporaryHome home;
         HDRMainWindow w;
         // The send-to entries show the slots' names.
-        QCOMPARE(w.m_pSendResultImageToNoAct[1]->text(), QStringLiteral("Bildbearbeiter CS6"));
+        QCOMPARE(w.SendResultImageToNoAct(1)->text(), QStringLiteral("Bildbearbeiter CS6"));
         // The options window measured the volume: its free-space floor is a tenth of it, not zero.
         QVERIFY(w.UndoMinimumFreeGB() >= 0.0);
         QCOMPARE(w.UndoMaximumPoints(), 134217727);
@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(files.size(), 3);
         HDRMainWindow w;
         w.loadExposureLatitude(files, true);
-        QVERIFY(w.m_pExposureSeries);
-        const int width = w.m_pExposureSeries->m_iWidth, height = w.m_pExposureSeries->m_iHeight;
+        QVERIFY(w.ExposureSeries());
+        const int width = w.ExposureSeries()->m_iWidth, height = w.ExposureSeries()->m_iHeight;
         std::vector<unsigned short> picture(size_t(width) * size_t(height) * 3, 0x4000);
         const QString path = QDir(home.Path()).filePath(QStringLiteral("merged.pfm"));
         CaptureCout out;
@@ -118,12 +118,12 @@ private slots:
     {
         TemporaryHome home;
         HDRMainWindow w;
-        QVERIFY(w.m_pHDRStatistic);
-        HDRImagePreview* preview = w.m_pImagePreview;
+        QVERIFY(w.Statistic());
+        HDRImagePreview* preview = w.ImagePreview();
         // The crop button is the last button before the mirror button on the image tool bar.
         QPushButton* crop = nullptr;
-        for (QAction* entry : w.m_pToolBarImage->actions()) {
-            QWidget* widget = w.m_pToolBarImage->widgetForAction(entry);
+        for (QAction* entry : w.ToolBarImage()->actions()) {
+            QWidget* widget = w.ToolBarImage()->widgetForAction(entry);
             if (widget == preview->m_pMirrorButton)
                 break;
             if (auto* button = qobject_cast<QPushButton*>(widget))
@@ -153,10 +153,10 @@ private slots:
         };
         for (const SCase& c : cases) {
             const QString counter = QString::fromLatin1(c.counter);
-            const int before = w.m_pHDRStatistic->Value(counter);
+            const int before = w.Statistic()->Value(counter);
             c.request();
             c.request();
-            QVERIFY2(w.m_pHDRStatistic->Value(counter) == before + 2, c.counter);
+            QVERIFY2(w.Statistic()->Value(counter) == before + 2, c.counter);
         }
         QCOMPARE(cropDialogs, 2);
         // A finished stroke reaches the weight painting, which logs the brush first.
@@ -180,23 +180,23 @@ private slots:
         const QStringList files = DoubledVeniceFiles(home.Path() + QStringLiteral("/pictures"));
         QCOMPARE(files.size(), 3);
         HDRMainWindow w;
-        SOptionsValues options = w.m_pOptionsWindow->Values();
+        SOptionsValues options = w.OptionsWindow()->Values();
         options.bAutoSafeBox = false;
-        w.m_pOptionsWindow->SetValues(options);
+        w.OptionsWindow()->SetValues(options);
         w.loadExposureLatitude(files, true);
-        QVERIFY(w.m_pExposureSeries);
+        QVERIFY(w.ExposureSeries());
 
         // The sum of the painted weights for a strength of the load options.
         const auto painted = [&w](float strength) {
             CExposure::sm_PrepareOptions.m_fDeGhost = strength;
-            QCOMPARE(w.m_pRAWDevelopmentWindow->PrepareOptions().m_fDeGhost, strength);
-            w.m_pPaintFullDeGhostAct->setChecked(true);
+            QCOMPARE(w.RAWDevelopmentWindow()->PrepareOptions().m_fDeGhost, strength);
+            w.PaintFullDeGhostAct()->setChecked(true);
             w.paintDeGhostFull();
-            QVERIFY(!w.m_pPaintFullDeGhostAct->isChecked());
+            QVERIFY(!w.PaintFullDeGhostAct()->isChecked());
         };
         const auto sum = [&w] {
             long long total = 0;
-            for (const CExposure* e : w.m_pExposureSeries->m_vecExposures)
+            for (const CExposure* e : w.ExposureSeries()->m_vecExposures)
                 if (e->m_pManualWeightmap)
                     total += std::accumulate(e->m_pManualWeightmap,
                                              e->m_pManualWeightmap + size_t(e->m_iWidth) * size_t(e->m_iHeight), 0LL,

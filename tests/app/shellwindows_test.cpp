@@ -102,8 +102,8 @@ class ShellWindowsTest : public QObject
         QSignalSpy spy(downloader, &FileDownloader::downloaded);
         if (!spy.wait(3000))
             return QStringLiteral("<no answer>");
-        w.m_pVersionDownloader = downloader;
-        w.m_dInitEndTime = VX_UI_GetActualTime() - lateBy;
+        w.SetVersionDownloader(downloader);
+        w.SetInitEndTime(VX_UI_GetActualTime() - lateBy);
         // A timer of this call only: one left over would close a later box.
         QString shown;
         QTimer closer;
@@ -261,16 +261,16 @@ private slots:
         HDRMainWindow w;
         // The welcome window shows once per run, without modality.
         w.showWelcomeWindow();
-        QVERIFY(w.m_pWelcomeWindow->isVisible());
-        QVERIFY(!w.m_pWelcomeWindow->isModal());
-        w.m_pWelcomeWindow->close();
+        QVERIFY(w.WelcomeWindow()->isVisible());
+        QVERIFY(!w.WelcomeWindow()->isModal());
+        w.WelcomeWindow()->close();
         w.showWelcomeWindow();
-        QVERIFY(!w.m_pWelcomeWindow->isVisible());
+        QVERIFY(!w.WelcomeWindow()->isVisible());
         const int before = VX_UI_GetBackgroundColor();
         for (const auto& [colour, text] : {std::pair{0x2e2e2e, "2e2e2e"}, std::pair{0x003366, "003366"}}) {
             VX_UI_SetBackgroundColor(colour);
             w.setDefaultWelcomeTextWithBackground();
-            QCOMPARE(w.m_strStartPage, QStringLiteral("<html><body bgcolor=\"#") + QLatin1String(text) +
+            QCOMPARE(w.StartPage(), QStringLiteral("<html><body bgcolor=\"#") + QLatin1String(text) +
                                            QStringLiteral("\"><center> <p><img src=\"../images/brovaback.png\" "
                                                           "></p></center>"));
         }
@@ -305,7 +305,7 @@ private slots:
         TemporaryHome home;
         HDRMainWindow w;
         // Nothing was fetched at the start: the shipped bundle names no server.
-        QVERIFY(!w.m_pVersionDownloader && !w.m_pWelcomeDownloader && !w.m_pStatDownloader);
+        QVERIFY(!w.VersionDownloader() && !w.WelcomeDownloader() && !w.StatDownloader());
 
         QString shown =
             NoticeAfterVersionAnswer(w, VersionFile(QStringLiteral("[General]\n%1_major=2\n%1_minor=24\n%1_build=2873\n"
@@ -317,7 +317,7 @@ private slots:
         shown = NoticeAfterVersionAnswer(w, VersionFile(QStringLiteral("[General]\n%1_major=2\n%1_minor=24\n"
                                                                        "%1_build=2872\n")));
         QVERIFY(shown.isEmpty());
-        QVERIFY(w.m_strUpdateText.isEmpty());
+        QVERIFY(w.UpdateText().isEmpty());
         // From the menu the user always gets an answer.
         QString menu;
         QTimer closer;
@@ -352,7 +352,7 @@ private slots:
         COptions::getInstance()->SetLocale(QStringLiteral("it_IT"));
         NoticeAfterVersionAnswer(
             w, VersionFile(QStringLiteral("[General]\n%1_de_DE=Neu\n%1_en_GB=News\n%1_fr_FR=Nouveau\n")));
-        QCOMPARE(w.m_strNewsText, QStringLiteral("News"));
+        QCOMPARE(w.NewsText(), QStringLiteral("News"));
         COptions::getInstance()->SetLocale(locale);
 
         // An answer after 2000 ms is skipped; the previous run's cache still decides.
@@ -370,13 +370,13 @@ private slots:
         CLocalServer server;
         server.replies["/welcome.html"] = {"200 OK", "<p>Hallo</p>", {}};
         const QString ini = home.UserFile(QStringLiteral("welcome.ini"));
-        w.m_pWelcomeWindow->m_pShowAlwaysCheckBox->setChecked(false);
+        w.WelcomeWindow()->m_pShowAlwaysCheckBox->setChecked(false);
         for (int round = 0; round < 2; ++round) {
             auto* downloader = new FileDownloader(QUrl(server.Url("welcome.html")), &w);
             QSignalSpy spy(downloader, &FileDownloader::downloaded);
             QVERIFY(spy.wait(3000));
-            w.m_pWelcomeDownloader = downloader;
-            w.m_dInitEndTime = VX_UI_GetActualTime();
+            w.SetWelcomeDownloader(downloader);
+            w.SetInitEndTime(VX_UI_GetActualTime());
             const QDateTime written = QFileInfo(ini).lastModified();
             CaptureCout out;
             w.getDownloadedWelcomeText();
@@ -409,14 +409,14 @@ private slots:
         w.show();
         QTest::qWait(300);
         QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("start_page.png"))));
-        w.m_pAboutWindow->show();
+        w.AboutWindow()->show();
         QTest::qWait(300);
-        QVERIFY(w.m_pAboutWindow->grab().save(QDir(folder).filePath(QStringLiteral("about_window.png"))));
-        w.m_pAboutWindow->close();
-        w.m_pStatisticWindow->show();
+        QVERIFY(w.AboutWindow()->grab().save(QDir(folder).filePath(QStringLiteral("about_window.png"))));
+        w.AboutWindow()->close();
+        w.StatisticWindow()->show();
         QTest::qWait(300);
-        QVERIFY(w.m_pStatisticWindow->grab().save(QDir(folder).filePath(QStringLiteral("statistic_window.png"))));
-        w.m_pStatisticWindow->close();
+        QVERIFY(w.StatisticWindow()->grab().save(QDir(folder).filePath(QStringLiteral("statistic_window.png"))));
+        w.StatisticWindow()->close();
     }
 };
 

@@ -239,36 +239,36 @@ private slots:
                 w.loadExposureLatitudeFromAction(files);
             }
             CLanguageStart::KeepTranslation();
-            QVERIFY(w.m_pExposureSeries);
+            QVERIFY(w.ExposureSeries());
             walkWindow(&w); // the exposure stage
 
             // Every window and dock, opened the way the menus and tool bars open them.
             const QList<std::pair<const char*, std::function<void()>>> openers{
                 {"exif dock",
                  [&] {
-                     w.m_pShowExifAct->setEnabled(true);
-                     w.m_pShowExifAct->setChecked(true);
+                     w.ShowExifAct()->setEnabled(true);
+                     w.ShowExifAct()->setChecked(true);
                      w.showExifClicked();
                  }},
                 {"histogram dock",
                  [&] {
-                     w.m_pShowHistogramAct->setEnabled(true);
-                     if (!w.m_pShowHistogramAct->isChecked())
-                         w.m_pShowHistogramAct->trigger();
+                     w.ShowHistogramAct()->setEnabled(true);
+                     if (!w.ShowHistogramAct()->isChecked())
+                         w.ShowHistogramAct()->trigger();
                  }},
                 {"compare dock",
                  [&] {
-                     w.m_pCompareWindowAct->setEnabled(true);
-                     w.m_pCompareWindowAct->setChecked(true);
+                     w.CompareWindowAct()->setEnabled(true);
+                     w.CompareWindowAct()->setChecked(true);
                      w.OnCompareWindowAct();
                  }},
                 {"info dock",
                  [&] {
-                     w.m_pShowInfoAct->setEnabled(true);
+                     w.ShowInfoAction()->setEnabled(true);
                      w.SetShowInfoActChecked(true);
                  }},
                 {"timeline", [&] { w.OnTimelineWindowAct(); }},
-                {"merge stage", [&] { emit w.m_pHDROperatorDock->operatorUpdated(); }},
+                {"merge stage", [&] { emit w.HDROperatorDock()->operatorUpdated(); }},
                 {"load options", [&] { w.rawDevelopmentActionClicked(); }},
                 {"raw module", [&] { w.rawModule(); }},
                 {"geometry", [&] { w.geometryClicked(); }},
@@ -287,9 +287,9 @@ private slots:
                 {"welcome", [&] { w.showWelcomeWindow(); }},
                 {"post-processing stage",
                  [&] {
-                     w.m_pPostProcessingAct->setEnabled(true);
-                     if (!w.m_pPostProcessingAct->isChecked())
-                         w.m_pPostProcessingAct->trigger();
+                     w.PostProcessingAct()->setEnabled(true);
+                     if (!w.PostProcessingAct()->isChecked())
+                         w.PostProcessingAct()->trigger();
                  }},
                 {"weights", [&] { w.editWeightMapsAction(); }},
                 {"exposure stage", [&] { w.editExposureLatitude(); }},
@@ -355,10 +355,10 @@ private slots:
         QCOMPARE(files.size(), 3);
         w.loadExposureLatitudeFromAction(files);
         CLanguageStart::KeepTranslation();
-        QVERIFY(w.m_pExposureSeries);
+        QVERIFY(w.ExposureSeries());
         QTest::qWait(200);
 
-        HDRRAWDevelopmentWindow* load = w.m_pRAWDevelopmentWindow;
+        HDRRAWDevelopmentWindow* load = w.RAWDevelopmentWindow();
         QVERIFY(load);
         load->setModal(false);
         load->show();

@@ -41,19 +41,19 @@ private slots:
         QVERIFY2(w.windowTitle().startsWith(product) && w.windowTitle().contains(QStringLiteral(") - ") + version),
                  qPrintable(w.windowTitle()));
 
-        const QList<QTextBrowser*> aboutTexts = w.m_pAboutWindow->findChildren<QTextBrowser*>();
+        const QList<QTextBrowser*> aboutTexts = w.AboutWindow()->findChildren<QTextBrowser*>();
         QVERIFY(!aboutTexts.isEmpty());
         const QString aboutLine = aboutTexts.first()->toPlainText().section(QLatin1Char('\n'), 0, 0);
         QVERIFY2(aboutLine.startsWith(product + QStringLiteral(" - ") + version), qPrintable(aboutLine));
         // The line goes on with words of its own, never a dangling separator.
         QVERIFY2(!aboutLine.trimmed().endsWith(QLatin1Char('-')), qPrintable(aboutLine));
 
-        QVERIFY2(PlainText(w.m_pShortcutWindow->m_strText).contains(product + QStringLiteral(" - ") + version),
-                 qPrintable(PlainText(w.m_pShortcutWindow->m_strText).left(200)));
+        QVERIFY2(PlainText(w.ShortcutWindow()->m_strText).contains(product + QStringLiteral(" - ") + version),
+                 qPrintable(PlainText(w.ShortcutWindow()->m_strText).left(200)));
 
-        w.m_pRawformatWindow->CreateText();
-        QVERIFY2(PlainText(w.m_pRawformatWindow->m_strText).contains(product + QStringLiteral(" - ") + version),
-                 qPrintable(PlainText(w.m_pRawformatWindow->m_strText).left(200)));
+        w.RawformatWindow()->CreateText();
+        QVERIFY2(PlainText(w.RawformatWindow()->m_strText).contains(product + QStringLiteral(" - ") + version),
+                 qPrintable(PlainText(w.RawformatWindow()->m_strText).left(200)));
     }
 
     // The bundle sets no download server: the start page and the about window
@@ -72,13 +72,13 @@ private slots:
         TemporaryHome home;
         HDRMainWindow w;
         for (const QString& text :
-             {w.m_strWelcomeText, w.m_pAboutWindow->findChildren<QTextBrowser*>().value(0)->toHtml()}) {
+             {w.WelcomeText(), w.AboutWindow()->findChildren<QTextBrowser*>().value(0)->toHtml()}) {
             QVERIFY2(!text.contains(QStringLiteral("CODE_HOMEPAGEURL"), Qt::CaseInsensitive), qPrintable(text));
             QVERIFY2(!text.contains(QStringLiteral("href"), Qt::CaseInsensitive), qPrintable(text));
             QVERIFY2(!text.contains(QStringLiteral("zarn-orvella.example")), qPrintable(text));
         }
-        QVERIFY(!w.m_strWelcomeText.contains(QStringLiteral("News and help")));
-        QVERIFY(w.m_strWelcomeText.contains(QStringLiteral("Welcome to Zarn Orvella 2")));
+        QVERIFY(!w.WelcomeText().contains(QStringLiteral("News and help")));
+        QVERIFY(w.WelcomeText().contains(QStringLiteral("Welcome to Zarn Orvella 2")));
     }
 };
 

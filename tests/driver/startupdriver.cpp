@@ -188,7 +188,7 @@ void probeFilter()
 void grabPreviewWhenShown(const QString& folder, int triesLeft)
 {
     HDRMainWindow* w = g_pHDRMainWindow;
-    HDRImagePreview* preview = w ? w->m_pImagePreview : nullptr;
+    HDRImagePreview* preview = w ? w->ImagePreview() : nullptr;
     const bool ready = preview && w->isVisible() && !preview->GetPixmap().isNull() && !HDRProgressThread::s_pInstance &&
                        !QApplication::activeModalWidget();
     if (!ready) {
@@ -201,8 +201,8 @@ void grabPreviewWhenShown(const QString& folder, int triesLeft)
     // Let the last paint reach the display server.
     QTimer::singleShot(800, qApp, [folder] {
         HDRMainWindow* w = g_pHDRMainWindow;
-        QLabel* label = w->m_pImagePreview->PreviewLabel();
-        QWidget* viewport = w->m_pImagePreview->ScrollArea()->viewport();
+        QLabel* label = w->ImagePreview()->PreviewLabel();
+        QWidget* viewport = w->ImagePreview()->ScrollArea()->viewport();
         const QRect labelRect(label->mapToGlobal(QPoint(0, 0)), label->size());
         const QRect visible = labelRect & QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
         QScreen* screen = QGuiApplication::primaryScreen();
@@ -214,7 +214,7 @@ void grabPreviewWhenShown(const QString& folder, int triesLeft)
         const QPixmap shown = screen->grabWindow(0, visible.x() - origin.x(), visible.y() - origin.y(), visible.width(),
                                                  visible.height());
         // The merged picture of the series (at preview size in preview mode), 16 bits a channel, as 8 bits.
-        const CExposureSeries* series = w->m_pExposureSeries;
+        const CExposureSeries* series = w->ExposureSeries();
         const bool full = series && series->m_pBuffer;
         const unsigned short* buffer = series ? (full ? series->m_pBuffer : series->m_pBufferPrev) : nullptr;
         const int width = buffer ? (full ? series->m_iWidth : series->m_iWidthPrev) : 0;
@@ -224,12 +224,12 @@ void grabPreviewWhenShown(const QString& folder, int triesLeft)
             for (int x = 0; x < width * 3; ++x)
                 merged.scanLine(y)[x] = uchar(buffer[size_t(y) * size_t(width) * 3 + size_t(x)] >> 8);
         const bool saved = shown.save(folder + QStringLiteral("/screen.png")) &&
-                           w->m_pImagePreview->GetPixmap().save(folder + QStringLiteral("/shown.png")) &&
+                           w->ImagePreview()->GetPixmap().save(folder + QStringLiteral("/shown.png")) &&
                            !merged.isNull() && merged.save(folder + QStringLiteral("/merged.png"));
         const QRect part = visible.translated(-labelRect.topLeft());
         report(QStringLiteral("PREVIEW saved=%1 exposures=%2 visible=%3,%4,%5,%6")
                    .arg(saved)
-                   .arg(w->m_pExposureSeries ? w->m_pExposureSeries->m_vecExposures.size() : 0)
+                   .arg(w->ExposureSeries() ? w->ExposureSeries()->m_vecExposures.size() : 0)
                    .arg(double(part.left()) / labelRect.width())
                    .arg(double(part.top()) / labelRect.height())
                    .arg(double(part.right() + 1) / labelRect.width())
@@ -243,12 +243,12 @@ void grabPreviewWhenShown(const QString& folder, int triesLeft)
 void reportExampleWhenShown(int number, int triesLeft)
 {
     HDRMainWindow* w = g_pHDRMainWindow;
-    HDRImagePreview* preview = w ? w->m_pImagePreview : nullptr;
+    HDRImagePreview* preview = w ? w->ImagePreview() : nullptr;
     const bool busy = (w && w->IsBusy()) || HDRProgressThread::s_pInstance || QApplication::activeModalWidget();
-    const bool ready = preview && !preview->GetPixmap().isNull() && w->m_pExposureSeries && !busy;
+    const bool ready = preview && !preview->GetPixmap().isNull() && w->ExposureSeries() && !busy;
     if (!ready) {
         // A missing project ends in its box and an empty window: no picture will come.
-        if (triesLeft > 0 && (busy || !w || !w->GetProjectPath().isEmpty() || w->m_pExposureSeries))
+        if (triesLeft > 0 && (busy || !w || !w->GetProjectPath().isEmpty() || w->ExposureSeries()))
             QTimer::singleShot(100, qApp, [number, triesLeft] { reportExampleWhenShown(number, triesLeft - 1); });
         else {
             report(QStringLiteral("EXAMPLE %1 none").arg(number));
@@ -265,8 +265,8 @@ void reportExampleWhenShown(int number, int triesLeft)
     report(QStringLiteral("EXAMPLE %1 project=%2 example=%3 exposures=%4 size=%5x%6 mean=%7")
                .arg(number)
                .arg(w->GetProjectPath())
-               .arg(w->m_bExampleProject)
-               .arg(w->m_pExposureSeries->m_vecExposures.size())
+               .arg(w->ExampleProject())
+               .arg(w->ExposureSeries()->m_vecExposures.size())
                .arg(width)
                .arg(height)
                .arg(values ? sum / double(values) / 65535.0 : 0.0));
@@ -418,8 +418,8 @@ void setUp()
         } else if (key == QLatin1String("example")) {
             const int number = value.section(QLatin1Char('@'), 0, -2).toInt();
             whenRunning(msOf(value), [number] {
-                QAction* const actions[] = {g_pHDRMainWindow->m_pExample1Act, g_pHDRMainWindow->m_pExample2Act,
-                                            g_pHDRMainWindow->m_pExample3Act};
+                QAction* const actions[] = {g_pHDRMainWindow->Example1Act(), g_pHDRMainWindow->Example2Act(),
+                                            g_pHDRMainWindow->Example3Act()};
                 if (number < 1 || number > 3 || !actions[number - 1]) {
                     report(QStringLiteral("EXAMPLE %1 no action").arg(number));
                     return;

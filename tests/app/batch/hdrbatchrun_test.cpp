@@ -88,7 +88,7 @@ class HDRBatchRunTest : public QObject
     QList<SLogLine> m_log;
     QList<float> m_fractions;
 
-    HDRBatchWindow& w() { return *m_main->m_pBatchWindow; }
+    HDRBatchWindow& w() { return *m_main->BatchWindow(); }
 
     // Scans the source folder into sequences of three pictures.
     void Scan(const QString& folder = QString())
@@ -178,7 +178,7 @@ private slots:
     void initTestCase()
     {
         m_main.Start();
-        QVERIFY(m_main->m_pBatchWindow);
+        QVERIFY(m_main->BatchWindow());
         // Two brackets of three; Z to A order keeps each bracket together in a wave of three.
         for (int i = 0; i < 3; ++i) {
             QVERIFY(WriteEnlarged("venice-aligned", i, m_source.filePath(QStringLiteral("v%1.png").arg(i))));

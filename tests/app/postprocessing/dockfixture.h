@@ -119,8 +119,8 @@ struct SMergedWindow {
             window->show();
         window->loadExposureLatitude(DocumentsTest::Bracket(folder.path()), true);
         window->updatePostProcessing(&preset, nullptr);
-        dock = window->m_pPostProcessingDockWidget;
-        merge = window->m_pHDROperatorDock;
+        dock = window->PostProcessingDockWidget();
+        merge = window->HDROperatorDock();
     }
     ~SMergedWindow() { VX_UI_SetAskForSaveProjectMode(oldAsk); }
     unsigned Merges() const { return window->GetMergeRunCount(); }
@@ -128,7 +128,7 @@ struct SMergedWindow {
     void SetPreviewMode(bool on)
     {
         if (PreviewMode() != on)
-            window->m_pImagePreview->m_pPreviewModeButton->toggle();
+            window->ImagePreview()->m_pPreviewModeButton->toggle();
     }
 };
 
@@ -166,7 +166,7 @@ struct SScreenshotWindow {
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
         window.loadExposureLatitude(DocumentsTest::Bracket(folder.path()), true);
-        dock = window.m_pPostProcessingDockWidget;
+        dock = window.PostProcessingDockWidget();
         dock->show();
         dock->m_pExpertModeButton->click();
     }

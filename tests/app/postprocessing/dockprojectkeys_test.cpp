@@ -35,8 +35,8 @@ auto KeepEngineModes()
 // The dock of a quiet main window with its stencil painter, and a folder for project files.
 struct SStencilReader {
     SQuietWindow quiet;
-    HDRPostProcessingDockWidget* dock = quiet.window->m_pPostProcessingDockWidget;
-    CStencilPainter* painter = quiet.window->m_pStencilPainter;
+    HDRPostProcessingDockWidget* dock = quiet.window->PostProcessingDockWidget();
+    CStencilPainter* painter = quiet.window->StencilPainter();
     QTemporaryDir dir;
 };
 

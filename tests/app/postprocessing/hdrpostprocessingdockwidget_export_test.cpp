@@ -33,7 +33,7 @@ class PostProcessingExportTest : public QObject
     float m_oldPreviewSize = 0.0f;
 
     HDRMainWindow& w() { return *m_window; }
-    HDRPostProcessingDockWidget& dock() { return *w().m_pPostProcessingDockWidget; }
+    HDRPostProcessingDockWidget& dock() { return *w().PostProcessingDockWidget(); }
     QString Path(const QString& name) const { return m_home.filePath(name); }
     static bool shown(QWidget* widget) { return widget->isVisibleTo(widget->parentWidget()); }
 
@@ -53,7 +53,7 @@ class PostProcessingExportTest : public QObject
         f.write(xml);
         f.close();
         w().OpenInterchangeFile(file, true);
-        QVERIFY(w().m_pExposureSeries);
+        QVERIFY(w().ExposureSeries());
     }
 
 private slots:
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(counter.closes, 2);
         QVERIFY(QDir(host).entryList(QDir::Files).isEmpty());
         w().removeEventFilter(&counter);
-        w().m_strPluginType.clear();
+        w().SetPluginType({});
         w().SetImportApplication(QStringLiteral("none"), QString());
         VX_UI_SetAskForSaveProjectMode(0);
     }
@@ -171,7 +171,7 @@ private slots:
 
     void webAnimationWithTheSliderUntouched()
     {
-        if (!w().m_pExposureSeries)
+        if (!w().ExposureSeries())
             w().loadExposureLatitude(m_bracket, true);
         QCOMPARE(dock().m_pWebAnimJpgQualitySlider->GetValueInt(), 80);
         QCOMPARE(dock().WebAnimQuality(), 80);

@@ -90,7 +90,7 @@ private slots:
         StdoutCapture out;
         HDRMainWindow w;
         const QString log = out.Text();
-        HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+        HDRPostProcessingDockWidget* dock = w.PostProcessingDockWidget();
         QVERIFY(dock);
         QCOMPARE(g_pHDRPostProcessingDockWidget, dock);
 
@@ -275,11 +275,11 @@ private slots:
         write("broken.xml", "<operators><operator visible=\"1\" name=\"Half\" kernel=\"K_half\"");
         write("good.xml", "<operators><operator visible=\"1\" name=\"Glow\" kernel=\"K_glow\" type=\"smooth\"/>"
                           "<operator visible=\"1\" name=\"Copy\" kernel=\"VX_calcPixelSharpen\"/></operators>");
-        w.m_sAddons[0].strXmlName = QStringLiteral("broken.xml");
-        w.m_sAddons[1].strXmlName = QStringLiteral("../good.xml");
-        w.m_sAddons[2].strXmlName = QStringLiteral("missing.xml");
-        w.m_sAddons[3].strXmlName = QStringLiteral("good.xml");
-        auto restore = qScopeGuard([&w] { g_pHDRPostProcessingDockWidget = w.m_pPostProcessingDockWidget; });
+        w.Addons()[0].strXmlName = QStringLiteral("broken.xml");
+        w.Addons()[1].strXmlName = QStringLiteral("../good.xml");
+        w.Addons()[2].strXmlName = QStringLiteral("missing.xml");
+        w.Addons()[3].strXmlName = QStringLiteral("good.xml");
+        auto restore = qScopeGuard([&w] { g_pHDRPostProcessingDockWidget = w.PostProcessingDockWidget(); });
 
         StdoutCapture out;
         HDRPostProcessingDockWidget dock(QStringLiteral("Expertenmodus"), &w);
@@ -488,7 +488,7 @@ private slots:
         HDRMainWindow w;
         w.show();
         w.loadExposureLatitude(files, true);
-        CExposureSeries* series = w.m_pExposureSeries;
+        CExposureSeries* series = w.ExposureSeries();
         QVERIFY(series && series->m_pMaster);
         series->AddSynthetic(nullptr, 0.3f, true, false);
         QCOMPARE(int(series->m_vecExposures.size()), 4);
@@ -497,7 +497,7 @@ private slots:
         synthetic->m_bActive = true;
         const bool previewMode = COptions::getInstance()->m_bPreviewMode;
 
-        HDRPostProcessingDockWidget* dock = w.m_pPostProcessingDockWidget;
+        HDRPostProcessingDockWidget* dock = w.PostProcessingDockWidget();
         preset.m_vecOperators = {dock->CreateOperatorFromCatalogue(0)};
         dock->SetCurrentPostProcessing(&preset);
         dock->FillChosenFilterList();

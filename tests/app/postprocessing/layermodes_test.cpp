@@ -120,7 +120,7 @@ private slots:
     void browserAnswerReachesTheCombo()
     {
         SQuietWindow quiet;
-        HDRPostProcessingDockWidget* dock = quiet.window->m_pPostProcessingDockWidget;
+        HDRPostProcessingDockWidget* dock = quiet.window->PostProcessingDockWidget();
         CPostProcessing preset;
         preset.m_vecOperators = {Operator(*dock, 45.0f, false)};
         dock->SetCurrentPostProcessing(&preset);

@@ -81,11 +81,11 @@ struct SPanelWindow {
             log = capture.Text();
         }
         HDRPostProcessingDockWidget::sm_strFilmTypeCatalogue.clear();
-        dock = window->m_pPostProcessingDockWidget;
-        window->m_pPresetsDockWidget->AddPresetGroupBox(&other);
+        dock = window->PostProcessingDockWidget();
+        window->PresetsDockWidget()->AddPresetGroupBox(&other);
         dock->SetCurrentPostProcessing(&edited);
     }
-    HDROptionsWindow* Options() const { return window->m_pOptionsWindow; }
+    HDROptionsWindow* Options() const { return window->OptionsWindow(); }
 };
 
 QStringList ComboTexts(QComboBox const* combo)
@@ -597,9 +597,9 @@ private slots:
         auto poll = OnModal([](QWidget* box) { box->close(); });
         w.loadExposureLatitude({QStringLiteral(ZO_TESTDATA_DIR "/hdr/venice.exr")}, true);
         StopPoll(poll);
-        QVERIFY(w.m_pExposureSeries);
+        QVERIFY(w.ExposureSeries());
         w.updatePostProcessing(&preset, nullptr);
-        HDRPostProcessingDockWidget* d = w.m_pPostProcessingDockWidget;
+        HDRPostProcessingDockWidget* d = w.PostProcessingDockWidget();
         d->m_pFilmTypGroupBox->show();
         QDir().mkpath(target);
         int shots = 0;

@@ -26,7 +26,7 @@ private slots:
     void algorithmChangeMergesAgainOnce()
     {
         SMergedWindow w;
-        QVERIFY(w.dock && w.merge && w.window->m_pExposureSeries);
+        QVERIFY(w.dock && w.merge && w.window->ExposureSeries());
         QComboBox* combo = w.dock->m_pHDRAlgorithmComboBox;
         QCOMPARE(combo->count(), w.merge->GetHDRAlgorithmAmount());
         QVERIFY(combo->count() > 2);
@@ -159,7 +159,7 @@ private slots:
             }
             w.merge->SetOperatorByIndex(2);
             bool previewWhileBrowsing = false;
-            HDRAlgorithmBrowser* browser = w.window->m_pAlgorithmBrowser;
+            HDRAlgorithmBrowser* browser = w.window->AlgorithmBrowser();
             SWhenOpen answer(browser, [&] {
                 previewWhileBrowsing = w.PreviewMode();
                 c.answer(browser);

@@ -221,7 +221,7 @@ private slots:
     void typeBrowser()
     {
         SQuietWindow quiet;
-        HDRPostProcessingDockWidget* dock = quiet.window->m_pPostProcessingDockWidget;
+        HDRPostProcessingDockWidget* dock = quiet.window->PostProcessingDockWidget();
         GUI::CComboBox* combo = dock->m_pOptimizeTypComboBox;
         combo->SetCurrentIndex(2, true);
 

@@ -85,8 +85,8 @@ private slots:
     {
         SEngineModes keep;
         SMergedWindow w(true);
-        HDRPostProcessingDockWidget* d = w.window->m_pPostProcessingDockWidget;
-        QVERIFY(w.window->m_pExposureSeries && d);
+        HDRPostProcessingDockWidget* d = w.window->PostProcessingDockWidget();
+        QVERIFY(w.window->ExposureSeries() && d);
 
         // The local adjustments open at full size, without themselves and without stencils.
         w.SetPreviewMode(true);
@@ -94,7 +94,7 @@ private slots:
         d->SetSelectiveCalcModefromButton();
         bool fullSize = false;
         int stencilsWhileOpen = -1;
-        CSelectivePainter* editor = w.window->m_pSelectivePainter;
+        CSelectivePainter* editor = w.window->SelectivePainter();
         {
             SWhenOpen whenOpen(editor, [&] {
                 fullSize = !w.PreviewMode();
@@ -114,7 +114,7 @@ private slots:
 
         // The stencil painter opens on the preview-size picture.
         bool previewSize = false;
-        CStencilPainter* painter = w.window->m_pStencilPainter;
+        CStencilPainter* painter = w.window->StencilPainter();
         {
             SWhenOpen whenOpen(painter, [&] {
                 previewSize = w.PreviewMode();

@@ -196,7 +196,7 @@ private slots:
     void lockActsOnlyOverThePreviewWithTheDockShown()
     {
         SQuietWindow w;
-        HDRPostProcessingDockWidget* d = w.window->m_pPostProcessingDockWidget;
+        HDRPostProcessingDockWidget* d = w.window->PostProcessingDockWidget();
         QVERIFY(d && g_pPreviewImage);
         w.window->show();
         d->show();

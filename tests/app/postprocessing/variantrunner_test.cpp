@@ -52,7 +52,7 @@ private slots:
     void answersReachTheCaller()
     {
         SQuietWindow quiet;
-        HDRAlgorithmBrowser* browser = quiet.window->m_pAlgorithmBrowser;
+        HDRAlgorithmBrowser* browser = quiet.window->AlgorithmBrowser();
         const struct {
             const char* what;
             std::function<void(HDRAlgorithmBrowser*)> answer;
@@ -89,7 +89,7 @@ private slots:
             int result = 0;
             {
                 StdoutCapture out;
-                result = RunVariantBrowser(quiet.window->m_pPostProcessingDockWidget, Run(rec, 4, 2));
+                result = RunVariantBrowser(quiet.window->PostProcessingDockWidget(), Run(rec, 4, 2));
                 QVERIFY(out.Text().contains(QLatin1String("Create Images: ")));
             }
             StopPoll(poll);
@@ -113,7 +113,7 @@ private slots:
     void failureMidLoopPutsEverythingBack()
     {
         SQuietWindow quiet;
-        HDRImagePreview* preview = quiet.window->m_pImagePreview;
+        HDRImagePreview* preview = quiet.window->ImagePreview();
         QVERIFY(preview && preview->m_pPreviewModeButton);
         COptions* options = COptions::getInstance();
         if (options->m_bPreviewMode)
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(VX_UI_GetShowPreviewGenerationMode(), 0);
         QCOMPARE(rec.restores, 1);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(!quiet.window->m_pAlgorithmBrowser->HasPicture(i));
+            QVERIFY(!quiet.window->AlgorithmBrowser()->HasPicture(i));
         preview->m_pPreviewModeButton->toggle();
     }
 

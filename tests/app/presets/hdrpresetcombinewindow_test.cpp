@@ -31,7 +31,7 @@ class HDRPresetCombineTest : public QObject
     std::unique_ptr<PresetFolderHooks> m_presetHooks;
     std::unique_ptr<HDRMainWindow> m_window;
 
-    HDRPresetsDockWidget& dock() { return *m_window->m_pPresetsDockWidget; }
+    HDRPresetsDockWidget& dock() { return *m_window->PresetsDockWidget(); }
     QString user(const QString& name = QString()) const { return m_home.filePath("Zarn Orvella 2/" + name); }
     QStringList userFiles() const { return QDir(user()).entryList(QDir::Files, QDir::Name); }
     static QStringList kernelsOf(const QString& path)

@@ -87,7 +87,7 @@ class HDRPresetsGalleryTest : public QObject
     int m_oldAskForSave = 1;
 
     HDRMainWindow& w() { return *m_window; }
-    HDRPresetsDockWidget& dock() { return *w().m_pPresetsDockWidget; }
+    HDRPresetsDockWidget& dock() { return *w().PresetsDockWidget(); }
     QString Path(const QString& name) const { return m_home->Path() + QLatin1Char('/') + name; }
     QString NewFolder(const QString& name)
     {
@@ -100,7 +100,7 @@ class HDRPresetsGalleryTest : public QObject
     void SetPreviewMode(bool on)
     {
         if (PreviewMode() != on)
-            w().m_pImagePreview->m_pPreviewModeButton->toggle();
+            w().ImagePreview()->m_pPreviewModeButton->toggle();
         QCOMPARE(PreviewMode(), on);
     }
     // Shows category button `index` (1 = "Benutzer", 2 = "Natürlich", 3 = "Farben").

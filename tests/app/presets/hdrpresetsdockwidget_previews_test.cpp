@@ -56,7 +56,7 @@ class HDRPresetsPreviewTest : public QObject
     std::unique_ptr<PresetFolderHooks> m_presetHooks;
     std::unique_ptr<HDRMainWindow> m_window;
 
-    HDRPresetsDockWidget& dock() { return *m_window->m_pPresetsDockWidget; }
+    HDRPresetsDockWidget& dock() { return *m_window->PresetsDockWidget(); }
     HDRPresetGroupBox* tile(int i) { return dock().m_vecPresetGroupBoxes[i]; }
 
     // The tiles whose thumbnails `step` computed.

@@ -51,7 +51,7 @@ class PresetBrowsingTest : public QObject
     // The tiles applied, in order, while a test records.
     QList<HDRPresetGroupBox*> m_applied;
 
-    HDRPresetsDockWidget& dock() { return *m_window->m_pPresetsDockWidget; }
+    HDRPresetsDockWidget& dock() { return *m_window->PresetsDockWidget(); }
     HDRPresetGroupBox* tile(int i) { return dock().m_vecPresetGroupBoxes[i]; }
     int indexOf(HDRPresetGroupBox* t) { return int(dock().m_vecPresetGroupBoxes.indexOf(t)); }
     // Shows exactly the first `count` tiles of those whose index `shown` accepts.

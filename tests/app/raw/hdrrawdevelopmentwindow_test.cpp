@@ -329,8 +329,8 @@ private slots:
     {
         Scope scope;
         HDRMainWindow main;
-        HDRRAWDevelopmentWindow* w = main.m_pRAWDevelopmentWindow;
-        HDROperatorDockWidget* dock = main.m_pHDROperatorDock;
+        HDRRAWDevelopmentWindow* w = main.RAWDevelopmentWindow();
+        HDROperatorDockWidget* dock = main.HDROperatorDock();
         QVERIFY(w && dock && g_pRAWDevelopment == w);
         // Dock to window: a change of the dock's controls.
         dock->m_pDeGhostGroupBox->setChecked(true);

@@ -465,7 +465,7 @@ private slots:
     void renameThenCancel()
     {
         HDRMainWindow main;
-        HDROptionsWindow& w = *main.m_pOptionsWindow;
+        HDROptionsWindow& w = *main.OptionsWindow();
         QPointer<QTimer> poll = OnModal([](QWidget* box) {
             if (auto* input = qobject_cast<QInputDialog*>(box)) {
                 input->setTextValue(QStringLiteral("Mein \"Editor\""));
@@ -476,10 +476,10 @@ private slots:
         StopPoll(poll);
         QCOMPARE(w.m_strExternalName[5], QStringLiteral("Mein \"Editor\""));
         QCOMPARE(w.m_pExternalCheckBox[5]->text(), QStringLiteral("Mein \"Editor\""));
-        QCOMPARE(main.m_pSendResultImageToNoAct[5]->text(), QStringLiteral("Mein \"Editor\""));
+        QCOMPARE(main.SendResultImageToNoAct(5)->text(), QStringLiteral("Mein \"Editor\""));
         w.cancelClicked();
         QCOMPARE(w.m_strExternalName[5], QStringLiteral("---"));
-        QCOMPARE(main.m_pSendResultImageToNoAct[5]->text(), QStringLiteral("---"));
+        QCOMPARE(main.SendResultImageToNoAct(5)->text(), QStringLiteral("---"));
 
         // Applied, the name is stored.
         poll = OnModal([](QWidget* box) {

@@ -495,7 +495,7 @@ private slots:
             QSKIP("ZO_SCREENSHOT_DIR names no folder");
         QVERIFY(QDir().mkpath(m_home->UserFile(QString())));
         HDRMainWindow main;
-        HDROptionsWindow& w = *main.m_pOptionsWindow;
+        HDROptionsWindow& w = *main.OptionsWindow();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const char* const names[] = {"options_programm.png", "options_export.png", "options_speicherformate.png",

@@ -30,7 +30,7 @@ class HistoryViewTest : public QObject
 
     std::unique_ptr<TemporaryHome> m_home;
     std::unique_ptr<HDRMainWindow> m_window;
-    HDRHistoryView* view() { return m_window->m_pHistoryView; }
+    HDRHistoryView* view() { return m_window->HistoryView(); }
     QString Entry(qint64 n) { return m_window->GetHistoryPath() + HDRHistory::EntryFileName(n); }
 
     // Ten picture entries, oldest first: 1..4 a year old, 5..7 three days, 8..10 today;
@@ -338,11 +338,11 @@ private slots:
     void clearingAsksUnlessTheQuestionsAreOff()
     {
         HDRHistoryView* v = view();
-        SOptionsValues options = m_window->m_pOptionsWindow->Values();
+        SOptionsValues options = m_window->OptionsWindow()->Values();
         const SOptionsValues before = options;
         // "Nein" keeps the history.
         options.bAutoSafeBox = true;
-        m_window->m_pOptionsWindow->SetValues(options);
+        m_window->OptionsWindow()->SetValues(options);
         QString title;
         QPointer<QTimer> poll = OnModal([&](QWidget* box) {
             title = box->windowTitle();
@@ -355,9 +355,9 @@ private slots:
         QVERIFY(QFileInfo::exists(Entry(3)));
         // Without questions it deletes at once.
         options.bAutoSafeBox = false;
-        m_window->m_pOptionsWindow->SetValues(options);
+        m_window->OptionsWindow()->SetValues(options);
         v->clearClicked();
-        m_window->m_pOptionsWindow->SetValues(before);
+        m_window->OptionsWindow()->SetValues(before);
         QVERIFY(!QFileInfo::exists(Entry(3)));
         QVERIFY(!QFileInfo::exists(HDRHistory::ThumbnailPath(Entry(3))));
         v->resetData();

@@ -160,7 +160,7 @@ private slots:
             QVERIFY(part.save(HDRHistory::ThumbnailPath(entry)));
         }
         window.SetHistoryIndex(10);
-        HDRHistoryView* view = window.m_pHistoryView;
+        HDRHistoryView* view = window.HistoryView();
         bool saved = false;
         QTimer shooter;
         int ticks = 0;
@@ -193,7 +193,7 @@ private slots:
         window.loadExposureLatitudeFromAction(files);
         int w = 0, h = 0;
         QVERIFY(window.GetActualResultBuffer(&w, &h) != nullptr);
-        HDRPanoramaView* view = window.m_pPanoramaView;
+        HDRPanoramaView* view = window.PanoramaView();
         bool saved = false;
         QTimer shooter;
         int ticks = 0;
@@ -206,7 +206,7 @@ private slots:
             view->m_pExitButton->click();
         });
         shooter.start(50);
-        window.m_pPanoramaViewAct->trigger();
+        window.PanoramaViewAct()->trigger();
         QVERIFY(saved);
     }
 };
