@@ -266,14 +266,8 @@ void HDROperatorDockWidget::SetHdrFusionButtonState()
     m_pFusionMetricLabel->setVisible(!discrete);
     m_pFusionMetricComboBox->setVisible(!discrete);
     // The post-processing dock's algorithm panel offers the scenario only for the integral fusion.
-    HDRPostProcessingDockWidget* dock = g_pHDRPostProcessingDockWidget;
-    if (!dock || !dock->m_pHDRFusion32Button)
-        return;
-    dock->m_pHDRFusion32Button->setChecked(discrete);
-    dock->m_pHDRFusion64Button->setChecked(!discrete);
-    dock->m_pHDRScenarioLabel->setVisible(!discrete);
-    dock->m_pHDRFusionMetricComboBox->setVisible(!discrete);
-    dock->m_pHDRFusionMetricBrowserButton->setVisible(!discrete);
+    if (g_pHDRPostProcessingDockWidget)
+        g_pHDRPostProcessingDockWidget->ShowFusionKind(discrete);
 }
 
 void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)

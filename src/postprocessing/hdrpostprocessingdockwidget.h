@@ -116,6 +116,9 @@ public:
     void RecalcExpertInfoArea();
     // Shows the scenario the merge panel chose, without its handlers.
     void ShowFusionMetric(int index);
+    // Shows the fusion the merge panel chose (discrete or integral); the
+    // scenario belongs to the integral one only.
+    void ShowFusionKind(bool discrete);
 
     // ---- Catalogue
     // Reads one catalogue document. False on a parse error, with the parser's

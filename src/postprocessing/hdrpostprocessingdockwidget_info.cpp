@@ -120,3 +120,14 @@ void HDRPostProcessingDockWidget::ShowFusionMetric(int index)
     const QSignalBlocker block(m_pHDRFusionMetricComboBox);
     m_pHDRFusionMetricComboBox->setCurrentIndex(index);
 }
+
+void HDRPostProcessingDockWidget::ShowFusionKind(bool discrete)
+{
+    if (!m_pHDRFusion32Button)
+        return;
+    m_pHDRFusion32Button->setChecked(discrete);
+    m_pHDRFusion64Button->setChecked(!discrete);
+    m_pHDRScenarioLabel->setVisible(!discrete);
+    m_pHDRFusionMetricComboBox->setVisible(!discrete);
+    m_pHDRFusionMetricBrowserButton->setVisible(!discrete);
+}

@@ -1,0 +1,48 @@
+# No window presses another window's controls: a check, click, toggle or value
+# set on a widget member of another object (x->m_pButton->setChecked(...)) is
+# allowed only in the folder of the class that owns the widget; elsewhere the
+# owner gets a request. The main window's actions are pressed only by itself.
+# Run as: cmake -DSOURCE_DIR=<repository> -P no_cross_window_widget_writes.cmake
+file(GLOB_RECURSE sources ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+file(GLOB_RECURSE headers ${SOURCE_DIR}/src/*.h)
+set(verbs "setChecked|click|toggle|trigger|animateClick|setValue|SetValueF|setCurrentIndex")
+set(found "")
+set(writes 0)
+foreach(source ${sources})
+  get_filename_component(folder ${source} DIRECTORY)
+  file(STRINGS ${source} lines REGEX "(->|\\.)m_p[A-Za-z0-9_]+(\\[[^]]*\\])?->(${verbs})\\(")
+  foreach(line ${lines})
+    string(REGEX MATCH "(->|\\.)(m_p[A-Za-z0-9_]+)(\\[[^]]*\\])?->(${verbs})\\(" match "${line}")
+    set(member ${CMAKE_MATCH_2})
+    # The folders whose headers declare a widget member of that name.
+    set(owned FALSE)
+    foreach(header ${headers})
+      get_filename_component(headerFolder ${header} DIRECTORY)
+      if(headerFolder STREQUAL folder)
+        file(STRINGS ${header} declarations REGEX "[ *]${member}( *=| *;| *{| *\\[)")
+        if(declarations)
+          set(owned TRUE)
+          break()
+        endif()
+      endif()
+    endforeach()
+    math(EXPR writes "${writes} + 1")
+    if(NOT owned)
+      string(STRIP "${line}" line)
+      string(APPEND found "${source}: ${line}\n")
+    endif()
+  endforeach()
+  # The main window's actions and buttons, reached through its accessors.
+  if(NOT folder MATCHES "/src/mainwindow$")
+    file(STRINGS ${source} lines
+         REGEX "(g_pHDRMainWindow|[Ww]indow|mainWindow)(->|\\.)[A-Za-z0-9_]*(Act|Action|Button)\\([^)]*\\)->(${verbs}|setEnabled)\\(")
+    foreach(line ${lines})
+      string(STRIP "${line}" line)
+      string(APPEND found "${source}: ${line}\n")
+    endforeach()
+  endif()
+endforeach()
+if(found)
+  message(FATAL_ERROR "Widgets of another window written from outside its folder (ask the owner instead):\n${found}")
+endif()
+message(STATUS "${writes} writes to other objects' widgets, each in the folder of the widget's owner")
