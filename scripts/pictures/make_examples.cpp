@@ -128,7 +128,7 @@ int main(int argc, char* argv[])
             return 1;
         window->newProject();
         window->loadExposureLatitude(files, true);
-        const CExposureSeries* series = window->m_pExposureSeries;
+        const CExposureSeries* series = window->ExposureSeries();
         if (!series || int(series->m_vecExposures.size()) != example.count ||
             !(series->m_pBuffer || series->m_pBufferPrev)) {
             std::fprintf(stderr, "make_examples: the %s bracket did not merge\n", example.scene);

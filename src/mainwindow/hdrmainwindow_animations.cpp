@@ -74,10 +74,7 @@ QString startFolder(HDRMainWindow& window)
     return results.isEmpty() ? window.pathfromFolderSettings(kLastDialogPath) : results;
 }
 
-void countUsage(HDRMainWindow& window, const char* key)
-{
-    window.CountStatistic(QLatin1String(key));
-}
+void countUsage(HDRMainWindow& window, const char* key) { window.CountStatistic(QLatin1String(key)); }
 
 void warn(HDRMainWindow& window, const QString& text)
 {

@@ -78,7 +78,7 @@ using W = HDRMainWindow;
 struct HDRMainWindow::SInterfaceElementTable {
     static std::vector<SInterfaceElement> Build()
     {
-// clang-format off
+        // clang-format off
 static const SInterfaceElement kInterfaceElements[] = {
     {member<&W::m_pExposureSeriesDock>, nullptr, nullptr, true,
      "m_pExposureSeriesDock", QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihe"),

@@ -35,10 +35,7 @@ namespace
 {
 bool checked(const QAction* a) { return a && a->isChecked(); }
 
-void count(HDRMainWindow& w, const char* key)
-{
-    w.CountStatistic(QLatin1String(key));
-}
+void count(HDRMainWindow& w, const char* key) { w.CountStatistic(QLatin1String(key)); }
 
 // The preset tiles would compute their previews while a modal window runs:
 // they stop before it opens and are all recomputed after it closed, as long

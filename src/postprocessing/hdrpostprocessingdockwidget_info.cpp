@@ -3,6 +3,7 @@
 // mode, and clear buttons that switch a tool off through its own control.
 // A snapshot, evaluated at set moments rather than on every change.
 #include "GUI_ComboBox.h"
+#include "_qlabel.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessingdockwidget_panels.h"
 

@@ -69,7 +69,7 @@ void UpdateRadar(QPoint pos)
     if (!g_pHDRMainWindow || !g_pHDRMainWindow->PostProcessingDockWidget() || !SeriesSizes(fullW, fullH, w, h))
         return;
     g_pHDRMainWindow->PostProcessingDockWidget()->UpdateRadarLabel((pos.x() + 0.5f) / float(w),
-                                                                    (pos.y() + 0.5f) / float(h));
+                                                                   (pos.y() + 0.5f) / float(h));
 }
 } // namespace
 

@@ -172,8 +172,7 @@ private slots:
         QCOMPARE(fileNames(w().ExposureSeries()), (QStringList{"exp_0.tif", "exp_1.tif", "exp_2.tif"}));
         int width = 0, height = 0;
         QVERIFY(w().GetActualHDRBuffer(&width, &height));
-        QCOMPARE(QSize(width, height),
-                 QSize(w().ExposureSeries()->m_iWidthPrev, w().ExposureSeries()->m_iHeightPrev));
+        QCOMPARE(QSize(width, height), QSize(w().ExposureSeries()->m_iWidthPrev, w().ExposureSeries()->m_iHeightPrev));
         QVERIFY(w().ExposureSeries()->m_pMaster);
         // Choice 1: straight on to post-processing.
         QVERIFY(w().PostProcessingDockWidget()->isVisible());

@@ -92,8 +92,7 @@ private slots:
         const QList<QAction*> a = bar->actions();
         // The spacer, the three colours, then the four tools with the stamp.
         QVERIFY(qobject_cast<QWidgetAction*>(a[0]));
-        QCOMPARE(a.mid(1, 3),
-                 (QList<QAction*>{w.PaintColorRedAct(), w.PaintColorGreenAct(), w.PaintColorBlueAct()}));
+        QCOMPARE(a.mid(1, 3), (QList<QAction*>{w.PaintColorRedAct(), w.PaintColorGreenAct(), w.PaintColorBlueAct()}));
         QVERIFY(a[4]->isSeparator());
         QCOMPARE(a.mid(5, 5), (QList<QAction*>{w.PaintBrushAct(), w.PaintSoftenAct(), w.PaintFlatAct(),
                                                w.PaintStampAct(), w.PaintEraseAct()}));
@@ -235,8 +234,7 @@ private slots:
         QVERIFY(w.ToolBarPaint()->isVisible());
         // The mode starts with the brush chosen, so a first stroke paints.
         QVERIFY(w.PaintBrushAct()->isChecked());
-        QVERIFY(!w.PaintSoftenAct()->isChecked() && !w.PaintFlatAct()->isChecked() &&
-                !w.PaintEraseAct()->isChecked());
+        QVERIFY(!w.PaintSoftenAct()->isChecked() && !w.PaintFlatAct()->isChecked() && !w.PaintEraseAct()->isChecked());
         QVERIFY(w.PaintStampAct()->isEnabled());
         QVERIFY(w.ImagePreview()->PreviewLabel()->m_bPaintMode);
         // Hiding it by hand leaves the mode as it was.
@@ -299,9 +297,8 @@ private slots:
     {
         TemporaryHome home;
         HDRMainWindow w;
-        const QList<QAction*> schemes{w.StyleSheet1Act(), w.StyleSheet2Act(), w.StyleSheet3Act(),
-                                      w.StyleSheet4Act(), w.StyleSheet5Act(), w.StyleSheet6Act(),
-                                      w.StyleSheet7Act()};
+        const QList<QAction*> schemes{w.StyleSheet1Act(), w.StyleSheet2Act(), w.StyleSheet3Act(), w.StyleSheet4Act(),
+                                      w.StyleSheet5Act(), w.StyleSheet6Act(), w.StyleSheet7Act()};
         struct SCase {
             int code;
             QAction* checked;

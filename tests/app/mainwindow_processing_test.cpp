@@ -389,8 +389,7 @@ private slots:
         // Process always learns the full size, whatever size it computes.
         QCOMPARE(g_pipeline.lastProcessFullSize,
                  QSize(w().ExposureSeries()->m_iWidth, w().ExposureSeries()->m_iHeight));
-        QCOMPARE(g_pipeline.resultSize,
-                 QSize(w().ExposureSeries()->m_iWidthPrev, w().ExposureSeries()->m_iHeightPrev));
+        QCOMPARE(g_pipeline.resultSize, QSize(w().ExposureSeries()->m_iWidthPrev, w().ExposureSeries()->m_iHeightPrev));
         QVERIFY(m_pTile->m_bCurrent);
         QVERIFY(!m_preset.reload);
         int width = 0, height = 0;

@@ -225,8 +225,8 @@ private slots:
             // No progress window: its error report would wait for "Weiter".
             const int display = w().OptionsWindow()->m_pProgressBarComboBox->currentIndex();
             w().OptionsWindow()->m_pProgressBarComboBox->setCurrentIndex(0);
-            const auto restore = qScopeGuard(
-                [this, display] { w().OptionsWindow()->m_pProgressBarComboBox->setCurrentIndex(display); });
+            const auto restore =
+                qScopeGuard([this, display] { w().OptionsWindow()->m_pProgressBarComboBox->setCurrentIndex(display); });
             FailingParticipant failing;
             w().saveProjectFile();
             QVERIFY(!w().LastProjectSaveSucceeded());

@@ -151,7 +151,7 @@ private slots:
 
         QCOMPARE(w.ProjectFilter(), QStringLiteral("Brova-Orvella Projektdatei(*.zarnProject)"));
         QCOMPARE(w.Filter32Bit(), QStringLiteral("Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 "
-                                                    "*.tif);;Portable Floatmap 32-Bit (*.pfm)"));
+                                                 "*.tif);;Portable Floatmap 32-Bit (*.pfm)"));
         QVERIFY(w.SaveFilter().endsWith(QStringLiteral(";;Jpeg 16-Bit (*.jp2);;") + w.Filter32Bit()));
         QVERIFY(w.OpenFilter().startsWith(QStringLiteral("Alle Dateien (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif)")));
         QCOMPARE(w.OpenFilter().count(QStringLiteral(";;")), 29);

@@ -271,8 +271,8 @@ private slots:
             VX_UI_SetBackgroundColor(colour);
             w.setDefaultWelcomeTextWithBackground();
             QCOMPARE(w.StartPage(), QStringLiteral("<html><body bgcolor=\"#") + QLatin1String(text) +
-                                           QStringLiteral("\"><center> <p><img src=\"../images/brovaback.png\" "
-                                                          "></p></center>"));
+                                        QStringLiteral("\"><center> <p><img src=\"../images/brovaback.png\" "
+                                                       "></p></center>"));
         }
         VX_UI_SetBackgroundColor(before);
     }
