@@ -275,10 +275,12 @@ private slots:
         write("broken.xml", "<operators><operator visible=\"1\" name=\"Half\" kernel=\"K_half\"");
         write("good.xml", "<operators><operator visible=\"1\" name=\"Glow\" kernel=\"K_glow\" type=\"smooth\"/>"
                           "<operator visible=\"1\" name=\"Copy\" kernel=\"VX_calcPixelSharpen\"/></operators>");
-        w.Addons()[0].strXmlName = QStringLiteral("broken.xml");
-        w.Addons()[1].strXmlName = QStringLiteral("../good.xml");
-        w.Addons()[2].strXmlName = QStringLiteral("missing.xml");
-        w.Addons()[3].strXmlName = QStringLiteral("good.xml");
+        // The installed table is read-only for other windows; the test plants entries in it.
+        auto& addons = const_cast<Addons::AddonTable&>(w.Addons());
+        addons[0].strXmlName = QStringLiteral("broken.xml");
+        addons[1].strXmlName = QStringLiteral("../good.xml");
+        addons[2].strXmlName = QStringLiteral("missing.xml");
+        addons[3].strXmlName = QStringLiteral("good.xml");
         auto restore = qScopeGuard([&w] { g_pHDRPostProcessingDockWidget = w.PostProcessingDockWidget(); });
 
         StdoutCapture out;
