@@ -57,6 +57,18 @@ bool WriteEnlarged(const QString& bracket, int index, const QString& target)
     return saved;
 }
 
+// The three pictures of a test bracket, enlarged into `folder`; none when one fails.
+QStringList EnlargedBracket(const char* bracket, const QTemporaryDir& folder)
+{
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files << folder.filePath(QStringLiteral("exp_%1.png").arg(i));
+        if (!WriteEnlarged(bracket, i, files.last()))
+            return {};
+    }
+    return files;
+}
+
 QStringList Files(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
@@ -484,11 +496,8 @@ private slots:
     void twoSequencesRunWhileTheMainWindowRepaints()
     {
         QTemporaryDir bracket;
-        QStringList files;
-        for (int i = 0; i < 3; ++i) {
-            files << bracket.filePath(QStringLiteral("exp_%1.png").arg(i));
-            QVERIFY(WriteEnlarged("venice-aligned", i, files.last()));
-        }
+        const QStringList files = EnlargedBracket("venice-aligned", bracket);
+        QCOMPARE(files.size(), 3);
         HDRMainWindow& main = *m_main.Window();
         main.loadExposureLatitude(files, true);
         QVERIFY(main.m_pExposureSeries && main.m_pExposureSeries->Count() == 3);
@@ -527,11 +536,8 @@ private slots:
         VX_UI_SetPreviewSize(0.2f);
         const auto restore = qScopeGuard([previewSize] { VX_UI_SetPreviewSize(previewSize); });
         QTemporaryDir bracket;
-        QStringList files;
-        for (int i = 0; i < 3; ++i) {
-            files << bracket.filePath(QStringLiteral("exp_%1.png").arg(i));
-            QVERIFY(WriteEnlarged("studio-shifted", i, files.last()));
-        }
+        const QStringList files = EnlargedBracket("studio-shifted", bracket);
+        QCOMPARE(files.size(), 3);
         HDRMainWindow& main = *m_main.Window();
         // Alone first: the sizes the aligned series has.
         main.loadExposureLatitude(files, true);
