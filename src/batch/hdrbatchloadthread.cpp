@@ -1,5 +1,6 @@
 #include "hdrbatchloadthread.h"
 
+#include "VX_tsan.h"
 #include "hdrmainwindow.h"
 #include "imageloader.h"
 
@@ -7,6 +8,7 @@
 
 void HDRBatchLoadThread::run()
 {
+    const VX_TsanReleaseAtEnd handOver(this);
     FREE_IMAGE_FORMAT format = HDRMainWindow::VX_FreeImage_GetFileType(m_strFilePath, 0);
     if (format == FIF_UNKNOWN)
         format = HDRMainWindow::VX_FreeImage_GetFIFFromFilename(m_strFilePath);

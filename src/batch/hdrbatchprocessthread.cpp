@@ -3,6 +3,7 @@
 #include "VX_math.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "VX_tsan.h"
 #include "exposureseries.h"
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchwindow.h"
@@ -59,6 +60,7 @@ QString HDRBatchProcessThread::FreeFileName(const QString& folder, const QString
 
 void HDRBatchProcessThread::run()
 {
+    const VX_TsanReleaseAtEnd handOver(this);
     const SBatchRunSettings& run = *m_pRun;
     unsigned total = 0;
     for (const SBatchRunSequence& s : run.sequences)
@@ -79,6 +81,7 @@ void HDRBatchProcessThread::run()
             const double remaining = elapsed * double(total - done) / double(done);
             HDRProgressThread::AddMessage(RunCategory, FinishedLine(done, total, remaining), 1);
         }
+        VX_TsanRelease(this); // the box as this run leaves it, for the queued removal
         emit removeBatchExposure(quint32(i));
         HDRProgressThread::AddMessage(RunCategory, 1.0f - float(i) / float(count));
         if (m_pWindow->m_bCancelRequested)

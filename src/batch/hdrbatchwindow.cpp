@@ -3,6 +3,7 @@
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
 #include "VX_settings.h"
+#include "VX_tsan.h"
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchpreviewsthread.h"
 #include "hdrfiledialogs.h"
@@ -731,6 +732,8 @@ void HDRBatchWindow::removeBatchExposure(quint32 exp)
 
 void HDRBatchWindow::disableBatchExposure(quint32 exp)
 {
+    if (m_pProcessThread)
+        VX_TsanAcquire(m_pProcessThread); // the run's queued signal: it has passed this box
     HDRBatchExposureWidget* box = BatchExposure(int(exp));
     if (!box)
         return;

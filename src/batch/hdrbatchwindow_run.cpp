@@ -3,6 +3,7 @@
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
 #include "VX_settings.h"
+#include "VX_tsan.h"
 #include "exposureseries.h"
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchprocessthread.h"
@@ -133,6 +134,7 @@ void HDRBatchWindow::EndRun()
     if (m_pProcessThread) {
         m_bCancelRequested = true;
         m_pProcessThread->wait();
+        VX_TsanAcquire(m_pProcessThread); // the thread has ended
         delete m_pProcessThread;
         m_pProcessThread = nullptr;
         CExposureSeries::sm_WindowHooks.outOfMemory = m_SavedSeriesOutOfMemory;

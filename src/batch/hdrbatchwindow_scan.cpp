@@ -4,6 +4,7 @@
 #include "GUI_LineEdit.h"
 #include "VX_settings.h"
 #include "VX_statistics.h"
+#include "VX_tsan.h"
 #include "exposure.h"
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchloadthread.h"
@@ -272,6 +273,7 @@ void HDRBatchWindow::ReleaseLoadThreads()
         // Blocked so that no new placing is queued; a running decode is waited for, never terminated.
         thread->blockSignals(true);
         thread->wait();
+        VX_TsanAcquire(thread); // finished: its results are complete
         if (thread->m_pBitmap)
             FreeImage_Unload(thread->m_pBitmap);
         delete thread;
@@ -293,6 +295,7 @@ void HDRBatchWindow::loadThreadFinished() { PlaceLoadedPicture(static_cast<HDRBa
 
 void HDRBatchWindow::PlaceLoadedPicture(HDRBatchLoadThread* thread)
 {
+    VX_TsanAcquire(thread); // its finished signal: the results are complete
     QMutexLocker lock(&m_Mutex);
     if (!m_bLoading)
         return;

@@ -3,10 +3,16 @@
 // lines of progress, the estimate and cancelling.
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
+#include "VX_settings.h"
+#include "exposure.h"
+#include "exposureseries.h"
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchprocessthread.h"
 #include "hdrbatchwindow.h"
 #include "hdrfiledialogs.h"
+#include "hdrhistogramdockwidget.h"
+#include "hdrimagepreview.h"
+#include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "imagefile_helpers.h"
@@ -51,6 +57,18 @@ bool WriteEnlarged(const QString& bracket, int index, const QString& target)
     return saved;
 }
 
+// The three pictures of a test bracket, enlarged into `folder`; none when one fails.
+QStringList EnlargedBracket(const char* bracket, const QTemporaryDir& folder)
+{
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files << folder.filePath(QStringLiteral("exp_%1.png").arg(i));
+        if (!WriteEnlarged(bracket, i, files.last()))
+            return {};
+    }
+    return files;
+}
+
 QStringList Files(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
@@ -70,6 +88,15 @@ protected:
         return false;
     }
 };
+
+// The preview sizes of a series and of each of its exposures.
+QList<int> PreviewSizes(const CExposureSeries& series)
+{
+    QList<int> sizes{series.m_iWidth, series.m_iHeight, series.m_iWidthPrev, series.m_iHeightPrev};
+    for (const CExposure* e : series.m_vecExposures)
+        sizes << e->m_iWidthPrev << e->m_iHeightPrev;
+    return sizes;
+}
 
 struct SLogLine {
     QString text;
@@ -458,6 +485,75 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w().IsRunning() || Files(target.path()).size() == 2, 60000);
         WaitForTheEnd();
         QCOMPARE(Files(target.path()).size(), 2);
+    }
+
+    // ---------------------------------------------------------------- beside the main window
+
+    // The run merges both sequences on its worker while the GUI thread keeps
+    // painting the main window's picture and views: the run writes its files
+    // and the painting goes on throughout. Under ThreadSanitizer (scripts/tsan)
+    // this is the check that the run shares no unguarded value with the GUI.
+    void twoSequencesRunWhileTheMainWindowRepaints()
+    {
+        QTemporaryDir bracket;
+        const QStringList files = EnlargedBracket("venice-aligned", bracket);
+        QCOMPARE(files.size(), 3);
+        HDRMainWindow& main = *m_main.Window();
+        main.loadExposureLatitude(files, true);
+        QVERIFY(main.m_pExposureSeries && main.m_pExposureSeries->Count() == 3);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const auto hide = qScopeGuard([&main] { main.hide(); });
+
+        Scan();
+        QCOMPARE(Titles().size(), 2);
+        QTemporaryDir target;
+        ChooseFormat(0, QStringLiteral(".jpg"));
+        int paints = 0;
+        QTimer painter;
+        connect(&painter, &QTimer::timeout, this, [&] {
+            main.m_pImagePreview->PreviewLabel()->repaint();
+            main.m_pHistogramDock->repaint();
+            ++paints;
+        });
+        painter.start(5);
+        Run(target.path());
+        painter.stop();
+        QCOMPARE(Files(target.path()).size(), 2);
+        QVERIFY(paints > 2);
+        QVERIFY(main.m_pExposureSeries && main.m_pExposureSeries->Count() == 3);
+        ChooseFormat(0, QStringLiteral(".tif"));
+    }
+
+    // A folder scan decodes its pictures on the batch load threads while the
+    // main window aligns a shifted bracket on the alignment threads: neither
+    // touches the other's preview sizes (both once wrote the engine's preview
+    // scaling factor from their threads). Under ThreadSanitizer the run shows
+    // no race on it.
+    void aScanBesideAnAlignedLoadLeavesItsPreviewSizes()
+    {
+        const float previewSize = VX_UI_GetPreviewSize();
+        VX_UI_SetPreviewSize(0.2f);
+        const auto restore = qScopeGuard([previewSize] { VX_UI_SetPreviewSize(previewSize); });
+        QTemporaryDir bracket;
+        const QStringList files = EnlargedBracket("studio-shifted", bracket);
+        QCOMPARE(files.size(), 3);
+        HDRMainWindow& main = *m_main.Window();
+        // Alone first: the sizes the aligned series has.
+        main.loadExposureLatitude(files, true);
+        QVERIFY(main.m_pExposureSeries && main.m_pExposureSeries->Count() == 3);
+        const QList<int> alone = PreviewSizes(*main.m_pExposureSeries);
+        QVERIFY(alone[2] < alone[0]); // a reduced preview
+
+        // The scan starts its load threads; the load aligns meanwhile.
+        w().m_pMatchModeComboBox->setCurrentIndex(w().m_pMatchModeComboBox->findData(3));
+        w().m_pSourceLineEdit->setText(m_source.path());
+        QVERIFY(w().IsLoading());
+        main.loadExposureLatitude(files, true);
+        QVERIFY(main.m_pExposureSeries && main.m_pExposureSeries->Count() == 3);
+        QCOMPARE(PreviewSizes(*main.m_pExposureSeries), alone);
+        QTRY_VERIFY_WITH_TIMEOUT(!w().IsLoading() && w().PreviewsReady(), 60000);
+        QCOMPARE(Titles().size(), 2);
     }
 
     void withoutProgressDisplayTheWindowRestsDuringTheRun()
