@@ -170,10 +170,17 @@ class KilledSaveTest : public QObject
         m_window->OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(false);
     }
 
+    // A child loads the pictures its parent wrote once into the child's home:
+    // made anew in every child they cost a good part of its run.
     bool loadSeries(const QString& folder)
     {
-        QDir().mkpath(folder);
-        const QStringList files = DoubledVeniceFiles(folder);
+        QStringList files;
+        for (int i = 0; i < 3; ++i)
+            files << folder + QStringLiteral("/exp_%1.png").arg(i);
+        if (!QFileInfo::exists(files.last())) {
+            QDir().mkpath(folder);
+            files = DoubledVeniceFiles(folder);
+        }
         if (files.size() != 3)
             return false;
         w().loadExposureLatitudeFromAction(files);
@@ -285,7 +292,8 @@ private slots:
     {
         const QString original = m_home.filePath(QStringLiteral("original"));
         const QString childHome = m_home.filePath(QStringLiteral("child"));
-        QDir().mkpath(childHome);
+        QDir().mkpath(childHome + QStringLiteral("/series"));
+        QCOMPARE(DoubledVeniceFiles(childHome + QStringLiteral("/series")).size(), 3);
         {
             GenerationParticipant participant;
             QVERIFY(loadSeries(m_home.filePath(QStringLiteral("series"))));
