@@ -3,7 +3,7 @@
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 #include "exposure.h"
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchloadthread.h"

@@ -7,9 +7,9 @@
 #include "tiffstripdecoder.h"
 
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
 #include "VX_tsan.h"
+#include "analysis/VX_statistics.h"
 
 #include <QCoreApplication>
 #include <QFile>

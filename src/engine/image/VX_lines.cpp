@@ -1,4 +1,4 @@
-#include "VX_lines.h"
+#include "image/VX_lines.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "test_pictures.h"
 #include "VX_calc.h"
+#include "test_pictures.h"
 
 #include <gtest/gtest.h>
 

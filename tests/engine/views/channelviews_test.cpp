@@ -1,7 +1,7 @@
 #include "VX_calc.h"
-#include "VX_channelviews.h"
 #include "test_pictures.h"
 #include "view_pictures.h"
+#include "views/VX_channelviews.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "VX_compress.h"
+#include "io/VX_compress.h"
 
-#include "VX_dct.h"
+#include "io/VX_dct.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,15 +1,15 @@
 // Estimates and quality measures of the optimisation assistant. Each reads
 // a 16-bit RGB picture and returns one number; none changes the picture.
-#include "VX_optimizer.h"
+#include "analysis/VX_optimizer.h"
 
 #include "VX_buffers.h"
 #include "VX_calc_mask.h"
-#include "VX_noisekernel.h"
 #include "VX_params.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
-#include "VX_zoom.h"
+#include "analysis/VX_noisekernel.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_zoom.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "VX_views.h"
+#include "views/VX_views.h"
 
 #include "VX_buffers.h"
 #include "VX_geometry.h"
@@ -7,7 +7,7 @@
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
-#include "VX_zoom.h"
+#include "image/VX_zoom.h"
 #include "kernelthreads.h"
 #include "mask/VX_calc_mask.h"
 #include "tonemap/VX_calc_tm.h"

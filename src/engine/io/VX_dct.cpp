@@ -1,4 +1,4 @@
-#include "VX_dct.h"
+#include "io/VX_dct.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // Gradation curves and the polynomial interpolants of the same family.
-#include "VX_spline.h"
+#include "image/VX_spline.h"
 
 #include "VX_math.h"
 #include "VX_params.h"

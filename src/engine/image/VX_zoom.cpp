@@ -1,4 +1,4 @@
-#include "VX_zoom.h"
+#include "image/VX_zoom.h"
 
 #include "VX_math.h"
 #include "VX_settings.h"

@@ -1,7 +1,7 @@
 // Flip, mirror and free rotation. All three run their rows on the task pool and
 // then turn any row the pool did not run (a pending cancel stops posting) on the
 // calling thread, so a picture is never left half turned or half rotated.
-#include "VX_rotate.h"
+#include "image/VX_rotate.h"
 
 #include "VX_interpol.h"
 #include "VX_settings.h"

@@ -1,12 +1,12 @@
 // Structure detection and the mask display and blends. The structure buffer is
 // computed once per detection (in the shared scratch buffer); the detectors
 // then classify each pixel from its five values.
-#include "VX_structure.h"
+#include "analysis/VX_structure.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_params.h"
 #include "VX_settings.h"
+#include "image/VX_blur.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The 48 layer blend modes. Mode numbers are shared with the device kernels,
 // so the formulas (including their constants 0.333 and 0.001) stay exactly as they are.
-#include "VX_layer.h"
+#include "image/VX_layer.h"
 
 #include "VX_params.h"
 

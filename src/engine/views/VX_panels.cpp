@@ -1,5 +1,5 @@
 // Panel drawings for dialogs.
-#include "VX_panels.h"
+#include "views/VX_panels.h"
 
 #include "VX_math.h"
 #include "kernelthreads.h"

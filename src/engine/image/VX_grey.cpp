@@ -1,5 +1,5 @@
 // Grey conversion through a colour filter wheel and luminance weights from a picture.
-#include "VX_grey.h"
+#include "image/VX_grey.h"
 
 #include "VX_settings.h"
 #include "kernelthreads.h"

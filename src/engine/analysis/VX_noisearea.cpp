@@ -1,13 +1,13 @@
 // Flat-area noise search, its display and the estimates built on it. The
 // search runs on cell statistics on the calling thread; the measures run on
 // the task pool, each band keeping its own partial sum until the wait.
-#include "VX_noisearea.h"
+#include "analysis/VX_noisearea.h"
 
-#include "VX_blur.h"
-#include "VX_noisekernel.h"
 #include "VX_settings.h"
 #include "VX_system.h"
-#include "VX_zoom.h"
+#include "analysis/VX_noisekernel.h"
+#include "image/VX_blur.h"
+#include "image/VX_zoom.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // the factor 65536 / (2r + 1) and an 8-bit pre-shift. Row sums are 64-bit and
 // column sums switch to 64 bits beyond radius 16383, so that very wide windows on
 // very wide pictures cannot overflow.
-#include "VX_blur.h"
+#include "image/VX_blur.h"
 
 #include "VX_buffers.h"
 #include "VX_params.h"

@@ -1,5 +1,5 @@
 // Channel views and HSL blends on RGB48 pictures.
-#include "VX_channelviews.h"
+#include "views/VX_channelviews.h"
 
 #include "VX_settings.h"
 #include "VX_tables.h"

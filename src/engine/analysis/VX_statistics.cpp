@@ -1,8 +1,8 @@
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 
-#include "VX_lines.h"
 #include "VX_math.h"
 #include "VX_settings.h"
+#include "image/VX_lines.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

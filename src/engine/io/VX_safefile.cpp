@@ -1,4 +1,4 @@
-#include "VX_safefile.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

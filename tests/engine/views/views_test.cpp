@@ -1,9 +1,9 @@
 #include "VX_buffers.h"
 #include "VX_calc.h"
 #include "VX_tables.h"
-#include "VX_views.h"
 #include "test_pictures.h"
 #include "tonemap/VX_calc_tm.h"
+#include "views/VX_views.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The position picker's picture and its painting primitives.
-#include "VX_positionbox.h"
+#include "views/VX_positionbox.h"
 
 #include "VX_buffers.h"
 #include "VX_init.h"
-#include "VX_lines.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_tables.h"
-#include "VX_zoom.h"
+#include "image/VX_lines.h"
+#include "image/VX_spline.h"
+#include "image/VX_zoom.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

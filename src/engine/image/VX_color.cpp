@@ -2,7 +2,7 @@
 // soft colour-range weight.
 #include "VX_math.h"
 
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "VX_imagelib.h"
+#include "io/VX_imagelib.h"
 
 #include "VX_math.h"
 #include "VX_settings.h"

@@ -2,7 +2,7 @@
 // with incoming carry 0; their outgoing carries are propagated afterwards on the
 // calling thread. A segment the pool did not run (a pending cancel stops
 // posting) is added on the calling thread, so the result is always complete.
-#include "VX_addreverse.h"
+#include "analysis/VX_addreverse.h"
 
 #include <algorithm>
 #include <cstdlib>
