@@ -1,7 +1,7 @@
 // The panorama view and the compare view at 1920 x 1080, next to the plain
 // display conversion of a picture of that size.
-#include "VX_views.h"
-#include "VX_zoom.h"
+#include "image/VX_zoom.h"
+#include "views/VX_views.h"
 
 #include "bench_common.h"
 

@@ -17,9 +17,9 @@
 
 #include "VX_init.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
-#include "VX_zoom.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_zoom.h"
 
 #include <FreeImage.h>
 #include <QElapsedTimer>

@@ -5,10 +5,10 @@
 //   app_bench --benchmark_filter='Vrml|WebFrame|VideoFrame'
 #include "../bench_common.h"
 #include "HDRCropWindow.h"
-#include "VX_zoom.h"
 #include "bench_window.h"
 #include "hdranimationfiles.h"
 #include "hdrmainwindow.h"
+#include "image/VX_zoom.h"
 
 #include <QFile>
 #include <QTemporaryDir>

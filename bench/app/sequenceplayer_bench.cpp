@@ -7,8 +7,8 @@
 //   app_bench --benchmark_filter=Sequence\|Sweep
 #include "../bench_common.h"
 #include "VX_settings.h"
-#include "VX_views.h"
 #include "postprocessing.h"
+#include "views/VX_views.h"
 
 #include <QSize>
 #include <benchmark/benchmark.h>

@@ -6,10 +6,10 @@
 #include "exposureseries.h"
 #include "options.h"
 
-#include "VX_imagelib.h"
 #include "VX_init.h"
 #include "VX_settings.h"
-#include "VX_zoom.h"
+#include "image/VX_zoom.h"
+#include "io/VX_imagelib.h"
 
 #include <FreeImage.h>
 #include <QFile>

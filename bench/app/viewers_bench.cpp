@@ -11,7 +11,7 @@
 #include "hdrhistory.h"
 #include "hdrhistoryview.h"
 
-#include "VX_views.h"
+#include "views/VX_views.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "addonimport.h"
 
-#include "VX_safefile.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "ctextureselector.h"
 
 #include "GUI_Functions.h"
-#include "VX_views.h"
 #include "ZT_Global.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrslider.h"
+#include "views/VX_views.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

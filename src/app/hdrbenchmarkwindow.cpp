@@ -5,10 +5,10 @@
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_system.h"
-#include "VX_views.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "openclmanager.h"
+#include "views/VX_views.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,12 +1,12 @@
 #include "FreeImage.h"
 #include "VX_calc.h"
-#include "VX_safefile.h"
 #include "bundleinfo.h"
 #include "globalstate.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
 #include "imagelibrarylog.h"
 #include "imageloader.h"
+#include "io/VX_safefile.h"
 #include "openclmanager.h"
 #include "options.h"
 

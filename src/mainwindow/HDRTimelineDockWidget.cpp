@@ -1,12 +1,12 @@
 #include "HDRTimelineDockWidget.h"
 
 #include "VX_system.h"
-#include "VX_zoom.h"
 #include "hdrdialogs.h"
 #include "hdrexposurelabel.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
+#include "image/VX_zoom.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -6,8 +6,6 @@
 
 #include "HDRCropWindow.h"
 #include "VX_buffers.h"
-#include "VX_safefile.h"
-#include "VX_zoom.h"
 #include "exposureseries.h"
 #include "hdranimationfiles.h"
 #include "hdrdialogs.h"
@@ -16,6 +14,8 @@
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
 #include "hdrurlopener.h"
+#include "image/VX_zoom.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -2,12 +2,12 @@
 #include "hdrmainwindow.h"
 
 #include "VX_defs.h"
-#include "VX_imagelib.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 #include "exposure.h"
 #include "freeimagetags.h"
 #include "hdrprogresswindow.h"
 #include "imageloader.h"
+#include "io/VX_imagelib.h"
 
 #include <QCoreApplication>
 #include <QDir>

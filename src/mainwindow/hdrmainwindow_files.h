@@ -4,9 +4,9 @@
 // and saver threads never touch a widget.
 #pragma once
 
-#include "VX_views.h"
 #include "exposureprepare.h"
 #include "imagesavesettings.h"
+#include "views/VX_views.h"
 
 #include <FreeImage.h>
 #include <QVector>

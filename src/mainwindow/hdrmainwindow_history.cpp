@@ -1,9 +1,7 @@
 // The history of opened series and saved projects: one small INI file per
 // entry with a thumbnail beside it, the lists the history browser shows and
 // the reopening of an entry.
-#include "VX_safefile.h"
 #include "VX_settings.h"
-#include "VX_zoom.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrhistory.h"
@@ -12,6 +10,8 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
+#include "image/VX_zoom.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -6,7 +6,6 @@
 #include "HDRTimelineDockWidget.h"
 #include "VX_buffers.h"
 #include "VX_calc_tm.h"
-#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "ccomparedockwidget.h"
@@ -36,6 +35,7 @@
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
 #include "hdrtmstylewindow.h"
+#include "io/VX_safefile.h"
 #include "options.h"
 #include "project.h"
 

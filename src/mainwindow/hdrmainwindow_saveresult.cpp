@@ -4,7 +4,6 @@
 
 #include "HDRCropWindow.h"
 #include "VX_settings.h"
-#include "VX_zoom.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
@@ -17,6 +16,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrsaveformats.h"
 #include "hdrstatistic.h"
+#include "image/VX_zoom.h"
 #include "options.h"
 
 #include <QAction>

@@ -3,14 +3,14 @@
 #include "hdrmainwindow.h"
 
 #include "HDRTimelineDockWidget.h"
-#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
-#include "VX_zoom.h"
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
+#include "image/VX_zoom.h"
+#include "io/VX_safefile.h"
 
 #include <QAction>
 #include <QCheckBox>

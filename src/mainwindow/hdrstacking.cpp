@@ -2,12 +2,12 @@
 
 #include "VX_align.h"
 #include "VX_params.h"
-#include "VX_rotate.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
-#include "VX_zoom.h"
 #include "alignmentthreads.h"
+#include "analysis/VX_statistics.h"
 #include "hdrsaveformats.h"
+#include "image/VX_rotate.h"
+#include "image/VX_zoom.h"
 #include "openclmanager.h"
 
 #include <QCoreApplication>

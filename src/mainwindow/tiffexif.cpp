@@ -1,6 +1,6 @@
 #include "tiffexif.h"
 
-#include "VX_safefile.h"
+#include "io/VX_safefile.h"
 #include "tiffhandle.h"
 
 #include <QByteArray>

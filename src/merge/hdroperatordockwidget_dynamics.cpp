@@ -6,7 +6,7 @@
 #include "VX_calc_hdr.h"
 #include "VX_math.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrimagepreview.h"

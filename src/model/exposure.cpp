@@ -4,15 +4,15 @@
 #include "imageloader.h"
 #include "options.h"
 
-#include "VX_imagelib.h"
 #include "VX_math.h"
 #include "VX_params.h"
 #include "VX_previewsize.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
-#include "VX_zoom.h"
 #include "alignmentthreads.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_zoom.h"
+#include "io/VX_imagelib.h"
 #include "openclmanager.h"
 
 #include <QCoreApplication>

@@ -7,9 +7,9 @@
 #include "options.h"
 
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
-#include "VX_views.h"
+#include "analysis/VX_statistics.h"
+#include "views/VX_views.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -10,10 +10,10 @@
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
-#include "VX_zoom.h"
 #include "alignmentthreads.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_zoom.h"
 #include "stageclock.h"
 
 #include <algorithm>

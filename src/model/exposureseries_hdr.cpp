@@ -10,10 +10,10 @@
 
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
-#include "VX_grey.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "image/VX_grey.h"
 #include "stageclock.h"
 
 #include <algorithm>

@@ -6,11 +6,11 @@
 #include "hdrprogresswindow.h"
 
 #include "VX_buffers.h"
-#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
 #include "exposureseries_tools.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,13 +7,13 @@
 #include "hdrprogresswindow.h"
 
 #include "VX_calc_hdr.h"
-#include "VX_grey.h"
 #include "VX_math.h"
 #include "VX_params.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
-#include "VX_zoom.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_grey.h"
+#include "image/VX_zoom.h"
 #include "openclmanager.h"
 
 #include <QCoreApplication>

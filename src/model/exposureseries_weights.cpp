@@ -9,9 +9,9 @@
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "analysis/VX_statistics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -549,3 +549,53 @@ CImageHeader::EResult CImageHeader::LargestEmbeddedJpeg(const QString& path, SDe
         *out = largest;
     return eREAD;
 }
+
+CImageHeader::EResult CImageHeader::ExrAttributesFit(const QString& path)
+{
+    CReader r(path);
+    if (!r.open() || !r.tag(0, "\x76\x2f\x31\x01"))
+        return eMALFORMED;
+    uint32_t version = 0;
+    if (!r.le32(4, version))
+        return eMALFORMED;
+    // A file of several parts holds one header per part and an empty one after them.
+    const bool multipart = (version & 0x1000u) != 0;
+    constexpr int kMostParts = 1024;
+    constexpr int kMostAttributes = 4096;
+    static constexpr uint64_t kMostName = 256; // with the long-names flag; 32 without
+    uint64_t pos = 8;
+    const auto text = [&r](uint64_t at, uint64_t& length) {
+        char buffer[kMostName] = {};
+        const uint64_t n = std::min<uint64_t>(kMostName, r.size() > at ? r.size() - at : 0);
+        if (n == 0 || !r.bytes(at, buffer, n))
+            return false;
+        const void* end = std::memchr(buffer, 0, size_t(n));
+        if (!end)
+            return false;
+        length = uint64_t(static_cast<const char*>(end) - buffer);
+        return true;
+    };
+    for (int part = 0; part < kMostParts; ++part) {
+        int attributes = 0;
+        for (;; ++attributes) {
+            uint64_t name = 0, type = 0;
+            if (attributes >= kMostAttributes || !text(pos, name))
+                return eMALFORMED;
+            if (name == 0) {
+                ++pos;
+                break;
+            }
+            uint32_t size = 0;
+            if (!text(pos + name + 1, type) || type == 0 || !r.le32(pos + name + 1 + type + 1, size))
+                return eMALFORMED;
+            pos += name + 1 + type + 1 + 4;
+            // The library allocates what an attribute declares before it reads it.
+            if (size > 0x7fffffffu || size > r.size() - std::min(pos, r.size()))
+                return eMALFORMED;
+            pos += size;
+        }
+        if (!multipart || attributes == 0)
+            return eREAD;
+    }
+    return eMALFORMED;
+}

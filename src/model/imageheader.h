@@ -31,4 +31,9 @@ public:
     // previews), by the frame headers found in its bytes; eUNTOLD when the
     // file holds more of them than can be looked at in bounded time.
     static EResult LargestEmbeddedJpeg(const QString& path, SDeclaredPicture* out);
+    // Whether every attribute an OpenEXR file's headers declare lies within
+    // the file (eREAD), else eMALFORMED: the library allocates each declared
+    // value before reading it, and a few hundred bytes declaring gigabytes keep
+    // it busy for minutes.
+    static EResult ExrAttributesFit(const QString& path);
 };

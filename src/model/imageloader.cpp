@@ -7,9 +7,9 @@
 #include "tiffstripdecoder.h"
 
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
 #include "VX_tsan.h"
+#include "analysis/VX_statistics.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -289,6 +289,8 @@ bool CImageLoader::DeclaredSize(FREE_IMAGE_FORMAT format, const QString& path, u
         return false;
     };
     uint64_t w = 0, h = 0, decoded = 0;
+    if (format == FIF_EXR && CImageHeader::ExrAttributesFit(path) != CImageHeader::eREAD)
+        return refuse("Datei ist kein Bild");
     if (FreeImage_FIFSupportsNoPixels(format)) {
         installCollector();
         QStringList ignored; // what the header read says is said again by the decode

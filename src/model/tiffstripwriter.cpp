@@ -1,6 +1,6 @@
 #include "tiffstripwriter.h"
 
-#include "VX_safefile.h"
+#include "io/VX_safefile.h"
 #include "tiffhandle.h"
 
 #include <QByteArray>

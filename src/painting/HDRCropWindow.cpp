@@ -6,9 +6,9 @@
 #include "HDRCropSelection.h"
 #include "HDRCropSubtitleControls.h"
 #include "HDRCropTopControls.h"
-#include "VX_views.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
+#include "views/VX_views.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -6,9 +6,9 @@
 #include "cselectivepainter.h"
 
 #include "GUI_Functions.h"
-#include "VX_zoom.h"
 #include "cshortcuthelper.h"
 #include "hdrcursor.h"
+#include "image/VX_zoom.h"
 
 #include <QApplication>
 #include <QCursor>

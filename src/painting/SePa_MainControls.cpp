@@ -7,11 +7,11 @@
 
 #include "GUI_Functions.h"
 #include "GUI_Slider.h"
-#include "VX_zoom.h"
 #include "cshortcuthelper.h"
 #include "hdrcollapsible.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
+#include "image/VX_zoom.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "SePa_MaskContainer.h"
 
 #include "VX_settings.h"
-#include "VX_zoom.h"
 #include "hdrmainwindow.h"
+#include "image/VX_zoom.h"
 #include "kernelthreads.h"
 #include "mask/VX_calc_mask.h"
 

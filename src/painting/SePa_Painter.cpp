@@ -4,7 +4,7 @@
 #include "SePa_MaskContainer.h"
 #include "SePa_MaskDescription.h"
 
-#include "VX_zoom.h"
+#include "image/VX_zoom.h"
 #include "kernelthreads.h"
 #include "mask/VX_calc_mask.h"
 #include "sepa/VX_calc_sepa.h"

@@ -4,8 +4,8 @@
 #include "hdrpixmapcreator.h"
 
 #include "VX_settings.h"
-#include "VX_views.h"
-#include "VX_zoom.h"
+#include "image/VX_zoom.h"
+#include "views/VX_views.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 #include "cgeometrylabel.h"
 
-#include "VX_views.h"
 #include "cgeometrypainter.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrpositionpicker.h"
+#include "views/VX_views.h"
 
 #include <QImage>
 #include <QMouseEvent>

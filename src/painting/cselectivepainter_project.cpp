@@ -9,9 +9,9 @@
 #include "SePa_Painter.h"
 
 #include "GUI_Functions.h"
-#include "VX_safefile.h"
 #include "core/VX_settings.h"
 #include "hdrmainwindow.h"
+#include "io/VX_safefile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,7 +6,6 @@
 #include "GUI_SectionFrame.h"
 #include "GUI_Slider.h"
 #include "VX_calc_mask.h"
-#include "VX_zoom.h"
 #include "ZT_Global.h"
 #include "cshortcuthelper.h"
 #include "cstencillabel.h"
@@ -14,6 +13,7 @@
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
 #include "hdrslider.h"
+#include "image/VX_zoom.h"
 
 #include <QCoreApplication>
 #include <QCursor>

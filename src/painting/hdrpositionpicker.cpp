@@ -2,13 +2,13 @@
 
 #include "GUI_ComboBox.h"
 #include "VX_math.h"
-#include "VX_positionbox.h"
 #include "ZT_Global.h"
 #include "exposureseries.h"
 #include "hdrcursor.h"
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
+#include "views/VX_positionbox.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -4,9 +4,9 @@
 #include "hdrpositionpicker.h"
 
 #include "GUI_ComboBox.h"
-#include "VX_safefile.h"
 #include "bundleinfo.h"
 #include "hdrmainwindow.h"
+#include "io/VX_safefile.h"
 
 #include <QFile>
 #include <QFileInfo>

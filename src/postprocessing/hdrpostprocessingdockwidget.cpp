@@ -4,7 +4,6 @@
 
 #include "VX_settings.h"
 #include "VX_system.h"
-#include "VX_zoom.h"
 #include "_qlistwidget.h"
 #include "cstencilpainter.h"
 #include "ctextureselector.h"
@@ -16,6 +15,7 @@
 #include "hdroperatordockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
+#include "image/VX_zoom.h"
 #include "options.h"
 
 #include <QCheckBox>

@@ -5,12 +5,12 @@
 #include "hdrpostprocessingdockwidget_panels.h"
 
 #include "VX_settings.h"
-#include "VX_views.h"
 #include "_qradarlabel.h"
 #include "csrcomparewindow.h"
 #include "hdrcollapsible.h"
 #include "hdrimagepreview.h"
 #include "hdrpixmapcreator.h"
+#include "views/VX_views.h"
 
 #include <QImage>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "options.h"
 
 #include "VX_params.h"
-#include "VX_statistics.h"
-#include "VX_zoom.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_zoom.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -9,9 +9,9 @@
 #include "hdrprogresswindow.h"
 
 #include "VX_buffers.h"
-#include "VX_optimizer.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
+#include "analysis/VX_optimizer.h"
+#include "analysis/VX_statistics.h"
 
 #include <algorithm>
 #include <cmath>

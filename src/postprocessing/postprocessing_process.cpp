@@ -12,11 +12,11 @@
 #include "VX_buffers.h"
 #include "VX_calc_mask.h"
 #include "VX_calccl.h"
-#include "VX_grey.h"
 #include "VX_params.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_grey.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -6,7 +6,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
 
-#include "VX_safefile.h"
+#include "io/VX_safefile.h"
 
 #include <QDateTime>
 #include <QDir>

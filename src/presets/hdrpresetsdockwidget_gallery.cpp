@@ -3,7 +3,6 @@
 // them as a grid of thumbnails is written and opened in the web browser.
 #include "hdrpresetsdockwidget.h"
 
-#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "exposureseries.h"
@@ -16,6 +15,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
 #include "hdrurlopener.h"
+#include "io/VX_safefile.h"
 #include "options.h"
 #include "postprocessing.h"
 

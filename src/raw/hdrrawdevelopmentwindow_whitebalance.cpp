@@ -3,9 +3,9 @@
 #include "hdrrawdevelopmentwindow.h"
 
 #include "VX_math.h"
-#include "VX_panels.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
+#include "views/VX_panels.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,13 +1,13 @@
 #include "rawmodulelabel.h"
 
 #include "VX_settings.h"
-#include "VX_zoom.h"
 #include "ZT_Global.h"
 #include "crawmodule.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
+#include "image/VX_zoom.h"
 
 #include <QCoreApplication>
 #include <QPainter>

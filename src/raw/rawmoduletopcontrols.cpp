@@ -2,7 +2,7 @@
 
 #include "GUI_ColorElement.h"
 #include "GUI_Functions.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "rawmodulecontrol.h"

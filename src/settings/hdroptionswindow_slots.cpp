@@ -2,7 +2,6 @@
 // closing, the buttons, the program and calculation page slots and the send-to slots.
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
-#include "VX_panels.h"
 #include "VX_settings.h"
 #include "exposure.h"
 #include "hdrfiledialogs.h"
@@ -10,6 +9,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
+#include "views/VX_panels.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>

@@ -1,8 +1,8 @@
 #include "hdrstyleselectwindow.h"
 
-#include "VX_panels.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
+#include "views/VX_panels.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -2,10 +2,10 @@
 
 #include "GUI_Functions.h"
 #include "VX_settings.h"
-#include "VX_views.h"
 #include "cluminancelabel.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
+#include "views/VX_views.h"
 
 #include <QAction>
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 
 #include "GUI_Functions.h"
 #include "VX_settings.h"
-#include "VX_views.h"
 #include "hdrpixmapcreator.h"
+#include "views/VX_views.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,13 +3,13 @@
 #include "GUI_Functions.h"
 #include "GUI_Slider.h"
 #include "VX_system.h"
-#include "VX_views.h"
 #include "ZT_Global.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrslider.h"
 #include "options.h"
+#include "views/VX_views.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 
 #include "GUI_Dialog.h"
 #include "GUI_SectionFrame.h"
-#include "VX_views.h"
+#include "views/VX_views.h"
 
 #include <QSize>
 #include <QWidget>

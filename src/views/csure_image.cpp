@@ -2,10 +2,10 @@
 
 #include "GUI_Functions.h"
 #include "VX_settings.h"
-#include "VX_views.h"
-#include "VX_zoom.h"
 #include "ZT_Global.h"
 #include "csrcomparewindow.h"
+#include "image/VX_zoom.h"
+#include "views/VX_views.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,7 +4,6 @@
 #include "VX_calc_mask.h"
 #include "VX_math.h"
 #include "VX_settings.h"
-#include "VX_views.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrcursor.h"
@@ -15,6 +14,7 @@
 #include "hdrslider.h"
 #include "hdrstatistic.h"
 #include "options.h"
+#include "views/VX_views.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "hdrpanoramaview.h"
 
 #include "VX_system.h"
-#include "VX_views.h"
 #include "bundleinfo.h"
 #include "hdrcursor.h"
 #include "hdrhistory.h"
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrviewerframe.h"
+#include "views/VX_views.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // report of installed add-ons.
 #include "addonimport.h"
 
-#include "VX_safefile.h"
+#include "io/VX_safefile.h"
 
 #include <QDateTime>
 #include <QDir>

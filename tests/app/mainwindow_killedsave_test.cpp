@@ -1,13 +1,13 @@
 // Saves killed at every rename they make: a child process (this program,
 // started again with ZO_KILL_CHILD set) saves and kills itself; the test
 // then checks what a following open, save or start finds.
-#include "VX_safefile.h"
 #include "bracketfiles.h"
 #include "bundleinfo.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
+#include "io/VX_safefile.h"
 #include "project.h"
 #include "testregistry.h"
 

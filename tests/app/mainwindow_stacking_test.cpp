@@ -2,7 +2,7 @@
 // names, format memory, memory plan, light-frame matching) and whole runs of
 // the command with synthetic frames, answered through the dialog seam.
 #include "VX_settings.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 #include "documents_helpers.h"
 #include "exposure.h"
 #include "hdrmainwindow.h"

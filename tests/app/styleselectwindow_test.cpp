@@ -1,9 +1,9 @@
 // The interface style dialog: the colour field, the swatch and the two boxes,
 // pending against confirmed values.
-#include "VX_panels.h"
 #include "hdrmainwindow.h"
 #include "hdrstyleselectwindow.h"
 #include "testregistry.h"
+#include "views/VX_panels.h"
 #include "windowtesthelpers.h"
 
 #include <QCheckBox>

@@ -4,10 +4,10 @@
 
 #include "VX_calccl.h"
 #include "VX_math.h"
-#include "VX_optimizer.h"
 #include "VX_params.h"
 #include "VX_settings.h"
-#include "VX_zoom.h"
+#include "analysis/VX_optimizer.h"
+#include "image/VX_zoom.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "options.h"
 
 #include "VX_settings.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 
 #include <cmath>
 #include <cstring>

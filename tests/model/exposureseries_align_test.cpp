@@ -8,9 +8,9 @@
 
 #include "VX_align.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "analysis/VX_statistics.h"
 
 #include <FreeImage.h>
 

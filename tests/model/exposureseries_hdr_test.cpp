@@ -8,8 +8,8 @@
 #include "VX_calc_hdr.h"
 #include "VX_calccl.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "alignmentthreads.h"
+#include "analysis/VX_statistics.h"
 
 #include <FreeImage.h>
 

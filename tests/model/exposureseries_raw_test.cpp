@@ -3,9 +3,9 @@
 #include "model_fixture.h"
 
 #include "VX_calccl.h"
-#include "VX_grey.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_grey.h"
 
 #include <algorithm>
 #include <array>

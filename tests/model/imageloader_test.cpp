@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 namespace
 {
 
@@ -132,6 +134,47 @@ TEST_F(HostileFiles, DeclaredHugePicturesAreRefusedFromTheirHeader)
             std::_Exit(refused ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "refused");
+}
+
+// An OpenEXR file of a few hundred bytes whose header declares an attribute
+// of gigabytes kept the image library's header read busy for minutes: it is
+// refused from its own header, in the main window's road and the batch
+// scan's, while the same file without that attribute is read. A child that
+// still hangs is stopped by its alarm.
+TEST_F(HostileFiles, AnExrAttributeLargerThanTheFileIsRefusedFromItsHeader)
+{
+    FIBITMAP* small = makeBitmap(8, 8);
+    FIBITMAP* floats = FreeImage_ConvertToRGBF(small);
+    FreeImage_Unload(small);
+    ASSERT_TRUE(floats);
+    const QByteArray good = savedBytes(floats, FIF_EXR, EXR_NONE);
+    FreeImage_Unload(floats);
+    ASSERT_GT(good.size(), 8);
+    const QString goodPath = writeFile(dir, "good.exr", good);
+    ASSERT_TRUE(CImageLoader::CheckBeforeDecode(FIF_EXR, goodPath).isEmpty());
+    // The attribute goes first, after the magic number and the version.
+    QByteArray attribute("comments\0string\0", 16);
+    for (uint32_t size : {0x70707070u, 0xfffffff0u}) {
+        QByteArray declared = attribute;
+        for (int i = 0; i < 4; ++i)
+            declared += char((size >> (8 * i)) & 0xff);
+        const QString path =
+            writeFile(dir, QStringLiteral("hostile-%1.exr").arg(size, 0, 16), good.left(8) + declared + good.mid(8));
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                alarm(60);
+                const SLoaded r = loadOne(path);
+                const bool refused =
+                    !r.bitmap &&
+                    CImageLoader::CheckBeforeDecode(FIF_EXR, path) == QStringLiteral("Datei ist kein Bild") &&
+                    anyContains(r.errors, CExposure::ExtractFileName(path) + QStringLiteral(": Datei ist kein Bild"));
+                std::fprintf(stderr, refused ? "refused\n" : "read\n");
+                std::_Exit(refused ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "refused")
+            << size;
+    }
 }
 
 // A 4,000,000 x 1 TIFF and a valid 3000 x 1 PNG cannot become series

@@ -2,7 +2,7 @@
 // picture and tags: the same pixels, the same tags in every directory (read by
 // libtiff, ExifTool and the image library), the same compressed strips; and
 // leave what it does not make to the library without writing a byte.
-#include "VX_safefile.h"
+#include "io/VX_safefile.h"
 #include "tiffexif.h"
 #include "tiffstripwriter.h"
 

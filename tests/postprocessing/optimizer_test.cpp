@@ -3,8 +3,8 @@
 // gamma branch at e = 0.5, the panel write-back and batch mode.
 #include "postprocessing_fixture.h"
 
-#include "VX_optimizer.h"
 #include "VX_settings.h"
+#include "analysis/VX_optimizer.h"
 
 #include <cmath>
 #include <limits>

@@ -4,9 +4,9 @@
 
 #include "rawmodulepanelfixture.h"
 
-#include "VX_zoom.h"
 #include "exposure.h"
 #include "exposureseries.h"
+#include "image/VX_zoom.h"
 #include "rawmoduleexposureseries.h"
 #include "rawmodulelabel.h"
 #include "rawmoduletopcontrols.h"

@@ -4,8 +4,8 @@
 
 #include "VX_rowloops.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_tables.h"
+#include "image/VX_spline.h"
 #include "kernel/VX_pixelframe.h"
 
 #include <algorithm>

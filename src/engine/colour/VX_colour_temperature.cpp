@@ -3,8 +3,8 @@
 #include "colour/VX_calc_colour.h"
 
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_tables.h"
+#include "image/VX_spline.h"
 #include "kernel/VX_pixelframe.h"
 
 #include <algorithm>

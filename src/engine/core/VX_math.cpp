@@ -2,7 +2,7 @@
 #include "VX_math.h"
 
 #include "VX_settings.h"
-#include "VX_spline.h"
+#include "image/VX_spline.h"
 
 #include <algorithm>
 #include <cmath>

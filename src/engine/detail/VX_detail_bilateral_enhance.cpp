@@ -3,9 +3,9 @@
 // the luminance plane, so the tasks write the destination directly, also in place.
 #include "VX_buffers.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "detail/VX_detail_bilateral_frame.h"
 #include "device/VX_device_params.h"
+#include "image/VX_spline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "VX_buffers.h"
 #include "VX_geometry.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_tables.h"
 #include "detail/VX_calc_detail_gradient.h"
+#include "image/VX_spline.h"
 #include "kernel/VX_kerneltable.h"
 
 #include <algorithm>

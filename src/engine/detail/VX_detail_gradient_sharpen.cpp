@@ -3,12 +3,12 @@
 // picture is averaged along it and across it, and the pixel is pushed away
 // from that mean, weighted by the local detail, held back where the
 // luminance would change much, and optionally limited to the luminance.
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_geometry.h"
 #include "VX_interpol.h"
 #include "VX_settings.h"
 #include "detail/VX_calc_detail_gradient.h"
+#include "image/VX_blur.h"
 #include "kernel/VX_kerneltable.h"
 
 #include <algorithm>

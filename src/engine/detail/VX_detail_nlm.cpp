@@ -2,14 +2,14 @@
 // luminance de-noise and sharpen tasks and their seven drivers.
 #include "VX_buffers.h"
 #include "VX_geometry.h"
-#include "VX_layer.h"
 #include "VX_message.h"
 #include "VX_params.h"
 #include "VX_rowloops.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_tables.h"
 #include "detail/VX_detail_nlm_frame.h"
+#include "image/VX_layer.h"
+#include "image/VX_spline.h"
 #include "local/VX_local_frame.h"
 
 #include <algorithm>

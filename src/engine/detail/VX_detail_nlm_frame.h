@@ -4,10 +4,10 @@
 #pragma once
 
 #include "VX_geometry.h"
-#include "VX_layer.h"
 #include "VX_math.h"
 #include "VX_params.h"
 #include "detail/VX_calc_detail_nlm.h"
+#include "image/VX_layer.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

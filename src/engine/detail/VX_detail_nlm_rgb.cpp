@@ -3,13 +3,13 @@
 // distance and weight; the channels never influence each other's weights.
 #include "VX_buffers.h"
 #include "VX_geometry.h"
-#include "VX_layer.h"
 #include "VX_message.h"
 #include "VX_params.h"
 #include "VX_rowloops.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
 #include "detail/VX_detail_nlm_frame.h"
+#include "image/VX_layer.h"
 
 #include <algorithm>
 #include <cmath>

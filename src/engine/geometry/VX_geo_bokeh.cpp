@@ -7,10 +7,10 @@
 
 #include "VX_buffers.h"
 #include "VX_message.h"
-#include "VX_rotate.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
-#include "VX_zoom.h"
+#include "image/VX_rotate.h"
+#include "image/VX_zoom.h"
 #include "kernel/VX_kerneltable.h"
 
 #include <algorithm>

@@ -5,11 +5,11 @@
 #include "geometry/VX_calc_geometry.h"
 #include "geometry/VX_geo_frame.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_tables.h"
+#include "image/VX_blur.h"
+#include "image/VX_spline.h"
 
 #include <algorithm>
 #include <cmath>

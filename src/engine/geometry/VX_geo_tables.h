@@ -4,8 +4,8 @@
 #pragma once
 
 #include "VX_params.h"
-#include "VX_spline.h"
 #include "geometry/VX_geo_frame.h"
+#include "image/VX_spline.h"
 
 #include <cmath>
 

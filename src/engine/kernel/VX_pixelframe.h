@@ -7,9 +7,9 @@
 #pragma once
 
 #include "VX_geometry.h"
-#include "VX_layer.h"
 #include "VX_math.h"
 #include "VX_params.h"
+#include "image/VX_layer.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

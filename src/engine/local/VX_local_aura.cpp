@@ -1,10 +1,10 @@
 // Aura: each channel darkened by a power curve, a strongly blurred copy of the
 // source screened over it, and the result's luminance range stretched by the
 // automatic black and white point.
-#include "VX_blur.h"
 #include "VX_message.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_blur.h"
 #include "local/VX_calc_local.h"
 #include "local/VX_calc_local_soft.h"
 #include "local/VX_local_soft.h"

@@ -1,9 +1,9 @@
 // Flatten luminance: a desaturated, locally evened-out copy of the picture is
 // mixed into flat areas whose brightness lies near a chosen colour's
 // luminance, and laid over the source by layer mode and region shapes.
-#include "VX_blur.h"
 #include "VX_settings.h"
 #include "colour/VX_calc_colour.h"
+#include "image/VX_blur.h"
 #include "local/VX_calc_local.h"
 #include "local/VX_calc_local_soft.h"
 #include "local/VX_local_soft.h"

@@ -5,7 +5,7 @@
 #include "VX_buffers.h"
 #include "VX_init.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
+#include "image/VX_spline.h"
 #include "mask/VX_mask_rows.h"
 
 #include <cmath>

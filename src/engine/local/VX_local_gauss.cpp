@@ -1,8 +1,8 @@
 // Gaussian smoothing: four box-blur passes with a radius proportional to the
 // picture's smaller side, laid over the source by layer mode, opacity and
 // region shapes.
-#include "VX_blur.h"
 #include "VX_settings.h"
+#include "image/VX_blur.h"
 #include "local/VX_calc_local.h"
 #include "local/VX_local_frame.h"
 

@@ -1,11 +1,11 @@
 // Highlight recovery: four integer passes over a working copy pull each
 // channel towards its square where the smoothed, gamma-raised luminance
 // around the pixel is high.
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_init.h"
 #include "VX_message.h"
 #include "VX_settings.h"
+#include "image/VX_blur.h"
 #include "local/VX_calc_local_soft.h"
 #include "local/VX_local_soft.h"
 #include "tonemap/VX_calc_tm.h"

@@ -2,9 +2,9 @@
 // with a heavily blurred half-luminance map of the picture, and the factor
 // from that overlay is laid over its colour through the masking curve.
 #include "local/VX_local_soft.h"
-#include "VX_blur.h"
 #include "VX_message.h"
 #include "VX_settings.h"
+#include "image/VX_blur.h"
 #include "local/VX_calc_local_soft.h"
 #include "tonemap/VX_calc_tm.h"
 

@@ -1,9 +1,9 @@
 // Soft filters whose map is not the plain luminance: soft contour (the sign of
 // the local slope), intensive glow (one map per channel) and edge light (edge
 // values blurred inwards from the picture border).
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_settings.h"
+#include "image/VX_blur.h"
 #include "local/VX_calc_local_soft.h"
 #include "local/VX_local_soft.h"
 

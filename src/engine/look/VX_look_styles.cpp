@@ -6,7 +6,7 @@
 #include "look/VX_look_steps.h"
 
 #include "VX_params.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 
 #include <algorithm>
 #include <cstring>

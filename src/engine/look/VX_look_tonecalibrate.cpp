@@ -8,7 +8,7 @@
 #include "VX_message.h"
 #include "VX_params.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
+#include "image/VX_spline.h"
 #include "kernel/VX_kerneltable.h"
 
 #include <cstdint>

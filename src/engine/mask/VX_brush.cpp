@@ -1,10 +1,10 @@
 // Brush strokes on hand-painted (signed 16-bit) weight maps and the brush
 // cursor picture.
-#include "VX_blur.h"
 #include "VX_calc_mask.h"
 #include "VX_init.h"
 #include "VX_params.h"
 #include "VX_settings.h"
+#include "image/VX_blur.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,11 @@
 // flood fill of the selective painting editor.
 #include "VX_calc_mask.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_tables.h"
+#include "image/VX_blur.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

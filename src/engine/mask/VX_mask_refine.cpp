@@ -2,10 +2,10 @@
 // erosion, and pasting one mask onto another.
 #include "VX_calc_mask.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "image/VX_blur.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 #include "VX_calc_mask.h"
 #include "VX_mask_rows.h"
 
-#include "VX_blur.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
+#include "image/VX_blur.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

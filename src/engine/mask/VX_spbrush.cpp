@@ -3,9 +3,9 @@
 // operations that apply it to a 16-bit mask.
 #include "VX_calc_mask.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_settings.h"
+#include "image/VX_blur.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

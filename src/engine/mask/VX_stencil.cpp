@@ -2,15 +2,15 @@
 // for a source position whose surroundings match the ring around a destination.
 #include "VX_calc_mask.h"
 
-#include "VX_blur.h"
-#include "VX_lines.h"
 #include "VX_params.h"
 #include "VX_rowloops.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
 #include "VX_tables.h"
-#include "VX_zoom.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_blur.h"
+#include "image/VX_lines.h"
+#include "image/VX_zoom.h"
 #include "kernelthreads.h"
 #include "tone/VX_calc_tone.h"
 

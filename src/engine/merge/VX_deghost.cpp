@@ -1,12 +1,12 @@
 // De-ghosting: three-level bitmaps of an exposure, motion blocks painted as
 // negative hand-painted weight, and the luminance balance after the fusion.
-#include "VX_blur.h"
 #include "VX_calc_hdr.h"
 #include "VX_calc_mask.h"
 #include "VX_calc_tm.h"
 #include "VX_hdr_frame.h"
 #include "VX_params.h"
 #include "VX_settings.h"
+#include "image/VX_blur.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

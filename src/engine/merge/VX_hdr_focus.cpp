@@ -8,7 +8,7 @@
 #include "VX_math.h"
 #include "VX_params.h"
 #include "VX_settings.h"
-#include "VX_zoom.h"
+#include "image/VX_zoom.h"
 #include "kernel/VX_kerneltable.h"
 #include "kernelthreads.h"
 #include "merge/VX_hdr_frame.h"

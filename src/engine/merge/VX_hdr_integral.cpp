@@ -1,7 +1,6 @@
 // Fusion of a series in floating point: into a float bitmap for 32-bit
 // pictures (single and double precision) and, as an integral over a spline
 // through the exposures, into the 16-bit result.
-#include "VX_blur.h"
 #include "VX_calc_hdr.h"
 #include "VX_calc_tm.h"
 #include "VX_init.h"
@@ -9,6 +8,7 @@
 #include "VX_message.h"
 #include "VX_params.h"
 #include "VX_settings.h"
+#include "image/VX_blur.h"
 #include "kernel/VX_kerneltable.h"
 #include "kernelthreads.h"
 

@@ -7,8 +7,8 @@
 #include "VX_math.h"
 #include "VX_params.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
-#include "VX_zoom.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_zoom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,6 @@
 // The merge road of an exposure series: weight maps, normalisation, weight-map
 // blur, fusion and the dynamic figure, with the row bands and the per-exposure
 // blur run as jobs of the alignment worker.
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
 #include "VX_calc_mask.h"
@@ -12,6 +11,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "image/VX_blur.h"
 #include "kernelthreads.h"
 #include "openclmanager.h"
 

@@ -3,8 +3,8 @@
 #include "VX_calc_hdr.h"
 #include "VX_math.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
 #include "VX_system.h"
+#include "analysis/VX_statistics.h"
 #include "kernel/VX_kerneltable.h"
 #include "kernelthreads.h"
 

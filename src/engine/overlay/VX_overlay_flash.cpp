@@ -7,11 +7,11 @@
 #include "overlay/VX_overlay_frame.h"
 #include "overlay/VX_overlay_weather.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_message.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "image/VX_blur.h"
 #include "kernel/VX_kerneltable.h"
 
 #include <algorithm>

@@ -7,12 +7,12 @@
 #include "overlay/VX_calc_overlay.h"
 #include "overlay/VX_overlay_frame.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_message.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_tables.h"
+#include "image/VX_blur.h"
+#include "image/VX_spline.h"
 #include "kernel/VX_kerneltable.h"
 #include "merge/VX_calc_hdr.h"
 

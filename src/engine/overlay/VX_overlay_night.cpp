@@ -5,9 +5,9 @@
 #include "overlay/VX_calc_overlay.h"
 #include "overlay/VX_overlay_light.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_math.h"
+#include "image/VX_blur.h"
 
 #include <algorithm>
 #include <cmath>

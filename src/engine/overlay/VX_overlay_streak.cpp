@@ -1,7 +1,6 @@
 // The streak engine's shared passes (see VX_overlay_streak.h).
 #include "overlay/VX_overlay_streak.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_geometry.h"
 #include "VX_message.h"
@@ -9,6 +8,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_tables.h"
+#include "image/VX_blur.h"
 #include "kernel/VX_kerneltable.h"
 #include "local/VX_calc_local.h"
 

@@ -5,12 +5,12 @@
 #include "overlay/VX_calc_overlay.h"
 #include "overlay/VX_overlay_streak.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_geometry.h"
-#include "VX_layer.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "image/VX_blur.h"
+#include "image/VX_layer.h"
 #include "kernel/VX_kerneltable.h"
 #include "kernel/VX_pixelframe.h"
 

@@ -8,9 +8,9 @@
 
 #include "VX_buffers.h"
 #include "VX_geometry.h"
-#include "VX_layer.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "image/VX_layer.h"
 #include "kernel/VX_kerneltable.h"
 #include "kernel/VX_pixelframe.h"
 

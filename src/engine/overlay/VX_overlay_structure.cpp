@@ -5,8 +5,8 @@
 #include "overlay/VX_calc_overlay.h"
 #include "overlay/VX_overlay_frame.h"
 
-#include "VX_rotate.h"
 #include "VX_tables.h"
+#include "image/VX_rotate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 #include "overlay/VX_calc_overlay.h"
 #include "overlay/VX_overlay_light.h"
 
-#include "VX_blur.h"
 #include "VX_math.h"
-#include "VX_rotate.h"
+#include "image/VX_blur.h"
+#include "image/VX_rotate.h"
 
 #include <cmath>
 #include <cstring>

@@ -6,9 +6,9 @@
 #include "overlay/VX_calc_overlay.h"
 #include "overlay/VX_overlay_light.h"
 
-#include "VX_rotate.h"
-#include "VX_statistics.h"
-#include "VX_zoom.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_rotate.h"
+#include "image/VX_zoom.h"
 #include "tone/VX_calc_tone.h"
 
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "VX_paint_controls.h"
 
 #include "VX_buffers.h"
-#include "VX_spline.h"
 #include "VX_tables.h"
 #include "geometry/VX_geo_frame.h"
+#include "image/VX_spline.h"
 
 #include <algorithm>
 #include <cmath>

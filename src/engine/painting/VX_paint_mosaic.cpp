@@ -6,8 +6,8 @@
 #include "VX_buffers.h"
 #include "VX_message.h"
 #include "VX_settings.h"
-#include "VX_zoom.h"
 #include "geometry/VX_geo_frame.h"
+#include "image/VX_zoom.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,11 +6,11 @@
 // filters close with the wax filter on their own result).
 #include "VX_calc_paint.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
 #include "geometry/VX_geo_frame.h"
+#include "image/VX_blur.h"
 #include "kernel/VX_kerneltable.h"
 #include "local/VX_local_frame.h"
 

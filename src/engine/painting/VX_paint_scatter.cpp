@@ -4,10 +4,10 @@
 // pass never see each other's results.
 #include "VX_calc_paint.h"
 
-#include "VX_blur.h"
 #include "VX_message.h"
 #include "VX_settings.h"
 #include "geometry/VX_geo_frame.h"
+#include "image/VX_blur.h"
 #include "kernel/VX_kerneltable.h"
 
 #include <algorithm>

@@ -3,10 +3,10 @@
 // into the masked area plainly or through a layer blend mode.
 #include "VX_calc_sepa.h"
 #include "VX_interpol.h"
-#include "VX_layer.h"
 #include "VX_sepa_frame.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
+#include "image/VX_layer.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // The selective-painting effect run: restores the area to recompute from the
 // source picture, then applies the composite, texture and standard masks in
 // their fixed order, each in place on the result picture.
-#include "VX_blur.h"
 #include "VX_calc_sepa.h"
 #include "VX_defs.h"
 #include "VX_sepa_frame.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "image/VX_blur.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 #include "VX_buffers.h"
 #include "VX_calc_sepa.h"
 #include "VX_interpol.h"
-#include "VX_layer.h"
 #include "VX_sepa_frame.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
+#include "image/VX_layer.h"
 
 #include <algorithm>
 #include <atomic>

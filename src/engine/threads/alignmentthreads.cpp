@@ -1,12 +1,12 @@
 #include "alignmentthreads.h"
 
-#include "VX_blur.h"
-#include "VX_compress.h"
-#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_tsan.h"
-#include "VX_zoom.h"
+#include "image/VX_blur.h"
+#include "image/VX_zoom.h"
+#include "io/VX_compress.h"
+#include "io/VX_safefile.h"
 #include "kernelthreads.h"
 
 #include <QByteArray>

@@ -4,9 +4,9 @@
 
 #include "VX_calccl.h"
 #include "VX_params.h"
-#include "VX_safefile.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "io/VX_safefile.h"
 #include "kernel/VX_kerneltable.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "VX_calccl.h"
 #include "VX_params.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_system.h"
+#include "image/VX_spline.h"
 #include "kernel/VX_kerneltable.h"
 #include "kernelthreads.h"
 

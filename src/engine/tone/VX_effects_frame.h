@@ -3,7 +3,7 @@
 #pragma once
 
 #include "VX_params.h"
-#include "VX_spline.h"
+#include "image/VX_spline.h"
 #include "kernel/VX_kerneltable.h"
 #include "kernel/VX_pixelframe.h"
 

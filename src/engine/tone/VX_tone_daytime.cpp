@@ -4,8 +4,8 @@
 #include "tone/VX_calc_effects.h"
 
 #include "VX_math.h"
-#include "VX_statistics.h"
 #include "VX_tables.h"
+#include "analysis/VX_statistics.h"
 #include "tone/VX_effects_frame.h"
 
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "VX_buffers.h"
 #include "VX_geometry.h"
 #include "VX_init.h"
-#include "VX_layer.h"
 #include "VX_settings.h"
 #include "VX_tm_frame.h"
+#include "image/VX_layer.h"
 #include "merge/VX_hdr_frame.h"
 
 #include <algorithm>

@@ -4,10 +4,10 @@
 #include "VX_calc_tm.h"
 
 #include "VX_geometry.h"
-#include "VX_layer.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_tm_frame.h"
+#include "image/VX_layer.h"
+#include "image/VX_spline.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -5,10 +5,10 @@
 #include "VX_calc_tm.h"
 #include "VX_geometry.h"
 #include "VX_init.h"
-#include "VX_layer.h"
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
+#include "image/VX_layer.h"
 #include "kernelthreads.h"
 
 #include <algorithm>

@@ -5,11 +5,11 @@
 #include "VX_calc_tm.h"
 
 #include "VX_geometry.h"
-#include "VX_layer.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_tm_frame.h"
 #include "colour/VX_calc_colour.h"
+#include "image/VX_layer.h"
+#include "image/VX_spline.h"
 #include "local/VX_calc_local.h"
 #include "tone/VX_calc_tone.h"
 

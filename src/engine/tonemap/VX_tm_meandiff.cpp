@@ -4,8 +4,8 @@
 // working picture that is copied to the destination at the end.
 #include "VX_calc_tm.h"
 
-#include "VX_spline.h"
 #include "VX_tm_frame.h"
+#include "image/VX_spline.h"
 
 #include <cmath>
 

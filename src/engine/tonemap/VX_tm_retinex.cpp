@@ -6,12 +6,12 @@
 
 #include "VX_buffers.h"
 #include "VX_geometry.h"
-#include "VX_layer.h"
 #include "VX_message.h"
 #include "VX_settings.h"
-#include "VX_spline.h"
 #include "VX_system.h"
 #include "VX_tm_frame.h"
+#include "image/VX_layer.h"
+#include "image/VX_spline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // The preset file operations on fixture folders: names of new user presets,
 // copy, rename, search tag, delete, save, reset and move, with their dialogs
 // answered, and what a failed file step leaves behind.
-#include "VX_safefile.h"
 #include "hdrexposurelabel.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "io/VX_safefile.h"
 #include "postprocessing.h"
 #include "presetdialoghelpers.h"
 #include "presetfixtures.h"

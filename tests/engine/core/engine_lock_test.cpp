@@ -2,14 +2,14 @@
 // pool dispatch of zoom, turn, statistics and image transfer) take no lock of
 // their own: their entry point holds it. Checked builds stop a helper reached
 // without it; the public services still take it themselves.
-#include "VX_blur.h"
 #include "VX_calc_mask.h"
 #include "VX_calc_tm.h"
-#include "VX_imagelib.h"
 #include "VX_params.h"
-#include "VX_rotate.h"
-#include "VX_statistics.h"
-#include "VX_zoom.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_blur.h"
+#include "image/VX_rotate.h"
+#include "image/VX_zoom.h"
+#include "io/VX_imagelib.h"
 #include "kernelthreads.h"
 #include "test_pictures.h"
 

@@ -1,5 +1,5 @@
-#include "VX_blur.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_blur.h"
 #include "soft_fixture.h"
 #include "tone/VX_calc_tone.h"
 

@@ -1,5 +1,5 @@
-#include "VX_blur.h"
 #include "VX_calccl.h"
+#include "image/VX_blur.h"
 #include "local/VX_calc_local.h"
 #include "local_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "look_fixture.h"
 
 #include "VX_geometry.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 #include "kernel/VX_pixelframe.h"
 
 #include <gtest/gtest.h>

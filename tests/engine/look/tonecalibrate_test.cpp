@@ -3,7 +3,7 @@
 #include "look/VX_calc_look.h"
 #include "look_fixture.h"
 
-#include "VX_spline.h"
+#include "image/VX_spline.h"
 #include "kernel/VX_pixelframe.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "VX_blur.h"
 #include "VX_calc_hdr.h"
 #include "VX_calc_mask.h"
 #include "VX_calc_tm.h"
 #include "VX_calccl.h"
 #include "VX_params.h"
-#include "VX_statistics.h"
 #include "alignmentthreads.h"
+#include "analysis/VX_statistics.h"
 #include "hdr_test_pictures.h"
+#include "image/VX_blur.h"
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "VX_calc.h"
 #include "VX_calc_hdr.h"
-#include "VX_imagelib.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
+#include "io/VX_imagelib.h"
 #include "merge/hdr_test_pictures.h"
 
 #include <FreeImage.h>

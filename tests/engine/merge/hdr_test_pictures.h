@@ -1,7 +1,7 @@
 // Bracket pictures of tests/data as 16-bit RGB for the merge tests.
 #pragma once
 
-#include "VX_imagelib.h"
+#include "io/VX_imagelib.h"
 #include "test_pictures.h"
 
 #include <FreeImage.h>

@@ -5,7 +5,7 @@
 #include "VX_calccl.h"
 #include "VX_params.h"
 #include "VX_settings.h"
-#include "VX_zoom.h"
+#include "image/VX_zoom.h"
 #include "kernelthreads.h"
 #include "test_pictures.h"
 #include "tone/tone_fixture.h"

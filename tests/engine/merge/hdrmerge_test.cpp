@@ -152,15 +152,18 @@ TEST_F(HDRMerge, OneExposureFollowsTheSigmoid)
     VX_UI_calcHDRfusion(&s.data, 0, 1);
     EXPECT_EQ(s.result[0], 0);
     EXPECT_GT(s.result[6], 65000);
-    EXPECT_LE(s.result[6], 65535);
-    // The fixed-point road for one exposure of weight 1000 at 32768.
+    // The fixed-point road for one exposure of weight 1000, at mid-grey and at white;
+    // a grey stays grey in every channel.
     float a, b, low, high;
     VX_calcHDRSigmoidCoefficients(&a, &b, &low, &high, 0.5f);
     const uint32_t R = uint32_t((uint64_t(1) << 31) / 1000);
-    const uint64_t q = (uint64_t(uint32_t(R * 1000u)) * 32768u) >> 18;
-    const float t = float(q) * 1.86264515e-8f - 5.0f;
-    const float y = 1.0f / (1.0f + b * std::exp(-a * t));
-    EXPECT_EQ(s.result[3], uint16_t(int((y - low) * (65535.0f / (high - low)))));
+    for (int x : {1, 2}) {
+        const uint64_t q = (uint64_t(uint32_t(R * 1000u)) * values[x]) >> 18;
+        const float t = float(q) * 1.86264515e-8f - 5.0f;
+        const float y = 1.0f / (1.0f + b * std::exp(-a * t));
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(s.result[size_t(x) * 3 + c], uint16_t(int((y - low) * (65535.0f / (high - low))))) << x << c;
+    }
     EXPECT_EQ(VX_UI_GetIsHDRLuminanceBalanceNeeded(), 0);
 }
 

@@ -3,8 +3,8 @@
 #include "VX_calc_hdr.h"
 #include "VX_params.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
-#include "VX_zoom.h"
+#include "analysis/VX_statistics.h"
+#include "image/VX_zoom.h"
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "VX_calc_hdr.h"
 #include "VX_calccl.h"
 #include "VX_settings.h"
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 #include "test_pictures.h"
 
 #include <gtest/gtest.h>

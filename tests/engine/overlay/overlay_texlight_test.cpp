@@ -4,7 +4,7 @@
 // against the reduced one, real pictures.
 #include "overlay_fixture.h"
 
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,8 +2,8 @@
 #include "sepa/sepa_fixture.h"
 
 #include "VX_interpol.h"
-#include "VX_layer.h"
 #include "VX_tables.h"
+#include "image/VX_layer.h"
 
 namespace
 {

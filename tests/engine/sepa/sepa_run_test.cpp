@@ -1,8 +1,8 @@
 // The effect run: restore, composite, texture and standard stages in order.
 #include "sepa/sepa_fixture.h"
 
-#include "VX_blur.h"
 #include "VX_buffers.h"
+#include "image/VX_blur.h"
 #include "view_pictures.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // radial mask, written as PNGs to look at.
 #include "sepa/sepa_fixture.h"
 
-#include "VX_blur.h"
+#include "image/VX_blur.h"
 #include "view_pictures.h"
 
 namespace

@@ -3,8 +3,8 @@
 
 #include "VX_buffers.h"
 #include "VX_interpol.h"
-#include "VX_layer.h"
 #include "VX_tables.h"
+#include "image/VX_layer.h"
 
 namespace
 {

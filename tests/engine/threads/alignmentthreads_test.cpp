@@ -1,7 +1,7 @@
 #include "VX_calc.h"
-#include "VX_optimizer.h"
 #include "VX_settings.h"
 #include "alignmentthreads.h"
+#include "analysis/VX_optimizer.h"
 #include "kernelthreads.h"
 
 #include <gtest/gtest.h>

@@ -333,17 +333,14 @@ TEST_F(OpenCLDevice, StripedRunsMatchTheCpuDriver)
     }
 }
 
-// The CPU driver, the whole-picture and the striped device runs give the
-// pictures they gave when the checksums were stored.
+// The CPU driver gives the picture it gave when the checksums were stored.
+// The device's arithmetic belongs to the OpenCL implementation and its
+// version, so its runs are held to the CPU picture within one step per
+// channel, and the striped run to the whole-picture run exactly.
 TEST_F(OpenCLDevice, RunsGiveTheirStoredPictures)
 {
     const unsigned w = 331, h = 257;
-    // CPU driver, whole device run, striped device run.
-    const uint64_t kStored[3][3] = {
-        {0xfa887c78d4b3df5aull, 0xfa887c78d4b3df5aull, 0xfa887c78d4b3df5aull},
-        {0x7de694095a9228f2ull, 0x7de694095a9228f2ull, 0x7de694095a9228f2ull},
-        {0x65bc5a6e1d7ad06dull, 0x6564587832d4abebull, 0x6564587832d4abebull},
-    };
+    const uint64_t kStoredCpu[3] = {0xfa887c78d4b3df5aull, 0x7de694095a9228f2ull, 0x65bc5a6e1d7ad06dull};
     for (size_t i = 0; i < 3; ++i) {
         const MandelbrotCase& c = kMandelbrotCases[i];
         std::vector<unsigned short> src = texture(w, h), cpu(src.size(), 0), dev(src.size(), 0);
@@ -361,13 +358,9 @@ TEST_F(OpenCLDevice, RunsGiveTheirStoredPictures)
             OpenCLManagerDeviceAccess::striped(mgr, kMandelbrot, w, h, striped.data(), striped.data(), params.get(), 7);
         log = testing::internal::GetCapturedStdout();
         ASSERT_EQ(rc, 0) << log;
-        const uint64_t sums[3] = {testpics::checksum(cpu.data(), cpu.size() * 2),
-                                  testpics::checksum(dev.data(), dev.size() * 2),
-                                  testpics::checksum(striped.data(), striped.size() * 2)};
-        for (int k = 0; k < 3; ++k) {
-            std::printf("%s run %d checksum 0x%016llx\n", c.label, k, (unsigned long long)sums[k]);
-            EXPECT_EQ(sums[k], kStored[i][k]) << c.label << " run " << k;
-        }
+        EXPECT_EQ(testpics::checksum(cpu.data(), cpu.size() * 2), kStoredCpu[i]) << c.label;
+        expectSamePicture(cpu, dev, c.label);
+        EXPECT_TRUE(striped == dev) << c.label << ": the striped run differs from the whole-picture run";
     }
 }
 

@@ -1,7 +1,7 @@
 // Time of day: the day curves, the evening and night curves and the mask mix.
 #include "effects_fixture.h"
 
-#include "VX_statistics.h"
+#include "analysis/VX_statistics.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,239 @@
+#include "io/VX_safefile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace
+{
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+} // namespace
+
+TEST(SafeFile, ReplacesOnlyOnCommit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.ini"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(path, "old"));
+    {
+        CSafeFile file(path);
+        ASSERT_TRUE(file.open());
+        EXPECT_TRUE(file.write("new content"));
+        // Until the commit readers see the old file.
+        EXPECT_EQ(contentOf(path), QByteArray("old"));
+        EXPECT_EQ(entries(dir.path()).size(), 2);
+        EXPECT_TRUE(file.commit());
+    }
+    EXPECT_EQ(contentOf(path), QByteArray("new content"));
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("data.ini")});
+}
+
+TEST(SafeFile, AbandonedWriteLeavesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.ini"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(path, "old"));
+    {
+        CSafeFile file(path);
+        ASSERT_TRUE(file.open());
+        EXPECT_TRUE(file.write("half"));
+    }
+    EXPECT_EQ(contentOf(path), QByteArray("old"));
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("data.ini")});
+}
+
+TEST(SafeFile, ReadsAndSeeksWhatItWrote)
+{
+    QTemporaryDir dir;
+    CSafeFile file(dir.filePath(QStringLiteral("x.bin")));
+    ASSERT_TRUE(file.open());
+    EXPECT_TRUE(file.write("abcdef"));
+    EXPECT_TRUE(file.seek(2));
+    EXPECT_TRUE(file.write("XY"));
+    EXPECT_EQ(file.pos(), 4);
+    EXPECT_EQ(file.size(), 6);
+    char buffer[6];
+    EXPECT_TRUE(file.seek(0));
+    EXPECT_EQ(file.read(buffer, 6), 6);
+    EXPECT_EQ(QByteArray(buffer, 6), QByteArray("abXYef"));
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("x.bin"))), QByteArray("abXYef"));
+}
+
+TEST(SafeFile, UnwritablePlacesAreReported)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(CSafeFile::WriteWhole(dir.filePath(QStringLiteral("plain.txt")), "x"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString cases[] = {dir.filePath(QStringLiteral("plain.txt/data.ini")),
+                             dir.filePath(QStringLiteral("missing/data.ini")), dir.filePath(QStringLiteral("sub")),
+                             QString(), QStringLiteral("/proc/self/zarn.ini")};
+    for (const QString& path : cases) {
+        QString error;
+        EXPECT_FALSE(CSafeFile::WriteWhole(path, "data", &error)) << path.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << path.toStdString();
+    }
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("plain.txt")});
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("sub"))).isDir());
+}
+
+// Writes beyond a limit fail as on a full disk; the old file stays.
+TEST(SafeFile, FullDiskKeepsOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.bin"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(path, "old"));
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old;
+    limit.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    CSafeFile file(path);
+    const bool opened = file.open();
+    // Small pieces are buffered: the failure may show only at the flush.
+    for (int i = 0; i < 100; ++i)
+        file.write(QByteArray(100, 'n'));
+    const bool committed = file.commit();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(committed);
+    EXPECT_TRUE(file.failed());
+    EXPECT_EQ(contentOf(path), QByteArray("old"));
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("data.bin")});
+}
+
+TEST(SafeFile, KeepsPermissionsOfReplacedFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(path, "old"));
+    const auto wanted = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, wanted));
+    ASSERT_TRUE(CSafeFile::WriteWhole(path, "new"));
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, wanted);
+}
+
+TEST(SafeFile, WritesThroughALink)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    const QString link = dir.filePath(QStringLiteral("link.ini"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(real, "old"));
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(CSafeFile::WriteWhole(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentOf(real), QByteArray("new"));
+}
+
+namespace
+{
+// A temporary file as a write of `pid` names it, last changed `age` seconds ago.
+QString leftover(const QString& target, qint64 pid, int age, const char* random = "0123abcd")
+{
+    const QFileInfo info(target);
+    const QString path = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                         QStringLiteral(".zotmp-%1-%2").arg(pid).arg(QLatin1String(random));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write("partial") != 7)
+        return QString();
+    f.close();
+    if (age > 0) {
+        QFile touched(path);
+        touched.open(QIODevice::ReadWrite);
+        touched.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age), QFileDevice::FileModificationTime);
+    }
+    return path;
+}
+
+// An id no process can have (above the system's largest).
+constexpr qint64 kEndedProcess = 0x7FFFFFF0;
+} // namespace
+
+TEST(SafeFile, TemporaryNameIsTheTargetsWithAMarker)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.tif"));
+    CSafeFile file(path);
+    ASSERT_TRUE(file.open());
+    const QString name = QFileInfo(file.temporaryPath()).fileName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral(".picture.tif.zotmp-%1-").arg(QCoreApplication::applicationPid())))
+        << name.toStdString();
+    file.discard();
+}
+
+// Which leftovers the next write of the same target removes: those of ended
+// writers and this process's id from before this run; live writers keep theirs.
+TEST(SafeFile, NextWriteRemovesOnlyStaleTemporaries)
+{
+    // Names that would be patterns, too.
+    for (const char* name : {"picture.tif", "pic[1]*.tif"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        const QString other = dir.filePath(QStringLiteral("pic1.tif"));
+        const QString ended = leftover(path, kEndedProcess, 0);
+        const QString earlierRun = leftover(path, QCoreApplication::applicationPid(), 3600);
+        const QString running = leftover(path, QCoreApplication::applicationPid(), 0, "4567cdef");
+        const QString liveWriter = leftover(path, qint64(getppid()), 3600);
+        const QString otherTarget = leftover(other, kEndedProcess, 0);
+        ASSERT_FALSE(ended.isEmpty() || earlierRun.isEmpty() || running.isEmpty() || liveWriter.isEmpty() ||
+                     otherTarget.isEmpty());
+
+        ASSERT_TRUE(CSafeFile::WriteWhole(path, "picture"));
+        EXPECT_FALSE(QFileInfo::exists(ended));
+        EXPECT_FALSE(QFileInfo::exists(earlierRun));
+        EXPECT_TRUE(QFileInfo::exists(running));
+        EXPECT_TRUE(QFileInfo::exists(liveWriter));
+        // Another target's leftovers wait for its own next write (or the next start).
+        EXPECT_TRUE(QFileInfo::exists(otherTarget));
+        EXPECT_EQ(contentOf(path), QByteArray("picture"));
+    }
+}
+
+// The folders written to are listed; at start the stale leftovers in them
+// go, and only folders with leftovers of live writers stay listed.
+TEST(SafeFile, StartRemovesStaleTemporariesOfListedFolders)
+{
+    QTemporaryDir user, pictures, unlisted;
+    CSafeFile::UseFolderRegisterIn(user.path());
+    ASSERT_TRUE(CSafeFile::WriteWhole(pictures.filePath(QStringLiteral("a.tif")), "a"));
+    const QString ended = leftover(pictures.filePath(QStringLiteral("b.tif")), kEndedProcess, 0);
+    const QString live = leftover(pictures.filePath(QStringLiteral("c.tif")), qint64(getppid()), 0);
+    const QString elsewhere = leftover(unlisted.filePath(QStringLiteral("d.tif")), kEndedProcess, 0);
+    ASSERT_FALSE(ended.isEmpty() || live.isEmpty() || elsewhere.isEmpty());
+    const QString list = user.filePath(QStringLiteral("tempfolders.txt"));
+    EXPECT_TRUE(contentOf(list).contains(QDir(pictures.path()).absolutePath().toUtf8()));
+
+    // As a new run sees it: nothing of this run noted yet.
+    CSafeFile::UseFolderRegisterIn(user.path());
+    EXPECT_EQ(CSafeFile::RemoveStaleTemporariesOfRegister(), 1);
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_TRUE(QFileInfo::exists(live));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
+    EXPECT_TRUE(contentOf(list).contains(QDir(pictures.path()).absolutePath().toUtf8()));
+
+    QFile::remove(live);
+    CSafeFile::UseFolderRegisterIn(user.path());
+    EXPECT_EQ(CSafeFile::RemoveStaleTemporariesOfRegister(), 0);
+    EXPECT_EQ(contentOf(list), QByteArray());
+    // The register's own rewrite leaves nothing behind.
+    EXPECT_EQ(entries(user.path()), QStringList{QStringLiteral("tempfolders.txt")});
+    CSafeFile::UseFolderRegisterIn(QString());
+}
