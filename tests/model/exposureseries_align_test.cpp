@@ -236,8 +236,12 @@ TEST_F(SeriesPrepare, ParkGhostBlockLeavesNoGhost)
         EXPECT_EQ(s.m_pMaster, s.m_vecExposures[2]);
         s.m_strKernelName = "VX_calcPixelFastHDRentropy";
         options->m_bDeGhost = deGhost;
-        if (deGhost)
+        if (deGhost) {
             s.CalcDeGhostWeights(0.5f);
+            // De-ghosting paints the moving block out of the other exposures: their maps are marked.
+            for (int k : {0, 1, 3, 4})
+                EXPECT_TRUE(PaintedMaps::Holds(s.m_vecExposures[size_t(k)])) << k;
+        }
         PreviewModeScope full(false);
         EXPECT_TRUE(s.HDR(true, true));
         const int w = s.m_iWidth, h = s.m_iHeight;

@@ -148,7 +148,7 @@ TEST(LocalContrast, BandsOfTheDeNoisedLuminanceMatchTheWholePicture)
     Picture src(top.begin() + ptrdiff_t(size_t(skip) * size_t(w) * 3), top.end());
     src.insert(src.end(), bottom.begin(), bottom.end());
     ASSERT_EQ(src.size(), size_t(w) * size_t(h) * 3);
-    ASSERT_GT(h, 2 * 256);
+    ASSERT_GT(h, 256); // two bands at one thread
     for (int panorama : {0, 1}) {
         const PanoramaMode wrap(panorama);
         for (Driver d : {VX_calcPixelLocalContrast, VX_calcPixelMaskLocalContrast}) {
