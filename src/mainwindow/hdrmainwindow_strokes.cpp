@@ -13,6 +13,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrslider.h"
 #include "options.h"
+#include "paintedmaps.h"
 
 #include <QAction>
 
@@ -103,6 +104,10 @@ void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBr
     if (m_pExposureSeries)
         exposures = m_pExposureSeries->m_vecExposures;
     const size_t n = exposures.size();
+    // The tools below write the target's maps and, stamping, softening or erasing, the others'.
+    if (mapping.valid && !PointList.isEmpty())
+        for (CExposure* e : exposures)
+            PaintedMaps::Mark(e);
 
     // Each tool applies the stroke's points through `apply`, thinned as it says.
     const auto runPoints = [&](bool moveLast, auto&& apply) {

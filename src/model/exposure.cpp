@@ -3,6 +3,7 @@
 #include "hdrprogresswindow.h"
 #include "imageloader.h"
 #include "options.h"
+#include "paintedmaps.h"
 
 #include "VX_math.h"
 #include "VX_params.h"
@@ -262,6 +263,7 @@ CExposure::CExposure() = default;
 
 CExposure::~CExposure()
 {
+    PaintedMaps::Unmark(this);
     std::free(m_pWeightmap);
     std::free(m_pManualWeightmap);
     std::free(m_pWeightmapPrev);
@@ -317,6 +319,7 @@ void CExposure::ClearBuffer()
             std::memset(m_pManualWeightmap, 0, ByteCount(m_iWidth, m_iHeight, 2));
         if (m_pManualWeightmapPrev)
             std::memset(m_pManualWeightmapPrev, 0, ByteCount(m_iWidthPrev, m_iHeightPrev, 2));
+        PaintedMaps::Unmark(this);
     }
     m_bManualWeightmapsCleared = true;
 }
@@ -384,11 +387,13 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPre
         return;
     }
     const int w = right - left, h = bottom - top;
+    // A map without strokes is zero wherever it is cut: left as it is, its pages stay untouched.
+    const bool painted = PaintedMaps::Holds(this);
     for (int y = top; y < bottom; ++y) {
         if (m_pBuffer)
             std::memmove(m_pBuffer + (size_t(y - top) * size_t(w)) * 3,
                          m_pBuffer + (size_t(y) * size_t(m_iWidth) + size_t(left)) * 3, size_t(w) * kPixelBytes);
-        if (m_pManualWeightmap)
+        if (m_pManualWeightmap && painted)
             std::memmove(m_pManualWeightmap + size_t(y - top) * size_t(w),
                          m_pManualWeightmap + size_t(y) * size_t(m_iWidth) + size_t(left), size_t(w) * 2);
     }
@@ -399,7 +404,8 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPre
     PreviewSize(w, h, VX_UI_GetPreviewSize(), pw, ph);
     const size_t area = size_t(std::max(pw, 0)) * size_t(std::max(ph, 0));
     const size_t held = size_t(std::max(m_iWidthPrev, 0)) * size_t(std::max(m_iHeightPrev, 0));
-    if (area > held) {
+    const bool grown = area > held;
+    if (grown) {
         const bool ok = Reallocate(m_pBufferPrev, area * kPixelBytes) & Reallocate(m_pWeightmapPrev, area * 2) &
                         Reallocate(m_pManualWeightmapPrev, area * 2);
         m_uiManualBytesPrev = m_pManualWeightmapPrev ? area * 2 : 0;
@@ -408,7 +414,7 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPre
     }
     m_iWidthPrev = pw;
     m_iHeightPrev = ph;
-    if (m_pManualWeightmapPrev)
+    if (m_pManualWeightmapPrev && (grown || painted))
         std::memset(m_pManualWeightmapPrev, 0, area * 2);
 
     if (!rebuildPreview)
@@ -417,7 +423,7 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPre
     if (m_pBuffer && m_pBufferPrev)
         VX_UI_zoomPreviewPicture(m_pBuffer, m_pBufferPrev, fpw, fph, fpw, fw, fh, 0.0f, 0.0f, fw, fh);
     const SAlignmentJobHooks& hooks = VX_GetAlignmentJobHooks();
-    if (m_pManualWeightmap && m_pManualWeightmapPrev && hooks.zoomPreviewWeightmapInterpolateLowQuantize)
+    if (painted && m_pManualWeightmap && m_pManualWeightmapPrev && hooks.zoomPreviewWeightmapInterpolateLowQuantize)
         hooks.zoomPreviewWeightmapInterpolateLowQuantize(reinterpret_cast<unsigned short*>(m_pManualWeightmap),
                                                          reinterpret_cast<unsigned short*>(m_pManualWeightmapPrev), fpw,
                                                          fph, fpw, fw, fh, 0.0f, 0.0f, fw, fh);

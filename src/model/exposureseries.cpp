@@ -2,7 +2,9 @@
 
 #include "hdrprogresswindow.h"
 #include "options.h"
+#include "paintedmaps.h"
 
+#include "VX_bufferpool.h"
 #include "VX_buffers.h"
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -117,6 +119,8 @@ CExposureSeries::~CExposureSeries()
     std::free(m_pDepthMap);
     m_pDepthMap = nullptr;
     g_pExposureSeries = nullptr;
+    // The work buffers were this series' size.
+    VX_UI_PoolRelease();
 }
 
 bool CExposureSeries::CreateDummyBuffer()
@@ -369,6 +373,7 @@ void CExposureSeries::ClearManualWeightmaps()
             std::memset(e->m_pManualWeightmap, 0, ByteCount(m_iWidth, m_iHeight, 2));
         if (e->m_pManualWeightmapPrev)
             std::memset(e->m_pManualWeightmapPrev, 0, ByteCount(m_iWidthPrev, m_iHeightPrev, 2));
+        PaintedMaps::Unmark(e);
     }
 }
 
@@ -469,6 +474,7 @@ bool CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebu
 
     m_iWidth = right - left;
     m_iHeight = bottom - top;
+    VX_UI_PoolSetPicture(m_iWidth, m_iHeight);
     if (m_pBuffer && !Reallocate(m_pBuffer, ByteCount(m_iWidth, m_iHeight, 6)))
         SendOutOfMemMessage();
     {

@@ -8,6 +8,7 @@
 #include "hdrprogresswindow.h"
 #include "options.h"
 
+#include "VX_bufferpool.h"
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
 #include "VX_settings.h"
@@ -161,6 +162,8 @@ EMergeResult CExposureSeries::MergePass(bool preview, bool reporting, double sta
         if (m_pMaster && e->m_bSynthetic && e->m_bSyntheticPrevMode != preview)
             e->Synthetic(m_pMaster, e->m_fExposureValue, preview);
 
+    // The merge and the result stage take their full-size work buffers from the pool.
+    VX_UI_PoolSetPicture(m_iWidth, m_iHeight);
     auto record = std::make_unique<VX_HDR_DATA>();
     std::memset(record.get(), 0, sizeof(VX_HDR_DATA));
     record->width = preview ? m_iWidthPrev : m_iWidth;

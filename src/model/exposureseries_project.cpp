@@ -4,6 +4,7 @@
 #include "exposureseries.h"
 
 #include "hdrprogresswindow.h"
+#include "paintedmaps.h"
 
 #include "VX_buffers.h"
 #include "VX_settings.h"
@@ -414,6 +415,9 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
         seriestools::runJobs(scheduler);
         for (const CAlignmentThread* job : scheduler.m_Jobs)
             failed = failed || job->m_iResult != 0;
+        // The side files may hold strokes.
+        for (CExposure* e : m_vecExposures)
+            PaintedMaps::Mark(e);
     }
     if (failed) {
         refuse(seriesText("Dateifehler:") + QLatin1Char(' ') + seriesText("Eine Datei konnte nicht gelesen werden"));

@@ -5,6 +5,7 @@
 #include "exposureseries_tools.h"
 
 #include "hdrprogresswindow.h"
+#include "paintedmaps.h"
 
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
@@ -192,8 +193,11 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
         }
         runJobs(scheduler);
         for (const CAlignmentThread* job : scheduler.m_Jobs)
-            if (job->m_iExposureIndex >= 0 && job->m_iExposureIndex < int(painted.size()))
+            if (job->m_iExposureIndex >= 0 && job->m_iExposureIndex < int(painted.size())) {
                 painted[size_t(job->m_iExposureIndex)] = job->m_iResult;
+                if (job->m_iResult == 1)
+                    PaintedMaps::Mark(m_vecExposures[size_t(job->m_iExposureIndex)]);
+            }
     }
     if (consoleOn())
         std::printf("%11.4f ms CalcDeGhostWeights()\n", VX_UI_GetTimeDifference());

@@ -4,6 +4,7 @@
 #include "exposureseries.h"
 #include "model_fixture.h"
 #include "options.h"
+#include "paintedmaps.h"
 #include "registration_fit.h"
 
 #include "VX_align.h"
@@ -13,6 +14,8 @@
 #include "analysis/VX_statistics.h"
 
 #include <FreeImage.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QDir>
 
@@ -233,8 +236,12 @@ TEST_F(SeriesPrepare, ParkGhostBlockLeavesNoGhost)
         EXPECT_EQ(s.m_pMaster, s.m_vecExposures[2]);
         s.m_strKernelName = "VX_calcPixelFastHDRentropy";
         options->m_bDeGhost = deGhost;
-        if (deGhost)
+        if (deGhost) {
             s.CalcDeGhostWeights(0.5f);
+            // De-ghosting paints the moving block out of the other exposures: their maps are marked.
+            for (int k : {0, 1, 3, 4})
+                EXPECT_TRUE(PaintedMaps::Holds(s.m_vecExposures[size_t(k)])) << k;
+        }
         PreviewModeScope full(false);
         EXPECT_TRUE(s.HDR(true, true));
         const int w = s.m_iWidth, h = s.m_iHeight;
@@ -485,6 +492,127 @@ TEST_F(SeriesPrepare, CuttingKeepsWhatEveryJobKeptAndAtLeastFiveHundredPixels)
         EXPECT_EQ(series->m_iHeight, c.bottom - c.top) << c.w << " x " << c.h;
         EXPECT_EQ(first->m_iWidth, series->m_iWidth);
     }
+}
+
+namespace
+{
+// Pages of [p, p + bytes) that are resident, counting only whole pages.
+size_t residentPages(const void* p, size_t bytes)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(p) + page - 1) / page * page;
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + bytes) / page * page;
+    if (to <= from)
+        return 0;
+    std::vector<unsigned char> in((to - from) / page);
+    if (mincore(reinterpret_cast<void*>(from), to - from, in.data()) != 0)
+        return size_t(-1);
+    return size_t(std::count_if(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; }));
+}
+
+// A hand-painted map on fresh pages of its own, as the program's large maps
+// are: a page nobody wrote to is not resident. Handed back before the
+// exposure goes.
+class FreshMap
+{
+public:
+    FreshMap(CExposure* e, size_t bytes) : m_e(e), m_bytes(bytes)
+    {
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        m_p = p == MAP_FAILED ? nullptr : p;
+        if (m_p) {
+            std::free(e->m_pManualWeightmap);
+            e->m_pManualWeightmap = static_cast<short*>(m_p);
+        }
+    }
+    ~FreshMap()
+    {
+        if (m_p) {
+            m_e->m_pManualWeightmap = nullptr;
+            munmap(m_p, m_bytes);
+        }
+    }
+    FreshMap(const FreshMap&) = delete;
+    FreshMap& operator=(const FreshMap&) = delete;
+
+private:
+    CExposure* m_e;
+    size_t m_bytes;
+    void* m_p = nullptr;
+};
+
+// The preview rebuild after the alignment reads the full maps; left out here,
+// so that residency shows what the alignment's own move writes.
+class NoPreviewWeightZoom
+{
+public:
+    NoPreviewWeightZoom() : m_saved(VX_GetAlignmentJobHooks())
+    {
+        SAlignmentJobHooks hooks = m_saved;
+        hooks.zoomPreviewWeightmapInterpolateLowQuantize = [](unsigned short*, unsigned short*, float, float, float,
+                                                              float, float, float, float, float, float) {};
+        VX_SetAlignmentJobHooks(hooks);
+    }
+    ~NoPreviewWeightZoom() { VX_SetAlignmentJobHooks(m_saved); }
+
+private:
+    SAlignmentJobHooks m_saved;
+};
+} // namespace
+
+// The alignment cuts the series to what every exposure covers. A painted-weight
+// map that holds no stroke is zero and stays untouched: never moved, none of
+// its pages made resident. A stroke moves with its picture as before.
+TEST_F(SeriesPrepare, CuttingMovesStrokesAndLeavesUnpaintedMapsUntouched)
+{
+    constexpr int w = 700, h = 600;
+    const size_t bytes = size_t(w) * h * 2;
+    const auto fresh = [&](uint32_t seed) {
+        auto* x = new CExposure;
+        x->m_iWidth = x->m_iWidthPrev = w;
+        x->m_iHeight = x->m_iHeightPrev = h;
+        EXPECT_TRUE(x->CreateBuffer());
+        const auto picture = noisePicture(w, h, seed);
+        std::memcpy(x->m_pBuffer, picture.data(), picture.size() * 2);
+        std::memcpy(x->m_pBufferPrev, picture.data(), picture.size() * 2);
+        series->AddExposure(x);
+        return x;
+    };
+    CExposure* first = fresh(1);
+    CExposure* painted = fresh(2);
+    CExposure* unpainted = fresh(3);
+    series->SetMaster(first);
+    const FreshMap firstMap(first, bytes), unpaintedMap(unpainted, bytes);
+    ASSERT_EQ(residentPages(unpainted->m_pManualWeightmap, bytes), 0u);
+    ASSERT_EQ(residentPages(first->m_pManualWeightmap, bytes), 0u);
+    // A stroke: a square of weight at (300..309, 200..209).
+    for (int y = 200; y < 210; ++y)
+        for (int x = 300; x < 310; ++x)
+            painted->m_pManualWeightmap[size_t(y) * w + size_t(x)] = short(1000 + x - 300);
+    PaintedMaps::Mark(painted);
+
+    ShiftStandIn standIn(0, {12, 8, 20, 4});
+    const NoPreviewWeightZoom noZoom;
+    series->Align(2, true, false, false, false, false, 0.5f, 0.5f, true, 1, false, nullptr, true);
+    ASSERT_EQ(series->m_iWidth, 668);
+    ASSERT_EQ(series->m_iHeight, 588);
+
+    EXPECT_FALSE(PaintedMaps::Holds(unpainted));
+    EXPECT_EQ(residentPages(unpainted->m_pManualWeightmap, bytes), 0u) << "an unpainted map was touched";
+    EXPECT_EQ(residentPages(first->m_pManualWeightmap, bytes), 0u);
+
+    const int cw = series->m_iWidth;
+    size_t weighted = 0;
+    for (int y = 0; y < series->m_iHeight; ++y)
+        for (int x = 0; x < cw; ++x) {
+            const short v = painted->m_pManualWeightmap[size_t(y) * size_t(cw) + size_t(x)];
+            weighted += v != 0;
+            if (v != 0) {
+                EXPECT_EQ(x + 12 - 300 + 1000, v) << x << "," << y;
+                EXPECT_TRUE(y + 8 >= 200 && y + 8 < 210) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(weighted, 100u);
 }
 
 TEST_F(SeriesPrepare, MasterAloneIsReExposedAndRestored)

@@ -2,6 +2,7 @@
 
 #include "hdrprogresswindow.h"
 #include "options.h"
+#include "paintedmaps.h"
 
 #include "VX_calccl.h"
 #include "VX_init.h"
@@ -206,6 +207,7 @@ CExposure* makeExposure(int w, int h, int pw, int ph, uint32_t seed)
         e->m_pManualWeightmapPrev[i] = short(i % 30000 + 1);
         e->m_pWeightmapPrev[i] = 7;
     }
+    PaintedMaps::Mark(e); // as every writer of the painted maps does
     return e;
 }
 

@@ -1,5 +1,7 @@
 #include "VX_buffers.h"
 
+#include "VX_bufferpool.h"
+
 #include <cstdlib>
 
 void* VX_texturePointer[VX_MAX_TEXTURES] = {};
@@ -102,24 +104,29 @@ int VX_UI_GetTextureOverrideIndexMode() { return VX_TextureOverrideIndexMode; }
 void* VX_buffer = nullptr;
 uint64_t VX_buffer_size = 0;
 
+// The scratch comes from the work-buffer pool: a picture-sized block that an
+// operator gave back serves it without fresh pages.
 void* VX_UpdateBuffer(uint64_t size)
 {
     if (VX_buffer_size >= size)
         return VX_buffer;
-    free(VX_buffer);
+    VX_PoolGive(VX_buffer);
     VX_buffer = nullptr;
     VX_buffer_size = 0;
     if (size == 0 || size > uint64_t(SIZE_MAX))
         return nullptr;
-    VX_buffer = malloc(size_t(size));
+    VX_buffer = VX_PoolTake(size_t(size));
     if (VX_buffer)
         VX_buffer_size = size;
     return VX_buffer;
 }
 
+// Callers clear the scratch to hand its memory back before work of their own,
+// so the pool's idle blocks go with it.
 void VX_ClearBuffer()
 {
-    free(VX_buffer);
+    VX_PoolGive(VX_buffer);
     VX_buffer = nullptr;
     VX_buffer_size = 0;
+    VX_PoolTrim();
 }

@@ -3,6 +3,7 @@
 // darker lights, broad local contrast) and histogram equalisation. Each runs
 // other filters on a private copy of its parameter block and lays the result
 // over the source.
+#include "VX_bufferpool.h"
 #include "VX_message.h"
 #include "VX_settings.h"
 #include "local/VX_calc_local.h"
@@ -84,19 +85,19 @@ void setCurve(VX_Params& p, int row, const float y[6])
     }
 }
 
-// The scratch of one composite run: the result picture and the nested block.
+// The scratch of one composite run: the result picture (a pool block) and the nested block.
 struct Scratch {
     uint16_t* result = nullptr;
     VX_Params* block = nullptr;
     bool get(size_t bytes)
     {
-        result = static_cast<uint16_t*>(std::malloc(bytes));
+        result = static_cast<uint16_t*>(VX_PoolTake(bytes));
         block = static_cast<VX_Params*>(std::malloc(sizeof(VX_Params)));
         return result && block;
     }
     ~Scratch()
     {
-        std::free(result);
+        VX_PoolGive(result);
         std::free(block);
     }
 };

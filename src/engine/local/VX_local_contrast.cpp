@@ -3,6 +3,7 @@
 // the ratio of new to old luminance. The luminances come from a de-noised
 // copy, and a detail mask confines the effect to textured areas. The masked
 // form lets the user shape, invert and display that mask.
+#include "VX_bufferpool.h"
 #include "VX_buffers.h"
 #include "VX_message.h"
 #include "VX_rowloops.h"
@@ -230,14 +231,12 @@ struct ContrastForm {
 
 struct Buffers {
     uint16_t* detpic = nullptr;
-    uint16_t* denoised = nullptr;
     uint16_t* colmap = nullptr;
     uint16_t* lumpic = nullptr;
     VX_Params* copy = nullptr;
     ~Buffers()
     {
         std::free(detpic);
-        std::free(denoised);
         std::free(colmap);
         std::free(lumpic);
         std::free(copy);
@@ -258,6 +257,43 @@ void denoiseBlock(VX_Params& p)
     std::fill(std::begin(p.p[3]), std::end(p.p[3]), 0.0f);
 }
 
+// The luminance picture of the de-noised source, a band of rows at a time: the
+// de-noise reads one row above and below, so each band is de-noised with those
+// rows as a sub-picture and only its own rows go into the luminance picture.
+// Without the colour map nothing else reads the de-noised picture, so it never
+// needs a second full-size picture. Runs the de-noise's and the luminance
+// pass's tasks in the order of the whole-picture form and gives the same values.
+bool denoisedLuminanceInBands(unsigned short* source, int w, int h, Buffers& b, VX_TaskFunc luminance)
+{
+    const int rows = std::max(VX_idealThreadCount * 64, 256);
+    const size_t row = size_t(w) * 3;
+    uint16_t* band = static_cast<uint16_t*>(std::malloc((size_t(std::min(rows, h)) + 2) * row * sizeof(uint16_t)));
+    if (!band)
+        return false;
+    VX_MaskPrePassV& mv = MaskTaskParamsV;
+    const float start = progressstart, delta = progressdelta;
+    bool ok = true;
+    for (int y0 = 0; y0 < h && ok; y0 += rows) {
+        const int y1 = std::min(h, y0 + rows);
+        const int a = std::max(0, y0 - 1), e = std::min(h, y1 + 1);
+        progressstart = start + 0.1f * delta * float(y0) / float(h);
+        progressdelta = 0.1f * delta * float(y1 - y0) / float(h);
+        ok = VX_calcPixelDeNoiseMinMax(unsigned(w), unsigned(e - a), source + size_t(a) * row, band, 6, 6, b.copy) ==
+             VX_SUCCESS;
+        mv.height = y1 - y0;
+        mv.source = band + size_t(y0 - a) * row;
+        mv.colmap = nullptr;
+        mv.lum = b.lumpic + size_t(y0) * size_t(w);
+        if (ok)
+            VX_RunPreparationPass(luminance, MaskTaskParams, y1 - y0);
+    }
+    progressstart = start;
+    progressdelta = delta;
+    std::free(band);
+    VX_ClearBuffer();
+    return ok;
+}
+
 int runContrast(const ContrastForm& form, const MaskShape& shape, unsigned width, unsigned height,
                 unsigned short* source, unsigned short* destination, VX_Params* params)
 {
@@ -275,48 +311,54 @@ int runContrast(const ContrastForm& form, const MaskShape& shape, unsigned width
     Buffers b;
     const int adaptive = VX_UI_GetAdaptiveLumPerPixelMode();
     b.detpic = static_cast<uint16_t*>(std::malloc(bytes / 3));
-    b.denoised = static_cast<uint16_t*>(std::malloc(bytes));
+    b.lumpic = static_cast<uint16_t*>(std::malloc(bytes / 3));
     b.copy = static_cast<VX_Params*>(std::malloc(sizeof(VX_Params)));
-    if (adaptive > 0)
-        b.colmap = static_cast<uint16_t*>(std::calloc(bytes / 2, 2)); // none: the plain weights serve
     VX_LocalWrapTable wrap;
-    if (!b.detpic || !b.denoised || !b.copy || (VX_UI_GetPanoramaMode() == 1 && !wrap.build(w, v.reach, &v.wrap)))
+    if (!b.detpic || !b.lumpic || !b.copy || (VX_UI_GetPanoramaMode() == 1 && !wrap.build(w, v.reach, &v.wrap)))
         return VX_OUTOFMEMORY;
-
     std::memcpy(b.copy, params, sizeof(VX_Params));
     denoiseBlock(*b.copy);
-    progressdelta /= 10.0f;
-    const int denoised = VX_calcPixelDeNoiseMinMax(width, height, source, b.denoised, 6, 6, b.copy);
-    progressdelta *= 10.0f;
-    VX_ClearBuffer();
-    if (denoised != VX_SUCCESS)
-        return VX_OUTOFMEMORY;
 
-    b.lumpic = static_cast<uint16_t*>(std::malloc(bytes / 3));
-    if (!b.lumpic)
+    VX_MaskPrePassV& mv = MaskTaskParamsV;
+    mv = VX_MaskPrePassV{};
+    mv.width = w;
+    MaskTaskParams = TaskFuncParams{};
+    MaskTaskParams.params = params;
+    MaskTaskParams.paramsv = &mv;
+    if (adaptive > 0) {
+        // The colour map is made from the whole de-noised picture.
+        const VX_PoolBuffer pooled(bytes);
+        b.colmap = static_cast<uint16_t*>(std::calloc(bytes / 2, 2)); // none: the plain weights serve
+        if (!pooled)
+            return VX_OUTOFMEMORY;
+        uint16_t* denoisedPicture = pooled.as<uint16_t>();
+        progressdelta /= 10.0f;
+        const int denoised = VX_calcPixelDeNoiseMinMax(width, height, source, denoisedPicture, 6, 6, b.copy);
+        progressdelta *= 10.0f;
+        VX_ClearBuffer();
+        if (denoised != VX_SUCCESS)
+            return VX_OUTOFMEMORY;
+        if (b.colmap)
+            VX_calcTMcalcColmap(denoisedPicture, b.colmap, w, h, 6, 6, params->p[0][0]);
+        mv.height = h;
+        mv.source = denoisedPicture;
+        mv.colmap = b.colmap;
+        mv.lum = b.lumpic;
+        VX_RunPreparationPass(form.luminance, MaskTaskParams, h);
+    } else if (!denoisedLuminanceInBands(source, w, h, b, form.luminance)) {
         return VX_OUTOFMEMORY;
-    if (b.colmap && adaptive > 0)
-        VX_calcTMcalcColmap(b.denoised, b.colmap, w, h, 6, 6, params->p[0][0]);
+    }
 
     v.splineRow = form.splineRow;
     v.geometryRow = form.geometryRow;
     v.strength = strength;
     VX_LocalBindTasks(TaskParams, params, v);
     VX_RunTablePass(form.tables, TaskParams, 65536);
-
-    VX_MaskPrePassV& mv = MaskTaskParamsV;
-    mv = VX_MaskPrePassV{};
     mv.width = w;
     mv.height = h;
-    mv.source = b.denoised;
+    mv.source = nullptr;
     mv.colmap = b.colmap;
     mv.lum = b.lumpic;
-    MaskTaskParams = TaskFuncParams{};
-    MaskTaskParams.params = params;
-    MaskTaskParams.paramsv = &mv;
-    VX_RunPreparationPass(form.luminance, MaskTaskParams, h);
-    std::free(b.denoised);
-    b.denoised = nullptr;
     C_AddMessage(category, progressstart + 0.2f * progressdelta);
 
     const int bands = VX_idealThreadCount * VX_idealThreadMultiplier;

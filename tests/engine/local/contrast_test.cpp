@@ -131,6 +131,43 @@ TEST(LocalContrast, InPlaceAndThreadsAgree)
     VX_UI_SetIdealThreadCount(threads);
 }
 
+// The de-noised luminance is made a band of rows at a time, each band with the
+// rows around it that the de-noise reads. Bands of 256 rows (one thread) must
+// give the pictures of one band over the whole picture (many threads), in both
+// forms and in panorama mode, on real pictures whose band edges cut through
+// structure.
+TEST(LocalContrast, BandsOfTheDeNoisedLuminanceMatchTheWholePicture)
+{
+    int w = 0, h1 = 0, h2 = 0;
+    const Picture top = loadRadiance("venice.exr", w, h1);
+    const Picture bottom = loadRadiance("park.exr", w, h2);
+    ASSERT_FALSE(top.empty());
+    ASSERT_EQ(bottom.size(), top.size());
+    const int skip = 100; // band edges inside both pictures, not on their seam
+    const int h = h1 + h2 - skip;
+    Picture src(top.begin() + ptrdiff_t(size_t(skip) * size_t(w) * 3), top.end());
+    src.insert(src.end(), bottom.begin(), bottom.end());
+    ASSERT_EQ(src.size(), size_t(w) * size_t(h) * 3);
+    ASSERT_GT(h, 256); // two bands at one thread
+    for (int panorama : {0, 1}) {
+        const PanoramaMode wrap(panorama);
+        for (Driver d : {VX_calcPixelLocalContrast, VX_calcPixelMaskLocalContrast}) {
+            auto p = d == VX_calcPixelLocalContrast ? contrastBlock(0.03f, 0.7f) : maskBlock(0.03f, 0.7f, 0.0f, 0.0f);
+            Picture banded, whole;
+            {
+                const ScopedSetting<VX_UI_GetIdealThreadCount, VX_UI_SetIdealThreadCount> threads(1);
+                banded = runDriver(d, src, w, h, p.get());
+            }
+            {
+                const ScopedSetting<VX_UI_GetIdealThreadCount, VX_UI_SetIdealThreadCount> threads(16);
+                whole = runDriver(d, src, w, h, p.get());
+            }
+            EXPECT_EQ(banded, whole) << "panorama " << panorama;
+            EXPECT_NE(whole, src);
+        }
+    }
+}
+
 // The middle of a row, where no kernel row leaves the picture, is summed for
 // several neighbouring pixels at once. Marking the footprint wider than the
 // picture sends every pixel down the single-pixel path with the edge rules:
