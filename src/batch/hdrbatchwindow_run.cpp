@@ -67,7 +67,8 @@ std::shared_ptr<SBatchRunSettings> HDRBatchWindow::TakeRunSettings()
     if (m_pPresetsDock) {
         const auto& tiles = m_pPresetsDock->m_lstPresetGroupBoxes;
         if (s_uiCurrentPPPresetIdx < unsigned(tiles.size()))
-            run->preset = tiles[int(s_uiCurrentPPPresetIdx)]->GetPostProcessing();
+            if (const CPostProcessing* preset = tiles[int(s_uiCurrentPPPresetIdx)]->GetPostProcessing())
+                run->preset = std::make_shared<CPostProcessing>(*preset);
     }
     // The weights of the options window's sliders, as the engine takes them.
     if (g_pOptionsWindow)

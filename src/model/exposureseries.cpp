@@ -281,14 +281,16 @@ void CExposureSeries::UpdateMaster()
     SetMaster(picked);
 }
 
-void CExposureSeries::UpdateSynthetics()
+void CExposureSeries::UpdateSynthetics() { UpdateSynthetics(COptions::getInstance()->m_bPreviewMode); }
+
+void CExposureSeries::UpdateSynthetics(bool preview)
 {
     // Without a master a synthetic exposure has no source; it keeps its picture.
     if (!m_pMaster)
         return;
     for (CExposure* e : m_vecExposures)
         if (e->m_bSynthetic && e != m_pMaster)
-            e->Synthetic(m_pMaster, e->m_fExposureValue);
+            e->Synthetic(m_pMaster, e->m_fExposureValue, preview);
 }
 
 bool CExposureSeries::AddSynthetic(CExposure* exposure, float exposureValue, bool append, bool recalc)

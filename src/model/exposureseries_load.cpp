@@ -6,6 +6,7 @@
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
 #include "imageloader.h"
+#include "options.h"
 #include "stageclock.h"
 
 #include "VX_settings.h"
@@ -21,9 +22,12 @@
 #include <iostream>
 #include <vector>
 
-static void AlignAfterLoad(CExposureSeries* series) { series->AlignAndOptimizeFromDialog(nullptr, true); }
+static void AlignAfterLoad(CExposureSeries* series, bool preview)
+{
+    series->AlignAndOptimizeFromDialog(nullptr, true, preview);
+}
 
-void (*CExposureSeries::sm_pfnAlignAfterLoad)(CExposureSeries* series) = AlignAfterLoad;
+void (*CExposureSeries::sm_pfnAlignAfterLoad)(CExposureSeries* series, bool preview) = AlignAfterLoad;
 
 namespace
 {
@@ -203,6 +207,11 @@ FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int w
 }
 
 void CExposureSeries::AddSeries(QVector<SExposure>& records)
+{
+    AddSeries(records, COptions::getInstance()->m_bPreviewMode);
+}
+
+void CExposureSeries::AddSeries(QVector<SExposure>& records, bool preview)
 {
     if (records.isEmpty())
         return;
@@ -391,8 +400,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
         ClearDummyBuffer();
         reserved = false;
         if (sm_pfnAlignAfterLoad)
-            sm_pfnAlignAfterLoad(this);
-        HDR(false, true);
+            sm_pfnAlignAfterLoad(this, preview);
+        HDR(false, true, preview);
     }
     if (reserved)
         ClearDummyBuffer();

@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         g_aligned = 0;
         m_alignAfterLoad = CExposureSeries::sm_pfnAlignAfterLoad;
-        CExposureSeries::sm_pfnAlignAfterLoad = [](CExposureSeries*) { ++g_aligned; };
+        CExposureSeries::sm_pfnAlignAfterLoad = [](CExposureSeries*, bool) { ++g_aligned; };
     }
     void TearDown() override { CExposureSeries::sm_pfnAlignAfterLoad = m_alignAfterLoad; }
 
