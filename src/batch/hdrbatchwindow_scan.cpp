@@ -8,11 +8,11 @@
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchloadthread.h"
 #include "hdrbatchwindow.h"
+#include "hdrprogresswindow.h"
 #include "merge/VX_align.h"
 
 #include <FreeImage.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
@@ -208,7 +208,7 @@ void HDRBatchWindow::startImageLoading()
     m_lstScanRefusals.clear();
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     m_pStatusLabel->repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents);
     const bool diagnostics = VX_UI_GetShowExecuteKernelOutput() != 0;
     if (diagnostics)
         std::cout << "LoadPath: " << m_strScannedSourceFolder.toStdString() << std::endl;
