@@ -21,6 +21,7 @@ bool HDRBatchExposureWidget::LoadFullSize(const SBatchRunSettings& run, const QS
     delete m_pExposureSeries;
     m_pExposureSeries = new CExposureSeries();
     m_pExposureSeries->m_strKernelName = run.kernelName;
+    m_pExposureSeries->m_LoadOptions = run.loadOptions;
     std::copy(run.parameters.begin(), run.parameters.end(), &m_pExposureSeries->m_fParameters[0][0]);
     HDRProgressThread::AddMessage(HDRBatchProcessThread::RunCategory,
                                   tr("Brova Berechnung") + QStringLiteral(": ") + title, 0);

@@ -119,8 +119,8 @@ void HDRBatchProcessThread::ProcessSequence(const SBatchRunSequence& sequence)
         if (result.pixels) {
             const QString master = series->m_pMaster ? series->m_pMaster->m_strFilePath : QString();
             // Quality 100 lies outside 1 to 99: the JPEG quality of the program options applies.
-            saved = g_pHDRMainWindow->SaveImageFile(path, result.pixels.get(), 100, false, nullptr,
-                                                    result.size.width(), result.size.height(), master, nullptr);
+            saved = g_pHDRMainWindow->SaveImageFile(path, result.pixels.get(), 100, false, nullptr, result.size.width(),
+                                                    result.size.height(), master, nullptr);
         } else {
             saved = g_pHDRMainWindow->SaveImageFileFromFiBitmap(path, series->m_iWidth, series->m_iHeight, hdr);
         }

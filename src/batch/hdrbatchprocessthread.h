@@ -3,6 +3,8 @@
 // of the list down to the first, while the GUI thread shows the progress.
 #pragma once
 
+#include "exposureprepare.h"
+
 #include <QSize>
 #include <QString>
 #include <QThread>
@@ -33,6 +35,7 @@ struct SBatchRunSettings {
     // the tile during the run never reaches it; null: the merged picture is saved as it is.
     std::shared_ptr<CPostProcessing> preset;
     float luminance[3] = {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f};
+    SExposureLoadOptions loadOptions;         // the load-options window's values
     std::vector<SBatchRunSequence> sequences; // by slot
 };
 

@@ -176,6 +176,8 @@ public:
     // Files of the current scan refused by their header ("name: reason"),
     // shown under the status line.
     QStringList m_lstScanRefusals;
+    // The load options of the current scan, taken on the GUI thread when it starts.
+    SExposureLoadOptions m_ScanLoadOptions;
 
     HDROperatorDockWidget* m_pOperatorDock;
     HDRPresetsDockWidget* m_pPresetsDock;

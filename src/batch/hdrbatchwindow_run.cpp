@@ -74,6 +74,7 @@ std::shared_ptr<SBatchRunSettings> HDRBatchWindow::TakeRunSettings()
     if (g_pOptionsWindow)
         g_pOptionsWindow->SetLuminanceRGBBySliderValues();
     VX_UI_GetLuminanzConvRGB(&run->luminance[0], &run->luminance[1], &run->luminance[2]);
+    run->loadOptions = g_pHDRMainWindow ? g_pHDRMainWindow->TakeLoadOptions() : CExposure::sm_LoadOptions;
     for (HDRBatchExposureWidget* box : m_vecBatchExposures)
         run->sequences.push_back({box, box ? box->title() : QString(), box && box->isChecked()});
     return run;

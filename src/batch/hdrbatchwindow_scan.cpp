@@ -8,6 +8,7 @@
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchloadthread.h"
 #include "hdrbatchwindow.h"
+#include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
 #include "merge/VX_align.h"
 
@@ -206,6 +207,7 @@ void HDRBatchWindow::startImageLoading()
 {
     stopImageLoading();
     m_lstScanRefusals.clear();
+    m_ScanLoadOptions = g_pHDRMainWindow ? g_pHDRMainWindow->TakeLoadOptions() : CExposure::sm_LoadOptions;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     m_pStatusLabel->repaint();
     HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents);
@@ -229,6 +231,7 @@ void HDRBatchWindow::startImageLoading()
     for (const QString& file : accepted) {
         auto* thread = new HDRBatchLoadThread();
         thread->m_strFilePath = file;
+        thread->m_bRotateByExif = m_ScanLoadOptions.m_bOrientation;
         connect(
             thread, &QThread::finished, this,
             [this, thread, generation] {
@@ -307,6 +310,7 @@ void HDRBatchWindow::PlaceLoadedPicture(HDRBatchLoadThread* thread)
     }
     FIBITMAP* bitmap = thread->m_pBitmap;
     auto* picture = new CExposureBatch();
+    picture->m_LoadOptions = m_ScanLoadOptions;
     if (picture->Load(thread->m_strFilePath, bitmap) && picture->Prepare(bitmap, thread->m_fPreviewLuminance)) {
         if (GroupingChoice() == 0)
             picture->SetDateTime(bitmap);

@@ -151,6 +151,7 @@ bool CExposureSeries::Add(SExposure const& record)
         return true;
     }
     auto* exposure = new CExposure;
+    exposure->m_LoadOptions = m_LoadOptions;
     // A refused picture: the exposure goes, the series stays as it was.
     auto refuse = [&](const char* sizeText) {
         if (sizeText)
@@ -304,6 +305,7 @@ bool CExposureSeries::AddSynthetic(CExposure* exposure, float exposureValue, boo
             return false;
         }
         auto* synthetic = new CExposure;
+        synthetic->m_LoadOptions = m_LoadOptions;
         const bool made = m_pMaster && synthetic->Synthetic(m_pMaster, exposureValue);
         ClearDummyBuffer();
         if (!made) {

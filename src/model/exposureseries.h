@@ -89,6 +89,10 @@ public:
     void LoadProject(QSettings& settings, QString const& dataFolder) override;
 
     // ---- Loading picture files into the series
+    // The load options of the series' loads: its owner puts a copy of the
+    // load-options window's values here on the GUI thread before a load; the
+    // loader threads and the new exposures get copies of it.
+    SExposureLoadOptions m_LoadOptions = CExposure::sm_LoadOptions;
     // Decodes the files of the records in parallel and adds them; may shrink
     // or thin out the list when memory is short. Writes each record's bitmap
     // (owned by the series afterwards) and preview luminance back.
@@ -101,8 +105,12 @@ public:
     // unloads) the input; the input comes back when nothing changes or the
     // rescale fails.
     static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height);
+    static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height,
+                                      const SExposureLoadOptions& options);
     // The size RescaleFreeImage gives a W x H picture without a forced size.
     static void RescaleTarget(unsigned int W, unsigned int H, float scale, float& width, float& height);
+    static void RescaleTarget(unsigned int W, unsigned int H, float scale, float& width, float& height,
+                              const SExposureLoadOptions& options);
     // Estimate of the memory a load of `count` pictures of width x height
     // needs, in MB; `skip` and `skipF` say how many pictures do not fit into
     // `usableMB` (whole and fractional). No picture size: nothing to skip.

@@ -271,8 +271,8 @@ void CPostProcessing::FillBuffer(const unsigned short* source, const QSize& sour
 {
     if (!source || !buffer || sourceSize.isEmpty() || size.isEmpty())
         return;
-    VX_MT_zoomPreviewPicture(source, buffer, float(size.width()), float(size.height()),
-                             float(size.width()), float(sourceSize.width()), float(sourceSize.height()), 0.0f, 0.0f,
+    VX_MT_zoomPreviewPicture(source, buffer, float(size.width()), float(size.height()), float(size.width()),
+                             float(sourceSize.width()), float(sourceSize.height()), 0.0f, 0.0f,
                              float(sourceSize.width()), float(sourceSize.height()));
 }
 

@@ -62,7 +62,7 @@ protected:
     }
     void TearDown() override { CExposureSeries::sm_pfnAlignAfterLoad = m_alignAfterLoad; }
 
-    void (*m_alignAfterLoad)(CExposureSeries*) = nullptr;
+    void (*m_alignAfterLoad)(CExposureSeries*, bool) = nullptr;
     OptionsGuard options;
     QTemporaryDir dir;
 };

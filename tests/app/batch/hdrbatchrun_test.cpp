@@ -3,18 +3,25 @@
 // lines of progress, the estimate and cancelling.
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
+#include "VX_settings.h"
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchprocessthread.h"
 #include "hdrbatchwindow.h"
 #include "hdrfiledialogs.h"
 #include "hdroptionswindow.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "imagefile_helpers.h"
+#include "options.h"
+#include "postprocessing.h"
 #include "testregistry.h"
 
 #include <FreeImage.h>
 
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QMutex>
 #include <QPointer>
@@ -458,6 +465,100 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w().IsRunning() || Files(target.path()).size() == 2, 60000);
         WaitForTheEnd();
         QCOMPARE(Files(target.path()).size(), 2);
+    }
+
+    // The run works from its own copy of the chosen tile's preset and at full
+    // size by its own word: the GUI thread editing that preset and painting
+    // with the preview mode meanwhile changes neither the pictures nor the mode.
+    void editingThePresetAndPaintingDuringARunReachNeitherTheRunNorTheMode()
+    {
+        HDRPresetsDockWidget* presets = w().m_pPresetsDock;
+        QVERIFY(presets && !presets->m_lstPresetGroupBoxes.isEmpty());
+        CPostProcessing* preset = presets->m_lstPresetGroupBoxes[0]->GetPostProcessing();
+        QVERIFY(preset);
+        QVERIFY(std::any_of(preset->m_vecOperators.begin(), preset->m_vecOperators.end(),
+                            [](const SOperator& op) { return op.bActive; }));
+        const CPostProcessing original = *preset;
+        const unsigned index = HDRBatchWindow::s_uiCurrentPPPresetIdx;
+        HDRBatchWindow::s_uiCurrentPPPresetIdx = 0;
+        const auto restore = qScopeGuard([&] {
+            *preset = original;
+            HDRBatchWindow::s_uiCurrentPPPresetIdx = index;
+            ChooseFormat(0, QStringLiteral(".tif"));
+        });
+        ChooseFormat(0, QStringLiteral(".tiff"));
+        QVERIFY(COptions::getInstance()->m_bPreviewMode);
+
+        // The same random start for both runs: grain passes draw from it.
+        Scan();
+        QTemporaryDir untouched;
+        VX_randomseed = 1;
+        Run(untouched.path());
+
+        Scan();
+        QTemporaryDir edited;
+        bool modeLeft = false;
+        VX_randomseed = 1;
+        Run(edited.path(), [&] {
+            // The user switches the tile's whole stack off as the run starts.
+            for (SOperator& op : preset->m_vecOperators)
+                op.bActive = false;
+            while (w().IsRunning()) {
+                modeLeft = modeLeft || !COptions::getInstance()->m_bPreviewMode;
+                QTest::qWait(1);
+            }
+        });
+        QVERIFY(!modeLeft);
+
+        const QStringList names = Files(untouched.path());
+        QCOMPARE(names.size(), 2);
+        QCOMPARE(Files(edited.path()), names);
+        for (const QString& name : names) {
+            FIBITMAP* a = Load(untouched.filePath(name));
+            FIBITMAP* b = Load(edited.filePath(name));
+            QVERIFY2(a && b, qPrintable(name));
+            const bool same = Samples(a) == Samples(b);
+            FreeImage_Unload(a);
+            FreeImage_Unload(b);
+            QVERIFY2(same, qPrintable(name));
+        }
+    }
+
+    // A run takes the load options along when it starts: a change in the
+    // load-options window during the run reaches only the next run.
+    void loadOptionsChangedDuringARunReachOnlyTheNextRun()
+    {
+        QDoubleSpinBox* scale = m_main->m_pRAWDevelopmentWindow->m_pScaleSpinBox;
+        QCOMPARE(scale->value(), 100.0);
+        const auto restore = qScopeGuard([scale] { scale->setValue(100.0); });
+        const auto widths = [](const QString& folder) {
+            QList<int> list;
+            for (const QString& name : Files(folder)) {
+                FIBITMAP* picture = Load(folder + QLatin1Char('/') + name);
+                list << (picture ? int(FreeImage_GetWidth(picture)) : 0);
+                if (picture)
+                    FreeImage_Unload(picture);
+            }
+            return list;
+        };
+
+        Scan();
+        QTemporaryDir during;
+        Run(during.path(), [scale] { scale->setValue(200.0); });
+        const QList<int> full = widths(during.path());
+        QCOMPARE(full.size(), 2);
+        // Full size; alignment may crop the shifted bracket's edges a little.
+        for (int width : full)
+            QVERIFY2(width > 960 && width <= 1024, qPrintable(QString::number(width)));
+
+        Scan();
+        QTemporaryDir next;
+        Run(next.path());
+        const QList<int> doubled = widths(next.path());
+        QCOMPARE(doubled.size(), 2);
+        // Twice the area: the sides grow by the square root of two.
+        for (int width : doubled)
+            QVERIFY2(width > 1350 && width <= 1449, qPrintable(QString::number(width)));
     }
 
     void withoutProgressDisplayTheWindowRestsDuringTheRun()
