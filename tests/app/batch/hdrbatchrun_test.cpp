@@ -497,18 +497,24 @@ private slots:
 
         Scan();
         QTemporaryDir edited;
-        bool modeLeft = false;
+        bool foreignWrite = false;
         VX_randomseed = 1;
         Run(edited.path(), [&] {
-            // The user switches the tile's whole stack off as the run starts.
+            // The user switches the tile's whole stack off as the run starts,
+            // and the GUI thread flips the preview mode while it paints.
             for (SOperator& op : preset->m_vecOperators)
                 op.bActive = false;
+            COptions* options = COptions::getInstance();
+            bool mode = options->m_bPreviewMode;
             while (w().IsRunning()) {
-                modeLeft = modeLeft || !COptions::getInstance()->m_bPreviewMode;
+                foreignWrite = foreignWrite || options->m_bPreviewMode != mode;
+                mode = !mode;
+                options->m_bPreviewMode = mode;
                 QTest::qWait(1);
             }
+            options->m_bPreviewMode = true;
         });
-        QVERIFY(!modeLeft);
+        QVERIFY(!foreignWrite);
 
         const QStringList names = Files(untouched.path());
         QCOMPARE(names.size(), 2);
