@@ -4,6 +4,7 @@
 #include "globalstate.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
+#include "hdrprogresswindow.h"
 #include "imagelibrarylog.h"
 #include "imageloader.h"
 #include "io/VX_safefile.h"
@@ -225,7 +226,7 @@ int main(int argc, char* argv[])
     splash.showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + QStringLiteral("\r\n"),
                        Qt::AlignHCenter | Qt::AlignBottom, QColor(240, 240, 240, 255));
     // Delivers a file-open event that came with the start.
-    app.processEvents();
+    HDRProgressThread::ProcessEvents(QEventLoop::AllEvents);
 
     const QString operatingSystem = QStringLiteral("Linux") + QStringLiteral(" (x64 Client)");
     std::cout << operatingSystem.toLatin1().constData() << std::endl;

@@ -12,6 +12,7 @@
 
 class CExposureBatch;
 struct FIBITMAP;
+struct SBatchResult;
 struct SBatchRunSettings;
 class QAction;
 class QMenu;
@@ -71,8 +72,8 @@ public:
     // The batch run's full-size calculations (worker thread; they read the run's
     // settings, never a control). `outOfMemory` tells a buffer that could not be
     // had from files that could not be loaded.
-    // The post-processed result: the shared result buffer, or null.
-    unsigned short* CalculateResult(const SBatchRunSettings& run, const QString& title, bool& outOfMemory);
+    // The post-processed result in a buffer of the run's own; empty on failure.
+    SBatchResult CalculateResult(const SBatchRunSettings& run, const QString& title, bool& outOfMemory);
     // The merged floating-point RGB picture, owned by the caller, or null.
     FIBITMAP* Calculate32BitHDR(const SBatchRunSettings& run, const QString& title, bool& outOfMemory);
     // Sets the target and the entries' states for a menu opened at `pos` (box coordinates);

@@ -7,7 +7,6 @@
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchprocessthread.h"
 #include "hdrprogresswindow.h"
-#include "options.h"
 #include "postprocessing.h"
 
 #include <FreeImage.h>
@@ -15,30 +14,19 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-
-namespace
-{
-// Every series buffer, size and post-processing step is the full-size one
-// while this lives; the preview mode is on again on every way out.
-class CFullSizeScope
-{
-public:
-    CFullSizeScope() { COptions::getInstance()->m_bPreviewMode = false; }
-    ~CFullSizeScope() { COptions::getInstance()->m_bPreviewMode = true; }
-    CFullSizeScope(const CFullSizeScope&) = delete;
-    CFullSizeScope& operator=(const CFullSizeScope&) = delete;
-};
-} // namespace
+#include <new>
 
 bool HDRBatchExposureWidget::LoadFullSize(const SBatchRunSettings& run, const QString& title)
 {
     delete m_pExposureSeries;
     m_pExposureSeries = new CExposureSeries();
     m_pExposureSeries->m_strKernelName = run.kernelName;
+    m_pExposureSeries->m_LoadOptions = run.loadOptions;
     std::copy(run.parameters.begin(), run.parameters.end(), &m_pExposureSeries->m_fParameters[0][0]);
     HDRProgressThread::AddMessage(HDRBatchProcessThread::RunCategory,
                                   tr("Brova Berechnung") + QStringLiteral(": ") + title, 0);
-    m_pExposureSeries->AddSeries(m_vecFilesToOpen);
+    // At full size by its own word: the program's preview mode belongs to the windows.
+    m_pExposureSeries->AddSeries(m_vecFilesToOpen, false);
     if (m_pExposureSeries->Count() == 0) {
         HDRProgressThread::AddMessage(HDRBatchProcessThread::RunCategory,
                                       tr("Belichtungsreihe konnte nicht geladen werden."), 1);
@@ -47,36 +35,40 @@ bool HDRBatchExposureWidget::LoadFullSize(const SBatchRunSettings& run, const QS
     return true;
 }
 
-unsigned short* HDRBatchExposureWidget::CalculateResult(const SBatchRunSettings& run, const QString& title,
-                                                        bool& outOfMemory)
+SBatchResult HDRBatchExposureWidget::CalculateResult(const SBatchRunSettings& run, const QString& title,
+                                                     bool& outOfMemory)
 {
     outOfMemory = false;
-    const CFullSizeScope fullSize;
+    SBatchResult result;
     if (!LoadFullSize(run, title))
-        return nullptr;
+        return result;
     HDRProgressThread::AddMessage(HDRBatchProcessThread::RunCategory,
                                   tr("Post Processing") + QStringLiteral(": ") + title, 0);
     CExposureSeries* series = m_pExposureSeries;
     const QSize size(series->m_iWidth, series->m_iHeight);
+    // The run's own result buffer: the windows' result buffers stay theirs.
     if (series->m_pBuffer && !size.isEmpty())
-        CPostProcessing::InitBuffer(series->m_pBuffer, size, size, false);
+        result.pixels.reset(new (std::nothrow) unsigned short[size_t(size.width()) * size_t(size.height()) * 3]);
     // Buffers that could not be had cost this sequence, never the run.
-    if (!series->m_pBuffer || !CPostProcessing::GetBuffer() || CPostProcessing::GetBufferSize() != size) {
+    if (!series->m_pBuffer || !result.pixels) {
         outOfMemory = true;
-        return nullptr;
+        result.pixels.reset();
+        return result;
     }
+    result.size = size;
+    CPostProcessing::FillBuffer(series->m_pBuffer, size, result.pixels.get(), size);
     if (run.preset) {
         run.preset->SetAccordingExposureSeries(series);
-        run.preset->Process(unsigned(size.width()), unsigned(size.height()), false);
+        run.preset->Process(unsigned(size.width()), unsigned(size.height()), false, result.pixels.get(), size);
+        run.preset->SetAccordingExposureSeries(nullptr);
     }
-    return CPostProcessing::GetBuffer();
+    return result;
 }
 
 FIBITMAP* HDRBatchExposureWidget::Calculate32BitHDR(const SBatchRunSettings& run, const QString& title,
                                                     bool& outOfMemory)
 {
     outOfMemory = false;
-    const CFullSizeScope fullSize;
     if (!LoadFullSize(run, title))
         return nullptr;
     const CExposureSeries* series = m_pExposureSeries;

@@ -22,5 +22,5 @@ void HDRBatchLoadThread::run()
     // Fast JPEG decoding and the preview embedded in a RAW file are enough for grouping and previews.
     const int flags = (format == FIF_JPEG || format == FIF_RAW) ? 1 : 0;
     FIBITMAP* bitmap = HDRMainWindow::VX_FreeImage_Load(format, m_strFilePath, flags);
-    m_pBitmap = HDRMainWindow::RotateFreeImageByExifOrientation(bitmap);
+    m_pBitmap = HDRMainWindow::RotateFreeImageByExifOrientation(bitmap, m_bRotateByExif);
 }

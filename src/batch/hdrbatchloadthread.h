@@ -12,8 +12,10 @@ class HDRBatchLoadThread : public QThread
 public:
     explicit HDRBatchLoadThread(QObject* parent = nullptr) : QThread(parent) {}
 
-    // Set by the window before the thread starts; the worker only reads it.
+    // Set by the window before the thread starts; the worker only reads them.
     QString m_strFilePath;
+    bool m_bRotateByExif = false; // the scan's copy of "automatische Drehung"
+
     // Null until the decode succeeds; released by the window once placed.
     FIBITMAP* m_pBitmap = nullptr;
     float m_fPreviewLuminance = -1.0f;

@@ -98,7 +98,7 @@ void HDRBatchProcessThread::ProcessSequence(const SBatchRunSequence& sequence)
 
     HDRBatchExposureWidget* box = sequence.box;
     bool outOfMemory = false;
-    unsigned short* result = nullptr;
+    SBatchResult result;
     FIBITMAP* hdr = nullptr;
     if (run.hdrMode == 0)
         result = box->CalculateResult(run, sequence.title, outOfMemory);
@@ -107,7 +107,7 @@ void HDRBatchProcessThread::ProcessSequence(const SBatchRunSequence& sequence)
     // The full-size series goes as soon as its picture is saved: only one is held at a time,
     // and the series is never deleted on the GUI thread while the next one is made here.
     const auto release = qScopeGuard([box] { box->DeleteExposureSeries(); });
-    if (!result && !hdr) {
+    if (!result.pixels && !hdr) {
         if (outOfMemory)
             HDRProgressThread::AddMessage(RunCategory, tr("Zu wenig Arbeitsspeicher"), 2);
         return;
@@ -119,13 +119,11 @@ void HDRBatchProcessThread::ProcessSequence(const SBatchRunSequence& sequence)
     HDRProgressThread::AddMessage(RunCategory, tr("Speichere") + QLatin1Char(' ') + name, 0);
     bool saved = false;
     if (g_pHDRMainWindow) {
-        if (result) {
+        if (result.pixels) {
             const QString master = series->m_pMaster ? series->m_pMaster->m_strFilePath : QString();
             // Quality 100 lies outside 1 to 99: the JPEG quality of the program options applies.
-            // The result buffer's size is the series' full size unless a preset step changed it.
-            const QSize size = CPostProcessing::GetBufferSize();
-            saved = g_pHDRMainWindow->SaveImageFile(path, result, 100, false, nullptr, size.width(), size.height(),
-                                                    master, nullptr);
+            saved = g_pHDRMainWindow->SaveImageFile(path, result.pixels.get(), 100, false, nullptr, result.size.width(),
+                                                    result.size.height(), master, nullptr);
         } else {
             saved = g_pHDRMainWindow->SaveImageFileFromFiBitmap(path, series->m_iWidth, series->m_iHeight, hdr);
         }

@@ -3,6 +3,9 @@
 // of the list down to the first, while the GUI thread shows the progress.
 #pragma once
 
+#include "exposureprepare.h"
+
+#include <QSize>
 #include <QString>
 #include <QThread>
 
@@ -28,9 +31,18 @@ struct SBatchRunSettings {
     int hdrMode = 0;   // 0 tone-mapped results, any other value 32-bit HDR files
     QString kernelName;
     std::vector<float> parameters = std::vector<float>(11 * 256, 0.0f);
-    CPostProcessing* preset = nullptr; // null: the merged picture is saved as it is
+    // A copy of the chosen tile's preset, made on the GUI thread, so an edit of
+    // the tile during the run never reaches it; null: the merged picture is saved as it is.
+    std::shared_ptr<CPostProcessing> preset;
     float luminance[3] = {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f};
+    SExposureLoadOptions loadOptions;         // the load-options window's values
     std::vector<SBatchRunSequence> sequences; // by slot
+};
+
+// One sequence's post-processed picture (16-bit RGB) in a buffer of the run's own.
+struct SBatchResult {
+    std::unique_ptr<unsigned short[]> pixels;
+    QSize size;
 };
 
 class HDRBatchProcessThread : public QThread

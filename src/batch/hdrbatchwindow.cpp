@@ -5,7 +5,7 @@
 #include "VX_settings.h"
 #include "VX_tsan.h"
 #include "hdrbatchexposurewidget.h"
-#include "hdrbatchpreviewsthread.h"
+#include "hdrbatchpreviewqueue.h"
 #include "hdrfiledialogs.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
@@ -988,22 +988,16 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool merge)
     m_aiPreviewRange[1] = second;
     ShowStatus(tr("Previews der gefundenen Bildsequenzen werden erzeugt..."));
     const quint32 run = ++m_uiPreviewRun;
-    m_pPreviewsThread = new HDRBatchPreviewsThread(unsigned(m_vecBatchExposures.size()));
-    connect(
-        m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this,
-        [this, run](quint32 index) {
-            if (run == m_uiPreviewRun)
-                calculatePreview(index);
-        },
-        Qt::QueuedConnection);
-    connect(
-        m_pPreviewsThread, &QThread::finished, this,
-        [this, run] {
-            if (run == m_uiPreviewRun)
-                previewsThreadFinished();
-        },
-        Qt::QueuedConnection);
-    m_pPreviewsThread->start();
+    m_pPreviewQueue = new HDRBatchPreviewQueue(unsigned(m_vecBatchExposures.size()), this);
+    connect(m_pPreviewQueue, &HDRBatchPreviewQueue::calculatePreview, this, [this, run](quint32 index) {
+        if (run == m_uiPreviewRun)
+            calculatePreview(index);
+    });
+    connect(m_pPreviewQueue, &HDRBatchPreviewQueue::finished, this, [this, run] {
+        if (run == m_uiPreviewRun)
+            previewsFinished();
+    });
+    m_pPreviewQueue->Start();
 }
 
 void HDRBatchWindow::stopPreviewCalculation()
@@ -1014,11 +1008,11 @@ void HDRBatchWindow::stopPreviewCalculation()
     }
     // Requests the stopped run has still queued are dropped by their run number.
     ++m_uiPreviewRun;
-    if (m_pPreviewsThread) {
-        m_pPreviewsThread->Stop();
-        m_pPreviewsThread->wait();
-        delete m_pPreviewsThread;
-        m_pPreviewsThread = nullptr;
+    if (m_pPreviewQueue) {
+        m_pPreviewQueue->Stop();
+        // Later: the stop may come from inside one of the queue's own requests.
+        m_pPreviewQueue->deleteLater();
+        m_pPreviewQueue = nullptr;
     }
     m_aiPreviewRange[0] = m_aiPreviewRange[1] = -1;
 }
@@ -1036,7 +1030,7 @@ void HDRBatchWindow::calculatePreview(quint32 uiPreviewIdx)
         int(std::trunc(maximum * 0.8f + maximum * (1.0f - 0.8f) * float(slot + 1) / float(count))));
 }
 
-void HDRBatchWindow::previewsThreadFinished()
+void HDRBatchWindow::previewsFinished()
 {
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_aiPreviewRange[0] = m_aiPreviewRange[1] = -1;

@@ -23,7 +23,7 @@ class HDRBatchLoadThread;
 class HDRBatchProcessThread;
 class HDRProgressThread;
 struct SBatchRunSettings;
-class HDRBatchPreviewsThread;
+class HDRBatchPreviewQueue;
 class HDRExposureLabel;
 class HDROperatorDockWidget;
 class HDRPresetsDockWidget;
@@ -164,7 +164,7 @@ public:
     std::function<void()> m_SavedSeriesOutOfMemory;
     std::function<void()> m_SavedResultOutOfMemory;
     QRecursiveMutex m_Mutex;
-    HDRBatchPreviewsThread* m_pPreviewsThread = nullptr;
+    HDRBatchPreviewQueue* m_pPreviewQueue = nullptr;
     // Requests of a previews thread count only while its run is the current one.
     quint32 m_uiPreviewRun = 0;
     QVarLengthArray<HDRBatchExposureWidget*, 256> m_vecBatchExposures;
@@ -176,6 +176,8 @@ public:
     // Files of the current scan refused by their header ("name: reason"),
     // shown under the status line.
     QStringList m_lstScanRefusals;
+    // The load options of the current scan, taken on the GUI thread when it starts.
+    SExposureLoadOptions m_ScanLoadOptions;
 
     HDROperatorDockWidget* m_pOperatorDock;
     HDRPresetsDockWidget* m_pPresetsDock;
@@ -241,7 +243,7 @@ public slots:
     void disableBatchExposure(quint32 exp);
     void batchProcessFinished();
     void loadThreadFinished();
-    void previewsThreadFinished();
+    void previewsFinished();
     void progressCancelRequested();
     void optimizerModeClicked();
     void contextMenuOpenSeriesAsProject();

@@ -68,12 +68,14 @@ std::shared_ptr<SBatchRunSettings> HDRBatchWindow::TakeRunSettings()
     if (m_pPresetsDock) {
         const auto& tiles = m_pPresetsDock->m_lstPresetGroupBoxes;
         if (s_uiCurrentPPPresetIdx < unsigned(tiles.size()))
-            run->preset = tiles[int(s_uiCurrentPPPresetIdx)]->GetPostProcessing();
+            if (const CPostProcessing* preset = tiles[int(s_uiCurrentPPPresetIdx)]->GetPostProcessing())
+                run->preset = std::make_shared<CPostProcessing>(*preset);
     }
     // The weights of the options window's sliders, as the engine takes them.
     if (g_pOptionsWindow)
         g_pOptionsWindow->SetLuminanceRGBBySliderValues();
     VX_UI_GetLuminanzConvRGB(&run->luminance[0], &run->luminance[1], &run->luminance[2]);
+    run->loadOptions = g_pHDRMainWindow ? g_pHDRMainWindow->TakeLoadOptions() : CExposure::sm_LoadOptions;
     for (HDRBatchExposureWidget* box : m_vecBatchExposures)
         run->sequences.push_back({box, box ? box->title() : QString(), box && box->isChecked()});
     return run;

@@ -9,11 +9,12 @@
 #include "hdrbatchexposurewidget.h"
 #include "hdrbatchloadthread.h"
 #include "hdrbatchwindow.h"
+#include "hdrmainwindow.h"
+#include "hdrprogresswindow.h"
 #include "merge/VX_align.h"
 
 #include <FreeImage.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
@@ -207,9 +208,10 @@ void HDRBatchWindow::startImageLoading()
 {
     stopImageLoading();
     m_lstScanRefusals.clear();
+    m_ScanLoadOptions = g_pHDRMainWindow ? g_pHDRMainWindow->TakeLoadOptions() : CExposure::sm_LoadOptions;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     m_pStatusLabel->repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents);
     const bool diagnostics = VX_UI_GetShowExecuteKernelOutput() != 0;
     if (diagnostics)
         std::cout << "LoadPath: " << m_strScannedSourceFolder.toStdString() << std::endl;
@@ -230,6 +232,7 @@ void HDRBatchWindow::startImageLoading()
     for (const QString& file : accepted) {
         auto* thread = new HDRBatchLoadThread();
         thread->m_strFilePath = file;
+        thread->m_bRotateByExif = m_ScanLoadOptions.m_bOrientation;
         connect(
             thread, &QThread::finished, this,
             [this, thread, generation] {
@@ -310,6 +313,7 @@ void HDRBatchWindow::PlaceLoadedPicture(HDRBatchLoadThread* thread)
     }
     FIBITMAP* bitmap = thread->m_pBitmap;
     auto* picture = new CExposureBatch();
+    picture->m_LoadOptions = m_ScanLoadOptions;
     if (picture->Load(thread->m_strFilePath, bitmap) && picture->Prepare(bitmap, thread->m_fPreviewLuminance)) {
         if (GroupingChoice() == 0)
             picture->SetDateTime(bitmap);

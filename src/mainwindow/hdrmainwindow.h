@@ -453,7 +453,8 @@ public:
                                int* fileHeight, bool showProgress);
     int LoadImageToGrey16Buffer(QString path, int width, int height, unsigned short* buffer);
     void GetImageResolution(QString path, int* width, int* height);
-    static FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap);
+    // Turns the bitmap by its EXIF orientation when `byExif` (the load's copy of "automatische Drehung").
+    static FIBITMAP* RotateFreeImageByExifOrientation(FIBITMAP* bitmap, bool byExif);
 
     // ---- Image file writing and metadata. Every writer returns whether the
     // file was written; a failed write leaves an existing file untouched.
@@ -540,9 +541,11 @@ public:
     // ---- What the image files take from their neighbours (GUI thread)
     void SetImageFileServices(SImageFileServices services);
     const SImageFileServices& ImageFileServices() const { return m_ImageFileServices; }
-    // The load options' check boxes; loaders on other threads use the values last set.
+    // The load options' check boxes, which the load-options window holds (GUI thread).
     void SetImageLoadSettings(const SImageLoadSettings& settings);
     SImageLoadSettings GetImageLoadSettings() const;
+    // A copy of the load-options window's values for a load to take along (GUI thread).
+    SExposureLoadOptions TakeLoadOptions() const;
     // The save settings of the options window, read now on the GUI thread; on
     // any other thread the values of the last save that ran on the GUI thread.
     SImageSaveSettings TakeImageSaveSettings();
@@ -561,7 +564,8 @@ public slots:
     // Messages from outside (no sender is connected yet).
     void receiveMessage(QString message);
     void showInfoClickedExternal(bool checked);
-    FIBITMAP* LoadImageToFiBitmap(QString path, float* luminance);
+    // `measureRawPreview`: the load's copy of "Kameradislay Anpassung"; only read with a luminance to fill.
+    FIBITMAP* LoadImageToFiBitmap(QString path, float* luminance, bool measureRawPreview = false);
 
     void exit();
     void pushToFront();
@@ -1231,7 +1235,6 @@ private:
     // Loader threads take a copy of the services; the GUI thread may replace them meanwhile.
     mutable QMutex m_ImageFileServicesMutex;
     SImageFileServices TakeImageFileServices() const;
-    bool m_bImageLoadSettingsInstalled = false;
     mutable QMutex m_SaveSettingsMutex;
     SImageSaveSettings m_LastSaveSettings;
     bool m_bHasMasterDPI = false;

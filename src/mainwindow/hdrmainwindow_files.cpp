@@ -6,6 +6,7 @@
 #include "exposure.h"
 #include "freeimagetags.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "imageloader.h"
 #include "io/VX_imagelib.h"
 
@@ -189,20 +190,26 @@ SImageFileServices HDRMainWindow::TakeImageFileServices() const
     return m_ImageFileServices;
 }
 
-// The two check boxes live in the load options every loader reads, so the
-// main window's loaders and the series loaders cannot disagree.
+// The two check boxes are the load-options window's; a request to it changes them.
 void HDRMainWindow::SetImageLoadSettings(const SImageLoadSettings& settings)
 {
-    CExposure::sm_LoadOptions.m_bRAWjpgprvlum = settings.bRawPreviewLuminance;
-    CExposure::sm_LoadOptions.m_bOrientation = settings.bRotateByExif;
+    if (m_pRAWDevelopmentWindow)
+        m_pRAWDevelopmentWindow->SetRawPreviewLuminanceAndRotation(settings.bRawPreviewLuminance,
+                                                                   settings.bRotateByExif);
 }
 
 SImageLoadSettings HDRMainWindow::GetImageLoadSettings() const
 {
+    const SExposureLoadOptions load = TakeLoadOptions();
     SImageLoadSettings settings;
-    settings.bRawPreviewLuminance = CExposure::sm_LoadOptions.m_bRAWjpgprvlum;
-    settings.bRotateByExif = CExposure::sm_LoadOptions.m_bOrientation;
+    settings.bRawPreviewLuminance = load.m_bRAWjpgprvlum;
+    settings.bRotateByExif = load.m_bOrientation;
     return settings;
+}
+
+SExposureLoadOptions HDRMainWindow::TakeLoadOptions() const
+{
+    return m_pRAWDevelopmentWindow ? m_pRAWDevelopmentWindow->LoadOptions() : CExposure::sm_LoadOptions;
 }
 
 SImageSaveSettings HDRMainWindow::TakeImageSaveSettings()
@@ -297,7 +304,7 @@ FIBITMAP* HDRMainWindow::VX_FreeImage_Load(FREE_IMAGE_FORMAT format, QString pat
 // The full decodes go behind the loader's header check and come back as the
 // types the exposures take; a refusal is said on the console, the callers
 // word the message.
-FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
+FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance, bool measureRawPreview)
 {
     if (luminance)
         *luminance = -1.0f;
@@ -318,8 +325,7 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance)
         return decode(JPEG_ACCURATE | JPEG_EXIFROTATE);
     if (format == FIF_RAW) {
         // The embedded preview is decoded only behind the checks of the file's and its own size.
-        if (luminance && CExposure::sm_LoadOptions.m_bRAWjpgprvlum &&
-            CImageLoader::CheckBeforeDecode(format, path).isEmpty() &&
+        if (luminance && measureRawPreview && CImageLoader::CheckBeforeDecode(format, path).isEmpty() &&
             CImageLoader::CheckEmbeddedPreview(path).isEmpty()) {
             if (FIBITMAP* preview = VX_FreeImage_Load(format, path, RAW_PREVIEW)) {
                 const int w = int(FreeImage_GetWidth(preview));
@@ -422,9 +428,9 @@ void HDRMainWindow::GetImageResolution(QString path, int* width, int* height)
     FreeImage_Unload(bitmap);
 }
 
-FIBITMAP* HDRMainWindow::RotateFreeImageByExifOrientation(FIBITMAP* bitmap)
+FIBITMAP* HDRMainWindow::RotateFreeImageByExifOrientation(FIBITMAP* bitmap, bool byExif)
 {
-    if (!bitmap || !CExposure::sm_LoadOptions.m_bOrientation)
+    if (!bitmap || !byExif)
         return bitmap;
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)

@@ -16,8 +16,8 @@
 
 struct VX_HDR_DATA;
 
-// The two load-options check boxes that every loader reads (kept in
-// CExposure::sm_LoadOptions, whose defaults these are).
+// Two of the load-options window's check boxes (part of its
+// SExposureLoadOptions, whose defaults these are).
 struct SImageLoadSettings {
     // "Kameradislay Anpassung": measure a RAW file's embedded preview.
     bool bRawPreviewLuminance = SExposureLoadOptions{}.m_bRAWjpgprvlum;

@@ -94,23 +94,6 @@ void removeOldest(const QStringList& entries, int allowed)
         QFile::remove(thumbnail);
     }
 }
-
-// The browser forgets its remembered list position once it offers one.
-template <class View> void resetViewPosition(View* view, bool project)
-{
-    if constexpr (requires { view->ResetPosition(project); })
-        if (view)
-            view->ResetPosition(project);
-}
-
-// The entry the browser's user picked, once the browser keeps one.
-template <class View> QString chosenEntry(View* view)
-{
-    if constexpr (requires { view->m_strSelectedEntry; })
-        return view ? view->m_strSelectedEntry : QString();
-    else
-        return QString();
-}
 } // namespace
 
 // ---------------------------------------------------------------- file helpers
@@ -275,7 +258,9 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
 
     HistoryRemoveDoubleEntriesByIndex(GetHistoryIndex());
     CleanupHistoryEntries();
-    resetViewPosition(m_pHistoryView, isProject);
+    // The browser forgets its remembered list position.
+    if (m_pHistoryView)
+        m_pHistoryView->ResetPosition(isProject);
 }
 
 bool HDRMainWindow::IsHistoryEntryValid(QString path) const
@@ -510,7 +495,7 @@ void HDRMainWindow::historyShow()
     if (!m_pHistoryView)
         return;
     m_pHistoryView->exec();
-    const QString chosen = chosenEntry(m_pHistoryView);
+    const QString chosen = m_pHistoryView->m_strSelectedEntry;
     if (!chosen.isEmpty())
         LoadFromHistoryEntry(chosen);
     else if (postProcessing)

@@ -252,6 +252,8 @@ bool HDRMainWindow::prepareExposureSeries()
             m_pHDROperatorDock->SetDeGhostValuesFromRAWDevelopment();
         m_pExposureSeries = new CExposureSeries;
     }
+    // The load that follows works from a copy of the load-options window's values.
+    m_pExposureSeries->m_LoadOptions = TakeLoadOptions();
     if (m_pHDROperatorDock) {
         m_pExposureSeries->m_strKernelName = m_pHDROperatorDock->GetKernelName();
         m_pHDROperatorDock->GetParameterValues(&m_pExposureSeries->m_fParameters[0][0]);

@@ -378,6 +378,7 @@ void HDRMainWindow::openProjectFile()
     delete m_pExposureSeries;
     m_pDisplayedExposure = nullptr;
     m_pExposureSeries = new CExposureSeries;
+    m_pExposureSeries->m_LoadOptions = TakeLoadOptions();
     {
         HDRProgressThread progress(1, progressTitle("Projekt laden"), 0);
         HDRProgressThread::OpenCategory(kLoadCategory, false);

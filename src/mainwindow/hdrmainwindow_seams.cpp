@@ -51,14 +51,6 @@ void HDRMainWindow::InstallSeams()
     services.convertToRGB16 = CExposure::own_FreeImage_ConvertToRGB16;
     SetImageFileServices(services);
 
-    // ---- The loaders: the load options' two check boxes.
-    const SExposureLoadOptions load = m_pRAWDevelopmentWindow->LoadOptions();
-    SImageLoadSettings loadSettings;
-    loadSettings.bRawPreviewLuminance = load.m_bRAWjpgprvlum;
-    loadSettings.bRotateByExif = load.m_bOrientation;
-    SetImageLoadSettings(loadSettings);
-    m_bImageLoadSettingsInstalled = true;
-
     // ---- The series merge reports its window steps here; off the GUI thread (batch) there is nothing to show.
     CExposureSeries::sm_WindowHooks.mergeStarted = [this](const CExposureSeries& series) {
         if (QThread::currentThread() != thread())
@@ -123,7 +115,6 @@ void HDRMainWindow::UninstallSeams()
     CPostProcessing::SetKernelCatalogue(nullptr);
     CPostProcessing::SetSelectivePainterProvider(nullptr);
     SetImageFileServices(SImageFileServices());
-    m_bImageLoadSettingsInstalled = false;
 }
 
 QStringList HDRMainWindow::MissingSeams() const
@@ -140,7 +131,6 @@ QStringList HDRMainWindow::MissingSeams() const
     check(services.fuseToBitmap != nullptr, "SImageFileServices::fuseToBitmap");
     check(services.captionShadow != nullptr, "SImageFileServices::captionShadow");
     check(services.convertToRGB16 != nullptr, "SImageFileServices::convertToRGB16");
-    check(m_bImageLoadSettingsInstalled, "SetImageLoadSettings");
     const SSeriesWindowHooks& hooks = CExposureSeries::sm_WindowHooks;
     check(bool(hooks.mergeStarted), "sm_WindowHooks.mergeStarted");
     check(bool(hooks.fitToScreenOnFirstCalculation), "sm_WindowHooks.fitToScreenOnFirstCalculation");

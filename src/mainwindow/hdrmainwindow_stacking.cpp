@@ -97,11 +97,13 @@ float remapSlider(float v) { return v < 0.5f ? 0.6f * v + 0.2f : v; }
 // The loading jobs of a run read through the window's loader, which also
 // measures a RAW file's embedded preview; the previous loader comes back after.
 std::atomic<HDRMainWindow*> s_pLoadingWindow{nullptr};
+// The run's copy of "Kameradislay Anpassung", taken on the GUI thread before the jobs start.
+std::atomic<bool> s_bMeasureRawPreview{false};
 
 FIBITMAP* loadThroughWindow(const QString& path, float* luminance)
 {
     if (HDRMainWindow* window = s_pLoadingWindow.load())
-        return window->LoadImageToFiBitmap(path, luminance);
+        return window->LoadImageToFiBitmap(path, luminance, s_bMeasureRawPreview.load());
     if (luminance)
         *luminance = -1.0f;
     return nullptr;
@@ -110,11 +112,12 @@ FIBITMAP* loadThroughWindow(const QString& path, float* luminance)
 class CWindowLoader
 {
 public:
-    explicit CWindowLoader(HDRMainWindow* window)
+    CWindowLoader(HDRMainWindow* window, bool measureRawPreview)
     {
         CExposure::RegisterJobHooks();
         SAlignmentJobHooks hooks = VX_GetAlignmentJobHooks();
         m_pSaved = hooks.loadImageToFiBitmap;
+        s_bMeasureRawPreview.store(measureRawPreview);
         s_pLoadingWindow.store(window);
         hooks.loadImageToFiBitmap = loadThroughWindow;
         VX_SetAlignmentJobHooks(hooks);
@@ -208,7 +211,9 @@ void HDRMainWindow::CalcLoadAndStackImages()
     light.radius = remapSlider(options.m_fAlignmentRadius);
     light.accuracy = remapSlider(options.m_fAlignmentAccuracy);
     light.interpolation = options.m_iAlignmentReduceArtifacts;
-    light.previewCorrection = CExposure::sm_LoadOptions.m_bRAWjpgprvlum;
+    // The run's copy of the load options.
+    const SExposureLoadOptions load = TakeLoadOptions();
+    light.previewCorrection = load.m_bRAWjpgprvlum;
     const unsigned alignQuality = unsigned(options.m_iAlignQuality);
     VX_UI_SetAlignQualityValues(alignQualityOfDialog);
     VX_UI_CalcZoomTable(light.interpolation);
@@ -216,7 +221,7 @@ void HDRMainWindow::CalcLoadAndStackImages()
     VX_UI_SetShowExecuteKernelOutput(1);
     const double startTime = VX_UI_GetActualTime();
     int blockSize = InitialBlockSize(VX_UI_GetIdealThreadCount());
-    const CWindowLoader windowLoader(this);
+    const CWindowLoader windowLoader(this, load.m_bRAWjpgprvlum);
 
     // ---- Memory plan from the first picture's header
     {
@@ -307,7 +312,7 @@ void HDRMainWindow::CalcLoadAndStackImages()
                     if (!bitmap)
                         continue;
                     t = VX_UI_GetActualTime();
-                    bitmap = RotateFreeImageByExifOrientation(bitmap);
+                    bitmap = RotateFreeImageByExifOrientation(bitmap, load.m_bOrientation);
                     times.exif += VX_UI_CalcTimeDifference(t);
                     const double d0 = VX_UI_GetActualTime();
                     times.drizzle += VX_UI_GetActualTime() - d0;

@@ -449,7 +449,7 @@ void CExposure::ReExposeRAWPrv(float targetLuminance)
     VX_UI_SetCalcForceMode(1);
     VX_UI_SetShowExecuteKernelOutput(0);
 
-    const SExposureLoadOptions& options = sm_LoadOptions;
+    const SExposureLoadOptions& options = m_LoadOptions;
     if (options.m_bRAWjpgprvlum && targetLuminance >= 0.0f) {
         m_fExposureValue = 0.5f;
         const float average = VX_UI_GetAverageLuminanceFull(m_pBuffer, float(m_iWidth), float(m_iHeight));

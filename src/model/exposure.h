@@ -205,7 +205,13 @@ public:
     float m_fExposureValue = 0.5f;
     bool m_bSyntheticPrevMode = false;
 
-    // Filled by the load-options window; read while pictures are prepared.
+    // The load options this picture was loaded with (a copy of its series'),
+    // read while it is prepared and when it is loaded again.
+    SExposureLoadOptions m_LoadOptions = sm_LoadOptions;
+
+    // The load options of pictures and series made without any given (the
+    // model on its own and its tests). The program never writes them: the
+    // load-options window owns its values and every load takes a copy.
     static SExposureLoadOptions sm_LoadOptions;
     static SExposurePrepareOptions sm_PrepareOptions;
     // Takes the values the conversion needs from engine and options on the GUI

@@ -155,6 +155,7 @@ bool CExposureSeries::Add(SExposure const& record)
         return true;
     }
     auto* exposure = new CExposure;
+    exposure->m_LoadOptions = m_LoadOptions;
     // A refused picture: the exposure goes, the series stays as it was.
     auto refuse = [&](const char* sizeText) {
         if (sizeText)
@@ -285,14 +286,16 @@ void CExposureSeries::UpdateMaster()
     SetMaster(picked);
 }
 
-void CExposureSeries::UpdateSynthetics()
+void CExposureSeries::UpdateSynthetics() { UpdateSynthetics(COptions::getInstance()->m_bPreviewMode); }
+
+void CExposureSeries::UpdateSynthetics(bool preview)
 {
     // Without a master a synthetic exposure has no source; it keeps its picture.
     if (!m_pMaster)
         return;
     for (CExposure* e : m_vecExposures)
         if (e->m_bSynthetic && e != m_pMaster)
-            e->Synthetic(m_pMaster, e->m_fExposureValue);
+            e->Synthetic(m_pMaster, e->m_fExposureValue, preview);
 }
 
 bool CExposureSeries::AddSynthetic(CExposure* exposure, float exposureValue, bool append, bool recalc)
@@ -306,6 +309,7 @@ bool CExposureSeries::AddSynthetic(CExposure* exposure, float exposureValue, boo
             return false;
         }
         auto* synthetic = new CExposure;
+        synthetic->m_LoadOptions = m_LoadOptions;
         const bool made = m_pMaster && synthetic->Synthetic(m_pMaster, exposureValue);
         ClearDummyBuffer();
         if (!made) {

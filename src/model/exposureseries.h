@@ -89,24 +89,35 @@ public:
     void LoadProject(QSettings& settings, QString const& dataFolder) override;
 
     // ---- Loading picture files into the series
+    // The load options of the series' loads: its owner puts a copy of the
+    // load-options window's values here on the GUI thread before a load; the
+    // loader threads and the new exposures get copies of it.
+    SExposureLoadOptions m_LoadOptions = CExposure::sm_LoadOptions;
     // Decodes the files of the records in parallel and adds them; may shrink
     // or thin out the list when memory is short. Writes each record's bitmap
     // (owned by the series afterwards) and preview luminance back.
     void AddSeries(QVector<SExposure>& records);
+    // The same at the picture size given (preview or full) instead of the
+    // program's preview mode, for a load that shares nothing with the windows.
+    void AddSeries(QVector<SExposure>& records, bool preview);
     // The bitmap at the load options' scale (times `scale` when > 0), or at
     // exactly width x height when both are > 0. A new bitmap replaces (and
     // unloads) the input; the input comes back when nothing changes or the
     // rescale fails.
     static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height);
+    static FIBITMAP* RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height,
+                                      const SExposureLoadOptions& options);
     // The size RescaleFreeImage gives a W x H picture without a forced size.
     static void RescaleTarget(unsigned int W, unsigned int H, float scale, float& width, float& height);
+    static void RescaleTarget(unsigned int W, unsigned int H, float scale, float& width, float& height,
+                              const SExposureLoadOptions& options);
     // Estimate of the memory a load of `count` pictures of width x height
     // needs, in MB; `skip` and `skipF` say how many pictures do not fit into
     // `usableMB` (whole and fractional). No picture size: nothing to skip.
     static float EstimateLoadMemory(float usableMB, int width, int height, int count, int& skip, float& skipF);
     // Alignment, optimisation and de-ghosting of freshly loaded pictures as
     // the load options ask (the alignment driver by default; tests replace it).
-    static void (*sm_pfnAlignAfterLoad)(CExposureSeries* series);
+    static void (*sm_pfnAlignAfterLoad)(CExposureSeries* series, bool preview);
 
     // ---- Project side files
     // Writes `length` bytes (compressed when the engine's buffer compression
@@ -166,6 +177,7 @@ public:
     void SetMaster(CExposure* exposure);
     void UpdateMaster();
     void UpdateSynthetics();
+    void UpdateSynthetics(bool preview);
     bool AddSynthetic(CExposure* exposure, float exposureValue, bool append, bool recalc);
 
     // Buffers of exposure i (clamped to the series) in the current preview mode.
@@ -180,6 +192,8 @@ public:
     // True only when a merge ran and every pass of it succeeded; a failed pass
     // leaves the previous result and is reported in the progress log.
     bool HDR(bool force, bool skipPreviewPass);
+    // The same at the picture size given (preview or full) instead of the program's preview mode.
+    bool HDR(bool force, bool skipPreviewPass, bool preview);
     EMergeResult LastMergeResult() const { return m_eLastMerge; }
 
     // Adapts the preview size to the preview area; rebuilds the previews when it changed.
@@ -201,6 +215,7 @@ public:
 
     // Alignment as the load options ask, then exposure optimisation and de-ghosting.
     void AlignAndOptimizeFromDialog(CExposure* exposure, bool flag);
+    void AlignAndOptimizeFromDialog(CExposure* exposure, bool flag, bool preview);
     void Align(int detailFromPass, bool shift, bool rotate, bool zoom, bool detail, bool microDetail, float radius,
                float accuracy, bool cutUnused, int interpolation, bool multiPass, CExposure* only, bool unused);
     // How well a picture outside the series matches it, 0..1.

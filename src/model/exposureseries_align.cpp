@@ -6,6 +6,7 @@
 #include "exposureseries_tools.h"
 
 #include "hdrprogresswindow.h"
+#include "options.h"
 
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
@@ -99,6 +100,11 @@ float alignmentSlider(float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; }
 
 void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag)
 {
+    AlignAndOptimizeFromDialog(exposure, flag, COptions::getInstance()->m_bPreviewMode);
+}
+
+void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag, bool preview)
+{
     const SExposurePrepareOptions& o = CExposure::sm_PrepareOptions;
     VX_UI_SetLuminanzConvRGB(o.m_afLuminanceSliders[0], o.m_afLuminanceSliders[1], o.m_afLuminanceSliders[2]);
     bool aligned = false;
@@ -117,7 +123,7 @@ void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag)
     }
     if (aligned || o.m_bOptimize) {
         CStageClock::Scope stage(EStage::Optimise);
-        UpdateSynthetics();
+        UpdateSynthetics(preview);
     }
     if (o.m_bDeGhost && !exposure) {
         CStageClock::Scope stage(EStage::Weights);

@@ -249,6 +249,11 @@ EMergeResult CExposureSeries::MergePass(bool preview, bool reporting, double sta
 
 bool CExposureSeries::HDR(bool force, bool skipPreviewPass)
 {
+    return HDR(force, skipPreviewPass, COptions::getInstance()->m_bPreviewMode);
+}
+
+bool CExposureSeries::HDR(bool force, bool skipPreviewPass, bool previewOption)
+{
     const int panorama = VX_UI_GetPanoramaMode();
     if (VX_UI_GetPainterPanoramaMode() == 1)
         VX_UI_SetPanoramaMode(1);
@@ -268,8 +273,6 @@ bool CExposureSeries::HDR(bool force, bool skipPreviewPass)
     if (sm_WindowHooks.fitToScreenOnFirstCalculation)
         sm_WindowHooks.fitToScreenOnFirstCalculation();
 
-    // The preview mode is read once: a pass never changes what the rest of the program sees.
-    const bool previewOption = COptions::getInstance()->m_bPreviewMode;
     VX_UI_SetFocusNormalizeMode(1);
     EMergeResult result = EMergeResult::Succeeded;
     if (previewOption) {

@@ -6,6 +6,7 @@
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
 #include "imageloader.h"
+#include "options.h"
 #include "stageclock.h"
 
 #include "VX_settings.h"
@@ -21,9 +22,12 @@
 #include <iostream>
 #include <vector>
 
-static void AlignAfterLoad(CExposureSeries* series) { series->AlignAndOptimizeFromDialog(nullptr, true); }
+static void AlignAfterLoad(CExposureSeries* series, bool preview)
+{
+    series->AlignAndOptimizeFromDialog(nullptr, true, preview);
+}
 
-void (*CExposureSeries::sm_pfnAlignAfterLoad)(CExposureSeries* series) = AlignAfterLoad;
+void (*CExposureSeries::sm_pfnAlignAfterLoad)(CExposureSeries* series, bool preview) = AlignAfterLoad;
 
 namespace
 {
@@ -141,7 +145,13 @@ float CExposureSeries::EstimateLoadMemory(float usableMB, int width, int height,
 
 void CExposureSeries::RescaleTarget(unsigned int W, unsigned int H, float scale, float& width, float& height)
 {
-    const float area = fromFilterHost() ? 1.0f : CExposure::sm_LoadOptions.m_fScale * 0.01f;
+    RescaleTarget(W, H, scale, width, height, CExposure::sm_LoadOptions);
+}
+
+void CExposureSeries::RescaleTarget(unsigned int W, unsigned int H, float scale, float& width, float& height,
+                                    const SExposureLoadOptions& options)
+{
+    const float area = fromFilterHost() ? 1.0f : options.m_fScale * 0.01f;
     float linear = std::sqrt(area);
     if (scale > 0.0f)
         linear *= scale;
@@ -173,13 +183,19 @@ void CExposureSeries::RescaleTarget(unsigned int W, unsigned int H, float scale,
 
 FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height)
 {
-    const FREE_IMAGE_FILTER filter = scaleFilter(CExposure::sm_LoadOptions.m_iScaleMethod);
+    return RescaleFreeImage(bitmap, scale, width, height, CExposure::sm_LoadOptions);
+}
+
+FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int width, int height,
+                                            const SExposureLoadOptions& options)
+{
+    const FREE_IMAGE_FILTER filter = scaleFilter(options.m_iScaleMethod);
     if (!bitmap)
         return nullptr;
 
     const unsigned int W = FreeImage_GetWidth(bitmap), H = FreeImage_GetHeight(bitmap);
     float nw = 0.0f, nh = 0.0f;
-    RescaleTarget(W, H, scale, nw, nh);
+    RescaleTarget(W, H, scale, nw, nh, options);
     if (width > 0 && height > 0) {
         nw = float(width);
         nh = float(height);
@@ -203,6 +219,11 @@ FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int w
 }
 
 void CExposureSeries::AddSeries(QVector<SExposure>& records)
+{
+    AddSeries(records, COptions::getInstance()->m_bPreviewMode);
+}
+
+void CExposureSeries::AddSeries(QVector<SExposure>& records, bool preview)
 {
     if (records.isEmpty())
         return;
@@ -231,7 +252,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
         const double tp = VX_UI_GetActualTime();
         int W = 0, H = 0;
         probeSize(records.front().strFilePath, W, H);
-        const int percent = int(std::sqrt(CExposure::sm_LoadOptions.m_fScale * 0.01f) * 100.0f);
+        const int percent = int(std::sqrt(m_LoadOptions.m_fScale * 0.01f) * 100.0f);
         const int w = int(int64_t(W) * percent / 100), h = int(int64_t(H) * percent / 100);
         if (console) {
             std::printf("              Size (%d/%d) - Scaled(%d/%d) \n", W, H, w, h);
@@ -253,8 +274,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
         }
     }
 
-    // The options are read once, on the thread that loads; the loader threads get copies.
-    CImageLoader loader(CExposure::sm_LoadOptions);
+    // The loader threads get copies of the series' options, which its owner set on the GUI thread.
+    CImageLoader loader(m_LoadOptions);
     const int before = Count();
     float sum = 0.0f;
     for (const SExposure& record : records) {
@@ -334,7 +355,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
         // a strip towards the cap.
         if (decoded && !fit) {
             float tw = 0.0f, th = 0.0f;
-            RescaleTarget(unsigned(w), unsigned(h), scale, tw, th);
+            RescaleTarget(unsigned(w), unsigned(h), scale, tw, th, m_LoadOptions);
             if (int(tw) < 500 || int(th) < 500) {
                 HDRProgressThread::AddMessage(2,
                                               CExposure::ExtractFileName(record.strFilePath) + QStringLiteral(": ") +
@@ -346,8 +367,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
                 continue;
             }
         }
-        FIBITMAP* bitmap =
-            fit ? RescaleFreeImage(decoded, scale, fixedW, fixedH) : RescaleFreeImage(decoded, scale, -1, -1);
+        FIBITMAP* bitmap = fit ? RescaleFreeImage(decoded, scale, fixedW, fixedH, m_LoadOptions)
+                               : RescaleFreeImage(decoded, scale, -1, -1, m_LoadOptions);
         record.pBitmap = bitmap;
         if (fixedW < 0 && fixedH < 0) {
             fixedW = bitmap ? int(FreeImage_GetWidth(bitmap)) : 0;
@@ -391,8 +412,8 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records)
         ClearDummyBuffer();
         reserved = false;
         if (sm_pfnAlignAfterLoad)
-            sm_pfnAlignAfterLoad(this);
-        HDR(false, true);
+            sm_pfnAlignAfterLoad(this, preview);
+        HDR(false, true, preview);
     }
     if (reserved)
         ClearDummyBuffer();

@@ -364,6 +364,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
 
     for (int i = 0; i < n; ++i) {
         auto* e = new CExposure;
+        e->m_LoadOptions = m_LoadOptions;
         m_vecExposures.push_back(e);
         e->m_strFileName = settings.value(exposureKey(i, "FileName"), QString()).toString();
         e->m_strFilePath = settings.value(exposureKey(i, "FilePath"), QString()).toString();

@@ -503,7 +503,7 @@ void CLoadThread::run()
     }
     if (console)
         std::printf("%8.2f ms       Load: %s\n", VX_UI_CalcTimeDifference(t0), qPrintable(m_strFileName));
-    m_pBitmap = g_pHDRMainWindow ? g_pHDRMainWindow->RotateFreeImageByExifOrientation(bitmap) : bitmap;
+    m_pBitmap = HDRMainWindow::RotateFreeImageByExifOrientation(bitmap, m_Options.m_bOrientation);
 }
 
 // ---------------------------------------------------------------- the loader

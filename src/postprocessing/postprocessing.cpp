@@ -262,10 +262,18 @@ void CPostProcessing::InitBuffer(unsigned short* source, const QSize& sourceSize
             return;
         }
     }
-    VX_MT_zoomPreviewPicture(source, buffer, float(w), float(h), float(w), float(sourceSize.width()),
-                             float(sourceSize.height()), 0.0f, 0.0f, float(sourceSize.width()),
-                             float(sourceSize.height()));
+    FillBuffer(source, sourceSize, buffer, QSize(w, h));
     stored = QSize(w, h);
+}
+
+void CPostProcessing::FillBuffer(const unsigned short* source, const QSize& sourceSize, unsigned short* buffer,
+                                 const QSize& size)
+{
+    if (!source || !buffer || sourceSize.isEmpty() || size.isEmpty())
+        return;
+    VX_MT_zoomPreviewPicture(source, buffer, float(size.width()), float(size.height()), float(size.width()),
+                             float(sourceSize.width()), float(sourceSize.height()), 0.0f, 0.0f,
+                             float(sourceSize.width()), float(sourceSize.height()));
 }
 
 QPixmap CPostProcessing::CreatePixmap(bool bBorderColor, bool bPreview)

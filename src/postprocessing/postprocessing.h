@@ -198,6 +198,9 @@ public:
     // source picture fitted into targetSize. Without memory for the buffer it
     // stays empty, the log says so and the out-of-memory handler is called.
     static void InitBuffer(unsigned short* source, const QSize& sourceSize, const QSize& targetSize, bool bPreview);
+    // The fill of InitBuffer into a caller's buffer of `size` pixels (16-bit RGB).
+    static void FillBuffer(const unsigned short* source, const QSize& sourceSize, unsigned short* buffer,
+                           const QSize& size);
     // Who answers a missing result buffer (the main window); called from the thread that ran out.
     static void SetOutOfMemoryHandler(std::function<void()> handler);
     static bool HasOutOfMemoryHandler();
@@ -216,6 +219,9 @@ public:
 
     // ---- The run
     void Process(unsigned w0, unsigned h0, bool bPreview);
+    // The same run over a caller's own buffer (size, 16-bit RGB), for a run
+    // that shares no result buffer with the windows.
+    void Process(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size);
 
     // Passes around the stack that take their settings from the tool panels
     // (the window state last taken). Each works in place on `buffer`

@@ -223,8 +223,11 @@ bool CPostProcessing::IsLastKernelCPU(unsigned i) const
 
 void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview)
 {
-    unsigned short* buffer = bPreview ? _s_pusPreviewBuffer : _s_pusBuffer;
-    const QSize size = bPreview ? _s_PreviewSize : _s_Size;
+    Process(w0, h0, bPreview, bPreview ? _s_pusPreviewBuffer : _s_pusBuffer, bPreview ? _s_PreviewSize : _s_Size);
+}
+
+void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview, unsigned short* buffer, QSize size)
+{
     if (!buffer || size.isEmpty())
         return;
 

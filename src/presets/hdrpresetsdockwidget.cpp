@@ -48,7 +48,10 @@ void reportNoSystemPresets()
     if (hooks().exitProcess)
         hooks().exitProcess(-1);
     else
-        std::exit(-1);
+        // Queued: the event loop may not run yet while the windows are built. The
+        // program then ends through its normal exit, which writes the settings.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
 }
 } // namespace
 

@@ -39,7 +39,7 @@ struct SPresetsDockHooks {
     QString systemFolder;
     // Without any system preset; empty: a critical box, then the process ends with -1.
     std::function<void()> noSystemPresets;
-    // How that default ends the process; empty: std::exit.
+    // How that default ends the process; empty: the application's event loop ends with the code.
     std::function<void(int)> exitProcess;
     // Milliseconds for the timing lines and the stop wait; empty: the engine's clock.
     std::function<double()> clock;

@@ -548,7 +548,7 @@ void HDRRAWDevelopmentWindow::UpdateOptions()
     // Called while the widgets are built; the last widget made is the confirm button.
     if (!m_pConfirmButton)
         return;
-    SExposureLoadOptions& load = CExposure::sm_LoadOptions;
+    SExposureLoadOptions& load = m_LoadOptions;
     load.m_bRAWjpgprvlum = m_pRAWjpgprvlumCheckBox->isChecked();
     load.m_bRAWNormalize = m_pRAWNormalizeCheckBox->isChecked();
     load.m_bRAWOptimize = m_pRAWOptimizeCheckBox->isChecked();
@@ -592,7 +592,14 @@ void HDRRAWDevelopmentWindow::UpdateOptions()
     o.m_fDeGhostBlend = m_pDeGhostBlendSlider->GetValueF();
 }
 
-SExposureLoadOptions HDRRAWDevelopmentWindow::LoadOptions() const { return CExposure::sm_LoadOptions; }
+SExposureLoadOptions HDRRAWDevelopmentWindow::LoadOptions() const { return m_LoadOptions; }
+
+void HDRRAWDevelopmentWindow::SetRawPreviewLuminanceAndRotation(bool rawPreviewLuminance, bool rotateByExif)
+{
+    // Each toggle lands in the options through UpdateOptions.
+    m_pRAWjpgprvlumCheckBox->setChecked(rawPreviewLuminance);
+    m_pOrientationCheckBox->setChecked(rotateByExif);
+}
 
 SExposurePrepareOptions HDRRAWDevelopmentWindow::PrepareOptions() const { return CExposure::sm_PrepareOptions; }
 

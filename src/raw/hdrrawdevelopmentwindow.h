@@ -2,7 +2,8 @@
 // is decoded and prepared while it is loaded. Its widget states are the load
 // settings, kept in "rawdev.ini" in the user folder. Worker threads never
 // read the widgets: on the GUI thread the window copies their states into
-// CExposure::sm_LoadOptions and sm_PrepareOptions after every change.
+// its own load options (a load takes a copy of them when it starts) and into
+// CExposure::sm_PrepareOptions after every change.
 #pragma once
 
 #include "exposureprepare.h"
@@ -77,8 +78,11 @@ public:
     // "Fenster immer anzeigen".
     bool ShowAlways() const;
 
-    // The values the loaders read, as the widgets hold them now.
+    // The values the loaders read, as the widgets hold them now. GUI thread
+    // only: a load takes this copy when it starts and hands it on.
     SExposureLoadOptions LoadOptions() const;
+    // Sets "Kameradislay Anpassung" and "automatische Drehung".
+    void SetRawPreviewLuminanceAndRotation(bool rawPreviewLuminance, bool rotateByExif);
     SExposurePrepareOptions PrepareOptions() const;
 
     // Pictures handed over by a host application may load with every
@@ -212,10 +216,12 @@ private:
     void SetWhiteBalanceSpinBoxStyle(bool automatic);
     // Every widget change lands in the loaders' records at once.
     void ConnectToOptions();
-    // Copies the widget states into CExposure's load and prepare options.
+    // Copies the widget states into the load options and CExposure's prepare options.
     void UpdateOptions();
     std::array<QPushButton*, 9> TypeButtons() const;
 
+    // The load options as the widgets hold them; this window owns them.
+    SExposureLoadOptions m_LoadOptions;
     // The information dock's text while the window is open.
     QString m_strSavedInfoText;
     // The temperature spin box changed since a preset row was chosen.

@@ -276,21 +276,32 @@ private slots:
         QFETCH(int, orientation);
         QFETCH(QSize, size);
         QFETCH(QPoint, red);
-        SImageLoadSettings settings;
-        settings.bRotateByExif = false;
-        m_window->SetImageLoadSettings(settings);
+        // The load's copy of "automatische Drehung" decides.
         FIBITMAP* dib = OrientedBitmap(orientation);
-        QCOMPARE(m_window->RotateFreeImageByExifOrientation(dib), dib);
-
-        settings.bRotateByExif = true;
-        m_window->SetImageLoadSettings(settings);
-        const auto off = qScopeGuard([&] { m_window->SetImageLoadSettings(SImageLoadSettings()); });
-        dib = m_window->RotateFreeImageByExifOrientation(dib);
+        QCOMPARE(HDRMainWindow::RotateFreeImageByExifOrientation(dib, false), dib);
+        dib = HDRMainWindow::RotateFreeImageByExifOrientation(dib, true);
         QVERIFY(dib);
         QCOMPARE(QSize(int(FreeImage_GetWidth(dib)), int(FreeImage_GetHeight(dib))), size);
         QCOMPARE(RedPixel(dib), red);
         FreeImage_Unload(dib);
-        QVERIFY(!m_window->RotateFreeImageByExifOrientation(nullptr));
+        QVERIFY(!HDRMainWindow::RotateFreeImageByExifOrientation(nullptr, true));
+    }
+
+    // The two check boxes are the load-options window's: the main window asks it.
+    void loadSettingsAreTheLoadOptionsWindows()
+    {
+        const SImageLoadSettings before = m_window->GetImageLoadSettings();
+        const auto restore = qScopeGuard([&] { m_window->SetImageLoadSettings(before); });
+        for (const bool on : {true, false}) {
+            SImageLoadSettings settings;
+            settings.bRawPreviewLuminance = !on;
+            settings.bRotateByExif = on;
+            m_window->SetImageLoadSettings(settings);
+            const SExposureLoadOptions load = m_window->TakeLoadOptions();
+            QCOMPARE(load.m_bOrientation, on);
+            QCOMPARE(load.m_bRAWjpgprvlum, !on);
+            QCOMPARE(m_window->GetImageLoadSettings().bRotateByExif, on);
+        }
     }
 };
 

@@ -378,7 +378,6 @@ TEST(ExposureTone, RawLuminanceMatchFollowsTheLoadOptions)
 {
     KernelRecorder recorder;
     std::unique_ptr<CExposure> e(makeExposure(40, 30, 20, 15, 6));
-    const SExposureLoadOptions saved = CExposure::sm_LoadOptions;
     const int force = VX_UI_GetCalcForceMode();
     VX_UI_SetCalcForceMode(2);
     VX_UI_SetShowExecuteKernelOutput(1);
@@ -403,7 +402,8 @@ TEST(ExposureTone, RawLuminanceMatchFollowsTheLoadOptions)
     };
     for (const Case& c : cases) {
         recorder.Clear();
-        CExposure::sm_LoadOptions = {c.lum, c.normalize, c.optimize};
+        // The options the picture was loaded with.
+        e->m_LoadOptions = {c.lum, c.normalize, c.optimize};
         e->m_fExposureValue = 0.5f;
         e->ReExposeRAWPrv(c.target);
         std::vector<std::string> names;
@@ -430,7 +430,6 @@ TEST(ExposureTone, RawLuminanceMatchFollowsTheLoadOptions)
         EXPECT_EQ(VX_UI_GetCalcForceMode(), 2);
         EXPECT_EQ(VX_UI_GetShowExecuteKernelOutput(), 1);
     }
-    CExposure::sm_LoadOptions = saved;
     VX_UI_SetCalcForceMode(force);
     VX_UI_SetShowExecuteKernelOutput(0);
 }
@@ -439,8 +438,7 @@ TEST(ExposureTone, RawLuminanceMatchAtTheAverageKeepsTheExposure)
 {
     KernelRecorder recorder;
     std::unique_ptr<CExposure> e(makeExposure(40, 30, 20, 15, 6));
-    const SExposureLoadOptions saved = CExposure::sm_LoadOptions;
-    CExposure::sm_LoadOptions = {true, false, false};
+    e->m_LoadOptions = {true, false, false};
     const float average = VX_UI_GetAverageLuminanceFull(e->m_pBuffer, 40.0f, 30.0f);
     e->ReExposeRAWPrv(average);
     ASSERT_EQ(recorder.Named("VX_calcPixelReExposePicture").size(), 2u);
@@ -452,7 +450,6 @@ TEST(ExposureTone, RawLuminanceMatchAtTheAverageKeepsTheExposure)
     ASSERT_EQ(recorder.Named("VX_calcPixelReExposePicture").size(), 2u);
     EXPECT_NEAR(recorder.Named("VX_calcPixelReExposePicture")[1].params.p[1][0], 0.5f + 0.5f * std::pow(0.2f, 0.175f),
                 1e-4f);
-    CExposure::sm_LoadOptions = saved;
 }
 
 TEST(ExposureTone, OptimizeLightsStretchesAndBalances)

@@ -58,11 +58,11 @@ protected:
         ASSERT_TRUE(dir.isValid());
         g_aligned = 0;
         m_alignAfterLoad = CExposureSeries::sm_pfnAlignAfterLoad;
-        CExposureSeries::sm_pfnAlignAfterLoad = [](CExposureSeries*) { ++g_aligned; };
+        CExposureSeries::sm_pfnAlignAfterLoad = [](CExposureSeries*, bool) { ++g_aligned; };
     }
     void TearDown() override { CExposureSeries::sm_pfnAlignAfterLoad = m_alignAfterLoad; }
 
-    void (*m_alignAfterLoad)(CExposureSeries*) = nullptr;
+    void (*m_alignAfterLoad)(CExposureSeries*, bool) = nullptr;
     OptionsGuard options;
     QTemporaryDir dir;
 };
@@ -245,6 +245,23 @@ TEST_F(LoadTest, BracketLoadsIntoTheSeries)
     EXPECT_LT(series.m_vecExposures[0]->m_fAvgLuminance, series.m_vecExposures[1]->m_fAvgLuminance);
     EXPECT_LT(series.m_vecExposures[1]->m_fAvgLuminance, series.m_vecExposures[2]->m_fAvgLuminance);
     EXPECT_TRUE(messageTexts(messages, 2, 0).contains(QStringLiteral("exp_2.jpg: Bild wird vorbereitet")));
+}
+
+// A load works from the series' copy of the load options, whatever the
+// model's defaults say, and each picture keeps the copy it was loaded with.
+TEST_F(LoadTest, TheSeriesLoadsWithItsOwnCopyOfTheLoadOptions)
+{
+    CExposureSeries series;
+    series.m_LoadOptions.m_fScale = 400.0f;
+    CExposure::sm_LoadOptions.m_fScale = 25.0f;
+    auto list = records({bracket(0), bracket(1)});
+    series.AddSeries(list);
+    ASSERT_EQ(series.m_vecExposures.size(), 2u);
+    // Four times the area of 512 x 256; a quarter would have been enlarged to 1000 x 500.
+    EXPECT_EQ(series.m_iWidth, 1024);
+    EXPECT_EQ(series.m_iHeight, 512);
+    for (const CExposure* e : series.m_vecExposures)
+        EXPECT_EQ(e->m_LoadOptions.m_fScale, 400.0f);
 }
 
 // Pictures near the first one's size and aspect are fitted to it exactly; a

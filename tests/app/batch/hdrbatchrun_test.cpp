@@ -14,13 +14,19 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
+#include "hdrpresetgroupbox.h"
+#include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "imagefile_helpers.h"
+#include "options.h"
+#include "postprocessing.h"
 #include "testregistry.h"
 
 #include <FreeImage.h>
 
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QMutex>
 #include <QPointer>
@@ -500,7 +506,7 @@ private slots:
         QCOMPARE(files.size(), 3);
         HDRMainWindow& main = *m_main.Window();
         main.loadExposureLatitude(files, true);
-        QVERIFY(main.m_pExposureSeries && main.m_pExposureSeries->Count() == 3);
+        QVERIFY(main.ExposureSeries() && main.ExposureSeries()->Count() == 3);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         const auto hide = qScopeGuard([&main] { main.hide(); });
@@ -512,8 +518,8 @@ private slots:
         int paints = 0;
         QTimer painter;
         connect(&painter, &QTimer::timeout, this, [&] {
-            main.m_pImagePreview->PreviewLabel()->repaint();
-            main.m_pHistogramDock->repaint();
+            main.ImagePreview()->PreviewLabel()->repaint();
+            main.HistogramDock()->repaint();
             ++paints;
         });
         painter.start(5);
@@ -521,7 +527,7 @@ private slots:
         painter.stop();
         QCOMPARE(Files(target.path()).size(), 2);
         QVERIFY(paints > 2);
-        QVERIFY(main.m_pExposureSeries && main.m_pExposureSeries->Count() == 3);
+        QVERIFY(main.ExposureSeries() && main.ExposureSeries()->Count() == 3);
         ChooseFormat(0, QStringLiteral(".tif"));
     }
 
@@ -541,8 +547,8 @@ private slots:
         HDRMainWindow& main = *m_main.Window();
         // Alone first: the sizes the aligned series has.
         main.loadExposureLatitude(files, true);
-        QVERIFY(main.m_pExposureSeries && main.m_pExposureSeries->Count() == 3);
-        const QList<int> alone = PreviewSizes(*main.m_pExposureSeries);
+        QVERIFY(main.ExposureSeries() && main.ExposureSeries()->Count() == 3);
+        const QList<int> alone = PreviewSizes(*main.ExposureSeries());
         QVERIFY(alone[2] < alone[0]); // a reduced preview
 
         // The scan starts its load threads; the load aligns meanwhile.
@@ -550,10 +556,95 @@ private slots:
         w().m_pSourceLineEdit->setText(m_source.path());
         QVERIFY(w().IsLoading());
         main.loadExposureLatitude(files, true);
-        QVERIFY(main.m_pExposureSeries && main.m_pExposureSeries->Count() == 3);
-        QCOMPARE(PreviewSizes(*main.m_pExposureSeries), alone);
+        QVERIFY(main.ExposureSeries() && main.ExposureSeries()->Count() == 3);
+        QCOMPARE(PreviewSizes(*main.ExposureSeries()), alone);
         QTRY_VERIFY_WITH_TIMEOUT(!w().IsLoading() && w().PreviewsReady(), 60000);
         QCOMPARE(Titles().size(), 2);
+    // The run works from its own copy of the chosen tile's preset and at full
+    // size by its own word: the GUI thread may edit that preset and flip the
+    // preview mode while it paints, and the run never writes the mode.
+    void editingThePresetAndPaintingDuringARunLeaveTheModeToTheGui()
+    {
+        HDRPresetsDockWidget* presets = w().m_pPresetsDock;
+        QVERIFY(presets);
+        // A tile of one of the bundle's presets when the dock has none.
+        if (presets->m_lstPresetGroupBoxes.isEmpty())
+            presets->CreateHDRPresetGroupBox(
+                QStringLiteral(ZO_TESTDATA_DIR "/../../src/resources/bundle/settings/brovapp_v2_006.ini"), false);
+        QVERIFY(!presets->m_lstPresetGroupBoxes.isEmpty());
+        CPostProcessing* preset = presets->m_lstPresetGroupBoxes[0]->GetPostProcessing();
+        QVERIFY(preset);
+        QVERIFY(std::any_of(preset->m_vecOperators.begin(), preset->m_vecOperators.end(),
+                            [](const SOperator& op) { return op.bActive; }));
+        const CPostProcessing original = *preset;
+        const unsigned index = HDRBatchWindow::s_uiCurrentPPPresetIdx;
+        HDRBatchWindow::s_uiCurrentPPPresetIdx = 0;
+        const auto restore = qScopeGuard([&] {
+            *preset = original;
+            HDRBatchWindow::s_uiCurrentPPPresetIdx = index;
+            ChooseFormat(0, QStringLiteral(".tif"));
+        });
+        ChooseFormat(0, QStringLiteral(".tiff"));
+        QVERIFY(COptions::getInstance()->m_bPreviewMode);
+
+        Scan();
+        QTemporaryDir edited;
+        bool foreignWrite = false;
+        Run(edited.path(), [&] {
+            // The user switches the tile's whole stack off as the run starts,
+            // and the GUI thread flips the preview mode while it paints.
+            for (SOperator& op : preset->m_vecOperators)
+                op.bActive = false;
+            COptions* options = COptions::getInstance();
+            bool mode = options->m_bPreviewMode;
+            while (w().IsRunning()) {
+                foreignWrite = foreignWrite || options->m_bPreviewMode != mode;
+                mode = !mode;
+                options->m_bPreviewMode = mode;
+                QTest::qWait(1);
+            }
+            options->m_bPreviewMode = true;
+        });
+        QVERIFY(!foreignWrite);
+
+        QCOMPARE(Files(edited.path()).size(), 2);
+    }
+
+    // A run takes the load options along when it starts: a change in the
+    // load-options window during the run reaches only the next run.
+    void loadOptionsChangedDuringARunReachOnlyTheNextRun()
+    {
+        QDoubleSpinBox* scale = m_main->m_pRAWDevelopmentWindow->m_pScaleSpinBox;
+        QCOMPARE(scale->value(), 100.0);
+        const auto restore = qScopeGuard([scale] { scale->setValue(100.0); });
+        const auto widths = [](const QString& folder) {
+            QList<int> list;
+            for (const QString& name : Files(folder)) {
+                FIBITMAP* picture = Load(folder + QLatin1Char('/') + name);
+                list << (picture ? int(FreeImage_GetWidth(picture)) : 0);
+                if (picture)
+                    FreeImage_Unload(picture);
+            }
+            return list;
+        };
+
+        Scan();
+        QTemporaryDir during;
+        Run(during.path(), [scale] { scale->setValue(200.0); });
+        const QList<int> full = widths(during.path());
+        QCOMPARE(full.size(), 2);
+        // Full size; alignment may crop the shifted bracket's edges a little.
+        for (int width : full)
+            QVERIFY2(width > 960 && width <= 1024, qPrintable(QString::number(width)));
+
+        Scan();
+        QTemporaryDir next;
+        Run(next.path());
+        const QList<int> doubled = widths(next.path());
+        QCOMPARE(doubled.size(), 2);
+        // Twice the area: the sides grow by the square root of two.
+        for (int width : doubled)
+            QVERIFY2(width > 1350 && width <= 1449, qPrintable(QString::number(width)));
     }
 
     void withoutProgressDisplayTheWindowRestsDuringTheRun()

@@ -6,7 +6,7 @@
 #include "VX_settings.h"
 #include "exposure.h"
 #include "hdrbatchexposurewidget.h"
-#include "hdrbatchpreviewsthread.h"
+#include "hdrbatchpreviewqueue.h"
 #include "hdrbatchwindow.h"
 #include "hdrfiledialogs.h"
 #include "hdrinfodockwidget.h"
@@ -28,6 +28,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -155,7 +156,7 @@ class HDRBatchWindowTest : public QObject
 
     void WaitForPreviews()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(w().PreviewsReady() && (!w().m_pPreviewsThread || w().m_pPreviewsThread->isFinished()),
+        QTRY_VERIFY_WITH_TIMEOUT(w().PreviewsReady() && (!w().m_pPreviewQueue || w().m_pPreviewQueue->IsFinished()),
                                  20000);
     }
 
@@ -735,19 +736,37 @@ private slots:
         w().reject();
     }
 
-    void stoppedPreviewRunsAreDropped()
+    void previewRequestsComeInOrderAndStopFromInsideOne()
     {
         ShowWindow();
         for (int i = 0; i < 4; ++i)
             AddBox(QStringLiteral("s%1").arg(i), 1);
         PreviewAll();
+
+        // One request per pass of the event loop, in slot order, then the end.
         w().startPreviewCalculation(-1, -1, true);
-        // The thread has queued its requests and its end; none of them runs after the stop.
-        QTRY_VERIFY_WITH_TIMEOUT(w().m_pPreviewsThread->isFinished(), 60000);
-        w().stopPreviewCalculation();
+        QStringList seen;
+        connect(w().m_pPreviewQueue, &HDRBatchPreviewQueue::calculatePreview, this,
+                [&seen](quint32 index) { seen << QString::number(index); });
+        connect(w().m_pPreviewQueue, &HDRBatchPreviewQueue::finished, this, [&seen] { seen << "end"; });
+        QCOMPARE(seen, QStringList());
+        WaitForPreviews();
+        QCOMPARE(seen, QStringList({"0", "1", "2", "3", "end"}));
+
+        // Stopped from inside its first request: neither the other requests nor the end run.
+        w().startPreviewCalculation(-1, -1, true);
+        const QPointer<HDRBatchPreviewQueue> queue = w().m_pPreviewQueue;
+        int requests = 0;
+        connect(queue, &HDRBatchPreviewQueue::calculatePreview, this, [this, &requests] {
+            ++requests;
+            w().stopPreviewCalculation();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(requests > 0, 60000);
         w().m_pProgressBar->setValue(0);
         w().m_pStatusLabel->clear();
+        QTRY_VERIFY(queue.isNull());
         QTest::qWait(50);
+        QCOMPARE(requests, 1);
         QCOMPARE(w().m_pProgressBar->value(), 0);
         QVERIFY(w().m_pStatusLabel->text().isEmpty());
         QVERIFY(!w().PreviewsReady());

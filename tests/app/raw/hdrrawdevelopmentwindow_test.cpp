@@ -94,6 +94,7 @@ public:
     {
         QDir().mkpath(m_home.UserFile(QString()));
     }
+    const SExposureLoadOptions& LoadBefore() const { return m_load; }
     ~Scope()
     {
         CExposure::sm_LoadOptions = m_load;
@@ -197,13 +198,15 @@ private slots:
         QCOMPARE(o.m_bOptimize, d.m_bOptimize);
         QCOMPARE(o.m_bAlignment, d.m_bAlignment);
         QVERIFY(std::fabs(o.m_fWhiteBalanceTemperature - d.m_fWhiteBalanceTemperature) < 1e-4f);
-        QCOMPARE(CExposure::sm_LoadOptions.m_fScale, 100.0f);
-        QCOMPARE(CExposure::sm_LoadOptions.m_iScaleMethod, 4);
+        QCOMPARE(w.LoadOptions().m_fScale, 100.0f);
+        QCOMPARE(w.LoadOptions().m_iScaleMethod, 4);
 
         // A widget change reaches the records at once.
         w.m_pScaleSpinBox->setValue(400.0);
         w.m_pDenoiseGroupBox->setChecked(true);
-        QCOMPARE(CExposure::sm_LoadOptions.m_fScale, 400.0f);
+        QCOMPARE(w.LoadOptions().m_fScale, 400.0f);
+        // The window owns its load options: the model's defaults stay as they were.
+        QCOMPARE(CExposure::sm_LoadOptions.m_fScale, scope.LoadBefore().m_fScale);
         QVERIFY(CExposure::sm_PrepareOptions.m_bDenoise);
         QVERIFY(!QFile::exists(scope.IniPath())); // nothing written before the first closing
     }
