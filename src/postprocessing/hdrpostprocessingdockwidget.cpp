@@ -260,7 +260,7 @@ void HDRPostProcessingDockWidget::ApplyExpertLayout()
     m_pTonemappingCollapsible->hide();
     m_pPostProcessCollapsible->show();
     m_pChosenFilterGroupBox->show();
-    m_pParameterStack->setVisible(m_pChosenFilterList->count() > 0);
+    ShowParameterStack(m_pChosenFilterList->count() > 0);
     m_pHDRAlgorithmGroupBox->show();
     for (QWidget* w : {static_cast<QWidget*>(m_pSCAGroupBox), static_cast<QWidget*>(m_pOptimizerGroupBox),
                        static_cast<QWidget*>(m_pGrainGroupBox), static_cast<QWidget*>(m_pGreyScaleGroupBox),
@@ -382,7 +382,7 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
     const int idx = EditableCatalogueIdx(m_pChosenFilterList->currentRow(), "texture");
     if (idx < 0 || !g_pHDRMainWindow || !g_pHDRMainWindow->m_pTextureSelector)
         return;
-    SParameterSet const& set = m_ParameterSets[idx];
+    SParameterSet const& set = ParameterPage(idx);
     for (qsizetype i = 0; i < set.vecSliderButton.size() && i < set.vecSlider.size(); ++i) {
         if (set.vecSliderButton[i] != sender())
             continue;

@@ -172,7 +172,7 @@ void HDRPostProcessingDockWidget::RefreshActiveMirror()
 void HDRPostProcessingDockWidget::ShowParameterStackByRows()
 {
     if (m_pExpertModeButton->isChecked())
-        m_pParameterStack->setVisible(m_pChosenFilterList->count() > 0);
+        ShowParameterStack(m_pChosenFilterList->count() > 0);
 }
 
 QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* pListWidgetItem, bool bSelect)
@@ -292,7 +292,7 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* pListWidgetItem
 
 void HDRPostProcessingDockWidget::LoadOperatorIntoPage(int row, int idx, bool reset)
 {
-    SParameterSet const& page = m_ParameterSets[idx];
+    SParameterSet const& page = ParameterPage(idx);
     int sliders = 0, positions = 0, splines = 0, colours = 0, lines = 0, combos = 0, geometries = 0;
     const auto pickerSet = [reset](HDRPositionPicker* p, float* v) {
         if (reset)
@@ -466,9 +466,10 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
             m_pChosenFilterList->setCurrentRow(row);
         }
         if (idx >= 0) {
+            ParameterPage(idx);
             m_pParameterStack->setCurrentIndex(idx);
             if (m_pExpertModeButton->isChecked())
-                m_pParameterStack->show();
+                ShowParameterStack(true);
             LoadOperatorIntoPage(row, idx, false);
         } else {
             // No page of this operator: another operator's page must not be offered for it.
