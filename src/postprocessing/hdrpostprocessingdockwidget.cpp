@@ -1,6 +1,7 @@
 // Construction of the post-processing dock, its two layouts, its sections and
 // the slots of the frame.
 #include "hdrpostprocessingdockwidget.h"
+#include "GUI_ToolTip.h"
 
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -43,7 +44,6 @@ const int HDRPostProcessingDockWidget::s_PPOperatorColors[9][4] = {
 
 namespace
 {
-QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 // One line of the start-up log per building step.
 class CStepClock
@@ -196,12 +196,12 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
     m_pFinishModeButton->setCheckable(true);
     m_pFinishModeButton->setChecked(true);
     m_pFinishModeButton->setFixedHeight(24);
-    m_pFinishModeButton->setToolTip(ToolTip(tr("tooltip Finalisieren Button")));
+    m_pFinishModeButton->setToolTip(GUI::RichToolTip(tr("tooltip Finalisieren Button")));
     m_pExpertModeButton = new QPushButton(tr("Experte"), this);
     m_pExpertModeButton->setCheckable(true);
     m_pExpertModeButton->setChecked(false);
     m_pExpertModeButton->setFixedHeight(24);
-    m_pExpertModeButton->setToolTip(ToolTip(tr("tooltip Expertenmodus Button")));
+    m_pExpertModeButton->setToolTip(GUI::RichToolTip(tr("tooltip Expertenmodus Button")));
     row->addWidget(m_pFinishModeButton);
     row->addWidget(m_pExpertModeButton);
     connect(m_pFinishModeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);

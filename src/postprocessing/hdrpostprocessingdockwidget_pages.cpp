@@ -1,5 +1,6 @@
 // The parameter pages of the catalogue operators and the way their controls'
 // values reach the edited preset.
+#include "GUI_ToolTip.h"
 #include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_ComboBox.h"
@@ -26,7 +27,6 @@
 
 namespace
 {
-QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 QString TrCatalogue(QString const& text)
 {
@@ -50,7 +50,7 @@ QPushButton* IconButton(QWidget* parent, const char* icon, QString const& tip)
 {
     auto* b = new QPushButton(parent);
     b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-    b->setToolTip(ToolTip(tip));
+    b->setToolTip(GUI::RichToolTip(tip));
     return b;
 }
 
@@ -237,7 +237,7 @@ void HDRPostProcessingDockWidget::BuildParameterPage(int idx)
         browser->setVisible(shown);
         auto* combo = new GUI::CComboBox(page, true);
         FillLayerEffectComboBox(combo);
-        combo->setToolTip(ToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
+        combo->setToolTip(GUI::RichToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
         combo->setMaxVisibleItems(combo->count());
         combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
         // The longest mode name must not widen the page beyond the dock.
@@ -248,7 +248,7 @@ void HDRPostProcessingDockWidget::BuildParameterPage(int idx)
         connect(combo, &QComboBox::currentIndexChanged, this, &HDRPostProcessingDockWidget::parameterValueChanged);
         connect(browser, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
         auto* opacity = new GUI::CDoubleSpinBox(this);
-        opacity->setToolTip(ToolTip(tr("Tooltip LayerEffekt SpinBox")));
+        opacity->setToolTip(GUI::RichToolTip(tr("Tooltip LayerEffekt SpinBox")));
         opacity->setFixedSize(55, 22);
         opacity->setDecimals(0);
         opacity->setRange(0.0, 100.0);
@@ -272,7 +272,7 @@ void HDRPostProcessingDockWidget::BuildParameterPage(int idx)
                                              page, HDRPositionPicker::eSPLINE_GRADATION);
         picker->setFixedWidth(253);
         layout->addWidget(picker);
-        picker->setToolTip(ToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
+        picker->setToolTip(GUI::RichToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
         picker->hide();
         picker->setEnabled(shown);
         for (unsigned n = 0; n < 128; ++n)
@@ -346,7 +346,7 @@ void HDRPostProcessingDockWidget::BuildParameterPage(int idx)
             unsigned(grating), false, TrCatalogue(a.value(QStringLiteral("style"))), false);
         slider->setFixedWidth(239);
         row->addWidget(slider);
-        slider->setToolTip(ToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
+        slider->setToolTip(GUI::RichToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
         slider->setVisible(shown && !texture);
         const float fraction = Float(a, "default");
         slider->SetValueF(fraction);
@@ -365,7 +365,7 @@ void HDRPostProcessingDockWidget::BuildParameterPage(int idx)
             auto* p = new HDRPositionPicker(mode, TrCatalogue(a.value(QStringLiteral("name"))), page, family);
             p->setFixedWidth(253);
             layout->addWidget(p);
-            p->setToolTip(ToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
+            p->setToolTip(GUI::RichToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
             p->setVisible(shown);
             p->setEnabled(shown);
             connect(p, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);

@@ -1,5 +1,6 @@
 // The "gewählte Filter" area: the stack list and the operations that keep its
 // rows and the edited preset's operator stack in step (row i is operator i).
+#include "GUI_ToolTip.h"
 #include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_ComboBox.h"
@@ -26,7 +27,6 @@
 
 namespace
 {
-QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 void HighlightDock()
 {
@@ -55,7 +55,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget*)
     auto* layout = new QVBoxLayout(m_pChosenFilterGroupBox);
     layout->setContentsMargins(11, 5, 11, 11);
     layout->setSpacing(3);
-    m_pChosenFilterGroupBox->setToolTip(ToolTip(tr("tooltip gewählte Filter groupBox")));
+    m_pChosenFilterGroupBox->setToolTip(GUI::RichToolTip(tr("tooltip gewählte Filter groupBox")));
 
     const struct {
         QPushButton** member;
