@@ -26,7 +26,7 @@ const QString kLocalContrast = QStringLiteral("VX_calcPixelLocalContrast");
 
 // A Local Contrast operator (sliders, curve, layer row, geometry) with the
 // given blend mode (none: no layer row) and, with `shape`, a region shape in slot 2.
-SOperator Operator(HDRPostProcessingDockWidget const& dock, std::optional<float> mode, bool shape)
+SOperator Operator(HDRPostProcessingDockWidget& dock, std::optional<float> mode, bool shape)
 {
     SOperator op =
         dock.CreateOperatorFromCatalogue(dock.FindOperatorListItemIdx(SOperator::KernelHash(kLocalContrast)));

@@ -51,7 +51,7 @@ int CatalogueIdx(HDRPostProcessingDockWidget const& dock, QString const& name)
 }
 
 // "LC+ WB-": operators of the preset, + active, - inactive.
-void FillPreset(HDRPostProcessingDockWidget const& dock, CPostProcessing& preset, QString const& stack)
+void FillPreset(HDRPostProcessingDockWidget& dock, CPostProcessing& preset, QString const& stack)
 {
     preset.m_vecOperators.clear();
     for (QString const& entry : stack.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
