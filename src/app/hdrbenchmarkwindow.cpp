@@ -1,4 +1,5 @@
 #include "hdrbenchmarkwindow.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_ComboBox.h"
 #include "VX_math.h"
@@ -67,10 +68,7 @@ QString trIn(const char* context, const char* text) { return QCoreApplication::t
 
 QString fontTag(int size) { return QStringLiteral("<font size=\"%1\">").arg(size); }
 
-QString tipText(const char* key)
-{
-    return QStringLiteral("<H3><p>") + HDRBenchmarkWindow::tr(key) + QStringLiteral("</p></H3><p></p>");
-}
+QString tipText(const char* key) { return GUI::RichToolTip(HDRBenchmarkWindow::tr(key)); }
 
 // An intensity curve of six points: x = 0, 0.2, ..., 1.0 at the even places.
 void curveX(float* row)

@@ -1,4 +1,5 @@
 #include "hdrprogresswindow.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_Clock.h"
 #include "VX_message.h"
@@ -35,8 +36,6 @@ QString Styled(QString const& text)
 {
     return g_pHDRMainWindow ? g_pHDRMainWindow->ReplaceStyleSheetCodes(text, 0x7fffffff) : text;
 }
-
-QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 // Runs f on the thread of obj: at once there, else queued without waiting,
 // since that thread may itself be waiting for the caller. Widgets may only be
@@ -103,7 +102,7 @@ QPushButton* MakeIconButton(QWidget* parent, const char* icon, QString const& ti
     auto* button = new QPushButton(parent);
     button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
     button->setFixedSize(34, 34);
-    button->setToolTip(ToolTip(tip));
+    button->setToolTip(GUI::RichToolTip(tip));
     button->setStyleSheet(Styled(QLatin1String(kButtonStyle)));
     button->hide();
     return button;

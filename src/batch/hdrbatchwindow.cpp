@@ -1,4 +1,5 @@
 #include "hdrbatchwindow.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
@@ -97,10 +98,7 @@ void PrintBanner(const char* line)
 }
 } // namespace
 
-QString HDRBatchWindow::Tip(const char* key) const
-{
-    return QStringLiteral("<H3><p>") + tr(key) + QStringLiteral("</p></H3><p></p>");
-}
+QString HDRBatchWindow::Tip(const char* key) const { return GUI::RichToolTip(tr(key)); }
 
 HDRBatchWindow::HDRBatchWindow(QWidget* parent, HDROperatorDockWidget* operatorDock, HDRPresetsDockWidget* presetsDock)
     : HDRInfoDialog(parent), m_pOperatorDock(operatorDock), m_pPresetsDock(presetsDock)

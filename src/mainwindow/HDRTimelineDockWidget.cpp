@@ -1,4 +1,5 @@
 #include "HDRTimelineDockWidget.h"
+#include "GUI_ToolTip.h"
 
 #include "VX_system.h"
 #include "hdrdialogs.h"
@@ -33,8 +34,6 @@ namespace
 constexpr unsigned int kTrimCategory = 17;
 
 QString pointFolder(int n) { return HDRTimelineDockWidget::UserFolder() + QString::asprintf("temp%d/", n); }
-
-QString buttonTip(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 int indexOfSender(const QVector<QPushButton*>& buttons, QObject* sender)
 {
@@ -157,7 +156,7 @@ void HDRTimelineDockWidget::AddItem(unsigned short* rgb48, int width, int height
                                 void (HDRTimelineDockWidget::*slot)(), QVector<QPushButton*>& list) {
         auto* b = new QPushButton(box);
         b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-        b->setToolTip(buttonTip(tip));
+        b->setToolTip(GUI::RichToolTip(tip));
         b->setFixedSize(26, 26);
         b->setCheckable(false);
         buttons->addWidget(b, 0, align);

@@ -1,5 +1,6 @@
 // The main window's commands: actions, menus, tool bars, key bindings and the window title.
 #include "GUI_ComboBox.h"
+#include "GUI_ToolTip.h"
 #include "HDRCropWindow.h"
 #include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
@@ -39,11 +40,6 @@
 
 namespace
 {
-QString toolTipText(const QString& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
-
 // The remembered sibling program: "Selected" in "selectedexternal.ini" of the user folder.
 QString selectedSiblingFile(const QString& userFolder) { return userFolder + QStringLiteral("selectedexternal.ini"); }
 } // namespace
@@ -98,7 +94,7 @@ void HDRMainWindow::createActions()
         off(action("Clipboard", tr("Ergebnisbild in die Zwischenablage..."), &HDRMainWindow::clipboardResultImage));
     m_pSendResultImageToOrvellaAct = off(action(
         "sendResultImageToOrvella",
-        toolTipText(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'orvella'-Produktfamilie.")),
+        GUI::RichToolTip(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'orvella'-Produktfamilie.")),
         &HDRMainWindow::sendResultImageToOrvella));
     m_pSendResultImageToOrvellaAct->setVisible(true);
 
@@ -108,7 +104,7 @@ void HDRMainWindow::createActions()
     for (const QString& name : std::as_const(m_listSiblingNames))
         m_pSelectedOrvellaComboBox->addItem(name);
     m_pSelectedOrvellaComboBox->setToolTip(
-        toolTipText(tr("Wählen Sie eine Anwendung der 'orvella'-Produktfamilie für die Übertragung.")));
+        GUI::RichToolTip(tr("Wählen Sie eine Anwendung der 'orvella'-Produktfamilie für die Übertragung.")));
     m_pSelectedOrvellaComboBox->adjustSize();
     m_pSelectedOrvellaComboBox->setFixedWidth(m_pSelectedOrvellaComboBox->width());
     m_pSelectedOrvellaComboBox->setMaxVisibleItems(30);

@@ -1,4 +1,5 @@
 #include "hdrexposuregroupbox.h"
+#include "GUI_ToolTip.h"
 
 #include "exposure.h"
 #include "exposureseries.h"
@@ -17,10 +18,7 @@
 
 namespace
 {
-QString ToolTip(const char* key)
-{
-    return QStringLiteral("<H3><p>") + HDRExposureGroupBox::tr(key) + QStringLiteral("</p></H3><p></p>");
-}
+QString ToolTip(const char* key) { return GUI::RichToolTip(HDRExposureGroupBox::tr(key)); }
 
 QString StyleCodes(QString const& sheet)
 {

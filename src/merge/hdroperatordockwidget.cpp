@@ -1,5 +1,6 @@
 // Construction of the merge dock and the reading of its operator catalogue.
 #include "hdroperatordockwidget.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_ComboBox.h"
 #include "hdrmainwindow.h"
@@ -344,10 +345,7 @@ HDROperatorDockWidget::~HDROperatorDockWidget()
     }
 }
 
-QString HDROperatorDockWidget::ToolTip(QString const& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
+QString HDROperatorDockWidget::ToolTip(QString const& text) { return GUI::RichToolTip(text); }
 
 void HDROperatorDockWidget::GetInfoText(QString& text) { text = tr("HDROperatorDockWidget brova"); }
 

@@ -1,4 +1,5 @@
 #include "SePa_ColorWheel.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_Functions.h"
 #include "SePa_BufferContainer.h"
@@ -21,11 +22,6 @@
 
 namespace
 {
-QString RichTooltip(QString const& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
-
 bool SameCursor(QCursor const& a, QCursor const& b)
 {
     if (a.shape() != b.shape())
@@ -295,11 +291,11 @@ void CSePa_ColorWheel::CreateBottomControls(QVBoxLayout* pLayout)
     m_pGratingButton->setIcon(QIcon::fromTheme(QStringLiteral("SP_3D_ColorCircle"), QIcon()));
     m_pGratingButton->setCheckable(true);
     m_pGratingButton->setChecked(false);
-    m_pGratingButton->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Color Wheel Grating")));
+    m_pGratingButton->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Color Wheel Grating")));
     row->addWidget(m_pGratingButton, 0, Qt::AlignLeft);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(212, 34);
-    m_pCloseButton->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Close Color Wheel")));
+    m_pCloseButton->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Close Color Wheel")));
     row->addWidget(m_pCloseButton, 0, Qt::AlignRight);
     pLayout->addLayout(row);
     connect(m_pGratingButton, &QPushButton::clicked, this, &CSePa_ColorWheel::OnGrating);

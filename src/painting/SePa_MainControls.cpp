@@ -1,4 +1,5 @@
 #include "SePa_MainControls.h"
+#include "GUI_ToolTip.h"
 
 #include "SePa_CentralControls.h"
 #include "SePa_Image.h"
@@ -27,11 +28,6 @@
 
 namespace
 {
-QString RichTooltip(QString const& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
-
 const QString kRadarKey = QStringLiteral("SelectivePainter/Radar");
 
 struct SMaskColor {
@@ -198,7 +194,7 @@ CSePa_MainControls::CSePa_MainControls(CSelectivePainter* pSelectivePainter)
     m_pRadarCollapsible = new HDRCollapsible(this);
     m_pRadarCollapsible->SetHeader(tr("Selective Painter Window Radar Collapsible Title"));
     m_pRadarCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px; "));
-    m_pRadarCollapsible->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Radar Collapsible")));
+    m_pRadarCollapsible->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Radar Collapsible")));
     layout->addWidget(m_pRadarCollapsible);
 
     m_pRadarCollapsible->AddVSpacer(6);
@@ -217,13 +213,13 @@ CSePa_MainControls::CSePa_MainControls(CSelectivePainter* pSelectivePainter)
     m_pZoom1To1Button = new QPushButton(this);
     m_pZoom1To1Button->setFixedSize(30, 30);
     m_pZoom1To1Button->setIcon(QIcon::fromTheme(QStringLiteral("SP_1zu1"), QIcon()));
-    m_pZoom1To1Button->setToolTip(RichTooltip(tr("tooltip Selective Painter Window 1-Zu-1 Zoom")));
+    m_pZoom1To1Button->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window 1-Zu-1 Zoom")));
     row->addWidget(m_pZoom1To1Button, 0, Qt::AlignLeft);
     m_pZoomSlider = new GUI::CSlider(this, tr("Zoom"), tr("-"), tr("+"));
     m_pZoomSlider->SetStyleSheet(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
     m_pZoomSlider->setFixedWidth(270);
     m_pZoomSlider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
-    m_pZoomSlider->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Zoom")));
+    m_pZoomSlider->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Zoom")));
     m_pZoomSlider->SetResetValue(0);
     m_pZoomSlider->SetSmoothUpdate(true);
     row->addWidget(m_pZoomSlider, 1, Qt::AlignRight);
@@ -276,7 +272,7 @@ CSePa_MaskDisplayControls::CSePa_MaskDisplayControls(CSelectivePainter* pSelecti
     m_pMaskOpacitySlider = new GUI::CSlider(this, tr("Mask opacity"), tr("-"), tr("+"));
     m_pMaskOpacitySlider->setFixedWidth(324);
     m_pMaskOpacitySlider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
-    m_pMaskOpacitySlider->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Mask Opacity")));
+    m_pMaskOpacitySlider->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Mask Opacity")));
     m_pMaskOpacitySlider->SetResetValueFloat(0.5f);
     m_pMaskOpacitySlider->SetSmoothUpdate(true);
     layout->addWidget(m_pMaskOpacitySlider, 0, Qt::AlignHCenter);
@@ -298,7 +294,7 @@ void CSePa_MaskDisplayControls::CreateMaskColorControls(QBoxLayout* pLayout)
         button->setFixedSize(20, 20);
         button->setCheckable(true);
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(kMaskColors[i].icon), QIcon()));
-        button->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Mask Color")));
+        button->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Mask Color")));
         m_apMaskColorButton[i] = button;
         m_pColorGroup->addButton(button, i);
         row->addWidget(button, 0, Qt::AlignHCenter);
@@ -401,7 +397,7 @@ CSePa_PageControls::CSePa_PageControls(CSelectivePainter* pSelectivePainter)
     layout->setContentsMargins(12, 14, 12, 18);
     m_pClose = new QPushButton(tr("Schließen"), this);
     m_pClose->setFixedSize(330, 34);
-    m_pClose->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Close")));
+    m_pClose->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Close")));
     layout->addWidget(m_pClose, 0, Qt::AlignHCenter);
     connect(m_pClose, &QPushButton::clicked, pSelectivePainter, &CSelectivePainter::OnClose);
 }

@@ -95,12 +95,21 @@ void CSePa_MaskContainer::tCreateMasks(Helper::CSize const& size)
 {
     if (m_bCreated) {
         bool bValid = true;
+        // Service buffers a closed editor gave back do not decide whether the masks still fit.
         for (int i : {int(eCLIPBOARD), int(eUNDO), int(eOVERLAY)})
-            bValid = bValid && IsBufferValid(*m_apBuffer[size_t(i)], size);
+            bValid = bValid && (!m_apBuffer[size_t(i)]->HasMemory() || IsBufferValid(*m_apBuffer[size_t(i)], size));
         ForEachOffered(
             [&](D::EType, unsigned int, CSePa_MaskBuffer& buffer) { bValid = bValid && IsBufferValid(buffer, size); });
-        if (bValid)
+        if (bValid) {
+            for (int i : {int(eCLIPBOARD), int(eUNDO), int(eOVERLAY)}) {
+                CSePa_MaskBuffer& buffer = *m_apBuffer[size_t(i)];
+                if (!buffer.HasMemory()) {
+                    buffer.tCreate(size);
+                    buffer.m_pParam->Reset();
+                }
+            }
             return;
+        }
         DestroyMasks();
     }
     ResetCreated();
@@ -159,6 +168,26 @@ void CSePa_MaskContainer::DestroyMasks()
     for (int i = 0; i < ePARAM_FALLBACK; ++i)
         m_apMaskParam[size_t(i)]->Reset();
     CommitDestroy(freed, bytes);
+}
+
+int CSePa_MaskContainer::ReleaseServiceBuffers()
+{
+    m_UndoMask.Reset();
+    m_ClipboardMask.Reset();
+    m_bOverlayMaskImageValid = false;
+    std::uint64_t freed = 0, bytes = 0;
+    for (int i : {int(eCLIPBOARD), int(eUNDO), int(eOVERLAY)})
+        FreeBuffer(*m_apBuffer[size_t(i)], freed, bytes);
+    CommitDestroy(freed, bytes);
+    return int(freed);
+}
+
+int CSePa_MaskContainer::ServiceBuffersHeld() const
+{
+    int held = 0;
+    for (int i : {int(eCLIPBOARD), int(eUNDO), int(eOVERLAY)})
+        held += m_apBuffer[size_t(i)]->HasMemory() ? 1 : 0;
+    return held;
 }
 
 // ---------------------------------------------------------------- lookup

@@ -44,6 +44,12 @@ public:
     void Exit();
     void Reset();
     void DestroyMasks();
+    // Frees the clipboard, undo and overlay buffers, which only an open editor uses
+    // (an opening starts with undo and clipboard empty); the masks stay. Returns how
+    // many held memory. The next tCreateMasks makes them again.
+    int ReleaseServiceBuffers();
+    // How many of the clipboard, undo and overlay buffers hold memory.
+    int ServiceBuffersHeld() const;
     bool IsInitialised() const { return m_bInitialised; }
 
     CSePa_MaskBuffer& AccessMaskBuffer(CSePa_MaskDescription const& mask);

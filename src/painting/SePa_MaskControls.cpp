@@ -1,4 +1,5 @@
 #include "SePa_MaskControls.h"
+#include "GUI_ToolTip.h"
 
 #include "SePa_CentralControls.h"
 #include "SePa_Image.h"
@@ -30,11 +31,6 @@
 namespace
 {
 using D = CSePa_MaskDescription;
-
-QString RichTooltip(QString const& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
 
 const char* const kStandardKeys[14] = {
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"),
@@ -115,7 +111,7 @@ GUI::CPushButton* CSePa_MaskControls::MakeButton(QWidget* pParent, char const* p
     button->SetIcon(QIcon::fromTheme(icon, QIcon()),
                     bDisabledIcon ? QIcon::fromTheme(icon + QStringLiteral("_disabled"), QIcon()) : QIcon());
     button->UtilizeIcon();
-    button->setToolTip(RichTooltip(tr(pcTooltip)));
+    button->setToolTip(GUI::RichToolTip(tr(pcTooltip)));
     return button;
 }
 
@@ -125,7 +121,7 @@ GUI::CSlider* CSePa_MaskControls::MakeSlider(QWidget* pParent, QString const& la
     auto* slider = new GUI::CSlider(pParent, label, tr("-"), tr("+"));
     slider->SetStyleSheet(QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"));
     slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
-    slider->setToolTip(RichTooltip(tr(pcTooltip)));
+    slider->setToolTip(GUI::RichToolTip(tr(pcTooltip)));
     slider->SetResetValueFloat(fReset);
     return slider;
 }
@@ -164,7 +160,7 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* pSelectivePainter)
         button->setFixedSize(51, 30);
         button->setCheckable(true);
         button->setIcon(QIcon::fromTheme(QString::fromLatin1(kTypeButtons[i].icon), QIcon()));
-        button->setToolTip(RichTooltip(tr(kTypeButtons[i].tooltip)));
+        button->setToolTip(GUI::RichToolTip(tr(kTypeButtons[i].tooltip)));
         button->setVisible(m_uiNumTypes >= 2 && D::sNumEnabled(s_pType[i]) > 0);
         typeGroup->addButton(button, i);
         typeRow->addWidget(button);
@@ -180,13 +176,13 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* pSelectivePainter)
     m_pActivateButton = new GUI::CPushButton(group, false);
     m_pActivateButton->setFixedSize(30, 30);
     m_pActivateButton->setCheckable(true);
-    m_pActivateButton->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Activate Mask")));
+    m_pActivateButton->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Activate Mask")));
     maskRow->addWidget(m_pActivateButton, 0, Qt::AlignLeft);
     connect(m_pActivateButton, &QPushButton::clicked, this, &CSePa_MaskControls::OnActivate);
     m_pSubTypeComboBox = new GUI::CComboBox(group, false);
     m_pSubTypeComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pSubTypeComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_pSubTypeComboBox->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Subtype Selector")));
+    m_pSubTypeComboBox->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Subtype Selector")));
     maskRow->addWidget(m_pSubTypeComboBox);
     connect(m_pSubTypeComboBox, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnSubTypeSelected);
     m_pRemoveButton = MakeButton(group, "SP_RemoveMask", "tooltip Selective Painter Window Remove Mask", false);
@@ -203,7 +199,7 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainter* pSelectivePainter)
     m_pLayerFXComboBox = new GUI::CComboBox(group, false);
     m_pLayerFXComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pLayerFXComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_pLayerFXComboBox->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Layer FX Selector")));
+    m_pLayerFXComboBox->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Layer FX Selector")));
     if (g_pHDRPostProcessingDockWidget) {
         HDRPostProcessingDockWidget::FillLayerEffectComboBox(m_pLayerFXComboBox);
         m_pLayerFXComboBox->setMaxVisibleItems(28);
@@ -301,7 +297,7 @@ void CSePa_MaskControls::CreateCompositeControls(QVBoxLayout* pLayout)
     QWidget* page = pLayout->parentWidget();
     m_pCOM_Thumbnail = new CSePa_Thumbnail(true, nullptr);
     m_pCOM_Thumbnail->SetFixedSize(Helper::CSize(240, 180));
-    m_pCOM_Thumbnail->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Composite Image Selector")));
+    m_pCOM_Thumbnail->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Composite Image Selector")));
     pLayout->addWidget(m_pCOM_Thumbnail, 0, Qt::AlignHCenter);
     connect(m_pCOM_Thumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageClicked);
 

@@ -1,6 +1,7 @@
 // The texture page of the mask panel: the chosen texture as a thumbnail that
 // opens the texture selector, and fifteen sliders that lay the texture over
 // the picture. Every control edits the selected mask's parameter record.
+#include "GUI_ToolTip.h"
 #include "SePa_MaskControls.h"
 
 #include "SePa_MaskContainer.h"
@@ -15,11 +16,6 @@
 
 namespace
 {
-QString RichTooltip(QString const& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
-
 constexpr int kFirstTexture = 800;
 constexpr int kLastTexture = 863;
 
@@ -119,7 +115,7 @@ void CSePa_MaskControls::CreateTextureControls(QVBoxLayout* pLayout)
     QWidget* page = pLayout->parentWidget();
     m_pTXT_Thumbnail = new CSePa_Thumbnail(true, nullptr);
     m_pTXT_Thumbnail->SetFixedSize(Helper::CSize(180, 180));
-    m_pTXT_Thumbnail->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Texture Selector")));
+    m_pTXT_Thumbnail->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Texture Selector")));
     pLayout->addWidget(m_pTXT_Thumbnail, 0, Qt::AlignHCenter);
     connect(m_pTXT_Thumbnail, &QPushButton::clicked, this, &CSePa_MaskControls::TXT_OnTextureClicked);
 

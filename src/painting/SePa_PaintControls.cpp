@@ -1,4 +1,5 @@
 #include "SePa_PaintControls.h"
+#include "GUI_ToolTip.h"
 
 #include "SePa_CentralControls.h"
 #include "SePa_MaskContainer.h"
@@ -30,11 +31,6 @@ using P = SSePa_ParamBase;
 constexpr int kButtonSide = 30;
 constexpr int kNarrowDialog = 1500;
 const QString kSliderStops = QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf");
-
-QString RichTooltip(QString const& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
 
 // Painter mode and update flags of each edit button id; other ids make the painter inactive.
 struct SEditRow {
@@ -120,7 +116,7 @@ void CSePa_PaintControls::CreateEditButtons(QBoxLayout* pLayout)
         button->SetIcon(QIcon::fromTheme(name, QIcon()), QIcon::fromTheme(name + QStringLiteral("_disabled"), QIcon()));
         button->UtilizeIcon();
         button->setIconSize(QSize(22, 22));
-        button->setToolTip(RichTooltip(tips[id]));
+        button->setToolTip(GUI::RichToolTip(tips[id]));
         m_apEditButton[size_t(id)] = button;
         m_pEditButtonGroup->AddButton(button, id);
         row->addWidget(button);
@@ -155,7 +151,7 @@ void CSePa_PaintControls::CreateModeButtons(QBoxLayout* pLayout)
         button->SetIcon(QIcon::fromTheme(name, QIcon()), QIcon::fromTheme(name + QStringLiteral("_disabled"), QIcon()));
         button->UtilizeIcon();
         button->setIconSize(QSize(22, 22));
-        button->setToolTip(RichTooltip(tip));
+        button->setToolTip(GUI::RichToolTip(tip));
         return button;
     };
     for (int i = 0; i < 2; ++i) {
@@ -188,7 +184,7 @@ void CSePa_PaintControls::CreateSlider(QBoxLayout* pLayout)
         slider->setMaximumWidth(220);
         slider->SetResetValue(0);
         slider->SetSmoothUpdate(false);
-        slider->setToolTip(RichTooltip(tip));
+        slider->setToolTip(GUI::RichToolTip(tip));
         return slider;
     };
     GUI::CSlider* size = makeSlider(tr("Size"), 1, tr("tooltip Selective Painter Window Brush Size"));

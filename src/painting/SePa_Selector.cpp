@@ -1,4 +1,5 @@
 #include "SePa_Selector.h"
+#include "GUI_ToolTip.h"
 
 #include "SePa_Thumbnail.h"
 
@@ -21,11 +22,6 @@
 
 namespace
 {
-QString RichTooltip(QString const& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
-
 QIcon ThemeIcon(char const* pcName) { return QIcon::fromTheme(QString::fromLatin1(pcName), QIcon()); }
 
 // A push-button capsule holding one button, aligned left and vertically centred in the row.
@@ -66,7 +62,7 @@ GUI::CPushButton* CSePa_TextureDatabaseControls::AddSetButton(GUI::CPushButtonHi
     button->SetIcon(ThemeIcon(pcIcon),
                     QIcon::fromTheme(QString::fromLatin1(pcIcon) + QStringLiteral("_disabled"), QIcon()));
     button->UtilizeIcon();
-    button->setToolTip(RichTooltip(tr(pcTooltip)));
+    button->setToolTip(GUI::RichToolTip(tr(pcTooltip)));
     *ppCapsule = AddCapsule(this, static_cast<QHBoxLayout*>(layout()), button);
     return button;
 }
@@ -78,7 +74,7 @@ void CSePa_TextureDatabaseControls::CreateControls()
     m_pDatabaseButton = new QPushButton(tr("Texturdatenbank"), this);
     m_pDatabaseButton->setFixedSize(212, 34);
     m_pDatabaseButton->setIcon(ThemeIcon("SP_tdb"));
-    m_pDatabaseButton->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Texture Database Controls")));
+    m_pDatabaseButton->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Texture Database Controls")));
     auto* databaseCapsule = AddCapsule(this, row, m_pDatabaseButton);
     databaseCapsule->setCurrentIndex(1);
     connect(m_pDatabaseButton, &QPushButton::clicked, this, &CSePa_TextureDatabaseControls::OnShowSetControls);
@@ -167,7 +163,7 @@ void CSePa_TextureGeneralControls::CreateControls()
     layout->addLayout(row);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(212, 34);
-    m_pCloseButton->setToolTip(RichTooltip(tr("tooltip Selective Painter Window Texture Close Selector")));
+    m_pCloseButton->setToolTip(GUI::RichToolTip(tr("tooltip Selective Painter Window Texture Close Selector")));
     AddCapsule(this, row, m_pCloseButton)->setCurrentIndex(1);
     connect(m_pCloseButton, &QPushButton::clicked, m_pSelector, &CSePa_Selector::OnClose);
 }

@@ -1,4 +1,5 @@
 #include "cgepabottomcontrols.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_Functions.h"
 #include "GUI_PushButton.h"
@@ -19,10 +20,7 @@
 
 namespace
 {
-QString ToolTip(char const* pcKey)
-{
-    return QStringLiteral("<H3><p>") + CGePaBottomControls::tr(pcKey) + QStringLiteral("</p></H3><p></p>");
-}
+QString ToolTip(char const* pcKey) { return GUI::RichToolTip(CGePaBottomControls::tr(pcKey)); }
 
 struct SStrength {
     char const* pcText;

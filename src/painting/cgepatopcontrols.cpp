@@ -1,4 +1,5 @@
 #include "cgepatopcontrols.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_Functions.h"
 #include "ZT_Global.h"
@@ -11,10 +12,7 @@
 
 namespace
 {
-QString ToolTip(char const* pcKey)
-{
-    return QStringLiteral("<H3><p>") + CGePaTopControls::tr(pcKey) + QStringLiteral("</p></H3><p></p>");
-}
+QString ToolTip(char const* pcKey) { return GUI::RichToolTip(CGePaTopControls::tr(pcKey)); }
 } // namespace
 
 CGePaTopControls::CGePaTopControls(CGeometryPainter* pPainter, int iDialogWidth)

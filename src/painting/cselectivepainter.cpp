@@ -243,6 +243,8 @@ void CSelectivePainter::Exit()
     m_pPainter->Exit();
     m_pImageContainer->Exit();
     m_pMaskContainer->Exit();
+    // What only an open editor needs goes; the masks and pictures stay for the pipeline and the project.
+    m_pMaskContainer->ReleaseServiceBuffers();
 }
 
 void CSelectivePainter::showEvent(QShowEvent* e)

@@ -193,8 +193,12 @@ void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& v
     bool known = false;
     const int mode = settings.value(ID_BUFFER_COMPRESSION).toInt(&known);
     const CScopedCompressionMode scoped(known ? (mode == 1 ? 1 : 0) : GuessCompressionMode(settings, strFolder));
-    if (masks)
+    if (masks) {
         m_pMaskContainer->tLoad(settings, strFolder, version);
+        // A load into a closed editor keeps only what the pipeline and the project use.
+        if (!m_pMaskContainer->IsInitialised())
+            m_pMaskContainer->ReleaseServiceBuffers();
+    }
     if (images)
         m_pImageContainer->tLoad(settings, strFolder, version);
     m_pPaintControls->tLoad(settings, version);

@@ -1,4 +1,5 @@
 #include "cstencilpainter.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_Functions.h"
 #include "GUI_Opacity.h"
@@ -93,10 +94,7 @@ CStencilPainter::CStencilPainter(QWidget* parent) : GUI::CDialog(parent)
 
 CStencilPainter::~CStencilPainter() { FreeResources(); }
 
-QString CStencilPainter::ToolTip(const char* pcKey)
-{
-    return QStringLiteral("<H3><p>") + tr(pcKey) + QStringLiteral("</p></H3><p></p>");
-}
+QString CStencilPainter::ToolTip(const char* pcKey) { return GUI::RichToolTip(tr(pcKey)); }
 
 void CStencilPainter::CreateRadarControl(QVBoxLayout* pColumn)
 {

@@ -1,4 +1,5 @@
 #include "hdrpositionpicker.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_ComboBox.h"
 #include "VX_math.h"
@@ -51,7 +52,6 @@ int ToByte(float c)
     return int(255.0f * c);
 }
 
-QString ToolTip(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 } // namespace
 
 // ---------------------------------------------------------------- box
@@ -126,7 +126,7 @@ HDRPositionPicker::HDRPositionPicker(EMode mode, const QString& name, QWidget* p
             button->setCheckable(true);
             button->setFixedSize(22, 22);
             button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-            button->setToolTip(ToolTip(tip));
+            button->setToolTip(GUI::RichToolTip(tip));
             button->hide();
             page->addWidget(button);
             return button;
@@ -193,7 +193,7 @@ HDRPositionPicker::HDRPositionPicker(EMode mode, const QString& name, QWidget* p
             button->setFixedSize(32, 24);
             button->setCheckable(false);
             button->setIcon(QIcon::fromTheme(QLatin1String(buttons[i].icon)));
-            button->setToolTip(ToolTip(tr(buttons[i].tip)));
+            button->setToolTip(GUI::RichToolTip(tr(buttons[i].tip)));
             connect(button, &QPushButton::clicked, this, buttons[i].slot);
             m_pExchangeButton[i] = button;
             QHBoxLayout* group = i < 2 ? left : right;

@@ -1,4 +1,5 @@
 #include "hdralgorithmbrowser.h"
+#include "GUI_ToolTip.h"
 
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -39,8 +40,6 @@ constexpr SGridRow kPortrait[] = {
     {21, 7, 3},    {24, 8, 3},    {27, 9, 3},    {30, 10, 3},   {40, 10, 4},  {48, 12, 4},  {56, 14, 4},  {60, 15, 4},
     {75, 15, 5},   {80, 16, 5},   {90, 18, 5},   {120, 20, 6},  {175, 25, 7}, {200, 25, 8}, {270, 30, 9}, {315, 35, 9},
     {350, 35, 10}, {400, 40, 10}, {440, 40, 11}, {480, 40, 12}, {512, 42, 13}};
-
-QString tipText(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 // A style colour of the main window as RGB, or the fallback when it does not convert.
 QColor StyleColor(const char* token, QColor fallback)
@@ -167,7 +166,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget* parent) : HDRInfoDialog(parent
     const auto button = [this, row](const char* text, const char* tip, Qt::Alignment align) {
         auto* b = new QPushButton(tr(text), this);
         b->setFixedSize(136, 34);
-        b->setToolTip(tipText(tr(tip)));
+        b->setToolTip(GUI::RichToolTip(tr(tip)));
         row->addWidget(b, 0, align);
         return b;
     };

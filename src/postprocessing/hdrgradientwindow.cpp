@@ -1,4 +1,5 @@
 #include "hdrgradientwindow.h"
+#include "GUI_ToolTip.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -7,7 +8,6 @@
 
 namespace
 {
-QString tipText(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 } // namespace
 
 HDRGradientWindow::HDRGradientWindow(QWidget* parent) : HDRInfoDialog(parent)
@@ -26,7 +26,7 @@ HDRGradientWindow::HDRGradientWindow(QWidget* parent) : HDRInfoDialog(parent)
         auto* button = new QPushButton(this);
         row->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
         button->setFixedSize(72, 72);
-        button->setToolTip(tipText(tr("Tooltip GradientButtonPreset auswählen")));
+        button->setToolTip(GUI::RichToolTip(tr("Tooltip GradientButtonPreset auswählen")));
         connect(button, &QPushButton::clicked, this, &HDRGradientWindow::gradientButtonClicked);
         button->setIcon(QIcon::fromTheme(QString::asprintf("Gradient%02d", k + 1)));
         button->setIconSize(QSize(64, 64));
@@ -38,7 +38,7 @@ HDRGradientWindow::HDRGradientWindow(QWidget* parent) : HDRInfoDialog(parent)
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     last->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
     m_pCloseButton->setFixedSize(136, 34);
-    m_pCloseButton->setToolTip(tipText(tr("Fenster schließen")));
+    m_pCloseButton->setToolTip(GUI::RichToolTip(tr("Fenster schließen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRGradientWindow::confirmClicked);
 }
 

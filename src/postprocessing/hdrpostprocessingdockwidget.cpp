@@ -1,6 +1,7 @@
 // Construction of the post-processing dock, its two layouts, its sections and
 // the slots of the frame.
 #include "hdrpostprocessingdockwidget.h"
+#include "GUI_ToolTip.h"
 
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -43,7 +44,6 @@ const int HDRPostProcessingDockWidget::s_PPOperatorColors[9][4] = {
 
 namespace
 {
-QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 // One line of the start-up log per building step.
 class CStepClock
@@ -196,12 +196,12 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
     m_pFinishModeButton->setCheckable(true);
     m_pFinishModeButton->setChecked(true);
     m_pFinishModeButton->setFixedHeight(24);
-    m_pFinishModeButton->setToolTip(ToolTip(tr("tooltip Finalisieren Button")));
+    m_pFinishModeButton->setToolTip(GUI::RichToolTip(tr("tooltip Finalisieren Button")));
     m_pExpertModeButton = new QPushButton(tr("Experte"), this);
     m_pExpertModeButton->setCheckable(true);
     m_pExpertModeButton->setChecked(false);
     m_pExpertModeButton->setFixedHeight(24);
-    m_pExpertModeButton->setToolTip(ToolTip(tr("tooltip Expertenmodus Button")));
+    m_pExpertModeButton->setToolTip(GUI::RichToolTip(tr("tooltip Expertenmodus Button")));
     row->addWidget(m_pFinishModeButton);
     row->addWidget(m_pExpertModeButton);
     connect(m_pFinishModeButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::modeButtonClicked);
@@ -260,7 +260,7 @@ void HDRPostProcessingDockWidget::ApplyExpertLayout()
     m_pTonemappingCollapsible->hide();
     m_pPostProcessCollapsible->show();
     m_pChosenFilterGroupBox->show();
-    m_pParameterStack->setVisible(m_pChosenFilterList->count() > 0);
+    ShowParameterStack(m_pChosenFilterList->count() > 0);
     m_pHDRAlgorithmGroupBox->show();
     for (QWidget* w : {static_cast<QWidget*>(m_pSCAGroupBox), static_cast<QWidget*>(m_pOptimizerGroupBox),
                        static_cast<QWidget*>(m_pGrainGroupBox), static_cast<QWidget*>(m_pGreyScaleGroupBox),
@@ -382,7 +382,7 @@ void HDRPostProcessingDockWidget::textureButtonPressed()
     const int idx = EditableCatalogueIdx(m_pChosenFilterList->currentRow(), "texture");
     if (idx < 0 || !g_pHDRMainWindow || !g_pHDRMainWindow->TextureSelector())
         return;
-    SParameterSet const& set = m_ParameterSets[idx];
+    SParameterSet const& set = ParameterPage(idx);
     for (qsizetype i = 0; i < set.vecSliderButton.size() && i < set.vecSlider.size(); ++i) {
         if (set.vecSliderButton[i] != sender())
             continue;

@@ -136,7 +136,14 @@ public:
     // The first catalogue index of the hash; 0 when no entry carries it.
     int FindOperatorListItemIdx(uint32_t hash) const;
     // A stack operator made from catalogue operator idx with the sets its page holds.
-    SOperator CreateOperatorFromCatalogue(int idx) const;
+    SOperator CreateOperatorFromCatalogue(int idx);
+    // The control set of catalogue operator idx; its page is built on first use,
+    // so that the start does not build pages no one opens.
+    SParameterSet& ParameterPage(int idx);
+    // Builds every page not built yet; before the page stack is shown, whose
+    // size is that of its largest page.
+    void BuildAllParameterPages();
+    bool IsParameterPageBuilt(int idx) const;
     // Fills a blend-mode combo with the 48 modes in their groups.
     static void FillLayerEffectComboBox(GUI::CComboBox* combo);
 
@@ -148,7 +155,7 @@ public:
     QStackedWidget* m_pParameterStack = nullptr;
     QVarLengthArray<QListWidgetItem*, 256> m_OperatorListItems;
     std::vector<SOperator> m_CatalogueOperators;
-    QVarLengthArray<SParameterSet, 256> m_ParameterSets;
+    QVarLengthArray<SParameterSet, 256> m_ParameterSets; // empty for a page not built yet
     QStringList m_slKernelNames;
     QStringList m_slOperatorTypes;
     QMap<QString, QList<QListWidgetItem*>> m_mapOperatorTypeItems;
@@ -662,8 +669,18 @@ private:
     void OptimizerAllTrendsFromSettings();
     void ApplyExpertLayout();
     void ApplyFinishLayout();
-    // Builds the page of one taken operator and appends its control set.
-    void AddParameterPage(SPPCatalogueOperator const& op, QString const& name, double timing[7], int counts[7]);
+    // Adds the (still empty) page of one taken operator and an empty control set;
+    // counts its parameter elements by kind and marks the texture slots it needs.
+    void AddParameterPage(SPPCatalogueOperator const& op, QString const& name, int counts[7]);
+    // Fills page idx with its controls from the operator description kept for it.
+    void BuildParameterPage(int idx);
+    // Builds one more page per event-loop turn, so that all are ready soon after the start.
+    void BuildNextParameterPageLater();
+    void ShowParameterStack(bool show);
+    std::vector<SPPCatalogueOperator> m_PageSources; // per catalogue index, dropped once built
+    QVarLengthArray<bool, 256> m_abPageBuilt;
+    bool m_bPageBuildQueued = false;
+    bool m_bGeometryClipboardFilled = false;
     QGroupBox* AddPanel(const char* title);
     QPushButton* AddSwitch(QGroupBox* panel, const char* text);
 };

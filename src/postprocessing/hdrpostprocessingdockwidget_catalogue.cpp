@@ -236,7 +236,7 @@ void HDRPostProcessingDockWidget::AddToStackedWidgetFromDoc(SPPCatalogueDocument
         timing[1] += VX_UI_CalcTimeDifference(t0);
         ++counts[1];
 
-        AddParameterPage(op, name, timing + 2, counts + 2);
+        AddParameterPage(op, name, counts + 2);
     }
 
     const char* const labels[9] = {" init    ", " base    ", " eCOMBO  ", " eGEO    ", " eSLIDER ",
@@ -263,12 +263,12 @@ int HDRPostProcessingDockWidget::FindOperatorListItemIdx(uint32_t hash) const
     return 0;
 }
 
-SOperator HDRPostProcessingDockWidget::CreateOperatorFromCatalogue(int idx) const
+SOperator HDRPostProcessingDockWidget::CreateOperatorFromCatalogue(int idx)
 {
     if (idx < 0 || size_t(idx) >= m_CatalogueOperators.size())
         return {};
+    SParameterSet const& set = ParameterPage(idx);
     SOperator op = m_CatalogueOperators[size_t(idx)];
-    SParameterSet const& set = m_ParameterSets[idx];
     const auto add = [&op](int kind) -> float* {
         op.vecParameters.emplace_back();
         op.vecParameters.back().eType = kind;

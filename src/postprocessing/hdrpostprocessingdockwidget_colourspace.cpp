@@ -1,6 +1,7 @@
 // The colour-space panel ("intelligenter Farbraum (SCA)"), which chooses how the
 // luminance of the luminance-based operators is formed, and the helpers the
 // look panels share.
+#include "GUI_ToolTip.h"
 #include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_ComboBox.h"
@@ -34,10 +35,7 @@ const SSCAMode kSCAModes[] = {
 constexpr int kSCAModeCount = int(sizeof(kSCAModes) / sizeof(kSCAModes[0]));
 } // namespace
 
-QString HDRPostProcessingDockWidget::PanelToolTip(const char* key)
-{
-    return QStringLiteral("<H3><p>") + tr(key) + QStringLiteral("</p></H3><p></p>");
-}
+QString HDRPostProcessingDockWidget::PanelToolTip(const char* key) { return GUI::RichToolTip(tr(key)); }
 
 void HDRPostProcessingDockWidget::SetPanelKeyInterval(HDRSlider* slider)
 {

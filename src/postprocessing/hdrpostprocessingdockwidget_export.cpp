@@ -1,6 +1,7 @@
 // Post-processing dock: the export area of a host hand-over (one send-back
 // button per host editor and, for a filter plug-in, a cancel button) and the
 // web-animation panel, which is built but shown in neither dock mode.
+#include "GUI_ToolTip.h"
 #include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_LineEdit.h"
@@ -18,7 +19,6 @@
 
 namespace
 {
-QString tipText(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 // The send-back belongs to the main window.
 void sendToImportApplication()
@@ -54,7 +54,7 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
     for (auto const& b : exportButtons) {
         auto* button =
             new QPushButton(QIcon::fromTheme(QString::fromLatin1(b.icon)), QStringLiteral("  ") + tr(b.text), this);
-        button->setToolTip(tipText(tr(b.tip)));
+        button->setToolTip(GUI::RichToolTip(tr(b.tip)));
         button->setFlat(true);
         button->setFixedHeight(b.height);
         m_pExtraLayout->addWidget(button);
@@ -96,7 +96,7 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
     m_pWebAnimGroupBox = new QGroupBox(tr("Web-Animationen"), m_pContent);
     m_pWebAnimGroupBox->setMinimumWidth(285);
     m_pWebAnimGroupBox->setMaximumWidth(285);
-    m_pWebAnimGroupBox->setToolTip(tipText(tr("tooltip Web-Animationen")));
+    m_pWebAnimGroupBox->setToolTip(GUI::RichToolTip(tr("tooltip Web-Animationen")));
     m_pLayout->addWidget(m_pWebAnimGroupBox);
     auto* column = new QVBoxLayout(m_pWebAnimGroupBox);
 
@@ -106,7 +106,7 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
         caption->setFixedWidth(70);
         auto* edit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QString(), m_pWebAnimGroupBox);
         edit->setFixedHeight(22);
-        edit->setToolTip(tipText(tr(tip)));
+        edit->setToolTip(GUI::RichToolTip(tr(tip)));
         row->addWidget(caption);
         row->addWidget(edit);
         column->addLayout(row);
@@ -124,14 +124,14 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
         inner->m_dKeyInterval = 400;
     m_pWebAnimJpgQualitySlider->SetValueF(0.778f);
     m_pWebAnimJpgQualitySlider->SetCenterValueF(0.778f);
-    m_pWebAnimJpgQualitySlider->setToolTip(tipText(tr("tooltip Jpg-Qualität")));
+    m_pWebAnimJpgQualitySlider->setToolTip(GUI::RichToolTip(tr("tooltip Jpg-Qualität")));
     column->addWidget(m_pWebAnimJpgQualitySlider);
 
     m_pWebAnimSaveButton =
         new QPushButton(QIcon::fromTheme(QStringLiteral("AnimWeb")), tr("Web-Animation speichern"), m_pWebAnimGroupBox);
     m_pWebAnimSaveButton->setCheckable(false);
     m_pWebAnimSaveButton->setFixedHeight(40);
-    m_pWebAnimSaveButton->setToolTip(tipText(tr("tooltip Web-Animation speichern")));
+    m_pWebAnimSaveButton->setToolTip(GUI::RichToolTip(tr("tooltip Web-Animation speichern")));
     connect(m_pWebAnimSaveButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::webAnimSaveButtonClicked);
     column->addWidget(m_pWebAnimSaveButton);
 

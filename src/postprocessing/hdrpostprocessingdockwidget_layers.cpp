@@ -73,7 +73,7 @@ void HDRPostProcessingDockWidget::updateAllLayerIcons()
 void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
 {
     const int idx = EditableCatalogueIdx(m_pChosenFilterList->currentRow(), "layer browser");
-    if (idx < 0 || m_ParameterSets[idx].vecComboBox.isEmpty())
+    if (idx < 0 || ParameterPage(idx).vecComboBox.isEmpty())
         return;
     GUI::CComboBox* combo = m_ParameterSets[idx].vecComboBox[0];
     HDRMainWindow* window = g_pHDRMainWindow;

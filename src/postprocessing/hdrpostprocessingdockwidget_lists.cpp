@@ -1,6 +1,7 @@
 // The dock's two browser lists of catalogue operators, their category
 // switches and search, the hover help of all three lists, and the look-ups
 // from a kernel hash to its catalogue entry.
+#include "GUI_ToolTip.h"
 #include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_LineEdit.h"
@@ -19,7 +20,6 @@
 
 namespace
 {
-QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 // The category switches in the order the filter compares the type colours 1 to 7.
 QPushButton* HDRPostProcessingDockWidget::*const kCategorySwitches[7] = {
@@ -48,7 +48,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
     m_pTonemappingCollapsible->SetHeader(tr("Tonemapping"));
     m_pTonemappingCollapsible->setFixedWidth(285);
     m_pTonemappingCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px;"));
-    m_pTonemappingCollapsible->setToolTip(ToolTip(tr("tooltip Tonemapping groupBox")));
+    m_pTonemappingCollapsible->setToolTip(GUI::RichToolTip(tr("tooltip Tonemapping groupBox")));
     m_pTonemappingCollapsible->TransferTooltipToTitle();
     m_pLayout->addWidget(m_pTonemappingCollapsible);
     m_pTonemappingList = new HDRTonemappingListWidget(this);
@@ -62,7 +62,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
     m_pPostProcessCollapsible->SetHeader(tr("Post-Processing Filter"));
     m_pPostProcessCollapsible->setFixedWidth(285);
     m_pPostProcessCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px;"));
-    m_pPostProcessCollapsible->setToolTip(ToolTip(tr("tooltip Post-Processing Filter groupBox")));
+    m_pPostProcessCollapsible->setToolTip(GUI::RichToolTip(tr("tooltip Post-Processing Filter groupBox")));
     m_pPostProcessCollapsible->TransferTooltipToTitle();
     m_pLayout->addWidget(m_pPostProcessCollapsible);
 
@@ -95,7 +95,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList(QWidget*)
 
     m_pFilterSearchLineEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QStringLiteral("LineeditSearch"), this);
     m_pPostProcessCollapsible->AddWidget(m_pFilterSearchLineEdit);
-    m_pFilterSearchLineEdit->setToolTip(ToolTip(tr("Tooltip PP Effekt Suchfilter")));
+    m_pFilterSearchLineEdit->setToolTip(GUI::RichToolTip(tr("Tooltip PP Effekt Suchfilter")));
     m_pFilterSearchLineEdit->setMaxLength(100);
     m_pFilterSearchLineEdit->setFixedSize(256, 24);
     m_pFilterSearchLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
@@ -178,7 +178,7 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem* item)
     auto* list = qobject_cast<QListWidget*>(sender());
     if (!item || !list || m_CatalogueOperators.empty())
         return;
-    list->setToolTip(ToolTip(OperatorHelp(item->data(Qt::UserRole).toUInt())));
+    list->setToolTip(GUI::RichToolTip(OperatorHelp(item->data(Qt::UserRole).toUInt())));
 }
 
 QString HDRPostProcessingDockWidget::OperatorHelp(uint32_t hash) const

@@ -1,6 +1,7 @@
 // The optimisation assistant: five automatic corrections the pipeline measures on
 // every picture, each shifted by the user's offset; the learned offsets (trends)
 // in "optimizer.ini"; and a browser over the twelve optimisation types.
+#include "GUI_ToolTip.h"
 #include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_ComboBox.h"
@@ -27,7 +28,6 @@
 
 namespace
 {
-QString tipText(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 struct SToolText {
     const char* text;
@@ -89,7 +89,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
 {
     m_pOptimizerGroupBox = new QGroupBox(tr("Optimierungs-Assistent"), m_pContent);
     m_pOptimizerGroupBox->setFixedWidth(285);
-    m_pOptimizerGroupBox->setToolTip(tipText(tr("tooltip Optimierungs-Assistent")));
+    m_pOptimizerGroupBox->setToolTip(GUI::RichToolTip(tr("tooltip Optimierungs-Assistent")));
     auto* column = new QVBoxLayout(m_pOptimizerGroupBox);
     m_pLayout->addWidget(m_pOptimizerGroupBox);
 
@@ -98,7 +98,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeTypBrowserButton =
         new QPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(), m_pOptimizerGroupBox);
     m_pOptimizeTypBrowserButton->setFixedSize(32, 26);
-    m_pOptimizeTypBrowserButton->setToolTip(tipText(tr("Tooltip OptimizerVarianten Browser Button")));
+    m_pOptimizeTypBrowserButton->setToolTip(GUI::RichToolTip(tr("Tooltip OptimizerVarianten Browser Button")));
     row1->addWidget(m_pOptimizeTypBrowserButton);
     m_pOptimizeTypComboBox = new GUI::CComboBox(m_pOptimizerGroupBox, true);
     for (const char* type : kTypes)
@@ -106,7 +106,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeTypComboBox->setFixedHeight(26);
     m_pOptimizeTypComboBox->setCurrentIndex(0);
     m_pOptimizeTypComboBox->setMaxVisibleItems(20);
-    m_pOptimizeTypComboBox->setToolTip(tipText(tr("Tooltip OptimizeType Combobox")));
+    m_pOptimizeTypComboBox->setToolTip(GUI::RichToolTip(tr("Tooltip OptimizeType Combobox")));
     row1->addWidget(m_pOptimizeTypComboBox);
 
     auto* row2 = new QHBoxLayout;
@@ -116,14 +116,14 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeResetButton->setFixedSize(18, 18);
     m_pOptimizeResetButton->setFlat(true);
     m_pOptimizeResetButton->setEnabled(false);
-    m_pOptimizeResetButton->setToolTip(tipText(tr("Tooltip Optimizer Reset")));
+    m_pOptimizeResetButton->setToolTip(GUI::RichToolTip(tr("Tooltip Optimizer Reset")));
     row2->addWidget(m_pOptimizeResetButton);
     const auto pairButton = [this, row2](const char* text, const char* tip) {
         auto* b = new QPushButton(tr(text), m_pOptimizerGroupBox);
         b->setFixedHeight(20);
         b->setCheckable(true);
         b->setFlat(true);
-        b->setToolTip(tipText(tr(tip)));
+        b->setToolTip(GUI::RichToolTip(tr(tip)));
         row2->addWidget(b);
         return b;
     };
@@ -135,7 +135,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     m_pOptimizeOpacitySlider = new HDRSlider(m_pOptimizerGroupBox, tr("Deckkraft"), QStringLiteral("-"),
                                              QStringLiteral("+"), QStringLiteral("%"), 0, 100, 10, 1, false,
                                              QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
-    m_pOptimizeOpacitySlider->setToolTip(tipText(tr("tooltip OptimizerOpacity Slider")));
+    m_pOptimizeOpacitySlider->setToolTip(GUI::RichToolTip(tr("tooltip OptimizerOpacity Slider")));
     m_pOptimizeOpacitySlider->setVisible(false);
     m_pOptimizeOpacitySlider->SetValueF(1.0f);
     m_pOptimizeOpacitySlider->SetCenterValueF(1.0f);
@@ -147,11 +147,11 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
         tool.pButton = new QPushButton(QIcon::fromTheme(QString::fromLatin1(t.icon)), tr(t.text), m_pOptimizerGroupBox);
         tool.pButton->setFixedHeight(32);
         tool.pButton->setCheckable(true);
-        tool.pButton->setToolTip(tipText(tr(t.tip)));
+        tool.pButton->setToolTip(GUI::RichToolTip(tr(t.tip)));
         column->addWidget(tool.pButton);
         tool.pSlider = new HDRSlider(m_pOptimizerGroupBox, tr(t.left), tr(t.right));
         tool.pSlider->SetStyleSheet(QStringLiteral("stop:0 #5f5f5f, stop:1 #5f5f5f"));
-        tool.pSlider->setToolTip(tipText(tr(t.sliderTip)));
+        tool.pSlider->setToolTip(GUI::RichToolTip(tr(t.sliderTip)));
         tool.pSlider->setVisible(false);
         tool.pSlider->SetValueF(0.5f);
         tool.pSlider->SetCenterValueF(0.5f);

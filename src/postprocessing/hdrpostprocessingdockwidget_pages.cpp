@@ -1,5 +1,6 @@
 // The parameter pages of the catalogue operators and the way their controls'
 // values reach the edited preset.
+#include "GUI_ToolTip.h"
 #include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_ComboBox.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,7 +27,6 @@
 
 namespace
 {
-QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 QString TrCatalogue(QString const& text)
 {
@@ -49,7 +50,7 @@ QPushButton* IconButton(QWidget* parent, const char* icon, QString const& tip)
 {
     auto* b = new QPushButton(parent);
     b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
-    b->setToolTip(ToolTip(tip));
+    b->setToolTip(GUI::RichToolTip(tip));
     return b;
 }
 
@@ -131,18 +132,90 @@ void HDRPostProcessingDockWidget::FillLayerEffectComboBox(GUI::CComboBox* combo)
     }
 }
 
-void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& op, QString const& name,
-                                                   double timing[7], int counts[7])
+void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& op, QString const& name, int counts[7])
 {
     enum { kCombo, kGeo, kSlider, kSpline, kLine, kPos, kColor };
+    const struct {
+        const char* tag;
+        int kind;
+    } kinds[] = {{"combo", kCombo}, {"geometry", kGeo}, {"slider", kSlider}, {"spline", kSpline},
+                 {"line", kLine},   {"position", kPos}, {"color", kColor}};
+    for (SPPCatalogueElement const& e : op.elements) {
+        for (auto const& k : kinds)
+            if (e.strTag == QLatin1String(k.tag))
+                ++counts[k.kind];
+        if (e.strTag != QLatin1String("slider") ||
+            e.attributes.value(QStringLiteral("hastexture")) != QLatin1String("1"))
+            continue;
+        // Texture numbers beyond the engine's slots would be ignored there; clamp the loop to them.
+        for (int n = std::max(Int(e.attributes, "min"), 0); n <= std::min(Int(e.attributes, "max"), kHighestTexture);
+             ++n)
+            VX_UI_SetTextureNeeded(n, 1);
+    }
     auto* page = new QGroupBox(this);
+    page->setTitle(name);
+    m_PageSources.push_back(op);
+    m_abPageBuilt.append(false);
+    m_ParameterSets.append(SParameterSet());
     m_pParameterStack->addWidget(page);
+    BuildNextParameterPageLater();
+}
+
+bool HDRPostProcessingDockWidget::IsParameterPageBuilt(int idx) const
+{
+    return idx >= 0 && idx < m_abPageBuilt.size() && m_abPageBuilt[idx];
+}
+
+HDRPostProcessingDockWidget::SParameterSet& HDRPostProcessingDockWidget::ParameterPage(int idx)
+{
+    if (!IsParameterPageBuilt(idx))
+        BuildParameterPage(idx);
+    return m_ParameterSets[idx];
+}
+
+void HDRPostProcessingDockWidget::BuildAllParameterPages()
+{
+    for (int idx = 0; idx < m_abPageBuilt.size(); ++idx)
+        if (!m_abPageBuilt[idx])
+            BuildParameterPage(idx);
+}
+
+void HDRPostProcessingDockWidget::BuildNextParameterPageLater()
+{
+    if (m_bPageBuildQueued)
+        return;
+    m_bPageBuildQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bPageBuildQueued = false;
+        for (int idx = 0; idx < m_abPageBuilt.size(); ++idx)
+            if (!m_abPageBuilt[idx]) {
+                BuildParameterPage(idx);
+                BuildNextParameterPageLater();
+                return;
+            }
+    });
+}
+
+void HDRPostProcessingDockWidget::ShowParameterStack(bool show)
+{
+    if (show)
+        BuildAllParameterPages();
+    m_pParameterStack->setVisible(show);
+}
+
+void HDRPostProcessingDockWidget::BuildParameterPage(int idx)
+{
+    if (idx < 0 || idx >= m_abPageBuilt.size() || m_abPageBuilt[idx])
+        return;
+    m_abPageBuilt[idx] = true;
+    SPPCatalogueOperator const op = std::move(m_PageSources[size_t(idx)]);
+    m_PageSources[size_t(idx)] = SPPCatalogueOperator();
+    auto* page = static_cast<QGroupBox*>(m_pParameterStack->widget(idx));
     auto* layout = new QVBoxLayout(page);
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(9, 0, 10, 11);
     layout->addSpacing(5);
-    page->setTitle(name);
     SParameterSet set;
     bool hasParameters = false;
 
@@ -154,7 +227,6 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
         return list;
     };
 
-    double t0 = VX_UI_GetActualTime();
     for (auto const& a : elementsOf("combo")) {
         const bool shown = IsShown(a);
         auto* row = new QHBoxLayout;
@@ -165,7 +237,7 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
         browser->setVisible(shown);
         auto* combo = new GUI::CComboBox(page, true);
         FillLayerEffectComboBox(combo);
-        combo->setToolTip(ToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
+        combo->setToolTip(GUI::RichToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
         combo->setMaxVisibleItems(combo->count());
         combo->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
         // The longest mode name must not widen the page beyond the dock.
@@ -176,7 +248,7 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
         connect(combo, &QComboBox::currentIndexChanged, this, &HDRPostProcessingDockWidget::parameterValueChanged);
         connect(browser, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
         auto* opacity = new GUI::CDoubleSpinBox(this);
-        opacity->setToolTip(ToolTip(tr("Tooltip LayerEffekt SpinBox")));
+        opacity->setToolTip(GUI::RichToolTip(tr("Tooltip LayerEffekt SpinBox")));
         opacity->setFixedSize(55, 22);
         opacity->setDecimals(0);
         opacity->setRange(0.0, 100.0);
@@ -192,18 +264,15 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
         set.vecComboBox.append(combo);
         set.vecOpacitySpinBox.append(opacity);
         hasParameters = hasParameters || shown;
-        ++counts[kCombo];
     }
-    timing[kCombo] += VX_UI_CalcTimeDifference(t0);
 
-    t0 = VX_UI_GetActualTime();
     for (auto const& a : elementsOf("geometry")) {
         const bool shown = IsShown(a);
         auto* picker = new HDRPositionPicker(HDRPositionPicker::eGEOMETRY, TrCatalogue(a.value(QStringLiteral("name"))),
                                              page, HDRPositionPicker::eSPLINE_GRADATION);
         picker->setFixedWidth(253);
         layout->addWidget(picker);
-        picker->setToolTip(ToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
+        picker->setToolTip(GUI::RichToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
         picker->hide();
         picker->setEnabled(shown);
         for (unsigned n = 0; n < 128; ++n)
@@ -239,14 +308,11 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
             b.member->append(button);
             connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::geometryButtonPressed);
         }
-        set.vecGeometryPasteButton.last()->setEnabled(false);
+        set.vecGeometryPasteButton.last()->setEnabled(m_bGeometryClipboardFilled);
         hasParameters = hasParameters || shown;
         layout->addSpacing(-10);
-        ++counts[kGeo];
     }
-    timing[kGeo] += VX_UI_CalcTimeDifference(t0);
 
-    t0 = VX_UI_GetActualTime();
     for (auto const& a : elementsOf("slider")) {
         const bool shown = IsShown(a);
         const bool texture = a.value(QStringLiteral("hastexture")) == QLatin1String("1");
@@ -255,9 +321,6 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
         layout->addLayout(row);
         QPushButton* button = nullptr;
         if (texture) {
-            // Texture numbers beyond the engine's slots would be ignored there; clamp the loop to them.
-            for (int n = std::max(minimum, 0); n <= std::min(maximum, kHighestTexture); ++n)
-                VX_UI_SetTextureNeeded(n, 1);
             button = IconButton(page, "TextureSelect", tr("Tooltip SliderButton Texture Select"));
             button->setFixedHeight(51);
             button->setVisible(shown);
@@ -283,7 +346,7 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
             unsigned(grating), false, TrCatalogue(a.value(QStringLiteral("style"))), false);
         slider->setFixedWidth(239);
         row->addWidget(slider);
-        slider->setToolTip(ToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
+        slider->setToolTip(GUI::RichToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
         slider->setVisible(shown && !texture);
         const float fraction = Float(a, "default");
         slider->SetValueF(fraction);
@@ -292,43 +355,38 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
         connect(slider, &HDRSlider::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
         set.vecSlider.append(slider);
         hasParameters = true;
-        ++counts[kSlider];
     }
-    timing[kSlider] += VX_UI_CalcTimeDifference(t0);
 
-    const auto picker = [&](const char* tag, HDRPositionPicker::EMode mode, Vec<HDRPositionPicker>& member, int kind,
+    const auto picker = [&](const char* tag, HDRPositionPicker::EMode mode, Vec<HDRPositionPicker>& member,
                             auto&& defaults) {
-        const double start = VX_UI_GetActualTime();
         for (auto const& a : elementsOf(tag)) {
             const bool shown = IsShown(a);
             const auto family = HDRPositionPicker::ESplineMode(Int(a, "category") == 1 ? 1 : 0);
             auto* p = new HDRPositionPicker(mode, TrCatalogue(a.value(QStringLiteral("name"))), page, family);
             p->setFixedWidth(253);
             layout->addWidget(p);
-            p->setToolTip(ToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
+            p->setToolTip(GUI::RichToolTip(TrCatalogue(a.value(QStringLiteral("tooltip")))));
             p->setVisible(shown);
             p->setEnabled(shown);
             connect(p, &HDRPositionPicker::valueUpdated, this, &HDRPostProcessingDockWidget::parameterValueChanged);
             member.append(p);
             defaults(p, a);
             hasParameters = true;
-            ++counts[kind];
         }
-        timing[kind] += VX_UI_CalcTimeDifference(start);
     };
-    picker("line", HDRPositionPicker::eLINE, set.vecLinePicker, kLine,
+    picker("line", HDRPositionPicker::eLINE, set.vecLinePicker,
            [](HDRPositionPicker* p, QHash<QString, QString> const& a) {
                p->SetDefaultValue(Float(a, "x1"), Float(a, "y1"), 0u);
                p->SetDefaultValue(Float(a, "x2"), Float(a, "y2"), 1u);
                p->ResetToDefaultValues(false);
            });
-    picker("position", HDRPositionPicker::ePOSITION, set.vecPositionPicker, kPos,
+    picker("position", HDRPositionPicker::ePOSITION, set.vecPositionPicker,
            [](HDRPositionPicker* p, QHash<QString, QString> const& a) {
                p->SetPositionType(a.value(QStringLiteral("type")).toUInt());
                p->SetDefaultValue(Float(a, "x"), Float(a, "y"), 0u);
                p->ResetToDefaultValues(true);
            });
-    picker("spline", HDRPositionPicker::eSPLINE, set.vecSplinePicker, kSpline,
+    picker("spline", HDRPositionPicker::eSPLINE, set.vecSplinePicker,
            [](HDRPositionPicker* p, QHash<QString, QString> const& a) {
                const auto family = HDRPositionPicker::ESplineMode(Int(a, "category") == 1 ? 1 : 0);
                p->SetSplineMode(family, a.value(QStringLiteral("default")).toUInt());
@@ -336,7 +394,7 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
                const unsigned colour = a.value(QStringLiteral("color")).toUInt(&numeric);
                p->SetDisplayColorMode(numeric ? colour : 0);
            });
-    picker("color", HDRPositionPicker::eCOLOR, set.vecColorPicker, kColor,
+    picker("color", HDRPositionPicker::eCOLOR, set.vecColorPicker,
            [](HDRPositionPicker* p, QHash<QString, QString> const& a) {
                p->SetDefaultValue(Float(a, "r"), Float(a, "g"), Float(a, "b"));
                p->ResetToDefaultValues(true);
@@ -350,7 +408,18 @@ void HDRPostProcessingDockWidget::AddParameterPage(SPPCatalogueOperator const& o
         layout->addWidget(label);
     }
     layout->addSpacing(15);
-    m_ParameterSets.append(set);
+    // Controls made for a page that is already on screen are shown as they would have been.
+    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+    if (m_pListedPreset)
+        for (auto const* pickers :
+             {&set.vecPositionPicker, &set.vecLinePicker, &set.vecSplinePicker, &set.vecGeometryPicker})
+            for (HDRPositionPicker* p : *pickers) {
+                p->UpdateExposureSeries();
+                p->SetPostProcessing(m_pListedPreset);
+            }
+    m_ParameterSets[idx] = set;
 }
 
 void HDRPostProcessingDockWidget::opactiySpinBoxValueChanged()

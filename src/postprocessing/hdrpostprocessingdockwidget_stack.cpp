@@ -1,5 +1,6 @@
 // The "gewählte Filter" area: the stack list and the operations that keep its
 // rows and the edited preset's operator stack in step (row i is operator i).
+#include "GUI_ToolTip.h"
 #include "hdrpostprocessingdockwidget.h"
 
 #include "GUI_ComboBox.h"
@@ -26,7 +27,6 @@
 
 namespace
 {
-QString ToolTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 void HighlightDock()
 {
@@ -55,7 +55,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack(QWidget*)
     auto* layout = new QVBoxLayout(m_pChosenFilterGroupBox);
     layout->setContentsMargins(11, 5, 11, 11);
     layout->setSpacing(3);
-    m_pChosenFilterGroupBox->setToolTip(ToolTip(tr("tooltip gewählte Filter groupBox")));
+    m_pChosenFilterGroupBox->setToolTip(GUI::RichToolTip(tr("tooltip gewählte Filter groupBox")));
 
     const struct {
         QPushButton** member;
@@ -172,7 +172,7 @@ void HDRPostProcessingDockWidget::RefreshActiveMirror()
 void HDRPostProcessingDockWidget::ShowParameterStackByRows()
 {
     if (m_pExpertModeButton->isChecked())
-        m_pParameterStack->setVisible(m_pChosenFilterList->count() > 0);
+        ShowParameterStack(m_pChosenFilterList->count() > 0);
 }
 
 QListWidgetItem* HDRPostProcessingDockWidget::addOperator(QListWidgetItem* pListWidgetItem, bool bSelect)
@@ -292,7 +292,7 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem* pListWidgetItem
 
 void HDRPostProcessingDockWidget::LoadOperatorIntoPage(int row, int idx, bool reset)
 {
-    SParameterSet const& page = m_ParameterSets[idx];
+    SParameterSet const& page = ParameterPage(idx);
     int sliders = 0, positions = 0, splines = 0, colours = 0, lines = 0, combos = 0, geometries = 0;
     const auto pickerSet = [reset](HDRPositionPicker* p, float* v) {
         if (reset)
@@ -466,9 +466,10 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
             m_pChosenFilterList->setCurrentRow(row);
         }
         if (idx >= 0) {
+            ParameterPage(idx);
             m_pParameterStack->setCurrentIndex(idx);
             if (m_pExpertModeButton->isChecked())
-                m_pParameterStack->show();
+                ShowParameterStack(true);
             LoadOperatorIntoPage(row, idx, false);
         } else {
             // No page of this operator: another operator's page must not be offered for it.

@@ -92,7 +92,7 @@ void HDRPostProcessingDockWidget::sliderButtonPressed()
     const int idx = m_pChosenFilterList ? EditableCatalogueIdx(m_pChosenFilterList->currentRow(), "sweep") : -1;
     int k = -1;
     if (idx >= 0 && idx < m_ParameterSets.size()) {
-        SParameterSet const& set = m_ParameterSets[idx];
+        SParameterSet const& set = ParameterPage(idx);
         for (qsizetype i = 0; i < set.vecSliderButton.size() && i < set.vecSlider.size() && k < 0; ++i)
             if (set.vecSliderButton[i] && set.vecSliderButton[i] == sender())
                 k = int(i);
@@ -129,7 +129,7 @@ bool HDRPostProcessingDockWidget::SweepSlider(int k)
 
     const int row = m_pChosenFilterList ? m_pChosenFilterList->currentRow() : -1;
     const int idx = EditableCatalogueIdx(row, "sweep");
-    if (idx < 0 || idx >= m_ParameterSets.size() || k < 0 || k >= m_ParameterSets[idx].vecSlider.size() ||
+    if (idx < 0 || idx >= m_ParameterSets.size() || k < 0 || k >= ParameterPage(idx).vecSlider.size() ||
         !m_ParameterSets[idx].vecSlider[k])
         return false;
     const QPointer<HDRSlider> slider = m_ParameterSets[idx].vecSlider[k];
@@ -211,7 +211,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
 {
     const int row = m_pChosenFilterList ? m_pChosenFilterList->currentRow() : -1;
     const int idx = EditableCatalogueIdx(row, "region shape");
-    if (idx < 0 || idx >= m_ParameterSets.size() || m_ParameterSets[idx].vecGeometryEditButton.isEmpty())
+    if (idx < 0 || idx >= m_ParameterSets.size() || ParameterPage(idx).vecGeometryEditButton.isEmpty())
         return;
     SParameterSet const& set = m_ParameterSets[idx];
     enum { kNone, kEdit, kCopy, kPaste, kDelete } action = kNone;
@@ -255,6 +255,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         break;
     }
     case kCopy:
+        m_bGeometryClipboardFilled = true;
         for (SParameterSet const& page : m_ParameterSets)
             for (QPushButton* paste : page.vecGeometryPasteButton)
                 if (paste)

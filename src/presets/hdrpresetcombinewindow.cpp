@@ -1,4 +1,5 @@
 #include "hdrpresetcombinewindow.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_ComboBox.h"
 #include "bundleinfo.h"
@@ -23,7 +24,6 @@
 
 namespace
 {
-QString tipText(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 // A preview-only tile: no buttons, a thumbnail that cannot be selected.
 HDRPresetGroupBox* previewTile(QWidget* parent)
@@ -72,12 +72,12 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
         row->setContentsMargins(0, 0, 0, 0);
         *combo = new GUI::CComboBox(page, false);
         (*combo)->setMaxVisibleItems(15);
-        (*combo)->setToolTip(tipText(tr(comboTip)));
+        (*combo)->setToolTip(GUI::RichToolTip(tr(comboTip)));
         connect(*combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &HDRPresetCombineWindow::presetSelected);
         row->addWidget(*combo);
         c->addLayout(row);
         *tile = previewTile(page);
-        (*tile)->setToolTip(tipText(tr(tileTip)));
+        (*tile)->setToolTip(GUI::RichToolTip(tr(tileTip)));
         c->addWidget(*tile);
         sources->addLayout(c);
     };
@@ -94,7 +94,7 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
     resultRow->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_pPresetGroupBoxResult = previewTile(page);
     m_pPresetGroupBoxResult->m_pPreviewLabel->SetFixedSize(596, 320);
-    m_pPresetGroupBoxResult->setToolTip(tipText(tr("tooltip Preset Groupbox Result")));
+    m_pPresetGroupBoxResult->setToolTip(GUI::RichToolTip(tr("tooltip Preset Groupbox Result")));
     resultRow->addWidget(m_pPresetGroupBoxResult);
     pageLayout->addLayout(resultRow);
     m_pTabWidget->addTab(page, tr("Addieren"));
@@ -113,8 +113,8 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget* parent, HDRPresetsDockWi
         g_pHDRMainWindow->SetButtonStyleApply(m_pCombineButton);
         g_pHDRMainWindow->SetButtonStyleCancel(m_pCancelButton);
     }
-    m_pCombineButton->setToolTip(tipText(tr("Kombinieren ausführen")));
-    m_pCancelButton->setToolTip(tipText(tr("Kombinieren abbrechen")));
+    m_pCombineButton->setToolTip(GUI::RichToolTip(tr("Kombinieren ausführen")));
+    m_pCancelButton->setToolTip(GUI::RichToolTip(tr("Kombinieren abbrechen")));
     connect(m_pCombineButton, &QPushButton::clicked, this, &HDRPresetCombineWindow::confirmClicked);
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDRPresetCombineWindow::cancelClicked);
     column->addLayout(buttons);

@@ -1,4 +1,5 @@
 #include "hdrpresetgroupbox.h"
+#include "GUI_ToolTip.h"
 
 #include "bundleinfo.h"
 #include "exposureseries.h"
@@ -62,8 +63,6 @@ bool readFavourites(QStringList* entries)
     return true;
 }
 
-QString tipText(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
-
 QSpacerItem* gap() { return new QSpacerItem(1, 8, QSizePolicy::Expanding, QSizePolicy::Fixed); }
 } // namespace
 
@@ -89,7 +88,7 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget* parent, bool bEditable)
         auto* b = new QPushButton(this);
         b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
         b->setMaximumSize(18, 18);
-        b->setToolTip(tipText(tr(tip)));
+        b->setToolTip(GUI::RichToolTip(tr(tip)));
         buttons->addWidget(b);
         return b;
     };

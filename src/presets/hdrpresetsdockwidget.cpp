@@ -1,4 +1,5 @@
 #include "hdrpresetsdockwidget.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
@@ -33,8 +34,6 @@ SPresetsDockHooks& hooks()
     static SPresetsDockHooks h;
     return h;
 }
-
-QString tipText(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 void reportNoSystemPresets()
 {
@@ -243,31 +242,31 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pGalleryButton = new QPushButton(widget);
     m_pGalleryButton->setIcon(QIcon::fromTheme(QStringLiteral("Gallery")));
     m_pGalleryButton->setFixedSize(first - 17, 26);
-    m_pGalleryButton->setToolTip(tipText(tr("tooltip Galerie erstellen")));
+    m_pGalleryButton->setToolTip(GUI::RichToolTip(tr("tooltip Galerie erstellen")));
     r->addWidget(m_pGalleryButton);
     connect(m_pGalleryButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::galleryButtonClicked);
     m_pPresetBrowserButton = new QPushButton(widget);
     m_pPresetBrowserButton->setIcon(QIcon::fromTheme(QStringLiteral("HDRBrowser")));
     m_pPresetBrowserButton->setFixedSize(30, 26);
-    m_pPresetBrowserButton->setToolTip(tipText(tr("tooltip PresetBrowser erstellen")));
+    m_pPresetBrowserButton->setToolTip(GUI::RichToolTip(tr("tooltip PresetBrowser erstellen")));
     r->addWidget(m_pPresetBrowserButton);
     connect(m_pPresetBrowserButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::presetBrowserButtonClicked);
     m_pPresetCombinerButton = new QPushButton(widget);
     m_pPresetCombinerButton->setIcon(QIcon::fromTheme(QStringLiteral("PresetCombiner")));
     m_pPresetCombinerButton->setFixedSize(first - 17, 26);
-    m_pPresetCombinerButton->setToolTip(tipText(tr("tooltip Votreinstellungen kombinieren")));
+    m_pPresetCombinerButton->setToolTip(GUI::RichToolTip(tr("tooltip Votreinstellungen kombinieren")));
     connect(m_pPresetCombinerButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::combineButtonClicked);
     r->addWidget(m_pPresetCombinerButton);
 
     r = row(true);
     auto* import = new QPushButton(tr("Preset Import"), widget);
     import->setFixedSize(first, 28);
-    import->setToolTip(tipText(tr("Tooltip Preset Import")));
+    import->setToolTip(GUI::RichToolTip(tr("Tooltip Preset Import")));
     connect(import, &QPushButton::clicked, this, &HDRPresetsDockWidget::importButtonClicked);
     r->addWidget(import);
     auto* exportButton = new QPushButton(tr("Preset Export"), widget);
     exportButton->setFixedSize(140, 28);
-    exportButton->setToolTip(tipText(tr("Tooltip Preset Export")));
+    exportButton->setToolTip(GUI::RichToolTip(tr("Tooltip Preset Export")));
     connect(exportButton, &QPushButton::clicked, this, &HDRPresetsDockWidget::exportButtonClicked);
     r->addWidget(exportButton);
 
@@ -278,7 +277,7 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pSearchLineEdit->setMaxLength(100);
     m_pSearchLineEdit->setFixedSize(142, 24);
     m_pSearchLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pSearchLineEdit->setToolTip(tipText(tr("Tooltip PP Preset Suchfilter")));
+    m_pSearchLineEdit->setToolTip(GUI::RichToolTip(tr("Tooltip PP Preset Suchfilter")));
     connect(m_pSearchLineEdit, &QLineEdit::textChanged, this, &HDRPresetsDockWidget::updateSearchFilterList);
     search->addWidget(m_pSearchLineEdit);
     search->addSpacing(2);
@@ -286,7 +285,7 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     m_pSearchTagComboBox->setStyleSheet(QStringLiteral("font: 10px;"));
     m_pSearchTagComboBox->setMaxVisibleItems(20);
     m_pSearchTagComboBox->setFixedSize(142, 24);
-    m_pSearchTagComboBox->setToolTip(tipText(tr("Tooltip PP Preset SearchTag Combobox")));
+    m_pSearchTagComboBox->setToolTip(GUI::RichToolTip(tr("Tooltip PP Preset SearchTag Combobox")));
     connect(m_pSearchTagComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HDRPresetsDockWidget::filterTagComboBoxIndexChanged);
     search->addWidget(m_pSearchTagComboBox);
@@ -304,7 +303,7 @@ HDRPresetGroupBox* HDRPresetsDockWidget::CreateHDRPresetGroupBox(QString const& 
 {
     auto* tile = new HDRPresetGroupBox(m_pScrollArea->widget(), editable);
     tile->hide();
-    tile->setToolTip(tipText(tr("tooltip Preset Groupbox")));
+    tile->setToolTip(GUI::RichToolTip(tr("tooltip Preset Groupbox")));
     tile->SetSettingsPath(path);
     connect(tile, qOverload<HDRPresetGroupBox*>(&HDRPresetGroupBox::labelClicked), this,
             &HDRPresetsDockWidget::labelClicked);

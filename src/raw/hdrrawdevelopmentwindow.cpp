@@ -1,4 +1,5 @@
 #include "hdrrawdevelopmentwindow.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_ComboBox.h"
 #include "VX_align.h"
@@ -25,8 +26,6 @@ namespace
 constexpr int kGroupWidth = 320;
 constexpr int kImageTypeWidth = 656;
 
-QString richTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
-
 HDROperatorDockWidget* mergeDock() { return g_pHDRMainWindow ? g_pHDRMainWindow->HDROperatorDock() : nullptr; }
 
 // A widget the main window and the tests find by its member name.
@@ -49,7 +48,7 @@ QPushButton* qualityButton(QWidget* parent, const char* name, QString const& tex
     auto* button = named(new QPushButton(text, parent), name);
     button->setCheckable(true);
     button->setFixedHeight(22);
-    button->setToolTip(richTip(tip));
+    button->setToolTip(GUI::RichToolTip(tip));
     return button;
 }
 
@@ -194,7 +193,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildImageTypeRow()
                                          "m_pTyp7Button", "m_pTyp8Button", "m_pTyp9Button"};
     m_pImageTypeGroupBox = named(new QGroupBox(tr("ImageType"), this), "m_pImageTypeGroupBox");
     m_pImageTypeGroupBox->setFixedWidth(kImageTypeWidth);
-    m_pImageTypeGroupBox->setToolTip(richTip(tr("Tooltip Groupbox ImageType")));
+    m_pImageTypeGroupBox->setToolTip(GUI::RichToolTip(tr("Tooltip Groupbox ImageType")));
     auto* row = new QHBoxLayout(m_pImageTypeGroupBox);
     QPushButton** members[9] = {&m_pTyp1Button, &m_pTyp2Button, &m_pTyp3Button, &m_pTyp4Button, &m_pTyp5Button,
                                 &m_pTyp6Button, &m_pTyp7Button, &m_pTyp8Button, &m_pTyp9Button};
@@ -204,7 +203,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildImageTypeRow()
         button->setFixedSize(70, 34);
         button->setIcon(QIcon::fromTheme(QLatin1String(types[i].icon)));
         button->setIconSize(QSize(28, 28));
-        button->setToolTip(richTip(tr(types[i].tip)));
+        button->setToolTip(GUI::RichToolTip(tr(types[i].tip)));
         connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::imageTypeClicked);
         row->addWidget(button);
         *members[i] = button;
@@ -216,7 +215,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildScaleGroup()
 {
     m_pScaleGroupBox = named(new QGroupBox(tr("Skalierung"), this), "m_pScaleGroupBox");
     m_pScaleGroupBox->setFixedWidth(kGroupWidth);
-    m_pScaleGroupBox->setToolTip(richTip(tr("RAW Skalierung Groupbox")));
+    m_pScaleGroupBox->setToolTip(GUI::RichToolTip(tr("RAW Skalierung Groupbox")));
     auto* row = new QHBoxLayout(m_pScaleGroupBox);
 
     m_pScaleSpinBox = named(new QDoubleSpinBox(m_pScaleGroupBox), "m_pScaleSpinBox");
@@ -228,7 +227,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildScaleGroup()
     m_pScaleSpinBox->setPrefix(QStringLiteral(" "));
     m_pScaleSpinBox->setSuffix(QStringLiteral(" %"));
     m_pScaleSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pScaleSpinBox->setToolTip(richTip(tr("RAW Skalierung Spinbox")));
+    m_pScaleSpinBox->setToolTip(GUI::RichToolTip(tr("RAW Skalierung Spinbox")));
     row->addWidget(m_pScaleSpinBox);
 
     m_pScaleComboBox = named(new GUI::CComboBox(m_pScaleGroupBox, false), "m_pScaleComboBox");
@@ -237,7 +236,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildScaleGroup()
                              QT_TR_NOOP("cubic"), QT_TR_NOOP("O-Spline"), QT_TR_NOOP("sinc filter")})
         m_pScaleComboBox->addItem(tr(text));
     m_pScaleComboBox->setMaxVisibleItems(6);
-    m_pScaleComboBox->setToolTip(richTip(tr("RAW Skalierung Methode")));
+    m_pScaleComboBox->setToolTip(GUI::RichToolTip(tr("RAW Skalierung Methode")));
     row->addWidget(m_pScaleComboBox);
     return m_pScaleGroupBox;
 }
@@ -247,7 +246,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildColorspaceGroup()
     m_pColorspaceGroupBox = named(new QGroupBox(tr("Farbraum"), this), "m_pColorspaceGroupBox");
     m_pColorspaceGroupBox->setFixedWidth(kGroupWidth);
     m_pColorspaceGroupBox->setCheckable(true);
-    m_pColorspaceGroupBox->setToolTip(richTip(tr("RAW Farbraum Groupbox")));
+    m_pColorspaceGroupBox->setToolTip(GUI::RichToolTip(tr("RAW Farbraum Groupbox")));
     auto* row = new QHBoxLayout(m_pColorspaceGroupBox);
     m_pColorspaceComboBox = named(new GUI::CComboBox(m_pColorspaceGroupBox, false), "m_pColorspaceComboBox");
     m_pColorspaceComboBox->setFixedWidth(300);
@@ -258,7 +257,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildColorspaceGroup()
           QT_TR_NOOP("Colorspace NTSC RGB"), QT_TR_NOOP("Colorspace PAL/SECAM RGB")})
         m_pColorspaceComboBox->addItem(tr(text));
     m_pColorspaceComboBox->setMaxVisibleItems(24);
-    m_pColorspaceComboBox->setToolTip(richTip(tr("RAW Farbraum")));
+    m_pColorspaceComboBox->setToolTip(GUI::RichToolTip(tr("RAW Farbraum")));
     row->addWidget(m_pColorspaceComboBox);
     return m_pColorspaceGroupBox;
 }
@@ -267,11 +266,11 @@ QWidget* HDRRAWDevelopmentWindow::BuildRAWOptionsGroup()
 {
     m_pRAWOptionsGroupBox = named(new QGroupBox(tr("RAW-Optionen"), this), "m_pRAWOptionsGroupBox");
     m_pRAWOptionsGroupBox->setFixedWidth(kGroupWidth);
-    m_pRAWOptionsGroupBox->setToolTip(richTip(tr("RAW Optionen Groupbox")));
+    m_pRAWOptionsGroupBox->setToolTip(GUI::RichToolTip(tr("RAW Optionen Groupbox")));
     auto* column = new QVBoxLayout(m_pRAWOptionsGroupBox);
     const auto box = [this, column](const char* name, QString const& text, QString const& tip) {
         auto* b = named(new QCheckBox(text, m_pRAWOptionsGroupBox), name);
-        b->setToolTip(richTip(tip));
+        b->setToolTip(GUI::RichToolTip(tip));
         column->addWidget(b);
         return b;
     };
@@ -293,7 +292,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildDenoiseGroup()
     m_pDenoiseGroupBox = named(new QGroupBox(tr("Entrauschen"), this), "m_pDenoiseGroupBox");
     m_pDenoiseGroupBox->setFixedWidth(kGroupWidth);
     m_pDenoiseGroupBox->setCheckable(true);
-    m_pDenoiseGroupBox->setToolTip(richTip(tr("RAW DeNoise Groupbox")));
+    m_pDenoiseGroupBox->setToolTip(GUI::RichToolTip(tr("RAW DeNoise Groupbox")));
     auto* column = new QVBoxLayout(m_pDenoiseGroupBox);
     auto* row = new QHBoxLayout();
     m_pDenoiseQualityButton1 = qualityButton(m_pDenoiseGroupBox, "m_pDenoiseQualityButton1", tr("Qualität normal"),
@@ -314,16 +313,16 @@ QWidget* HDRRAWDevelopmentWindow::BuildDenoiseGroup()
                              "m_pDenoiseSlider");
     m_pDenoiseSlider->SetCenterValueInt(25);
     m_pDenoiseSlider->SetToCenterValue();
-    m_pDenoiseSlider->setToolTip(richTip(tr("RAW DeNoise Slider Schärfe")));
+    m_pDenoiseSlider->setToolTip(GUI::RichToolTip(tr("RAW DeNoise Slider Schärfe")));
     column->addWidget(m_pDenoiseSlider);
 
     m_pDenoiseDarkCheckBox =
         named(new QCheckBox(tr("dunkle Bilder stärker entrauschen"), m_pDenoiseGroupBox), "m_pDenoiseDarkCheckBox");
-    m_pDenoiseDarkCheckBox->setToolTip(richTip(tr("RAW DeNoise dunklere Bilder")));
+    m_pDenoiseDarkCheckBox->setToolTip(GUI::RichToolTip(tr("RAW DeNoise dunklere Bilder")));
     column->addWidget(m_pDenoiseDarkCheckBox);
     m_pDenoiseHotPixelCheckBox =
         named(new QCheckBox(tr("Hotpixel korrigieren"), m_pDenoiseGroupBox), "m_pDenoiseHotPixelCheckBox");
-    m_pDenoiseHotPixelCheckBox->setToolTip(richTip(tr("RAW DeNoise HotPixel")));
+    m_pDenoiseHotPixelCheckBox->setToolTip(GUI::RichToolTip(tr("RAW DeNoise HotPixel")));
     column->addWidget(m_pDenoiseHotPixelCheckBox);
     return m_pDenoiseGroupBox;
 }
@@ -333,11 +332,11 @@ QWidget* HDRRAWDevelopmentWindow::BuildOptimizeGroup()
     m_pOptimizeGroupBox = named(new QGroupBox(tr("Optimierung der Belichtung"), this), "m_pOptimizeGroupBox");
     m_pOptimizeGroupBox->setFixedWidth(kGroupWidth);
     m_pOptimizeGroupBox->setCheckable(true);
-    m_pOptimizeGroupBox->setToolTip(richTip(tr("RAW Optimize Groupbox")));
+    m_pOptimizeGroupBox->setToolTip(GUI::RichToolTip(tr("RAW Optimize Groupbox")));
     auto* column = new QVBoxLayout(m_pOptimizeGroupBox);
     const auto box = [this, column](const char* name, QString const& text, QString const& tip) {
         auto* b = named(new QCheckBox(text, m_pOptimizeGroupBox), name);
-        b->setToolTip(richTip(tip));
+        b->setToolTip(GUI::RichToolTip(tip));
         column->addWidget(b);
         return b;
     };
@@ -357,7 +356,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildAlignmentGroup()
     m_pAlignmentGroupBox = named(new QGroupBox(tr("Ausrichtung"), this), "m_pAlignmentGroupBox");
     m_pAlignmentGroupBox->setFixedWidth(kGroupWidth);
     m_pAlignmentGroupBox->setCheckable(true);
-    m_pAlignmentGroupBox->setToolTip(richTip(tr("RAW Alignment Groupbox")));
+    m_pAlignmentGroupBox->setToolTip(GUI::RichToolTip(tr("RAW Alignment Groupbox")));
     auto* column = new QVBoxLayout(m_pAlignmentGroupBox);
     QWidget* g = m_pAlignmentGroupBox;
 
@@ -388,11 +387,11 @@ QWidget* HDRRAWDevelopmentWindow::BuildAlignmentGroup()
     m_pAlignmentMTBsizeComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     for (const char* text : {QT_TR_NOOP("MTB Size 2"), QT_TR_NOOP("MTB Size 4"), QT_TR_NOOP("MTB Size 6")})
         m_pAlignmentMTBsizeComboBox->addItem(tr(text));
-    m_pAlignmentMTBsizeComboBox->setToolTip(richTip(tr("RAW tooltip Ausrichtung MTBsize")));
+    m_pAlignmentMTBsizeComboBox->setToolTip(GUI::RichToolTip(tr("RAW tooltip Ausrichtung MTBsize")));
 
     const auto box = [this, g](const char* name, QString const& text, QString const& tip) {
         auto* b = named(new QCheckBox(text, g), name);
-        b->setToolTip(richTip(tip));
+        b->setToolTip(GUI::RichToolTip(tip));
         return b;
     };
     m_pAlignmentAutoCropCheckBox =
@@ -409,7 +408,8 @@ QWidget* HDRRAWDevelopmentWindow::BuildAlignmentGroup()
                              QT_TR_NOOP("Interpolation S-Kurve"), QT_TR_NOOP("Interpolation S-Kurve quadratisch"),
                              QT_TR_NOOP("Interpolation S-Kurve kubisch")})
         m_pAlignmentReduceArtifactsComboBox->addItem(tr(text));
-    m_pAlignmentReduceArtifactsComboBox->setToolTip(richTip(tr("RAW tooltip Ausrichtungsartefakte reduzieren")));
+    m_pAlignmentReduceArtifactsComboBox->setToolTip(
+        GUI::RichToolTip(tr("RAW tooltip Ausrichtungsartefakte reduzieren")));
     interpolationRow->addWidget(m_pAlignmentReduceArtifactsComboBox);
     column->addLayout(interpolationRow);
     column->addWidget(transparentSpacer(g));
@@ -435,14 +435,14 @@ QWidget* HDRRAWDevelopmentWindow::BuildAlignmentGroup()
               "m_pAlignmentPrecisionSlider");
     m_pAlignmentPrecisionSlider->SetCenterValueF(0.5f);
     m_pAlignmentPrecisionSlider->SetToCenterValue();
-    m_pAlignmentPrecisionSlider->setToolTip(richTip(tr("RAW Align Genauigkeit Slider")));
+    m_pAlignmentPrecisionSlider->setToolTip(GUI::RichToolTip(tr("RAW Align Genauigkeit Slider")));
     m_pAlignmentSearchRadiusSlider =
         named(new HDRSlider(g, tr("Suchradius"), tr("gering"), tr("hoch"), QStringLiteral("px"), 0, 100, 5, 1, false,
                             QStringLiteral(" "), false),
               "m_pAlignmentSearchRadiusSlider");
     m_pAlignmentSearchRadiusSlider->SetCenterValueF(0.5f);
     m_pAlignmentSearchRadiusSlider->SetToCenterValue();
-    m_pAlignmentSearchRadiusSlider->setToolTip(richTip(tr("RAW Align Suchradius Slider")));
+    m_pAlignmentSearchRadiusSlider->setToolTip(GUI::RichToolTip(tr("RAW Align Suchradius Slider")));
     column->addWidget(m_pAlignmentPrecisionSlider);
     column->addWidget(m_pAlignmentSearchRadiusSlider);
     column->addWidget(transparentSpacer(g));
@@ -458,14 +458,14 @@ QWidget* HDRRAWDevelopmentWindow::BuildDeGhostGroup()
     m_pDeGhostGroupBox = named(new QGroupBox(tr("Geisterbildkorrektur"), this), "m_pDeGhostGroupBox");
     m_pDeGhostGroupBox->setFixedWidth(kGroupWidth);
     m_pDeGhostGroupBox->setCheckable(true);
-    m_pDeGhostGroupBox->setToolTip(richTip(tr("RAW DeGhost Groupbox")));
+    m_pDeGhostGroupBox->setToolTip(GUI::RichToolTip(tr("RAW DeGhost Groupbox")));
     connect(m_pDeGhostGroupBox, &QGroupBox::clicked, this, &HDRRAWDevelopmentWindow::deGhostLocalClicked);
     QWidget* g = m_pDeGhostGroupBox;
     auto* column = new QVBoxLayout(g);
 
     auto* row = new QHBoxLayout();
     m_pDeGhostLocalCheckBox = named(new QCheckBox(tr("use local MTB"), g), "m_pDeGhostLocalCheckBox");
-    m_pDeGhostLocalCheckBox->setToolTip(richTip(tr("tooltip use local MTB")));
+    m_pDeGhostLocalCheckBox->setToolTip(GUI::RichToolTip(tr("tooltip use local MTB")));
     connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this, &HDRRAWDevelopmentWindow::deGhostLocalClicked);
     row->addWidget(m_pDeGhostLocalCheckBox);
     m_pDeGhostLocalComboBox = named(new GUI::CComboBox(g, false), "m_pDeGhostLocalComboBox");
@@ -475,7 +475,7 @@ QWidget* HDRRAWDevelopmentWindow::BuildDeGhostGroup()
         m_pDeGhostLocalComboBox->addItem(tr(text));
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
     m_pDeGhostLocalComboBox->setCurrentIndex(2);
-    m_pDeGhostLocalComboBox->setToolTip(richTip(tr("LocalMTB Method")));
+    m_pDeGhostLocalComboBox->setToolTip(GUI::RichToolTip(tr("LocalMTB Method")));
     row->addWidget(m_pDeGhostLocalComboBox, 0, Qt::AlignRight);
     column->addLayout(row);
 
@@ -484,18 +484,18 @@ QWidget* HDRRAWDevelopmentWindow::BuildDeGhostGroup()
                                   "m_pDeGhostBlendSlider");
     m_pDeGhostBlendSlider->SetCenterValueF(0.5f);
     m_pDeGhostBlendSlider->SetToCenterValue();
-    m_pDeGhostBlendSlider->setToolTip(richTip(tr("RAW DeGhost Slider Intensität")));
+    m_pDeGhostBlendSlider->setToolTip(GUI::RichToolTip(tr("RAW DeGhost Slider Intensität")));
     column->addWidget(m_pDeGhostBlendSlider);
     m_pDeGhostSlider = named(new HDRSlider(g, tr("Schärfe"), tr("weich"), tr("scharf"), QStringLiteral("%"), 1, 100, 5,
                                            1, false, QStringLiteral(" "), false),
                              "m_pDeGhostSlider");
     m_pDeGhostSlider->SetCenterValueF(0.5f);
     m_pDeGhostSlider->SetToCenterValue();
-    m_pDeGhostSlider->setToolTip(richTip(tr("RAW DeGhost Slider Schärfe")));
+    m_pDeGhostSlider->setToolTip(GUI::RichToolTip(tr("RAW DeGhost Slider Schärfe")));
     column->addWidget(m_pDeGhostSlider);
 
     m_pDeGhostPanoramaCheckBox = named(new QCheckBox(tr("panorama checkbox"), g), "m_pDeGhostPanoramaCheckBox");
-    m_pDeGhostPanoramaCheckBox->setToolTip(richTip(tr("tooltip panorama checkbox")));
+    m_pDeGhostPanoramaCheckBox->setToolTip(GUI::RichToolTip(tr("tooltip panorama checkbox")));
     column->addWidget(m_pDeGhostPanoramaCheckBox);
     return m_pDeGhostGroupBox;
 }
@@ -506,19 +506,19 @@ QLayout* HDRRAWDevelopmentWindow::BuildBottomRow()
     m_pDefaultButton = named(new QPushButton(this), "m_pDefaultButton");
     m_pDefaultButton->setFixedSize(34, 34);
     m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault")));
-    m_pDefaultButton->setToolTip(richTip(tr("RAW auf Standardwerte zurücksetzen")));
+    m_pDefaultButton->setToolTip(GUI::RichToolTip(tr("RAW auf Standardwerte zurücksetzen")));
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::defaultClicked);
     row->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     row->addStretch(1);
 
     m_pShowAgainCheckBox = named(new QCheckBox(tr("Fenster immer anzeigen"), this), "m_pShowAgainCheckBox");
-    m_pShowAgainCheckBox->setToolTip(richTip(tr("Tooltip Fenster immer anzeigen")));
+    m_pShowAgainCheckBox->setToolTip(GUI::RichToolTip(tr("Tooltip Fenster immer anzeigen")));
     row->addWidget(m_pShowAgainCheckBox, 0, Qt::AlignRight | Qt::AlignBottom);
 
     m_pConfirmButton = named(new QPushButton(this), "m_pConfirmButton");
     m_pConfirmButton->setFixedSize(34, 34);
     m_pConfirmButton->setIcon(QIcon::fromTheme(QStringLiteral("Continue")));
-    m_pConfirmButton->setToolTip(richTip(tr("RAW Bestätigen")));
+    m_pConfirmButton->setToolTip(GUI::RichToolTip(tr("RAW Bestätigen")));
     if (g_pHDRMainWindow)
         g_pHDRMainWindow->SetButtonStyleApply(m_pConfirmButton);
     row->addWidget(m_pConfirmButton, 0, Qt::AlignRight | Qt::AlignBottom);

@@ -1,4 +1,5 @@
 #include "hdrrawformatwindow.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_ComboBox.h"
 #include "bundleinfo.h"
@@ -24,7 +25,6 @@
 
 namespace
 {
-QString richTip(QString const& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 QSize primaryScreenSize()
 {
@@ -74,7 +74,7 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRInfoDialog(parent)
     producerRow->addWidget(m_pProducerLabel);
     m_pProducerComboBox = new GUI::CComboBox(nullptr, false);
     m_pProducerComboBox->setFixedWidth(200);
-    m_pProducerComboBox->setToolTip(richTip(tr("Tooltip Hersteller wählen")));
+    m_pProducerComboBox->setToolTip(GUI::RichToolTip(tr("Tooltip Hersteller wählen")));
     producerRow->addWidget(m_pProducerComboBox);
     column->addLayout(producerRow);
 
@@ -89,11 +89,11 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget* parent) : HDRInfoDialog(parent)
     auto* buttonRow = new QHBoxLayout();
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     m_pBrowserButton->setFixedSize(156, 34);
-    m_pBrowserButton->setToolTip(richTip(tr("Tooltip Rawformat im Browser öffnen")));
+    m_pBrowserButton->setToolTip(GUI::RichToolTip(tr("Tooltip Rawformat im Browser öffnen")));
     buttonRow->addWidget(m_pBrowserButton, 0, Qt::AlignBottom | Qt::AlignLeft);
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     m_pCloseButton->setFixedSize(156, 34);
-    m_pCloseButton->setToolTip(richTip(tr("Rawformat Window verlassen")));
+    m_pCloseButton->setToolTip(GUI::RichToolTip(tr("Rawformat Window verlassen")));
     buttonRow->addWidget(m_pCloseButton, 0, Qt::AlignBottom | Qt::AlignRight);
     column->addLayout(buttonRow);
 

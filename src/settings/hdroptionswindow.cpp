@@ -1,4 +1,5 @@
 #include "hdroptionswindow.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
@@ -34,8 +35,6 @@ namespace
 constexpr int kPageWidth = 798;
 constexpr Qt::Alignment kLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRightCentred = Qt::AlignRight | Qt::AlignVCenter;
-
-QString Tip(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 // A page of the dialog: no parent until the tab widget takes it.
 QWidget* NewPage(const QString& objectName)
@@ -227,16 +226,16 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
             m_pPathButton[i] = new QPushButton(QStringLiteral("..."), page);
             m_pPathButton[i]->setFlat(true);
             m_pPathButton[i]->setFixedSize(64, 24);
-            m_pPathButton[i]->setToolTip(Tip(tr("Pfad auswählen")));
+            m_pPathButton[i]->setToolTip(GUI::RichToolTip(tr("Pfad auswählen")));
             connect(m_pPathButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectPathClicked);
             row->addWidget(m_pPathButton[i], 0, kRightCentred);
             rows->addLayout(row);
         }
-        m_pPathLineEdit[ePATH_PROJECTS]->setToolTip(Tip(tr("PATH_PROJECTS")));
-        m_pPathLineEdit[ePATH_SERIES]->setToolTip(Tip(tr("PATH_SERIES")));
-        m_pPathLineEdit[ePATH_SINGLE]->setToolTip(Tip(tr("PATH_SINGLE")));
-        m_pPathLineEdit[ePATH_RESULTS]->setToolTip(Tip(tr("PATH_RESULTS")));
-        m_pPathLineEdit[ePATH_PRESETS]->setToolTip(Tip(tr("PATH_PRESETS")));
+        m_pPathLineEdit[ePATH_PROJECTS]->setToolTip(GUI::RichToolTip(tr("PATH_PROJECTS")));
+        m_pPathLineEdit[ePATH_SERIES]->setToolTip(GUI::RichToolTip(tr("PATH_SERIES")));
+        m_pPathLineEdit[ePATH_SINGLE]->setToolTip(GUI::RichToolTip(tr("PATH_SINGLE")));
+        m_pPathLineEdit[ePATH_RESULTS]->setToolTip(GUI::RichToolTip(tr("PATH_RESULTS")));
+        m_pPathLineEdit[ePATH_PRESETS]->setToolTip(GUI::RichToolTip(tr("PATH_PRESETS")));
         // Single images keep their folder setting, but the row is not offered.
         m_pPathLabel[ePATH_SINGLE]->setVisible(false);
         m_pPathLineEdit[ePATH_SINGLE]->setVisible(false);
@@ -254,14 +253,14 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
         m_pHDRGammaSpinBox->setDecimals(1);
         m_pHDRGammaSpinBox->setRange(0.1, 9.9);
         m_pHDRGammaSpinBox->setSingleStep(0.1);
-        m_pHDRGammaSpinBox->setToolTip(Tip(tr("Tooltip HDR Gamma Wert")));
+        m_pHDRGammaSpinBox->setToolTip(GUI::RichToolTip(tr("Tooltip HDR Gamma Wert")));
         PrepareSpinBox(m_pHDRGammaSpinBox);
         connect(m_pHDRGammaSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
         row->addWidget(m_pHDRGammaSpinBox);
         row->addSpacing(107);
         row->addWidget(new QLabel(tr("Wird nur bei Fließkomma-Bildformaten genutzt."), page));
         m_pHDRGammaViewCheckBox = new QCheckBox(tr("HDR-Gamma in der Bildanzeige"), page);
-        m_pHDRGammaViewCheckBox->setToolTip(Tip(tr("Tooltip HDR Gamma View")));
+        m_pHDRGammaViewCheckBox->setToolTip(GUI::RichToolTip(tr("Tooltip HDR Gamma View")));
         connect(m_pHDRGammaViewCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
         row->addWidget(m_pHDRGammaViewCheckBox);
         m_pHDRGammaViewCheckBox->setVisible(false);
@@ -290,7 +289,7 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
         auto* row = new QHBoxLayout();
         NarrowColumn(m_pOpenCLGroup)->addLayout(row);
         m_pOpenCLCheckBox = new QCheckBox(tr("OpenCL verwenden"), page);
-        m_pOpenCLCheckBox->setToolTip(Tip(tr("OpenCL aktivieren/deaktivieren")));
+        m_pOpenCLCheckBox->setToolTip(GUI::RichToolTip(tr("OpenCL aktivieren/deaktivieren")));
         connect(m_pOpenCLCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
         row->addWidget(m_pOpenCLCheckBox);
         m_pOpenCLCheckBox->setEnabled(VX_UI_GetCalcForceMode() == 0);
@@ -305,7 +304,7 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
         auto* group = NewGroup(tr("Groupbox ToolTips"), page);
         auto* layout = new QHBoxLayout(group);
         m_pToolTipsCheckBox = new QCheckBox(tr("ToolTips Aktivieren"), page);
-        m_pToolTipsCheckBox->setToolTip(Tip(tr("ToolTips aktivieren/deaktivieren")));
+        m_pToolTipsCheckBox->setToolTip(GUI::RichToolTip(tr("ToolTips aktivieren/deaktivieren")));
         connect(m_pToolTipsCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
         layout->addWidget(m_pToolTipsCheckBox);
         group->setVisible(true);
@@ -322,7 +321,7 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
         row->addWidget(m_pProgressBarLabel);
         m_pProgressBarComboBox = new GUI::CComboBox(page, false);
         m_pProgressBarComboBox->setFixedWidth(250);
-        m_pProgressBarComboBox->setToolTip(Tip(tr("tooltip ProgressBar ComboBox")));
+        m_pProgressBarComboBox->setToolTip(GUI::RichToolTip(tr("tooltip ProgressBar ComboBox")));
         m_pProgressBarComboBox->addItem(tr("ProgressBar Nie"));
         m_pProgressBarComboBox->addItem(tr("ProgressBar nach 1/2 Sekunden"));
         m_pProgressBarComboBox->addItem(tr("ProgressBar nach 1 Sekunden"));
@@ -347,7 +346,7 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
                           QStringLiteral("stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf"), false);
         m_pCompressionSlider->SetCenterValueInt(2);
         m_pCompressionSlider->setFixedWidth(220);
-        m_pCompressionSlider->setToolTip(Tip(tr("Tooltip Projektkompression")));
+        m_pCompressionSlider->setToolTip(GUI::RichToolTip(tr("Tooltip Projektkompression")));
         connect(m_pCompressionSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::CompressionLevelChanged);
         row->addWidget(m_pCompressionSlider);
         row->addSpacing(107);
@@ -362,7 +361,7 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
         column->addLayout(first);
         first->addWidget(FixedLabel(tr("Undo-Speicherung"), 157, page));
         m_pUndoSaveCheckBox = new QCheckBox(tr("Undo Stufen in Projekten speichern"), page);
-        m_pUndoSaveCheckBox->setToolTip(Tip(tr("Tooltip Undo in Projekten speichern")));
+        m_pUndoSaveCheckBox->setToolTip(GUI::RichToolTip(tr("Tooltip Undo in Projekten speichern")));
         connect(m_pUndoSaveCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::UndoSaveChanged);
         first->addWidget(m_pUndoSaveCheckBox);
         first->addSpacing(107);
@@ -373,7 +372,7 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
         second->addWidget(FixedLabel(tr("maximale Undo-Stufen"), 152, page));
         m_pUndoMaxAmount = new GUI::CComboBox(page, false);
         m_pUndoMaxAmount->setFixedWidth(115);
-        m_pUndoMaxAmount->setToolTip(Tip(tr("tooltip m_pUndoMaxAmount")));
+        m_pUndoMaxAmount->setToolTip(GUI::RichToolTip(tr("tooltip m_pUndoMaxAmount")));
         for (const QString& item : {tr("1"), tr("5"), tr("10"), tr("20"), tr("50"), tr("beliebig")})
             m_pUndoMaxAmount->addItem(item);
         connect(m_pUndoMaxAmount, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
@@ -385,7 +384,7 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
         m_pUndoSafetyMemSpinBox->setDecimals(0);
         m_pUndoSafetyMemSpinBox->setSingleStep(1);
         m_pUndoSafetyMemSpinBox->setSuffix(tr(" GB"));
-        m_pUndoSafetyMemSpinBox->setToolTip(Tip(tr("Tooltip UndoSafetySpeicherplatz")));
+        m_pUndoSafetyMemSpinBox->setToolTip(GUI::RichToolTip(tr("Tooltip UndoSafetySpeicherplatz")));
         PrepareSpinBox(m_pUndoSafetyMemSpinBox);
         // 1 up to the volume's whole GB; only 1 when the volume is unknown or tiny.
         const double top = std::trunc(UserVolumeTotalGB());
@@ -403,13 +402,13 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
         m_pPreviewSize1to1Button = new QPushButton(tr("1:1 Pixel"), page);
         m_pPreviewSize1to1Button->setCheckable(true);
         m_pPreviewSize1to1Button->setFixedSize(120, 18);
-        m_pPreviewSize1to1Button->setToolTip(Tip(tr("Tooltip 1:1 Pixel")));
+        m_pPreviewSize1to1Button->setToolTip(GUI::RichToolTip(tr("Tooltip 1:1 Pixel")));
         connect(m_pPreviewSize1to1Button, &QPushButton::clicked, this, &HDROptionsWindow::previewSizeClicked);
         row->addWidget(m_pPreviewSize1to1Button);
         m_pPreviewSizeFastButton = new QPushButton(tr("schnell"), page);
         m_pPreviewSizeFastButton->setCheckable(true);
         m_pPreviewSizeFastButton->setFixedSize(120, 18);
-        m_pPreviewSizeFastButton->setToolTip(Tip(tr("Tooltip Schnell")));
+        m_pPreviewSizeFastButton->setToolTip(GUI::RichToolTip(tr("Tooltip Schnell")));
         connect(m_pPreviewSizeFastButton, &QPushButton::clicked, this, &HDROptionsWindow::previewSizeClicked);
         row->addWidget(m_pPreviewSizeFastButton);
         row->addSpacing(30);
@@ -420,7 +419,7 @@ void HDROptionsWindow::CreateProgramPage(QVBoxLayout* /*column*/)
         m_pPreviewSizeSpinBox->setRange(0.3, 2.5);
         m_pPreviewSizeSpinBox->setSingleStep(0.1);
         m_pPreviewSizeSpinBox->setSuffix(QStringLiteral(" ") + tr("Megapixel"));
-        m_pPreviewSizeSpinBox->setToolTip(Tip(tr("Tooltip HDR Preview Size")));
+        m_pPreviewSizeSpinBox->setToolTip(GUI::RichToolTip(tr("Tooltip HDR Preview Size")));
         PrepareSpinBox(m_pPreviewSizeSpinBox);
         connect(m_pPreviewSizeSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
         row->addWidget(m_pPreviewSizeSpinBox);
@@ -479,12 +478,12 @@ void HDROptionsWindow::CreateExportPage()
     m_pExportFormatComboBox->addItem(tr("TIF 8-Bit (*.tif)"), QStringLiteral(".tif"));
     m_pExportFormatComboBox->addItem(tr("Jpeg 8-Bit (*.jpg)"), QStringLiteral(".jpg"));
     m_pExportFormatComboBox->addItem(tr("TIFF 16-Bit (*.tiff)"), QStringLiteral(".tiff"));
-    m_pExportFormatComboBox->setToolTip(Tip(tr("tooltip Exportformat")));
+    m_pExportFormatComboBox->setToolTip(GUI::RichToolTip(tr("tooltip Exportformat")));
     connect(m_pExportFormatComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
     first->addWidget(m_pExportFormatComboBox);
     first->addItem(ExpandingSpacer(1));
     m_pUseOriginalPathCheckBox = new QCheckBox(tr("Exportdateien im Originalpfad speichern"), page);
-    m_pUseOriginalPathCheckBox->setToolTip(Tip(tr("Tooltip im Originalpfad speichern")));
+    m_pUseOriginalPathCheckBox->setToolTip(GUI::RichToolTip(tr("Tooltip im Originalpfad speichern")));
     connect(m_pUseOriginalPathCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::anythingChanged);
     first->addWidget(m_pUseOriginalPathCheckBox);
     column->addSpacing(10);
@@ -495,7 +494,7 @@ void HDROptionsWindow::CreateExportPage()
     second->addWidget(m_pExportPrefixLabel);
     m_pExportPrefixLineEdit = NewLineEdit(page);
     m_pExportPrefixLineEdit->setFixedSize(130, 24);
-    m_pExportPrefixLineEdit->setToolTip(Tip(tr("Prefix eingeben")));
+    m_pExportPrefixLineEdit->setToolTip(GUI::RichToolTip(tr("Prefix eingeben")));
     connect(m_pExportPrefixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     second->addWidget(m_pExportPrefixLineEdit);
     second->addSpacing(20);
@@ -503,12 +502,12 @@ void HDROptionsWindow::CreateExportPage()
     second->addWidget(m_pExportSuffixLabel);
     m_pExportSuffixLineEdit = NewLineEdit(page);
     m_pExportSuffixLineEdit->setFixedSize(130, 24);
-    m_pExportSuffixLineEdit->setToolTip(Tip(tr("Suffix eingeben")));
+    m_pExportSuffixLineEdit->setToolTip(GUI::RichToolTip(tr("Suffix eingeben")));
     connect(m_pExportSuffixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     second->addWidget(m_pExportSuffixLineEdit);
     second->addSpacing(20);
     m_pExportExampleLabel = FixedLabel(QString(), 230, page);
-    m_pExportExampleLabel->setToolTip(Tip(tr("Suffix Extend on FileExist")));
+    m_pExportExampleLabel->setToolTip(GUI::RichToolTip(tr("Suffix Extend on FileExist")));
     second->addWidget(m_pExportExampleLabel);
     column->addSpacing(10);
 
@@ -538,10 +537,11 @@ void HDROptionsWindow::CreateExportPage()
         if (hostSlot) {
             m_pExternalRenameButton[i]->setIcon(QIcon::fromTheme(QStringLiteral("RenameExternalEditorNo"), QIcon()));
             m_pExternalRenameButton[i]->setEnabled(false);
-            m_pExternalRenameButton[i]->setToolTip(Tip(tr("tooltip Externe Anwendung kann nicht umbenannt werden")));
+            m_pExternalRenameButton[i]->setToolTip(
+                GUI::RichToolTip(tr("tooltip Externe Anwendung kann nicht umbenannt werden")));
         } else {
             m_pExternalRenameButton[i]->setIcon(QIcon::fromTheme(QStringLiteral("RenameExternalEditor"), QIcon()));
-            m_pExternalRenameButton[i]->setToolTip(Tip(tr("tooltip Externe Anwendung umbenennen")));
+            m_pExternalRenameButton[i]->setToolTip(GUI::RichToolTip(tr("tooltip Externe Anwendung umbenennen")));
         }
         connect(m_pExternalRenameButton[i], &QPushButton::clicked, this,
                 &HDROptionsWindow::selectRenameExternalClicked);
@@ -554,11 +554,11 @@ void HDROptionsWindow::CreateExportPage()
 
         m_pExternalSelectButton[i] = new QPushButton(QStringLiteral("..."), page);
         m_pExternalSelectButton[i]->setFixedSize(64, 24);
-        m_pExternalSelectButton[i]->setToolTip(Tip(tr("Programm auswählen")));
+        m_pExternalSelectButton[i]->setToolTip(GUI::RichToolTip(tr("Programm auswählen")));
         connect(m_pExternalSelectButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectExternalClicked);
         row->addWidget(m_pExternalSelectButton[i], 0, kRightCentred);
     }
-    m_pExternalLineEdit[0]->setToolTip(Tip(tr("EXTERNAL_EDITOR")));
+    m_pExternalLineEdit[0]->setToolTip(GUI::RichToolTip(tr("EXTERNAL_EDITOR")));
     group->setVisible(true);
 }
 
@@ -588,7 +588,7 @@ void HDROptionsWindow::CreateCalcPage()
                                 QString::fromLatin1(stops), false);
         s->SetCenterValueInt(centre);
         s->setFixedWidth(320);
-        s->setToolTip(Tip(tip));
+        s->setToolTip(GUI::RichToolTip(tip));
         connect(s, &HDRSlider::valueUpdated, this, slot);
         return s;
     };
@@ -626,7 +626,7 @@ void HDROptionsWindow::CreateCalcPage()
         sliders->addWidget(m_pSuperquadricSlider);
         row->addSpacing(10);
         m_pQualityLabel = picture(101, 101);
-        m_pQualityLabel->setToolTip(Tip(tr("m_pQualityLabel")));
+        m_pQualityLabel->setToolTip(GUI::RichToolTip(tr("m_pQualityLabel")));
         row->addWidget(m_pQualityLabel);
         row->addSpacing(10);
         auto* rates = new QVBoxLayout();
@@ -644,7 +644,7 @@ void HDROptionsWindow::CreateCalcPage()
             connect(m_pSampleRateButton[i], &QPushButton::clicked, this, &HDROptionsWindow::sampleRateClicked);
             rates->addWidget(m_pSampleRateButton[i], 0, Qt::AlignLeft);
         }
-        m_pSampleRateButton[0]->setToolTip(Tip(tr("Tooltip Abtastrate low")));
+        m_pSampleRateButton[0]->setToolTip(GUI::RichToolTip(tr("Tooltip Abtastrate low")));
         m_pSampleRateButton[4]->setVisible(false);
         m_pSampleRateButton[5]->setVisible(false);
         m_pQualityGroup->setVisible(false);
@@ -664,7 +664,7 @@ void HDROptionsWindow::CreateCalcPage()
         m_pBlurModeComboBox->addItem(QIcon(), tr("Bilinear"), 1);
         m_pBlurModeComboBox->addItem(QIcon(), tr("Trilinear"), 2);
         m_pBlurModeComboBox->addItem(QIcon(), tr("Quadlinear"), 3);
-        m_pBlurModeComboBox->setToolTip(Tip(tr("m_pBlurModeComboBox")));
+        m_pBlurModeComboBox->setToolTip(GUI::RichToolTip(tr("m_pBlurModeComboBox")));
         connect(m_pBlurModeComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
         row->addWidget(m_pBlurModeComboBox);
 
@@ -685,7 +685,7 @@ void HDROptionsWindow::CreateCalcPage()
         curve->addWidget(m_pOptimizeSlider);
         curve->addSpacing(10);
         m_pOptimizeLabel = picture(101, 51);
-        m_pOptimizeLabel->setToolTip(Tip(tr("m_pOptimizeLabel")));
+        m_pOptimizeLabel->setToolTip(GUI::RichToolTip(tr("m_pOptimizeLabel")));
         curve->addWidget(m_pOptimizeLabel);
         m_pOptimizeSlider->setVisible(false);
         m_pOptimizeLabel->setVisible(false);
@@ -710,11 +710,11 @@ void HDROptionsWindow::CreateCalcPage()
         auto* checks = AlignedRow();
         column->addLayout(checks);
         m_pLuminanceAutoCheckBox = new QCheckBox(tr("SCA (Smart Colorspace Adaption) verwenden"), page);
-        m_pLuminanceAutoCheckBox->setToolTip(Tip(tr("Tooltip SCA (Smart Colorspace Adaption) verwenden")));
+        m_pLuminanceAutoCheckBox->setToolTip(GUI::RichToolTip(tr("Tooltip SCA (Smart Colorspace Adaption) verwenden")));
         connect(m_pLuminanceAutoCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::luminanceAutoCheckBoxClicked);
         checks->addWidget(m_pLuminanceAutoCheckBox);
         m_pLuminanceAutoPerPixelCheckBox = new QCheckBox(tr("Supersampling (erhöhte Berechnungszeit)"), page);
-        m_pLuminanceAutoPerPixelCheckBox->setToolTip(Tip(tr("Tooltip Supersampling")));
+        m_pLuminanceAutoPerPixelCheckBox->setToolTip(GUI::RichToolTip(tr("Tooltip Supersampling")));
         connect(m_pLuminanceAutoPerPixelCheckBox, &QCheckBox::clicked, this,
                 &HDROptionsWindow::luminanceAutoPerPixelCheckBoxClicked);
         checks->addWidget(m_pLuminanceAutoPerPixelCheckBox);
@@ -732,7 +732,7 @@ void HDROptionsWindow::CreateCalcPage()
         m_pLuminancePresetsComboBox->addItem(QIcon(), tr("Linear"), 1);
         m_pLuminancePresetsComboBox->addItem(QIcon(), tr("SDTV"), 3);
         m_pLuminancePresetsComboBox->addItem(QIcon(), tr("HDTV"), 2);
-        m_pLuminancePresetsComboBox->setToolTip(Tip(tr("m_pLuminancePresetsComboBox")));
+        m_pLuminancePresetsComboBox->setToolTip(GUI::RichToolTip(tr("m_pLuminancePresetsComboBox")));
         connect(m_pLuminancePresetsComboBox, &QComboBox::currentIndexChanged, this,
                 &HDROptionsWindow::luminancePresetSelected);
         presets->addWidget(m_pLuminancePresetsComboBox);
@@ -755,7 +755,7 @@ void HDROptionsWindow::CreateCalcPage()
         sliders->addWidget(m_pLuminanceBSlider);
         weights->addSpacing(10);
         m_pLuminanceColorLabel = picture(101, 101);
-        m_pLuminanceColorLabel->setToolTip(Tip(tr("m_pLuminanceColorLabel")));
+        m_pLuminanceColorLabel->setToolTip(GUI::RichToolTip(tr("m_pLuminanceColorLabel")));
         weights->addWidget(m_pLuminanceColorLabel);
         weights->addSpacing(10);
         m_pLuminanceArrowLabel = new QLabel(page);
@@ -766,7 +766,7 @@ void HDROptionsWindow::CreateCalcPage()
         weights->addWidget(m_pLuminanceArrowLabel);
         weights->addSpacing(10);
         m_pLuminanceGrayLabel = picture(m_pLuminanceColorLabel->width(), m_pLuminanceColorLabel->height());
-        m_pLuminanceGrayLabel->setToolTip(Tip(tr("m_pLuminanceGrayLabel")));
+        m_pLuminanceGrayLabel->setToolTip(GUI::RichToolTip(tr("m_pLuminanceGrayLabel")));
         weights->addWidget(m_pLuminanceGrayLabel);
         m_pLuminanceGroup->setVisible(false);
     }
@@ -780,7 +780,7 @@ void HDROptionsWindow::CreateFileFormatPage()
     QWidget* page = m_pFileFormatPage;
     const auto check = [this, page](const QString& text, const QString& tip) {
         auto* box = new QCheckBox(text, page);
-        box->setToolTip(Tip(tip));
+        box->setToolTip(GUI::RichToolTip(tip));
         box->setChecked(false);
         connect(box, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
         return box;
@@ -794,7 +794,7 @@ void HDROptionsWindow::CreateFileFormatPage()
                           true, QStringLiteral("stop:0 #bf3f3f, stop:1 #3fbf3f"), false);
         m_pFFjpgQualitySlider->SetCenterValueInt(95);
         m_pFFjpgQualitySlider->setFixedWidth(250);
-        m_pFFjpgQualitySlider->setToolTip(Tip(tr("Tooltip jpg qualität")));
+        m_pFFjpgQualitySlider->setToolTip(GUI::RichToolTip(tr("Tooltip jpg qualität")));
         connect(m_pFFjpgQualitySlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::anythingChanged);
         row->addWidget(m_pFFjpgQualitySlider);
         row->addItem(ExpandingSpacer(10));
@@ -812,7 +812,7 @@ void HDROptionsWindow::CreateFileFormatPage()
         box->setFixedWidth(200);
         for (const QString& item : items)
             box->addItem(item);
-        box->setToolTip(Tip(tip));
+        box->setToolTip(GUI::RichToolTip(tip));
         connect(box, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
     };
     {
@@ -846,7 +846,7 @@ void HDROptionsWindow::CreateAutomaticsPage()
     QWidget* page = m_pAutomaticsPage;
     const auto check = [this, page](const QString& text, const QString& tip) {
         auto* box = new QCheckBox(text, page);
-        box->setToolTip(Tip(tip));
+        box->setToolTip(GUI::RichToolTip(tip));
         connect(box, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
         return box;
     };
@@ -876,7 +876,7 @@ void HDROptionsWindow::CreateAutomaticsPage()
         m_pAutoFirstImageComboBox->setFixedWidth(300);
         m_pAutoFirstImageComboBox->addItem(tr("Brova-Stack-Bild"));
         m_pAutoFirstImageComboBox->addItem(tr("Post-Processing"));
-        m_pAutoFirstImageComboBox->setToolTip(Tip(tr("Tooltip AutoFirstImage ComboBox")));
+        m_pAutoFirstImageComboBox->setToolTip(GUI::RichToolTip(tr("Tooltip AutoFirstImage ComboBox")));
         connect(m_pAutoFirstImageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
         row->addWidget(m_pAutoFirstImageComboBox);
     }
@@ -943,19 +943,19 @@ void HDROptionsWindow::CreateTabsAndButtons(QVBoxLayout* column)
     m_pDefaultButton = new QPushButton(this);
     m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault"), QIcon()));
     m_pDefaultButton->setFixedSize(34, 34);
-    m_pDefaultButton->setToolTip(Tip(tr("Einstellungen auf Standardwerte zurücksetzen")));
+    m_pDefaultButton->setToolTip(GUI::RichToolTip(tr("Einstellungen auf Standardwerte zurücksetzen")));
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);
     buttons->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
 
     m_pOkButton = new QPushButton(tr("OK"), this);
     m_pOkButton->setFixedSize(106, 34);
-    m_pOkButton->setToolTip(Tip(tr("Einstellungen Bestätigen")));
+    m_pOkButton->setToolTip(GUI::RichToolTip(tr("Einstellungen Bestätigen")));
     connect(m_pOkButton, &QPushButton::clicked, this, &HDROptionsWindow::confirmClicked);
     buttons->addWidget(m_pOkButton);
 
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     m_pCancelButton->setFixedSize(106, 34);
-    m_pCancelButton->setToolTip(Tip(tr("Einstellungen Abbrechen")));
+    m_pCancelButton->setToolTip(GUI::RichToolTip(tr("Einstellungen Abbrechen")));
     if (g_pHDRMainWindow)
         g_pHDRMainWindow->SetButtonStyleCancel(m_pCancelButton);
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
@@ -963,7 +963,7 @@ void HDROptionsWindow::CreateTabsAndButtons(QVBoxLayout* column)
 
     m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
     m_pApplyButton->setFixedSize(106, 34);
-    m_pApplyButton->setToolTip(Tip(tr("Einstellungen Übernehmen")));
+    m_pApplyButton->setToolTip(GUI::RichToolTip(tr("Einstellungen Übernehmen")));
     if (g_pHDRMainWindow)
         g_pHDRMainWindow->SetButtonStyleApply(m_pApplyButton);
     connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);

@@ -1,4 +1,5 @@
 #include "hdrshortcutwindow.h"
+#include "GUI_ToolTip.h"
 
 #include "bundleinfo.h"
 #include "cshortcuthelper.h"
@@ -98,7 +99,6 @@ const SCategory kPage[] = {
     {"CropWindow", {"moveLeft", "moveRight", "moveUp", "moveDown"}},
 };
 
-QString tooltip(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 } // namespace
 
 HDRShortcutWindow::HDRShortcutWindow(QWidget* parent, QScreen* screen) : HDRInfoDialog(parent)
@@ -129,13 +129,13 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget* parent, QScreen* screen) : HDRInfo
     m_pBrowserButton = new QPushButton(tr("im Browser öffnen"), this);
     row->addWidget(m_pBrowserButton, 0, Qt::AlignBottom | Qt::AlignLeft);
     m_pBrowserButton->setFixedSize(156, 34);
-    m_pBrowserButton->setToolTip(tooltip(tr("Tooltip im Browser öffnen")));
+    m_pBrowserButton->setToolTip(GUI::RichToolTip(tr("Tooltip im Browser öffnen")));
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
 
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     row->addWidget(m_pCloseButton, 0, Qt::AlignBottom | Qt::AlignRight);
     m_pCloseButton->setFixedSize(156, 34);
-    m_pCloseButton->setToolTip(tooltip(tr("Shortcut Window verlassen")));
+    m_pCloseButton->setToolTip(GUI::RichToolTip(tr("Shortcut Window verlassen")));
     connect(m_pCloseButton, &QPushButton::clicked, this, &HDRShortcutWindow::confirmClicked);
 }
 

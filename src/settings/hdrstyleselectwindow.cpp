@@ -1,4 +1,5 @@
 #include "hdrstyleselectwindow.h"
+#include "GUI_ToolTip.h"
 
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
@@ -16,7 +17,6 @@
 
 namespace
 {
-QString tooltip(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 const char* const kLabelStyle = "QLabel { border-style: solid; border-width: 1px; border-color: black; }";
 } // namespace
@@ -70,8 +70,8 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent)
         label->setStyleSheet(QLatin1String(kLabelStyle));
         label->setFixedSize(size);
     }
-    m_pColorSelectLabel->setToolTip(tooltip(tr("Tooltip ColorSelectLabel")));
-    m_pColorLabel->setToolTip(tooltip(tr("Tooltip ColorLabel")));
+    m_pColorSelectLabel->setToolTip(GUI::RichToolTip(tr("Tooltip ColorSelectLabel")));
+    m_pColorLabel->setToolTip(GUI::RichToolTip(tr("Tooltip ColorLabel")));
     fieldRow->addWidget(m_pColorSelectLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
     fieldRow->addWidget(m_pColorLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
     connect(m_pColorSelectLabel, &HDRStyleColorLabel::valueSelected, this, &HDRStyleSelectWindow::styleColorSelected);
@@ -79,12 +79,12 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent)
     auto* boxRow = new QHBoxLayout();
     groupLayout->addLayout(boxRow);
     m_pBrightCheckBox = new QCheckBox(tr("helles Design"), group);
-    m_pBrightCheckBox->setToolTip(tooltip(tr("Tooltip helles Design")));
+    m_pBrightCheckBox->setToolTip(GUI::RichToolTip(tr("Tooltip helles Design")));
     m_pBrightCheckBox->setChecked(true);
     boxRow->addWidget(m_pBrightCheckBox, 0, Qt::AlignLeft | Qt::AlignBottom);
     connect(m_pBrightCheckBox, &QCheckBox::clicked, this, &HDRStyleSelectWindow::brightCheckBoxClicked);
     m_pBorderCheckBox = new QCheckBox(tr("rundes Design"), group);
-    m_pBorderCheckBox->setToolTip(tooltip(tr("Tooltip rundes Design")));
+    m_pBorderCheckBox->setToolTip(GUI::RichToolTip(tr("Tooltip rundes Design")));
     m_pBorderCheckBox->setChecked(true);
     boxRow->addWidget(m_pBorderCheckBox, 0, Qt::AlignLeft | Qt::AlignBottom);
     connect(m_pBorderCheckBox, &QCheckBox::clicked, this, &HDRStyleSelectWindow::borderCheckBoxClicked);
@@ -93,9 +93,9 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget* parent)
     column->addLayout(buttonRow);
     buttonRow->addItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
     m_pConfirmButton = new QPushButton(tr("Übernehmen"), this);
-    m_pConfirmButton->setToolTip(tooltip(tr("tooltip Übernehmen")));
+    m_pConfirmButton->setToolTip(GUI::RichToolTip(tr("tooltip Übernehmen")));
     m_pDiscardButton = new QPushButton(tr("Verwerfen"), this);
-    m_pDiscardButton->setToolTip(tooltip(tr("tooltip Verwerfen")));
+    m_pDiscardButton->setToolTip(GUI::RichToolTip(tr("tooltip Verwerfen")));
     for (QPushButton* button : {m_pConfirmButton, m_pDiscardButton}) {
         button->setFixedSize(106, 34);
         buttonRow->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);

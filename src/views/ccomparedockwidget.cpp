@@ -1,4 +1,5 @@
 #include "ccomparedockwidget.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_Functions.h"
 #include "cluminancelabel.h"
@@ -23,10 +24,7 @@ const char* const kOrientationIcons[8] = {
 const char* const kLuminanceModeIcons[3] = {"CompareLuminanceSelect1", "CompareLuminanceSelect2",
                                             "CompareLuminanceSelect3"};
 
-QString Tooltip(const char* key)
-{
-    return QStringLiteral("<H3><p>") + CCompareDockWidget::tr(key) + QStringLiteral("</p></H3><p></p>");
-}
+QString Tooltip(const char* key) { return GUI::RichToolTip(CCompareDockWidget::tr(key)); }
 
 QSpacerItem* Spacer()
 {

@@ -1,4 +1,5 @@
 #include "csequenceplayer.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_Functions.h"
 #include "GUI_Slider.h"
@@ -33,10 +34,7 @@ CExposureSeries* CSequencePlayer::sm_pSeries = nullptr;
 
 namespace
 {
-QString ToolTip(const char* key)
-{
-    return QStringLiteral("<H3><p>") + CSequencePlayer::tr(key) + QStringLiteral("</p></H3><p></p>");
-}
+QString ToolTip(const char* key) { return GUI::RichToolTip(CSequencePlayer::tr(key)); }
 
 template <typename T> T Clamp(T v, T lo, T hi) { return v < lo ? lo : (v > hi ? hi : v); }
 

@@ -1,4 +1,5 @@
 #include "csrcomparewindow.h"
+#include "GUI_ToolTip.h"
 
 #include "cshortcuthelper.h"
 #include "csure_image.h"
@@ -18,7 +19,6 @@
 
 namespace
 {
-QString Tooltip(const QString& text) { return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>"); }
 
 QSpacerItem* ExpandingSpacer() { return new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); }
 
@@ -54,7 +54,7 @@ void CSuRe_TopControls::CreateDisplayModeControls(QBoxLayout* layout)
         b->setChecked(false);
         b->setEnabled(true);
         b->setIcon(QIcon::fromTheme(QStringLiteral("SRCompare_DisplayType_%1").arg(mode), QIcon()));
-        b->setToolTip(Tooltip(
+        b->setToolTip(GUI::RichToolTip(
             tr(qPrintable(QStringLiteral("tooltip Super Resolution Compare Window Display Mode%1").arg(mode)))));
         m_pDisplayModeGroup->addButton(b, mode);
         layout->addWidget(b);
@@ -69,7 +69,7 @@ void CSuRe_TopControls::CreateDisplayModeControls(QBoxLayout* layout)
         b->setIcon(QIcon::fromTheme(icon, QIcon()));
         b->setCheckable(true);
         b->setChecked(false);
-        b->setToolTip(Tooltip(tip));
+        b->setToolTip(GUI::RichToolTip(tip));
         return b;
     };
     m_pRadarButton = toggle(QStringLiteral("SRCompare_Radar"), tr("tooltip Super Resolution Compare Window Radar"));
@@ -92,7 +92,7 @@ void CSuRe_TopControls::CreateDisplayModeControls(QBoxLayout* layout)
         b->setChecked(false);
         b->setEnabled(true);
         b->setIcon(QIcon::fromTheme(QString::fromLatin1(zoomModes[id].first), QIcon()));
-        b->setToolTip(Tooltip(zoomModes[id].second));
+        b->setToolTip(GUI::RichToolTip(zoomModes[id].second));
         m_pZoomModeGroup->addButton(b, id);
         layout->addWidget(b);
     }
@@ -254,9 +254,9 @@ CSuRe_PageControls::CSuRe_PageControls(CSRCompareWindow* dialog) : QWidget(dialo
 }
 
 QString CSuRe_PageControls::GetDiscardText() { return tr("Compare Window Discard"); }
-QString CSuRe_PageControls::GetDiscardTooltip() { return Tooltip(tr("tooltip Compare Window Discard")); }
+QString CSuRe_PageControls::GetDiscardTooltip() { return GUI::RichToolTip(tr("tooltip Compare Window Discard")); }
 QString CSuRe_PageControls::GetAcceptText() { return tr("Compare Window Accept"); }
-QString CSuRe_PageControls::GetAcceptTooltip() { return Tooltip(tr("tooltip Compare Window Accept")); }
+QString CSuRe_PageControls::GetAcceptTooltip() { return GUI::RichToolTip(tr("tooltip Compare Window Accept")); }
 
 void CSuRe_PageControls::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
 

@@ -1,4 +1,5 @@
 #include "hdrhistogramdockwidget.h"
+#include "GUI_ToolTip.h"
 
 #include "_qlabel.h"
 
@@ -8,10 +9,7 @@
 
 namespace
 {
-QString Tooltip(const char* key)
-{
-    return QStringLiteral("<H3><p>") + HDRHistogramDockWidget::tr(key) + QStringLiteral("</p></H3><p></p>");
-}
+QString Tooltip(const char* key) { return GUI::RichToolTip(HDRHistogramDockWidget::tr(key)); }
 } // namespace
 
 HDRHistogramDockWidget::HDRHistogramDockWidget(QString const& title, QWidget* parent, Qt::WindowFlags flags)

@@ -1,4 +1,5 @@
 #include "hdrimagepreview.h"
+#include "GUI_ToolTip.h"
 
 #include "GUI_ComboBox.h"
 #include "VX_calc_mask.h"
@@ -40,7 +41,6 @@ _QPreviewLabel* g_pPreviewImage = nullptr;
 
 namespace
 {
-QString ToolTip(QString const& text) { return "<H3><p>" + text + "</p></H3><p></p>"; }
 
 QWidget* TransparentSpacer(QWidget* parent)
 {
@@ -511,7 +511,7 @@ void HDRImagePreview::Construct()
         auto* b = new QPushButton(this);
         b->setFixedSize(40, 40);
         b->setIcon(QIcon::fromTheme(icon, QIcon()));
-        b->setToolTip(ToolTip(tr(tip)));
+        b->setToolTip(GUI::RichToolTip(tr(tip)));
         b->setCheckable(checkable);
         return b;
     };
@@ -552,7 +552,7 @@ void HDRImagePreview::Construct()
     m_pAdditionalPlaceholder->setStyleSheet("QWidget { background: transparent; }");
 
     m_pBrushTypeComboBox = new GUI::CComboBox(this, false);
-    m_pBrushTypeComboBox->setToolTip(ToolTip(tr("Tooltip Brushtype")));
+    m_pBrushTypeComboBox->setToolTip(GUI::RichToolTip(tr("Tooltip Brushtype")));
     m_pBrushTypeComboBox->setFixedHeight(30);
     m_pBrushTypeComboBox->setMaxVisibleItems(20);
     struct SBrush {
@@ -584,7 +584,7 @@ void HDRImagePreview::Construct()
                               int width, const char* tip, int centre) {
         auto* s = new HDRSlider(this, tr(name), tr(left), tr(right), "%", minimum, 100, 5, 1, false, stops, false);
         s->setFixedWidth(width);
-        s->setToolTip(ToolTip(tr(tip)));
+        s->setToolTip(GUI::RichToolTip(tr(tip)));
         s->SetCenterValueInt(centre);
         s->SetValueInt(centre);
         return s;

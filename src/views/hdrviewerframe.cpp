@@ -1,4 +1,5 @@
 #include "hdrviewerframe.h"
+#include "GUI_ToolTip.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +29,4 @@ void HDRViewerFrame::PaintScaled(QLabel& label)
         painter.drawPixmap(label.rect(), shown);
 }
 
-QString HDRViewerFrame::Tooltip(const QString& text)
-{
-    return QStringLiteral("<H3><p>") + text + QStringLiteral("</p></H3><p></p>");
-}
+QString HDRViewerFrame::Tooltip(const QString& text) { return GUI::RichToolTip(text); }

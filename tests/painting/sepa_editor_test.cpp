@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +154,44 @@ TEST_F(SePaEditor, TurnsReachMasksPicturesAndRecord)
     m_pEditor->Crop(Helper::CRect(QPoint(10, 20), QPoint(60, 100)));
     EXPECT_EQ(Masks()->GetSize(), Helper::CSize(50, 80));
     EXPECT_EQ(m_pEditor->GetData()->iMaskWidth, 50);
+}
+
+// Closing gives back the clipboard, undo and overlay buffers; the painted masks
+// stay for the pipeline and come back with their content at the next opening,
+// which makes the three again.
+TEST_F(SePaEditor, ClosingKeepsOnlyTheMasks)
+{
+    Open();
+    EXPECT_EQ(Masks()->ServiceBuffersHeld(), 3);
+    const D mask(D::eTYPE_STANDARD, 2u);
+    SelectMask(mask);
+    Masks()->AccessMaskBuffer(mask).GetData()[7] = 4321;
+    Masks()->GetBufferParam(mask).bOccupied = true;
+    Masks()->CopySelectedMaskToClipboard();
+    EXPECT_TRUE(Masks()->IsClipboardAvailable());
+    m_pEditor->hide();
+    m_pEditor->Exit();
+    EXPECT_EQ(Masks()->ServiceBuffersHeld(), 0);
+    EXPECT_TRUE(Masks()->IsCreated());
+    EXPECT_EQ(m_pEditor->GetData()->pStandardMask[2], Masks()->AccessMaskBuffer(mask).GetData());
+    EXPECT_EQ(Masks()->AccessMaskBuffer(mask).GetData()[7], 4321);
+    EXPECT_EQ(Masks()->ReleaseServiceBuffers(), 0); // nothing twice
+
+    Open();
+    EXPECT_EQ(Masks()->ServiceBuffersHeld(), 3);
+    EXPECT_EQ(Masks()->AccessOverlayMaskBuffer().GetSize(), Helper::CSize(kW, kH));
+    EXPECT_EQ(Masks()->AccessMaskBuffer(mask).GetData()[7], 4321);
+    SelectMask(mask);
+    EXPECT_FALSE(Masks()->IsClipboardAvailable());
+    // A save and a load into the closed editor keep no service buffer either.
+    m_pEditor->hide();
+    m_pEditor->Exit();
+    QTemporaryDir dir;
+    QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
+    m_pEditor->SaveProject(project, dir.path());
+    m_pEditor->LoadProject(project, dir.path());
+    EXPECT_EQ(Masks()->ServiceBuffersHeld(), 0);
+    EXPECT_EQ(Masks()->AccessMaskBuffer(mask).GetData()[7], 4321);
 }
 
 // The RAW adjustment's lens correction reaches the masks through the series' hook.

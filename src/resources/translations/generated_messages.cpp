@@ -7,11 +7,11 @@
 namespace
 {
 [[maybe_unused]] const char* const kGeneratedMessages[] = {
-    // src/app/hdrbenchmarkwindow.cpp:519
+    // src/app/hdrbenchmarkwindow.cpp:517
     QT_TRANSLATE_NOOP("Benchmark", "Benchmark"),
-    // src/app/hdrbenchmarkwindow.cpp:547
+    // src/app/hdrbenchmarkwindow.cpp:545
     QT_TRANSLATE_NOOP("Benchmark", "Ihr Ergebnis"),
-    // src/app/hdrbenchmarkwindow.cpp:549
+    // src/app/hdrbenchmarkwindow.cpp:547
     QT_TRANSLATE_NOOP("Benchmark", "Marks"),
     // src/painting/HDRCropSubtitleControls.cpp:63
     QT_TRANSLATE_NOOP("CCropSubtitleControls", "tooltip Crop Window Background"),
@@ -173,31 +173,31 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?"),
     // src/mainwindow/hdrmainwindow_series.cpp:434
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie die reduzierte Bildsequenz erneut einladen?"),
-    // src/painting/cgepabottomcontrols.cpp:62
+    // src/painting/cgepabottomcontrols.cpp:60
     QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Add Negative"),
-    // src/painting/cgepabottomcontrols.cpp:61
-    QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Add Positive"),
     // src/painting/cgepabottomcontrols.cpp:59
+    QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Add Positive"),
+    // src/painting/cgepabottomcontrols.cpp:57
     QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Beenden"),
-    // src/painting/cgepabottomcontrols.cpp:66
-    QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Delete Selected"),
-    // src/painting/cgepabottomcontrols.cpp:65
-    QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Duplicate Selected"),
-    // src/painting/cgepabottomcontrols.cpp:68
-    QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Invert All"),
     // src/painting/cgepabottomcontrols.cpp:64
+    QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Delete Selected"),
+    // src/painting/cgepabottomcontrols.cpp:63
+    QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Duplicate Selected"),
+    // src/painting/cgepabottomcontrols.cpp:66
+    QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Invert All"),
+    // src/painting/cgepabottomcontrols.cpp:62
     QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Invert Selected"),
-    // src/painting/cgepabottomcontrols.cpp:58
+    // src/painting/cgepabottomcontrols.cpp:56
     QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Reset"),
-    // src/painting/cgepabottomcontrols.cpp:91
+    // src/painting/cgepabottomcontrols.cpp:89
     QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Select Next Geometry"),
-    // src/painting/cgepabottomcontrols.cpp:93
+    // src/painting/cgepabottomcontrols.cpp:91
     QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Select Previous Geometry"),
-    // src/painting/cgepatopcontrols.cpp:37
+    // src/painting/cgepatopcontrols.cpp:35
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Exponent"),
-    // src/painting/cgepatopcontrols.cpp:39
+    // src/painting/cgepatopcontrols.cpp:37
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Intensity"),
-    // src/painting/cgepatopcontrols.cpp:38
+    // src/painting/cgepatopcontrols.cpp:36
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Sharpness"),
     // src/model/imageloader.cpp:419
     QT_TRANSLATE_NOOP("CLoadThread", "Das Bild enthält keine gültigen Werte"),
@@ -221,71 +221,71 @@ namespace
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_composite_%1"),
     // src/painting/SePa_MaskControls.cpp
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_texture_%1"),
-    // src/painting/SePa_MaskControls.cpp:224
+    // src/painting/SePa_MaskControls.cpp:220
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Clear Mask"),
-    // src/painting/SePa_MaskControls.cpp:315
-    QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Auto Aspect"),
-    // src/painting/SePa_MaskControls.cpp:319
-    QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Flip Horizontally"),
-    // src/painting/SePa_MaskControls.cpp:323
-    QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Flip Vertically"),
     // src/painting/SePa_MaskControls.cpp:311
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Auto Aspect"),
+    // src/painting/SePa_MaskControls.cpp:315
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Flip Horizontally"),
+    // src/painting/SePa_MaskControls.cpp:319
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Flip Vertically"),
+    // src/painting/SePa_MaskControls.cpp:307
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Tiling"),
-    // src/painting/SePa_MaskControls.cpp:240
+    // src/painting/SePa_MaskControls.cpp:236
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Copy Mask"),
-    // src/painting/SePa_MaskControls.cpp:293
+    // src/painting/SePa_MaskControls.cpp:289
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Defaults"),
-    // src/painting/SePa_MaskControls.cpp:222
+    // src/painting/SePa_MaskControls.cpp:218
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Invert Mask"),
-    // src/painting/SePa_MaskControls.cpp:251
+    // src/painting/SePa_MaskControls.cpp:247
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Load Mask"),
-    // src/painting/SePa_MaskControls.cpp:199
+    // src/painting/SePa_MaskControls.cpp:195
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Mask Intensity"),
-    // src/painting/SePa_MaskControls.cpp:243
+    // src/painting/SePa_MaskControls.cpp:239
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask"),
-    // src/painting/SePa_MaskControls.cpp:192
+    // src/painting/SePa_MaskControls.cpp:188
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Remove Mask"),
-    // src/painting/SePa_MaskControls.cpp:248
+    // src/painting/SePa_MaskControls.cpp:244
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Save Mask"),
-    // src/painting/SePa_MaskControls.cpp:219
+    // src/painting/SePa_MaskControls.cpp:215
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Undo"),
-    // src/views/csequenceplayer.cpp:516
+    // src/views/csequenceplayer.cpp:514
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Close"),
-    // src/views/csequenceplayer.cpp:511
+    // src/views/csequenceplayer.cpp:509
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Defaults"),
-    // src/views/csequenceplayer.cpp:461
+    // src/views/csequenceplayer.cpp:459
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Enable Image Blend"),
-    // src/views/csequenceplayer.cpp:651
+    // src/views/csequenceplayer.cpp:649
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Play Pause"),
-    // src/views/csequenceplayer.cpp:660
+    // src/views/csequenceplayer.cpp:658
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Speed"),
-    // src/views/csequenceplayer.cpp:470
+    // src/views/csequenceplayer.cpp:468
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Weight Blend"),
-    // src/painting/cstencilpainter.cpp:212
+    // src/painting/cstencilpainter.cpp:210
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Best Match"),
-    // src/painting/cstencilpainter.cpp:216
+    // src/painting/cstencilpainter.cpp:214
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Delete"),
-    // src/painting/cstencilpainter.cpp:182
+    // src/painting/cstencilpainter.cpp:180
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Delete All"),
-    // src/painting/cstencilpainter.cpp:232
+    // src/painting/cstencilpainter.cpp:230
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Finish"),
-    // src/painting/cstencilpainter.cpp:162
+    // src/painting/cstencilpainter.cpp:160
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window New Stencil"),
-    // src/painting/cstencilpainter.cpp:169
+    // src/painting/cstencilpainter.cpp:167
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window New Stencil Size"),
-    // src/painting/cstencilpainter.cpp:178
+    // src/painting/cstencilpainter.cpp:176
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Recalc All"),
-    // src/painting/cstencilpainter.cpp:142
+    // src/painting/cstencilpainter.cpp:140
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Show Sources"),
-    // src/painting/cstencilpainter.cpp:122
+    // src/painting/cstencilpainter.cpp:120
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Show Variation"),
-    // src/painting/cstencilpainter.cpp:139
+    // src/painting/cstencilpainter.cpp:137
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Stencil Active"),
-    // src/painting/cstencilpainter.cpp:204
+    // src/painting/cstencilpainter.cpp:202
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Stencil Size"),
-    // src/painting/cstencilpainter.cpp:130
+    // src/painting/cstencilpainter.cpp:128
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Variation Intensity"),
-    // src/painting/cstencilpainter.cpp:115
+    // src/painting/cstencilpainter.cpp:113
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Zoom"),
     // src/views/csrcomparewindow.cpp
     QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode0"),
@@ -331,57 +331,57 @@ namespace
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "gefundene Belichtungsreihe brova"),
     // src/batch/hdrbatchexposurewidget.cpp:121
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "gefundene Belichtungsreihe brova Browser"),
-    // src/batch/hdrbatchwindow.cpp:267
+    // src/batch/hdrbatchwindow.cpp:265
     QT_TRANSLATE_NOOP("HDRBatchWindow", "1-Bild Sequenzen entfernen"),
-    // src/batch/hdrbatchwindow.cpp:231
+    // src/batch/hdrbatchwindow.cpp:229
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch HDR Preset brova"),
-    // src/batch/hdrbatchwindow.cpp:241
+    // src/batch/hdrbatchwindow.cpp:239
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch PostProcessing Preset"),
-    // src/batch/hdrbatchwindow.cpp:312
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"),
-    // src/batch/hdrbatchwindow.cpp:163
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Checkbox rekursiv"),
-    // src/batch/hdrbatchwindow.cpp:268
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Selektierte Bilder einladen"),
-    // src/batch/hdrbatchwindow.cpp:187
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Speicherformat wählen"),
-    // src/batch/hdrbatchwindow.cpp:307
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung Abbrechen"),
-    // src/batch/hdrbatchwindow.cpp:303
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung auf Standardwerte zurücksetzen"),
     // src/batch/hdrbatchwindow.cpp:310
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"),
-    // src/batch/hdrbatchwindow.cpp:180
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Ausgabepfad auswählen"),
-    // src/batch/hdrbatchwindow.cpp:145
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Quellpfad auswählen"),
-    // src/batch/hdrbatchwindow.cpp:151
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Zuordnungsverfahren wählen"),
-    // src/batch/hdrbatchwindow.cpp:264
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Sequenzen aktivieren"),
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"),
+    // src/batch/hdrbatchwindow.cpp:161
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Checkbox rekursiv"),
     // src/batch/hdrbatchwindow.cpp:266
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Selektierte Bilder einladen"),
+    // src/batch/hdrbatchwindow.cpp:185
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Speicherformat wählen"),
+    // src/batch/hdrbatchwindow.cpp:305
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung Abbrechen"),
+    // src/batch/hdrbatchwindow.cpp:301
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung auf Standardwerte zurücksetzen"),
+    // src/batch/hdrbatchwindow.cpp:308
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"),
+    // src/batch/hdrbatchwindow.cpp:178
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Ausgabepfad auswählen"),
+    // src/batch/hdrbatchwindow.cpp:143
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Quellpfad auswählen"),
+    // src/batch/hdrbatchwindow.cpp:149
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Zuordnungsverfahren wählen"),
+    // src/batch/hdrbatchwindow.cpp:262
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Sequenzen aktivieren"),
+    // src/batch/hdrbatchwindow.cpp:264
     QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Sequenzen deaktivieren"),
-    // src/batch/hdrbatchwindow.cpp:201
+    // src/batch/hdrbatchwindow.cpp:199
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Dateiextension Filter wählen"),
-    // src/batch/hdrbatchwindow.cpp:216
+    // src/batch/hdrbatchwindow.cpp:214
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Textfilter eingeben"),
-    // src/batch/hdrbatchwindow.cpp:249
+    // src/batch/hdrbatchwindow.cpp:247
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip automatische Bildoptimierung"),
-    // src/app/hdrbenchmarkwindow.cpp:164
+    // src/app/hdrbenchmarkwindow.cpp:162
     QT_TRANSLATE_NOOP("HDRBenchmarkWindow", "tooltip BenchnarkWindow TextSize Combobox"),
-    // src/app/hdrbenchmarkwindow.cpp:189
+    // src/app/hdrbenchmarkwindow.cpp:187
     QT_TRANSLATE_NOOP("HDRBenchmarkWindow", "tooltip BenchnarkWindow verlassen"),
-    // src/merge/hdrexposuregroupbox.cpp:53
+    // src/merge/hdrexposuregroupbox.cpp:51
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Belichtungsreihenbild Brova"),
-    // src/merge/hdrexposuregroupbox.cpp:90
+    // src/merge/hdrexposuregroupbox.cpp:88
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip EV slider"),
-    // src/merge/hdrexposuregroupbox.cpp:55
+    // src/merge/hdrexposuregroupbox.cpp:53
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Gewichtungsbild Brova"),
-    // src/merge/hdrexposuregroupbox.cpp:57
+    // src/merge/hdrexposuregroupbox.cpp:55
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Gewichtungsfarbe Brova"),
-    // src/merge/hdrexposuregroupbox.cpp:83
+    // src/merge/hdrexposuregroupbox.cpp:81
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Global weight brova slider"),
-    // src/merge/hdrexposuregroupbox.cpp:69
+    // src/merge/hdrexposuregroupbox.cpp:67
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Synthetisch checkbox"),
     // src/views/hdrimagepreview.cpp:592, src/views/hdrimagepreview.cpp:595
     QT_TRANSLATE_NOOP("HDRImagePreview", "+"),
@@ -599,7 +599,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip HDR64 Fusion Metric Browser Button"),
     // src/postprocessing/hdrpostprocessingdockwidget_radar.cpp:68
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip RadarWindow Button"),
-    // src/postprocessing/hdrpostprocessingdockwidget_colourspace.cpp:81
+    // src/postprocessing/hdrpostprocessingdockwidget_colourspace.cpp:79
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip SCA ComboBox"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:37, src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:39
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "gering"),
@@ -667,7 +667,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur-Assistent"),
     // src/postprocessing/hdrpostprocessingdockwidget_light.cpp:49
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip TM Detailschutz Slider"),
-    // src/postprocessing/hdrpostprocessingdockwidget_colourspace.cpp:73
+    // src/postprocessing/hdrpostprocessingdockwidget_colourspace.cpp:71
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip intelligenter Farbraum (SCA) Groupbox"),
     // src/presets/hdrpresetcombinewindow.cpp:84
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset A"),
@@ -677,255 +677,255 @@ namespace
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox A"),
     // src/presets/hdrpresetcombinewindow.cpp:91
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox B"),
-    // src/presets/hdrpresetgroupbox.cpp:101
+    // src/presets/hdrpresetgroupbox.cpp:100
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
-    // src/presets/hdrpresetgroupbox.cpp:106
+    // src/presets/hdrpresetgroupbox.cpp:105
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Einstellungen speichern"),
-    // src/presets/hdrpresetgroupbox.cpp:96
+    // src/presets/hdrpresetgroupbox.cpp:95
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favourit"),
-    // src/presets/hdrpresetgroupbox.cpp:110
+    // src/presets/hdrpresetgroupbox.cpp:109
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Löschen"),
-    // src/presets/hdrpresetgroupbox.cpp:113
+    // src/presets/hdrpresetgroupbox.cpp:112
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Suchfilter setzen"),
-    // src/presets/hdrpresetgroupbox.cpp:108
+    // src/presets/hdrpresetgroupbox.cpp:107
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
-    // src/presets/hdrpresetgroupbox.cpp:103
+    // src/presets/hdrpresetgroupbox.cpp:102
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
-    // src/settings/hdrshortcutwindow.cpp:98
+    // src/settings/hdrshortcutwindow.cpp:99
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [HDRAlgorithmBrowser]"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [HistoryViewer]"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Menu]"),
-    // src/settings/hdrshortcutwindow.cpp:62
+    // src/settings/hdrshortcutwindow.cpp:63
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Other]"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [PaintToolBar]"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [SelectivePainter]"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [StencilPainter]"),
-    // src/settings/hdrshortcutwindow.cpp:98
+    // src/settings/hdrshortcutwindow.cpp:99
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveDown"),
-    // src/settings/hdrshortcutwindow.cpp:98
+    // src/settings/hdrshortcutwindow.cpp:99
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveLeft"),
-    // src/settings/hdrshortcutwindow.cpp:98
+    // src/settings/hdrshortcutwindow.cpp:99
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveRight"),
-    // src/settings/hdrshortcutwindow.cpp:98
+    // src/settings/hdrshortcutwindow.cpp:99
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveUp"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]compress"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]delete"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveDown"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveLeft"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveRight"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveUp"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]reset"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]select"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]toCenter"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]toStart"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]zoomOut"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]nextPage"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]previousPage"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toEnd"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toNext"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toPrev"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toStart"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]aboutAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]clipboardResultImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]createExposureSeriesAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]editExposureLatitudeAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]editWeightMapsAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exitAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exportExposureSeriesAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]frameColorAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]getUndoAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]helpAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]homepageAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]htmlhelpAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadExposureLatitudeAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]newprojectact"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]openProjectAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]postProcessingAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]printResultImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]propertiesAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]rawDevelopmentAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]restoreDefaultWindowStateAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAsAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveResultImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]sendResultImageToAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]setUndoAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showExifAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showFullscreenAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showHistogramMenuAct"),
-    // src/settings/hdrshortcutwindow.cpp:31
+    // src/settings/hdrshortcutwindow.cpp:32
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]timelineWindowAct"),
-    // src/settings/hdrshortcutwindow.cpp:62
+    // src/settings/hdrshortcutwindow.cpp:63
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]magnifierLock"),
-    // src/settings/hdrshortcutwindow.cpp:62
+    // src/settings/hdrshortcutwindow.cpp:63
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]realtimeMode"),
-    // src/settings/hdrshortcutwindow.cpp:62
+    // src/settings/hdrshortcutwindow.cpp:63
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomActualSize"),
-    // src/settings/hdrshortcutwindow.cpp:62
+    // src/settings/hdrshortcutwindow.cpp:63
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomFitToScreen"),
-    // src/settings/hdrshortcutwindow.cpp:62
+    // src/settings/hdrshortcutwindow.cpp:63
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:62
+    // src/settings/hdrshortcutwindow.cpp:63
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomOut"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintBrushAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintColorBlueAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintColorGreenAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintColorRedAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintEraseAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintFlatAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintFullDeGhostAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintFullEraseAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeLargeAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeMediumAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeMediumLargeAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeMinusAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizePlusAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeSmallAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeSmallMediumAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSoftenAct"),
-    // src/settings/hdrshortcutwindow.cpp:67
+    // src/settings/hdrshortcutwindow.cpp:68
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintStampAct"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectMinus"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectPlus"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushModeFill"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushModeRaycast"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityMinus"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityPlus"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSizeMinusB"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSizePlusB"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessMinus"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessPlus"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeAdd"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeAddClip"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeFill"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModePick"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSmooth"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSubtract"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSubtractClip"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]toggleMaskOpacity"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]undo"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoom1To1"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:72
+    // src/settings/hdrshortcutwindow.cpp:73
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoomOut"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]deleteSelected"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]enableStencils"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveDown"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveLeft"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveRight"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveUp"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]newStencil"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]selectNext"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]selectPrevious"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]sizeMinus"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]sizePlus"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:95
+    // src/settings/hdrshortcutwindow.cpp:96
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]zoomOut"),
     // src/model/exposure_load.cpp:270
     QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."),
@@ -1405,9 +1405,9 @@ namespace
     QT_TRANSLATE_NOOP("PPPresetCategory", "natural"),
     // src/resources/bundle/settings/brovapp_v2_010.ini:4, src/resources/bundle/settings/brovapp_v2_011.ini:4, src/resources/bundle/settings/brovapp_v2_012.ini:4
     QT_TRANSLATE_NOOP("PPPresetCategory", "soft"),
-    // src/app/hdrbenchmarkwindow.cpp:517, src/mainwindow/hdrmainwindow_animations.cpp:59, src/presets/hdrpresetsdockwidget_gallery.cpp:305
+    // src/app/hdrbenchmarkwindow.cpp:515, src/mainwindow/hdrmainwindow_animations.cpp:59, src/presets/hdrpresetsdockwidget_gallery.cpp:305
     QT_TRANSLATE_NOOP("Program", "BROVA VERSION_NORMAL"),
-    // src/app/hdrbenchmarkwindow.cpp:515, src/mainwindow/hdrmainwindow_animations.cpp:59, src/mainwindow/hdrmainwindow_animations.cpp:208
+    // src/app/hdrbenchmarkwindow.cpp:513, src/mainwindow/hdrmainwindow_animations.cpp:59, src/mainwindow/hdrmainwindow_animations.cpp:208
     QT_TRANSLATE_NOOP("Program", "VERSION_NAME BROVA"),
     // src/mainwindow/hdrmainwindow_series.cpp:261
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe erzeugen"),
@@ -1427,7 +1427,7 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Video"),
     // src/mainwindow/hdrmainwindow_animations.cpp:205
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Web-Animation"),
-    // src/app/hdrbenchmarkwindow.cpp:539
+    // src/app/hdrbenchmarkwindow.cpp:537
     QT_TRANSLATE_NOOP("Statistic", "Megapixel/Sekunde"),
     // src/app/hdrstatistic.cpp:337
     QT_TRANSLATE_NOOP("Statistic", "Statistik"),

@@ -73,7 +73,7 @@ class PostProcessingSweepTest : public QObject
         m_dock->FillChosenFilterList();
         m_dock->m_pChosenFilterList->setCurrentRow(0);
     }
-    HDRPostProcessingDockWidget::SParameterSet& Page(int which) { return m_dock->m_ParameterSets[m_first + which]; }
+    HDRPostProcessingDockWidget::SParameterSet& Page(int which) { return m_dock->ParameterPage(m_first + which); }
     float Stored() const { return m_preset.m_vecOperators[0].vecParameters[0].pfValues[0]; }
 
     // Sweeps operator 0's slider; `frame` sees the value every rendered frame hands the preset.

@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -170,8 +171,8 @@ private slots:
         QCOMPARE(item->background().color(), QColor(57, 99, 255, 28));
         QCOMPARE(item->data(Qt::UserRole).toUInt(), white.uiKernelHash);
         QCOMPARE(static_cast<QGroupBox*>(dock->m_pParameterStack->widget(idx))->title(), white.strName);
-        QCOMPARE(int(dock->m_ParameterSets[idx].vecColorPicker.size()), 1);
-        QCOMPARE(dock->m_ParameterSets[idx].vecComboBox[0]->count(), 59);
+        QCOMPARE(int(dock->ParameterPage(idx).vecColorPicker.size()), 1);
+        QCOMPARE(dock->ParameterPage(idx).vecComboBox[0]->count(), 59);
 
         // Finish mode at start.
         QVERIFY(dock->m_pFinishModeButton->isChecked());
@@ -230,7 +231,7 @@ private slots:
         QVERIFY(!dock->IsKernelInWidgetList(QStringLiteral("K_e")));
         // The texture numbers are held to the engine's slots; the slider stands behind its button.
         QCOMPARE(VX_UI_GetTextureNeeded(1023), 1);
-        const auto& textures = dock->m_ParameterSets[builtIn + 2];
+        const auto& textures = dock->ParameterPage(builtIn + 2);
         QVERIFY(textures.vecSlider[0]->isHidden());
         QCOMPARE(textures.vecSliderButton[0]->toolTip().contains(QStringLiteral("Texture")), true);
         QVERIFY(log.contains(QStringLiteral(" eSLIDER ")));
@@ -318,6 +319,7 @@ private slots:
 
         // Controls of each page: "keine Parameter verfügbar" only where nothing counts.
         const auto emptyLabel = [&](int idx) {
+            dock->ParameterPage(idx);
             for (QLabel* l : dock->m_pParameterStack->widget(idx)->findChildren<QLabel*>())
                 if (l->text() == QStringLiteral("keine Parameter verfügbar"))
                     return true;
@@ -328,11 +330,61 @@ private slots:
         QVERIFY(emptyLabel(first + 2));
     }
 
+    // Pages are built when first needed: none after construction, a new operator
+    // builds its own, the event loop builds the rest a page a turn, and the page
+    // stack, as large as its largest page, is never shown before all are built.
+    // A page built late gives the same values as one built at once.
+    void pagesAreBuiltWhenFirstNeeded()
+    {
+        auto dock = MakeDock();
+        auto eager = MakeDock();
+        eager->BuildAllParameterPages();
+        const int n = int(dock->m_CatalogueOperators.size());
+        const auto built = [&] {
+            int count = 0;
+            for (int idx = 0; idx < n; ++idx)
+                count += dock->IsParameterPageBuilt(idx) ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(built(), 0);
+        const int idx =
+            dock->FindOperatorListItemIdx(SOperator::KernelHash(QStringLiteral("VX_calcPixelWhitebalance")));
+        const SOperator lazy = dock->CreateOperatorFromCatalogue(idx);
+        QCOMPARE(built(), 1);
+        QVERIFY(dock->IsParameterPageBuilt(idx));
+        const auto sameValues = [](SOperator const& a, SOperator const& b) {
+            if (a.vecParameters.size() != b.vecParameters.size())
+                return false;
+            for (size_t k = 0; k < a.vecParameters.size(); ++k)
+                if (a.vecParameters[k].eType != b.vecParameters[k].eType ||
+                    !std::equal(a.vecParameters[k].pfValues, a.vecParameters[k].pfValues + SParameter::kValues,
+                                b.vecParameters[k].pfValues))
+                    return false;
+            return true;
+        };
+        QVERIFY(sameValues(lazy, eager->CreateOperatorFromCatalogue(idx)));
+
+        dock->show();
+        dock->m_pExpertModeButton->click();
+        CPostProcessing preset;
+        EditOperator(*dock, preset, idx, true);
+        QVERIFY(dock->m_pParameterStack->isVisibleTo(dock.get()));
+        QCOMPARE(built(), n);
+        QCOMPARE(dock->m_pParameterStack->sizeHint(), eager->m_pParameterStack->sizeHint());
+        for (int k = 0; k < n; ++k)
+            QVERIFY2(sameValues(dock->CreateOperatorFromCatalogue(k), eager->CreateOperatorFromCatalogue(k)),
+                     qPrintable(dock->m_CatalogueOperators[size_t(k)].strKernel));
+
+        auto idle = MakeDock();
+        QTRY_VERIFY_WITH_TIMEOUT(idle->IsParameterPageBuilt(n - 1), 20000);
+    }
+
     // The layer-mode lists of the parameter pages, and the lists they pop up,
     // are set in the small 10-pixel font; no other control of a page is.
     void layerModeListsUseTheSmallFont()
     {
         auto dock = MakeDock();
+        dock->BuildAllParameterPages();
         int lists = 0;
         for (auto const& set : dock->m_ParameterSets)
             for (GUI::CComboBox* combo : set.vecComboBox) {
@@ -357,7 +409,7 @@ private slots:
             StdoutCapture quiet;
             dock->AddToStackedWidgetFromDoc(Parse(kHandMade));
         }
-        const auto& six = dock->m_ParameterSets[first];
+        const auto& six = dock->ParameterPage(first);
         struct SCase {
             const char* control;
             int index;
@@ -408,7 +460,7 @@ private slots:
         // A hidden slider keeps its set: B is stored at index 1.
         CPostProcessing preset;
         EditOperator(*dock, preset, first + 1, true);
-        HDRSlider* b = dock->m_ParameterSets[first + 1].vecSlider[1];
+        HDRSlider* b = dock->ParameterPage(first + 1).vecSlider[1];
         b->SetValueInt(90);
         emit b->valueUpdated();
         QVERIFY(std::abs(preset.m_vecOperators[0].vecParameters[1].pfValues[0] - six_fraction(90)) < 1e-4f);

@@ -26,7 +26,7 @@ const QString kLocalContrast = QStringLiteral("VX_calcPixelLocalContrast");
 
 // A Local Contrast operator (sliders, curve, layer row, geometry) with the
 // given blend mode (none: no layer row) and, with `shape`, a region shape in slot 2.
-SOperator Operator(HDRPostProcessingDockWidget const& dock, std::optional<float> mode, bool shape)
+SOperator Operator(HDRPostProcessingDockWidget& dock, std::optional<float> mode, bool shape)
 {
     SOperator op =
         dock.CreateOperatorFromCatalogue(dock.FindOperatorListItemIdx(SOperator::KernelHash(kLocalContrast)));
@@ -97,7 +97,7 @@ private slots:
         }
         // A mode no entry carries selects the combo's last entry.
         const int idx = dock->FindOperatorListItemIdx(SOperator::KernelHash(kLocalContrast));
-        GUI::CComboBox* combo = dock->m_ParameterSets[idx].vecComboBox[0];
+        GUI::CComboBox* combo = dock->ParameterPage(idx).vecComboBox[0];
         dock->m_pChosenFilterList->setCurrentRow(6);
         QCOMPARE(combo->currentIndex(), combo->count() - 1);
         dock->m_pChosenFilterList->setCurrentRow(0);
@@ -125,7 +125,7 @@ private slots:
         preset.m_vecOperators = {Operator(*dock, 45.0f, false)};
         dock->SetCurrentPostProcessing(&preset);
         const int idx = dock->FindOperatorListItemIdx(SOperator::KernelHash(kLocalContrast));
-        GUI::CComboBox* combo = dock->m_ParameterSets[idx].vecComboBox[0];
+        GUI::CComboBox* combo = dock->ParameterPage(idx).vecComboBox[0];
         QCOMPARE(combo->currentIndex(), 5);
 
         // Variants skip the separators: variant 4 is entry 5, variant 8 entry 10.

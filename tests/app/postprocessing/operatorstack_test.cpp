@@ -51,7 +51,7 @@ int CatalogueIdx(HDRPostProcessingDockWidget const& dock, QString const& name)
 }
 
 // "LC+ WB-": operators of the preset, + active, - inactive.
-void FillPreset(HDRPostProcessingDockWidget const& dock, CPostProcessing& preset, QString const& stack)
+void FillPreset(HDRPostProcessingDockWidget& dock, CPostProcessing& preset, QString const& stack)
 {
     preset.m_vecOperators.clear();
     for (QString const& entry : stack.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -237,7 +237,7 @@ private slots:
         Dock().SetCurrentPostProcessing(&preset);
         Dock().addNewOperator(BrowserEntry("LC"));
         const int lc = CatalogueIdx(Dock(), QStringLiteral("LC"));
-        HDRPostProcessingDockWidget::SParameterSet const& page = Dock().m_ParameterSets[lc];
+        HDRPostProcessingDockWidget::SParameterSet const& page = Dock().ParameterPage(lc);
         // The page's defaults: sliders at their centre, the layer row normal at 100 %.
         SOperator const& added = preset.m_vecOperators[0];
         QCOMPARE(added.vecParameters[0].pfValues[0], page.vecSlider[0]->GetCenterValueF());
@@ -267,8 +267,8 @@ private slots:
         preset.m_vecOperators[0].vecParameters[0].pfValues[0] = 0.9f;
         Dock().SetCurrentPostProcessing(&preset);
         const int wb = CatalogueIdx(Dock(), QStringLiteral("WB"));
-        GUI::CComboBox* combo = Dock().m_ParameterSets[wb].vecComboBox[0];
-        GUI::CDoubleSpinBox* opacity = Dock().m_ParameterSets[wb].vecOpacitySpinBox[0];
+        GUI::CComboBox* combo = Dock().ParameterPage(wb).vecComboBox[0];
+        GUI::CDoubleSpinBox* opacity = Dock().ParameterPage(wb).vecOpacitySpinBox[0];
         Dock().m_pChosenFilterList->setCurrentRow(1);
         QCOMPARE(combo->currentData().toInt(), 45);
         QCOMPARE(opacity->value(), 30.0);
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(layer.pfValues[1], 100.0f);
         const int lc = CatalogueIdx(Dock(), QStringLiteral("LC"));
         QCOMPARE(preset.m_vecOperators[0].vecParameters[0].pfValues[0],
-                 Dock().m_ParameterSets[lc].vecSlider[0]->GetCenterValueF());
+                 Dock().ParameterPage(lc).vecSlider[0]->GetCenterValueF());
         QCOMPARE(StackOf(preset), QStringLiteral("LC- WB+"));
     }
 
@@ -340,7 +340,7 @@ private slots:
             Dock().SetCurrentPostProcessing(&preset); // selects row 0
             pageShown = Dock().m_pParameterStack->isVisibleTo(&Dock());
             // A control of the page the unknown hash maps to (entry 0: a layer row and a geometry).
-            Dock().m_ParameterSets[0].vecComboBox[0]->setCurrentIndex(3);
+            Dock().ParameterPage(0).vecComboBox[0]->setCurrentIndex(3);
             Dock().resetOperator(Dock().m_pChosenFilterList->item(0));
             Dock().copyOperator(Dock().m_pChosenFilterList->item(0));
             log = out.Text();
