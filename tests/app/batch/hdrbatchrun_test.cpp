@@ -560,6 +560,8 @@ private slots:
         QCOMPARE(PreviewSizes(*main.ExposureSeries()), alone);
         QTRY_VERIFY_WITH_TIMEOUT(!w().IsLoading() && w().PreviewsReady(), 60000);
         QCOMPARE(Titles().size(), 2);
+    }
+
     // The run works from its own copy of the chosen tile's preset and at full
     // size by its own word: the GUI thread may edit that preset and flip the
     // preview mode while it paints, and the run never writes the mode.
@@ -614,7 +616,7 @@ private slots:
     // load-options window during the run reaches only the next run.
     void loadOptionsChangedDuringARunReachOnlyTheNextRun()
     {
-        QDoubleSpinBox* scale = m_main->m_pRAWDevelopmentWindow->m_pScaleSpinBox;
+        QDoubleSpinBox* scale = m_main->RAWDevelopmentWindow()->m_pScaleSpinBox;
         QCOMPARE(scale->value(), 100.0);
         const auto restore = qScopeGuard([scale] { scale->setValue(100.0); });
         const auto widths = [](const QString& folder) {
