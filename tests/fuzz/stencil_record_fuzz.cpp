@@ -75,7 +75,7 @@ QStringList Dictionary()
 void WriteSeeds(QString const& folder)
 {
     HDRMainWindow& window = *g_pState->window;
-    CStencilPainter* painter = window.m_pStencilPainter;
+    CStencilPainter* painter = window.StencilPainter();
     for (int amount : {1, 3}) {
         painter->Clear();
         for (int i = 0; i < amount; ++i) {
@@ -90,7 +90,7 @@ void WriteSeeds(QString const& folder)
         {
             CQuiet quiet;
             QSettings s(path, QSettings::IniFormat);
-            window.m_pPostProcessingDockWidget->SaveProject(s, QString());
+            window.PostProcessingDockWidget()->SaveProject(s, QString());
         }
     }
     painter->Clear();
@@ -102,12 +102,12 @@ uint64_t RunOne(QByteArray const& input)
     const QString path = folder + QStringLiteral("/project.ini");
     WriteBytes(path, input);
     HDRMainWindow& window = *g_pState->window;
-    CStencilPainter* painter = window.m_pStencilPainter;
+    CStencilPainter* painter = window.StencilPainter();
     CBoxAnswerer boxes;
     {
         CQuiet quiet;
         QSettings s(path, QSettings::IniFormat);
-        window.m_pPostProcessingDockWidget->LoadProject(s, folder);
+        window.PostProcessingDockWidget()->LoadProject(s, folder);
     }
     uint64_t h = 0xcbf29ce484222325ull;
     const unsigned n = painter->GetNumStencils();

@@ -27,73 +27,73 @@ namespace
     QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Helplines GoldenSpiral FlipY"),
     // src/painting/HDRCropTopControls.cpp:244
     QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Reset Aspect Ratio"),
-    // src/mainwindow/hdrmainwindow_series.cpp:224
+    // src/mainwindow/hdrmainwindow_series.cpp:220
     QT_TRANSLATE_NOOP("CExposureSeries", "(-1 .. 0 EV .. +1)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:224
+    // src/mainwindow/hdrmainwindow_series.cpp:220
     QT_TRANSLATE_NOOP("CExposureSeries", "(-2 .. 0 EV .. +2)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:224
+    // src/mainwindow/hdrmainwindow_series.cpp:220
     QT_TRANSLATE_NOOP("CExposureSeries", "(-4 .. 0 EV .. +4)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:225
+    // src/mainwindow/hdrmainwindow_series.cpp:221
     QT_TRANSLATE_NOOP("CExposureSeries", "(-6 .. 0 EV .. +6)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:215, src/mainwindow/hdrmainwindow_series.cpp:347, src/mainwindow/hdrmainwindow_usertextures.cpp:78
+    // src/mainwindow/hdrmainwindow_series.cpp:211, src/mainwindow/hdrmainwindow_series.cpp:343, src/mainwindow/hdrmainwindow_usertextures.cpp:78
     QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:235
     QT_TRANSLATE_NOOP("CExposureSeries", "Automatischer Kantenangleich"),
-    // src/mainwindow/hdrmainwindow_series.cpp:230
+    // src/mainwindow/hdrmainwindow_series.cpp:226
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtung (EV)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:214
+    // src/mainwindow/hdrmainwindow_series.cpp:210
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen"),
-    // src/mainwindow/hdrmainwindow_series.cpp:262
+    // src/mainwindow/hdrmainwindow_series.cpp:258
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
-    // src/model/exposureseries_project.cpp:409
+    // src/model/exposureseries_project.cpp:411
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
-    // src/model/exposureseries_project.cpp:218
+    // src/model/exposureseries_project.cpp:219
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
-    // src/model/exposureseries_load.cpp:306
+    // src/model/exposureseries_load.cpp:327
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
-    // src/model/exposureseries_project.cpp:222, src/model/exposureseries_project.cpp:413
+    // src/model/exposureseries_project.cpp:223, src/model/exposureseries_project.cpp:415
     QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"),
-    // src/model/exposureseries_project.cpp:229, src/model/exposureseries_project.cpp:257, src/model/exposureseries_project.cpp:346
+    // src/model/exposureseries_project.cpp:230, src/model/exposureseries_project.cpp:258, src/model/exposureseries_project.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:"),
-    // src/model/exposureseries_project.cpp:308
+    // src/model/exposureseries_project.cpp:309
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
-    // src/model/exposureseries_project.cpp:304
+    // src/model/exposureseries_project.cpp:305
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
-    // src/model/exposureseries_load.cpp:341
+    // src/model/exposureseries_load.cpp:362
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
-    // src/model/exposureseries.cpp:167
+    // src/model/exposureseries.cpp:172
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
-    // src/model/exposureseries.cpp:177
+    // src/model/exposureseries.cpp:182
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
-    // src/model/exposureseries.cpp:150, src/model/exposureseries_load.cpp:369
+    // src/model/exposureseries.cpp:154, src/model/exposureseries_load.cpp:390
     QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
-    // src/mainwindow/hdrmainwindow_series.cpp:218
+    // src/mainwindow/hdrmainwindow_series.cpp:214
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
-    // src/model/exposureseries_project.cpp:347
+    // src/model/exposureseries_project.cpp:348
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
-    // src/model/exposureseries_project.cpp:419
+    // src/model/exposureseries_project.cpp:424
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
-    // src/model/exposureseries_project.cpp:230, src/model/exposureseries_project.cpp:258
+    // src/model/exposureseries_project.cpp:231, src/model/exposureseries_project.cpp:259
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
-    // src/mainwindow/hdrmainwindow_series.cpp:218
+    // src/mainwindow/hdrmainwindow_series.cpp:214
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
-    // src/mainwindow/hdrmainwindow_series.cpp:404
+    // src/mainwindow/hdrmainwindow_series.cpp:400
     QT_TRANSLATE_NOOP("CExposureSeries", "Entfernen"),
-    // src/model/exposureseries_project.cpp:423
+    // src/model/exposureseries_project.cpp:428
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"),
-    // src/model/exposureseries_project.cpp:433
+    // src/model/exposureseries_project.cpp:438
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
-    // src/mainwindow/hdrmainwindow_series.cpp:395
+    // src/mainwindow/hdrmainwindow_series.cpp:391
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
-    // src/model/exposureseries_load.cpp:383
+    // src/model/exposureseries_load.cpp:404
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."),
-    // src/mainwindow/hdrmainwindow_series.cpp:218
+    // src/mainwindow/hdrmainwindow_series.cpp:214
     QT_TRANSLATE_NOOP("CExposureSeries", "Fünf"),
-    // src/mainwindow/hdrmainwindow_series.cpp:230
+    // src/mainwindow/hdrmainwindow_series.cpp:226
     QT_TRANSLATE_NOOP("CExposureSeries", "Gamma Korrektur"),
-    // src/mainwindow/hdrmainwindow_series.cpp:351
+    // src/mainwindow/hdrmainwindow_series.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Gewichtsbasiert"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:259
     QT_TRANSLATE_NOOP("CExposureSeries", "Helligkeitsangleich"),
@@ -105,7 +105,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext grobe Strukturen"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:250
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext sehr feine Strukturen"),
-    // src/mainwindow/hdrmainwindow_series.cpp:351
+    // src/mainwindow/hdrmainwindow_series.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Inhaltsbasiert"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:238
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Kein"),
@@ -115,63 +115,63 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich StencilCopy"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:238
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
-    // src/mainwindow/hdrmainwindow_series.cpp:394
+    // src/mainwindow/hdrmainwindow_series.cpp:390
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
-    // src/model/exposureseries_project.cpp:276
+    // src/model/exposureseries_project.cpp:277
     QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."),
-    // src/mainwindow/hdrmainwindow_series.cpp:349
+    // src/mainwindow/hdrmainwindow_series.cpp:345
     QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:435
+    // src/mainwindow/hdrmainwindow_series.cpp:431
     QT_TRANSLATE_NOOP("CExposureSeries", "Neu Laden"),
-    // src/mainwindow/hdrmainwindow_series.cpp:218
+    // src/mainwindow/hdrmainwindow_series.cpp:214
     QT_TRANSLATE_NOOP("CExposureSeries", "Neun"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:24
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht genug physikalischer Speicher vorhanden"),
-    // src/mainwindow/hdrmainwindow_series.cpp:436
+    // src/mainwindow/hdrmainwindow_series.cpp:432
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht neu laden"),
-    // src/model/exposureseries_project.cpp:291
+    // src/model/exposureseries_project.cpp:292
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"),
-    // src/model/exposureseries_project.cpp:435
+    // src/model/exposureseries_project.cpp:440
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"),
-    // src/model/exposureseries_project.cpp:267
+    // src/model/exposureseries_project.cpp:268
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:30
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzieren (empfohlen)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:433
+    // src/mainwindow/hdrmainwindow_series.cpp:429
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzierte Bildasequenz laden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:218
+    // src/mainwindow/hdrmainwindow_series.cpp:214
     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
-    // src/model/exposureseries_project.cpp:172
+    // src/model/exposureseries_project.cpp:173
     QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei."),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:248
     QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:31
     QT_TRANSLATE_NOOP("CExposureSeries", "Trotzdem laden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:400
+    // src/mainwindow/hdrmainwindow_series.cpp:396
     QT_TRANSLATE_NOOP("CExposureSeries", "Ungenutzte Bilder entfernen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:400
+    // src/mainwindow/hdrmainwindow_series.cpp:396
     QT_TRANSLATE_NOOP("CExposureSeries", "Ungenutztes Bild entfernen?"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:23
     QT_TRANSLATE_NOOP("CExposureSeries", "Warnung"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:249
     QT_TRANSLATE_NOOP("CExposureSeries", "Welche Art von Strukturen wollen Sie angleichen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:350
+    // src/mainwindow/hdrmainwindow_series.cpp:346
     QT_TRANSLATE_NOOP("CExposureSeries", "Welche Methode wollen Sie für die Signifikanzprüfung anwenden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:223
+    // src/mainwindow/hdrmainwindow_series.cpp:219
     QT_TRANSLATE_NOOP("CExposureSeries", "Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:229
+    // src/mainwindow/hdrmainwindow_series.cpp:225
     QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren soll verwendet werden?"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:236
     QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:217
+    // src/mainwindow/hdrmainwindow_series.cpp:213
     QT_TRANSLATE_NOOP("CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:401
+    // src/mainwindow/hdrmainwindow_series.cpp:397
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:402
+    // src/mainwindow/hdrmainwindow_series.cpp:398
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:434
+    // src/mainwindow/hdrmainwindow_series.cpp:430
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie die reduzierte Bildsequenz erneut einladen?"),
     // src/painting/cgepabottomcontrols.cpp:60
     QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Add Negative"),
@@ -199,23 +199,23 @@ namespace
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Intensity"),
     // src/painting/cgepatopcontrols.cpp:36
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Sharpness"),
-    // src/model/imageloader.cpp:419
+    // src/model/imageloader.cpp:421
     QT_TRANSLATE_NOOP("CLoadThread", "Das Bild enthält keine gültigen Werte"),
     // src/model/imageloader.cpp:154
     QT_TRANSLATE_NOOP("CLoadThread", "Das Bild ist zu groß für den freien Arbeitsspeicher"),
-    // src/model/imageloader.cpp:451, src/model/imageloader.cpp:301, src/model/imageloader.cpp:307
+    // src/model/imageloader.cpp:453, src/model/imageloader.cpp:293, src/model/imageloader.cpp:303
     QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild"),
-    // src/model/imageloader.cpp:446
+    // src/model/imageloader.cpp:448
     QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden"),
-    // src/model/imageloader.cpp:405
+    // src/model/imageloader.cpp:407
     QT_TRANSLATE_NOOP("CLoadThread", "Der Bildtyp wird nicht unterstützt"),
-    // src/model/imageloader.cpp:252, src/model/imageloader.cpp:345
+    // src/model/imageloader.cpp:252, src/model/imageloader.cpp:347
     QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddaten sind unvollständig"),
-    // src/model/imageloader.cpp:353, src/model/imageloader.cpp:318
+    // src/model/imageloader.cpp:355, src/model/imageloader.cpp:320
     QT_TRANSLATE_NOOP("CLoadThread", "Die Bildgröße steht nicht im Dateikopf"),
     // src/model/imageloader.cpp:151
     QT_TRANSLATE_NOOP("CLoadThread", "Die Datei ist zu klein für die angegebene Bildgröße"),
-    // src/model/imageloader.cpp:421
+    // src/model/imageloader.cpp:423
     QT_TRANSLATE_NOOP("CLoadThread", "Ungültige Werte (NaN, unendlich) durch den nächsten gültigen Wert ersetzt"),
     // src/painting/SePa_MaskControls.cpp
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_composite_%1"),
@@ -331,41 +331,41 @@ namespace
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "gefundene Belichtungsreihe brova"),
     // src/batch/hdrbatchexposurewidget.cpp:121
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "gefundene Belichtungsreihe brova Browser"),
-    // src/batch/hdrbatchwindow.cpp:265
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "1-Bild Sequenzen entfernen"),
-    // src/batch/hdrbatchwindow.cpp:229
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch HDR Preset brova"),
-    // src/batch/hdrbatchwindow.cpp:239
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch PostProcessing Preset"),
-    // src/batch/hdrbatchwindow.cpp:310
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"),
-    // src/batch/hdrbatchwindow.cpp:161
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Checkbox rekursiv"),
     // src/batch/hdrbatchwindow.cpp:266
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "1-Bild Sequenzen entfernen"),
+    // src/batch/hdrbatchwindow.cpp:230
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch HDR Preset brova"),
+    // src/batch/hdrbatchwindow.cpp:240
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch PostProcessing Preset"),
+    // src/batch/hdrbatchwindow.cpp:311
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"),
+    // src/batch/hdrbatchwindow.cpp:162
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Checkbox rekursiv"),
+    // src/batch/hdrbatchwindow.cpp:267
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Selektierte Bilder einladen"),
-    // src/batch/hdrbatchwindow.cpp:185
+    // src/batch/hdrbatchwindow.cpp:186
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Speicherformat wählen"),
-    // src/batch/hdrbatchwindow.cpp:305
+    // src/batch/hdrbatchwindow.cpp:306
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung Abbrechen"),
-    // src/batch/hdrbatchwindow.cpp:301
+    // src/batch/hdrbatchwindow.cpp:302
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung auf Standardwerte zurücksetzen"),
-    // src/batch/hdrbatchwindow.cpp:308
+    // src/batch/hdrbatchwindow.cpp:309
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"),
-    // src/batch/hdrbatchwindow.cpp:178
+    // src/batch/hdrbatchwindow.cpp:179
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Ausgabepfad auswählen"),
-    // src/batch/hdrbatchwindow.cpp:143
+    // src/batch/hdrbatchwindow.cpp:144
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Quellpfad auswählen"),
-    // src/batch/hdrbatchwindow.cpp:149
+    // src/batch/hdrbatchwindow.cpp:150
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Zuordnungsverfahren wählen"),
-    // src/batch/hdrbatchwindow.cpp:262
+    // src/batch/hdrbatchwindow.cpp:263
     QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Sequenzen aktivieren"),
-    // src/batch/hdrbatchwindow.cpp:264
+    // src/batch/hdrbatchwindow.cpp:265
     QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Sequenzen deaktivieren"),
-    // src/batch/hdrbatchwindow.cpp:199
+    // src/batch/hdrbatchwindow.cpp:200
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Dateiextension Filter wählen"),
-    // src/batch/hdrbatchwindow.cpp:214
+    // src/batch/hdrbatchwindow.cpp:215
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Textfilter eingeben"),
-    // src/batch/hdrbatchwindow.cpp:247
+    // src/batch/hdrbatchwindow.cpp:248
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip automatische Bildoptimierung"),
     // src/app/hdrbenchmarkwindow.cpp:162
     QT_TRANSLATE_NOOP("HDRBenchmarkWindow", "tooltip BenchnarkWindow TextSize Combobox"),
@@ -633,7 +633,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Greyscale Farbton Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_grey.cpp:73
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Greyscale Intensity Slider"),
-    // src/postprocessing/hdrpostprocessingdockwidget_info.cpp:55
+    // src/postprocessing/hdrpostprocessingdockwidget_info.cpp:57
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Informations-Assistent"),
     // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:135
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Korrekturfenster Öffnen"),
@@ -935,7 +935,7 @@ namespace
     QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"),
     // src/model/exposure_load.cpp:385
     QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"),
-    // src/model/exposure.cpp:256
+    // src/model/exposure.cpp:257
     QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."),
     // src/model/exposure_load.cpp:350
     QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"),
@@ -1405,27 +1405,27 @@ namespace
     QT_TRANSLATE_NOOP("PPPresetCategory", "natural"),
     // src/resources/bundle/settings/brovapp_v2_010.ini:4, src/resources/bundle/settings/brovapp_v2_011.ini:4, src/resources/bundle/settings/brovapp_v2_012.ini:4
     QT_TRANSLATE_NOOP("PPPresetCategory", "soft"),
-    // src/app/hdrbenchmarkwindow.cpp:515, src/mainwindow/hdrmainwindow_animations.cpp:59, src/presets/hdrpresetsdockwidget_gallery.cpp:305
+    // src/app/hdrbenchmarkwindow.cpp:515, src/mainwindow/hdrmainwindow_animations.cpp:59, src/presets/hdrpresetsdockwidget_gallery.cpp:304
     QT_TRANSLATE_NOOP("Program", "BROVA VERSION_NORMAL"),
-    // src/app/hdrbenchmarkwindow.cpp:513, src/mainwindow/hdrmainwindow_animations.cpp:59, src/mainwindow/hdrmainwindow_animations.cpp:208
+    // src/app/hdrbenchmarkwindow.cpp:513, src/mainwindow/hdrmainwindow_animations.cpp:59, src/mainwindow/hdrmainwindow_animations.cpp:204
     QT_TRANSLATE_NOOP("Program", "VERSION_NAME BROVA"),
-    // src/mainwindow/hdrmainwindow_series.cpp:261
+    // src/mainwindow/hdrmainwindow_series.cpp:257
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe erzeugen"),
-    // src/mainwindow/hdrmainwindow_series.cpp:548
+    // src/mainwindow/hdrmainwindow_series.cpp:544
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
-    // src/mainwindow/hdrmainwindow_series.cpp:412
+    // src/mainwindow/hdrmainwindow_series.cpp:408
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:382
+    // src/mainwindow/hdrmainwindow_project.cpp:383
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
     // src/mainwindow/hdrmainwindow_project.cpp:225
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
-    // src/mainwindow/hdrmainwindow_series.cpp:375
+    // src/mainwindow/hdrmainwindow_series.cpp:371
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Signifikanz-Prüfung"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:361
+    // src/mainwindow/hdrmainwindow_animations.cpp:357
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "VRML Export"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:274
+    // src/mainwindow/hdrmainwindow_animations.cpp:270
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Video"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:205
+    // src/mainwindow/hdrmainwindow_animations.cpp:201
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Web-Animation"),
     // src/app/hdrbenchmarkwindow.cpp:537
     QT_TRANSLATE_NOOP("Statistic", "Megapixel/Sekunde"),
