@@ -545,6 +545,12 @@ private slots:
         const QStringList files = EnlargedBracket("studio-shifted", bracket);
         QCOMPARE(files.size(), 3);
         HDRMainWindow& main = *m_main.Window();
+        // The second load replaces the first without asking to save it.
+        const SOptionsValues options = main.OptionsWindow()->Values();
+        SOptionsValues quiet = options;
+        quiet.bAutoSafeBox = false;
+        main.OptionsWindow()->SetValues(quiet);
+        const auto questions = qScopeGuard([&main, options] { main.OptionsWindow()->SetValues(options); });
         // Alone first: the sizes the aligned series has.
         main.loadExposureLatitude(files, true);
         QVERIFY(main.ExposureSeries() && main.ExposureSeries()->Count() == 3);
