@@ -50,52 +50,6 @@ unsigned StyleColour(HDRMainWindow* w, const QString& code)
 }
 } // namespace
 
-// ---------------------------------------------------------------- view area and label
-
-historyviewQScrollArea::historyviewQScrollArea(QWidget* parent) : QScrollArea(parent) {}
-
-void historyviewQScrollArea::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint pos = event->position().toPoint();
-    m_PrevPos = pos;
-    m_bPressed = true;
-    emit mousePressed(pos.x(), pos.y());
-    QScrollArea::mousePressEvent(event);
-}
-
-void historyviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint pos = event->position().toPoint();
-    m_LastPos = pos;
-    if (m_bPressed) {
-        emit cursorDrag(m_PrevPos.x() - pos.x(), m_PrevPos.y() - pos.y());
-        emit mousePressed(pos.x(), pos.y());
-    }
-    m_PrevPos = pos;
-    QScrollArea::mouseMoveEvent(event);
-}
-
-void historyviewQScrollArea::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_bPressed = false;
-    QScrollArea::mouseReleaseEvent(event);
-}
-
-void historyviewQScrollArea::mouseDoubleClickEvent(QMouseEvent*) { emit doubleClick(); }
-
-void historyviewQScrollArea::wheelEvent(QWheelEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        return;
-    emit wheelZoom(event->angleDelta().y());
-}
-
-void historyviewQScrollArea::resizeEvent(QResizeEvent* event) { QScrollArea::resizeEvent(event); }
-
-historyviewQLabel::historyviewQLabel(QWidget* parent) : QLabel(parent) {}
-
-void historyviewQLabel::paintEvent(QPaintEvent*) { HDRViewerFrame::PaintScaled(*this); }
-
 // ---------------------------------------------------------------- browser
 
 QSize HDRHistoryView::ViewSizeForScreen(const QSize& screen) { return HDRViewerFrame::ViewSize(screen, 1); }
@@ -173,22 +127,13 @@ HDRHistoryView::HDRHistoryView(QWidget* parent) : HDRInfoDialog(parent)
     top->addWidget(m_pDaysBackComboBox, 0, Qt::AlignRight | Qt::AlignVCenter);
     column->addLayout(top);
 
-    m_pViewArea = new historyviewQScrollArea(this);
-    m_pViewArea->setAlignment(Qt::AlignCenter);
-    m_pViewArea->setCursor(HDRCursor::OpenHand);
-    m_pViewArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pViewArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pViewArea->setFixedSize(m_iViewWidth, m_iViewHeight);
-    m_pViewArea->setMouseTracking(true);
+    m_pViewArea = new historyviewQScrollArea(this, HDRViewerArea::EDragFrom::ePrevious,
+                                             QSize(m_iViewWidth, m_iViewHeight), HDRCursor::OpenHand);
     connect(m_pViewArea, &historyviewQScrollArea::doubleClick, this, &HDRHistoryView::doubleClick);
     connect(m_pViewArea, &historyviewQScrollArea::wheelZoom, this, &HDRHistoryView::wheelZoom);
     connect(m_pViewArea, &historyviewQScrollArea::cursorDrag, this, &HDRHistoryView::cursorDrag);
     connect(m_pViewArea, &historyviewQScrollArea::mousePressed, this, &HDRHistoryView::mousePressed);
-    m_pViewLabel = new historyviewQLabel(m_pViewArea);
-    m_pViewLabel->setScaledContents(true);
-    m_pViewLabel->setFixedSize(m_iViewWidth, m_iViewHeight);
-    m_pViewLabel->setMouseTracking(true);
-    m_pViewArea->setWidget(m_pViewLabel);
+    m_pViewLabel = new historyviewQLabel(m_pViewArea, true);
     column->addWidget(m_pViewArea);
 
     auto* bottom = new QHBoxLayout();
@@ -500,7 +445,7 @@ void HDRHistoryView::DrawCaption(QPainter& painter, const QString& entry, int in
     }
     text = ShortenCaption(text, W);
     if (text == m_strCaption) {
-        m_fCaptionOpacity = std::clamp(m_fCaptionOpacity + 0.005f * m_pViewLabel->m_fCalcTime, 0.0f, 1.0f);
+        m_fCaptionOpacity = std::clamp(m_fCaptionOpacity + 0.005f * m_pViewLabel->m_fFrameDuration, 0.0f, 1.0f);
     } else {
         m_strCaption = text;
         m_fCaptionOpacity = 0.0f;
@@ -643,7 +588,7 @@ void HDRHistoryView::calcView()
         SetPixmap(creator.m_Pixmap);
     }
     m_strHoveredEntry = hovered;
-    m_pViewLabel->m_fCalcTime = float(VX_UI_CalcTimeDifference(t0));
+    m_pViewLabel->m_fFrameDuration = float(VX_UI_CalcTimeDifference(t0));
 }
 
 void HDRHistoryView::showEvent(QShowEvent* event)
@@ -654,7 +599,7 @@ void HDRHistoryView::showEvent(QShowEvent* event)
     float total = 0.0f;
     for (int i = 0; i < 5; ++i) {
         calcView();
-        total += m_pViewLabel->m_fCalcTime;
+        total += m_pViewLabel->m_fFrameDuration;
     }
     const float measured = total / 5.0f * 1.5f;
     m_fFrameInterval = FrameIntervalFor(measured);

@@ -5,11 +5,10 @@
 #pragma once
 
 #include "hdrdialogs.h"
+#include "hdrviewerframe.h"
 
 #include <QImage>
-#include <QLabel>
 #include <QPoint>
-#include <QScrollArea>
 #include <QStringList>
 
 #include <array>
@@ -26,46 +25,9 @@ class CComboBox;
 class CLineEdit;
 } // namespace GUI
 
-class historyviewQScrollArea : public QScrollArea
-{
-    Q_OBJECT
-public:
-    explicit historyviewQScrollArea(QWidget* parent);
-
-    // Where the mouse was last seen over the view; the frame hovers from it.
-    QPoint m_LastPos{-1, -1};
-
-signals:
-    void mousePressed(qint32 iPosX, qint32 iPosY);
-    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
-    void wheelZoom(qint32 iDelta);
-    void doubleClick();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QPoint m_PrevPos;
-    bool m_bPressed = false;
-};
-
-class historyviewQLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit historyviewQLabel(QWidget* parent);
-
-    // Milliseconds the last frame took.
-    float m_fCalcTime = 1000.0f;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
+// The view area and the frame label (the history frame drags step by step).
+using historyviewQScrollArea = HDRViewerArea;
+using historyviewQLabel = HDRViewerLabel;
 
 class HDRHistoryView : public HDRInfoDialog
 {

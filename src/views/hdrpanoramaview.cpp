@@ -30,48 +30,6 @@ constexpr float kPitchLimit = 1.5707963f;
 
 } // namespace
 
-// ---------------------------------------------------------------- view area and label
-
-panoviewQScrollArea::panoviewQScrollArea(QWidget* parent) : QScrollArea(parent) {}
-
-void panoviewQScrollArea::mousePressEvent(QMouseEvent* event)
-{
-    m_PressPos = event->position().toPoint();
-    m_iPressScrollX = horizontalScrollBar()->value();
-    m_iPressScrollY = verticalScrollBar()->value();
-    m_bPressed = true;
-    QScrollArea::mousePressEvent(event);
-}
-
-void panoviewQScrollArea::mouseMoveEvent(QMouseEvent* event)
-{
-    // Only a held button turns the camera; plain hovering must not.
-    if (m_bPressed) {
-        const QPoint pos = event->position().toPoint();
-        emit cursorDrag(m_PressPos.x() - pos.x(), m_PressPos.y() - pos.y());
-    }
-    QScrollArea::mouseMoveEvent(event);
-}
-
-void panoviewQScrollArea::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_bPressed = false;
-    QScrollArea::mouseReleaseEvent(event);
-}
-
-void panoviewQScrollArea::wheelEvent(QWheelEvent* event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        return;
-    emit wheelZoom(event->angleDelta().y());
-}
-
-void panoviewQScrollArea::resizeEvent(QResizeEvent* event) { QScrollArea::resizeEvent(event); }
-
-panoviewQLabel::panoviewQLabel(QWidget* parent) : QLabel(parent) {}
-
-void panoviewQLabel::paintEvent(QPaintEvent*) { HDRViewerFrame::PaintScaled(*this); }
-
 // ---------------------------------------------------------------- viewer
 
 QSize HDRPanoramaView::ViewSizeForScreen(const QSize& screen) { return HDRViewerFrame::ViewSize(screen, 32); }
@@ -92,20 +50,11 @@ HDRPanoramaView::HDRPanoramaView(QWidget* parent) : HDRInfoDialog(parent)
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ContentRow()->addLayout(column);
 
-    m_pViewArea = new panoviewQScrollArea(this);
-    m_pViewArea->setAlignment(Qt::AlignCenter);
-    m_pViewArea->setCursor(HDRCursor::DragDirection);
-    m_pViewArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pViewArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pViewArea->setFixedSize(m_iViewWidth, m_iViewHeight);
-    m_pViewArea->setMouseTracking(true);
+    m_pViewArea = new panoviewQScrollArea(this, HDRViewerArea::EDragFrom::ePress, QSize(m_iViewWidth, m_iViewHeight),
+                                          HDRCursor::DragDirection);
     connect(m_pViewArea, &panoviewQScrollArea::wheelZoom, this, &HDRPanoramaView::wheelZoom);
     connect(m_pViewArea, &panoviewQScrollArea::cursorDrag, this, &HDRPanoramaView::cursorDrag);
-    m_pViewLabel = new panoviewQLabel(m_pViewArea);
-    m_pViewLabel->setMouseTracking(false);
-    m_pViewLabel->setScaledContents(true);
-    m_pViewLabel->setFixedSize(m_iViewWidth, m_iViewHeight);
-    m_pViewArea->setWidget(m_pViewLabel);
+    m_pViewLabel = new panoviewQLabel(m_pViewArea, false);
     column->addWidget(m_pViewArea);
 
     auto* row = new QHBoxLayout();

@@ -5,51 +5,17 @@
 #pragma once
 
 #include "hdrdialogs.h"
+#include "hdrviewerframe.h"
 
 #include <QImage>
-#include <QLabel>
 #include <QPoint>
-#include <QScrollArea>
 
 class QPushButton;
 class QTimer;
 
-class panoviewQScrollArea : public QScrollArea
-{
-    Q_OBJECT
-public:
-    explicit panoviewQScrollArea(QWidget* parent);
-
-signals:
-    void wheelZoom(qint32 iDelta);
-    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    QPoint m_PressPos;
-    int m_iPressScrollX = 0;
-    int m_iPressScrollY = 0;
-    bool m_bPressed = false;
-};
-
-class panoviewQLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit panoviewQLabel(QWidget* parent);
-
-    // Milliseconds the last frame took.
-    float m_fFrameDuration = 1000.0f;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
+// The view area and the frame label (the camera turns by the whole way since the press).
+using panoviewQScrollArea = HDRViewerArea;
+using panoviewQLabel = HDRViewerLabel;
 
 class HDRPanoramaView : public HDRInfoDialog
 {
