@@ -325,20 +325,8 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance, boo
         return decode(JPEG_ACCURATE | JPEG_EXIFROTATE);
     if (format == FIF_RAW) {
         // The embedded preview is decoded only behind the checks of the file's and its own size.
-        if (luminance && measureRawPreview && CImageLoader::CheckBeforeDecode(format, path).isEmpty() &&
-            CImageLoader::CheckEmbeddedPreview(path).isEmpty()) {
-            if (FIBITMAP* preview = VX_FreeImage_Load(format, path, RAW_PREVIEW)) {
-                const int w = int(FreeImage_GetWidth(preview));
-                const int h = int(FreeImage_GetHeight(preview));
-                const size_t samples = size_t(w) * size_t(h) * 3;
-                if (auto* buffer = static_cast<unsigned short*>(std::calloc(samples, sizeof(unsigned short)))) {
-                    toRGB48(TakeImageFileServices(), preview, buffer);
-                    *luminance = VX_UI_GetAverageLuminance(buffer, float(w), float(h));
-                    std::free(buffer);
-                }
-                FreeImage_Unload(preview);
-            }
-        }
+        if (luminance && measureRawPreview)
+            *luminance = CImageLoader::EmbeddedPreviewLuminance(path);
         return decode(0);
     }
     return decode(0);

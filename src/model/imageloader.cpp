@@ -348,15 +348,73 @@ QString CImageLoader::CheckBeforeDecode(FREE_IMAGE_FORMAT format, const QString&
     return QString();
 }
 
+namespace
+{
+// CheckEmbeddedPreview, also giving the largest preview declared (bytes 0: none).
+QString embeddedPreviewRefusal(const QString& path, uint64_t availableBytes, SDeclaredPicture* largest)
+{
+    if (CImageHeader::LargestEmbeddedJpeg(path, largest) != CImageHeader::eREAD)
+        return loaderText("Die Bildgröße steht nicht im Dateikopf");
+    if (largest->bytes == 0)
+        return QString();
+    const uint64_t fileBytes = uint64_t(std::max<qint64>(QFileInfo(path).size(), 0));
+    return sizeRefusal(largest->width, largest->height, largest->bytes, fileBytes, availableBytes);
+}
+} // namespace
+
 QString CImageLoader::CheckEmbeddedPreview(const QString& path, uint64_t availableBytes)
 {
     SDeclaredPicture largest;
-    if (CImageHeader::LargestEmbeddedJpeg(path, &largest) != CImageHeader::eREAD)
-        return loaderText("Die Bildgröße steht nicht im Dateikopf");
-    if (largest.bytes == 0)
-        return QString();
-    const uint64_t fileBytes = uint64_t(std::max<qint64>(QFileInfo(path).size(), 0));
-    return sizeRefusal(largest.width, largest.height, largest.bytes, fileBytes, availableBytes);
+    return embeddedPreviewRefusal(path, availableBytes, &largest);
+}
+
+float CImageLoader::EmbeddedPreviewLuminance(const QString& path, QString* reason)
+{
+    const auto refuse = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return -1.0f;
+    };
+    SDeclaredPicture largest;
+    QString why = CheckBeforeDecode(FIF_RAW, path);
+    if (why.isEmpty())
+        why = embeddedPreviewRefusal(path, 0, &largest);
+    if (!why.isEmpty())
+        return refuse(why);
+    QStringList messages;
+    QStringList* const outer = t_messages;
+    t_messages = &messages;
+    FIBITMAP* preview = decodeChecked(FIF_RAW, path, RAW_PREVIEW, &why, nullptr);
+    t_messages = outer;
+    if (outer)
+        outer->append(messages);
+    if (!preview)
+        return refuse(why);
+    const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(preview);
+    // A preview whose data cannot be decoded is replaced by the library with
+    // the whole RAW picture: it says so, and that picture may well be larger
+    // than any preview the file declares.
+    const bool fallback = !messages.filter(QLatin1String("make_mem_thumb")).isEmpty() ||
+                          (largest.bytes > 0 && uint64_t(w) * h > largest.width * largest.height);
+    const bool filled = FreeImage_HasPixels(preview) && w > 0 && h > 0 && !fallback;
+    // Only the types the conversion fills: any other would be measured as black.
+    const bool known = type == FIT_BITMAP || type == FIT_UINT16 || type == FIT_RGB16 || type == FIT_RGBA16;
+    const size_t samples = size_t(w) * size_t(h) * 3;
+    auto* buffer =
+        filled && known ? static_cast<unsigned short*>(std::calloc(samples, sizeof(unsigned short))) : nullptr;
+    if (buffer)
+        CExposure::own_FreeImage_ConvertToRGB16(preview, buffer, false);
+    FreeImage_Unload(preview);
+    if (!filled)
+        return refuse(loaderText("Die Bilddaten sind unvollständig"));
+    if (!known)
+        return refuse(loaderText("Der Bildtyp wird nicht unterstützt"));
+    if (!buffer)
+        return refuse(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
+    const float luminance = VX_UI_GetAverageLuminance(buffer, float(w), float(h));
+    std::free(buffer);
+    return luminance;
 }
 
 FIBITMAP* CImageLoader::Decode(FREE_IMAGE_FORMAT format, const QString& path, int flags, QString* reason, QString* note)
@@ -468,26 +526,15 @@ void CLoadThread::run()
     if (format == FIF_JPEG) {
         bitmap = decodeChecked(format, m_strFileName, JPEG_ACCURATE | JPEG_EXIFROTATE, &reason, &note);
     } else if (format == FIF_RAW) {
-        // The embedded preview is measured only when its own size is known to fit.
-        const QString previewRefusal =
-            m_Options.m_bRAWjpgprvlum ? CImageLoader::CheckEmbeddedPreview(m_strFileName) : QString();
-        if (!previewRefusal.isEmpty() && console)
-            std::printf("%s: preview not measured: %s\n", qPrintable(m_strFileName), qPrintable(previewRefusal));
-        if (m_Options.m_bRAWjpgprvlum && previewRefusal.isEmpty()) {
+        if (m_Options.m_bRAWjpgprvlum) {
             const double tp = VX_UI_GetActualTime();
-            if (FIBITMAP* preview = CImageLoader::LoadFile(format, m_strFileName, RAW_PREVIEW)) {
-                const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
-                const size_t samples = size_t(w) * size_t(h) * 3;
-                if (auto* buffer = static_cast<unsigned short*>(std::calloc(samples ? samples : 1, 2))) {
-                    CExposure::own_FreeImage_ConvertToRGB16(preview, buffer, false);
-                    m_fPreviewLuminance = VX_UI_GetAverageLuminance(buffer, float(w), float(h));
-                    std::free(buffer);
-                }
-                FreeImage_Unload(preview);
-                if (console)
-                    std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", VX_UI_CalcTimeDifference(tp),
-                                qPrintable(m_strFileName), double(m_fPreviewLuminance));
-            }
+            QString previewRefusal;
+            m_fPreviewLuminance = CImageLoader::EmbeddedPreviewLuminance(m_strFileName, &previewRefusal);
+            if (console && !previewRefusal.isEmpty())
+                std::printf("%s: preview not measured: %s\n", qPrintable(m_strFileName), qPrintable(previewRefusal));
+            else if (console && m_fPreviewLuminance >= 0.0f)
+                std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", VX_UI_CalcTimeDifference(tp),
+                            qPrintable(m_strFileName), double(m_fPreviewLuminance));
         }
         bitmap = decodeChecked(format, m_strFileName, 0, &reason, &note);
     } else {

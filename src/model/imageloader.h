@@ -79,6 +79,11 @@ public:
     // The same for the JPEG previews a camera RAW file embeds, which the
     // library decodes without a header-only load.
     static QString CheckEmbeddedPreview(const QString& path, uint64_t availableBytes = 0);
+    // Average luminance of the preview a camera RAW file embeds, decoded only
+    // behind the checks of the file's and the preview's own size; a preview
+    // whose data ends early or that decodes to no usable pixels is refused.
+    // -1 when not measured, with `reason` set when the file was refused.
+    static float EmbeddedPreviewLuminance(const QString& path, QString* reason = nullptr);
     // A full decode behind that check. Data that ends early is refused;
     // integer and double greyscale are widened to float and non-finite float
     // values replaced by the nearest valid one (said in `note`). Null with

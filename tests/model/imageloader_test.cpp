@@ -61,6 +61,68 @@ template <typename T> QByteArray samples(const std::vector<T>& v)
     return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size() * sizeof(T)));
 }
 
+// A little-endian DNG: a raw picture of 64 x 48 zero samples behind an
+// embedded JPEG preview of `jpeg`, declared previewWidth x previewHeight.
+QByteArray dng(const QByteArray& jpeg, uint32_t previewWidth, uint32_t previewHeight)
+{
+    struct SEntry {
+        uint16_t tag, type;
+        uint32_t count, value;
+    };
+    constexpr uint32_t kWidth = 64, kHeight = 48, kEntries = 14;
+    constexpr uint32_t kIfdBytes = 2 + kEntries * 12 + 4;
+    const uint32_t bitsAt = 8 + kIfdBytes, rawIfdAt = bitsAt + 8, jpegAt = rawIfdAt + kIfdBytes;
+    const uint32_t rawAt = jpegAt + uint32_t(jpeg.size() + jpeg.size() % 2), rawBytes = kWidth * kHeight * 2;
+    const std::vector<SEntry> preview = {{254, 4, 1, 1},
+                                         {256, 3, 1, previewWidth},
+                                         {257, 3, 1, previewHeight},
+                                         {258, 3, 3, bitsAt},
+                                         {259, 3, 1, 7},
+                                         {262, 3, 1, 6},
+                                         {271, 2, 4, 0x006f6f46},
+                                         {273, 4, 1, jpegAt},
+                                         {277, 3, 1, 3},
+                                         {278, 3, 1, previewHeight},
+                                         {279, 4, 1, uint32_t(jpeg.size())},
+                                         {284, 3, 1, 1},
+                                         {330, 4, 1, rawIfdAt},
+                                         {50706, 1, 4, 0x00000401}};
+    const std::vector<SEntry> raw = {{254, 4, 1, 0},
+                                     {256, 3, 1, kWidth},
+                                     {257, 3, 1, kHeight},
+                                     {258, 3, 1, 16},
+                                     {259, 3, 1, 1},
+                                     {262, 3, 1, 32803},
+                                     {273, 4, 1, rawAt},
+                                     {277, 3, 1, 1},
+                                     {278, 3, 1, kHeight},
+                                     {279, 4, 1, rawBytes},
+                                     {284, 3, 1, 1},
+                                     {33421, 3, 2, 0x00020002},
+                                     {33422, 1, 4, 0x02010100},
+                                     {50717, 3, 1, 65535}};
+    QByteArray out("II\x2a\x00\x08\x00\x00\x00", 8);
+    const auto put16 = [&out](uint32_t v) { out += char(v & 0xff), out += char((v >> 8) & 0xff); };
+    const auto put32 = [&](uint32_t v) { put16(v & 0xffff), put16(v >> 16); };
+    for (const auto* entries : {&preview, &raw}) {
+        put16(kEntries);
+        for (const SEntry& e : *entries) {
+            put16(e.tag), put16(e.type), put32(e.count);
+            if (e.type == 3 && e.count == 1)
+                put16(e.value), put16(0);
+            else
+                put32(e.value);
+        }
+        put32(0);
+        if (entries == &preview)
+            put16(8), put16(8), put16(8), put16(0);
+    }
+    out += jpeg;
+    if (jpeg.size() % 2)
+        out += '\0';
+    return out + QByteArray(int(rawBytes), '\0');
+}
+
 // One file through the loader as the series reads it: the bitmap (the
 // caller unloads it) and the messages it posted.
 struct SLoaded {
@@ -336,5 +398,67 @@ TEST_F(HostileFiles, APathNamingNoFileIsGivenWhole)
         loader.Load();
         EXPECT_EQ(loader.m_vecBitmaps.at(0), nullptr);
         EXPECT_EQ(messageTexts(messages, 1, 2), QStringList{joined + QStringLiteral(": Datei nicht gefunden")});
+    }
+}
+
+// The luminance of a RAW file's embedded preview is measured from a whole
+// preview only: a preview cut short (which the library would replace by the
+// whole RAW picture), one declaring more than the file holds and a file that
+// is no RAW are refused with the reason; the picture itself still loads.
+TEST_F(HostileFiles, RawPreviewLuminanceIsMeasuredFromAWholePreviewOnly)
+{
+    const auto greyJpeg = [](BYTE level) {
+        FIBITMAP* grey = FreeImage_Allocate(32, 24, 24);
+        for (unsigned y = 0; y < 24; ++y)
+            std::memset(FreeImage_GetScanLine(grey, int(y)), level, 32 * 3);
+        const QByteArray bytes = savedBytes(grey, FIF_JPEG, 90);
+        FreeImage_Unload(grey);
+        return bytes;
+    };
+    const QByteArray jpeg = greyJpeg(128);
+    QByteArray huge = jpeg;
+    const qsizetype frame = huge.indexOf(QByteArray("\xff\xc0", 2));
+    ASSERT_GT(frame, 0);
+    huge[frame + 5] = huge[frame + 7] = char(0xea); // 60000 = 0xea60
+    huge[frame + 6] = huge[frame + 8] = char(0x60);
+
+    float dark = -1.0f, bright = -1.0f;
+    QString why;
+    dark = CImageLoader::EmbeddedPreviewLuminance(writeFile(dir, "dark.dng", dng(jpeg, 32, 24)), &why);
+    EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+    bright = CImageLoader::EmbeddedPreviewLuminance(writeFile(dir, "bright.dng", dng(greyJpeg(220), 32, 24)), &why);
+    EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+    EXPECT_GT(dark, 0.0f);
+    EXPECT_GT(bright, dark);
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } refused[] = {
+        {"cut.dng", dng(jpeg.left(jpeg.size() / 2), 32, 24), "Die Bilddaten sind unvollständig"},
+        {"huge.dng", dng(huge, 32, 24), "Die Datei ist zu klein für die angegebene Bildgröße (60000 x 60000)"},
+        {"none.dng", QByteArray(4000, '\x11'), "Datei ist kein Bild"},
+    };
+    for (const auto& c : refused) {
+        const QString path = writeFile(dir, QString::fromLatin1(c.name), c.bytes);
+        why.clear();
+        EXPECT_EQ(CImageLoader::EmbeddedPreviewLuminance(path, &why), -1.0f) << c.name;
+        EXPECT_TRUE(why.startsWith(QString::fromUtf8(c.reason))) << c.name << ": " << why.toStdString();
+    }
+
+    // Through the loader: the cut preview is not measured, the RAW picture loads.
+    CExposure::sm_LoadOptions.m_bRAWjpgprvlum = true;
+    CImageLoader loader(CExposure::sm_LoadOptions);
+    loader.Enqueue(dir.filePath(QStringLiteral("cut.dng")), true);
+    loader.Enqueue(dir.filePath(QStringLiteral("dark.dng")), true);
+    loader.Load();
+    ASSERT_EQ(loader.m_vecPreviewLuminances.size(), 2u);
+    EXPECT_EQ(loader.m_vecPreviewLuminances[0], -1.0f);
+    EXPECT_EQ(loader.m_vecPreviewLuminances[1], dark);
+    for (FIBITMAP* bitmap : loader.m_vecBitmaps) {
+        EXPECT_NE(bitmap, nullptr);
+        if (bitmap)
+            FreeImage_Unload(bitmap);
     }
 }
