@@ -161,7 +161,7 @@ bool HDRBatchExposureWidget::RefreshExposureSeries(bool force)
         for (int i = 0; i < n && i < m_iNumThumbnailSlots; ++i) {
             CExposure* e = m_pExposureSeries->m_vecExposures[size_t(i)];
             HDRExposureLabel* thumbnail = m_apThumbnails[i];
-            thumbnail->setPixmap(e->CreatePixmap(e->m_iWidthPrev, e->m_iHeightPrev));
+            thumbnail->setPixmap(e->CreatePreviewPixmap());
             thumbnail->setStyleSheet(sheet);
             thumbnail->setLineWidth(2);
             thumbnail->show();
@@ -174,8 +174,7 @@ bool HDRBatchExposureWidget::RefreshExposureSeries(bool force)
             CalculateHDR();
             const bool preview = COptions::getInstance()->m_bPreviewMode;
             if (preview ? m_pExposureSeries->m_pBufferPrev : m_pExposureSeries->m_pBuffer) {
-                const QPixmap picture =
-                    m_pExposureSeries->CreatePixmap(m_pExposureSeries->m_iWidthPrev, m_pExposureSeries->m_iHeightPrev);
+                const QPixmap picture = m_pExposureSeries->CreatePreviewPixmap();
                 if (!picture.isNull())
                     m_pPreviewLabel->setPixmap(picture);
             }
@@ -300,7 +299,7 @@ void HDRBatchExposureWidget::CalculatePreview(bool recalcMerge)
     QPixmap picture = CPostProcessing::CreatePixmap(false, true);
     // Without a preset the merged picture stands for the result.
     if (picture.isNull() && m_pExposureSeries->m_pBufferPrev)
-        picture = m_pExposureSeries->CreatePixmap(m_pExposureSeries->m_iWidthPrev, m_pExposureSeries->m_iHeightPrev);
+        picture = m_pExposureSeries->CreatePreviewPixmap();
     m_pPreviewLabel->setPixmap(picture);
 }
 

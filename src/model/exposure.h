@@ -53,6 +53,8 @@ public:
                                    unsigned int targetWidth, unsigned int targetHeight, bool luminance, bool red,
                                    bool green, bool blue, bool cumulative);
     QPixmap CreatePixmap(int targetWidth, int targetHeight);
+    // The picture drawn at its preview size.
+    QPixmap CreatePreviewPixmap() { return CreatePixmap(m_iWidthPrev, m_iHeightPrev); }
     QPixmap CreatePixmapWeighted(int targetWidth, int targetHeight, float amount, CExposure* e1, CExposure* e2,
                                  CExposure* e3);
     QPixmap CreateHistogram(int targetWidth, int targetHeight, bool luminance, bool red, bool green, bool blue,
