@@ -69,6 +69,23 @@ struct SSliderRow {
     const char* pcTooltip;
 };
 
+// Clarity and micro detail each act on the same three tone ranges: these rows
+// differ only in item, value, minimum size and tooltip.
+enum EToneRange { eSHADOWS, eMIDTONES, eLIGHTS };
+constexpr const char* kToneTitles[] = {QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Schatten"),
+                                       QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Mitteltöne"),
+                                       QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Lichter")};
+constexpr const char* kToneGradients[] = {"1f1f1f-3f3f3f", "3f3f3f-bfbfbf", "bfbfbf-efefef"};
+constexpr const char* kWeak = QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "schwach");
+constexpr const char* kStrong = QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "stark");
+
+constexpr SSliderRow toneRow(int item, SRawModuleData::EValueFloat value, int minimumSize, EToneRange range,
+                             const char* tooltip)
+{
+    return {item,   value, 0, 200, 100, minimumSize, kToneTitles[range], kWeak, kStrong, "%", kToneGradients[range],
+            tooltip};
+}
+
 const SSliderRow kSliderRows[] = {
     {0, SRawModuleData::eWHITEBALANCE_TEMPERATURE, 1000, 14500, 5700, -1,
      QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Temperatur"),
@@ -231,41 +248,26 @@ const SSliderRow kSliderRows[] = {
      QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "weich"),
      QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "klar"), "%", kG5,
      QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Klarheit")},
-    {37, SRawModuleData::eDETAIL_CLARITY_SHADOWS, 0, 200, 100, 500,
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Schatten"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "schwach"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "stark"), "%", "1f1f1f-3f3f3f",
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Klarheit Schatten")},
-    {38, SRawModuleData::eDETAIL_CLARITY_MIDTONES, 0, 200, 100, 500,
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Mitteltöne"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "schwach"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "stark"), "%", "3f3f3f-bfbfbf",
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Klarheit Mitteltöne")},
-    {39, SRawModuleData::eDETAIL_CLARITY_LIGHTS, 0, 200, 100, 500,
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Lichter"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "schwach"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "stark"), "%", "bfbfbf-efefef",
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Klarheit Lichter")},
+    toneRow(37, SRawModuleData::eDETAIL_CLARITY_SHADOWS, 500, eSHADOWS,
+            QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Klarheit Schatten")),
+    toneRow(38, SRawModuleData::eDETAIL_CLARITY_MIDTONES, 500, eMIDTONES,
+            QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Klarheit Mitteltöne")),
+    toneRow(39, SRawModuleData::eDETAIL_CLARITY_LIGHTS, 500, eLIGHTS,
+            QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Klarheit Lichter")),
     {40, SRawModuleData::eDETAIL_MICRODETAIL, -100, 300, 0, 50,
      QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Mikrodetails"),
      QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "gering"),
      QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "hoch"), "%", kG6,
      QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Mikrodetails")},
-    {41, SRawModuleData::eDETAIL_MICRODETAIL_SHADOWS, 0, 200, 100, 50,
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Schatten"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "schwach"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "stark"), "%", "1f1f1f-3f3f3f",
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Mikrodetails Schatten")},
-    {42, SRawModuleData::eDETAIL_MICRODETAIL_MIDTONES, 0, 200, 100, 50,
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Mitteltöne"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "schwach"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "stark"), "%", "3f3f3f-bfbfbf",
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne")},
-    {43, SRawModuleData::eDETAIL_MICRODETAIL_LIGHTS, 0, 200, 100, 50,
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Lichter"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "schwach"),
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "stark"), "%", "bfbfbf-efefef",
-     QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "tooltip Raw Adjust Window Detail Mikrodetails Lichter")},
+    toneRow(41, SRawModuleData::eDETAIL_MICRODETAIL_SHADOWS, 50, eSHADOWS,
+            QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer",
+                              "tooltip Raw Adjust Window Detail Mikrodetails Schatten")),
+    toneRow(42, SRawModuleData::eDETAIL_MICRODETAIL_MIDTONES, 50, eMIDTONES,
+            QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer",
+                              "tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne")),
+    toneRow(43, SRawModuleData::eDETAIL_MICRODETAIL_LIGHTS, 50, eLIGHTS,
+            QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer",
+                              "tooltip Raw Adjust Window Detail Mikrodetails Lichter")),
     {44, SRawModuleData::eCOLOR_CA_GREEN, -1000, 1000, 0, -1,
      QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "Beugung Grün"),
      QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "-"), QT_TRANSLATE_NOOP("CRawModuleSliderDescContainer", "+"),
