@@ -22,9 +22,7 @@ namespace GUI
 COpacitySlider::COpacitySlider(int iMin, int iMax, QWidget* pParent)
     : COpacityBase<QSlider>(pParent), m_dLastKeyMs(-std::numeric_limits<double>::infinity())
 {
-    setRange(iMin, iMax);
-    m_iResetValue = m_Model.neutral = m_Model.last = Helper::MathMean(minimum(), maximum());
-    setValue(m_Model.last);
+    StartAtMean(this, m_Model, m_iResetValue, iMin, iMax);
     setOrientation(Qt::Horizontal);
     setSingleStep(1);
     setPageStep(0); // page keys and clicks beside the handle do not move it
@@ -34,15 +32,7 @@ COpacitySlider::COpacitySlider(int iMin, int iMax, QWidget* pParent)
 
 int COpacitySlider::GetValue() const { return value(); }
 
-bool COpacitySlider::SetValue(int iValue, bool bSilent)
-{
-    if (!SetValueQuietly(this, iValue))
-        return false;
-    EmitSigValueChanged(bSilent);
-    if (isVisible())
-        UpdateStyleSheet();
-    return true;
-}
+bool COpacitySlider::SetValue(int iValue, bool bSilent) { return SetControlValue(this, iValue, bSilent); }
 
 void COpacitySlider::SetNeutralValueEnabled(bool bEnabled) { m_Model.neutralEnabled = bEnabled; }
 

@@ -11,32 +11,17 @@ const char* const kButtonlessStyle =
 const char* const kModifiedStyle = "QSpinBox { color: COLOR_TAG; }";
 } // namespace
 
-CSpinBoxExt::CSpinBoxExt(QWidget* pParent, int iMin, int iMax) : QSpinBox(pParent)
+CSpinBoxExt::CSpinBoxExt(QWidget* pParent, int iMin, int iMax) : CSpinBoxBase<QSpinBox>(pParent)
 {
     m_Model.styleSheet = QLatin1String(kButtonlessStyle);
-    setRange(iMin, iMax);
-    const int mean = Helper::MathMean(minimum(), maximum());
-    m_iResetValue = m_Model.neutral = m_Model.last = mean;
-    setValue(mean);
+    StartAtMean(this, m_Model, m_iResetValue, iMin, iMax);
     setButtonSymbols(QAbstractSpinBox::NoButtons);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    setKeyboardTracking(false);
-    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QSpinBox::valueChanged, this, &CSpinBoxExt::ValueChanged);
 }
 
 int CSpinBoxExt::GetValue() const { return value(); }
 
-bool CSpinBoxExt::SetValue(int iValue, bool bSilent)
-{
-    if (!SetValueQuietly(this, iValue))
-        return false;
-    EmitSigValueChanged(bSilent);
-    if (isVisible())
-        UpdateStyleSheet();
-    return true;
-}
+bool CSpinBoxExt::SetValue(int iValue, bool bSilent) { return SetControlValue(this, iValue, bSilent); }
 
 void CSpinBoxExt::Reset(bool bSilent)
 {
@@ -76,24 +61,6 @@ void CSpinBoxExt::ValueChanged()
     if (isVisible())
         UpdateStyleSheet();
     EmitSigValueChanged(false);
-}
-
-void CSpinBoxExt::wheelEvent(QWheelEvent* e)
-{
-    if (AcceptWheel(this, e))
-        QSpinBox::wheelEvent(e);
-}
-
-void CSpinBoxExt::focusInEvent(QFocusEvent* e)
-{
-    FocusPolicyOnFocusIn(this);
-    QSpinBox::focusInEvent(e);
-}
-
-void CSpinBoxExt::focusOutEvent(QFocusEvent* e)
-{
-    FocusPolicyOnFocusOut(this);
-    QSpinBox::focusOutEvent(e);
 }
 
 void CSpinBoxExt::showEvent(QShowEvent* e)

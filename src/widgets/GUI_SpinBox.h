@@ -14,7 +14,37 @@
 
 namespace GUI
 {
-class CSpinBoxExt : public QSpinBox
+template <typename T> class CSpinBoxBase : public T
+{
+public:
+    // A typed value is taken on Enter or when the box loses the focus.
+    explicit CSpinBoxBase(QWidget* pParent) : T(pParent)
+    {
+        this->setContextMenuPolicy(Qt::NoContextMenu);
+        this->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+        this->setKeyboardTracking(false);
+        this->setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void wheelEvent(QWheelEvent* e) override
+    {
+        if (AcceptWheel(this, e))
+            T::wheelEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        FocusPolicyOnFocusIn(this);
+        T::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        FocusPolicyOnFocusOut(this);
+        T::focusOutEvent(e);
+    }
+};
+
+class CSpinBoxExt : public CSpinBoxBase<QSpinBox>
 {
     Q_OBJECT
 public:
@@ -43,43 +73,11 @@ public slots:
     void ValueChanged();
 
 protected:
-    void wheelEvent(QWheelEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
     int m_iResetValue;
     SValueModel<int> m_Model;
-};
-
-template <typename T> class CSpinBoxBase : public T
-{
-public:
-    explicit CSpinBoxBase(QWidget* pParent) : T(pParent)
-    {
-        this->setContextMenuPolicy(Qt::NoContextMenu);
-        this->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-        this->setKeyboardTracking(false);
-        this->setFocusPolicy(Qt::StrongFocus);
-    }
-
-protected:
-    void wheelEvent(QWheelEvent* e) override
-    {
-        if (AcceptWheel(this, e))
-            T::wheelEvent(e);
-    }
-    void focusInEvent(QFocusEvent* e) override
-    {
-        FocusPolicyOnFocusIn(this);
-        T::focusInEvent(e);
-    }
-    void focusOutEvent(QFocusEvent* e) override
-    {
-        FocusPolicyOnFocusOut(this);
-        T::focusOutEvent(e);
-    }
 };
 
 class CSpinBox : public CSpinBoxBase<QSpinBox>

@@ -56,6 +56,28 @@ template <typename W> bool SetValueQuietly(W* w, int v)
     return true;
 }
 
+// Sets the control's range and starts it at the range's mean, which is also
+// its reset value, its neutral value and the last value reported.
+template <typename W> void StartAtMean(W* w, SValueModel<int>& model, int& resetValue, int iMin, int iMax)
+{
+    w->setRange(iMin, iMax);
+    resetValue = model.neutral = model.last = Helper::MathMean(w->minimum(), w->maximum());
+    w->setValue(model.last);
+}
+
+// The value set of a control with the value model (slider, number field):
+// clamped and set quietly, reported by the model's rule unless silent, and
+// restyled while shown; false (and no report) when it already holds the value.
+template <typename W> bool SetControlValue(W* w, int v, bool silent)
+{
+    if (!SetValueQuietly(w, v))
+        return false;
+    w->EmitSigValueChanged(silent);
+    if (w->isVisible())
+        w->UpdateStyleSheet();
+    return true;
+}
+
 // The text with the style tokens of the current colour scheme replaced;
 // unchanged while there is no main window.
 QString ReplaceStyleCodes(QString const& text);

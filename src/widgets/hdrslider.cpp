@@ -196,11 +196,6 @@ void HDRSlider::CreateSpinBox()
 {
     m_pSpinBox = new GUI::CSpinBox(this);
     m_pSpinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_pSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
-    // A typed value is taken on Enter or when the box loses the focus.
-    m_pSpinBox->setKeyboardTracking(false);
-    m_pSpinBox->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-    m_pSpinBox->setFocusPolicy(Qt::StrongFocus);
     m_pSpinBox->setRange(minimum(), maximum());
     m_pSpinBox->setFixedWidth(40);
     connect(m_pSpinBox, &QSpinBox::valueChanged, this, &HDRSlider::spinboxUpdated);
