@@ -199,23 +199,23 @@ namespace
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Intensity"),
     // src/painting/cgepatopcontrols.cpp:36
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Sharpness"),
-    // src/model/imageloader.cpp:421
+    // src/model/imageloader.cpp:479
     QT_TRANSLATE_NOOP("CLoadThread", "Das Bild enthält keine gültigen Werte"),
     // src/model/imageloader.cpp:154
     QT_TRANSLATE_NOOP("CLoadThread", "Das Bild ist zu groß für den freien Arbeitsspeicher"),
-    // src/model/imageloader.cpp:453, src/model/imageloader.cpp:293, src/model/imageloader.cpp:303
+    // src/model/imageloader.cpp:511, src/model/imageloader.cpp:293, src/model/imageloader.cpp:303
     QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild"),
-    // src/model/imageloader.cpp:448
+    // src/model/imageloader.cpp:506
     QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden"),
-    // src/model/imageloader.cpp:407
+    // src/model/imageloader.cpp:412, src/model/imageloader.cpp:465
     QT_TRANSLATE_NOOP("CLoadThread", "Der Bildtyp wird nicht unterstützt"),
-    // src/model/imageloader.cpp:252, src/model/imageloader.cpp:347
+    // src/model/imageloader.cpp:252, src/model/imageloader.cpp:347, src/model/imageloader.cpp:410
     QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddaten sind unvollständig"),
-    // src/model/imageloader.cpp:355, src/model/imageloader.cpp:320
+    // src/model/imageloader.cpp:357, src/model/imageloader.cpp:320
     QT_TRANSLATE_NOOP("CLoadThread", "Die Bildgröße steht nicht im Dateikopf"),
     // src/model/imageloader.cpp:151
     QT_TRANSLATE_NOOP("CLoadThread", "Die Datei ist zu klein für die angegebene Bildgröße"),
-    // src/model/imageloader.cpp:423
+    // src/model/imageloader.cpp:481
     QT_TRANSLATE_NOOP("CLoadThread", "Ungültige Werte (NaN, unendlich) durch den nächsten gültigen Wert ersetzt"),
     // src/painting/SePa_MaskControls.cpp
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_composite_%1"),
