@@ -15,12 +15,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -77,17 +75,12 @@ QString HDRHistoryView::ShortenCaption(const QString& text, int viewWidth)
 
 HDRHistoryView::HDRHistoryView(QWidget* parent) : HDRInfoDialog(parent)
 {
-    QSize screen(1920, 1080);
-    if (QScreen* primary = QGuiApplication::primaryScreen())
-        screen = primary->geometry().size();
-    const QSize view = ViewSizeForScreen(screen);
+    const QSize view = ViewSizeForScreen(HDRViewerFrame::PrimaryScreenSize());
     m_iViewWidth = view.width();
     m_iViewHeight = view.height();
 
     setWindowTitle(tr("History Viewer"));
-    auto* column = new QVBoxLayout();
-    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ContentRow()->addLayout(column);
+    QVBoxLayout* column = HDRViewerFrame::AddColumn(ContentRow());
 
     auto* top = new QHBoxLayout();
     m_pSearchEdit = new GUI::CLineEdit(GUI::CLineEdit::eCLEAR_BUTTON, QStringLiteral("LineeditSearch"), this);

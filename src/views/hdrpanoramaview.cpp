@@ -11,12 +11,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
@@ -38,17 +36,12 @@ QString HDRPanoramaView::SettingsPath() { return BundleInfo::UserFolder() + QStr
 
 HDRPanoramaView::HDRPanoramaView(QWidget* parent) : HDRInfoDialog(parent)
 {
-    QSize screen(1920, 1080);
-    if (QScreen* primary = QGuiApplication::primaryScreen())
-        screen = primary->geometry().size();
-    const QSize view = ViewSizeForScreen(screen);
+    const QSize view = ViewSizeForScreen(HDRViewerFrame::PrimaryScreenSize());
     m_iViewWidth = view.width();
     m_iViewHeight = view.height();
 
     setWindowTitle(tr("Panorama Viewer"));
-    auto* column = new QVBoxLayout();
-    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ContentRow()->addLayout(column);
+    QVBoxLayout* column = HDRViewerFrame::AddColumn(ContentRow());
 
     m_pViewArea = new panoviewQScrollArea(this, HDRViewerArea::EDragFrom::ePress, QSize(m_iViewWidth, m_iViewHeight),
                                           HDRCursor::DragDirection);

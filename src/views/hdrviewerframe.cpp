@@ -2,12 +2,30 @@
 #include "GUI_ToolTip.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWheelEvent>
+
+QSize HDRViewerFrame::PrimaryScreenSize()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->geometry().size() : QSize(1920, 1080);
+}
+
+QVBoxLayout* HDRViewerFrame::AddColumn(QHBoxLayout* row)
+{
+    auto* column = new QVBoxLayout();
+    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    row->addLayout(column);
+    return column;
+}
 
 QSize HDRViewerFrame::ViewSize(const QSize& screen, int multiple)
 {

@@ -10,9 +10,15 @@
 #include <QString>
 
 class QCursor;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace HDRViewerFrame
 {
+// The primary screen's size; 1920 x 1080 where there is none.
+QSize PrimaryScreenSize();
+// A new column in `row` for the view and its controls, centred and at the top.
+QVBoxLayout* AddColumn(QHBoxLayout* row);
 // Twice as wide as high, starting at 0.9 of the screen's width and lowered in
 // steps of 0.05 (17 tries at most, the last one stands) until the height is
 // below the screen's; both sides rounded down to a multiple of `multiple`.
