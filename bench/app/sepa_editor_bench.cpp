@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -137,14 +138,17 @@ void BM_SePaEditorOpenClose24MP(benchmark::State& state)
 {
     auto editor = Editor();
     Scene();
-    double before = statusMB("VmRSS:"), open = 0.0, after = 0.0;
+    double before = statusMB("VmRSS:"), open = 0.0, after = 0.0, peak = 0.0;
     for (auto _ : state) {
+        resetPeak();
         editor->Init();
         open = statusMB("VmRSS:");
         editor->Exit();
         after = statusMB("VmRSS:");
+        peak = std::max(peak, statusMB("VmHWM:"));
     }
     state.counters["open_MB"] = open - before;
+    state.counters["peak_MB"] = peak - before;
     state.counters["kept_MB"] = after - before;
     state.counters["picture_MB"] = double(int64_t(kW) * kH * 6) / 1048576.0;
 }

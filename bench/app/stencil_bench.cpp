@@ -58,12 +58,19 @@ void BM_StencilPixmapRebuild200Stencils24MP(benchmark::State& state)
     }
 }
 
-void BM_StencilSearch20Automatic24MP(benchmark::State& state)
+// Without a laid-out view every disc maps to the same point, so each update
+// also re-searches the 19 other stencils (400 searches); `inView` gives the
+// view a size, and only the stencils that really touch are searched again.
+void SearchAutomatic(benchmark::State& state, bool inView)
 {
     CStencilPainter painter(nullptr);
     for (unsigned int i = 0; i < 20; ++i)
         painter.SetStencilData(i, Stencil(i, 20, true));
     painter.CreateResources(Picture().data(), kW, kH);
+    if (inView) {
+        painter.View()->resize(1200, 800);
+        painter.View()->Update();
+    }
     for (auto _ : state)
         for (unsigned int i = 0; i < 20; ++i) {
             SStencilData d = painter.GetStencilData(i);
@@ -73,7 +80,11 @@ void BM_StencilSearch20Automatic24MP(benchmark::State& state)
         }
 }
 
+void BM_StencilSearch20Automatic24MP(benchmark::State& state) { SearchAutomatic(state, false); }
+void BM_StencilSearch20AutomaticInView24MP(benchmark::State& state) { SearchAutomatic(state, true); }
+
 BENCHMARK(BM_CopyPicture24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StencilPixmapRebuild200Stencils24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StencilSearch20Automatic24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_StencilSearch20AutomaticInView24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 } // namespace

@@ -95,6 +95,7 @@ bool jobBuffers(CExposure* e, SExposureBuffers* out)
     out->previewHeight = e->m_iHeightPrev;
     out->weightmap = reinterpret_cast<unsigned short*>(e->m_pManualWeightmap);
     out->previewWeightmap = reinterpret_cast<unsigned short*>(e->m_pManualWeightmapPrev);
+    out->weightmapPainted = PaintedMaps::Holds(e);
     out->synthetic = e->m_bSynthetic;
     return true;
 }

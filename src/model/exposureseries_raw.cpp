@@ -3,6 +3,7 @@
 // through the painting editor's masks and the manual weight maps so that they
 // stay registered with the developed pictures.
 #include "exposureseries.h"
+#include "paintedmaps.h"
 
 #include "hdrprogresswindow.h"
 
@@ -671,7 +672,8 @@ void CExposureSeries::CalcRAWAdjustManualWeightmaps(VX_RAWADJUST_DATA d)
     const float count = float(m_vecExposures.size());
     for (size_t i = 0; i < m_vecExposures.size(); ++i) {
         CExposure* e = m_vecExposures[i];
-        if (e->m_pManualWeightmap) {
+        // An unpainted map is zero, and so is its preview: the distortion and the scaling leave it as it is.
+        if (e->m_pManualWeightmap && PaintedMaps::Holds(e)) {
             CalcRAWAdjustDistortionOnManualWeightmap(d, m_iWidth, m_iHeight, e->m_pManualWeightmap, scratch);
             if (e->m_pManualWeightmapPrev)
                 VX_UI_zoomPreviewWeightmapInterpolateLowQuantize(e->m_pManualWeightmap, e->m_pManualWeightmapPrev,

@@ -615,6 +615,80 @@ TEST_F(SeriesPrepare, CuttingMovesStrokesAndLeavesUnpaintedMapsUntouched)
     EXPECT_EQ(weighted, 100u);
 }
 
+namespace
+{
+// The preview maps the weight-map scaling wrote, passed on to the engine's own scaling.
+std::vector<unsigned short*> g_zoomedMaps;
+void (*g_zoomMap)(unsigned short*, unsigned short*, float, float, float, float, float, float, float, float,
+                  float) = nullptr;
+void RecordingZoom(unsigned short* map, unsigned short* preview, float dw, float dh, float stride, float sw, float sh,
+                   float x0, float y0, float x1, float y1)
+{
+    g_zoomedMaps.push_back(preview);
+    g_zoomMap(map, preview, dw, dh, stride, sw, sh, x0, y0, x1, y1);
+}
+} // namespace
+
+// Rebuilding the previews scales every picture, and a painted-weight map only
+// where it holds strokes: an unpainted map is zero, so is its preview, and
+// scaling it would only read its pages in.
+TEST_F(SeriesPrepare, PreviewZoomLeavesUnpaintedMapsUntouched)
+{
+    constexpr int w = 700, h = 600, pw = 350, ph = 300;
+    const size_t bytes = size_t(w) * h * 2;
+    const auto make = [&](uint32_t seed) {
+        auto* x = new CExposure;
+        x->m_iWidth = w;
+        x->m_iHeight = h;
+        x->m_iWidthPrev = pw;
+        x->m_iHeightPrev = ph;
+        EXPECT_TRUE(x->CreateBuffer());
+        const auto picture = noisePicture(w, h, seed);
+        std::memcpy(x->m_pBuffer, picture.data(), picture.size() * 2);
+        series->AddExposure(x);
+        return x;
+    };
+    CExposure* painted = make(1);
+    CExposure* unpainted = make(2);
+    const FreshMap unpaintedMap(unpainted, bytes);
+    for (int y = 200; y < 240; ++y)
+        for (int x = 300; x < 340; ++x)
+            painted->m_pManualWeightmap[size_t(y) * w + size_t(x)] = 20000;
+    PaintedMaps::Mark(painted);
+
+    CExposure::RegisterJobHooks();
+    const SAlignmentJobHooks saved = VX_GetAlignmentJobHooks();
+    SAlignmentJobHooks recording = saved;
+    g_zoomMap = saved.zoomPreviewWeightmapInterpolateLowQuantize;
+    ASSERT_NE(g_zoomMap, nullptr);
+    recording.zoomPreviewWeightmapInterpolateLowQuantize = RecordingZoom;
+    VX_SetAlignmentJobHooks(recording);
+    g_zoomedMaps.clear();
+    {
+        CAlignmentScheduler scheduler(2);
+        for (CExposure* e : {painted, unpainted})
+            scheduler.Enqueue(AT_ZoomPreview)->m_pExposure = e;
+        scheduler.Process();
+        for (const CAlignmentThread* job : scheduler.m_Jobs)
+            EXPECT_EQ(job->m_iResult, 0);
+    }
+    VX_SetAlignmentJobHooks(saved);
+
+    EXPECT_EQ(g_zoomedMaps,
+              std::vector<unsigned short*>{reinterpret_cast<unsigned short*>(painted->m_pManualWeightmapPrev)});
+    EXPECT_EQ(residentPages(unpainted->m_pManualWeightmap, bytes), 0u) << "the unpainted map was read";
+    const auto nonZero = [](const short* map, size_t n) {
+        return size_t(std::count_if(map, map + n, [](short v) { return v != 0; }));
+    };
+    EXPECT_GT(nonZero(painted->m_pManualWeightmapPrev, size_t(pw) * ph), 0u) << "the stroke reached the preview";
+    EXPECT_EQ(nonZero(unpainted->m_pManualWeightmapPrev, size_t(pw) * ph), 0u);
+    // Both pictures were scaled.
+    for (const CExposure* e : {painted, unpainted})
+        EXPECT_GT(std::count_if(e->m_pBufferPrev, e->m_pBufferPrev + size_t(pw) * ph * 3,
+                                [](unsigned short v) { return v != 0; }),
+                  0);
+}
+
 TEST_F(SeriesPrepare, MasterAloneIsReExposedAndRestored)
 {
     constexpr int w = 64, h = 48;

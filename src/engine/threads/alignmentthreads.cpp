@@ -361,7 +361,10 @@ int CAlignmentThread::zoomPreviews(const SAlignmentJobHooks& h, bool picture)
         return missing("VX_UI_zoomPreviewWeightmapInterpolateLowQuantize");
     if (!e.weightmap || !e.previewWeightmap)
         return VX_ZEROPOINTER;
-    h.zoomPreviewWeightmapInterpolateLowQuantize(e.weightmap, e.previewWeightmap, pw, ph, pw, w, hh, 0.0f, 0.0f, w, hh);
+    // A map without strokes scales to the zeros its preview holds already; reading it would only touch its pages.
+    if (e.weightmapPainted)
+        h.zoomPreviewWeightmapInterpolateLowQuantize(e.weightmap, e.previewWeightmap, pw, ph, pw, w, hh, 0.0f, 0.0f, w,
+                                                     hh);
     return VX_SUCCESS;
 }
 

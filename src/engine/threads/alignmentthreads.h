@@ -64,6 +64,7 @@ struct SExposureBuffers {
     unsigned short* weightmap = nullptr;        // one 16-bit value per pixel
     unsigned short* previewWeightmap = nullptr; // one 16-bit value per preview pixel
     bool synthetic = false;                     // computed from another exposure, no files of its own
+    bool weightmapPainted = true;               // false: the weight map and its preview are all zero
 };
 
 // Side file of a buffer: `length` bytes, or with buffer compression on

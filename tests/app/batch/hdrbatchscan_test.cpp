@@ -377,6 +377,75 @@ private slots:
         QVERIFY2(pictures >= 4, qPrintable(QStringLiteral("%1 pictures placed; %2").arg(pictures).arg(status)));
     }
 
+    // Six 1000 x 500 pictures as outside writers make them (Qt's and FreeImage's
+    // JPEG defaults: quality 75, baseline, no Exif), of scenes, one scene six
+    // times, gradients and plain greys: automatic grouping, the one that drops
+    // pictures by their brightness, places the JPEGs as it places the PNGs.
+    void jpegsOfOtherWritersAndScenesArePlacedLikePngs_data()
+    {
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("writer");
+        for (const char* scene : {"bracket", "same", "gradient", "grey"})
+            for (const char* writer : {"qt", "freeimage"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(scene, writer)))
+                    << QString::fromLatin1(scene) << QString::fromLatin1(writer);
+    }
+    void jpegsOfOtherWritersAndScenesArePlacedLikePngs()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QString, writer);
+        const auto picture = [&scene](int i) {
+            QImage image(1000, 500, QImage::Format_RGB32);
+            if (scene == QLatin1String("bracket") || scene == QLatin1String("same")) {
+                const int index = scene == QLatin1String("same") ? 1 : i % 3;
+                const char* bracket = i < 3 || scene == QLatin1String("same") ? "venice-aligned" : "park-ghost";
+                image = QImage(QStringLiteral(ZO_TESTDATA_DIR "/brackets/%1/exp_%2.jpg").arg(bracket).arg(index))
+                            .scaled(1000, 500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+            } else if (scene == QLatin1String("gradient")) {
+                for (int y = 0; y < 500; ++y)
+                    for (int x = 0; x < 1000; ++x) {
+                        const int v = std::min(255, x * 255 / 999 * (i + 2) / 5);
+                        image.setPixel(x, y, qRgb(v, v, v));
+                    }
+            } else {
+                image.fill(QColor(40 + 40 * i, 40 + 40 * i, 40 + 40 * i));
+            }
+            return image;
+        };
+        QList<int> placed;
+        for (const QString& ending : {QStringLiteral(".png"), QStringLiteral(".jpg")}) {
+            QTemporaryDir dir;
+            for (int i = 0; i < 6; ++i) {
+                const QImage image = picture(i);
+                QVERIFY(image.size() == QSize(1000, 500));
+                const QString path = dir.filePath(QStringLiteral("IMG_%1").arg(i) + ending);
+                if (ending == QLatin1String(".jpg") && writer == QLatin1String("freeimage")) {
+                    FIBITMAP* bitmap = FreeImage_ConvertFromRawBits(
+                        const_cast<uchar*>(image.constBits()), image.width(), image.height(), int(image.bytesPerLine()),
+                        32, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, true);
+                    FIBITMAP* rgb = bitmap ? FreeImage_ConvertTo24Bits(bitmap) : nullptr;
+                    QVERIFY(rgb && FreeImage_Save(FIF_JPEG, rgb, path.toLocal8Bit().constData(), JPEG_DEFAULT));
+                    FreeImage_Unload(rgb);
+                    FreeImage_Unload(bitmap);
+                } else {
+                    QVERIFY(image.save(path));
+                }
+            }
+            w().clearBatchExposures();
+            Scan(dir.path(), 0);
+            int pictures = 0;
+            for (int count : Counts())
+                pictures += count;
+            const QString status = w().m_pStatusLabel->text();
+            QVERIFY2(pictures == 0 || !status.contains(QStringLiteral("keine Bilddateien")), qPrintable(status));
+            placed << pictures;
+            w().m_pSourceLineEdit->setText(QString());
+        }
+        QVERIFY2(placed[0] > 0, "the PNGs were placed");
+        QCOMPARE(placed[1], placed[0]);
+    }
+
     void automaticGroupingJoinsByBrightnessAndStructure()
     {
         QTemporaryDir dir;
