@@ -2,7 +2,9 @@
 // start-up from outside through commands in the environment variable
 // ZO_DRIVE, separated by ';':
 //   answer=<button text>      click that button of every message box (else the first one)
-//   close=<ms>                close the main window (once it is shown)
+//   close=<ms>                close the main window once it is shown, the other timed commands have
+//                             run and the program has been idle (no box, no run) for a moment; at the
+//                             latest <ms> after the driver starts (once shown)
 //   throw=<badalloc|other>@<ms>  throw from an event handler
 //   saveable                  a project participant; the window can save when it throws
 //   busy                      the throw comes while the engine blocks input
@@ -288,6 +290,24 @@ void closeMainWindowWhenShown()
         QTimer::singleShot(20, qApp, closeMainWindowWhenShown);
 }
 
+// Timed commands not yet run: the close waits for them.
+int g_pendingCommands = 0;
+
+// Closes the main window once the program has been idle for 300 ms in a row
+// (a load ends in steps, with short idle moments between them), or at the deadline.
+void closeMainWindowWhenIdle(qint64 deadline, int idlePolls)
+{
+    HDRMainWindow* w = g_pHDRMainWindow;
+    const bool idle = w && w->isVisible() && !w->IsBusy() && !HDRProgressThread::s_pInstance &&
+                      !QApplication::activeModalWidget() && g_pendingCommands == 0;
+    idlePolls = idle ? idlePolls + 1 : 0;
+    if (idlePolls >= 15 || g_clock.elapsed() >= deadline) {
+        closeMainWindowWhenShown();
+        return;
+    }
+    QTimer::singleShot(20, qApp, [deadline, idlePolls] { closeMainWindowWhenIdle(deadline, idlePolls); });
+}
+
 // Start-up lets events through before the event loop runs; the commands wait for the loop.
 template <typename F> void whenRunning(int ms, F fn)
 {
@@ -296,6 +316,16 @@ template <typename F> void whenRunning(int ms, F fn)
             whenRunning(20, fn);
         else
             fn();
+    });
+}
+
+// A timed command the close waits for.
+template <typename F> void pendingWhenRunning(int ms, F fn)
+{
+    ++g_pendingCommands;
+    whenRunning(ms, [fn] {
+        --g_pendingCommands;
+        fn();
     });
 }
 
@@ -374,7 +404,8 @@ void setUp()
         const QString value = c.section(QLatin1Char('='), 1);
         if (key == QLatin1String("close")) {
             // Closing a window not yet shown would not end the program.
-            whenRunning(value.toInt(), [] { closeMainWindowWhenShown(); });
+            const qint64 deadline = g_clock.elapsed() + value.toInt();
+            whenRunning(0, [deadline] { closeMainWindowWhenIdle(deadline, 0); });
         } else if (key == QLatin1String("throw")) {
             const bool memory = value.startsWith(QLatin1String("badalloc"));
             whenRunning(msOf(value), [memory, saveable, busy, worker] {
@@ -405,7 +436,7 @@ void setUp()
             });
         } else if (key == QLatin1String("fileopen")) {
             const QString path = value.section(QLatin1Char('@'), 0, -2);
-            whenRunning(msOf(value), [path] { QCoreApplication::postEvent(qApp, new QFileOpenEvent(path)); });
+            pendingWhenRunning(msOf(value), [path] { QCoreApplication::postEvent(qApp, new QFileOpenEvent(path)); });
         } else if (key == QLatin1String("shot")) {
             const QString file = value.section(QLatin1Char('@'), 0, -2);
             QTimer::singleShot(msOf(value), qApp, [file] {
@@ -429,13 +460,13 @@ void setUp()
                 QTimer::singleShot(50, qApp, [number] { reportExampleWhenShown(number, 600); });
             });
         } else if (key == QLatin1String("freeimage")) {
-            whenRunning(0, [] { FreeImage_Load(FIF_PNG, "/nonexistent/zo-missing.png", 0); });
+            pendingWhenRunning(0, [] { FreeImage_Load(FIF_PNG, "/nonexistent/zo-missing.png", 0); });
         } else if (key == QLatin1String("quit")) {
             whenRunning(value.toInt(), [] { QCoreApplication::quit(); });
         } else if (key == QLatin1String("teardown")) {
-            whenRunning(100, watchTeardown);
+            pendingWhenRunning(100, watchTeardown);
         } else if (key == QLatin1String("filter")) {
-            whenRunning(value.toInt(), probeFilter);
+            pendingWhenRunning(value.toInt(), probeFilter);
         }
     }
 }
