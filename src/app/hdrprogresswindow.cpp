@@ -475,7 +475,7 @@ HDRProgressThread::~HDRProgressThread()
             if (window)
                 window->Retire();
         });
-        if (VX_show_executeKernel_output)
+        if (VX_UI_GetShowExecuteKernelOutput())
             std::cout << "ProgressBar->hide(): " << timer.elapsed() << " ms" << std::endl;
         // A hidden progress window is never shown again.
         m_pWindow->deleteLater();

@@ -19,9 +19,10 @@
 bool HDRBatchExposureWidget::LoadFullSize(const SBatchRunSettings& run, const QString& title)
 {
     delete m_pExposureSeries;
-    m_pExposureSeries = new CExposureSeries();
+    m_pExposureSeries = new CExposureSeries(CExposureSeries::ERole::Own);
     m_pExposureSeries->m_strKernelName = run.kernelName;
     m_pExposureSeries->m_LoadOptions = run.loadOptions;
+    m_pExposureSeries->m_PrepareOptions = run.prepareOptions;
     std::copy(run.parameters.begin(), run.parameters.end(), &m_pExposureSeries->m_fParameters[0][0]);
     HDRProgressThread::AddMessage(HDRBatchProcessThread::RunCategory,
                                   tr("Brova Berechnung") + QStringLiteral(": ") + title, 0);

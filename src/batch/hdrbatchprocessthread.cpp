@@ -1,6 +1,7 @@
 #include "hdrbatchprocessthread.h"
 
 #include "VX_math.h"
+#include "VX_ownvalues.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_tsan.h"
@@ -15,6 +16,9 @@
 
 #include <QFileInfo>
 #include <QScopeGuard>
+
+#include <algorithm>
+#include <iterator>
 
 HDRBatchProcessThread::HDRBatchProcessThread(HDRBatchWindow* window) : m_pWindow(window), m_pRun(window->m_pRun) {}
 
@@ -62,6 +66,14 @@ void HDRBatchProcessThread::run()
 {
     const VX_TsanReleaseAtEnd handOver(this);
     const SBatchRunSettings& run = *m_pRun;
+    // The run's luminance weights, preview scaling factor and random seed are
+    // its own, from the program's as it started: the GUI thread works with the
+    // program's meanwhile, and a second run starts where the first one did.
+    VX_OwnValues values;
+    std::copy(std::begin(run.luminance), std::end(run.luminance), values.luminance);
+    values.previewScalingFactor = run.previewScalingFactor;
+    values.randomSeed = run.randomSeed;
+    const VX_OwnValuesScope own(&values);
     unsigned total = 0;
     for (const SBatchRunSequence& s : run.sequences)
         total += s.checked && s.box ? 1 : 0;

@@ -35,7 +35,10 @@ struct SBatchRunSettings {
     // the tile during the run never reaches it; null: the merged picture is saved as it is.
     std::shared_ptr<CPostProcessing> preset;
     float luminance[3] = {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f};
+    float previewScalingFactor = 1.0f;        // the engine's, as the run starts
+    int randomSeed = 0;                       // the engine's, as the run starts
     SExposureLoadOptions loadOptions;         // the load-options window's values
+    SExposurePrepareOptions prepareOptions;   // alignment, optimisation and the rest of the preparation
     std::vector<SBatchRunSequence> sequences; // by slot
 };
 

@@ -75,7 +75,10 @@ std::shared_ptr<SBatchRunSettings> HDRBatchWindow::TakeRunSettings()
     if (g_pOptionsWindow)
         g_pOptionsWindow->SetLuminanceRGBBySliderValues();
     VX_UI_GetLuminanzConvRGB(&run->luminance[0], &run->luminance[1], &run->luminance[2]);
+    run->previewScalingFactor = VX_UI_GetPreviewScalingFactor();
+    run->randomSeed = VX_UI_GetRandomSeed();
     run->loadOptions = g_pHDRMainWindow ? g_pHDRMainWindow->TakeLoadOptions() : CExposure::sm_LoadOptions;
+    run->prepareOptions = CExposure::sm_PrepareOptions;
     for (HDRBatchExposureWidget* box : m_vecBatchExposures)
         run->sequences.push_back({box, box ? box->title() : QString(), box && box->isChecked()});
     return run;

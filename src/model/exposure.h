@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 
 class CExposure;
 class HDRRAWDevelopmentWindow;
@@ -210,6 +211,13 @@ public:
     // The load options this picture was loaded with (a copy of its series'),
     // read while it is prepared and when it is loaded again.
     SExposureLoadOptions m_LoadOptions = sm_LoadOptions;
+    // The prepare options of a load beside the windows (the batch run's copy,
+    // taken on the GUI thread); none: the windows' current ones.
+    std::optional<SExposurePrepareOptions> m_PrepareOptions;
+    const SExposurePrepareOptions& PrepareOptions() const
+    {
+        return m_PrepareOptions ? *m_PrepareOptions : sm_PrepareOptions;
+    }
 
     // The load options of pictures and series made without any given (the
     // model on its own and its tests). The program never writes them: the

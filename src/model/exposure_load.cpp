@@ -313,7 +313,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
 
     ReExposeRAWPrv(previewLuminance);
 
-    const SExposurePrepareOptions& o = sm_PrepareOptions;
+    const SExposurePrepareOptions& o = PrepareOptions();
     const float w = float(m_iWidth), h = float(m_iHeight);
     const float s = o.m_fDenoise;
     auto post = [this](const char* text) { HDRProgressThread::AddMessage(2, exposureMessage(m_strFileName, text), 0); };

@@ -103,11 +103,12 @@ bool CExposureSeries::HasStateChanged(bool clear)
 
 // ---------------------------------------------------------------- life
 
-CExposureSeries::CExposureSeries()
+CExposureSeries::CExposureSeries(ERole role) : m_eRole(role)
 {
     m_vecExposures.reserve(MaxExposures);
     CExposure::RegisterJobHooks();
-    g_pExposureSeries = this;
+    if (role == ERole::Current)
+        g_pExposureSeries = this;
 }
 
 CExposureSeries::~CExposureSeries()
@@ -118,7 +119,9 @@ CExposureSeries::~CExposureSeries()
     m_pMaster = nullptr;
     std::free(m_pDepthMap);
     m_pDepthMap = nullptr;
-    g_pExposureSeries = nullptr;
+    // A series of its own (made and ended on a worker) leaves the windows' current one alone.
+    if (m_eRole == ERole::Current)
+        g_pExposureSeries = nullptr;
     // The work buffers were this series' size.
     VX_UI_PoolRelease();
 }
@@ -156,6 +159,7 @@ bool CExposureSeries::Add(SExposure const& record)
     }
     auto* exposure = new CExposure;
     exposure->m_LoadOptions = m_LoadOptions;
+    exposure->m_PrepareOptions = m_PrepareOptions;
     // A refused picture: the exposure goes, the series stays as it was.
     auto refuse = [&](const char* sizeText) {
         if (sizeText)
@@ -248,7 +252,9 @@ int CExposureSeries::GetNumActive() const
 
 // ---------------------------------------------------------------- master and synthetics
 
-void CExposureSeries::SetMaster(CExposure* exposure)
+void CExposureSeries::SetMaster(CExposure* exposure) { SetMaster(exposure, COptions::getInstance()->m_bPreviewMode); }
+
+void CExposureSeries::SetMaster(CExposure* exposure, bool preview)
 {
     if (!exposure)
         return;
@@ -258,12 +264,14 @@ void CExposureSeries::SetMaster(CExposure* exposure)
     m_pMaster = exposure;
     exposure->m_bMaster = true;
     if (exposure != previous) {
-        UpdateSynthetics();
+        UpdateSynthetics(preview);
         exposure->GetExif();
     }
 }
 
-void CExposureSeries::UpdateMaster()
+void CExposureSeries::UpdateMaster() { UpdateMaster(COptions::getInstance()->m_bPreviewMode); }
+
+void CExposureSeries::UpdateMaster(bool preview)
 {
     std::vector<CExposure*> real;
     real.reserve(m_vecExposures.size());
@@ -283,7 +291,7 @@ void CExposureSeries::UpdateMaster()
     CExposure* picked = real[index];
     if (consoleOn())
         std::printf("Masterindex: %d - Lum: %f\n", int(index), double(picked->m_fAvgLuminance));
-    SetMaster(picked);
+    SetMaster(picked, preview);
 }
 
 void CExposureSeries::UpdateSynthetics() { UpdateSynthetics(COptions::getInstance()->m_bPreviewMode); }

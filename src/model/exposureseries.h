@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // One decoded picture file as the loader hands it to the series.
@@ -82,7 +83,10 @@ public:
         float m_fParameters[11][256];
     };
 
-    CExposureSeries();
+    // A series the windows show becomes the current one (g_pExposureSeries);
+    // a series of its own (a batch sequence's) never does.
+    enum class ERole { Current, Own };
+    explicit CExposureSeries(ERole role = ERole::Current);
     ~CExposureSeries() override;
 
     void SaveProject(QSettings& settings, QString const& dataFolder) const override;
@@ -93,6 +97,13 @@ public:
     // load-options window's values here on the GUI thread before a load; the
     // loader threads and the new exposures get copies of it.
     SExposureLoadOptions m_LoadOptions = CExposure::sm_LoadOptions;
+    // The prepare options of a load beside the windows, handed on to every
+    // exposure it adds; none: the windows' current ones.
+    std::optional<SExposurePrepareOptions> m_PrepareOptions;
+    const SExposurePrepareOptions& PrepareOptions() const
+    {
+        return m_PrepareOptions ? *m_PrepareOptions : CExposure::sm_PrepareOptions;
+    }
     // Decodes the files of the records in parallel and adds them; may shrink
     // or thin out the list when memory is short. Writes each record's bitmap
     // (owned by the series afterwards) and preview luminance back.
@@ -175,7 +186,10 @@ public:
 
     // Master and synthetic exposures.
     void SetMaster(CExposure* exposure);
+    void SetMaster(CExposure* exposure, bool preview);
     void UpdateMaster();
+    // The same at the picture size given instead of the program's preview mode.
+    void UpdateMaster(bool preview);
     void UpdateSynthetics();
     void UpdateSynthetics(bool preview);
     bool AddSynthetic(CExposure* exposure, float exposureValue, bool append, bool recalc);
@@ -273,6 +287,7 @@ private:
     CExposure* FlaggedMaster() const;
     // Rebuilds synthetic exposures from the master and every preview, in parallel jobs.
     void RebuildPreviews(int width, int height);
+    ERole m_eRole;
 };
 
 // The current series; null when there is none.

@@ -105,7 +105,7 @@ void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag)
 
 void CExposureSeries::AlignAndOptimizeFromDialog(CExposure* exposure, bool flag, bool preview)
 {
-    const SExposurePrepareOptions& o = CExposure::sm_PrepareOptions;
+    const SExposurePrepareOptions& o = PrepareOptions();
     VX_UI_SetLuminanzConvRGB(o.m_afLuminanceSliders[0], o.m_afLuminanceSliders[1], o.m_afLuminanceSliders[2]);
     bool aligned = false;
     if (o.m_bAlignment && (o.m_bAlignmentDisplacement || o.m_bAlignmentRotate || o.m_bAlignmentZoom ||
@@ -137,7 +137,7 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
 {
     HDRProgressThread::OpenCategory(kAlign, false);
     HDRProgressThread::SetTitle(titleText(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildausrichtung")));
-    VX_UI_SetAlignQualityValues(unsigned(std::max(0, CExposure::sm_PrepareOptions.m_iAlignQuality)));
+    VX_UI_SetAlignQualityValues(unsigned(std::max(0, PrepareOptions().m_iAlignQuality)));
     const ConsoleOn console;
     VX_UI_CalcZoomTable(interpolation);
     const double tStart = VX_UI_GetActualTime();

@@ -70,7 +70,7 @@ CExposure* CExposureSeries::FlaggedMaster() const
 void CExposureSeries::CreateLuminanceRGBFromMaster()
 {
     const CExposure* master = FlaggedMaster();
-    const SExposurePrepareOptions& options = CExposure::sm_PrepareOptions;
+    const SExposurePrepareOptions& options = PrepareOptions();
     if (options.m_bSCA && master && master->m_pBuffer) {
         const double t = VX_UI_GetActualTime();
         VX_UI_SetLuminanceRGBFromBuffer(master->m_pBuffer, m_iWidth, m_iHeight, 1);
@@ -218,7 +218,7 @@ EMergeResult CExposureSeries::MergePass(bool preview, bool reporting, double sta
         }
 
     const QByteArray kernel = m_strKernelName.toLatin1();
-    const SExposurePrepareOptions& load = CExposure::sm_PrepareOptions;
+    const SExposurePrepareOptions& load = PrepareOptions();
     VX_HDR_PASS road;
     road.kernelName = kernel.constData();
     road.masterLuminance = masterLuminance;

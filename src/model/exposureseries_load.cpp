@@ -406,7 +406,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records, bool preview)
         }
     }
 
-    UpdateMaster();
+    UpdateMaster(preview);
     bool reserved = true;
     if (Count() > before) {
         ClearDummyBuffer();

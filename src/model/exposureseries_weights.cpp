@@ -137,7 +137,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
     if (consoleOn())
         std::printf("%s\nAutomatic De-Ghosting\n", kRule);
     CreateLuminanceRGBFromMaster();
-    VX_UI_SetDeGhostLocalMode(CExposure::sm_PrepareOptions.m_bDeGhostLocal ? 1 : 0);
+    VX_UI_SetDeGhostLocalMode(PrepareOptions().m_bDeGhostLocal ? 1 : 0);
     VX_UI_SetDeGhostLocalMethod(0);
 
     const int pw = m_iWidthPrev, ph = m_iHeightPrev;

@@ -6,6 +6,7 @@
 #include "imageheader.h"
 #include "tiffstripdecoder.h"
 
+#include "VX_ownvalues.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_tsan.h"
@@ -486,13 +487,14 @@ bool CImageLoader::Normalise(FIBITMAP*& bitmap, QString* reason, QString* note)
 // ---------------------------------------------------------------- one file
 
 CLoadThread::CLoadThread(const QString& path, bool load, const SExposureLoadOptions& options)
-    : m_strFileName(path), m_bLoad(load), m_Options(options)
+    : m_strFileName(path), m_bLoad(load), m_Options(options), m_pOwnValues(VX_OwnValuesOfThread())
 {
 }
 
 void CLoadThread::run()
 {
     const VX_TsanReleaseAtEnd handOver(this);
+    const VX_OwnValuesScope values(m_pOwnValues);
     const double t0 = VX_UI_GetActualTime();
     const QString name = CExposure::ExtractFileName(m_strFileName);
     const auto refuse = [this](const QString& who, const QString& why) {

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+struct VX_OwnValues;
+
 class CLoadThread : public QThread
 {
 public:
@@ -22,6 +24,8 @@ public:
     QString m_strFileName;
     bool m_bLoad;
     const SExposureLoadOptions m_Options;
+    // The engine values of the thread that made this one (VX_ownvalues.h).
+    VX_OwnValues* const m_pOwnValues;
     // The decoded picture; null when the file is none. In check-only mode a
     // readable picture is marked by the value 1, which is no bitmap.
     FIBITMAP* m_pBitmap = nullptr;

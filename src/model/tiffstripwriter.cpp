@@ -1,18 +1,20 @@
 #include "tiffstripwriter.h"
 
+#include "VX_tsan.h"
 #include "io/VX_safefile.h"
 #include "tiffhandle.h"
 
 #include <QByteArray>
-#include <QFuture>
+#include <QRunnable>
+#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace
@@ -217,6 +219,69 @@ SBand encodeBand(const unsigned short* picture, uint32_t width, uint32_t top, ui
     return band;
 }
 
+// One band's encoding on the thread pool. The pool hands the job over, and
+// the semaphore its end back, under Qt's own locks, which a thread sanitizer
+// cannot see in a Qt built without it: both hand-overs are marked (VX_tsan.h).
+class CBandJob final : public QRunnable
+{
+public:
+    CBandJob(const unsigned short* picture, uint32_t width, uint32_t top, uint32_t rows, uint32_t rowsPerStrip,
+             const SCoding& coding)
+        : m_pPicture(picture), m_uWidth(width), m_uTop(top), m_uRows(rows), m_uRowsPerStrip(rowsPerStrip),
+          m_Coding(coding)
+    {
+        setAutoDelete(false);
+    }
+    void Start()
+    {
+        VX_TsanRelease(this);
+        QThreadPool::globalInstance()->start(this);
+    }
+    void run() override
+    {
+        VX_TsanAcquire(this);
+        m_Band = encodeBand(m_pPicture, m_uWidth, m_uTop, m_uRows, m_uRowsPerStrip, m_Coding);
+        VX_TsanRelease(this);
+        // The job is not touched after this point: its waiter may delete it at once.
+        m_Done.release();
+    }
+    // The band once it is encoded; a job no pool thread has taken yet runs here.
+    SBand& Wait()
+    {
+        if (!m_bWaited) {
+            if (QThreadPool::globalInstance()->tryTake(this))
+                run();
+            m_Done.acquire();
+            VX_TsanAcquire(this);
+            m_bWaited = true;
+        }
+        return m_Band;
+    }
+
+private:
+    const unsigned short* m_pPicture;
+    uint32_t m_uWidth, m_uTop, m_uRows, m_uRowsPerStrip;
+    SCoding m_Coding;
+    SBand m_Band;
+    QSemaphore m_Done;
+    bool m_bWaited = false;
+};
+
+// The bands in flight, each waited for on every way out: they read the caller's picture.
+struct SBandJobs {
+    std::vector<std::unique_ptr<CBandJob>> jobs;
+    SBandJobs() = default;
+    SBandJobs(const SBandJobs&) = delete;
+    SBandJobs& operator=(const SBandJobs&) = delete;
+    ~SBandJobs() { WaitAll(); }
+    void WaitAll()
+    {
+        for (const std::unique_ptr<CBandJob>& job : jobs)
+            if (job)
+                job->Wait();
+    }
+};
+
 using tiffbytes::get16;
 using tiffbytes::get32;
 using tiffbytes::put16;
@@ -345,14 +410,13 @@ CTiffStripWriter::EResult CTiffStripWriter::Write(CSafeFile& file, FIBITMAP* tag
     // Bands of whole strips, written in order as their tasks finish.
     const uint32_t h = uint32_t(height);
     const uint32_t bandRows = std::max(kBandRows / rowsPerStrip, 1u) * rowsPerStrip;
-    std::vector<QFuture<SBand>> bands;
-    for (uint32_t top = 0; top < h; top += bandRows)
-        bands.push_back(QtConcurrent::run(QThreadPool::globalInstance(), encodeBand, picture, uint32_t(width), top,
-                                          std::min(bandRows, h - top), rowsPerStrip, coding));
-    const auto waitAll = [&] {
-        for (QFuture<SBand>& band : bands)
-            band.waitForFinished();
-    };
+    SBandJobs bands;
+    for (uint32_t top = 0; top < h; top += bandRows) {
+        bands.jobs.push_back(std::make_unique<CBandJob>(picture, uint32_t(width), top, std::min(bandRows, h - top),
+                                                        rowsPerStrip, coding));
+        bands.jobs.back()->Start();
+    }
+    const auto waitAll = [&] { bands.WaitAll(); };
     if (whileCompressing)
         whileCompressing();
 
@@ -394,11 +458,11 @@ CTiffStripWriter::EResult CTiffStripWriter::Write(CSafeFile& file, FIBITMAP* tag
         ++offset;
     }
     std::vector<uint32_t> offsets, sizes;
-    for (QFuture<SBand>& future : bands) {
+    for (std::unique_ptr<CBandJob>& job : bands.jobs) {
         if (!ok)
             break;
-        SBand band = future.result();
-        future = QFuture<SBand>();
+        const SBand band = std::move(job->Wait());
+        job.reset();
         ok = band.ok && offset + uint64_t(band.bytes.size()) < 0xF0000000ull && file.write(band.bytes);
         for (uint32_t size : band.sizes) {
             offsets.push_back(uint32_t(offset));

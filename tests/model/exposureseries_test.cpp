@@ -79,6 +79,17 @@ TEST_F(SeriesTest, DestroyingAnySeriesClearsTheCurrentOne)
     EXPECT_EQ(g_pExposureSeries, nullptr);
 }
 
+// A batch run's series, made and ended on its worker while the GUI thread
+// reads the current series, never touches it.
+TEST_F(SeriesTest, ASeriesOfItsOwnLeavesTheCurrentOneAlone)
+{
+    auto current = std::make_unique<CExposureSeries>();
+    auto own = std::make_unique<CExposureSeries>(CExposureSeries::ERole::Own);
+    EXPECT_EQ(g_pExposureSeries, current.get());
+    own.reset();
+    EXPECT_EQ(g_pExposureSeries, current.get());
+}
+
 TEST_F(SeriesTest, ConstructionRegistersTheExposureJobs)
 {
     const SAlignmentJobHooks& hooks = VX_GetAlignmentJobHooks();

@@ -1,6 +1,7 @@
 #include "analysis/VX_statistics.h"
 
 #include "VX_math.h"
+#include "VX_ownvalues.h"
 #include "VX_settings.h"
 #include "image/VX_lines.h"
 #include "kernelthreads.h"
@@ -78,7 +79,8 @@ struct IntWeights {
 };
 IntWeights weights(float scale)
 {
-    return {int(VX_LuminanzConv[0] * scale), int(VX_LuminanzConv[1] * scale), int(VX_LuminanzConv[2] * scale)};
+    const float* w = VX_CurrentLuminanceWeights();
+    return {int(w[0] * scale), int(w[1] * scale), int(w[2] * scale)};
 }
 
 // Divisor of the sampled forms: (h >> 2) x (w >> 2), or the samples actually
@@ -109,7 +111,8 @@ bool poolTotals(const uint16_t* pic, int w, int h, VX_TaskFunc task, RowSum& tot
     auto* bands = static_cast<RowSum*>(std::calloc(size_t(T), sizeof(RowSum)));
     if (!bands)
         return false;
-    TaskParamsV = StatisticsParams{pic, w, VX_LuminanzConv[0], VX_LuminanzConv[1], VX_LuminanzConv[2], bands};
+    const float* lw = VX_CurrentLuminanceWeights();
+    TaskParamsV = StatisticsParams{pic, w, lw[0], lw[1], lw[2], bands};
     TaskParams.paramsv = &TaskParamsV;
     TaskParams.y0 = 0;
     VX_DispatchBands(task, TaskParams, h, T, VX_BANDS_SKIP_EMPTY);
@@ -150,11 +153,10 @@ float VX_UI_GetAverageLuminanceFull(const uint16_t* pic, float w, float h)
     const int wi = toInt(w), hi = toInt(h);
     if (wi == 0 || hi == 0)
         return 0.0f;
+    const float* lw = VX_CurrentLuminanceWeights();
     double total = 0.0;
     for (int y = 0; y < hi; ++y)
-        total +=
-            sumRow(pic + size_t(y) * size_t(wi) * 3, wi, VX_LuminanzConv[0], VX_LuminanzConv[1], VX_LuminanzConv[2])
-                .lum;
+        total += sumRow(pic + size_t(y) * size_t(wi) * 3, wi, lw[0], lw[1], lw[2]).lum;
     return clamp01(total / (double(wi) * double(hi)));
 }
 
@@ -196,7 +198,8 @@ float VX_UI_GetAverageMidtoneLuminanceFull(const uint16_t* pic, float w, float h
     if (!pic)
         return 0.0f;
     const int wi = toInt(w), hi = toInt(h);
-    const float wr = VX_LuminanzConv[0], wg = VX_LuminanzConv[1], wb = VX_LuminanzConv[2];
+    const float* lw = VX_CurrentLuminanceWeights();
+    const float wr = lw[0], wg = lw[1], wb = lw[2];
     double sumLg = 0.0, sumG = 0.0;
     const size_t n = size_t(wi) * size_t(hi);
     for (size_t k = 0; k < n; ++k, pic += 3) {
@@ -216,7 +219,8 @@ float VX_UI_GetAverageLuminanceDistance(const uint16_t* pic, float w, float h, f
     const int wi = toInt(w), hi = toInt(h);
     if (wi == 0 || hi == 0)
         return 0.0f;
-    const float wr = VX_LuminanzConv[0], wg = VX_LuminanzConv[1], wb = VX_LuminanzConv[2];
+    const float* lw = VX_CurrentLuminanceWeights();
+    const float wr = lw[0], wg = lw[1], wb = lw[2];
     double d = 0.0;
     for (int y = 0; y < hi; y += 4) {
         const uint16_t* p = pic + size_t(y) * size_t(wi) * 3;

@@ -1,6 +1,7 @@
 #include "VX_buffers.h"
 
 #include "VX_bufferpool.h"
+#include "kernelthreads.h"
 
 #include <cstdlib>
 
@@ -122,9 +123,11 @@ void* VX_UpdateBuffer(uint64_t size)
 }
 
 // Callers clear the scratch to hand its memory back before work of their own,
-// so the pool's idle blocks go with it.
+// so the pool's idle blocks go with it. A public entry: the model calls it
+// from any thread, while an operator of another may be using the scratch.
 void VX_ClearBuffer()
 {
+    VX_EngineLock lock(VX_EngineMutex());
     VX_PoolGive(VX_buffer);
     VX_buffer = nullptr;
     VX_buffer_size = 0;

@@ -1,6 +1,7 @@
 // Scalar and vector helpers, the 16-bit sorts and the curves through N points.
 #include "VX_math.h"
 
+#include "VX_ownvalues.h"
 #include "VX_settings.h"
 #include "image/VX_spline.h"
 
@@ -56,7 +57,11 @@ int VX_iclamp(int x, int lo, int hi)
 
 float VX_dot(float3 a, float3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-float VX_dotLum(float3 c) { return c.x * VX_LuminanzConv[0] + c.y * VX_LuminanzConv[1] + c.z * VX_LuminanzConv[2]; }
+float VX_dotLum(float3 c)
+{
+    const float* w = VX_CurrentLuminanceWeights();
+    return c.x * w[0] + c.y * w[1] + c.z * w[2];
+}
 
 float VX_length(float3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 

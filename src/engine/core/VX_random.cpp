@@ -2,6 +2,7 @@
 // wrap in 32-bit unsigned arithmetic so a seed always yields the same sequence.
 #include "VX_math.h"
 
+#include "VX_ownvalues.h"
 #include "VX_settings.h"
 
 #include <cstdint>
@@ -14,9 +15,9 @@ static int advance(int& state)
     return int((next >> 16) & 32767u);
 }
 
-int VX_rand() { return advance(VX_randomseed); }
+int VX_rand() { return advance(VX_CurrentRandomSeed()); }
 
-void VX_UI_SetNewRandomSeed() { VX_randomseed = VX_rand(); }
+void VX_UI_SetNewRandomSeed() { VX_CurrentRandomSeed() = VX_rand(); }
 
 int VX_ArrayRand(int i)
 {
@@ -32,6 +33,6 @@ int VX_randXY(int x, int y)
     const uint32_t uy = uint32_t(y);
     const uint32_t a = (uy + 17u) * (ux + 7u) + 117u;
     const uint32_t b = (uy + 11u) * (51379u * ux + 667927u) + 5292037u;
-    const uint32_t v = a * b + uint32_t(VX_randomseed) * 2134756169u;
+    const uint32_t v = a * b + uint32_t(VX_CurrentRandomSeed()) * 2134756169u;
     return int((v >> 16) & 32767u);
 }

@@ -1,5 +1,6 @@
 #include "VX_settings.h"
 
+#include "VX_ownvalues.h"
 #include "VX_previewsize.h"
 
 #include <algorithm>
@@ -50,7 +51,16 @@ void VX_UI_SetIdealThreadCount(int threads) { VX_idealThreadCount = threads <= 0
 int VX_UI_GetIdealThreadCount() { return VX_idealThreadCount; }
 VX_PLAIN_SETTING(int, UseMultithreadingMode, VX_useMultithreadingMode)
 VX_PLAIN_SETTING(int, PixelPerKernelPack, VX_pixelperkernelpack)
-VX_PLAIN_SETTING(int, ShowExecuteKernelOutput, VX_show_executeKernel_output)
+// The alignment turns the console on from its thread while others read it:
+// every access is atomic (the direct readers go through the getter).
+void VX_UI_SetShowExecuteKernelOutput(int v)
+{
+    std::atomic_ref<int>(VX_show_executeKernel_output).store(v, std::memory_order_relaxed);
+}
+int VX_UI_GetShowExecuteKernelOutput()
+{
+    return std::atomic_ref<int>(VX_show_executeKernel_output).load(std::memory_order_relaxed);
+}
 VX_PLAIN_SETTING(int, IsCalculatingMode, VX_isCalculatingMode)
 VX_PLAIN_SETTING(int, IsCalculatingCancelRequest, VX_isCalculatingCancelRequest)
 
@@ -115,6 +125,15 @@ float VX_hdrgammavalue = 2.2f;
 int VX_displayHDRGammaMode = 0;
 int VX_loadedishdrmode = 0;
 float VX_LuminanzConv[3] = {0.2125f, 0.7154f, 0.0721f};
+
+constinit thread_local VX_OwnValues* VX_tOwnValues = nullptr;
+
+VX_OwnValuesScope::VX_OwnValuesScope(VX_OwnValues* values) : m_pPrevious(VX_tOwnValues) { VX_tOwnValues = values; }
+
+VX_OwnValuesScope::~VX_OwnValuesScope() { VX_tOwnValues = m_pPrevious; }
+
+// The weights the calling thread sets: its own or the program's.
+static float* VX_luminanceTarget() { return VX_tOwnValues ? VX_tOwnValues->luminance : VX_LuminanzConv; }
 int VX_randomseed = 2134756169;
 int VX_arrayrandomseed[1024] = {};
 int VX_POIAllowMode = 0;
@@ -216,7 +235,7 @@ static bool VX_luminanceType(int type, float out[3])
     return true;
 }
 
-void VX_UI_SetLuminanzConv(int type) { VX_luminanceType(type, VX_LuminanzConv); }
+void VX_UI_SetLuminanzConv(int type) { VX_luminanceType(type, VX_luminanceTarget()); }
 
 void VX_UI_SetLuminanzConvRGB(float r, float g, float b)
 {
@@ -226,9 +245,10 @@ void VX_UI_SetLuminanzConvRGB(float r, float g, float b)
         g /= sum;
         b /= sum;
     }
-    VX_LuminanzConv[0] = r;
-    VX_LuminanzConv[1] = g;
-    VX_LuminanzConv[2] = b;
+    float* target = VX_luminanceTarget();
+    target[0] = r;
+    target[1] = g;
+    target[2] = b;
 }
 
 static void VX_copyRGB(const float w[3], float* r, float* g, float* b)
@@ -241,7 +261,7 @@ static void VX_copyRGB(const float w[3], float* r, float* g, float* b)
         *b = w[2];
 }
 
-void VX_UI_GetLuminanzConvRGB(float* r, float* g, float* b) { VX_copyRGB(VX_LuminanzConv, r, g, b); }
+void VX_UI_GetLuminanzConvRGB(float* r, float* g, float* b) { VX_copyRGB(VX_CurrentLuminanceWeights(), r, g, b); }
 
 void VX_UI_GetLuminanzConvFromType(int type, float* r, float* g, float* b)
 {
@@ -250,7 +270,8 @@ void VX_UI_GetLuminanzConvFromType(int type, float* r, float* g, float* b)
         VX_copyRGB(w, r, g, b);
 }
 
-VX_PLAIN_SETTING(int, RandomSeed, VX_randomseed)
+void VX_UI_SetRandomSeed(int seed) { VX_CurrentRandomSeed() = seed; }
+int VX_UI_GetRandomSeed() { return VX_CurrentRandomSeed(); }
 void VX_UI_SetArrayRandomSeed(int i, int seed)
 {
     if (i >= 0 && i < 1024)
@@ -309,8 +330,14 @@ int VX_bordercolor = 0x3f3f3f;
 void VX_UI_SetPreviewSize(float megapixels) { VX_PreviewSize = megapixels < 0.1f ? 0.1f : megapixels; }
 float VX_UI_GetPreviewSize() { return VX_PreviewSize; }
 VX_PLAIN_SETTING(int, PreviewScaleMode, VX_PreviewScaleMode)
-void VX_UI_SetPreviewScalingFactor(float factor) { VX_previewscalefactor = std::clamp(factor, 0.0f, 1.0f); }
-float VX_UI_GetPreviewScalingFactor() { return VX_previewscalefactor; }
+void VX_UI_SetPreviewScalingFactor(float factor)
+{
+    (VX_tOwnValues ? VX_tOwnValues->previewScalingFactor : VX_previewscalefactor) = std::clamp(factor, 0.0f, 1.0f);
+}
+float VX_UI_GetPreviewScalingFactor()
+{
+    return VX_tOwnValues ? VX_tOwnValues->previewScalingFactor : VX_previewscalefactor;
+}
 VX_PLAIN_SETTING(int, ImageSizeMode, VX_imagesizemode)
 VX_PLAIN_SETTING(int, DisplayQualityMode, VX_displayqualitymode)
 VX_PLAIN_SETTING(int, LimitPixelMode, VX_limitpixelmode)

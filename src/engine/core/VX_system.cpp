@@ -15,7 +15,7 @@ long long c1 = 0, c2 = 0, c3 = 0, c4 = 0, c5 = 0, c6 = 0, c7 = 0, c8 = 0, c9 = 0
 
 void VX_UI_CalcZoomTable(int type)
 {
-    if (VX_show_executeKernel_output)
+    if (VX_UI_GetShowExecuteKernelOutput())
         printf("VX_UI_CalcZoomTable: %d\r\n", type);
     for (int i = 0; i < 256; ++i) {
         const double t = i / 255.0;

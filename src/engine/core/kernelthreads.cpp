@@ -1,6 +1,7 @@
 #include "kernelthreads.h"
 
 #include "VX_message.h"
+#include "VX_ownvalues.h"
 #include "VX_parallel.h"
 #include "VX_settings.h"
 #include "VX_tsan.h"
@@ -32,6 +33,7 @@ public:
     {
         m_Task = task;
         m_Params = params;
+        m_pOwnValues = VX_OwnValuesOfThread();
         m_bDone.store(false, std::memory_order_relaxed);
     }
     void run() override
@@ -41,7 +43,11 @@ public:
         VX_TsanAcquire(this);
         // Tasks mixing SSE loops and libm calls slow down badly when earlier code left wide vector state behind.
         VX_LeaveWideVectorState();
-        m_Task(m_Params);
+        {
+            // The poster's values: a run beside the windows keeps its own in its bands.
+            const VX_OwnValuesScope values(m_pOwnValues);
+            m_Task(m_Params);
+        }
         {
             const std::lock_guard<std::mutex> lock(s_DoneMutex);
             m_bDone.store(true, std::memory_order_release);
@@ -54,6 +60,7 @@ public:
 private:
     VX_TaskFunc m_Task = nullptr;
     TaskFuncParams m_Params{};
+    VX_OwnValues* m_pOwnValues = nullptr;
     std::atomic<bool> m_bDone{true};
 };
 

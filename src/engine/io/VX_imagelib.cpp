@@ -31,7 +31,7 @@ constexpr float kInv65535 = 1.0f / 65535.0f;
 
 void refuse(const char* who, const char* why)
 {
-    if (VX_show_executeKernel_output == 1)
+    if (VX_UI_GetShowExecuteKernelOutput() == 1)
         std::printf("%s: %s, nothing transferred\n", who, why);
 }
 

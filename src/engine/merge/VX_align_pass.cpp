@@ -94,6 +94,6 @@ void VX_AlignPass::commit(uint16_t* pic) const
 
 void VX_AlignPass::log(const char* name, float before, float after) const
 {
-    if (VX_show_executeKernel_output)
+    if (VX_UI_GetShowExecuteKernelOutput())
         printf("%s %f -> %f | Time:%9.2f ms \r\n", name, before, after, VX_UI_CalcTimeDifference(startTime));
 }

@@ -9,6 +9,7 @@
 
 #include "VX_buffers.h"
 #include "VX_message.h"
+#include "VX_ownvalues.h"
 #include "VX_settings.h"
 #include "VX_tables.h"
 #include "image/VX_blur.h"
@@ -161,7 +162,7 @@ void VX_TaskPre2_calcPixelAddGrain(TaskFuncParams tp)
 {
     const GrainRecord& r = rec(tp);
     const int w = r.frame.geo.px.width;
-    const uint32_t S = uint32_t(VX_randomseed) * 2134756169u;
+    const uint32_t S = uint32_t(VX_CurrentRandomSeed()) * 2134756169u;
     const int A = r.amplitude;
     for (int y = tp.y0; y < tp.y1; ++y) {
         const uint32_t uy = uint32_t(y);

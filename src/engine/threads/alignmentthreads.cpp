@@ -1,5 +1,6 @@
 #include "alignmentthreads.h"
 
+#include "VX_ownvalues.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "VX_tsan.h"
@@ -173,8 +174,10 @@ void CAlignmentScheduler::Process()
 {
     // A run that holds the engine lock waits here for its jobs: they borrow it.
     const bool lent = VX_EngineMutexType::heldByThisThread();
-    for (CAlignmentThread* job : m_Jobs)
+    for (CAlignmentThread* job : m_Jobs) {
         job->m_bLentEngineLock = lent;
+        job->m_pOwnValues = VX_OwnValuesOfThread();
+    }
     while (!AllFinished()) {
         int started = 0;
         for (CAlignmentThread* job : m_Jobs) {
@@ -398,6 +401,7 @@ void CAlignmentThread::run()
     const VX_TsanReleaseAtEnd handOver(this);
     VX_LeaveWideVectorState();
     const VX_EngineJobScope scope(m_bLentEngineLock);
+    const VX_OwnValuesScope values(m_pOwnValues);
     const SAlignmentJobHooks& h = s_hooks;
     // Kinds without a status of their own only store a failure to run at all.
     auto failureOnly = [this](int status) {

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <vector>
 
+struct VX_OwnValues;
+
 struct VX_Params;
 struct VX_HDR_DATA;
 struct FIBITMAP;
@@ -202,8 +204,9 @@ protected:
 
 private:
     friend class CAlignmentScheduler;
-    bool m_bRanHere = false;        // run on the scheduler's thread because no thread could be started
-    bool m_bLentEngineLock = false; // started by a thread that holds the engine lock
+    bool m_bRanHere = false;              // run on the scheduler's thread because no thread could be started
+    bool m_bLentEngineLock = false;       // started by a thread that holds the engine lock
+    VX_OwnValues* m_pOwnValues = nullptr; // the starter's own engine values, if it has any
 
     int missing(const char* function);
     template <typename R, typename... P, typename... A> int invoke(R (*fn)(P...), const char* name, A... args);

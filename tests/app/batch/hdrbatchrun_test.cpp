@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
 #include <memory>
@@ -529,6 +530,74 @@ private slots:
         QVERIFY(paints > 2);
         QVERIFY(main.ExposureSeries() && main.ExposureSeries()->Count() == 3);
         ChooseFormat(0, QStringLiteral(".tif"));
+    }
+
+    // The run computes with luminance weights, a preview scaling factor and a
+    // random seed of its own, and its series never becomes the windows'
+    // current one: the values the GUI thread sees as the run starts stay
+    // throughout and after it (the worker once wrote all four, the preview
+    // scaling factor from its load while the GUI thread painted with it).
+    void aRunLeavesTheWindowsTheirEngineValuesAndSeries()
+    {
+        Scan();
+        QTemporaryDir target;
+        struct SValues {
+            std::array<float, 3> weights{};
+            float factor = 0.0f;
+            int seed = 0;
+            const CExposureSeries* series = nullptr;
+            bool operator==(const SValues&) const = default;
+        };
+        const auto now = [] {
+            SValues v;
+            VX_UI_GetLuminanzConvRGB(&v.weights[0], &v.weights[1], &v.weights[2]);
+            v.factor = VX_UI_GetPreviewScalingFactor();
+            v.seed = VX_UI_GetRandomSeed();
+            v.series = g_pExposureSeries;
+            return v;
+        };
+        SValues start;
+        int changes = 0;
+        Run(target.path(), [&] {
+            // As the start left them: it puts the options window's weights into the engine.
+            start = now();
+            while (w().IsRunning()) {
+                changes += now() == start ? 0 : 1;
+                QTest::qWait(1);
+            }
+        });
+        QCOMPARE(changes, 0);
+        QVERIFY(now() == start);
+        QCOMPARE(Files(target.path()).size(), 2);
+    }
+
+    // The same run twice in one process writes the same pictures: a run
+    // starts from the program's values and carries nothing into the next.
+    void theSameRunTwiceWritesTheSamePictures()
+    {
+        QTemporaryDir first, second;
+        for (const QTemporaryDir* target : {&first, &second}) {
+            ChooseFormat(0, QStringLiteral(".tif"));
+            Scan();
+            Run(target->path());
+        }
+        const QStringList names = Files(first.path());
+        QCOMPARE(names.size(), 2);
+        QCOMPARE(Files(second.path()), names);
+        for (const QString& name : names) {
+            FIBITMAP* a = Load(first.filePath(name));
+            FIBITMAP* b = Load(second.filePath(name));
+            const auto unload = qScopeGuard([a, b] {
+                if (a)
+                    FreeImage_Unload(a);
+                if (b)
+                    FreeImage_Unload(b);
+            });
+            QVERIFY(a && b);
+            QCOMPARE(FreeImage_GetWidth(b), FreeImage_GetWidth(a));
+            QCOMPARE(FreeImage_GetHeight(b), FreeImage_GetHeight(a));
+            QVERIFY2(Samples(b) == Samples(a), qPrintable(name));
+        }
     }
 
     // A folder scan decodes its pictures on the batch load threads while the
