@@ -540,7 +540,7 @@ void HDRMainWindow::showInfoClicked() { SetShowInfoActChecked(m_pShowInfoAct->is
 
 void HDRMainWindow::SelectedOrvellaComboBoxChanged(int index)
 {
-    zoDebug(lcMainWindow).noquote().nospace() << "HDRMainWindow::SelectedOrvellaComboBoxChanged() " << index;
+    zoInfo(lcMainWindow).noquote().nospace() << "HDRMainWindow::SelectedOrvellaComboBoxChanged() " << index;
     SaveSelectedOrvellaVersionToIni();
 }
 

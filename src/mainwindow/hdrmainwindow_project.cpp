@@ -487,7 +487,7 @@ bool HDRMainWindow::newProject()
 
 bool HDRMainWindow::newProjectFromAction()
 {
-    zoDebug(lcMainWindow).noquote().nospace() << "HDRMainWindow::newProjectFromAction()";
+    zoInfo(lcMainWindow).noquote().nospace() << "HDRMainWindow::newProjectFromAction()";
     if (m_strPluginType == QLatin1String("FILTER"))
         return false;
     return newProject();
@@ -692,7 +692,7 @@ void HDRMainWindow::openProject(QString path)
 
 void HDRMainWindow::openProjectFromAction(QString path)
 {
-    zoDebug(lcMainWindow).noquote().nospace() << "HDRMainWindow::openProjectFromAction()";
+    zoInfo(lcMainWindow).noquote().nospace() << "HDRMainWindow::openProjectFromAction()";
     if (m_strPluginType == QLatin1String("FILTER"))
         return;
     openProject(path);
@@ -707,7 +707,7 @@ void HDRMainWindow::exampleProject()
         number = QStringLiteral("2");
     else if (sender() == m_pExample3Act)
         number = QStringLiteral("3");
-    zoDebug(lcMainWindow).noquote().nospace() << "HDRMainWindow::exampleProject() " << number;
+    zoInfo(lcMainWindow).noquote().nospace() << "HDRMainWindow::exampleProject() " << number;
     if (m_strPluginType == QLatin1String("FILTER")) {
         ShowFilterPluginModeInformation(1);
         return;
