@@ -81,7 +81,6 @@ private:
 using CKernelOutputScope = TEngineModeScope<VX_UI_GetShowExecuteKernelOutput, VX_UI_SetShowExecuteKernelOutput>;
 using CCalcForceModeScope = TEngineModeScope<VX_UI_GetCalcForceMode, VX_UI_SetCalcForceMode>;
 using CPanoramaModeScope = TEngineModeScope<VX_UI_GetPanoramaMode, VX_UI_SetPanoramaMode>;
-using CCalculatingScope = TEngineModeScope<VX_UI_GetIsCalculatingMode, VX_UI_SetIsCalculatingMode>;
 using CAdaptiveLumPerPixelScope = TEngineModeScope<VX_UI_GetAdaptiveLumPerPixelMode, VX_UI_SetAdaptiveLumPerPixelMode>;
 using CAskForSaveProjectScope = TEngineModeScope<VX_UI_GetAskForSaveProjectMode, VX_UI_SetAskForSaveProjectMode>;
 using CRawDevOnLoadScope = TEngineModeScope<VX_UI_GetRawDevOnLoadMode, VX_UI_SetRawDevOnLoadMode>;
