@@ -1,4 +1,5 @@
 #include "addonimport.h"
+#include "logcategories.h"
 
 #include "io/VX_safefile.h"
 
@@ -110,7 +111,7 @@ SImportResult Import(QString packagePath, const QString& userFolder)
             QFile::remove(temp);
         result.outcome = SImportResult::eFailed;
         result.detail = what;
-        std::cout << "AddonImport: " << what.toStdString() << " - nothing installed" << std::endl;
+        zoWarning(lcAddons).noquote().nospace() << "AddonImport: " << what << " - nothing installed";
         return result;
     };
 
@@ -181,12 +182,12 @@ SImportResult Import(QString packagePath, const QString& userFolder)
     for (const auto& [temp, destination] : renames)
         if (!CSafeFile::Rename(temp, destination)) {
             result.detail = destination;
-            std::cout << "AddonImport: " << destination.toStdString() << " - finished at the next start" << std::endl;
+            zoDebug(lcAddons).noquote().nospace() << "AddonImport: " << destination << " - finished at the next start";
             return result;
         }
     if (!CSafeFile::Rename(listStaged, list)) {
         result.detail = list;
-        std::cout << "AddonImport: " << list.toStdString() << " - finished at the next start" << std::endl;
+        zoDebug(lcAddons).noquote().nospace() << "AddonImport: " << list << " - finished at the next start";
         return result;
     }
     CSafeFile::SyncFolder(a);
@@ -275,7 +276,8 @@ SRemoveResult Remove(const QString& packageName, const QString& userFolder)
         // Never a folder, never a file outside the add-on folders.
         if (!inside || !QFileInfo(entry).isFile() || QFileInfo(entry).isSymLink()) {
             result.refused << entry;
-            std::cout << "AddonRemove: not removed (outside the add-on folders): " << entry.toStdString() << std::endl;
+            zoWarning(lcAddons).noquote().nospace()
+                << "AddonRemove: not removed (outside the add-on folders): " << entry;
             continue;
         }
         if (QFile::remove(entry))

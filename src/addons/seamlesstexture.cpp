@@ -1,4 +1,5 @@
 #include "seamlesstexture.h"
+#include "enginemodes.h"
 
 #include "VX_calc_mask.h"
 #include "VX_parallel.h"
@@ -92,8 +93,7 @@ void EvenBrightness(uint16_t* p, const KernelRunner& run)
     params->loopstep = VX_UI_GetLoopstep();
 
     // With wrap-around blur the correction keeps a seamless picture seamless.
-    const int panorama = VX_UI_GetPanoramaMode();
-    VX_UI_SetPanoramaMode(1);
+    const CPanoramaModeScope panorama(1);
     static constexpr float kMasking[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
     for (int k = 0; k < 5; ++k) {
         params->p[0][0] = 1.0f - float(k) / 5.0f; // smoothing
@@ -107,7 +107,6 @@ void EvenBrightness(uint16_t* p, const KernelRunner& run)
         else
             runOnEngine("VX_calcPixelSoftContrast", p, params.get());
     }
-    VX_UI_SetPanoramaMode(panorama);
 }
 
 void Mirror(uint16_t* p, uint16_t* w, const Report& report)

@@ -1,4 +1,5 @@
 #include "filedownloader.h"
+#include "logcategories.h"
 
 #include <QHostAddress>
 #include <QNetworkReply>
@@ -18,7 +19,7 @@ bool FileDownloader::IsAllowed(const QUrl& url)
 FileDownloader::FileDownloader(QUrl url, QObject* parent) : QObject(parent)
 {
     if (!IsAllowed(url)) {
-        std::cout << "Download refused (not https): " << url.toDisplayString().toStdString() << std::endl;
+        zoWarning(lcApp).noquote().nospace() << "Download refused (not https): " << url.toDisplayString();
         return;
     }
     connect(&m_Manager, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
@@ -37,8 +38,8 @@ void FileDownloader::fileDownloaded(QNetworkReply* pReply)
 {
     pReply->deleteLater();
     if (pReply->error() != QNetworkReply::NoError) {
-        std::cout << "Download failed: " << pReply->url().toDisplayString().toStdString() << " - "
-                  << pReply->errorString().toStdString() << std::endl;
+        zoWarning(lcApp).noquote().nospace()
+            << "Download failed: " << pReply->url().toDisplayString() << " - " << pReply->errorString();
         return;
     }
     const QByteArray data = pReply->readAll();

@@ -1,5 +1,6 @@
 #include "hdrbenchmarkwindow.h"
 #include "GUI_ToolTip.h"
+#include "enginemodes.h"
 
 #include "GUI_ComboBox.h"
 #include "VX_math.h"
@@ -380,12 +381,11 @@ void HDRBenchmarkWindow::calcView()
     const float quality = VX_UI_GetCalculationQuality();
     const float sampleRate = VX_UI_GetKernelSampleRate();
     const float exponent = VX_UI_GetKernelExponent();
-    const int adaptive = VX_UI_GetAdaptiveLumPerPixelMode();
     VX_UI_SetCalculationQuality(0.25f);
     VX_UI_SetKernelSampleRate(0.45f);
     VX_UI_SetKernelExponent(3.5f);
     VX_UI_SetShowExecuteKernelOutput(0);
-    VX_UI_SetAdaptiveLumPerPixelMode(0);
+    const CAdaptiveLumPerPixelScope perPixelOff(0);
 
     copyCrop();
     m_dElapsedTime = since(m_dStartTime);
@@ -442,7 +442,7 @@ void HDRBenchmarkWindow::calcView()
     VX_UI_SetCalculationQuality(quality);
     VX_UI_SetKernelSampleRate(sampleRate);
     VX_UI_SetKernelExponent(exponent);
-    VX_UI_SetAdaptiveLumPerPixelMode(adaptive);
+    perPixelOff.Restore();
     VX_UI_SetShowExecuteKernelOutput(1);
 }
 

@@ -1,5 +1,6 @@
 #include "hdrprogresswindow.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "GUI_Clock.h"
 #include "VX_message.h"
@@ -476,7 +477,7 @@ HDRProgressThread::~HDRProgressThread()
                 window->Retire();
         });
         if (VX_UI_GetShowExecuteKernelOutput())
-            std::cout << "ProgressBar->hide(): " << timer.elapsed() << " ms" << std::endl;
+            zoInfo(lcApp).noquote().nospace() << "ProgressBar->hide(): " << timer.elapsed() << " ms";
         // A hidden progress window is never shown again.
         m_pWindow->deleteLater();
         m_pWindow = nullptr;
@@ -549,7 +550,7 @@ void HDRProgressThread::AddMessage(SMessage const& message)
     const bool error = message.level >= 2 && !message.text.isEmpty();
     // An error with no window to show it still reaches the start-up log.
     const auto toStandardOutput = [&message] {
-        std::cout << "Error: " << message.text.toLocal8Bit().constData() << std::endl;
+        zoWarning(lcApp).noquote().nospace() << "Error: " << message.text.toLocal8Bit().constData();
     };
     if (IsProgressDisplayOff()) {
         if (error)

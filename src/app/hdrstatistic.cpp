@@ -1,4 +1,5 @@
 #include "hdrstatistic.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -162,14 +163,14 @@ void HDRStatistic::writeFile()
     const QString path = fileName(m_strIniPath);
     QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
     if (!temp.open()) {
-        std::printf("HDRStatistic: cannot write %s\n", qPrintable(path));
+        zoWarning(lcApp, "HDRStatistic: cannot write %s", qPrintable(path));
         return;
     }
     QFile old(path);
     if (old.open(QIODevice::ReadOnly)) {
         const QByteArray content = old.readAll();
         if (temp.write(content) != content.size()) {
-            std::printf("HDRStatistic: cannot write %s\n", qPrintable(temp.fileName()));
+            zoWarning(lcApp, "HDRStatistic: cannot write %s", qPrintable(temp.fileName()));
             return;
         }
     }
@@ -187,12 +188,12 @@ void HDRStatistic::writeFile()
             ini.setValue(QLatin1String(c.key), this->*c.member);
         ini.sync();
         if (ini.status() != QSettings::NoError) {
-            std::printf("HDRStatistic: cannot write %s\n", qPrintable(temp.fileName()));
+            zoWarning(lcApp, "HDRStatistic: cannot write %s", qPrintable(temp.fileName()));
             return;
         }
     }
     if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        std::printf("HDRStatistic: cannot replace %s\n", qPrintable(path));
+        zoWarning(lcApp, "HDRStatistic: cannot replace %s", qPrintable(path));
         return;
     }
     temp.setAutoRemove(false);

@@ -1,4 +1,5 @@
 #include "hdrwelcomewindow.h"
+#include "logcategories.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ void HDRWelcomeWindow::ShowAlwaysFromSettings()
     bool showAlways = true;
     if (settings.contains(QStringLiteral("ShowAlways"))) {
         showAlways = settings.value(QStringLiteral("ShowAlways")).toBool();
-        std::cout << "WelcomeShowAlways " << (showAlways ? 1 : 0) << std::endl;
+        zoInfo(lcApp).noquote().nospace() << "WelcomeShowAlways " << (showAlways ? 1 : 0);
     }
     m_pShowAlwaysCheckBox->setChecked(showAlways);
 }
@@ -61,7 +62,7 @@ void HDRWelcomeWindow::ShowAlwaysToSettings()
     settings.setValue(QStringLiteral("ShowAlways"), m_pShowAlwaysCheckBox->isChecked());
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        std::cout << "HDRWelcomeWindow: could not write " << settings.fileName().toStdString() << std::endl;
+        zoWarning(lcApp).noquote().nospace() << "HDRWelcomeWindow: could not write " << settings.fileName();
 }
 
 void HDRWelcomeWindow::showAlwaysClicked() { ShowAlwaysToSettings(); }

@@ -8,6 +8,7 @@
 #include "imagelibrarylog.h"
 #include "imageloader.h"
 #include "io/VX_safefile.h"
+#include "logcategories.h"
 #include "openclmanager.h"
 #include "options.h"
 
@@ -105,7 +106,7 @@ void StopLogging()
     std::cout.clear();
     if (g_logBuffer) {
         if (!g_logBuffer->finish())
-            std::cout << "startup.log could not be written" << std::endl;
+            zoWarning(lcApp).noquote().nospace() << "startup.log could not be written";
         g_logBuffer.reset();
     }
 }
@@ -208,9 +209,10 @@ int main(int argc, char* argv[])
 
     StartLogging();
     if (const int stale = CSafeFile::RemoveStaleTemporariesOfRegister(); stale > 0)
-        std::cout << "Removed temporary files of unfinished writes: " << stale << std::endl;
-    std::cout << "Programm-ID: " << identifier.toLatin1().constData() << std::endl;
-    std::cout << "Programm-Version: " << kVersionMajor << "." << kVersionMinor << "." << kVersionBuild << std::endl;
+        zoInfo(lcApp).noquote().nospace() << "Removed temporary files of unfinished writes: " << stale;
+    zoInfo(lcApp).noquote().nospace() << "Programm-ID: " << identifier.toLatin1().constData();
+    zoInfo(lcApp).noquote().nospace() << "Programm-Version: " << kVersionMajor << "." << kVersionMinor << "."
+                                      << kVersionBuild;
 
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     const QString bundle = BundleInfo::BundleFolder();
@@ -218,7 +220,7 @@ int main(int argc, char* argv[])
 
     COptions::getInstance()->init();
     app.installTranslator(COptions::getInstance()->GetTranslator());
-    std::cout << std::endl;
+    zoInfo(lcApp) << "";
 
     QPixmap splashPicture(bundle + QStringLiteral("/images/brovastartup.png"));
     QSplashScreen splash(splashPicture);
@@ -229,26 +231,26 @@ int main(int argc, char* argv[])
     HDRProgressThread::ProcessEvents(QEventLoop::AllEvents);
 
     const QString operatingSystem = QStringLiteral("Linux") + QStringLiteral(" (x64 Client)");
-    std::cout << operatingSystem.toLatin1().constData() << std::endl;
+    zoInfo(lcApp).noquote().nospace() << operatingSystem.toLatin1().constData();
     // There is no Mac version code here; 0 stands for "none".
-    std::cout << "QSysInfo::MacintoshVersion: " << 0 << std::endl;
+    zoInfo(lcApp).noquote().nospace() << "QSysInfo::MacintoshVersion: " << 0;
 
     HDRApplication::StartEngine();
-    std::cout << "Setting IdealThreadCount: " << VX_UI_GetIdealThreadCount() << std::endl;
+    zoInfo(lcApp).noquote().nospace() << "Setting IdealThreadCount: " << VX_UI_GetIdealThreadCount();
 
-    std::cout << kUnderscores << std::endl;
-    std::cout << "Checking availability of calculation methods" << std::endl;
-    std::cout << "CPU -> possible maximum picture size: " << VX_UI_GetMegapixelMaxMemAllocSize(1) << " Megapixel"
-              << std::endl;
+    zoInfo(lcApp).noquote().nospace() << kUnderscores;
+    zoInfo(lcApp).noquote().nospace() << "Checking availability of calculation methods";
+    zoInfo(lcApp).noquote().nospace() << "CPU -> possible maximum picture size: "
+                                      << VX_UI_GetMegapixelMaxMemAllocSize(1) << " Megapixel";
 
     // The OpenCL methods are not tried: every start calculates on the CPU.
     const int openCLErrorFlag = -1;
-    std::cout << "OpenCLCheck.exe = " << 0 << std::endl;
-    std::cout << "siErrorFlag: " << openCLErrorFlag << std::endl;
-    std::cout << "OpenCL init failed" << std::endl;
-    std::cout << "call VX_UI_SetCalcForceMode(VX_CALCMODE_CPU)" << std::endl;
-    std::cout << kUnderscores << std::endl;
-    std::cout << "OpenCL initialisation finished" << std::endl;
+    zoInfo(lcApp).noquote().nospace() << "OpenCLCheck.exe = " << 0;
+    zoInfo(lcApp).noquote().nospace() << "siErrorFlag: " << openCLErrorFlag;
+    zoInfo(lcApp).noquote().nospace() << "OpenCL init failed";
+    zoInfo(lcApp).noquote().nospace() << "call VX_UI_SetCalcForceMode(VX_CALCMODE_CPU)";
+    zoInfo(lcApp).noquote().nospace() << kUnderscores;
+    zoInfo(lcApp).noquote().nospace() << "OpenCL initialisation finished";
 
     CImageLoader::SetFreeImageMessageHandler(FreeImageErrorHandler);
     InstallImageLibraryLog();
@@ -256,17 +258,18 @@ int main(int argc, char* argv[])
     QString startMessage;
     if (!app.GetPendingFileOpenPath().isEmpty())
         startMessage.append(app.GetPendingFileOpenPath());
-    std::cout << "Argc: " << argc << " Argv: " << startMessage.toLatin1().constData() << std::endl;
+    zoInfo(lcApp).noquote().nospace() << "Argc: " << argc << " Argv: " << startMessage.toLatin1().constData();
 
     HDRMainWindow window(openCLErrorFlag, startMessage, operatingSystem);
 
     QTimer::singleShot(2500, &splash, &QWidget::close);
     QTimer::singleShot(2500, &window, &QWidget::show);
 
-    std::cout << kUnderscores << std::endl;
-    std::cout << "Starting..." << std::endl;
+    zoInfo(lcApp).noquote().nospace() << kUnderscores;
+    zoInfo(lcApp).noquote().nospace() << "Starting...";
     StopLogging();
-    std::cout << "Startup-Time: " << static_cast<int>(VX_UI_CalcTimeDifference(startTime)) << " ms" << std::endl;
+    zoInfo(lcApp).noquote().nospace() << "Startup-Time: " << static_cast<int>(VX_UI_CalcTimeDifference(startTime))
+                                      << " ms";
 
     // A failure caught during the start-up ends the program instead of running it.
     int rc = app.FailureCaught() ? HDRApplication::FailureExitCode : app.exec();

@@ -1,5 +1,6 @@
 #include "hdrbatchwindow.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
@@ -94,7 +95,7 @@ void PrintBanner(const char* line)
 {
     if (!VX_UI_GetShowExecuteKernelOutput())
         return;
-    std::cout << std::string(62, '-') << "\n" << line << std::endl;
+    zoInfo(lcBatch).noquote().nospace() << QByteArray(62, '-') << "\n" << line;
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "hdrbatchwindow.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
+#include "logcategories.h"
 #include "merge/VX_align.h"
 
 #include <FreeImage.h>
@@ -214,14 +215,14 @@ void HDRBatchWindow::startImageLoading()
     HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents);
     const bool diagnostics = VX_UI_GetShowExecuteKernelOutput() != 0;
     if (diagnostics)
-        std::cout << "LoadPath: " << m_strScannedSourceFolder.toStdString() << std::endl;
+        zoInfo(lcBatch).noquote().nospace() << "LoadPath: " << m_strScannedSourceFolder;
     const QStringList files = ListFolder(m_strScannedSourceFolder, m_pRecursiveCheckBox->isChecked());
     if (diagnostics)
-        std::cout << "Batchfiles before Extension Filter: " << files.size() << std::endl;
+        zoInfo(lcBatch).noquote().nospace() << "Batchfiles before Extension Filter: " << files.size();
     const QStringList accepted =
         AcceptedFiles(files, m_pExtensionComboBox->currentData().toUInt(), m_pTextFilterLineEdit->text());
     if (diagnostics)
-        std::cout << "Batchfiles after Extension Filter: " << accepted.size() << std::endl;
+        zoInfo(lcBatch).noquote().nospace() << "Batchfiles after Extension Filter: " << accepted.size();
     if (accepted.isEmpty()) {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
         return;

@@ -2,6 +2,7 @@
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -115,8 +116,8 @@ QString HDRExternalPrograms::SelectedEditor() { return GetExternal(); }
 void HDRMainWindow::startExternalProgram(QString application, QStringList arguments)
 {
     application.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    std::cout << "startExternalProgram: " << application.toLocal8Bit().constData() << " (" << arguments.size()
-              << " files)" << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace()
+        << "startExternalProgram: " << application.toLocal8Bit().constData() << " (" << arguments.size() << " files)";
     if (HDRExternalPrograms::Start(application, arguments))
         return;
     HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),

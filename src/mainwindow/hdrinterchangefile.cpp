@@ -1,4 +1,5 @@
 #include "hdrinterchangefile.h"
+#include "logcategories.h"
 
 #include <QFile>
 #include <QTextDocumentFragment>
@@ -64,7 +65,7 @@ SInterchangeFile ReadInterchangeFile(QString const& path)
     while (!reader.atEnd() && !reader.hasError()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::Invalid) {
-            std::cout << "Invalid token found" << std::endl;
+            zoWarning(lcMainWindow).noquote().nospace() << "Invalid token found";
             break;
         }
         if (token != QXmlStreamReader::StartElement)

@@ -1,4 +1,5 @@
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "HDRCropWindow.h"
@@ -85,7 +86,7 @@ int jobSaveMode() { return g_pHDRMainWindow ? g_pHDRMainWindow->GetSaveMode() : 
 
 void HDRMainWindow::LogStep(double start, const char* name) const
 {
-    std::cout << int(VX_UI_CalcTimeDifference(start)) << " ms - " << name << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << int(VX_UI_CalcTimeDifference(start)) << " ms - " << name;
 }
 
 HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
@@ -141,9 +142,9 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
             last = ini.value(QStringLiteral("StartTime")).toUInt();
             difference = last < now ? now - last : 0;
         }
-        std::cout << "Start at Current Time: " << now << std::endl;
-        std::cout << "Start at Last Time   : " << last << std::endl;
-        std::cout << "Start at Difference  : " << difference << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << "Start at Current Time: " << now;
+        zoInfo(lcMainWindow).noquote().nospace() << "Start at Last Time   : " << last;
+        zoInfo(lcMainWindow).noquote().nospace() << "Start at Difference  : " << difference;
         ini.setValue(QStringLiteral("StartTime"), now);
         ini.sync();
     }
@@ -442,7 +443,7 @@ void HDRMainWindow::StartDownloads()
     if (server.isEmpty())
         return;
     const QString version = server + QStringLiteral("versions") + QStringLiteral(".ini");
-    std::cout << "Starting Download: " << version.toStdString() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "Starting Download: " << version;
     m_pVersionDownloader = new FileDownloader(QUrl(version), this);
     connect(m_pVersionDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedVersionText);
 
@@ -450,7 +451,7 @@ void HDRMainWindow::StartDownloads()
                                                         QCoreApplication::translate("Program", "BROVA VERSION_NORMAL"));
     const QString stat = server + QStringLiteral("stat/") + edition + QStringLiteral("_MacOS") +
                          QStringLiteral(" 64-Bit") + QStringLiteral(".txt");
-    std::cout << "Starting Download: " << stat.toStdString() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "Starting Download: " << stat;
     m_pStatDownloader = new FileDownloader(QUrl(stat), this);
     connect(m_pStatDownloader, &FileDownloader::downloaded, this, &HDRMainWindow::getDownloadedStatText);
 }
@@ -462,7 +463,8 @@ bool HDRMainWindow::rawDevelopment()
     // Every way out closes the window; only its confirm button confirms.
     m_pRAWDevelopmentWindow->exec();
     if (VX_UI_GetShowExecuteKernelOutput())
-        std::cout << "rawDevelopment: " << (m_pRAWDevelopmentWindow->m_bConfirmed ? 1 : 0) << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace()
+            << "rawDevelopment: " << (m_pRAWDevelopmentWindow->m_bConfirmed ? 1 : 0);
     return m_pRAWDevelopmentWindow->m_bConfirmed;
 }
 
@@ -483,28 +485,29 @@ QVariant styleValue(const QString& userFolder, const char* key, const QVariant& 
 int HDRMainWindow::StyleCodeFromFolderSettings()
 {
     const int code = styleValue(m_strUserFolder, "stylecode", 99).toInt();
-    std::cout << "StyleCodeFromFolderSettings: " << code << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "StyleCodeFromFolderSettings: " << code;
     return code;
 }
 
 int HDRMainWindow::StyleColorFromFolderSettings()
 {
     const int color = styleValue(m_strUserFolder, "stylecolor", 0x605F63).toInt();
-    std::cout << "StyleColorFromFolderSettings: " << QString::number(unsigned(color), 16).toStdString() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace()
+        << "StyleColorFromFolderSettings: " << QString::number(unsigned(color), 16);
     return color;
 }
 
 bool HDRMainWindow::StyleBorderFromFolderSettings()
 {
     const bool border = styleValue(m_strUserFolder, "styleborder", false).toBool();
-    std::cout << "StyleBorderFromFolderSettings: " << int(border) << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "StyleBorderFromFolderSettings: " << int(border);
     return border;
 }
 
 int HDRMainWindow::StyleFontSizeFromFolderSettings()
 {
     const int size = styleValue(m_strUserFolder, "stylefontsize", 1).toInt();
-    std::cout << "StyleFontSizeFromFolderSettings: " << size << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "StyleFontSizeFromFolderSettings: " << size;
     return size;
 }
 
@@ -547,7 +550,7 @@ void HDRMainWindow::showEvent(QShowEvent* event) { QMainWindow::showEvent(event)
 
 void HDRMainWindow::exit()
 {
-    std::cout << "HDRMainWindow::exit()" << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "HDRMainWindow::exit()";
     close();
 }
 
@@ -576,10 +579,10 @@ void HDRMainWindow::closeEvent(QCloseEvent* event)
         }
     }
     m_uiCloseTime = utcNow();
-    std::cout << "Starting Time: " << m_uiStartTime << std::endl;
-    std::cout << "Closing  Time: " << m_uiCloseTime << std::endl;
-    std::cout << "Difference   : " << (m_uiCloseTime > m_uiStartTime ? m_uiCloseTime - m_uiStartTime : 0u) << " sec"
-              << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "Starting Time: " << m_uiStartTime;
+    zoInfo(lcMainWindow).noquote().nospace() << "Closing  Time: " << m_uiCloseTime;
+    zoInfo(lcMainWindow).noquote().nospace()
+        << "Difference   : " << (m_uiCloseTime > m_uiStartTime ? m_uiCloseTime - m_uiStartTime : 0u) << " sec";
     if (m_pPostProcessingAct->isChecked() && m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();
     if (m_pPostProcessingDockWidget)
@@ -608,7 +611,8 @@ bool HDRMainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Wheel:
         if (qobject_cast<QComboBox*>(watched) && !qobject_cast<GUI::CComboBox*>(watched)) {
-            std::cout << "HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught." << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace()
+                << "HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught.";
             return true;
         }
         break;
@@ -667,7 +671,7 @@ void HDRMainWindow::CreateCropLRTBvaluesFromData(SCropData* crop, int width, int
         if (a > 0.0f && std::isfinite(a)) {
             const float dw = float(right - left), dh = float(bottom - top);
             const float cx = 0.5f * float(right + left), cy = 0.5f * float(bottom + top);
-            std::cout << "Initial Ratio: " << dw / dh << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << "Initial Ratio: " << dw / dh;
             if (std::fabs(a - 1.0f) < 0.001f) {
                 if (dw > dh) {
                     left = int(cx - 0.5f * dh);
@@ -706,7 +710,7 @@ void HDRMainWindow::CreateCropLRTBvaluesFromData(SCropData* crop, int width, int
             right = std::clamp(right, 0, width);
             top = std::clamp(top, 0, height);
             bottom = std::clamp(bottom, 0, height);
-            std::cout << "Final Ratio: " << float(right - left) / float(bottom - top) << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << "Final Ratio: " << float(right - left) / float(bottom - top);
         }
     }
     if (pLeft)

@@ -23,6 +23,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
+#include "logcategories.h"
 #include "programversion.h"
 
 #include <QAction>
@@ -539,7 +540,7 @@ void HDRMainWindow::showInfoClicked() { SetShowInfoActChecked(m_pShowInfoAct->is
 
 void HDRMainWindow::SelectedOrvellaComboBoxChanged(int index)
 {
-    std::cout << "HDRMainWindow::SelectedOrvellaComboBoxChanged() " << index << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "HDRMainWindow::SelectedOrvellaComboBoxChanged() " << index;
     SaveSelectedOrvellaVersionToIni();
 }
 
@@ -568,8 +569,8 @@ void HDRMainWindow::SaveSelectedOrvellaVersionToIni()
     settings.setValue(QStringLiteral("Selected"), m_listSiblingNames.at(index));
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        std::cout << "HDRMainWindow::SaveSelectedOrvellaVersionToIni() could not write "
-                  << settings.fileName().toStdString() << std::endl;
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "HDRMainWindow::SaveSelectedOrvellaVersionToIni() could not write " << settings.fileName();
 }
 
 // ---------------------------------------------------------------- document changes and timeline

@@ -1,5 +1,6 @@
 // The main window's add-on table, texture slots and built-in texture library.
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "VX_buffers.h"
 #include "VX_settings.h"
@@ -225,7 +226,8 @@ void HDRMainWindow::FreeAllTextures()
 {
     VX_UI_FreeTexturesData();
     m_bTexturesLoaded = false;
-    std::cout << "FreeAllTextures - Texture Memory: " << VX_UI_GetTextureMemory() / 1048576.0 << " MB" << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace()
+        << "FreeAllTextures - Texture Memory: " << VX_UI_GetTextureMemory() / 1048576.0 << " MB";
 }
 
 // ---------------------------------------------------------------- built-in library
@@ -267,9 +269,9 @@ void HDRMainWindow::LoadAllTextures()
     }
 
     if (VX_UI_GetShowExecuteKernelOutput())
-        std::cout << static_cast<long long>(VX_UI_CalcTimeDifference(start))
-                  << " ms - LoadAllTextures - Texture Memory: " << VX_UI_GetTextureMemory() / 1048576.0 << " MB"
-                  << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace()
+            << static_cast<long long>(VX_UI_CalcTimeDifference(start))
+            << " ms - LoadAllTextures - Texture Memory: " << VX_UI_GetTextureMemory() / 1048576.0 << " MB";
     m_bTexturesLoaded = true;
     m_bTexturesLoading = false;
     HDRProgressThread::AddMessage(1, 1.0f);

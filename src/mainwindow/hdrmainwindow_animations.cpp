@@ -3,6 +3,7 @@
 // plays how the exposures add up to the result, the same sequence as a
 // QuickTime movie, and the depth map as a textured VRML relief.
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "HDRCropWindow.h"
 #include "VX_buffers.h"
@@ -311,7 +312,8 @@ void HDRMainWindow::CalcVideoAnim(int quality, QString author, QString title)
     written = written && file.write(AnimationFiles::MovieIndex(sizes)) && file.commit();
     for (const QString& path : paths) {
         const bool removed = QFile::remove(path);
-        std::cout << "Removed: " << (removed ? 1 : 0) << " - " << path.toLocal8Bit().constData() << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace()
+            << "Removed: " << (removed ? 1 : 0) << " - " << path.toLocal8Bit().constData();
     }
     HDRProgressThread::AddMessage(kAnimationCategory, 1.0f);
     if (!written) {
@@ -383,7 +385,8 @@ void HDRMainWindow::ExportVrml(float density, float size, float depth, int backM
         return;
     }
     HDRProgressThread::AddMessage(kVrmlCategory, 1.0f);
-    std::cout << "VRML Export - " << AnimationFiles::VrmlTriangleCount(grid.width, grid.height)
-              << " triganles / vertices " << 2 * uint64_t(grid.width) * uint64_t(grid.height) << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace()
+        << "VRML Export - " << AnimationFiles::VrmlTriangleCount(grid.width, grid.height) << " triganles / vertices "
+        << 2 * uint64_t(grid.width) * uint64_t(grid.height);
     HDRUrlOpener::OpenLocalFile(file.target());
 }

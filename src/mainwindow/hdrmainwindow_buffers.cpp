@@ -2,6 +2,7 @@
 // buffer), and the folder copy and removal that move restore points between
 // the user folder and a project's data folder.
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "VX_system.h"
 #include "alignmentthreads.h"
@@ -50,7 +51,6 @@ int RunTimedBufferJobs(const char* name, EAlignmentType type, int count, QString
                        int* widths, int* heights, int* pixelSizes)
 {
     const double start = VX_UI_GetActualTime();
-    std::cout << name;
     int result = -2;
     if (names && buffers && widths && heights && pixelSizes) {
         result = RunBufferJobs(type, count, names, buffers, widths, heights, pixelSizes);
@@ -58,7 +58,8 @@ int RunTimedBufferJobs(const char* name, EAlignmentType type, int count, QString
         if (type == AT_SaveDataBuffer && result != 0)
             result = 1;
     }
-    std::cout << " - Error:" << result << " - Time: " << VX_UI_CalcTimeDifference(start) << " ms" << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace()
+        << name << " - Error:" << result << " - Time: " << VX_UI_CalcTimeDifference(start) << " ms";
     return result;
 }
 

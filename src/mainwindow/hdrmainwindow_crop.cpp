@@ -11,6 +11,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
+#include "logcategories.h"
 
 #include <QAction>
 
@@ -79,7 +80,7 @@ void HDRMainWindow::CropExposureSeriesFromCropData(SCropData* CropData)
         return;
     qint32 x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     const int result = CalcCropRectCoordsFromCropData(CropData, &x1, &x2, &y1, &y2);
-    std::printf("Crop to (%d,%d) - (%d,%d) \r\n", x1, y1, x2, y2);
+    zoInfo(lcMainWindow, "Crop to (%d,%d) - (%d,%d) \r", x1, y1, x2, y2);
     if (result == -2)
         return;
     if (result == -9) {

@@ -1,5 +1,6 @@
 // Main window: dialog folder memory and image file reading.
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "VX_defs.h"
 #include "analysis/VX_statistics.h"
@@ -255,9 +256,9 @@ QString HDRMainWindow::VX_FreeImage_DuplicateFileIfIllegalChars(QString path, bo
         if (!isSafePathChar(c) || c == QLatin1Char('/'))
             c = QLatin1Char('_');
     const QString newPath = folder + QLatin1Char('/') + name;
-    std::cout << "DUPLICATE: " << newPath.toLocal8Bit().constData() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "DUPLICATE: " << newPath.toLocal8Bit().constData();
     if (!QFile::copy(path, newPath))
-        std::cout << "DUPLICATE failed: " << path.toLocal8Bit().constData() << std::endl;
+        zoWarning(lcMainWindow).noquote().nospace() << "DUPLICATE failed: " << path.toLocal8Bit().constData();
     if (copied)
         *copied = true;
     return newPath;
@@ -267,7 +268,7 @@ void HDRMainWindow::VX_FreeImage_RemoveFileIfIllegalChars(QString path, bool cop
 {
     if (!copied)
         return;
-    std::cout << "REMOVE: " << path.toLocal8Bit().constData() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "REMOVE: " << path.toLocal8Bit().constData();
     QFile::remove(path);
 }
 
@@ -318,7 +319,8 @@ FIBITMAP* HDRMainWindow::LoadImageToFiBitmap(QString path, float* luminance, boo
         FIBITMAP* bitmap = CImageLoader::Decode(format, path, flags, &reason, &note);
         for (const QString& said : {reason, note})
             if (!said.isEmpty())
-                std::cout << path.toLocal8Bit().constData() << ": " << said.toLocal8Bit().constData() << std::endl;
+                zoWarning(lcMainWindow).noquote().nospace()
+                    << path.toLocal8Bit().constData() << ": " << said.toLocal8Bit().constData();
         return bitmap;
     };
     if (format == FIF_JPEG)

@@ -2,6 +2,7 @@
 // entry with a thumbnail beside it, the lists the history browser shows and
 // the reopening of an entry.
 #include "VX_settings.h"
+#include "enginemodes.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrhistory.h"
@@ -12,6 +13,7 @@
 #include "hdrstatistic.h"
 #include "image/VX_zoom.h"
 #include "io/VX_safefile.h"
+#include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -82,7 +84,7 @@ void scanEntries(const HDRMainWindow& window, QStringList* projects, QStringList
     }
 }
 
-void logLine(const QString& text) { std::cout << text.toLocal8Bit().constData() << std::endl; }
+void logLine(const QString& text) { zoInfo(lcMainWindow).noquote().nospace() << text.toLocal8Bit().constData(); }
 
 void removeOldest(const QStringList& entries, int allowed)
 {
@@ -442,7 +444,7 @@ void HDRMainWindow::CreateHistoryLists(QStringList* projectList, QStringList* se
         progress.reset();
     }
     if (VX_UI_GetShowExecuteKernelOutput() != 0)
-        std::cout << "CreateHistoryLists: " << timer.elapsed() << " ms" << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << "CreateHistoryLists: " << timer.elapsed() << " ms";
 }
 
 void HDRMainWindow::CreateHistoryList(QStringList* list, bool withProjectEntries, bool withSeriesEntries)
@@ -454,12 +456,12 @@ void HDRMainWindow::CreateHistoryList(QStringList* list, bool withProjectEntries
     list->clear();
     scanEntries(*this, withProjectEntries ? list : nullptr, withSeriesEntries ? list : nullptr);
     if (VX_UI_GetShowExecuteKernelOutput() != 0)
-        std::cout << "CreateHistoryList: " << timer.elapsed() << " ms" << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << "CreateHistoryList: " << timer.elapsed() << " ms";
 }
 
 void HDRMainWindow::LoadFromHistoryEntry(QString path)
 {
-    VX_UI_SetCreateHistoryMode(0);
+    const CHistoryOffScope noHistory;
     QStringList files;
     QString project;
     bool isProject = false;
@@ -473,7 +475,6 @@ void HDRMainWindow::LoadFromHistoryEntry(QString path)
         openProject(project);
     else
         loadExposureLatitude(files, true);
-    VX_UI_SetCreateHistoryMode(1);
 }
 
 void HDRMainWindow::LoadFromHistoryEntry(qint64 number)

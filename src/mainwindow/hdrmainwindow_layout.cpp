@@ -16,6 +16,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrstatistic.h"
 #include "hdrwelcomewindow.h"
+#include "logcategories.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -288,7 +289,8 @@ void HDRMainWindow::persistentWindowState(bool save)
         ini.setValue(QStringLiteral("imagepreview/additional/checked"), additional);
         ini.sync();
         if (ini.status() != QSettings::NoError)
-            std::cout << "HDRMainWindow::persistentWindowState() -> window.ini not written" << std::endl;
+            zoWarning(lcMainWindow).noquote().nospace()
+                << "HDRMainWindow::persistentWindowState() -> window.ini not written";
         return;
     }
 

@@ -1,5 +1,7 @@
+#include "enginemodes.h"
 #include "hdrinterchangefile.h"
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -22,13 +24,13 @@ const QString kLine(63, QLatin1Char('-'));
 
 void logLine(const char* label, QString const& value)
 {
-    std::cout << label << value.toLocal8Bit().constData() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << label << value.toLocal8Bit().constData();
 }
 } // namespace
 
 void HDRMainWindow::receiveMessage(QString message)
 {
-    std::cout << "Message received: " << message.toLocal8Bit().constData() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "Message received: " << message.toLocal8Bit().constData();
     InterpretReceivedMessage(message, false);
 }
 
@@ -39,7 +41,7 @@ void HDRMainWindow::SetImportApplication(QString application, QString pluginType
         m_pHDROperatorDock->SetExportAreaByImportApplication(application, pluginType);
     if (m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->SetExportAreaByImportApplication(application, pluginType);
-    std::cout << "Set ImportApplication: " << application.toLocal8Bit().constData() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "Set ImportApplication: " << application.toLocal8Bit().constData();
 }
 
 void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
@@ -64,9 +66,8 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
         return;
     }
 
-    const int oldRawDevMode = VX_UI_GetRawDevOnLoadMode();
-    const int oldAskMode = VX_UI_GetAskForSaveProjectMode();
-    VX_UI_SetAskForSaveProjectMode(0);
+    const CRawDevOnLoadScope rawDevelopment;
+    const CAskForSaveProjectScope askForSave(0);
 
     // Unless the option or the message asks for the load options' preparation,
     // a document from outside loads with the preparation groups off; the
@@ -80,17 +81,17 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
             loadOptions->rememberGroupboxStates();
         const SReceivedMessage received = ParseReceivedMessage(message);
         if (received.rawDevelopment) {
-            VX_UI_SetRawDevOnLoadMode(1);
+            rawDevelopment.Change(1);
         } else {
             recoverGroups = true;
-            VX_UI_SetRawDevOnLoadMode(autoRawDevChecked ? 1 : 0);
+            rawDevelopment.Change(autoRawDevChecked ? 1 : 0);
             if (loadOptions)
                 loadOptions->disableAllGroupboxStates();
         }
         logLine("", received.text);
         QString load = received.text;
         if (received.kind == SReceivedMessage::Project) {
-            VX_UI_SetAskForSaveProjectMode(1);
+            askForSave.Change(1);
             logLine("OpenProject: ", received.paths.front());
             pushToFront();
             m_bWelcomeShown = 1;
@@ -129,30 +130,31 @@ void HDRMainWindow::InterpretReceivedMessage(QString message, bool atStart)
     if (recoverGroups && loadOptions)
         loadOptions->recoverGroupboxStates();
 
-    VX_UI_SetAskForSaveProjectMode(oldAskMode);
-    VX_UI_SetRawDevOnLoadMode(oldRawDevMode);
-    std::cout << "InterpretReceivedMessage: " << VX_UI_CalcTimeDifference(t0) << " ms" << std::endl;
+    askForSave.Restore();
+    rawDevelopment.Restore();
+    zoInfo(lcMainWindow).noquote().nospace() << "InterpretReceivedMessage: " << VX_UI_CalcTimeDifference(t0) << " ms";
 }
 
 void HDRMainWindow::OpenInterchangeFile(QString const& path, bool atStart)
 {
-    std::cout << kLine.toLatin1().constData() << std::endl;
-    std::cout << "Open .lif File: " << path.toLocal8Bit().constData() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << kLine.toLatin1().constData();
+    zoInfo(lcMainWindow).noquote().nospace() << "Open .lif File: " << path.toLocal8Bit().constData();
     const SInterchangeFile file = ReadInterchangeFile(path);
     if (!file.error.isEmpty())
-        std::cout << "Interchange file " << path.toLocal8Bit().constData() << ": "
-                  << file.error.toLocal8Bit().constData() << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace()
+            << "Interchange file " << path.toLocal8Bit().constData() << ": " << file.error.toLocal8Bit().constData();
 
     logLine("SourceApplication: ", file.sourceApplication);
-    std::cout << "ImageCount: " << file.imageCount << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "ImageCount: " << file.imageCount;
     logLine("ImportPath: ", file.importPath);
     logLine("ExportPath: ", file.exportPath);
     logLine("SourcePath: ", file.sourcePath);
     logLine("PluginType: ", file.pluginType);
     logLine("ExportFile: ", file.exportImage);
     for (qsizetype i = 0; i < file.pictures.size(); ++i)
-        std::cout << "Path of Image " << i << ": " << file.pictures.at(i).toLocal8Bit().constData() << std::endl;
-    std::cout << kLine.toLatin1().constData() << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace()
+            << "Path of Image " << i << ": " << file.pictures.at(i).toLocal8Bit().constData();
+    zoInfo(lcMainWindow).noquote().nospace() << kLine.toLatin1().constData();
     pushToFront();
 
     if (file.pluginType != QLatin1String("FILTER") || atStart) {

@@ -10,6 +10,7 @@
 #include "hdrstatistic.h"
 #include "hdrstatisticwindow.h"
 #include "hdrwelcomewindow.h"
+#include "logcategories.h"
 #include "options.h"
 
 #include <QCheckBox>
@@ -70,7 +71,7 @@ bool HDRMainWindow::answerTooLate(const char* what) const
 {
     if (VX_UI_CalcTimeDifference(m_dInitEndTime) <= kAnswerWindowMs)
         return false;
-    std::cout << what << " skipped (2000ms elapsed)" << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << what << " skipped (2000ms elapsed)";
     return true;
 }
 
@@ -85,7 +86,7 @@ void HDRMainWindow::getDownloadedWelcomeText()
     QSettings ini(m_strUserFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
     const QString stored = ini.value(QStringLiteral("Hash")).toString();
     if (!showAlways && hash == stored) {
-        std::cout << "Welcome Window skipped (hash identical)" << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << "Welcome Window skipped (hash identical)";
         return;
     }
     ini.setValue(QStringLiteral("Hash"), hash);
@@ -101,13 +102,13 @@ void HDRMainWindow::getDownloadedVersionText()
         // Written beside the cache and renamed over it: an interrupted write
         // keeps the previous run's file.
         if (console && QFile::exists(cache))
-            std::cout << "Removing File: " << cache.toStdString() << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << "Removing File: " << cache;
         if (console)
-            std::cout << "Writing File: " << cache.toStdString() << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << "Writing File: " << cache;
         QSaveFile file(cache);
         const QByteArray bytes = m_strVersionText.toUtf8() + '\n';
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            std::cout << "Could not write " << cache.toStdString() << std::endl;
+            zoWarning(lcMainWindow).noquote().nospace() << "Could not write " << cache;
     }
     m_strUpdateText.clear();
     m_strNewsText.clear();
@@ -126,7 +127,7 @@ void HDRMainWindow::getDownloadedVersionText()
     // version unreadable: no notice rather than a wrapped-round number.
     const qint64 downloaded =
         major < 0 || minor < 0 || build < 0 ? 0 : qint64(major) * 100000000 + qint64(minor) * 100000 + build;
-    std::cout << "|" << key.toStdString() << "| act: " << kOwnVersion << " - dwn: " << downloaded << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "|" << key << "| act: " << kOwnVersion << " - dwn: " << downloaded;
     if (downloaded > kOwnVersion) {
         m_strUpdateText = QStringLiteral("<center><p><font size=\"4\" color=\"#001f00\"><b>") +
                           tr("Eine neue Version ist verfügbar") + QStringLiteral("</b><br/>") + key.toHtmlEscaped() +
@@ -145,15 +146,16 @@ void HDRMainWindow::getDownloadedStatText()
 {
     if (answerTooLate("StatText"))
         return;
-    std::cout << "---------- downloaded stat/*.txt ------------" << std::endl
-              << QString::fromLatin1(answerBytes(m_pStatDownloader)).toStdString() << std::endl
-              << "------ end downloaded stat/*.txt ------------" << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "---------- downloaded stat/*.txt ------------"
+                                             << "\n"
+                                             << QString::fromLatin1(answerBytes(m_pStatDownloader)) << "\n"
+                                             << "------ end downloaded stat/*.txt ------------";
 }
 
 void HDRMainWindow::getDownloadedText()
 {
     if (!answerTooLate("StatText"))
-        std::cout << "---------- downloaded stat/*.txt ------------" << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << "---------- downloaded stat/*.txt ------------";
 }
 
 void HDRMainWindow::ShowUpdateDialog(bool fromMenu)

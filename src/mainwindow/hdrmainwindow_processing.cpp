@@ -2,6 +2,7 @@
 // re-running the current post-processing preset, showing the result.
 #include "hdrmainwindow.h"
 #include "hdrmainwindow_elements.h"
+#include "logcategories.h"
 
 #include "VX_settings.h"
 #include "cgeometrypainter.h"
@@ -118,8 +119,8 @@ void HDRMainWindow::AnswerOutOfMemory()
         return;
     s_answered = true;
     const bool saved = SaveProjectFromFilePath(m_strUserFolder + QStringLiteral("Recover.zarnProject"));
-    std::cout << "No memory for the result pictures - recovery project " << (saved ? "saved" : "not saved")
-              << std::endl;
+    zoWarning(lcMainWindow).noquote().nospace()
+        << "No memory for the result pictures - recovery project " << (saved ? "saved" : "not saved");
     HDRMessageBox box(nullptr, QMessageBox::Critical, QCoreApplication::translate("IExposure", "Kritischer Fehler"),
                       QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."),
                       QString(), tr("Ok"));
@@ -238,7 +239,7 @@ bool HDRMainWindow::MergeSeries(bool force, bool fullOnly)
     // A merge that did not need to run is no failure; one that ran and failed left the old picture.
     m_bLastMergeFailed = anyActive && !merged && m_uiMergeStarts != starts;
     if (m_bLastMergeFailed)
-        std::cout << "Merge failed: the picture on show stays the previous one" << std::endl;
+        zoWarning(lcMainWindow).noquote().nospace() << "Merge failed: the picture on show stays the previous one";
     return merged;
 }
 

@@ -2,6 +2,7 @@
 // commands new, open, example, save and save as.
 #include "HDRCropWindow.h"
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "HDRTimelineDockWidget.h"
 #include "VX_buffers.h"
@@ -154,13 +155,13 @@ ESwitch settleProjectSwitch(const QString& path, const SProjectNames& names)
 bool settleProjectSwitchLogged(const QString& path, const SProjectNames& names)
 {
     const ESwitch result = settleProjectSwitch(path, names);
-    const std::string where = path.toLocal8Bit().toStdString();
     if (result == ESwitch::Finished)
-        std::cout << "Project: completed an interrupted save of " << where << std::endl;
+        zoDebug(lcMainWindow).noquote().nospace() << "Project: completed an interrupted save of " << path;
     else if (result == ESwitch::Discarded)
-        std::cout << "Project: discarded the unfinished save of " << where << std::endl;
+        zoDebug(lcMainWindow).noquote().nospace() << "Project: discarded the unfinished save of " << path;
     else if (result == ESwitch::Stuck)
-        std::cout << "Project: could not put the pieces of an interrupted save in order: " << where << std::endl;
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "Project: could not put the pieces of an interrupted save in order: " << path;
     return result != ESwitch::Stuck;
 }
 
@@ -208,7 +209,8 @@ void loadParticipants(QSettings& settings, const QString& folder)
     const int failed = IProject::Load(settings, folder);
     if (failed == 0)
         return;
-    std::cout << "openProjectFile: " << failed << " participant(s) could not read their part" << std::endl;
+    zoWarning(lcMainWindow).noquote().nospace()
+        << "openProjectFile: " << failed << " participant(s) could not read their part";
     HDRProgressThread::AddMessage(kLoadCategory, HDRMainWindow::tr("Projektdateien unvollständig."), 2);
 }
 } // namespace
@@ -286,7 +288,7 @@ void HDRMainWindow::saveProjectFile()
             for (int n = 0; n <= m_iUndoLevel && failed.isEmpty(); ++n) {
                 QString source = UndoPointFolder(n), target = stagedData + QString::asprintf("/temp%d", n);
                 source.chop(1);
-                std::cout << "copyDir: " << source.toStdString() << " -> " << target.toStdString() << std::endl;
+                zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
                 // A point that is there but cannot be copied fails the save: the old project stays.
                 if (QFileInfo(source).isDir() && (!removeDir(target) || !copyDir(source, target, true)))
                     failed = names.dataFolder + QString::asprintf("/temp%d", n);
@@ -363,7 +365,7 @@ void HDRMainWindow::openProjectFile()
     if (project.contains(QStringLiteral("SaveMode")))
         saveMode = project.value(QStringLiteral("SaveMode")).toInt();
     SetSaveMode(saveMode);
-    std::cout << "Loading with Mode: " << saveMode << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "Loading with Mode: " << saveMode;
 
     if (project.value(QStringLiteral("Version"), 0).toInt() > kHighestVersion) {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
@@ -429,7 +431,7 @@ void HDRMainWindow::openProjectFile()
             const QString source = names.dataFolder + QString::asprintf("/temp%d", n);
             QString target = UndoPointFolder(n);
             target.chop(1);
-            std::cout << "copyDir: " << source.toStdString() << " -> " << target.toStdString() << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
             if (!removeDir(target) || !copyDir(source, target, true)) {
                 // The timeline ends before the point that could not be restored.
                 HDRProgressThread::AddMessage(kUndoRecoveryCategory,
@@ -485,7 +487,7 @@ bool HDRMainWindow::newProject()
 
 bool HDRMainWindow::newProjectFromAction()
 {
-    std::cout << "HDRMainWindow::newProjectFromAction()" << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "HDRMainWindow::newProjectFromAction()";
     if (m_strPluginType == QLatin1String("FILTER"))
         return false;
     return newProject();
@@ -498,12 +500,12 @@ bool HDRMainWindow::resetProject()
     double t = VX_UI_GetActualTime();
     const auto step = [&](const char* label) {
         if (log)
-            std::printf(" %11.4f ms - %s \r\n", VX_UI_CalcTimeDifference(t), label);
+            zoInfo(lcMainWindow, " %11.4f ms - %s \r", VX_UI_CalcTimeDifference(t), label);
         t = VX_UI_GetActualTime();
     };
     if (log)
-        std::cout << dashes.toStdString() << "\n----------------- newProject() -------------------\n"
-                  << dashes.toStdString() << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << dashes << "\n----------------- newProject() -------------------\n"
+                                                 << dashes;
 
     const QList<QWidget*> tools = {m_pShortcutWindow, m_pRawformatWindow,     m_pTMStyleWindow,    m_pGradientWindow,
                                    m_pHistoryView,    m_pPresetCombineWindow, m_pOptionsWindow,    m_pAlgorithmBrowser,
@@ -535,7 +537,7 @@ bool HDRMainWindow::resetProject()
 
     if (!m_pExposureSeries) {
         if (log)
-            std::cout << dashes.toStdString() << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << dashes;
         return true;
     }
     VX_UI_SetDisplayGammaHDRMode(0);
@@ -631,7 +633,7 @@ bool HDRMainWindow::resetProject()
         m_pExifDock->ShowDefaultCategories();
     updateWindowTitle();
     if (log)
-        std::cout << dashes.toStdString() << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << dashes;
     return true;
 }
 
@@ -690,7 +692,7 @@ void HDRMainWindow::openProject(QString path)
 
 void HDRMainWindow::openProjectFromAction(QString path)
 {
-    std::cout << "HDRMainWindow::openProjectFromAction()" << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "HDRMainWindow::openProjectFromAction()";
     if (m_strPluginType == QLatin1String("FILTER"))
         return;
     openProject(path);
@@ -705,7 +707,7 @@ void HDRMainWindow::exampleProject()
         number = QStringLiteral("2");
     else if (sender() == m_pExample3Act)
         number = QStringLiteral("3");
-    std::cout << "HDRMainWindow::exampleProject() " << number.toStdString() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "HDRMainWindow::exampleProject() " << number;
     if (m_strPluginType == QLatin1String("FILTER")) {
         ShowFilterPluginModeInformation(1);
         return;

@@ -1,5 +1,6 @@
 // The current result pictures, pixmaps made on the GUI thread and the histogram.
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "ccomparedockwidget.h"
 #include "exposureseries.h"
@@ -184,7 +185,7 @@ void HDRMainWindow::UpdateCompareWindow()
     const bool stageDockShown = (m_pHDROperatorDock && m_pHDROperatorDock->isVisible()) ||
                                 (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible());
     if (stageDockShown && m_pCompareDock && m_pCompareDock->Refresh())
-        std::cout << "m_pCompareDock->Refresh()" << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << "m_pCompareDock->Refresh()";
 }
 
 void HDRMainWindow::updateHistogramDisplay(IExposure* exposure, bool postProcessed, int width, int height, bool toDock)

@@ -1,5 +1,6 @@
 // Main window: image file writing, metadata and the writer of finished pictures.
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "HDRCropWindow.h"
 #include "VX_buffers.h"
@@ -220,8 +221,8 @@ CTiffStripWriter::EResult saveStripTiff(const QString& path, FIBITMAP* tags, con
 {
     CSafeFile file(path);
     if (!file.open()) {
-        std::cout << "Saving failed: " << path.toLocal8Bit().constData() << " ("
-                  << file.errorString().toLocal8Bit().constData() << ")" << std::endl;
+        zoWarning(lcMainWindow).noquote().nospace() << "Saving failed: " << path.toLocal8Bit().constData() << " ("
+                                                    << file.errorString().toLocal8Bit().constData() << ")";
         return CTiffStripWriter::EResult::Failed;
     }
     {
@@ -238,8 +239,8 @@ CTiffStripWriter::EResult saveStripTiff(const QString& path, FIBITMAP* tags, con
     }
     CStageClock::Scope stage(EStage::Write);
     if (!file.commit()) {
-        std::cout << "Saving failed: " << path.toLocal8Bit().constData() << " ("
-                  << file.errorString().toLocal8Bit().constData() << ")" << std::endl;
+        zoWarning(lcMainWindow).noquote().nospace() << "Saving failed: " << path.toLocal8Bit().constData() << " ("
+                                                    << file.errorString().toLocal8Bit().constData() << ")";
         return CTiffStripWriter::EResult::Failed;
     }
     return CTiffStripWriter::EResult::Written;
@@ -287,8 +288,8 @@ bool HDRMainWindow::VX_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap
         return false;
     CSafeFile file(path);
     if (!file.open()) {
-        std::cout << "Saving failed: " << path.toLocal8Bit().constData() << " ("
-                  << file.errorString().toLocal8Bit().constData() << ")" << std::endl;
+        zoWarning(lcMainWindow).noquote().nospace() << "Saving failed: " << path.toLocal8Bit().constData() << " ("
+                                                    << file.errorString().toLocal8Bit().constData() << ")";
         return false;
     }
     FreeImageIO io{ioRead, ioWrite, ioSeek, ioTell};
@@ -301,8 +302,8 @@ bool HDRMainWindow::VX_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap
     }
     CStageClock::Scope stage(EStage::Write);
     if (!file.commit()) {
-        std::cout << "Saving failed: " << path.toLocal8Bit().constData() << " ("
-                  << file.errorString().toLocal8Bit().constData() << ")" << std::endl;
+        zoWarning(lcMainWindow).noquote().nospace() << "Saving failed: " << path.toLocal8Bit().constData() << " ("
+                                                    << file.errorString().toLocal8Bit().constData() << ")";
         return false;
     }
     return true;
@@ -343,7 +344,7 @@ void HDRMainWindow::VX_FreeImage_CopyICCProfile(FIBITMAP* source, FIBITMAP* targ
             FreeImage_CreateICCProfile(target, copy.isEmpty() ? nullptr : copy.data(), long(copy.size())))
         to->flags = flags;
     if (data && VX_UI_GetShowExecuteKernelOutput())
-        std::cout << "ICC Profile cloned of size: " << size << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << "ICC Profile cloned of size: " << size;
 }
 
 void HDRMainWindow::SetFreeImageDpi(FIBITMAP* bitmap, float dpi)
@@ -398,7 +399,7 @@ bool HDRMainWindow::SaveImageFileFromFiBitmap(QString path, int width, int heigh
                                       1.0f);
         return false;
     }
-    std::cout << "Saving " << path.toLatin1().constData() << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "Saving " << path.toLatin1().constData();
     HDRProgressThread::AddMessage(kSaveCategory, path + QLatin1Char(' ') + tr(format->announcement), 0, 0.5f);
     const int flags = format->format == FIF_EXR ? EXR_NONE : (format->format == FIF_TIFF ? TIFF_LZW : 0);
     const bool ok = VX_FreeImage_Save(format->format, bitmap, writtenName(path, *format), flags);
@@ -484,7 +485,7 @@ void CCroppedPicture::DrawCaptionMask(const SCropData& crop, int cw, int ch)
     }
     rw = std::max(rw, 1);
     rh = std::max(rh, 1);
-    std::cout << "QImage scaling Faktor: " << k << " - " << rw << "," << rh << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "QImage scaling Faktor: " << k << " - " << rw << "," << rh;
     QImage raster(rw, rh, QImage::Format_RGB32);
     if (raster.isNull())
         return;
@@ -504,8 +505,8 @@ void CCroppedPicture::DrawCaptionMask(const SCropData& crop, int cw, int ch)
                 out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = 65535;
         }
     }
-    std::cout << "CropData.strText=" << crop.strText.toLatin1().constData() << std::endl;
-    std::cout << elapsed(start) << " ms - Paint subtitle to QImage" << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "CropData.strText=" << crop.strText.toLatin1().constData();
+    zoInfo(lcMainWindow).noquote().nospace() << elapsed(start) << " ms - Paint subtitle to QImage";
 }
 
 bool CCroppedPicture::Apply(HDRMainWindow& window, SCropData& crop, const SImageFileServices& services,
@@ -524,7 +525,8 @@ bool CCroppedPicture::Apply(HDRMainWindow& window, SCropData& crop, const SImage
     const bool caption = !crop.strText.isEmpty();
     if (caption)
         DrawCaptionMask(crop, cw, ch);
-    std::cout << "Crop Dimension: " << width << "," << height << " to " << cw << "," << ch << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace()
+        << "Crop Dimension: " << width << "," << height << " to " << cw << "," << ch;
 
     const size_t w = size_t(width);
     auto maskAt = [&](int x, int y) { return m_pCrop + (size_t(y - top) * size_t(cw) + size_t(x - left)) * 3; };
@@ -539,14 +541,14 @@ bool CCroppedPicture::Apply(HDRMainWindow& window, SCropData& crop, const SImage
                     minY = std::min(minY, y);
                     maxY = std::max(maxY, y);
                 }
-        std::cout << elapsed(start) << " ms - Find minimum rectangle of Text (" << minX << "," << minY << ")-(" << maxX
-                  << "," << maxY << ")" << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << elapsed(start) << " ms - Find minimum rectangle of Text (" << minX
+                                                 << "," << minY << ")-(" << maxX << "," << maxY << ")";
         // A caption that drew no pixel (a font without its glyphs) has nothing to shade.
         const bool found = minX <= maxX && minY <= maxY;
         start = VX_UI_GetActualTime();
         if (found && services.captionShadow)
             services.captionShadow(m_pWork, m_pCrop, width, cw, ch, minX, maxX, minY, maxY, left, right, top, bottom);
-        std::cout << elapsed(start) << " ms - Paint Text Shadows" << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << elapsed(start) << " ms - Paint Text Shadows";
         if (crop.bHasBackground) {
             start = VX_UI_GetActualTime();
             if (found) {
@@ -571,7 +573,7 @@ bool CCroppedPicture::Apply(HDRMainWindow& window, SCropData& crop, const SImage
                     ++y1;
                 }
             }
-            std::cout << elapsed(start) << " ms - Paint Text Background" << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << elapsed(start) << " ms - Paint Text Background";
         }
     }
     const double start = VX_UI_GetActualTime();
@@ -589,7 +591,7 @@ bool CCroppedPicture::Apply(HDRMainWindow& window, SCropData& crop, const SImage
             }
         }
     }
-    std::cout << elapsed(start) << " ms - Copy Text to Image" << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << elapsed(start) << " ms - Copy Text to Image";
     picture = m_pCrop;
     width = cw;
     height = ch;
@@ -659,7 +661,7 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
             HDRProgressThread::AddMessage(kSaveCategory,
                                           tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), 0);
     } else if (VX_UI_GetShowExecuteKernelOutput()) {
-        std::cout << "CropData=NULL" << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << "CropData=NULL";
     }
 
     FIBITMAP* source = nullptr;
@@ -675,7 +677,8 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
             FreeImage_FIFSupportsNoPixels(sourceFormat))
             source = VX_FreeImage_Load(sourceFormat, metadataSource, FIF_LOAD_NOPIXELS);
         if (source && VX_UI_GetShowExecuteKernelOutput())
-            std::cout << "Load Master to CloneMetaData: " << metadataSource.toLocal8Bit().constData() << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace()
+                << "Load Master to CloneMetaData: " << metadataSource.toLocal8Bit().constData();
     }
     const auto freeSource = qScopeGuard([&] {
         if (source)
@@ -698,17 +701,17 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
         dib = wrapped->Bitmap();
     } else if ((dib = FreeImage_AllocateT(FIT_RGBF, width, height))) {
         if (fromFloat && preparedFloat) {
-            std::cout << "--> 32bit image from prepared buffer \r" << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << "--> 32bit image from prepared buffer \r";
             VX_own_FreeImage_torgbf_fromf32(width, height, dib, preparedFloat);
         } else if (fromFloat && fuseSeries(m_ImageFileServices, dib, width, height)) {
-            std::cout << "--> 32bit image from HDR fusion \r" << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << "--> 32bit image from HDR fusion \r";
         } else if (pixels && !fromFloat) {
-            std::cout << "--> 32bit image from 16-bit image" << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << "--> 32bit image from 16-bit image";
             VX_own_FreeImage_torgbf(width, height, dib, pixels);
         } else {
             // Asked for the merged series while none is there to fuse: the
             // 16-bit picture would only pass for 32-bit data, so nothing is written.
-            std::cout << "--> 32bit image: no merged series to fuse, not saved" << std::endl;
+            zoWarning(lcMainWindow).noquote().nospace() << "--> 32bit image: no merged series to fuse, not saved";
             FreeImage_Unload(dib);
             HDRProgressThread::AddMessage(kSaveCategory, fileError, 2, 1.0f);
             return false;

@@ -10,6 +10,7 @@
 #include "hdrmainwindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
+#include "logcategories.h"
 #include "postprocessing.h"
 
 #include <QThread>
@@ -60,7 +61,7 @@ void HDRMainWindow::InstallSeams()
             // Every merge of the window's series goes through its guarded road.
             if (m_iMergeRoadDepth == 0) {
                 ++s_uiStrayMerges;
-                std::cout << "Merge started outside the guarded road" << std::endl;
+                zoWarning(lcMainWindow).noquote().nospace() << "Merge started outside the guarded road";
             }
         }
         CountCalculation();

@@ -11,6 +11,7 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrstatistic.h"
+#include "logcategories.h"
 #include "options.h"
 
 #include <QDateTime>
@@ -29,7 +30,7 @@ namespace
 constexpr int kOwnFamily = 10;
 constexpr int kOwnVersion = 2;
 
-void logLine(const QString& text) { std::cout << text.toLocal8Bit().constData() << std::endl; }
+void logLine(const QString& text) { zoInfo(lcMainWindow).noquote().nospace() << text.toLocal8Bit().constData(); }
 
 // The endings the result writer knows; a host's result file must carry one.
 bool isKnownResultSuffix(const QString& suffix)

@@ -2,7 +2,9 @@
 // result picture, removing exposures that add nothing to the merge, the mask
 // picture of the selective painting and the export of every exposure with
 // its weights as alpha.
+#include "enginemodes.h"
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "VX_buffers.h"
 #include "VX_params.h"
@@ -283,7 +285,7 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
                 const double gamma = SeriesFiles::GammaExponent(range, i, n);
                 SeriesFiles::BuildGammaTable(gamma, table.data());
                 SeriesFiles::ApplyTable(table.data(), source, work.get(), size_t(w), size_t(h));
-                std::printf("Creating Gamma: %f\n", gamma);
+                zoInfo(lcMainWindow, "Creating Gamma: %f", gamma);
             } else {
                 const double p = SeriesFiles::EvParameter(range, i, n);
                 std::memset(params.get(), 0, sizeof(VX_Params));
@@ -296,7 +298,7 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
                 params->p[1][0] = 0.5f;
                 params->p[2][0] = 0.0f;
                 params->p[2][1] = 100.0f;
-                std::printf("Creating EV: %f -> param: %f\n", SeriesFiles::EvOfParameter(p), p);
+                zoInfo(lcMainWindow, "Creating EV: %f -> param: %f", SeriesFiles::EvOfParameter(p), p);
                 made = OpenCLManager::getInstance()->executeKernel(
                            "VX_calcPixelExposureValue", unsigned(w), unsigned(h), reinterpret_cast<float*>(source),
                            reinterpret_cast<float*>(work.get()), 6, 6, params.get(), -1, 0.0f, 0.0f, true, true) >= 0;
@@ -306,7 +308,7 @@ void HDRMainWindow::createExposureSeries(QString FilePath)
             std::fflush(stdout);
             if (made && SaveImageFile(name, work.get(), 100, false, nullptr, w, h, QString(), nullptr) && onDisk(name))
                 written << QDir::toNativeSeparators(name);
-            std::cout << "Exportiere " << name.toLocal8Bit().constData() << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << "Exportiere " << name.toLocal8Bit().constData();
             HDRProgressThread::AddMessage(kSyntheticCategory, float(i + 1) / float(n));
         }
         HDRProgressThread::AddMessage(kSyntheticCategory, 1.0f);
@@ -375,11 +377,11 @@ void HDRMainWindow::RemoveUnusedImagesFromExposureSeries()
                 const double value = significance(e);
                 const bool hit = insignificant(value);
                 found += hit ? 1 : 0;
-                std::printf("Nr: %03d - %8.2f | %8.2f - %8.2f/%8.2f", k, value, threshold, value * 100.0 / 65535.0,
-                            threshold * 100.0 / 65535.0);
+                QString line = QString::asprintf("Nr: %03d - %8.2f | %8.2f - %8.2f/%8.2f", k, value, threshold,
+                                                 value * 100.0 / 65535.0, threshold * 100.0 / 65535.0);
                 if (hit)
-                    std::printf(" (*) %s", e->m_strFileName.toLocal8Bit().constData());
-                std::printf("\n");
+                    line += QLatin1String(" (*) ") + e->m_strFileName;
+                zoInfo(lcMainWindow, "%s", qPrintable(line));
             }
             HDRProgressThread::AddMessage(kTestCategory, float(k) / float(total));
         }
@@ -434,10 +436,8 @@ void HDRMainWindow::RemoveUnusedImagesFromExposureSeries()
     reload.exec();
     if (reload.clickedButton() != again)
         return;
-    const int askMode = VX_UI_GetAskForSaveProjectMode();
-    VX_UI_SetAskForSaveProjectMode(0);
+    const CAskForSaveProjectScope noQuestion(0);
     loadExposureLatitude(kept, true);
-    VX_UI_SetAskForSaveProjectMode(askMode);
 }
 
 // ---------------------------------------------------------------- mask picture
@@ -555,7 +555,7 @@ void HDRMainWindow::exportExposureSeries(QString path)
                                 : ExportExposureFile(name, exposure->m_pBufferPrev, exposure->m_pWeightmapPrev,
                                                      exposure->m_pManualWeightmapPrev, series->m_iWidthPrev,
                                                      series->m_iHeightPrev, e - 1, masterPath);
-            std::cout << "Exportiere " << name.toLocal8Bit().constData() << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace() << "Exportiere " << name.toLocal8Bit().constData();
             HDRProgressThread::AddMessage(kSaveCategory, float(e) / float(n));
             if (ok)
                 written << QDir::toNativeSeparators(name);
@@ -593,7 +593,8 @@ bool HDRMainWindow::ExportExposureFile(QString const& path, unsigned short* pict
                                        : format == FIF_RAW                   ? RAW_PREVIEW
                                                                              : 0);
         if (VX_UI_GetShowExecuteKernelOutput())
-            std::cout << "Load Master to CloneMetaData: " << masterPath.toLocal8Bit().constData() << std::endl;
+            zoInfo(lcMainWindow).noquote().nospace()
+                << "Load Master to CloneMetaData: " << masterPath.toLocal8Bit().constData();
     }
 
     if (!picture || width < 1 || height < 1 || (alphaFromWeights && (!weights || !manualWeights))) {

@@ -1,6 +1,8 @@
 // Main window: stacking bias, dark, flat and light frames into their average
 // and saving it.
+#include "enginemodes.h"
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "VX_align.h"
 #include "VX_buffers.h"
@@ -41,7 +43,7 @@ namespace
 const QString kLastDialogPath = QStringLiteral("lastDialogPath");
 const QString kFormatSettings = QStringLiteral("lastsaveformat.ini");
 const QString kLastSavedStackFormat = QStringLiteral("lastSavedStackFormat");
-const char* const kFrame = "----------------------------------------------------\r\n";
+const char* const kFrame = "----------------------------------------------------\r";
 
 QString optionsPath(int kind) { return g_pOptionsWindow ? g_pOptionsWindow->GetPath(kind) : QString(); }
 QString seriesText(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
@@ -217,8 +219,7 @@ void HDRMainWindow::CalcLoadAndStackImages()
     const unsigned alignQuality = unsigned(options.m_iAlignQuality);
     VX_UI_SetAlignQualityValues(alignQualityOfDialog);
     VX_UI_CalcZoomTable(light.interpolation);
-    const int savedLogging = VX_UI_GetShowExecuteKernelOutput();
-    VX_UI_SetShowExecuteKernelOutput(1);
+    const CKernelOutputScope console(1);
     const double startTime = VX_UI_GetActualTime();
     int blockSize = InitialBlockSize(VX_UI_GetIdealThreadCount());
     const CWindowLoader windowLoader(this, load.m_bRAWjpgprvlum);
@@ -238,26 +239,26 @@ void HDRMainWindow::CalcLoadAndStackImages()
             const double pictureMB = double(w0) * double(h0) * 6.0 / 1000000.0;
             float totalMB = 0.0f, usableMB = 0.0f;
             VX_UI_GetMemoryInformation(&totalMB, &usableMB);
-            std::printf("%s", kFrame);
-            std::printf("Threads: %d \r\n", blockSize);
-            std::printf("ImageSize: %d/%d - %8.2f MB \r\n", w0, h0, pictureMB);
-            std::printf("Needed RAM: %8.2f MB \r\n", double(std::min(blockSize, count)) * pictureMB * 2.0);
-            std::printf("Needed HD:  %8.2f MB \r\n", double(count) * pictureMB);
-            std::printf("RAM Available %8.2f MB of %8.2f MB \r\n", double(usableMB), double(totalMB));
+            zoInfo(lcMainWindow, "%s", kFrame);
+            zoInfo(lcMainWindow, "Threads: %d \r", blockSize);
+            zoInfo(lcMainWindow, "ImageSize: %d/%d - %8.2f MB \r", w0, h0, pictureMB);
+            zoInfo(lcMainWindow, "Needed RAM: %8.2f MB \r", double(std::min(blockSize, count)) * pictureMB * 2.0);
+            zoInfo(lcMainWindow, "Needed HD:  %8.2f MB \r", double(count) * pictureMB);
+            zoInfo(lcMainWindow, "RAM Available %8.2f MB of %8.2f MB \r", double(usableMB), double(totalMB));
             int fitting = 0;
             const int planned = PlannedBlockSize(blockSize, usableMB, pictureMB, &fitting);
-            std::printf("Enough RAM for %d images \r\n", fitting);
+            zoInfo(lcMainWindow, "Enough RAM for %d images \r", fitting);
             if (planned != blockSize)
-                std::printf("Reduced to %d threads \r\n", planned);
+                zoInfo(lcMainWindow, "Reduced to %d threads \r", planned);
             blockSize = planned;
-            std::printf("%s", kFrame);
+            zoInfo(lcMainWindow, "%s", kFrame);
             double totalGB = 0.0, freeGB = 0.0;
             VX_UI_GetDiskSpaceInformationInGB(tempFolder.toUtf8().constData(), &totalGB, &freeGB);
             if (totalGB > 0.0 && freeGB > 0.0) {
-                std::printf("%s", kFrame);
-                std::printf("Total HD:  %8.2f GB \r\n", totalGB);
-                std::printf("Free HD:   %8.2f GB \r\n", freeGB);
-                std::printf("%s", kFrame);
+                zoInfo(lcMainWindow, "%s", kFrame);
+                zoInfo(lcMainWindow, "Total HD:  %8.2f GB \r", totalGB);
+                zoInfo(lcMainWindow, "Free HD:   %8.2f GB \r", freeGB);
+                zoInfo(lcMainWindow, "%s", kFrame);
             }
         }
         if (header)
@@ -287,7 +288,7 @@ void HDRMainWindow::CalcLoadAndStackImages()
             report(k);
             if (k % blockSize == 0) {
                 const int end = std::min(k + blockSize, count);
-                std::printf("\r\n");
+                zoInfo(lcMainWindow, "\r");
                 VX_ClearBuffer();
                 double t = VX_UI_GetActualTime();
                 {
@@ -337,7 +338,7 @@ void HDRMainWindow::CalcLoadAndStackImages()
                         if (!picture) {
                             HDRProgressThread::AddMessage(1, tr("Nicht genug Speicher für die Bildverrechnung"), 2);
                         } else {
-                            std::printf("---------------------------- convert to buffer \r\n");
+                            zoInfo(lcMainWindow, "---------------------------- convert to buffer \r");
                             t = VX_UI_GetActualTime();
                             CExposure::own_FreeImage_ConvertToRGB16(bitmap, picture.get(), true);
                             times.convert += VX_UI_CalcTimeDifference(t);
@@ -363,7 +364,7 @@ void HDRMainWindow::CalcLoadAndStackImages()
                         if (const CBuffer<uint16_t>& picture = pictures[size_t(i - k)]) {
                             t = VX_UI_GetActualTime();
                             VX_UI_calcAddToStack(width, height, sum.get(), picture.get());
-                            std::printf("Add to Stack: %f ms\r\n", VX_UI_CalcTimeDifference(t));
+                            zoInfo(lcMainWindow, "Add to Stack: %f ms\r", VX_UI_CalcTimeDifference(t));
                         }
                         report(i + 1);
                     }
@@ -390,24 +391,24 @@ void HDRMainWindow::CalcLoadAndStackImages()
     }
     VX_ClearBuffer();
     times.memory += VX_UI_CalcTimeDifference(t);
-    const char* const rule = "-------------------------------------\n";
-    std::printf("%s", rule);
-    std::printf("%10.3f sec - Load Images\n", times.load / 1000.0);
-    std::printf("%10.3f sec - Exif Rotation\n", times.exif / 1000.0);
-    std::printf("%10.3f sec - Convert to 16-Bit\n", times.convert / 1000.0);
-    std::printf("%10.3f sec - PrvLum Correction\n", previewMs / 1000.0);
-    std::printf("%10.3f sec - Luminance Correction\n", luminanceMs / 1000.0);
-    std::printf("%10.3f sec - Biasframe Calibration\n", 0.0);
-    std::printf("%10.3f sec - Darkframe Calibration\n", 0.0);
-    std::printf("%10.3f sec - Flatframe Calibration\n", 0.0);
-    std::printf("%10.3f sec - 180° Rotation\n", rotationMs / 1000.0);
-    std::printf("%10.3f sec - Alignment\n", times.alignment / 1000.0);
-    std::printf("%10.3f sec - Drizzling\n", times.drizzle / 1000.0);
-    std::printf("%10.3f sec - Sigma-Clipping\n", 0.0);
-    std::printf("%10.3f sec - Temp-File handling\n", 0.0);
-    std::printf("%10.3f sec - Memory handling\n", times.memory / 1000.0);
-    std::printf("%s", rule);
-    std::printf("%10.3f sec - Full Stacking Time\n", VX_UI_CalcTimeDifference(startTime) / 1000.0);
+    const char* const rule = "-------------------------------------";
+    zoInfo(lcMainWindow, "%s", rule);
+    zoInfo(lcMainWindow, "%10.3f sec - Load Images", times.load / 1000.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Exif Rotation", times.exif / 1000.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Convert to 16-Bit", times.convert / 1000.0);
+    zoInfo(lcMainWindow, "%10.3f sec - PrvLum Correction", previewMs / 1000.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Luminance Correction", luminanceMs / 1000.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Biasframe Calibration", 0.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Darkframe Calibration", 0.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Flatframe Calibration", 0.0);
+    zoInfo(lcMainWindow, "%10.3f sec - 180° Rotation", rotationMs / 1000.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Alignment", times.alignment / 1000.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Drizzling", times.drizzle / 1000.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Sigma-Clipping", 0.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Temp-File handling", 0.0);
+    zoInfo(lcMainWindow, "%10.3f sec - Memory handling", times.memory / 1000.0);
+    zoInfo(lcMainWindow, "%s", rule);
+    zoInfo(lcMainWindow, "%10.3f sec - Full Stacking Time", VX_UI_CalcTimeDifference(startTime) / 1000.0);
     std::fflush(stdout);
 
     // ---- The average and its file
@@ -430,7 +431,7 @@ void HDRMainWindow::CalcLoadAndStackImages()
     VX_UI_SetAlignQualityValues(alignQuality);
     sum.reset();
     weights.reset();
-    VX_UI_SetShowExecuteKernelOutput(savedLogging);
+    console.Restore();
 
     if (chosen.isEmpty())
         return;
@@ -451,7 +452,7 @@ QString HDRMainWindow::SaveStackedImage(unsigned short* average16, float* averag
     QString selectedFilter = FormatFilter(index);
     const QString resultsFolder = optionsPath(HDROptionsWindow::ePATH_RESULTS);
     const QString folder = resultsFolder.isEmpty() ? pathfromFolderSettings(kLastDialogPath) : resultsFolder;
-    std::printf("%s\n", folder.toLocal8Bit().constData());
+    zoInfo(lcMainWindow, "%s", folder.toLocal8Bit().constData());
     const QString fileName = HDRFileDialogs::GetSaveFileName(
         this, tr("gestapeltes Bild speichern"), folder + QLatin1Char('/') + ProposedName(definingPath, added, kind),
         m_strSaveFilter, &selectedFilter);

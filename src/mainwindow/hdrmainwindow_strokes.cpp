@@ -12,6 +12,7 @@
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrslider.h"
+#include "logcategories.h"
 #include "options.h"
 #include "paintedmaps.h"
 
@@ -75,7 +76,7 @@ CExposure* HDRMainWindow::StrokeTarget() const
 
 void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBrushSize, float fBrushOpacity)
 {
-    std::cout << "Size: " << fBrushSize << " - Opacity: " << fBrushOpacity << std::endl;
+    zoInfo(lcMainWindow).noquote().nospace() << "Size: " << fBrushSize << " - Opacity: " << fBrushOpacity;
     CExposure* target = StrokeTarget();
     if (!target)
         return;
@@ -131,9 +132,9 @@ void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBr
         return std::pair<int, int>(applied, skipped);
     };
     const auto report = [](const char* format, double ms, std::pair<int, int> counts, bool perBrush) {
-        std::printf(format, ms, counts.first, counts.second);
+        zoInfo(lcMainWindow, "%s", qPrintable(QString::asprintf(format, ms, counts.first, counts.second)));
         if (perBrush)
-            std::printf("%6.4f ms per Brush\n", counts.first > 0 ? ms / counts.first : 0.0);
+            zoInfo(lcMainWindow, "%6.4f ms per Brush", counts.first > 0 ? ms / counts.first : 0.0);
     };
     const auto zoomPreviews = [&]() {
         const double t0 = VX_UI_GetActualTime();
@@ -142,7 +143,7 @@ void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBr
             if (e == target || stamp)
                 scheduler.Enqueue(AT_ZoomWeightmapPreview)->m_pExposure = e;
         scheduler.Process();
-        std::printf("%6.4f ms Zoom MWeight\n", VX_UI_CalcTimeDifference(t0));
+        zoInfo(lcMainWindow, "%6.4f ms Zoom MWeight", VX_UI_CalcTimeDifference(t0));
     };
     const auto brushJob = [&](CAlignmentScheduler& scheduler, EAlignmentType type, CExposure* e, const SDab& dab,
                               float value) {
@@ -192,7 +193,7 @@ void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBr
                         brushJob(scheduler, AT_BrushPaint, e, dab, others);
             scheduler.Process();
         });
-        report("%6.4f ms Paint %d Brushes to MWeight, %d skipped\n", VX_UI_CalcTimeDifference(t0), counts, true);
+        report("%6.4f ms Paint %d Brushes to MWeight, %d skipped", VX_UI_CalcTimeDifference(t0), counts, true);
         zoomPreviews();
     }
     if (checked(m_pPaintSoftenAct)) {
@@ -207,7 +208,7 @@ void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBr
                     brushJob(scheduler, AT_BrushSmooth, e, dab, 0.0f);
             scheduler.Process();
         });
-        report("%6.4f ms Smooth %d Brushes to MWeight, %d skipped\n", VX_UI_CalcTimeDifference(t0), counts, true);
+        report("%6.4f ms Smooth %d Brushes to MWeight, %d skipped", VX_UI_CalcTimeDifference(t0), counts, true);
         zoomPreviews();
     }
     if (checked(m_pPaintFlatAct)) {
@@ -222,7 +223,7 @@ void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBr
                     if (e != target)
                         bothMaps(e, dab, flat);
         });
-        report("%6.4f ms Flat %d Brushes to MWeight, %d skipped\n", VX_UI_CalcTimeDifference(t0), counts, true);
+        report("%6.4f ms Flat %d Brushes to MWeight, %d skipped", VX_UI_CalcTimeDifference(t0), counts, true);
     }
     if (checked(m_pPaintEraseAct)) {
         const double t0 = VX_UI_GetActualTime();
@@ -231,7 +232,7 @@ void HDRMainWindow::weightDrawEnded(QVarLengthArray<QPoint> PointList, float fBr
             VX_UI_BrushPaint(mw, mh, map, x, y, radius, value);
         };
         const auto counts = runPoints(true, [&](const SDab& dab) { bothMaps(target, dab, erase); });
-        report("%6.4f ms Erase %d Brushes to MWeight, %d skipped\n", VX_UI_CalcTimeDifference(t0), counts, false);
+        report("%6.4f ms Erase %d Brushes to MWeight, %d skipped", VX_UI_CalcTimeDifference(t0), counts, false);
     }
 
     {

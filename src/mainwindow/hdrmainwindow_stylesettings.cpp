@@ -13,6 +13,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrstyleselectwindow.h"
+#include "logcategories.h"
 
 #include <QAction>
 #include <QLabel>
@@ -44,7 +45,8 @@ void HDRMainWindow::StyleCodeToFolderSettings(int code, int color, bool roundDes
     settings.setValue(QStringLiteral("stylefontsize"), fontSize);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        std::cout << "StyleCodeToFolderSettings: could not write " << settings.fileName().toStdString() << std::endl;
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "StyleCodeToFolderSettings: could not write " << settings.fileName();
     m_iStyleCode = code;
     m_iStyleColor = color;
     m_bStyleBorder = roundDesign;

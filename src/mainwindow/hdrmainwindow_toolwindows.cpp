@@ -22,6 +22,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
 #include "hdrurlopener.h"
+#include "logcategories.h"
 #include "options.h"
 
 #include <QAction>
@@ -239,7 +240,7 @@ void HDRMainWindow::help()
     const QString path = folder + QStringLiteral("/help/") + QStringLiteral("brova") +
                          QStringLiteral("help%1_").arg(2) + locale + ".pdf";
     if (VX_UI_GetShowExecuteKernelOutput())
-        std::cout << "Öffne: " << path.toStdString() << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << "Öffne: " << path;
     if (!QFileInfo::exists(path)) {
         // The manuals are installed apart from the program: say so instead of opening nothing.
         HDRMessageBox box(this, QMessageBox::Information, tr("Info"), tr("Es ist kein Handbuch installiert."),

@@ -1,6 +1,8 @@
 // Undo restore points: complete projects of the current state in numbered
 // folders of the user folder, listed in the timeline dock.
+#include "enginemodes.h"
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
@@ -115,8 +117,7 @@ void HDRMainWindow::SaveUndo()
     const CRunScope run(*this);
     const QString projectPath = m_strProjectPath;
     const bool saveEnabled = m_pSaveProjectAct->isEnabled();
-    const int timelineMode = VX_UI_GetSaveTimeLineMode();
-    VX_UI_SetSaveTimeLineMode(0);
+    const CSaveTimeLineScope noTimeline(0);
 
     setUndoLevel(m_iUndoLevel + 1);
     const int n = m_iUndoLevel;
@@ -185,7 +186,7 @@ void HDRMainWindow::SaveUndo()
     }
     if (!written) {
         // A point that is not complete is no point: it goes, and the level stays where it was.
-        std::cout << "SaveUndo: restore point " << n << " could not be written" << std::endl;
+        zoWarning(lcMainWindow).noquote().nospace() << "SaveUndo: restore point " << n << " could not be written";
         {
             HDRProgressThread progress(1, 0);
             HDRProgressThread::AddMessage(0,
@@ -200,7 +201,7 @@ void HDRMainWindow::SaveUndo()
     }
 
     m_bIsActualProjectUndo = false;
-    VX_UI_SetSaveTimeLineMode(timelineMode);
+    noTimeline.Restore();
     m_strProjectPath = projectPath;
     updateWindowTitle();
     SetTimelineVisibleByEntryAmount();
@@ -324,7 +325,7 @@ void HDRMainWindow::clearUndo()
             if (HDRTimelineDockWidget::IsRestorePointName(folders[i])) {
                 const QString path = m_strUserFolder + folders[i];
                 removeDir(path);
-                std::cout << "removeDir: " << path.toStdString() << std::endl;
+                zoInfo(lcMainWindow).noquote().nospace() << "removeDir: " << path;
             }
             HDRProgressThread::AddMessage(kTrimCategory, float(i + 1) / float(m));
         }

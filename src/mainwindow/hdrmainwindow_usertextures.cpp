@@ -2,6 +2,7 @@
 // empty cells, export, making a seamless texture from a picture, and texture
 // databases. Everything runs on the GUI thread.
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "VX_buffers.h"
 #include "VX_settings.h"
@@ -42,10 +43,10 @@ QString questionText(const char* text) { return QCoreApplication::translate("CEx
 
 void logRefusal(const char* operation, int result, const QString& detail)
 {
-    std::cout << operation << " - " << qPrintable(ResultText(result));
+    QString line = QLatin1String(operation) + QLatin1String(" - ") + ResultText(result);
     if (!detail.isEmpty())
-        std::cout << " (" << qPrintable(detail) << ")";
-    std::cout << std::endl;
+        line += QLatin1String(" (") + detail + QLatin1Char(')');
+    zoWarning(lcMainWindow).noquote() << line;
 }
 
 // The 8-bit 1024 x 1024 picture of a user-texture slot, or null.
@@ -294,7 +295,7 @@ int HDRMainWindow::SelectivePainterLoadAndCreateUserTexture(QString path, int sl
         SeamlessTexture::EvenBrightness(p.get());
     report(0.45f);
     if (VX_UI_GetShowExecuteKernelOutput())
-        std::cout << "TextureCreate Mode:" << mode << std::endl;
+        zoInfo(lcMainWindow).noquote().nospace() << "TextureCreate Mode:" << mode;
     SeamlessTexture::MatchEdges(mode, structure, p.get(), w.get(), report);
 
     // The new file replaces the old one only once it is complete on disk.

@@ -1,4 +1,5 @@
 #include "hdrexposuredockwidget.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "VX_calc.h"
@@ -34,7 +35,7 @@ constexpr float kPresetMarker = -1.0f;
 
 void PrintStep(double& t, const char* step)
 {
-    std::printf(" %i ms - %s\n", int(VX_UI_CalcTimeDifference(t)), step);
+    zoInfo(lcMerge, " %i ms - %s", int(VX_UI_CalcTimeDifference(t)), step);
     std::fflush(stdout);
     t = VX_UI_GetActualTime();
 }
@@ -114,7 +115,7 @@ HDRExposureDockWidget::~HDRExposureDockWidget()
         delete m_pExposureGroupBoxes[i];
         m_pExposureGroupBoxes[i] = nullptr;
     }
-    std::cout << "~HDRExposureDockWidget: " << VX_UI_CalcTimeDifference(t) << " ms" << std::endl;
+    zoInfo(lcMerge).noquote().nospace() << "~HDRExposureDockWidget: " << VX_UI_CalcTimeDifference(t) << " ms";
 }
 
 CExposureSeries* HDRExposureDockWidget::CurrentSeries() const

@@ -1,6 +1,7 @@
 // Construction of the merge dock and the reading of its operator catalogue.
 #include "hdroperatordockwidget.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "hdrmainwindow.h"
@@ -232,9 +233,9 @@ bool ReadHDROperatorCatalogue(QIODevice& device, QList<SHDRCatalogueOperator>& o
     for (SHDRCatalogueOperator& op : result) {
         // Each parameter fills one group of the merge's parameter block; more do not fit.
         if (op.parameters.size() > HDROperatorDockWidget::ParameterGroups) {
-            std::printf("HDROperators.xml: operator \"%s\" has %d parameters, at most %d fit - not listed\n",
-                        op.attributes.value(QStringLiteral("name")).toUtf8().constData(), int(op.parameters.size()),
-                        HDROperatorDockWidget::ParameterGroups);
+            zoWarning(lcMerge, "HDROperators.xml: operator \"%s\" has %d parameters, at most %d fit - not listed",
+                      op.attributes.value(QStringLiteral("name")).toUtf8().constData(), int(op.parameters.size()),
+                      HDROperatorDockWidget::ParameterGroups);
             std::fflush(stdout);
             continue;
         }
@@ -357,7 +358,7 @@ void HDROperatorDockWidget::ReadCatalogue()
         return;
     QString error;
     if (!ReadHDROperatorCatalogue(file, m_lstCatalogue, error)) {
-        std::printf("ERROR in HDROperators.xml: %s\n", error.toUtf8().constData());
+        zoWarning(lcMerge, "ERROR in HDROperators.xml: %s", error.toUtf8().constData());
         std::fflush(stdout);
         m_lstCatalogue.clear();
     }

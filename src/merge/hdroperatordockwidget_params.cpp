@@ -2,6 +2,7 @@
 // the smoothing choices and the fusion controls.
 #include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "VX_settings.h"
@@ -252,7 +253,7 @@ void HDROperatorDockWidget::hdrFusionButtonClicked()
 void HDROperatorDockWidget::fusionComboBoxIndexChanged(int index)
 {
     if (VX_UI_GetShowExecuteKernelOutput() != 0) {
-        std::printf("fusionComboBoxIndexChanged: %d\n", index);
+        zoInfo(lcMerge, "fusionComboBoxIndexChanged: %d", index);
         std::fflush(stdout);
     }
     emit operatorUpdatedForced();
@@ -273,7 +274,7 @@ void HDROperatorDockWidget::SetHdrFusionButtonState()
 void HDROperatorDockWidget::fusionMetricComboBoxIndexChanged(int index)
 {
     if (VX_UI_GetShowExecuteKernelOutput() != 0) {
-        std::printf("fusionMetricComboBoxIndexChanged: %d\n", index);
+        zoInfo(lcMerge, "fusionMetricComboBoxIndexChanged: %d", index);
         std::fflush(stdout);
     }
     ReportUsage("0318_HDRSzenarioComboBox");

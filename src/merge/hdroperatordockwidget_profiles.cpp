@@ -2,6 +2,7 @@
 // dock's settings under "OperatorDock/" keys.
 #include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "hdrdialogs.h"
@@ -78,8 +79,8 @@ bool IsReadableProfile(QString const& path)
 {
     const QFileInfo info(path);
     if (info.exists() && info.size() > kMaxProfileBytes) {
-        std::printf("Fusion profile %s is larger than %lld bytes - ignored\n", path.toUtf8().constData(),
-                    static_cast<long long>(kMaxProfileBytes));
+        zoInfo(lcMerge, "Fusion profile %s is larger than %lld bytes - ignored", path.toUtf8().constData(),
+               static_cast<long long>(kMaxProfileBytes));
         std::fflush(stdout);
         return false;
     }
@@ -347,7 +348,7 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString name = path.section(QLatin1Char('/'), -1);
         const int code = IsProfileCompatible(path);
-        std::printf("%s -> %d\n", path.toUtf8().constData(), code);
+        zoInfo(lcMerge, "%s -> %d", path.toUtf8().constData(), code);
         std::fflush(stdout);
         const QString item = QStringLiteral("- ") + name.toHtmlEscaped();
         if (code < 1) {

@@ -1,4 +1,6 @@
 #include "exposure.h"
+#include "enginemodes.h"
+#include "logcategories.h"
 
 #include "hdrprogresswindow.h"
 #include "imageloader.h"
@@ -78,7 +80,7 @@ FIBITMAP* loadImageFile(const QString& path, float* luminance)
     FIBITMAP* bitmap = CImageLoader::Decode(format, path, 0, &reason, &note);
     for (const QString& said : {reason, note})
         if (!said.isEmpty())
-            std::printf("%s: %s\n", qPrintable(path), qPrintable(said));
+            zoWarning(lcModel, "%s: %s", qPrintable(path), qPrintable(said));
     return bitmap;
 }
 
@@ -384,7 +386,7 @@ void CExposure::Resize(int left, int top, int right, int bottom, bool rebuildPre
 {
     // Never move rows from outside the picture: clip, and keep the picture when nothing is left.
     if (!ClipRectangle(left, top, right, bottom, m_iWidth, m_iHeight)) {
-        std::printf("CExposure::Resize: empty rectangle, picture kept\n");
+        zoDebug(lcModel, "CExposure::Resize: empty rectangle, picture kept");
         return;
     }
     const int w = right - left, h = bottom - top;
@@ -445,10 +447,8 @@ void CExposure::ReExpose(float exposureValue)
 
 void CExposure::ReExposeRAWPrv(float targetLuminance)
 {
-    const int forceMode = VX_UI_GetCalcForceMode();
-    const int console = VX_UI_GetShowExecuteKernelOutput();
-    VX_UI_SetCalcForceMode(1);
-    VX_UI_SetShowExecuteKernelOutput(0);
+    const CCalcForceModeScope cpuOnly(1);
+    const CKernelOutputScope quiet(0);
 
     const SExposureLoadOptions& options = m_LoadOptions;
     if (options.m_bRAWjpgprvlum && targetLuminance >= 0.0f) {
@@ -458,7 +458,7 @@ void CExposure::ReExposeRAWPrv(float targetLuminance)
         const float e = VX_clamp(0.5f + VX_sign(d) * 0.5f * VX_pow(VX_fabs(d), 0.175f), 0.01f, 1.0f);
         ReExpose(e);
         m_fExposureValue = 0.5f;
-        std::printf("RAWlum (%f): %f -> %f (%f)\r\n", targetLuminance, average, m_fAvgLuminance, e);
+        zoInfo(lcModel, "RAWlum (%f): %f -> %f (%f)\r", targetLuminance, average, m_fAvgLuminance, e);
         if (options.m_bRAWNormalize)
             BalanceLightShadow(0.4f);
         if (options.m_bRAWOptimize) {
@@ -472,9 +472,6 @@ void CExposure::ReExposeRAWPrv(float targetLuminance)
     } else if (options.m_bRAWNormalize) {
         BalanceLightShadow(0.25f);
     }
-
-    VX_UI_SetShowExecuteKernelOutput(console);
-    VX_UI_SetCalcForceMode(forceMode);
 }
 
 void CExposure::BalanceLightShadow(float amount)

@@ -1,7 +1,9 @@
 // Decoded pictures into exposures: the pixel conversion of every supported
 // FreeImage type into RGB48, the preparation a freshly loaded picture gets
 // and the reload of an exposure's file.
+#include "enginemodes.h"
 #include "exposure.h"
+#include "logcategories.h"
 
 #include "hdrprogresswindow.h"
 #include "imageloader.h"
@@ -66,10 +68,8 @@ void runKernel(const char* kernel, unsigned short* picture, int width, int heigh
 // Runs a kernel with the engine's panorama mode on, restoring it afterwards.
 void runKernelPanorama(const char* kernel, unsigned short* picture, int width, int height, VX_Params* params)
 {
-    const int panorama = VX_UI_GetPanoramaMode();
-    VX_UI_SetPanoramaMode(1);
+    const CPanoramaModeScope panorama(1);
     runKernel(kernel, picture, width, height, params);
-    VX_UI_SetPanoramaMode(panorama);
 }
 
 // The quality settings every preparation block starts with.
@@ -122,7 +122,7 @@ void rangeMap(FIBITMAP* bitmap, unsigned short* dst, unsigned channels, float ga
         maximum = minimum + 0.001f;
     const float range = maximum - minimum;
     const float add = range > 1.0f ? std::log(std::log(range) + 1.0f) : 0.0f;
-    std::printf("Min: %f | Max: %f -> add: %f\r\n", minimum, maximum, add);
+    zoInfo(lcModel, "Min: %f | Max: %f -> add: %f\r", minimum, maximum, add);
     const float exponent = 1.0f / (gamma + add);
     for (unsigned r = 0; r < h; ++r) {
         const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(bitmap, int(r)));
@@ -290,7 +290,7 @@ bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance)
     if (!ConvertToExposure(bitmap, previewLuminance))
         return false;
     m_fAvgLuminance = VX_UI_GetAverageLuminance(m_pBuffer, float(m_iWidth), float(m_iHeight));
-    std::printf("%11.4f ms - Prepare Exposure \r\n", VX_UI_CalcTimeDifference(t0));
+    zoInfo(lcModel, "%11.4f ms - Prepare Exposure \r", VX_UI_CalcTimeDifference(t0));
     return true;
 }
 
@@ -332,7 +332,7 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
         }
         q->p[0][0] = a;
         if (VX_UI_GetShowExecuteKernelOutput())
-            std::cout << "DeNoiseLumHD -> sigma: " << sigma << " -> " << a << std::endl;
+            zoInfo(lcModel).noquote().nospace() << "DeNoiseLumHD -> sigma: " << sigma << " -> " << a;
         q->p[1][0] = o.m_iDenoiseQuality == 1 ? 0.112f : 0.445f;
         flatCurve(q->p[2]);
         q->p[3][0] = 0.0f;
@@ -376,8 +376,8 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
         const float kelvin = tm * 15500.0f + 1000.0f;
         mode += 2;
         VX_UI_GetWhiteValue(m_pBuffer, &p->p[2][0], &p->p[2][1], &p->p[2][2], kelvin, w, h);
-        std::printf("%11.4f ms VX_GetWhiteValue r:%f g:%f b:%f\n", VX_UI_GetTimeDifference(), p->p[2][0], p->p[2][1],
-                    p->p[2][2]);
+        zoInfo(lcModel, "%11.4f ms VX_GetWhiteValue r:%f g:%f b:%f", VX_UI_GetTimeDifference(), p->p[2][0], p->p[2][1],
+               p->p[2][2]);
     }
 
     p->p[0][0] = -1.0f;
@@ -389,8 +389,8 @@ bool CExposure::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance)
             VX_UI_SetTime();
             const float average = VX_UI_GetAverageLuminance(m_pBuffer, w, h);
             p->p[0][0] += (1.0f - average) * (1.0f - p->p[0][0]);
-            std::printf("%11.4f ms VX_UI_GetAverageLuminance Lum:%f -> Schärfe:%f\n", VX_UI_GetTimeDifference(),
-                        average, p->p[0][0]);
+            zoInfo(lcModel, "%11.4f ms VX_UI_GetAverageLuminance Lum:%f -> Schärfe:%f", VX_UI_GetTimeDifference(),
+                   average, p->p[0][0]);
         }
     }
 
@@ -453,7 +453,7 @@ bool CExposure::Reload()
 
     VX_UI_SetTime();
     m_fAvgLuminance = VX_UI_GetAverageLuminance(m_pBuffer, float(m_iWidth), float(m_iHeight));
-    std::printf("%11.4f ms VX_UI_GetAverageLuminance\n", VX_UI_GetTimeDifference());
+    zoInfo(lcModel, "%11.4f ms VX_UI_GetAverageLuminance", VX_UI_GetTimeDifference());
     m_fExposureValue = 0.5f;
     return true;
 }

@@ -2,6 +2,7 @@
 // capture time, one HTML table per metadata model for the EXIF dock and the
 // GPS position in decimal degrees.
 #include "exposure.h"
+#include "logcategories.h"
 
 #include "freeimagetags.h"
 
@@ -248,7 +249,7 @@ void CExposure::LoadExif()
     }
     m_bExifLoaded = true;
     if (VX_UI_GetShowExecuteKernelOutput())
-        std::printf("%11.4f ms LoadExif()\n", VX_UI_CalcTimeDifference(t0));
+        zoInfo(lcModel, "%11.4f ms LoadExif()", VX_UI_CalcTimeDifference(t0));
 }
 
 const CExposure::SExifRecord* CExposure::GetExif()

@@ -1,4 +1,5 @@
 #include "exposureseries.h"
+#include "logcategories.h"
 
 #include "hdrprogresswindow.h"
 #include "options.h"
@@ -180,8 +181,8 @@ bool CExposureSeries::Add(SExposure const& record)
                                     VX_UI_GetPreviewSize());
     } else {
         if (consoleOn())
-            std::printf("  Size Match (Series - New Image): %d,%d - %d,%d\n", m_iWidth, m_iHeight, exposure->m_iWidth,
-                        exposure->m_iHeight);
+            zoInfo(lcModel, "  Size Match (Series - New Image): %d,%d - %d,%d", m_iWidth, m_iHeight, exposure->m_iWidth,
+                   exposure->m_iHeight);
         if (exposure->m_iWidth != m_iWidth || exposure->m_iHeight != m_iHeight)
             return refuse("Die geladene Bilddatei hat nicht die passene Auflösung.");
     }
@@ -290,7 +291,7 @@ void CExposureSeries::UpdateMaster(bool preview)
     const size_t index = real.size() / 2;
     CExposure* picked = real[index];
     if (consoleOn())
-        std::printf("Masterindex: %d - Lum: %f\n", int(index), double(picked->m_fAvgLuminance));
+        zoInfo(lcModel, "Masterindex: %d - Lum: %f", int(index), double(picked->m_fAvgLuminance));
     SetMaster(picked, preview);
 }
 
@@ -455,14 +456,14 @@ bool CExposureSeries::Turn(int type, bool swapSizes, const char* name)
     const int threads = VX_UI_getPossibleThreadsFromMemorySize(unsigned(std::max(m_iWidth, 0) + 20),
                                                                unsigned(std::max(m_iHeight, 0) + 20), 6);
     if (consoleOn())
-        std::printf("Using up to %d threads at 32BIT\n", threads);
+        zoInfo(lcModel, "Using up to %d threads at 32BIT", threads);
     CExposure::RegisterJobHooks();
     RunExposureJobs(type, threads);
     if (swapSizes) {
         std::swap(m_iWidth, m_iHeight);
         std::swap(m_iWidthPrev, m_iHeightPrev);
     }
-    std::printf("%11.4f ms %s\n", VX_UI_CalcTimeDifference(t0), name);
+    zoInfo(lcModel, "%11.4f ms %s", VX_UI_CalcTimeDifference(t0), name);
     return true;
 }
 
@@ -475,7 +476,7 @@ bool CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebu
 {
     // The exposures clip the same way, so the series keeps their size.
     if (!ClipRectangle(left, top, right, bottom, m_iWidth, m_iHeight)) {
-        std::printf("CExposureSeries::Resize: empty rectangle, series kept\n");
+        zoDebug(lcModel, "CExposureSeries::Resize: empty rectangle, series kept");
         return false;
     }
     const double t0 = VX_UI_GetActualTime();
@@ -496,7 +497,7 @@ bool CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebu
     }
     UpdatePreviewResult();
     if (consoleOn())
-        std::printf("CExposureSeries::Resize: %f ms\n", VX_UI_CalcTimeDifference(t0));
+        zoInfo(lcModel, "CExposureSeries::Resize: %f ms", VX_UI_CalcTimeDifference(t0));
     return true;
 }
 

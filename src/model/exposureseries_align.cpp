@@ -2,8 +2,10 @@
 // through the engine's alignment passes, run as one worker job per exposure
 // and pass; the dialog entry that also optimises and de-ghosts; and the
 // congruence of a picture outside the series with it.
+#include "enginemodes.h"
 #include "exposureseries.h"
 #include "exposureseries_tools.h"
+#include "logcategories.h"
 
 #include "hdrprogresswindow.h"
 #include "options.h"
@@ -80,19 +82,6 @@ SResultText resultText(int code)
 
 void message(const char* text, unsigned level) { HDRProgressThread::AddMessage(kAlign, seriesText(text), level); }
 
-// The engine's console switch, on for the whole alignment and put back on every way out.
-class ConsoleOn
-{
-public:
-    ConsoleOn() : m_saved(VX_UI_GetShowExecuteKernelOutput()) { VX_UI_SetShowExecuteKernelOutput(1); }
-    ~ConsoleOn() { VX_UI_SetShowExecuteKernelOutput(m_saved); }
-    ConsoleOn(const ConsoleOn&) = delete;
-    ConsoleOn& operator=(const ConsoleOn&) = delete;
-
-private:
-    int m_saved;
-};
-
 // A slider value of the load options as the alignment uses it: the lower half squeezed into 0.2..0.5.
 float alignmentSlider(float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; }
 
@@ -138,10 +127,11 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
     HDRProgressThread::OpenCategory(kAlign, false);
     HDRProgressThread::SetTitle(titleText(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildausrichtung")));
     VX_UI_SetAlignQualityValues(unsigned(std::max(0, PrepareOptions().m_iAlignQuality)));
-    const ConsoleOn console;
+    // The engine's console switch is on for the whole alignment.
+    const CKernelOutputScope console(1);
     VX_UI_CalcZoomTable(interpolation);
     const double tStart = VX_UI_GetActualTime();
-    std::printf("%s\nAlignment -> Radius: %f Quality: %f\n", kRule, double(radius), double(accuracy));
+    zoInfo(lcModel, "%s\nAlignment -> Radius: %f Quality: %f", kRule, double(radius), double(accuracy));
     HDRProgressThread::AddMessage(kAlign, seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Bildausrichtung")),
                                   0, 0.0f);
 
@@ -170,7 +160,7 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
     auto countCandidates = [&] {
         return int(std::count_if(m_vecExposures.begin(), m_vecExposures.end(), isCandidate));
     };
-    std::printf("%d Pictures found for alignment\n", countCandidates());
+    zoInfo(lcModel, "%d Pictures found for alignment", countCandidates());
 
     // Nearly black or white candidates are re-exposed towards middle grey for the passes.
     std::vector<float> reExposed(size_t(count), -1.0f);
@@ -191,10 +181,10 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
                 e->m_strFileName + QStringLiteral(" ") +
                     seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "wird temporär umbelichtet")),
                 0);
-            std::printf("Umbelichtung von %f auf %f\n", double(l), double(value));
+            zoInfo(lcModel, "Umbelichtung von %f auf %f", double(l), double(value));
             reExpose(e->m_pBuffer, e->m_pBuffer, W, H, 0.5f, value);
         }
-        std::printf("%11.4f ms Umbelichtung\n", VX_UI_CalcTimeDifference(t));
+        zoInfo(lcModel, "%11.4f ms Umbelichtung", VX_UI_CalcTimeDifference(t));
     }
 
     VX_UI_SetAlignMultiPassMode(multiPass ? 1 : 0);
@@ -203,7 +193,7 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
     std::vector<int> done(size_t(count), 0), improved(size_t(count), 0);
     const int candidates = countCandidates();
     const int threads = VX_UI_getPossibleThreadsFromMemorySize(unsigned(std::max(W, 0)), unsigned(std::max(H, 0)), 8);
-    std::printf("Using up to %d threads at 32BIT\n", threads);
+    zoInfo(lcModel, "Using up to %d threads at 32BIT", threads);
 
     // One work buffer per job of a pass, made once and shared by every pass and iteration.
     const int bufferCount = std::min(
@@ -291,8 +281,8 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
                 } else if (code == VX_ALIGN_NOINFORMATION && index >= 0 && index < count) {
                     done[size_t(index)] = 1;
                 }
-                std::printf("%d to Master - from %f to %f - Error:%d\n", position++, double(job->m_fMatchBefore),
-                            double(job->m_fMatchAfter), code);
+                zoInfo(lcModel, "%d to Master - from %f to %f - Error:%d", position++, double(job->m_fMatchBefore),
+                       double(job->m_fMatchAfter), code);
                 if (!mesh) {
                     left = std::max(left, job->m_iLeft);
                     top = std::max(top, job->m_iTop);
@@ -301,7 +291,7 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
                 }
             }
             improvement[kind] = candidates > 0 ? sum / float(candidates) : 0.0f;
-            std::printf("%11.4f ms %s Gesamt\n", VX_UI_CalcTimeDifference(t), kPasses[kind].timing);
+            zoInfo(lcModel, "%11.4f ms %s Gesamt", VX_UI_CalcTimeDifference(t), kPasses[kind].timing);
             progress += iterationStep;
             HDRProgressThread::AddMessage(kAlign, progress);
         }
@@ -314,8 +304,8 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
         if (cutUnused && (left > 0 || top > 0 || right < W || bottom < H)) {
             message(QT_TRANSLATE_NOOP("CExposureSeries", "Unnötige Bereiche werden entfernt"), 0);
             const double t = VX_UI_GetActualTime();
-            std::printf("Cropping Images\nOld size: %d/%d - %d/%d\n", W, H, m_iWidthPrev, m_iHeightPrev);
-            std::printf("Planned Size: %d,%d - %d,%d\n", left, top, right, bottom);
+            zoInfo(lcModel, "Cropping Images\nOld size: %d/%d - %d/%d", W, H, m_iWidthPrev, m_iHeightPrev);
+            zoInfo(lcModel, "Planned Size: %d,%d - %d,%d", left, top, right, bottom);
             // Too narrow a rectangle grows symmetrically, within the picture, until both sides exceed 499 pixels.
             int rounds = 0;
             for (; rounds < kMaxCropRounds; ++rounds) {
@@ -337,24 +327,24 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
                 right = std::min(right, W);
                 bottom = std::min(bottom, H);
             }
-            std::printf("Count: %d Cropped Size: %d,%d - %d,%d\n", rounds, left, top, right, bottom);
+            zoInfo(lcModel, "Count: %d Cropped Size: %d,%d - %d,%d", rounds, left, top, right, bottom);
             Resize(left, top, right, bottom, false);
             W = m_iWidth;
             H = m_iHeight;
-            std::printf("New size: %d/%d - %d/%d\n", W, H, m_iWidthPrev, m_iHeightPrev);
-            std::printf("%11.4f ms Alignment Rescale\n", VX_UI_CalcTimeDifference(t));
+            zoInfo(lcModel, "New size: %d/%d - %d/%d", W, H, m_iWidthPrev, m_iHeightPrev);
+            zoInfo(lcModel, "%11.4f ms Alignment Rescale", VX_UI_CalcTimeDifference(t));
             master = FlaggedMaster();
             progress += cropStep;
             HDRProgressThread::AddMessage(kAlign, progress);
         }
-        std::printf("Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f\n", pass,
-                    double(improvement[ePassShift]), double(improvement[ePassRotate]), double(improvement[ePassZoom]),
-                    double(improvement[ePassDetail]), double(improvement[ePassMicro]));
+        zoInfo(lcModel, "Alignment Pass %d - avg.Improvement S:%6.4f R:%6.4f Z:%6.4f D:%6.4f M:%6.4f", pass,
+               double(improvement[ePassShift]), double(improvement[ePassRotate]), double(improvement[ePassZoom]),
+               double(improvement[ePassDetail]), double(improvement[ePassMicro]));
         overall += improvementSum();
         if (!master)
             break;
     }
-    std::printf("Overall Improvement: %7.5f\n", double(overall));
+    zoInfo(lcModel, "Overall Improvement: %7.5f", double(overall));
     work.clear();
 
     if (reExposure) {
@@ -364,9 +354,9 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
                 CExposure* e = m_vecExposures[size_t(i)];
                 reExpose(e->m_pBuffer, e->m_pBuffer, W, H, reExposed[size_t(i)], 0.5f);
             }
-        std::printf("%11.4f ms Zurückbelichtung\n", VX_UI_CalcTimeDifference(t));
+        zoInfo(lcModel, "%11.4f ms Zurückbelichtung", VX_UI_CalcTimeDifference(t));
     }
-    std::printf("%11.4f ms Alignment Full\n", VX_UI_CalcTimeDifference(tStart));
+    zoInfo(lcModel, "%11.4f ms Alignment Full", VX_UI_CalcTimeDifference(tStart));
     master = FlaggedMaster();
     message(QT_TRANSLATE_NOOP("CExposureSeries", "Masterbild wird wieder hergestellt"), 0);
     if (master)
@@ -375,7 +365,7 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
     message(QT_TRANSLATE_NOOP("CExposureSeries", "Erstelle Preview Belichtungsreihe"), 0);
     VX_UI_SetTime();
     RebuildPreviews(W, H);
-    std::printf("%11.4f ms build Preview exposure\n", VX_UI_GetTimeDifference());
+    zoInfo(lcModel, "%11.4f ms build Preview exposure", VX_UI_GetTimeDifference());
     reference.reset();
     scratch.reset();
     HDRProgressThread::AddMessage(kAlign, 1.0f);

@@ -1,8 +1,10 @@
 // The merge driver of the series: the merge record of each pass, the merge
 // road of the engine, the preview size that follows the preview area and the
 // engine's luminance weights from the master.
+#include "enginemodes.h"
 #include "exposureseries.h"
 #include "exposureseries_tools.h"
+#include "logcategories.h"
 
 #include "hdrimagepreview.h"
 #include "hdrprogresswindow.h"
@@ -75,7 +77,7 @@ void CExposureSeries::CreateLuminanceRGBFromMaster()
         const double t = VX_UI_GetActualTime();
         VX_UI_SetLuminanceRGBFromBuffer(master->m_pBuffer, m_iWidth, m_iHeight, 1);
         if (consoleOn())
-            std::printf("%11.4f ms CreateLuminanceRGBFromMaster\n", VX_UI_CalcTimeDifference(t));
+            zoInfo(lcModel, "%11.4f ms CreateLuminanceRGBFromMaster", VX_UI_CalcTimeDifference(t));
     } else {
         VX_UI_SetLuminanzConvRGB(options.m_afLuminanceSliders[0], options.m_afLuminanceSliders[1],
                                  options.m_afLuminanceSliders[2]);
@@ -88,7 +90,7 @@ void CExposureSeries::RebuildPreviews(int width, int height)
     const int threads =
         VX_UI_getPossibleThreadsFromMemorySize(unsigned(std::max(width, 0)), unsigned(std::max(height, 0)), 0);
     if (consoleOn())
-        std::printf("Using up to %d threads at 32BIT\n", threads);
+        zoInfo(lcModel, "Using up to %d threads at 32BIT", threads);
     CExposure::RegisterJobHooks();
     CAlignmentScheduler scheduler(threads);
     CExposure* master = FlaggedMaster();
@@ -128,18 +130,18 @@ void CExposureSeries::RecalcPreviewSeries()
         } while (!(int(w) < vw - 10 && int(h) < vh - 10));
         const double budget = std::clamp(double(int(h / mode)) * double(int(w / mode)) / 1000000.0, 0.3, 2.5);
         VX_UI_SetPreviewSize(float(budget));
-        std::printf("%d,%d -> %d,%d\n", vw, vh, int(w), int(h));
+        zoInfo(lcModel, "%d,%d -> %d,%d", vw, vh, int(w), int(h));
     }
     float pw = 0.0f, ph = 0.0f;
     VX_UI_calcPreviewResolution(&pw, &ph, nullptr, float(W), float(H), VX_UI_GetPreviewSize());
     VX_UI_SetPreviewScalingFactor(savedFactor);
     if (int(pw) == oldWidth && int(ph) == oldHeight)
         return;
-    std::printf("%s\nPreviews neu erzeugen: %d,%d -> %d,%d\n", kRule, oldWidth, oldHeight, int(pw), int(ph));
+    zoInfo(lcModel, "%s\nPreviews neu erzeugen: %d,%d -> %d,%d", kRule, oldWidth, oldHeight, int(pw), int(ph));
     const double t = VX_UI_GetActualTime();
     RecalcPreview();
     RebuildPreviews(W, H);
-    std::printf("%11.4f ms build Preview exposure\n", VX_UI_CalcTimeDifference(t));
+    zoInfo(lcModel, "%11.4f ms build Preview exposure", VX_UI_CalcTimeDifference(t));
 }
 
 EMergeResult CExposureSeries::MergePass(bool preview, bool reporting, double startTime)
@@ -151,12 +153,12 @@ EMergeResult CExposureSeries::MergePass(bool preview, bool reporting, double sta
     };
     text(QT_TRANSLATE_NOOP("CExposureSeries", "Berechne HDR-Bild"), 0.0f);
     if (consoleOn())
-        std::printf("%s\n", kRule);
+        zoInfo(lcModel, "%s", kRule);
     const double dt = VX_UI_CalcTimeDifference(hdr_lasttime);
     hdr_lasttime = VX_UI_GetActualTime();
     if (consoleOn())
-        std::printf("%11.4f ms Time since last HDR - VX_buffer_size: %llu\n", dt,
-                    static_cast<unsigned long long>(VX_buffer_size));
+        zoInfo(lcModel, "%11.4f ms Time since last HDR - VX_buffer_size: %llu", dt,
+               static_cast<unsigned long long>(VX_buffer_size));
 
     for (CExposure* e : m_vecExposures)
         if (m_pMaster && e->m_bSynthetic && e->m_bSyntheticPrevMode != preview)
@@ -237,7 +239,7 @@ EMergeResult CExposureSeries::MergePass(bool preview, bool reporting, double sta
         return EMergeResult::Failed;
     const int rc = VX_UI_mergeSeriesPass(record.get(), &road);
     if (rc != VX_SUCCESS || !record->result) {
-        std::printf("HDR: merge pass failed (%d)\n", rc);
+        zoWarning(lcModel, "HDR: merge pass failed (%d)", rc);
         HDRProgressThread::AddMessage(
             kCategory, seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "HDR-Berechnung fehlgeschlagen")), 2);
         return EMergeResult::Failed;
@@ -254,13 +256,11 @@ bool CExposureSeries::HDR(bool force, bool skipPreviewPass)
 
 bool CExposureSeries::HDR(bool force, bool skipPreviewPass, bool previewOption)
 {
-    const int panorama = VX_UI_GetPanoramaMode();
+    const CPanoramaModeScope panorama;
     if (VX_UI_GetPainterPanoramaMode() == 1)
-        VX_UI_SetPanoramaMode(1);
-    if (!force && !HasStateChanged(true)) {
-        VX_UI_SetPanoramaMode(panorama);
+        panorama.Change(1);
+    if (!force && !HasStateChanged(true))
         return false;
-    }
     VX_UI_SetIsCalculatingMode(1);
     VX_UI_SetIntegralHDRMultiplier(0.0f);
     VX_UI_SetIntegralHDRFusionMetric(0);
@@ -287,7 +287,7 @@ bool CExposureSeries::HDR(bool force, bool skipPreviewPass, bool previewOption)
 
     if (sm_WindowHooks.mergeFinished)
         sm_WindowHooks.mergeFinished();
-    VX_UI_SetPanoramaMode(panorama);
+    panorama.Restore();
     VX_UI_SetIsCalculatingMode(0);
     if (result == EMergeResult::OutOfMemory && sm_WindowHooks.outOfMemory)
         sm_WindowHooks.outOfMemory();

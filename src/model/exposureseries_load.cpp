@@ -2,6 +2,7 @@
 // the offer to shrink or thin out the list, parallel decoding, fitting every
 // picture to the first one's size, then alignment and the merge.
 #include "exposureseries.h"
+#include "logcategories.h"
 
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
@@ -67,7 +68,7 @@ void liftNegativeRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER f
         return;
     FIBITMAP* smooth = FreeImage_Rescale(source, int(w), int(h), FILTER_BILINEAR);
     if (!smooth) {
-        std::printf("Rescale: no memory to lift the ringing beside bright spots\n");
+        zoWarning(lcModel, "Rescale: no memory to lift the ringing beside bright spots");
         return;
     }
     const auto nearBelow = [&](size_t x, size_t y) {
@@ -134,7 +135,7 @@ float CExposureSeries::EstimateLoadMemory(float usableMB, int width, int height,
     const float n = float(count);
     const float e = float(width) * float(height) / 1048576.0f;
     const float needed = 5.0f * e * float(std::min(count, 32)) + 11.0f * n * e + 11.0f * n * 0.95367431640625f;
-    std::cout << "Available (MB): " << usableMB << " - Needed (MB): " << needed << std::endl;
+    zoInfo(lcModel).noquote().nospace() << "Available (MB): " << usableMB << " - Needed (MB): " << needed;
     if (usableMB < needed) {
         const float kept = usableMB / needed * n;
         skipF = n - kept;
@@ -204,17 +205,17 @@ FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int w
         return bitmap;
 
     const double t0 = VX_UI_GetActualTime();
-    std::cout << "ReScaling Image: " << W << "," << H << " -> " << nw << "," << nh << std::endl;
+    zoInfo(lcModel).noquote().nospace() << "ReScaling Image: " << W << "," << H << " -> " << nw << "," << nh;
     FIBITMAP* result = bitmap;
     if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(nw), int(nh), filter)) {
         liftNegativeRinging(bitmap, scaled, filter);
-        std::cout << "Clone Metadata" << std::endl;
+        zoInfo(lcModel).noquote().nospace() << "Clone Metadata";
         FreeImage_CloneMetadata(scaled, bitmap);
-        std::cout << "Unload Source Image" << std::endl;
+        zoInfo(lcModel).noquote().nospace() << "Unload Source Image";
         FreeImage_Unload(bitmap);
         result = scaled;
     }
-    std::printf("ReScaling finsihed - %11.4f ms\n", VX_UI_CalcTimeDifference(t0));
+    zoInfo(lcModel, "ReScaling finsihed - %11.4f ms", VX_UI_CalcTimeDifference(t0));
     return result;
 }
 
@@ -247,7 +248,7 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records, bool preview)
         // What the system can give now, rather than a share of what it has.
         if (const uint64_t available = VX_UI_GetAvailableMemoryBytes(); available > 0)
             usable = float(double(available) / 1048576.0);
-        std::cout << "Total: " << int64_t(total) << " - Avail: " << int64_t(usable) << std::endl;
+        zoInfo(lcModel).noquote().nospace() << "Total: " << int64_t(total) << " - Avail: " << int64_t(usable);
 
         const double tp = VX_UI_GetActualTime();
         int W = 0, H = 0;
@@ -255,14 +256,14 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records, bool preview)
         const int percent = int(std::sqrt(m_LoadOptions.m_fScale * 0.01f) * 100.0f);
         const int w = int(int64_t(W) * percent / 100), h = int(int64_t(H) * percent / 100);
         if (console) {
-            std::printf("              Size (%d/%d) - Scaled(%d/%d) \n", W, H, w, h);
-            std::printf("%8.2f ms   SizeLoad: %s\n", VX_UI_CalcTimeDifference(tp),
-                        qPrintable(records.front().strFilePath));
+            zoInfo(lcModel, "              Size (%d/%d) - Scaled(%d/%d) ", W, H, w, h);
+            zoInfo(lcModel, "%8.2f ms   SizeLoad: %s", VX_UI_CalcTimeDifference(tp),
+                   qPrintable(records.front().strFilePath));
         }
         int skip = 0;
         float skipF = 0.0f;
         EstimateLoadMemory(usable, w, h, n, skip, skipF);
-        std::cout << "Skip Images: " << skip << " - " << skipF << " of " << n << std::endl;
+        zoInfo(lcModel).noquote().nospace() << "Skip Images: " << skip << " - " << skipF << " of " << n;
         if (skip > 0 && n > 1) {
             // The batch road never asks.
             const bool ask = VX_UI_GetIsBatchMode() != 1 && sm_WindowHooks.askLowMemory;
@@ -344,9 +345,10 @@ void CExposureSeries::AddSeries(QVector<SExposure>& records, bool preview)
             actualAspect = float(w) / float(std::max(1, h));
         }
         if (console) {
-            std::cout << "Size Fixed: " << fixedW << "," << fixedH << " - Actual: " << w << "," << h << std::endl;
-            std::cout << "  Quotient: " << quotient << " -> Scale: " << scale << " -> Aspect fixed: " << fixedAspect
-                      << " - Actual: " << actualAspect << std::endl;
+            zoInfo(lcModel).noquote().nospace()
+                << "Size Fixed: " << fixedW << "," << fixedH << " - Actual: " << w << "," << h;
+            zoInfo(lcModel).noquote().nospace() << "  Quotient: " << quotient << " -> Scale: " << scale
+                                                << " -> Aspect fixed: " << fixedAspect << " - Actual: " << actualAspect;
         }
         const bool fit = decoded && fixedW > 0 && fixedH > 0 && quotient >= 0.5f && quotient <= 2.0f &&
                          std::fabs(fixedAspect - actualAspect) < 0.25f;

@@ -2,6 +2,7 @@
 // every exposure's full-size picture and manual weight map as side files in
 // the project's data folder, written and read on worker jobs.
 #include "exposureseries.h"
+#include "logcategories.h"
 
 #include "hdrprogresswindow.h"
 #include "paintedmaps.h"
@@ -50,14 +51,14 @@ QString weightFile(const QString& folder, int i)
     return folder + QDir::separator() + QString::asprintf("MWMap%04i.dat", i);
 }
 
-void printRule(const char* title) { std::printf("%s%s\n", std::string(61, '_').c_str(), title); }
+void printRule(const char* title) { zoInfo(lcModel, "%s%s", std::string(61, '_').c_str(), title); }
 
 int threadEstimate(int width, int height, unsigned int bytesPerPixel)
 {
     const int threads = VX_UI_getPossibleThreadsFromMemorySize(unsigned(std::max(width, 0)),
                                                                unsigned(std::max(height, 0)), bytesPerPixel);
     if (VX_UI_GetShowExecuteKernelOutput())
-        std::printf("Using up to %d threads at 32BIT\n", threads);
+        zoInfo(lcModel, "Using up to %d threads at 32BIT", threads);
     return threads;
 }
 
@@ -266,7 +267,7 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
         IProject::ReportSaveFailure();
     else
         HDRProgressThread::AddMessage(kSaveCategory, seriesText("Projekt gespeichert"), 0);
-    std::printf("%11.4f ms Save Project time\n", VX_UI_CalcTimeDifference(t0));
+    zoInfo(lcModel, "%11.4f ms Save Project time", VX_UI_CalcTimeDifference(t0));
 }
 
 // ---------------------------------------------------------------- loading
@@ -426,7 +427,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
     }
 
     HDRProgressThread::AddMessage(kLoadCategory, seriesText("Erzeuge Previewbilder"), 0, 0.8f);
-    std::printf("%11.4f ms time for Load\n", VX_UI_CalcTimeDifference(t0));
+    zoInfo(lcModel, "%11.4f ms time for Load", VX_UI_CalcTimeDifference(t0));
     const double t1 = VX_UI_GetActualTime();
     {
         CAlignmentScheduler scheduler(threadEstimate(m_iWidth, m_iHeight, 1));
@@ -438,5 +439,5 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
     HDRProgressThread::AddMessage(kLoadCategory, seriesText("Erzeuge synthetische Bilder"), 0, 0.92f);
     UpdateSynthetics();
     HDRProgressThread::AddMessage(kLoadCategory, seriesText("Projekt geladen"), 0, 1.0f);
-    std::printf("%11.4f ms Zoom Previews\n", VX_UI_CalcTimeDifference(t1));
+    zoInfo(lcModel, "%11.4f ms Zoom Previews", VX_UI_CalcTimeDifference(t1));
 }

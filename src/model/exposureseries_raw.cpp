@@ -2,7 +2,9 @@
 // RAW adjustment record, run on every exposure, and its geometric part carried
 // through the painting editor's masks and the manual weight maps so that they
 // stay registered with the developed pictures.
+#include "enginemodes.h"
 #include "exposureseries.h"
+#include "logcategories.h"
 #include "paintedmaps.h"
 
 #include "hdrprogresswindow.h"
@@ -122,20 +124,6 @@ void runGeometry(unsigned short* picture, int width, int height, VX_Params* p)
                                                 6, p, -1, 0.0f, 0.0f, true, true);
 }
 
-// Restores the engine's console switch for kernel runs on every path.
-class CConsoleOff
-{
-public:
-    CConsoleOff() : m_iSaved(VX_UI_GetShowExecuteKernelOutput()) { VX_UI_SetShowExecuteKernelOutput(0); }
-    ~CConsoleOff() { VX_UI_SetShowExecuteKernelOutput(m_iSaved); }
-    CConsoleOff(const CConsoleOff&) = delete;
-    CConsoleOff& operator=(const CConsoleOff&) = delete;
-    int Saved() const { return m_iSaved; }
-
-private:
-    int m_iSaved;
-};
-
 size_t pixelCount(int width, int height) { return width > 0 && height > 0 ? size_t(width) * size_t(height) : 0; }
 
 } // namespace
@@ -183,12 +171,11 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(VX_RAWADJUST_DATA d, unsigned int wi
     if (!source || !destination)
         return;
     const double t0 = VX_UI_GetActualTime();
-    const CConsoleOff console;
+    const CKernelOutputScope console(0);
     const size_t samples = size_t(width) * size_t(height) * 3;
     if (source != destination)
         std::memcpy(destination, source, samples * sizeof(unsigned short));
-    const int panorama = VX_UI_GetPanoramaMode();
-    VX_UI_SetPanoramaMode(d.PanoramaMode());
+    const CPanoramaModeScope panorama(d.PanoramaMode());
 
     auto v = [&d](R::EValue value) { return d.Get(value); };
     const float q = v(R::eDENOISE_QUALITY);
@@ -583,10 +570,10 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(VX_RAWADJUST_DATA d, unsigned int wi
     }
 
     VX_UI_SetGlobalCalculationProgress(1.0f);
-    VX_UI_SetShowExecuteKernelOutput(console.Saved());
+    console.Change(console.Saved());
     if (console.Saved())
-        std::cout << "CalcRAWAdjustOnBuffer: " << float(VX_UI_CalcTimeDifference(t0)) << " ms" << std::endl;
-    VX_UI_SetPanoramaMode(panorama);
+        zoInfo(lcModel).noquote().nospace()
+            << "CalcRAWAdjustOnBuffer: " << float(VX_UI_CalcTimeDifference(t0)) << " ms";
 }
 
 // ---------------------------------------------------------------- the series
@@ -594,7 +581,7 @@ void CExposureSeries::CalcRAWAdjustOnBuffer(VX_RAWADJUST_DATA d, unsigned int wi
 void CExposureSeries::CalcRAWAdjust(VX_RAWADJUST_DATA d)
 {
     const float share = IsRAWAdjustDistortionActive(d) ? 0.7f : 1.0f;
-    const CConsoleOff console;
+    const CKernelOutputScope console(0);
     auto developed = [](const CExposure* e) { return !e->m_bSynthetic && !e->m_bDark && !e->m_bFlat; };
     const int count = int(std::count_if(m_vecExposures.begin(), m_vecExposures.end(), developed));
     const int n = std::max(count, 1);
@@ -617,22 +604,23 @@ void CExposureSeries::CalcRAWAdjust(VX_RAWADJUST_DATA d)
         }
         HDRProgressThread::SetTitle(title + QString::asprintf(" %d/%d", k + 1, n));
         HDRProgressThread::AddMessage(kRAWCategory, float(k + 1) * share / float(n));
-        std::cout << "RAW-Adjust " << k + 1 << "/" << n << ": " << VX_UI_CalcTimeDifference(t0) << " ms" << std::endl;
+        zoInfo(lcModel).noquote().nospace()
+            << "RAW-Adjust " << k + 1 << "/" << n << ": " << VX_UI_CalcTimeDifference(t0) << " ms";
         ++k;
     }
 
     double t0 = VX_UI_GetActualTime();
     CalcRAWAdjustSelectivePainterMasks(d);
-    std::printf("%11.4f ms - CalcRAWAdjustSelectivePainterMasks \r\n", VX_UI_CalcTimeDifference(t0));
+    zoInfo(lcModel, "%11.4f ms - CalcRAWAdjustSelectivePainterMasks \r", VX_UI_CalcTimeDifference(t0));
     t0 = VX_UI_GetActualTime();
     CalcRAWAdjustManualWeightmaps(d);
-    std::printf("%11.4f ms - CalcRAWAdjustManualWeightmaps \r\n", VX_UI_CalcTimeDifference(t0));
+    zoInfo(lcModel, "%11.4f ms - CalcRAWAdjustManualWeightmaps \r", VX_UI_CalcTimeDifference(t0));
     UpdateSynthetics();
 }
 
 void CExposureSeries::CalcRAWAdjustSelectivePainterMasks(VX_RAWADJUST_DATA d)
 {
-    const CConsoleOff console;
+    const CKernelOutputScope console(0);
     if (!IsRAWAdjustDistortionActive(d))
         return;
     SRAWAdjustMasks masks;
@@ -648,13 +636,13 @@ void CExposureSeries::CalcRAWAdjustSelectivePainterMasks(VX_RAWADJUST_DATA d)
     for (int j = 0; j < 14; ++j) {
         CalcRAWAdjustDistortionOnMask(d, w, h, masks.pStandardMask[j], scratch, 1);
         HDRProgressThread::AddMessage(kRAWCategory, 0.7f + float(j + 1) * 0.12f / 14.0f);
-        std::cout << "RAWAdjust EffectMask: " << j << std::endl;
+        zoInfo(lcModel).noquote().nospace() << "RAWAdjust EffectMask: " << j;
     }
     for (int i = 0; i < 4; ++i) {
         CalcRAWAdjustDistortionOnMask(d, w, h, masks.pCompositeMask[i], scratch, 1);
         CalcRAWAdjustDistortionOnMask(d, w, h, masks.pCompositeImage[i], masks.pCompositeImage[i], 3);
         HDRProgressThread::AddMessage(kRAWCategory, 0.82f + float(i + 1) * 0.08f * 0.25f);
-        std::cout << "RAWAdjust CompositeMask: " << i << std::endl;
+        zoInfo(lcModel).noquote().nospace() << "RAWAdjust CompositeMask: " << i;
     }
     HDRProgressThread::AddMessage(kRAWCategory, 0.9f);
     std::free(scratch);
@@ -662,7 +650,7 @@ void CExposureSeries::CalcRAWAdjustSelectivePainterMasks(VX_RAWADJUST_DATA d)
 
 void CExposureSeries::CalcRAWAdjustManualWeightmaps(VX_RAWADJUST_DATA d)
 {
-    const CConsoleOff console;
+    const CKernelOutputScope console(0);
     if (!IsRAWAdjustDistortionActive(d))
         return;
     const size_t pixels = pixelCount(m_iWidth, m_iHeight);

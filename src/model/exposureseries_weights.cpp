@@ -3,6 +3,7 @@
 // the master's brightness.
 #include "exposureseries.h"
 #include "exposureseries_tools.h"
+#include "logcategories.h"
 
 #include "hdrprogresswindow.h"
 #include "paintedmaps.h"
@@ -52,18 +53,18 @@ void CExposureSeries::CalcGlobalHDRWeightsLuminance()
 {
     VX_UI_SetTime();
     if (consoleOn())
-        std::printf("%s\nGlobal Luminance HDR Weights\n", kRule);
+        zoInfo(lcModel, "%s\nGlobal Luminance HDR Weights", kRule);
     int index = 0;
     for (CExposure* e : m_vecExposures) {
         const float l = VX_MT_GetAverageLuminanceFull(e->m_pBufferPrev, float(m_iWidthPrev), float(m_iHeightPrev));
         const float weight = 1.0f - std::sqrt(std::fabs(0.4f - l));
         if (consoleOn())
-            std::printf("GlobalWeight of Pic %d is %f\n", index, double(weight));
+            zoInfo(lcModel, "GlobalWeight of Pic %d is %f", index, double(weight));
         e->m_fGlobalWeight = std::clamp(weight, 0.0f, 1.0f);
         ++index;
     }
     if (consoleOn())
-        std::printf("%11.4f ms CalcGlobalHDRWeightsLuminance()\n", VX_UI_GetTimeDifference());
+        zoInfo(lcModel, "%11.4f ms CalcGlobalHDRWeightsLuminance()", VX_UI_GetTimeDifference());
 }
 
 namespace
@@ -92,13 +93,13 @@ void congruenceWeights(std::vector<CExposure*>& exposures, int w, int h, bool lu
         if (!luminance) {
             e->m_fGlobalWeight = congruence;
             if (consoleOn())
-                std::printf("GlobalWeight of Pic %d is %f\n", index, double(congruence));
+                zoInfo(lcModel, "GlobalWeight of Pic %d is %f", index, double(congruence));
         } else {
             const float brightness = 0.5f + 0.5f * std::pow(b, 0.25f);
             e->m_fGlobalWeight = congruence * brightness;
             if (consoleOn())
-                std::printf("GlobalWeight of Pic %d is %f * %f = %f\n", index, double(congruence), double(brightness),
-                            double(e->m_fGlobalWeight));
+                zoInfo(lcModel, "GlobalWeight of Pic %d is %f * %f = %f", index, double(congruence), double(brightness),
+                       double(e->m_fGlobalWeight));
         }
         ++index;
     }
@@ -110,20 +111,20 @@ void CExposureSeries::CalcGlobalHDRWeightsCongruence()
 {
     VX_UI_SetTime();
     if (consoleOn())
-        std::printf("%s\nGlobal HDR Weights\n", kRule);
+        zoInfo(lcModel, "%s\nGlobal HDR Weights", kRule);
     congruenceWeights(m_vecExposures, m_iWidthPrev, m_iHeightPrev, false);
     if (consoleOn())
-        std::printf("%11.4f ms CalcGlobalHDRWeightsCongruence()\n", VX_UI_GetTimeDifference());
+        zoInfo(lcModel, "%11.4f ms CalcGlobalHDRWeightsCongruence()", VX_UI_GetTimeDifference());
 }
 
 void CExposureSeries::CalcGlobalHDRWeightsLuminanceCongruence()
 {
     VX_UI_SetTime();
     if (consoleOn())
-        std::printf("%s\nGlobal HDR Weights\n", kRule);
+        zoInfo(lcModel, "%s\nGlobal HDR Weights", kRule);
     congruenceWeights(m_vecExposures, m_iWidthPrev, m_iHeightPrev, true);
     if (consoleOn())
-        std::printf("%11.4f ms CalcGlobalHDRWeights()\n", VX_UI_GetTimeDifference());
+        zoInfo(lcModel, "%11.4f ms CalcGlobalHDRWeights()", VX_UI_GetTimeDifference());
 }
 
 void CExposureSeries::CalcDeGhostWeights(float strength)
@@ -135,7 +136,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
                                   0, 0.0f);
     VX_ClearBuffer();
     if (consoleOn())
-        std::printf("%s\nAutomatic De-Ghosting\n", kRule);
+        zoInfo(lcModel, "%s\nAutomatic De-Ghosting", kRule);
     CreateLuminanceRGBFromMaster();
     VX_UI_SetDeGhostLocalMode(PrepareOptions().m_bDeGhostLocal ? 1 : 0);
     VX_UI_SetDeGhostLocalMethod(0);
@@ -148,13 +149,13 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
     }
     VX_UI_SetTime();
     if (consoleOn())
-        std::printf("Find best exposure:\n");
+        zoInfo(lcModel, "Find best exposure:");
     int best = 0;
     for (int i = 0; i < Count(); ++i)
         if (m_vecExposures[size_t(i)]->m_bMaster)
             best = i;
     if (consoleOn())
-        std::printf("Best Exposure is %d: %d\n", best, 0);
+        zoInfo(lcModel, "Best Exposure is %d: %d", best, 0);
     CExposure* ref = m_vecExposures.empty() ? nullptr : m_vecExposures[size_t(best)];
     float lower = 0.0f, upper = 0.0f;
     if (ref && ref->m_pBufferPrev) {
@@ -164,7 +165,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             VX_convertToDeGhostMTB(ref->m_pBufferPrev, reference.get(), pw, ph, &lower, &upper);
     }
     if (consoleOn())
-        std::printf("%11.4f ms Reference MTB\n", VX_UI_GetTimeDifference());
+        zoInfo(lcModel, "%11.4f ms Reference MTB", VX_UI_GetTimeDifference());
     HDRProgressThread::AddMessage(kDeGhost, 0.2f);
 
     std::vector<int> painted(m_vecExposures.size(), 0);
@@ -172,7 +173,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
         const int threads = VX_UI_getPossibleThreadsFromMemorySize(unsigned(std::max(m_iWidth, 0)),
                                                                    unsigned(std::max(m_iHeight, 0)), 1);
         if (consoleOn())
-            std::printf("Using up to %d threads at 32BIT\n", threads);
+            zoInfo(lcModel, "Using up to %d threads at 32BIT", threads);
         CAlignmentScheduler scheduler(threads);
         for (int i = 0; i < Count(); ++i) {
             CExposure* e = m_vecExposures[size_t(i)];
@@ -200,7 +201,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
             }
     }
     if (consoleOn())
-        std::printf("%11.4f ms CalcDeGhostWeights()\n", VX_UI_GetTimeDifference());
+        zoInfo(lcModel, "%11.4f ms CalcDeGhostWeights()", VX_UI_GetTimeDifference());
     HDRProgressThread::AddMessage(
         kDeGhost, seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Glätte Geisterbildbereiche")), 0, 0.7f);
 
@@ -228,7 +229,7 @@ void CExposureSeries::CalcDeGhostWeights(float strength)
         }
         runJobs(scheduler);
         if (consoleOn())
-            std::printf("%11.4f ms CalcDeGhostBlur()-%s\n", VX_UI_GetTimeDifference(), full ? "Fullsize" : "Preview");
+            zoInfo(lcModel, "%11.4f ms CalcDeGhostBlur()-%s", VX_UI_GetTimeDifference(), full ? "Fullsize" : "Preview");
     };
     soften(true);
     soften(false);
@@ -242,8 +243,8 @@ void CExposureSeries::OptimizeLatitudeExpose_ByExposureValue()
     const double t0 = VX_UI_GetActualTime();
     HDRProgressThread::OpenCategory(kOptimize, false);
     HDRProgressThread::SetTitle(titleText(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsoptimierung")));
-    std::printf("%s\nOptimizeLatitude(ExposureValue) -> Exponent: %f\n", kRule,
-                double(VX_UI_GetLatitudeOptimizeExponent()));
+    zoInfo(lcModel, "%s\nOptimizeLatitude(ExposureValue) -> Exponent: %f", kRule,
+           double(VX_UI_GetLatitudeOptimizeExponent()));
     HDRProgressThread::AddMessage(
         kOptimize, seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Belichtungsreihen Optimierung")), 0, 0.0f);
     HDRProgressThread::AddMessage(kOptimize,
@@ -266,11 +267,11 @@ void CExposureSeries::OptimizeLatitudeExpose_ByExposureValue()
         }
         HDRProgressThread::AddMessage(kOptimize, float(i + 1) * 0.1f / count);
     }
-    std::printf("Bilder:%d Min: %f Max:%f\n", measuredCount, double(minimum), double(maximum));
+    zoInfo(lcModel, "Bilder:%d Min: %f Max:%f", measuredCount, double(minimum), double(maximum));
     if (maximum - minimum < 0.1f) {
         minimum = std::pow(minimum, 1.6666666f);
         maximum = std::pow(maximum, 0.6f);
-        std::printf("Belichtungsdistanz vergrößern Min: %f Max:%f\n", double(minimum), double(maximum));
+        zoInfo(lcModel, "Belichtungsdistanz vergrößern Min: %f Max:%f", double(minimum), double(maximum));
     }
 
     const bool scratch = VX_UpdateBuffer(uint64_t(std::max(pw, 0)) * uint64_t(std::max(ph, 0)) * 6) != nullptr;
@@ -283,7 +284,7 @@ void CExposureSeries::OptimizeLatitudeExpose_ByExposureValue()
             if (measured(e)) {
                 const float l = VX_UI_GetAverageLuminanceFull(e->m_pBufferPrev, float(pw), float(ph));
                 if (l >= minimum && l <= maximum) {
-                    std::printf("%s: %6.4f dlum: %6.4f\n", qPrintable(e->m_strFileName), double(l), double(target));
+                    zoInfo(lcModel, "%s: %6.4f dlum: %6.4f", qPrintable(e->m_strFileName), double(l), double(target));
                     CAlignmentThread* job = scheduler.Enqueue(AT_OptimizeByExposureValue);
                     job->m_pExposure = e;
                     job->m_iWidth = m_iWidth;
@@ -303,12 +304,12 @@ void CExposureSeries::OptimizeLatitudeExpose_ByExposureValue()
         runJobs(scheduler);
         for (const CExposure* e : m_vecExposures)
             if (measured(e))
-                std::printf("%s: %6.4f\n", qPrintable(e->m_strFileName),
-                            double(VX_UI_GetAverageLuminanceFull(e->m_pBufferPrev, float(pw), float(ph))));
+                zoInfo(lcModel, "%s: %6.4f", qPrintable(e->m_strFileName),
+                       double(VX_UI_GetAverageLuminanceFull(e->m_pBufferPrev, float(pw), float(ph))));
     }
     HDRProgressThread::AddMessage(
         kOptimize, seriesText(QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihen Optimierung abgeschlossen")), 0,
         1.0f);
-    std::printf("%6.2f ms OptimizeLatitude Full\n", VX_UI_CalcTimeDifference(t0));
+    zoInfo(lcModel, "%6.2f ms OptimizeLatitude Full", VX_UI_CalcTimeDifference(t0));
     VX_UI_SetShowExecuteKernelOutput(1);
 }

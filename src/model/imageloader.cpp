@@ -1,4 +1,5 @@
 #include "imageloader.h"
+#include "logcategories.h"
 
 #include "exposure.h"
 #include "hdrmainwindow.h"
@@ -499,7 +500,7 @@ void CLoadThread::run()
     const QString name = CExposure::ExtractFileName(m_strFileName);
     const auto refuse = [this](const QString& who, const QString& why) {
         HDRProgressThread::AddMessage(kLoadCategory, who + QStringLiteral(": ") + why, 2);
-        std::printf("%s: %s\n", qPrintable(m_strFileName), qPrintable(why));
+        zoWarning(lcModel, "%s: %s", qPrintable(m_strFileName), qPrintable(why));
         m_pBitmap = nullptr;
     };
     // A path that names no file is given whole: its last part may well be
@@ -533,10 +534,11 @@ void CLoadThread::run()
             QString previewRefusal;
             m_fPreviewLuminance = CImageLoader::EmbeddedPreviewLuminance(m_strFileName, &previewRefusal);
             if (console && !previewRefusal.isEmpty())
-                std::printf("%s: preview not measured: %s\n", qPrintable(m_strFileName), qPrintable(previewRefusal));
+                zoWarning(lcModel, "%s: preview not measured: %s", qPrintable(m_strFileName),
+                          qPrintable(previewRefusal));
             else if (console && m_fPreviewLuminance >= 0.0f)
-                std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", VX_UI_CalcTimeDifference(tp),
-                            qPrintable(m_strFileName), double(m_fPreviewLuminance));
+                zoInfo(lcModel, "%8.2f ms PrvLumLoad: %s - PrevLum:%f ", VX_UI_CalcTimeDifference(tp),
+                       qPrintable(m_strFileName), double(m_fPreviewLuminance));
         }
         bitmap = decodeChecked(format, m_strFileName, 0, &reason, &note);
     } else {
@@ -548,10 +550,10 @@ void CLoadThread::run()
     }
     if (!note.isEmpty()) {
         HDRProgressThread::AddMessage(kLoadCategory, name + QStringLiteral(": ") + note, 1);
-        std::printf("%s: %s\n", qPrintable(m_strFileName), qPrintable(note));
+        zoInfo(lcModel, "%s: %s", qPrintable(m_strFileName), qPrintable(note));
     }
     if (console)
-        std::printf("%8.2f ms       Load: %s\n", VX_UI_CalcTimeDifference(t0), qPrintable(m_strFileName));
+        zoInfo(lcModel, "%8.2f ms       Load: %s", VX_UI_CalcTimeDifference(t0), qPrintable(m_strFileName));
     m_pBitmap = HDRMainWindow::RotateFreeImageByExifOrientation(bitmap, m_Options.m_bOrientation);
 }
 

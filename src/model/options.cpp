@@ -1,4 +1,5 @@
 #include "options.h"
+#include "logcategories.h"
 
 #include "bundleinfo.h"
 
@@ -90,7 +91,7 @@ void COptions::SetLocale(const QString& locale)
     m_strLocale = locale;
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        std::printf("COptions: \"%s\" could not be written\n", qPrintable(languageIni()));
+        zoWarning(lcModel, "COptions: \"%s\" could not be written", qPrintable(languageIni()));
 }
 
 void COptions::init() { init(QString()); }
@@ -126,7 +127,7 @@ void COptions::init(const QString& translationFolder)
         }
     }
 
-    std::printf("Selected Locale: %s\n", qPrintable(locale));
+    zoInfo(lcModel, "Selected Locale: %s", qPrintable(locale));
     std::fflush(stdout);
     SetLocale(locale);
 }

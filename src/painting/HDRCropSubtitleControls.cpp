@@ -1,4 +1,5 @@
 #include "HDRCropSubtitleControls.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "GUI_LineEdit.h"
@@ -138,14 +139,14 @@ void CCropSubtitleControls::OnSubTitleChanged(QString const& strSubTitle)
 
 void CCropSubtitleControls::OnBackgroundChanged(bool bState)
 {
-    std::cout << "CCropSubtitleControls::OnBackgroundChanged(): " << (bState ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropSubtitleControls::OnBackgroundChanged(): " << (bState ? 1 : 0);
     m_pCropWindow->GetCropData().bHasBackground = bState;
     emit SigUpdate(3);
 }
 
 void CCropSubtitleControls::OnSizeChanged(int iButtonId)
 {
-    std::cout << "CCropSubtitleControls::OnSizeChanged(): " << iButtonId << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropSubtitleControls::OnSizeChanged(): " << iButtonId;
     SCropData& sData = m_pCropWindow->GetCropData();
     if (iButtonId == 0)
         sData.eTextSize = SCropData::eTXT_SMALL;
@@ -158,7 +159,7 @@ void CCropSubtitleControls::OnSizeChanged(int iButtonId)
 
 void CCropSubtitleControls::OnPositionChanged(int iButtonId)
 {
-    std::cout << "CCropSubtitleControls::OnPositionChanged(): " << iButtonId << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropSubtitleControls::OnPositionChanged(): " << iButtonId;
     SCropData& sData = m_pCropWindow->GetCropData();
     if (iButtonId == 0)
         sData.bIsBottom = true;

@@ -1,4 +1,5 @@
 #include "HDRCropTopControls.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "GUI_Functions.h"
@@ -332,7 +333,7 @@ void CCropTopControls::SetUpAspectRatios()
 {
     if (m_bAspectsSetUp)
         return;
-    std::cout << "CCropTopControls::SetUpAspectRatios()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropTopControls::SetUpAspectRatios()";
     m_pAspectCombo->blockSignals(true);
     m_pAspectCombo->clear();
     m_vecComboRatio.clear();
@@ -351,8 +352,8 @@ void CCropTopControls::SetUpAspectRatios()
         m_pAspectCombo->addItem(QIcon(), strText, QVariant::fromValue(eRatio));
     }
     m_pAspectCombo->blockSignals(false);
-    std::cout << "CCropTopControls::SetUpAspectRatios(): " << m_pAspectCombo->count() << " Item(s) available."
-              << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CCropTopControls::SetUpAspectRatios(): " << m_pAspectCombo->count() << " Item(s) available.";
     m_pAspectCombo->SetCurrentIndex(-1, true);
     m_pAspectCombo->setCurrentIndex(bPossible ? 1 : 0);
     if (bPossible)
@@ -426,7 +427,7 @@ void CCropTopControls::SyncData(SCropData const& sData)
 
 void CCropTopControls::OnAspectSelected(int iIdx)
 {
-    std::cout << "CCropTopControls::OnAspectSelected(): " << iIdx << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropTopControls::OnAspectSelected(): " << iIdx;
     if (iIdx < 0 || iIdx >= m_pAspectCombo->count())
         return;
     const QVariant data = m_pAspectCombo->itemData(iIdx, Qt::UserRole);
@@ -442,7 +443,7 @@ void CCropTopControls::OnAspectSelected(int iIdx)
 
 void CCropTopControls::OnAspectValueChanged(int iIdx)
 {
-    std::cout << "CCropTopControls::OnAspectValueChanged(): " << iIdx << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropTopControls::OnAspectValueChanged(): " << iIdx;
     CCropLabel* pLabel = m_pCropWindow->ImageLabel();
     if (!pLabel)
         return;
@@ -469,7 +470,7 @@ void CCropTopControls::OnAspectValueChanged(int iIdx)
 
 void CCropTopControls::OnAspectReset()
 {
-    std::cout << "CCropTopControls::OnAspectReset()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropTopControls::OnAspectReset()";
     if (CCropLabel* pLabel = m_pCropWindow->ImageLabel())
         pLabel->Reset();
     emit SigUpdate(3);
@@ -477,7 +478,7 @@ void CCropTopControls::OnAspectReset()
 
 void CCropTopControls::OnHelperChanged(int iButtonId)
 {
-    std::cout << "CCropTopControls::OnHelperChanged(): " << iButtonId << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropTopControls::OnHelperChanged(): " << iButtonId;
     SCropData& sData = m_pCropWindow->GetCropData();
     switch (iButtonId) {
     case 0:
@@ -504,28 +505,28 @@ void CCropTopControls::OnHelperChanged(int iButtonId)
 
 void CCropTopControls::OnEnableCenter(bool bState)
 {
-    std::cout << "CCropTopControls::OnEnableCenter(): " << (bState ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropTopControls::OnEnableCenter(): " << (bState ? 1 : 0);
     m_pCropWindow->GetCropData().bCenterEnabled = bState;
     emit SigUpdate(3);
 }
 
 void CCropTopControls::OnCenterCrop(bool bState)
 {
-    std::cout << "CCropTopControls::OnCenterCrop(): " << (bState ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropTopControls::OnCenterCrop(): " << (bState ? 1 : 0);
     m_pCropWindow->GetCropData().bCenterCrop = bState;
     emit SigUpdate(3);
 }
 
 void CCropTopControls::OnHelperFlipX(bool bState)
 {
-    std::cout << "CCropTopControls::OnHelperFlipX(): " << (bState ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropTopControls::OnHelperFlipX(): " << (bState ? 1 : 0);
     m_pCropWindow->GetCropData().bFlipHelperX = bState;
     emit SigUpdate(3);
 }
 
 void CCropTopControls::OnHelperFlipY(bool bState)
 {
-    std::cout << "CCropTopControls::OnHelperFlipY(): " << (bState ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropTopControls::OnHelperFlipY(): " << (bState ? 1 : 0);
     m_pCropWindow->GetCropData().bFlipHelperY = bState;
     emit SigUpdate(3);
 }

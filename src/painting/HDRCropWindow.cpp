@@ -1,4 +1,5 @@
 #include "HDRCropWindow.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "HDRCropBottomControls.h"
@@ -179,11 +180,12 @@ SCropResult CCropWindow::Run(EMode eMode)
     SetSubtitleControls();
     if (!m_pImageLabel)
         return result;
-    std::cout << "CCropWindow::Show(): " << CAspectRatio::iRATIO_COUNT << " Aspect presets found." << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CCropWindow::Show(): " << CAspectRatio::iRATIO_COUNT << " Aspect presets found.";
     qApp->installEventFilter(this);
     const GUI::CDialog::EShowResult eResult = GUI::CDialog::Show();
     if (m_pImageLabel->HasSelection()) {
-        std::cout << "CCropWindow::Show() -> Crop is used..." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CCropWindow::Show() -> Crop is used...";
         m_sCropData.bIsCropUsed = true;
         m_sCropData.rRectCropRel = m_pImageLabel->Selection()->GetRel();
     } else {
@@ -201,8 +203,9 @@ SCropResult CCropWindow::Run(EMode eMode)
 
 void CCropWindow::Reset(bool bResetData, bool bCreation)
 {
-    std::cout << "CCropWindow::Reset() - Window mode: " << int(m_eMode) << " - Reset data: " << (bResetData ? 1 : 0)
-              << " - Creation: " << (bCreation ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CCropWindow::Reset() - Window mode: " << int(m_eMode) << " - Reset data: " << (bResetData ? 1 : 0)
+        << " - Creation: " << (bCreation ? 1 : 0);
     if (bResetData) {
         m_sCropData.Reset();
         if (m_pImageLabel)
@@ -243,7 +246,7 @@ void CCropWindow::CreateShortcuts(CShortcutHelper* pHelper)
 
 void CCropWindow::SetAspect(CAspectRatio::ERatios eRatio)
 {
-    std::cout << "CCropWindow::SetAspect(): " << int(eRatio) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropWindow::SetAspect(): " << int(eRatio);
     m_sCropData.aspect.Set(eRatio);
     m_sCropData.fAspectRatio = m_sCropData.aspect.Ratio();
     if (m_pImageLabel)
@@ -253,7 +256,7 @@ void CCropWindow::SetAspect(CAspectRatio::ERatios eRatio)
 
 void CCropWindow::SetAspect(float fA, float fB)
 {
-    std::cout << "CCropWindow::SetAspect(): " << fA << " / " << fB << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CCropWindow::SetAspect(): " << fA << " / " << fB;
     m_sCropData.aspect.SetValue(0, fA);
     m_sCropData.aspect.SetValue(1, fB);
     m_sCropData.fAspectRatio = m_sCropData.aspect.Ratio();

@@ -1,4 +1,5 @@
 #include "SePa_BufferContainer.h"
+#include "logcategories.h"
 
 #include <QFileInfo>
 
@@ -30,8 +31,8 @@ QSize SePa_StoredResolution(QVariant const& value, char const* pcCaller)
         return QSize(0, 0);
     if (size.width() > iSEPA_MAX_SIDE || size.height() > iSEPA_MAX_SIDE ||
         std::uint64_t(size.width()) * std::uint64_t(size.height()) > uiSEPA_MAX_PIXELS) {
-        std::cout << pcCaller << " -> Resolution out of range, not loaded: " << size.width() << " x " << size.height()
-                  << std::endl;
+        zoWarning(lcPainting).noquote().nospace()
+            << pcCaller << " -> Resolution out of range, not loaded: " << size.width() << " x " << size.height();
         return QSize(0, 0);
     }
     return size;

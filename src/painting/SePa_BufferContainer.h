@@ -9,6 +9,7 @@
 #include "GUI_Functions.h"
 #include "SePa_Param.h"
 #include "ZT_Global.h"
+#include "logcategories.h"
 
 #include <QFile>
 #include <QSize>
@@ -190,18 +191,19 @@ public:
         m_bCreated = true;
         m_Size = size;
         if (m_uiBufferCount != 0)
-            std::cout << "CSePa_BufferContainer::SetCreated() -> " << m_uiBufferCount << " Buffer created ("
-                      << size.width() << "/" << size.height() << " = "
-                      << qPrintable(GUI::CreateMemorySizeString(static_cast<unsigned long>(m_uiBufferBytes))) << ")."
-                      << std::endl;
+            zoInfo(lcPainting).noquote().nospace()
+                << "CSePa_BufferContainer::SetCreated() -> " << m_uiBufferCount << " Buffer created (" << size.width()
+                << "/" << size.height() << " = "
+                << qPrintable(GUI::CreateMemorySizeString(static_cast<unsigned long>(m_uiBufferBytes))) << ").";
     }
 
     bool IsBufferValid(T_BUFFER const& buffer, Helper::CSize const& size) const
     {
         const bool bValid = buffer.GetSize().width() == size.width() && buffer.GetSize().height() == size.height();
-        std::cout << "CSePa_BufferContainer< T_BUFFER >::IsBufferValid() -> Buffer size ( " << buffer.GetSize().width()
-                  << " / " << buffer.GetSize().height() << " ) - Requested size: ( " << size.width() << " / "
-                  << size.height() << " ) -> " << (bValid ? "Valid" : "Invalid") << std::endl;
+        zoWarning(lcPainting).noquote().nospace()
+            << "CSePa_BufferContainer< T_BUFFER >::IsBufferValid() -> Buffer size ( " << buffer.GetSize().width()
+            << " / " << buffer.GetSize().height() << " ) - Requested size: ( " << size.width() << " / " << size.height()
+            << " ) -> " << (bValid ? "Valid" : "Invalid");
         return bValid;
     }
 
@@ -210,8 +212,8 @@ public:
     {
         bool bDone = false;
         if (buffer.m_pParam->bOccupied) {
-            std::cout << "CSePa_BufferContainer< T_BUFFER >::tPerformTask() -> Buffer is occupied -> Performing task."
-                      << std::endl;
+            zoInfo(lcPainting).noquote().nospace()
+                << "CSePa_BufferContainer< T_BUFFER >::tPerformTask() -> Buffer is occupied -> Performing task.";
             bDone = Compute(task, rect, temp, buffer);
         }
         if (!buffer.HasMemory())
@@ -251,8 +253,9 @@ public:
         const Helper::CRect inclusive(QPoint(rect.left(), rect.top()), QPoint(rect.right() - 1, rect.bottom() - 1));
         if (!inclusive.IsGreater(Helper::CSize(0, 0)))
             throw Helper::CExceptionInvalidParameter();
-        std::cout << "CSePa_BufferContainer::Crop() -> TL = " << inclusive.left() << "/" << inclusive.top()
-                  << "   BR = " << inclusive.right() << "/" << inclusive.bottom() << std::endl;
+        zoInfo(lcPainting).noquote().nospace()
+            << "CSePa_BufferContainer::Crop() -> TL = " << inclusive.left() << "/" << inclusive.top()
+            << "   BR = " << inclusive.right() << "/" << inclusive.bottom();
         const Helper::CSize size{int(width), int(height)};
         STempScope scope(m_TempBuffer, size);
         tPerformCrop(desc, inclusive, m_TempBuffer);
@@ -295,9 +298,9 @@ protected:
     static void CommitDestroy(std::uint64_t count, std::uint64_t bytes)
     {
         if (count != 0)
-            std::cout << "CSePa_BufferContainer< T_BUFFER >::CommitDestroy() -> " << count << " Buffer destroyed ("
-                      << qPrintable(GUI::CreateMemorySizeString(static_cast<unsigned long>(bytes))) << ")."
-                      << std::endl;
+            zoInfo(lcPainting).noquote().nospace()
+                << "CSePa_BufferContainer< T_BUFFER >::CommitDestroy() -> " << count << " Buffer destroyed ("
+                << qPrintable(GUI::CreateMemorySizeString(static_cast<unsigned long>(bytes))) << ").";
     }
     // The file list of a save or load starts empty.
     void ClrFileList() const
@@ -338,8 +341,9 @@ protected:
             buffer.m_pParam->bOccupied = false;
         }
         if (!skipped.isEmpty())
-            std::cout << pcCaller << " -> Buffer files missing or of another size, left empty: "
-                      << qPrintable(skipped.join(QStringLiteral(", "))) << std::endl;
+            zoWarning(lcPainting).noquote().nospace()
+                << pcCaller << " -> Buffer files missing or of another size, left empty: "
+                << qPrintable(skipped.join(QStringLiteral(", ")));
         m_IO.m_IOParams = readable;
         if (m_IO.m_IOParams.isEmpty())
             return;

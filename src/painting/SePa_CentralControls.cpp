@@ -1,4 +1,5 @@
 #include "SePa_CentralControls.h"
+#include "logcategories.h"
 
 #include "SePa_ColorWheel.h"
 #include "SePa_Image.h"
@@ -100,6 +101,6 @@ void CSePa_CentralControls::OnCloseCentralControls()
 
 void CSePa_CentralControls::OnResetSelector()
 {
-    std::cout << "CSePa_CentralControls::OnResetSelector()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_CentralControls::OnResetSelector()";
     m_pSelector->Reset();
 }

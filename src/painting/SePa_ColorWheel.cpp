@@ -1,5 +1,6 @@
 #include "SePa_ColorWheel.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "SePa_BufferContainer.h"
@@ -100,7 +101,7 @@ void CSePa_ColorWheelLabel::DrawImage(int i, int iSide)
 
 void CSePa_ColorWheelLabel::CreateImages()
 {
-    std::cout << "CSePa_ColorWheelLabel::CreateImage()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ColorWheelLabel::CreateImage()";
     const int side = std::min(width(), height());
     if (side < 1)
         throw Helper::CExceptionInvalidParameter();
@@ -117,7 +118,7 @@ void CSePa_ColorWheelLabel::CreateImagesSafely()
     try {
         CreateImages();
     } catch (std::exception const& e) {
-        std::cout << "CSePa_ColorWheelLabel::CreateImages() -> " << e.what() << std::endl;
+        zoWarning(lcPainting).noquote().nospace() << "CSePa_ColorWheelLabel::CreateImages() -> " << e.what();
         for (int i = 0; i < 2; ++i) {
             m_aImage[i] = QImage();
             m_aiSide[i] = 0;
@@ -166,7 +167,8 @@ void CSePa_ColorWheelLabel::SetCurrentColorPos()
         return;
     m_MarkerPos = QPoint(Helper::MathRound(float(double(sumX) / double(count))),
                          Helper::MathRound(float(double(sumY) / double(count))));
-    std::cout << "CSePa_ColorWheelLabel::SetCurrentColorPos() -> Found color with distance of: " << best << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_ColorWheelLabel::SetCurrentColorPos() -> Found color with distance of: " << best;
 }
 
 QColor CSePa_ColorWheelLabel::GetColor(QPoint const& pos) const
@@ -195,14 +197,14 @@ void CSePa_ColorWheelLabel::paintEvent(QPaintEvent*)
 
 void CSePa_ColorWheelLabel::resizeEvent(QResizeEvent* e)
 {
-    std::cout << "CSePa_ColorWheelLabel::resizeEvent()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ColorWheelLabel::resizeEvent()";
     CreateImagesSafely();
     GUI::iCBaseLabel::resizeEvent(e);
 }
 
 void CSePa_ColorWheelLabel::showEvent(QShowEvent* e)
 {
-    std::cout << "CSePa_ColorWheelLabel::showEvent()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ColorWheelLabel::showEvent()";
     CreateImagesSafely();
     GUI::iCBaseLabel::showEvent(e);
 }
@@ -215,14 +217,14 @@ void CSePa_ColorWheelLabel::mouseMoveEvent(QMouseEvent* e)
 
 void CSePa_ColorWheelLabel::leaveEvent(QEvent*)
 {
-    std::cout << "CSePa_ColorWheelLabel::leaveEvent()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ColorWheelLabel::leaveEvent()";
     m_bHovering = false;
     UpdateCursor();
 }
 
 void CSePa_ColorWheelLabel::mousePressEvent(QMouseEvent* e)
 {
-    std::cout << "CSePa_ColorWheelLabel::mousePressEvent()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ColorWheelLabel::mousePressEvent()";
     const QPoint pos = e->position().toPoint();
     if (!m_bHovering || !IsImageIdxValid())
         return;
@@ -241,7 +243,7 @@ void CSePa_ColorWheelLabel::UpdateCursor()
         SetCursor(HDRCursor::Pipette);
     } else if (QApplication::overrideCursor()) {
         QApplication::restoreOverrideCursor();
-        std::cout << "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor restored." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor restored.";
     }
 }
 
@@ -250,10 +252,10 @@ void CSePa_ColorWheelLabel::SetCursor(QCursor const& cursor)
     QCursor const* current = QApplication::overrideCursor();
     if (!current) {
         QApplication::setOverrideCursor(cursor);
-        std::cout << "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor set." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor set.";
     } else if (!SameCursor(*current, cursor)) {
         QApplication::changeOverrideCursor(cursor);
-        std::cout << "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor changed." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSePa_ColorWheelLabel::UpdateCursor() -> Cursor changed.";
     }
 }
 

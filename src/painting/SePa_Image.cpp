@@ -1,4 +1,5 @@
 #include "SePa_Image.h"
+#include "logcategories.h"
 
 #include "SePa_MainControls.h"
 #include "SePa_MaskContainer.h"
@@ -321,7 +322,7 @@ void CSePa_Image::OnHideOnMaskControls() { SetOnMaskControlsVisible(false); }
 
 void CSePa_Image::SetOnMaskControlsVisible(bool bVisible)
 {
-    std::cout << "CSePa_Image::SetOnMaskControlsVisible(): " << (bVisible ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Image::SetOnMaskControlsVisible(): " << (bVisible ? 1 : 0);
 }
 
 // ---------------------------------------------------------------- mouse

@@ -1,4 +1,5 @@
 #include "SePa_ImageContainer.h"
+#include "logcategories.h"
 
 #include "SePa_MaskDescription.h"
 #include "VX_settings.h"
@@ -86,31 +87,31 @@ CSePa_ImageBuffer& CSePa_ImageContainer::AccessCompositeImageBuffer(unsigned int
 void CSePa_ImageContainer::tPerformCrop(SSePa_BufferDesc const& desc, Helper::CRect const& rect,
                                         CSePa_ImageBuffer& temp)
 {
-    std::cout << "CSePa_ImageContainer::tPerformCrop()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::tPerformCrop()";
     tPerformTask(eTASK_CROP, desc, rect, temp);
 }
 
 void CSePa_ImageContainer::tPerformMirror(SSePa_BufferDesc const& desc, CSePa_ImageBuffer& temp)
 {
-    std::cout << "CSePa_ImageContainer::tPerformMirror()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::tPerformMirror()";
     tPerformTask(eTASK_MIRROR, desc, s_WholePicture, temp);
 }
 
 void CSePa_ImageContainer::tPerformFlip(SSePa_BufferDesc const& desc, CSePa_ImageBuffer& temp)
 {
-    std::cout << "CSePa_ImageContainer::tPerformFlip()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::tPerformFlip()";
     tPerformTask(eTASK_FLIP, desc, s_WholePicture, temp);
 }
 
 void CSePa_ImageContainer::tPerformRotateLeft(SSePa_BufferDesc const& desc, CSePa_ImageBuffer& temp)
 {
-    std::cout << "CSePa_ImageContainer::tPerformRotateLeft()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::tPerformRotateLeft()";
     tPerformTask(eTASK_ROTATE_LEFT, desc, s_WholePicture, temp);
 }
 
 void CSePa_ImageContainer::tPerformRotateRight(SSePa_BufferDesc const& desc, CSePa_ImageBuffer& temp)
 {
-    std::cout << "CSePa_ImageContainer::tPerformRotateRight()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::tPerformRotateRight()";
     tPerformTask(eTASK_ROTATE_RIGHT, desc, s_WholePicture, temp);
 }
 
@@ -131,9 +132,9 @@ QString CSePa_ImageContainer::FilePath(QString const& strFolder, QString const& 
 
 void CSePa_ImageContainer::tSave(QSettings& settings, QString const& strFolder) const
 {
-    std::cout << "CSePa_ImageContainer::tSave()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::tSave()";
     if (!m_bCreated) {
-        std::cout << "CSePa_ImageContainer::Save() -> There is nothing to save..." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::Save() -> There is nothing to save...";
         return;
     }
     ClrFileList();
@@ -150,12 +151,12 @@ void CSePa_ImageContainer::tSave(QSettings& settings, QString const& strFolder) 
 
 void CSePa_ImageContainer::tLoad(QSettings& settings, QString const& strFolder, QPair<int, int>& version)
 {
-    std::cout << "CSePa_ImageContainer::tLoad()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::tLoad()";
     DestroyImages();
     const QSize size =
         SePa_StoredResolution(settings.value(ID_COMPOSITE_RESOLUTION, QSize(0, 0)), "CSePa_ImageContainer::tLoad()");
     if (size.width() < 1 || size.height() < 1) {
-        std::cout << "CSePa_ImageContainer::tLoad() -> There is nothing to load..." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::tLoad() -> There is nothing to load...";
         return;
     }
     tCreateImages(Helper::CSize(size));

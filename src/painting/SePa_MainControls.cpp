@@ -1,5 +1,6 @@
 #include "SePa_MainControls.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "SePa_CentralControls.h"
 #include "SePa_Image.h"
@@ -70,7 +71,7 @@ void CSePa_Radar::Update(quint32 uiFlags)
         try {
             UpdateImage();
         } catch (std::exception const& e) {
-            std::cout << "CSePa_Radar::Update() -> " << e.what() << std::endl;
+            zoWarning(lcPainting).noquote().nospace() << "CSePa_Radar::Update() -> " << e.what();
         }
     }
     update();
@@ -347,13 +348,13 @@ void CSePa_MaskDisplayControls::ToggleMaskOpacityOverwrite(float fValue)
 
 void CSePa_MaskDisplayControls::OnOpacityOverwriteMin()
 {
-    std::cout << "CSePa_MaskDisplayControls::OnOpacityOverwriteMin(): " << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskDisplayControls::OnOpacityOverwriteMin(): ";
     ToggleMaskOpacityOverwrite(0.0f);
 }
 
 void CSePa_MaskDisplayControls::OnOpacityOverwriteMax()
 {
-    std::cout << "CSePa_MaskDisplayControls::OnOpacityOverwriteMax(): " << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskDisplayControls::OnOpacityOverwriteMax(): ";
     ToggleMaskOpacityOverwrite(1.0f);
 }
 

@@ -1,4 +1,5 @@
 #include "SePa_MaskContainer.h"
+#include "logcategories.h"
 
 #include "VX_settings.h"
 #include "hdrmainwindow.h"
@@ -248,8 +249,8 @@ SSePa_MaskParam& CSePa_MaskContainer::GetParam(D const& mask)
     int buffer = 0, param = 0;
     if (Slot(mask, buffer, param))
         return *m_apMaskParam[size_t(param)];
-    std::cout << "CSePa_MaskContainer::GetParam() -> Parameter of selected mask are not available -> using fallback."
-              << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_MaskContainer::GetParam() -> Parameter of selected mask are not available -> using fallback.";
     SSePa_MaskParam& fallback = *m_apMaskParam[ePARAM_FALLBACK];
     fallback.Reset();
     return fallback;
@@ -319,31 +320,31 @@ void CSePa_MaskContainer::SetParam(D const& mask, SSePa_MaskParam const& param)
 
 void CSePa_MaskContainer::tPerformCrop(SSePa_BufferDesc const& desc, Helper::CRect const& rect, CSePa_MaskBuffer& temp)
 {
-    std::cout << "CSePa_MaskContainer::tPerformCrop()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::tPerformCrop()";
     tPerformTask(eTASK_CROP, desc, rect, temp);
 }
 
 void CSePa_MaskContainer::tPerformMirror(SSePa_BufferDesc const& desc, CSePa_MaskBuffer& temp)
 {
-    std::cout << "CSePa_MaskContainer::tPerformMirror()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::tPerformMirror()";
     tPerformTask(eTASK_MIRROR, desc, Helper::CRect(QPoint(0, 0), QPoint(-1, -1)), temp);
 }
 
 void CSePa_MaskContainer::tPerformFlip(SSePa_BufferDesc const& desc, CSePa_MaskBuffer& temp)
 {
-    std::cout << "CSePa_MaskContainer::tPerformFlip()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::tPerformFlip()";
     tPerformTask(eTASK_FLIP, desc, Helper::CRect(QPoint(0, 0), QPoint(-1, -1)), temp);
 }
 
 void CSePa_MaskContainer::tPerformRotateLeft(SSePa_BufferDesc const& desc, CSePa_MaskBuffer& temp)
 {
-    std::cout << "CSePa_MaskContainer::tPerformRotateLeft()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::tPerformRotateLeft()";
     tPerformTask(eTASK_ROTATE_LEFT, desc, Helper::CRect(QPoint(0, 0), QPoint(-1, -1)), temp);
 }
 
 void CSePa_MaskContainer::tPerformRotateRight(SSePa_BufferDesc const& desc, CSePa_MaskBuffer& temp)
 {
-    std::cout << "CSePa_MaskContainer::tPerformRotateRight()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::tPerformRotateRight()";
     tPerformTask(eTASK_ROTATE_RIGHT, desc, Helper::CRect(QPoint(0, 0), QPoint(-1, -1)), temp);
 }
 
@@ -385,9 +386,9 @@ QString CSePa_MaskContainer::FilePath(QString const& strFolder, QString const& s
 
 void CSePa_MaskContainer::tSave(QSettings& settings, QString const& strFolder) const
 {
-    std::cout << "CSePa_MaskContainer::tSave()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::tSave()";
     if (!m_bCreated) {
-        std::cout << "CSePa_MaskContainer::Save() -> There is nothing to save..." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::Save() -> There is nothing to save...";
         return;
     }
     ClrFileList();
@@ -411,24 +412,24 @@ void CSePa_MaskContainer::tSave(QSettings& settings, QString const& strFolder) c
         if (depth.m_pParam->bOccupied)
             m_IO.m_IOParams.append({FilePath(strFolder, ID_3D_MASK, 0), &depth});
         else
-            std::cout << "CSePa_MaskContainer::tSave() -> Mask isn't occupied -> Skipping save of buffer data."
-                      << std::endl;
+            zoInfo(lcPainting).noquote().nospace()
+                << "CSePa_MaskContainer::tSave() -> Mask isn't occupied -> Skipping save of buffer data.";
         m_apMaskParam[ePARAM_DEPTH]->Save(settings);
     } else {
-        std::cout << "CSePa_MaskContainer::tSave() -> 3D section not enabled -> Skipping save of its parameter."
-                  << std::endl;
+        zoInfo(lcPainting).noquote().nospace()
+            << "CSePa_MaskContainer::tSave() -> 3D section not enabled -> Skipping save of its parameter.";
     }
     tSaveListedFiles();
 }
 
 void CSePa_MaskContainer::tLoad(QSettings& settings, QString const& strFolder, QPair<int, int>& version)
 {
-    std::cout << "CSePa_MaskContainer::tLoad()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::tLoad()";
     DestroyMasks();
     const QSize size =
         SePa_StoredResolution(settings.value(ID_RESOLUTION, QSize(0, 0)), "CSePa_MaskContainer::tLoad()");
     if (size.width() < 1 || size.height() < 1) {
-        std::cout << "CSePa_MaskContainer::tLoad() -> There is nothing to load..." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::tLoad() -> There is nothing to load...";
         return;
     }
     tCreateMasks(Helper::CSize(size));
@@ -454,8 +455,8 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, QString const& strFolder, Q
         if (depth.m_pParam->bOccupied)
             m_IO.m_IOParams.append({FilePath(strFolder, ID_3D_MASK, 0), &depth});
         else
-            std::cout << "CSePa_MaskContainer::tLoad() -> Mask isn't occupied -> Skipping load of buffer data."
-                      << std::endl;
+            zoInfo(lcPainting).noquote().nospace()
+                << "CSePa_MaskContainer::tLoad() -> Mask isn't occupied -> Skipping load of buffer data.";
     }
     m_apMaskParam[ePARAM_DEPTH]->Load(settings, version);
     tLoadListedFiles("CSePa_MaskContainer::tLoad()", VX_UI_GetBufferCompressionMode() == 1);
@@ -580,7 +581,7 @@ void CSePa_MaskContainer::ClearOverlayMask()
     overlay.m_pParam->bOccupied = false;
     overlay.ClrData();
     GenerateOverlayMaskImage();
-    std::cout << "CSePa_MaskContainer::ClearOverlayMask() -> Done." << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::ClearOverlayMask() -> Done.";
 }
 
 // ---------------------------------------------------------------- undo and clipboard
@@ -706,8 +707,9 @@ bool CSePa_MaskContainer::PerformOnSelectedMask(EMaskOperations operation, bool 
 {
     if (!SelectedHasData())
         return false;
-    std::cout << "CSePa_MaskContainer::PerformOnSelectedMask() -> Operation: " << int(operation)
-              << "   Strong: " << (bStrong ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_MaskContainer::PerformOnSelectedMask() -> Operation: " << int(operation)
+        << "   Strong: " << (bStrong ? 1 : 0);
     CSePa_MaskBuffer& mask = AccessSelectedMaskBuffer();
     const int w = mask.GetSize().width(), h = mask.GetSize().height();
     const int iterations = bStrong ? 5 : 1;
@@ -750,8 +752,8 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
                        : result == -7 ? "VX_NORESOLUTION"
                        : result == -8 ? "VX_NOPATH"
                                       : "___UNKNOWN___";
-    std::cout << "CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: " << w << "/" << h << "    Result: " << name
-              << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_MaskContainer::LoadToSelectedMask() -> Resolution: " << w << "/" << h << "    Result: " << name;
     if (result != 0) {
         // The user learns why nothing changed, not only the log.
         QMessageBox::warning(g_pHDRMainWindow, QObject::tr("Maske laden"),
@@ -775,6 +777,7 @@ void CSePa_MaskContainer::SaveSelectedMask() const
     if (!mask.HasData())
         return;
     const int w = mask.GetSize().width(), h = mask.GetSize().height();
-    std::cout << "CSePa_MaskContainer::SaveSelectedMask() -> Resolution: " << w << "/" << h << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_MaskContainer::SaveSelectedMask() -> Resolution: " << w << "/" << h;
     g_pHDRMainWindow->SaveGrey16BufferToImage(w, h, mask.GetData());
 }

@@ -1,5 +1,6 @@
 #include "SePa_MaskControls.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "SePa_CentralControls.h"
 #include "SePa_Image.h"
@@ -479,8 +480,8 @@ void CSePa_MaskControls::OnTypeSelected(int iTypeIdx, bool bForce)
 {
     if (!IsTypeIdxValid(iTypeIdx) || (!bForce && iTypeIdx == GetTypeIdx()))
         return;
-    std::cout << "CSePa_MaskControls::OnTypeSelected() -> Index: " << iTypeIdx
-              << "   Forced: " << (bForce ? "Yes" : "No") << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_MaskControls::OnTypeSelected() -> Index: " << iTypeIdx << "   Forced: " << (bForce ? "Yes" : "No");
     m_pTypeControlStack->SetCurrentIndex(iTypeIdx);
     if (QPushButton* b = m_apTypeButton[iTypeIdx])
         b->setChecked(true);
@@ -525,8 +526,8 @@ void CSePa_MaskControls::InitTypeControls()
         m_pCOM_Thumbnail->Clear();
     if (type == int(D::eTYPE_TEXTURE) && m_pTXT_Thumbnail)
         m_pTXT_Thumbnail->Clear();
-    std::cout << "CSePa_MaskControls::InitTypeControls() -> Layer effects: " << m_pLayerFXComboBox->NumSelectableItems()
-              << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_MaskControls::InitTypeControls() -> Layer effects: " << m_pLayerFXComboBox->NumSelectableItems();
 }
 
 void CSePa_MaskControls::OnSubTypeSelected(int iCBIdx)
@@ -536,7 +537,8 @@ void CSePa_MaskControls::OnSubTypeSelected(int iCBIdx)
         return;
     const unsigned int sub = m_pSubTypeComboBox->itemData(iCBIdx).toUInt();
     const D mask(s_pType[type], sub);
-    std::cout << "CSePa_MaskControls::OnSubTypeSelected() -> Type: " << type << "   Index: " << sub << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_MaskControls::OnSubTypeSelected() -> Type: " << type << "   Index: " << sub;
     emit SigSelected(mask);
     emit SigStopPainting();
 }
@@ -636,7 +638,7 @@ void CSePa_MaskControls::OnLayerFXSelected(int iRow)
     if (!IsTypeIdxValid(GetTypeIdx()) || iRow < 0 || iRow >= m_pLayerFXComboBox->count())
         return;
     const int fx = int(m_pLayerFXComboBox->itemData(iRow).toUInt());
-    std::cout << "CSePa_MaskControls::OnLayerFXSelected() -> Layer effect: " << fx << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskControls::OnLayerFXSelected() -> Layer effect: " << fx;
     m_pParentDialog->GetMaskContainer()->GetSelectedMaskBufferParam().iLayerFX = fx;
     Recompute();
     emit SigUpdate(0x01);
@@ -749,7 +751,7 @@ void CSePa_MaskControls::OnRemove()
 
 void CSePa_MaskControls::Common_OnDefaults()
 {
-    std::cout << "CSePa_MaskControls::Common_OnDefaults()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskControls::Common_OnDefaults()";
     CSePa_MaskContainer* masks = m_pParentDialog->GetMaskContainer();
     if (!masks->IsMaskSelected())
         return;
@@ -792,12 +794,12 @@ bool CSePa_MaskControls::LoadImage()
         param.iCOM_OriginalWidth = fileWidth;
         param.iCOM_OriginalHeight = fileHeight;
         image->m_pParam->bOccupied = true;
-        std::cout << "CSePa_MaskControls::LoadImage() -> "
-                  << qPrintable(QStringLiteral("Size: %1 / %2   File: %3").arg(fileWidth).arg(fileHeight).arg(path))
-                  << std::endl;
+        zoInfo(lcPainting).noquote().nospace()
+            << "CSePa_MaskControls::LoadImage() -> "
+            << qPrintable(QStringLiteral("Size: %1 / %2   File: %3").arg(fileWidth).arg(fileHeight).arg(path));
         return true;
     }
-    std::cout << "CSePa_MaskControls::LoadImage() -> " << LoadResultText(result) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskControls::LoadImage() -> " << LoadResultText(result);
     QMessageBox::warning(this, tr("Bild einladen"),
                          result == -1 ? tr("Das Bild konnte nicht gelesen werden oder es ist nicht genug "
                                            "Arbeitsspeicher verfügbar:\n%1")
@@ -811,7 +813,7 @@ void CSePa_MaskControls::RemoveImage()
     CSePa_ImageBuffer* image = SelectedCompositeImage();
     if (!image || !image->HasData())
         return;
-    std::cout << "CSePa_MaskControls::RemoveImage()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskControls::RemoveImage()";
     image->SetCheckerboard();
 }
 
@@ -824,7 +826,7 @@ void CSePa_MaskControls::UpdateImageParam()
     SSePa_MaskParam const& param = masks->GetSelectedMaskParam();
     if (param.eType != SSePa_ParamBase::eTYPE_COMPOSITE)
         return;
-    std::cout << "CSePa_MaskControls::UpdateImageParam()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskControls::UpdateImageParam()";
     if (param.strCOM_ImagePath.isEmpty())
         return;
     CSePa_ImageBuffer* image = SelectedCompositeImage();
@@ -848,7 +850,8 @@ void CSePa_MaskControls::UpdateCompositeControls()
         try {
             m_pCOM_Thumbnail->SetImage(m_ImageIconParam);
         } catch (std::exception const& e) {
-            std::cout << "CSePa_MaskControls::UpdateCompositeControls() -> " << e.what() << std::endl;
+            zoWarning(lcPainting).noquote().nospace()
+                << "CSePa_MaskControls::UpdateCompositeControls() -> " << e.what();
         }
         m_bImageIconShown = true;
     }
@@ -915,13 +918,13 @@ void CSePa_MaskControls::COM_OnAutoAspect()
 
 void CSePa_MaskControls::COM_OnImageFlipX()
 {
-    std::cout << "CSePa_MaskControls::COM_OnImageFlipX()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskControls::COM_OnImageFlipX()";
     TurnCompositeImage(false);
 }
 
 void CSePa_MaskControls::COM_OnImageFlipY()
 {
-    std::cout << "CSePa_MaskControls::COM_OnImageFlipY()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskControls::COM_OnImageFlipY()";
     TurnCompositeImage(true);
 }
 

@@ -3,6 +3,7 @@
 // the picture. Every control edits the selected mask's parameter record.
 #include "GUI_ToolTip.h"
 #include "SePa_MaskControls.h"
+#include "logcategories.h"
 
 #include "SePa_MaskContainer.h"
 #include "cselectivepainter.h"
@@ -147,7 +148,7 @@ void CSePa_MaskControls::TXT_OnTextureClicked()
 
 void CSePa_MaskControls::TXT_OnSelect(int iTextureIdx)
 {
-    std::cout << "CSePa_MaskControls::TXT_OnSelect() -> Index: " << iTextureIdx << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskControls::TXT_OnSelect() -> Index: " << iTextureIdx;
     CSePa_MaskContainer* masks = m_pParentDialog->GetMaskContainer();
     // Only a texture of the set may reach the engine's record.
     if (iTextureIdx < kFirstTexture || iTextureIdx > kLastTexture || !masks->IsMaskSelected())
@@ -176,7 +177,7 @@ void CSePa_MaskControls::UpdateTextureParam()
     SSePa_MaskParam const& param = masks->GetSelectedMaskParam();
     if (param.eType != SSePa_ParamBase::eTYPE_TEXTURE)
         return;
-    std::cout << "CSePa_MaskControls::UpdateTextureParam()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskControls::UpdateTextureParam()";
     if (param.iTXT_TextureIdx < 0)
         return;
     m_TextureIconParam.iTextureId = param.iTXT_TextureIdx;

@@ -1,4 +1,5 @@
 #include "SePa_MaskDescription.h"
+#include "logcategories.h"
 
 #include <algorithm>
 #include <iostream>
@@ -145,8 +146,8 @@ bool CSePa_MaskDescription::sIsEnabled(EType type, ESubType subType)
     if (type >= eTYPE_STANDARD && type <= eTYPE_3D &&
         std::find(s_veEnabled.begin(), s_veEnabled.end(), subType) != s_veEnabled.end())
         return true;
-    std::cout << "CSePa_MaskDescription::sIsEnabled() -> Mask not enabled: " << int(type) << " / " << int(subType)
-              << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_MaskDescription::sIsEnabled() -> Mask not enabled: " << int(type) << " / " << int(subType);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "SePa_PaintControls.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "SePa_CentralControls.h"
 #include "SePa_MaskContainer.h"
@@ -361,7 +362,7 @@ void CSePa_PaintControls::EnableControls()
 
 void CSePa_PaintControls::OnEdit(int iButtonId)
 {
-    std::cout << "CSePa_PaintControls::OnEdit() -> Button id: " << iButtonId << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_PaintControls::OnEdit() -> Button id: " << iButtonId;
     const bool known = iButtonId >= 0 && iButtonId < iEDIT_BUTTONS;
     const SEditRow row = known ? kEditRows[iButtonId] : SEditRow{CSePa_Painter::eINACTIVE, 0};
     SetPainterActive(row.mode, -1, false);
@@ -370,7 +371,7 @@ void CSePa_PaintControls::OnEdit(int iButtonId)
 
 void CSePa_PaintControls::OnStopPainting()
 {
-    std::cout << "CSePa_PaintControls::OnStopPainting()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_PaintControls::OnStopPainting()";
     m_bLocked = false;
     m_pStopShortcut->setEnabled(false);
     m_pEditButtonGroup->SetEnabledButtonById(-1, false);
@@ -390,7 +391,7 @@ void CSePa_PaintControls::OnPickMode(int i)
 
 void CSePa_PaintControls::StoreSlider(char const* pcLog, GUI::CSlider* pSlider, void (CSePa_PaintParam::*set)(float))
 {
-    std::cout << pcLog << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << pcLog;
     if (!pSlider)
         return;
     (SelectedParam().*set)(pSlider->GetValueFloat());
@@ -424,7 +425,7 @@ void CSePa_PaintControls::OnSoftness()
 
 void CSePa_PaintControls::OnRestoreEditFocus()
 {
-    std::cout << "CSePa_PaintControls::OnRestoreEditFocus()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_PaintControls::OnRestoreEditFocus()";
     for (GUI::CPushButton* button : m_apEditButton)
         if (button->isChecked()) {
             button->setFocus(Qt::OtherFocusReason);
@@ -455,13 +456,13 @@ template <typename F> void ForEachStoredSet(F const& fn)
 
 void CSePa_PaintControls::tSave(QSettings& settings) const
 {
-    std::cout << "CSePa_PaintControls::tSave()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_PaintControls::tSave()";
     ForEachStoredSet([&](int set) { m_apPaintParam[size_t(set)]->Save(settings); });
 }
 
 void CSePa_PaintControls::tLoad(QSettings& settings, QPair<int, int>& version)
 {
-    std::cout << "CSePa_PaintControls::tLoad()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_PaintControls::tLoad()";
     ForEachStoredSet([&](int set) { m_apPaintParam[size_t(set)]->Load(settings, version); });
 }
 

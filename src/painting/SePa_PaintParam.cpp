@@ -1,4 +1,5 @@
 #include "SePa_PaintParam.h"
+#include "logcategories.h"
 
 #include "ZT_Global.h"
 
@@ -131,12 +132,13 @@ void CSePa_PaintParam::Init(float fBrushSizeMaxRel)
     iBrushSizeMax =
         std::isfinite(fBrushSizeMaxRel) ? Helper::MathClamp(Helper::MathRound(fBrushSizeMaxRel * 1024.0f), 2, 1024) : 2;
     bInitialised = true;
-    std::cout << "CSePa_PaintParam::Init() -> Brush size: " << iBrushSizeMin << " - " << iBrushSizeMax << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_PaintParam::Init() -> Brush size: " << iBrushSizeMin << " - " << iBrushSizeMax;
 }
 
 void CSePa_PaintParam::SetBrushSizeRel(float fRel)
 {
-    std::cout << "CSePa_PaintParam::SetBrushSizeRel() -> " << fRel << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_PaintParam::SetBrushSizeRel() -> " << fRel;
     m_fBrushSizeRel = Clamp01(fRel);
 }
 

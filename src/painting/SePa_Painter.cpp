@@ -1,4 +1,5 @@
 #include "SePa_Painter.h"
+#include "logcategories.h"
 
 #include "SePa_ImageContainer.h"
 #include "SePa_MaskContainer.h"
@@ -43,7 +44,8 @@ void CSePa_Painter::ResetData() { m_Data.Reset(); }
 
 void CSePa_Painter::SetActive(EMode eMode, int iDataId)
 {
-    std::cout << "CSePa_Painter::SetActive() -> Mode: " << int(eMode) << " - DataId: " << iDataId << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_Painter::SetActive() -> Mode: " << int(eMode) << " - DataId: " << iDataId;
     m_eMode = eMode;
     m_iDataId = eMode == eINACTIVE ? -1 : iDataId;
 }
@@ -191,17 +193,17 @@ void CSePa_Painter::PrepareData(bool bInternal)
             m_Data.pDestImage = m_Image.GetData(); // null without memory
             m_Data.SetImageResolution(m_Image.GetSize());
         }
-        std::cout << "CSePa_Painter::PrepareData() -> Prepared for internal use." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSePa_Painter::PrepareData() -> Prepared for internal use.";
     } else {
-        std::cout << "CSePa_Painter::PrepareData() -> Prepared for external use." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSePa_Painter::PrepareData() -> Prepared for external use.";
     }
 }
 
 void CSePa_Painter::CalcResult(SSePa_Brush const& brush)
 {
     if (IsDrawMode())
-        std::cout << "CSePa_Painter::CalcResult() -> Brush area only: " << (brush.IsValid() ? "Yes" : "No")
-                  << std::endl;
+        zoInfo(lcPainting).noquote().nospace()
+            << "CSePa_Painter::CalcResult() -> Brush area only: " << (brush.IsValid() ? "Yes" : "No");
     PrepareData(true);
     m_Data.SetBrush(brush);
     const int result = VX_UI_CalcSPEffects(&m_Data);
@@ -209,7 +211,7 @@ void CSePa_Painter::CalcResult(SSePa_Brush const& brush)
                        : result == -1 ? "VX_OUTOFMEMORY"
                        : result == -2 ? "VX_ZEROPOINTER"
                                       : "___UNKNOWN___";
-    std::cout << "CSePa_Painter::CalcResult() -> Calculation: " << name << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Painter::CalcResult() -> Calculation: " << name;
     // A preview that silently stops following the brush would look like lost work: say so once.
     if (result != 0 && !m_bFailureShown && m_Sources.pMessageParent != nullptr) {
         m_bFailureShown = true;
@@ -233,7 +235,7 @@ bool CSePa_Painter::SelectedMaskUsable() const
 void CSePa_Painter::OpenEditBlock(EBlock block, char const* pcLog, char const* pcNeedsEnabling)
 {
     if (pcLog != nullptr)
-        std::cout << pcLog << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << pcLog;
     emit SigRestoreEditFocus();
     m_iCommittedBrushes = 0;
     m_pntLastCommitted = Helper::CPoint(-1, -1);
@@ -242,7 +244,7 @@ void CSePa_Painter::OpenEditBlock(EBlock block, char const* pcLog, char const* p
     if (m_Sources.pMasks == nullptr)
         return;
     if (!m_Sources.pMasks->GetSelectedMaskBufferParam().bActive) {
-        std::cout << pcNeedsEnabling << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << pcNeedsEnabling;
         m_bMaskWasInactive = true;
     }
     m_Sources.pMasks->CopySelectedMaskToUndo();
@@ -315,8 +317,8 @@ bool CSePa_Painter::EndDrawBlock()
 {
     if (!IsDrawMode() || m_iBlock != eBLOCK_DRAW)
         return false;
-    std::cout << "CSePa_Painter::EndDrawBlock() -> " << m_iCommittedBrushes << " Brush(es) has/have been committed."
-              << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_Painter::EndDrawBlock() -> " << m_iCommittedBrushes << " Brush(es) has/have been committed.";
     m_iBlock = eBLOCK_NONE;
     if (m_iCommittedBrushes <= 0)
         return false;
@@ -363,7 +365,7 @@ bool CSePa_Painter::EndPickBlock()
 {
     if (!IsPickMode() || m_iBlock != eBLOCK_PICK)
         return false;
-    std::cout << "CSePa_Painter::EndPickBlock()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Painter::EndPickBlock()";
     CalcResult(SSePa_Brush());
     m_iBlock = eBLOCK_NONE;
     return true;
@@ -382,7 +384,7 @@ void CSePa_Painter::Fill(Helper::CPoint const& pnt)
     CSePa_MaskBuffer& mask = m_Sources.pMasks->AccessSelectedMaskBuffer();
     const Helper::SImageMetric source = SourceImage();
     if (!Inside(pnt, source.size.width(), source.size.height())) {
-        std::cout << "CSePa_Painter::Fill() -> Position isn't within image." << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSePa_Painter::Fill() -> Position isn't within image.";
         return;
     }
     VX_UI_FillMaskAtPos(pnt.x(), pnt.y(), mask.GetSize().width(), mask.GetSize().height(), mask.GetData(),
@@ -394,7 +396,7 @@ bool CSePa_Painter::EndFillBlock()
 {
     if (!IsFillMode() || m_iBlock != eBLOCK_FILL)
         return false;
-    std::cout << "CSePa_Painter::EndFillBlock()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Painter::EndFillBlock()";
     CalcResult(SSePa_Brush());
     m_iBlock = eBLOCK_NONE;
     return true;
@@ -404,7 +406,7 @@ void CSePa_Painter::BeginPickMaskBlock()
 {
     if (!IsPickMaskMode())
         return;
-    std::cout << "CSePa_Painter::BeginPickMaskBlock()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Painter::BeginPickMaskBlock()";
     m_iBlock = eBLOCK_PICK_MASK;
 }
 
@@ -417,8 +419,8 @@ void CSePa_Painter::PickMask(Helper::CPoint const& pnt)
         return;
     TSePa_MaskBuffer::SPixel pixel;
     pixel.data[0] = mask.GetData()[std::size_t(pnt.y()) * std::size_t(mask.GetSize().width()) + std::size_t(pnt.x())];
-    std::cout << "CSePa_Painter::PickMask() -> Pos: " << pnt.x() << " / " << pnt.y() << " -> Data: " << pixel.data[0]
-              << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_Painter::PickMask() -> Pos: " << pnt.x() << " / " << pnt.y() << " -> Data: " << pixel.data[0];
     emit SigPixelPicked(m_iDataId, pixel);
 }
 
@@ -426,7 +428,7 @@ bool CSePa_Painter::EndPickMaskBlock()
 {
     if (!IsPickMaskMode() || m_iBlock != eBLOCK_PICK_MASK)
         return false;
-    std::cout << "CSePa_Painter::EndPickMaskBlock()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Painter::EndPickMaskBlock()";
     m_iBlock = eBLOCK_NONE;
     emit SigStopPainting();
     return true;

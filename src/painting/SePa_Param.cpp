@@ -1,4 +1,5 @@
 #include "SePa_Param.h"
+#include "logcategories.h"
 
 #include "ZT_Global.h"
 
@@ -189,7 +190,8 @@ void SSePa_MaskBufferParam::LoadData(QSettings& settings, QPair<int, int>& versi
     // Files of major version 1 keep switch, strength and layer effect in the slot's Type group.
     const bool bV1 = version.first == 1 && eType >= eMASK_STANDARD && eType <= eMASK_TEXTURE;
     if (bV1) {
-        std::cout << "SSePa_MaskBufferParam::LoadData() -> Converting saved data from V1.x to V2.x..." << std::endl;
+        zoInfo(lcPainting).noquote().nospace()
+            << "SSePa_MaskBufferParam::LoadData() -> Converting saved data from V1.x to V2.x...";
         CloseGroup(settings);
         OpenGroup(settings, EType(int(eType) - 8));
     }

@@ -1,4 +1,5 @@
 #include "SePa_ScrollArea.h"
+#include "logcategories.h"
 
 #include "ZT_Global.h"
 
@@ -15,7 +16,7 @@ void CSePa_ScrollArea::setEnabled(bool bEnabled)
 {
     if (isEnabled() == bEnabled)
         return;
-    std::cout << "CSePa_ScrollArea::setEnabled(): " << (bEnabled ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ScrollArea::setEnabled(): " << (bEnabled ? 1 : 0);
     if (!bEnabled)
         StoreVisibleRegion();
     QWidget::setEnabled(bEnabled);
@@ -26,18 +27,19 @@ void CSePa_ScrollArea::StoreVisibleRegion() { m_iStoredScrollPos = verticalScrol
 
 void CSePa_ScrollArea::RestoreVisibleRegion()
 {
-    std::cout << "CSePa_ScrollArea::RestoreVisibleRegion()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ScrollArea::RestoreVisibleRegion()";
     QScrollBar* bar = verticalScrollBar();
     if (!IsVisibleRegionAvailable() || !Helper::MathIsInRange(m_iStoredScrollPos, bar->minimum(), bar->maximum()) ||
         bar->value() == m_iStoredScrollPos)
         return;
     bar->setValue(m_iStoredScrollPos);
-    std::cout << "CSePa_ScrollArea::RestoreVisibleRegion() -> Vertical scroll position restored." << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_ScrollArea::RestoreVisibleRegion() -> Vertical scroll position restored.";
 }
 
 void CSePa_ScrollArea::VerticalRangeChanged(int, int)
 {
-    std::cout << "CSePa_ScrollArea::VerticalRangeChanged()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_ScrollArea::VerticalRangeChanged()";
     // The content changed: the old position no longer means the same place.
     ClearVisibleRegion();
 }

@@ -1,5 +1,6 @@
 #include "SePa_Selector.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "SePa_Thumbnail.h"
 
@@ -324,7 +325,7 @@ void CSePa_Selector::resizeEvent(QResizeEvent* e)
 
 void CSePa_Selector::showEvent(QShowEvent* e)
 {
-    std::cout << "CSePa_Selector::showEvent()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::showEvent()";
     ResizeGrid();
     m_fGridOpacity = 1.0f;
     m_fGridOpacityTarget = 1.0f;
@@ -334,7 +335,7 @@ void CSePa_Selector::showEvent(QShowEvent* e)
 
 void CSePa_Selector::hideEvent(QHideEvent* e)
 {
-    std::cout << "CSePa_Selector::hideEvent()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::hideEvent()";
     m_pDimTimer->stop();
     QWidget::hideEvent(e);
 }
@@ -343,7 +344,7 @@ void CSePa_Selector::hideEvent(QHideEvent* e)
 
 void CSePa_Selector::OnTextureSelect(int iIdx)
 {
-    std::cout << "CSePa_Selector::OnTextureSelect() -> " << iIdx << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::OnTextureSelect() -> " << iIdx;
     if (IsIndexValid(iIdx))
         emit SigTextureSelect(iFIRST_TEXTURE_ID + iIdx);
     emit SigClose();
@@ -351,35 +352,36 @@ void CSePa_Selector::OnTextureSelect(int iIdx)
 
 void CSePa_Selector::OnTextureLoad(int iIdx)
 {
-    std::cout << "CSePa_Selector::OnTextureLoad() -> " << iIdx << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::OnTextureLoad() -> " << iIdx;
     if (!IsIndexValid(iIdx) || !g_pHDRMainWindow)
         return;
     const int id = iFIRST_TEXTURE_ID + iIdx;
     const QString file = g_pHDRMainWindow->ImageFileDialog();
     if (file.isEmpty())
         return;
-    std::cout << "CSePa_Selector::OnTextureLoad() -> Index: " << id << " / " << qPrintable(file) << std::endl;
+    zoInfo(lcPainting).noquote().nospace()
+        << "CSePa_Selector::OnTextureLoad() -> Index: " << id << " / " << qPrintable(file);
     if (g_pHDRMainWindow->SelectivePainterLoadAndCreateUserTexture(file, id) == 0)
         InitGrid();
 }
 
 void CSePa_Selector::OnTextureSave(int iIdx)
 {
-    std::cout << "CSePa_Selector::OnTextureSave() -> " << iIdx << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::OnTextureSave() -> " << iIdx;
     if (!IsIndexValid(iIdx) || !g_pHDRMainWindow)
         return;
     const int id = iFIRST_TEXTURE_ID + iIdx;
-    std::cout << "CSePa_Selector::OnTextureSave() -> Index: " << id << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::OnTextureSave() -> Index: " << id;
     g_pHDRMainWindow->SelectivePainterSaveUserTextureAsImage(QString(), id);
 }
 
 void CSePa_Selector::OnTextureDelete(int iIdx)
 {
-    std::cout << "CSePa_Selector::OnTextureDelete() -> " << iIdx << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::OnTextureDelete() -> " << iIdx;
     if (!IsIndexValid(iIdx) || !g_pHDRMainWindow)
         return;
     const int id = iFIRST_TEXTURE_ID + iIdx;
-    std::cout << "CSePa_Selector::OnTextureDelete() -> Index: " << id << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::OnTextureDelete() -> Index: " << id;
     if (g_pHDRMainWindow->SelectivePainterRemoveUserTexture(id) != 0)
         return;
     g_pHDRMainWindow->SelectivePainterUpdateTextures();
@@ -390,7 +392,7 @@ void CSePa_Selector::OnTextureDelete(int iIdx)
 
 void CSePa_Selector::OnLoadSet()
 {
-    std::cout << "CSePa_Selector::OnLoadSet()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::OnLoadSet()";
     if (!g_pHDRMainWindow)
         return;
     if (m_bUserTexturesAvailable &&
@@ -409,7 +411,7 @@ void CSePa_Selector::OnLoadSet()
 
 void CSePa_Selector::OnSaveSet()
 {
-    std::cout << "CSePa_Selector::OnSaveSet()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::OnSaveSet()";
     if (!g_pHDRMainWindow)
         return;
     const QString file = g_pHDRMainWindow->TextureDatabaseSaveFileDialog();
@@ -419,7 +421,7 @@ void CSePa_Selector::OnSaveSet()
 
 void CSePa_Selector::OnResetSet()
 {
-    std::cout << "CSePa_Selector::OnResetSet()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::OnResetSet()";
     if (!g_pHDRMainWindow)
         return;
     if (!GUI::SecurityQuery(this, tr("Texturdatenbank zurücksetzen"),
@@ -434,7 +436,7 @@ void CSePa_Selector::OnResetSet()
 
 void CSePa_Selector::OnClose()
 {
-    std::cout << "CSePa_Selector::OnClose()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_Selector::OnClose()";
     // A texture replaced while the selector was open reaches the mask again.
     if (m_iSelectedTextureId >= 0)
         emit SigTextureSelect(m_iSelectedTextureId);

@@ -1,4 +1,5 @@
 #include "SePa_Thumbnail.h"
+#include "logcategories.h"
 
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
@@ -416,7 +417,7 @@ bool CSePa_TextureThumbnail::IsRowClosed() const
 
 void CSePa_TextureThumbnail::OnOpenPresssed()
 {
-    std::cout << "CSePa_TextureThumbnail::OnOpenPresssed()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_TextureThumbnail::OnOpenPresssed()";
     m_Buttons[eOPEN]->SetVisible(false);
     for (int i = eCLOSE; i < eBUTTONS; ++i)
         m_Buttons[i]->SetVisible(true);
@@ -424,7 +425,7 @@ void CSePa_TextureThumbnail::OnOpenPresssed()
 
 void CSePa_TextureThumbnail::OnClosePresssed()
 {
-    std::cout << "CSePa_TextureThumbnail::OnClosePresssed()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_TextureThumbnail::OnClosePresssed()";
     m_Buttons[eOPEN]->SetVisible(true);
     for (int i = eCLOSE; i < eBUTTONS; ++i)
         m_Buttons[i]->SetVisible(false);
@@ -432,19 +433,19 @@ void CSePa_TextureThumbnail::OnClosePresssed()
 
 void CSePa_TextureThumbnail::OnLoadPresssed()
 {
-    std::cout << "CSePa_TextureThumbnail::OnLoadPresssed()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_TextureThumbnail::OnLoadPresssed()";
     emit SigLoad();
 }
 
 void CSePa_TextureThumbnail::OnSavePressed()
 {
-    std::cout << "CSePa_TextureThumbnail::OnSavePressed()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_TextureThumbnail::OnSavePressed()";
     emit SigSave();
 }
 
 void CSePa_TextureThumbnail::OnDeletePresssed()
 {
-    std::cout << "CSePa_TextureThumbnail::OnDeletePresssed()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSePa_TextureThumbnail::OnDeletePresssed()";
     emit SigDelete();
 }
 

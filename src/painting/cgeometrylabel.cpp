@@ -1,4 +1,5 @@
 #include "cgeometrylabel.h"
+#include "logcategories.h"
 
 #include "cgeometrypainter.h"
 #include "hdrmainwindow.h"
@@ -295,7 +296,8 @@ void CGeometryLabel::Update()
     try {
         m_Buffer.tCreate(need);
     } catch (std::exception const&) {
-        std::cout << "CGeometryLabel::Update() -> View too large: " << vw << " x " << vh << std::endl;
+        zoWarning(lcPainting).noquote().nospace()
+            << "CGeometryLabel::Update() -> View too large: " << vw << " x " << vh;
         return;
     }
     if (VX_UI_previewGeometryViewGeometries(vw, vh, m_Buffer.GetData(), pw, ph, pPicture, DisplayStrength(), pfBlock,

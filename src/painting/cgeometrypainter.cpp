@@ -1,4 +1,5 @@
 #include "cgeometrypainter.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "VX_system.h"
@@ -134,7 +135,7 @@ bool CGeometryPainter::Show(HDRPositionPicker* pPicker, QString const& strCaptio
         m_pLabel->SetGeometries(pPicker);
         bResult = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
     }
-    std::cout << "CGeometryPainter::Show() -> Return value: " << (bResult ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CGeometryPainter::Show() -> Return value: " << (bResult ? 1 : 0);
     return bResult;
 }
 
@@ -158,7 +159,7 @@ void CGeometryPainter::OnUpdate() { Update(); }
 
 void CGeometryPainter::OnUpdateGeometry()
 {
-    std::cout << "CGeometryPainter::OnUpdateGeometry" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CGeometryPainter::OnUpdateGeometry";
     if (!m_pPicker)
         return;
     m_pLabel->GetGeometries(m_pPicker);

@@ -1,4 +1,5 @@
 #include "cselectivepainter.h"
+#include "logcategories.h"
 
 #include "SePa_CentralControls.h"
 #include "SePa_Image.h"
@@ -205,7 +206,7 @@ bool CSelectivePainter::Show()
     if (Init())
         result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
     Exit();
-    std::cout << "CSelectivePainter::Show() -> Return value: " << (result ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::Show() -> Return value: " << (result ? 1 : 0);
     return result;
 }
 
@@ -285,7 +286,7 @@ void CSelectivePainter::OnUpdate(quint32 uiUpdateFlags)
 
 void CSelectivePainter::Clear()
 {
-    std::cout << "CSelectivePainter::Clear()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::Clear()";
     m_pMaskDisplayControls->Clear();
     m_pMaskContainer->SetMaskColor(m_pMaskDisplayControls->GetMaskColor());
     m_pPaintControls->Clear();
@@ -299,7 +300,7 @@ void CSelectivePainter::ProcessException(std::exception const& e, bool bClear)
 {
     if (bClear)
         Clear();
-    std::cout << "CSelectivePainter::ProcessException() -> " << e.what() << std::endl;
+    zoWarning(lcPainting).noquote().nospace() << "CSelectivePainter::ProcessException() -> " << e.what();
     GUI::ExceptionError(e);
 }
 
@@ -318,7 +319,7 @@ void CSelectivePainter::CreateShortcuts(CShortcutHelper* pHelper)
 
 template <typename F> void CSelectivePainter::Transform(char const* pcName, F const& fn)
 {
-    std::cout << "CSelectivePainter::" << pcName << "()" << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::" << pcName << "()";
     try {
         if (m_pMaskContainer->IsCreated()) {
             if (m_pMaskContainer->GetSize().width() < 1 || m_pMaskContainer->GetSize().height() < 1)

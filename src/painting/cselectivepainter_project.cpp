@@ -1,6 +1,8 @@
 // The editor's share of a project: the folder "SelectivePainter" in the
 // project's data folder with one settings file and one file per painted buffer.
 #include "cselectivepainter.h"
+#include "enginemodes.h"
+#include "logcategories.h"
 
 #include "SePa_BufferContainer.h"
 #include "SePa_ImageContainer.h"
@@ -28,22 +30,6 @@ const QString kSavingSuffix = QStringLiteral(".saving");
 const QString kReplacedSuffix = QStringLiteral(".replaced");
 
 bool IsDir(QString const& path) { return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }
-
-// The engine's compression switch set for the duration of a load; the buffer-file readers consult it.
-class CScopedCompressionMode
-{
-public:
-    explicit CScopedCompressionMode(int mode) : m_iSaved(VX_UI_GetBufferCompressionMode())
-    {
-        VX_UI_SetBufferCompressionMode(mode);
-    }
-    ~CScopedCompressionMode() { VX_UI_SetBufferCompressionMode(m_iSaved); }
-    CScopedCompressionMode(CScopedCompressionMode const&) = delete;
-    CScopedCompressionMode& operator=(CScopedCompressionMode const&) = delete;
-
-private:
-    int m_iSaved;
-};
 
 // Folders written before the mode was stored: a buffer file exactly as long as its raw
 // pixels is uncompressed, anything else is taken as compressed.
@@ -101,9 +87,10 @@ bool ResolutionFits(QSettings& settings, QString const& key, QSize const& pictur
     const QSize size = SePa_StoredResolution(value, "CSelectivePainter::tLoadProject()");
     if (size.width() >= 1 && size.height() >= 1 && size.width() <= picture.width() && size.height() <= picture.height())
         return true;
-    std::cout << "CSelectivePainter::tLoadProject() -> " << qPrintable(key) << " " << stored.width() << " x "
-              << stored.height() << " does not fit the picture " << picture.width() << " x " << picture.height()
-              << ", not loaded" << std::endl;
+    zoWarning(lcPainting).noquote().nospace()
+        << "CSelectivePainter::tLoadProject() -> " << qPrintable(key) << " " << stored.width() << " x "
+        << stored.height() << " does not fit the picture " << picture.width() << " x " << picture.height()
+        << ", not loaded";
     dropped << QStringLiteral("%1 (%2 x %3)").arg(key).arg(stored.width()).arg(stored.height());
     return false;
 }
@@ -123,8 +110,8 @@ void CSelectivePainter::tSaveFolder(QString const& strFolder) const
         settings.setValue(ID_FILE_VERSION_MAJOR, iVERSION_MAJOR);
         settings.setValue(ID_FILE_VERSION_MINOR, iVERSION_MINOR);
         settings.setValue(ID_BUFFER_COMPRESSION, VX_UI_GetBufferCompressionMode() == 1 ? 1 : 0);
-        std::cout << "CSelectivePainter::SaveProject() ->"
-                  << " Saving data version  V" << iVERSION_MAJOR << "." << iVERSION_MINOR << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::SaveProject() ->"
+                                               << " Saving data version  V" << iVERSION_MAJOR << "." << iVERSION_MINOR;
         m_pMaskContainer->tSave(settings, strFolder);
         if (sm_fnSaveStep)
             sm_fnSaveStep("masks");
@@ -142,13 +129,14 @@ void CSelectivePainter::tSaveFolder(QString const& strFolder) const
 
 void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) const
 {
-    std::cout << "CSelectivePainter::SaveProject() -> " << qPrintable(strDataFolder) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::SaveProject() -> " << qPrintable(strDataFolder);
     const QString folder = strDataFolder + QStringLiteral("/") + STR_DIR_NAME;
     const QString saving = folder + kSavingSuffix;
     const QString replaced = folder + kReplacedSuffix;
     // The new folder is written beside the old one, which stays loadable until the new one is complete.
     if (!HDRMainWindow::removeDir(saving) || !QDir().mkpath(saving)) {
-        std::cout << "CSelectivePainter::SaveProject() -> Cannot create " << qPrintable(saving) << std::endl;
+        zoWarning(lcPainting).noquote().nospace()
+            << "CSelectivePainter::SaveProject() -> Cannot create " << qPrintable(saving);
         HDRMainWindow::removeDir(saving);
         IProject::ReportSaveFailure();
         return;
@@ -157,7 +145,8 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
         const bool empty = !m_pMaskContainer->IsCreated() && !m_pImageContainer->IsCreated();
         if (m_pKeptFolder && empty) {
             // A folder of an unknown version was loaded and nothing replaced it: it goes on unchanged.
-            std::cout << "CSelectivePainter::SaveProject() -> Keeping data of an unknown version." << std::endl;
+            zoDebug(lcPainting).noquote().nospace()
+                << "CSelectivePainter::SaveProject() -> Keeping data of an unknown version.";
             if (!HDRMainWindow::copyDir(m_pKeptFolder->path(), saving, true))
                 throw Helper::CExceptionIOFailure();
         } else {
@@ -176,7 +165,7 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
         // The old folder stays as it was; the masks stay too.
         HDRMainWindow::removeDir(saving);
         IProject::ReportSaveFailure();
-        std::cout << "CSelectivePainter::SaveProject() -> Failed: " << e.what() << std::endl;
+        zoWarning(lcPainting).noquote().nospace() << "CSelectivePainter::SaveProject() -> Failed: " << e.what();
         GUI::ExceptionError(e);
     }
 }
@@ -192,7 +181,8 @@ void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& v
     const bool images = ResolutionFits(settings, CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION, picture, dropped);
     bool known = false;
     const int mode = settings.value(ID_BUFFER_COMPRESSION).toInt(&known);
-    const CScopedCompressionMode scoped(known ? (mode == 1 ? 1 : 0) : GuessCompressionMode(settings, strFolder));
+    // The buffer-file readers consult the compression switch while they load.
+    const CBufferCompressionScope scoped(known ? (mode == 1 ? 1 : 0) : GuessCompressionMode(settings, strFolder));
     if (masks) {
         m_pMaskContainer->tLoad(settings, strFolder, version);
         // A load into a closed editor keeps only what the pipeline and the project use.
@@ -207,7 +197,7 @@ void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& v
 
 void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFolder)
 {
-    std::cout << "CSelectivePainter::tLoadProject() -> " << qPrintable(strDataFolder) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::tLoadProject() -> " << qPrintable(strDataFolder);
     Clear();
     QString folder = strDataFolder + QStringLiteral("/") + STR_DIR_NAME;
     // A save stopped between putting the old folder aside and moving the new one in.
@@ -221,8 +211,8 @@ void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFo
         version.first = settings.value(ID_FILE_VERSION_MAJOR, -1).toInt();
         version.second = settings.value(ID_FILE_VERSION_MINOR, -1).toInt();
     }
-    std::cout << "CSelectivePainter::tLoadProject() ->"
-              << " Found data version  V" << version.first << "." << version.second << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::tLoadProject() ->"
+                                           << " Found data version  V" << version.first << "." << version.second;
     if (version.first != 1 && version.first != 2) {
         // Written by a newer program: say so, and keep the folder for the next save.
         auto kept = std::make_unique<QTemporaryDir>();

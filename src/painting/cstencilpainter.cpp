@@ -1,5 +1,6 @@
 #include "cstencilpainter.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "GUI_Opacity.h"
@@ -284,7 +285,7 @@ bool CStencilPainter::Show(unsigned short const* pImage, unsigned int uiWidth, u
         }
     }
     FreeResources();
-    std::cout << "CStencilPainter::Show() -> Return value: " << (bResult ? 1 : 0) << std::endl;
+    zoInfo(lcPainting).noquote().nospace() << "CStencilPainter::Show() -> Return value: " << (bResult ? 1 : 0);
     return bResult;
 }
 
@@ -616,7 +617,7 @@ void CStencilPainter::OnRecalcAll()
                 ++uiDone;
             ReportRecalcProgress(float(uiDone) / float(n));
         }
-        std::cout << "OnRecalcAll: " << timer.elapsed() << " ms" << std::endl;
+        zoInfo(lcPainting).noquote().nospace() << "OnRecalcAll: " << timer.elapsed() << " ms";
         Helper::CSleep::msleep(250);
     }
     Update();

@@ -2,6 +2,7 @@
 // families, the combo box that offers them, and the exchange of a curve with
 // INI files and the per-user curve clipboard.
 #include "hdrpositionpicker.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "bundleinfo.h"
@@ -174,7 +175,7 @@ void HDRPositionPicker::SplineToSettings(QString path)
             for (int k = 0; k < kSplinePoints; ++k) {
                 settings.setValue(Key('x', k), m_fPoints[k][0]);
                 settings.setValue(Key('y', k), m_fPoints[k][1]);
-                std::printf("x%d: %g - y%d: %g\n", k + 1, double(m_fPoints[k][0]), k + 1, double(m_fPoints[k][1]));
+                zoInfo(lcPainting, "x%d: %g - y%d: %g", k + 1, double(m_fPoints[k][0]), k + 1, double(m_fPoints[k][1]));
             }
             settings.sync();
             written = settings.status() == QSettings::NoError;

@@ -1,5 +1,6 @@
 #include "hdralgorithmbrowser.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -307,7 +308,7 @@ void HDRAlgorithmBrowser::showEvent(QShowEvent* event)
     const float raw = float((times[0] + times[1] + times[2] + times[3] + times[4]) / 5.0 * 1.5);
     m_fSyncTime = SyncTimeFromFrameTimes(times);
     if (VX_UI_GetShowExecuteKernelOutput()) {
-        std::printf("Synctime %f to %f\n", double(raw), double(m_fSyncTime));
+        zoInfo(lcPostProcessing, "Synctime %f to %f", double(raw), double(m_fSyncTime));
         std::fflush(stdout);
     }
     delete m_pTimer;

@@ -2,6 +2,7 @@
 // the slots of the frame.
 #include "hdrpostprocessingdockwidget.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -52,7 +53,7 @@ public:
     CStepClock() : m_dStart(VX_UI_GetActualTime()) {}
     void Step(const char* text)
     {
-        std::printf(" %d ms - %s\n", int(VX_UI_CalcTimeDifference(m_dStart)), text);
+        zoInfo(lcPostProcessing, " %d ms - %s", int(VX_UI_CalcTimeDifference(m_dStart)), text);
         std::fflush(stdout);
         m_dStart = VX_UI_GetActualTime();
     }
@@ -436,8 +437,8 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
             ++copied;
         }
         if (skipped > 0) {
-            std::printf("copyToOriginal: %d exposure(s) not of the result's size %dx%d left unchanged\n", skipped, w,
-                        h);
+            zoInfo(lcPostProcessing, "copyToOriginal: %d exposure(s) not of the result's size %dx%d left unchanged",
+                   skipped, w, h);
             std::fflush(stdout);
         }
         if (copied > 0) {

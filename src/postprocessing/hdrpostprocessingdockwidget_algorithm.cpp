@@ -4,6 +4,7 @@
 // the whole chain (merge, post-processing, preset previews) is computed again.
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessingdockwidget_panels.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "_qlabel.h"
@@ -248,7 +249,8 @@ void HDRPostProcessingDockWidget::fusionProfileComboBoxIndexChanged(int index)
         folder + QStringLiteral("profiles/") + m_pFusionProfileComboBox->itemText(index) + QStringLiteral(".pfp");
     // A file of another program version or no profile at all is not applied.
     if (merge->IsProfileCompatible(path) < 1) {
-        std::printf("Fusion profile %s not loaded: not a compatible profile\n", path.toUtf8().constData());
+        zoWarning(lcPostProcessing, "Fusion profile %s not loaded: not a compatible profile",
+                  path.toUtf8().constData());
         std::fflush(stdout);
         setSilently(mergeProfiles, index);
         return;

@@ -3,6 +3,7 @@
 // shown side by side; the chosen one stays applied.
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessingdockwidget_panels.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "hdrdialogs.h"
@@ -17,7 +18,7 @@ namespace
 {
 void logAmount(int amount, int selected)
 {
-    std::printf("HDR-Alg.Amount: %d - selected: %d\n", amount, selected);
+    zoInfo(lcPostProcessing, "HDR-Alg.Amount: %d - selected: %d", amount, selected);
     std::fflush(stdout);
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The operator catalogue of the post-processing dock: reading the built-in and
 // the add-on catalogue documents and taking their operators.
 #include "hdrpostprocessingdockwidget.h"
+#include "logcategories.h"
 
 #include "VX_system.h"
 #include "hdrmainwindow.h"
@@ -59,8 +60,8 @@ int TypeNumber(QString const& type)
 
 void PrintParseError(QString const& path, QString const& error, qint64 line, qint64 column)
 {
-    std::printf("ERROR in %s: %s at line %lld column %lld\n", path.toUtf8().constData(), error.toUtf8().constData(),
-                static_cast<long long>(line), static_cast<long long>(column));
+    zoWarning(lcPostProcessing, "ERROR in %s: %s at line %lld column %lld", path.toUtf8().constData(),
+              error.toUtf8().constData(), static_cast<long long>(line), static_cast<long long>(column));
     std::fflush(stdout);
 }
 
@@ -138,7 +139,7 @@ void HDRPostProcessingDockWidget::LoadCatalogues()
         }
         AddToStackedWidgetFromDoc(std::move(doc));
     }
-    std::printf(" %d ms - AddEffectsToStackedWidget\n", int(VX_UI_CalcTimeDifference(start)));
+    zoInfo(lcPostProcessing, " %d ms - AddEffectsToStackedWidget", int(VX_UI_CalcTimeDifference(start)));
     std::fflush(stdout);
 
     start = VX_UI_GetActualTime();
@@ -151,7 +152,7 @@ void HDRPostProcessingDockWidget::LoadCatalogues()
             if (name.isEmpty())
                 continue;
             if (!IsPlainFileName(name)) {
-                std::printf("Addon XML %s skipped: not a plain file name\n", name.toUtf8().constData());
+                zoWarning(lcPostProcessing, "Addon XML %s skipped: not a plain file name", name.toUtf8().constData());
                 std::fflush(stdout);
                 continue;
             }
@@ -163,7 +164,7 @@ void HDRPostProcessingDockWidget::LoadCatalogues()
             QString error;
             qint64 line = 0, column = 0;
             if (ReadCatalogueDocument(file, doc, error, line, column)) {
-                std::printf("Addon XML %s successful\n", path.toUtf8().constData());
+                zoInfo(lcPostProcessing, "Addon XML %s successful", path.toUtf8().constData());
                 std::fflush(stdout);
             } else {
                 PrintParseError(path, error, line, column);
@@ -171,7 +172,7 @@ void HDRPostProcessingDockWidget::LoadCatalogues()
             AddToStackedWidgetFromDoc(std::move(doc));
         }
     }
-    std::printf(" %d ms - Addons AddEffectsToStackedWidget\n", int(VX_UI_CalcTimeDifference(start)));
+    zoInfo(lcPostProcessing, " %d ms - Addons AddEffectsToStackedWidget", int(VX_UI_CalcTimeDifference(start)));
     std::fflush(stdout);
 }
 
@@ -199,8 +200,9 @@ void HDRPostProcessingDockWidget::AddToStackedWidgetFromDoc(SPPCatalogueDocument
             continue;
         // The pipeline hands a kernel at most this many parameter rows.
         if (op.elements.size() > kMaxParameterElements) {
-            std::printf("PPOperators: operator %s has %d parameter elements, at most %d fit - not taken\n",
-                        kernel.toUtf8().constData(), int(op.elements.size()), kMaxParameterElements);
+            zoWarning(lcPostProcessing,
+                      "PPOperators: operator %s has %d parameter elements, at most %d fit - not taken",
+                      kernel.toUtf8().constData(), int(op.elements.size()), kMaxParameterElements);
             std::fflush(stdout);
             continue;
         }
@@ -243,10 +245,10 @@ void HDRPostProcessingDockWidget::AddToStackedWidgetFromDoc(SPPCatalogueDocument
                                    " eSPLINE ", " eLINE   ", " ePOS    ", " eCOLOR  "};
     double total = 0.0;
     for (int i = 0; i < 9; ++i) {
-        std::printf("%s%d ms (%d)\n", labels[i], int(timing[i]), counts[i]);
+        zoInfo(lcPostProcessing, "%s%d ms (%d)", labels[i], int(timing[i]), counts[i]);
         total += timing[i];
     }
-    std::printf(" total   %d ms\n", int(total));
+    zoInfo(lcPostProcessing, " total   %d ms", int(total));
     std::fflush(stdout);
 }
 

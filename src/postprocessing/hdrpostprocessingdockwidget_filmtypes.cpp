@@ -3,6 +3,7 @@
 // chosen film type is a setting of the whole dock: it goes into every preset.
 // Built hidden.
 #include "hdrpostprocessingdockwidget.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "VX_settings.h"
@@ -36,7 +37,7 @@ void HDRPostProcessingDockWidget::ReadFilmTypeCatalogue()
     QFile file(FilmTypeCataloguePath());
     if (file.open(QIODevice::ReadOnly)) {
         if (!FilmTypeCatalogue::Read(file, catalogue))
-            std::printf("%s\n", qPrintable(FilmTypeCatalogue::ErrorLine(catalogue)));
+            zoWarning(lcPostProcessing, "%s", qPrintable(FilmTypeCatalogue::ErrorLine(catalogue)));
         file.close();
     }
     QByteArray line("filmtypes: ");
@@ -54,7 +55,7 @@ void HDRPostProcessingDockWidget::ReadFilmTypeCatalogue()
         line += e.strName.toLatin1() + ", ";
     }
     m_iFilmTypAmount = int(catalogue.values.size());
-    std::printf("%s\n", line.constData());
+    zoInfo(lcPostProcessing, "%s", line.constData());
     std::fflush(stdout);
 }
 

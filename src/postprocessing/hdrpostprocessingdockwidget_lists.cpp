@@ -3,6 +3,7 @@
 // from a kernel hash to its catalogue entry.
 #include "GUI_ToolTip.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "logcategories.h"
 
 #include "GUI_LineEdit.h"
 #include "_qlistwidget.h"
@@ -212,8 +213,8 @@ int HDRPostProcessingDockWidget::EditableCatalogueIdx(int row, const char* actio
     const int idx = FindOperatorListItemIdx(op.uiKernelHash);
     if (m_CatalogueOperators[size_t(idx)].uiKernelHash == op.uiKernelHash)
         return idx;
-    std::printf("PostProcessingDock: %s refused - operator %d (%s) is not in the catalogue\n", action, row,
-                op.strKernel.toUtf8().constData());
+    zoWarning(lcPostProcessing, "PostProcessingDock: %s refused - operator %d (%s) is not in the catalogue", action,
+              row, op.strKernel.toUtf8().constData());
     std::fflush(stdout);
     return -1;
 }

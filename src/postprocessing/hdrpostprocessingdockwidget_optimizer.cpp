@@ -3,6 +3,7 @@
 // in "optimizer.ini"; and a browser over the twelve optimisation types.
 #include "GUI_ToolTip.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "hdrdialogs.h"
@@ -348,7 +349,7 @@ void HDRPostProcessingDockWidget::optimizeOpacitySliderChanged()
 
 void HDRPostProcessingDockWidget::optimizeTypComboBoxChanged(int)
 {
-    std::printf("HDRPostProcessingDockWidget::optimizeTypComboBoxChanged()\n");
+    zoInfo(lcPostProcessing, "HDRPostProcessingDockWidget::optimizeTypComboBoxChanged()");
     std::fflush(stdout);
     UpdatePostProcessing(true, true);
 }
@@ -371,7 +372,7 @@ void HDRPostProcessingDockWidget::OptimizeReset()
 {
     const QString file = OptimizerTrends::FilePath();
     if (QFile::exists(file) && !QFile::remove(file))
-        std::fprintf(stderr, "Could not delete %s\n", qPrintable(file));
+        zoWarning(lcPostProcessing, "Could not delete %s", qPrintable(file));
     for (SOptimizerTool& tool : m_aOptimizerTools)
         tool.fOffset = tool.fTrend = 0.0f;
     for (int i = 0; i < eOPTIMIZE_STEPS; ++i)

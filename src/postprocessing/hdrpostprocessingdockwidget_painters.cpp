@@ -1,6 +1,7 @@
 // The switches of the two painting editors: local adjustments (selective
 // painting, applied before or after the optimiser's second pass) and the
 // retouch stencils. Each editor opens on the picture without its own effect.
+#include "enginemodes.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessingdockwidget_panels.h"
 
@@ -189,16 +190,17 @@ void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked()
     if (optionChecked(&HDROptionsWindow::m_pAutoUndoSelectivePaintCheckBox) && g_pHDRMainWindow)
         g_pHDRMainWindow->SetUndo();
     countUsage("m_iSelectivePaintWindowOpened");
-    const int selective = VX_UI_GetPPSelectiveCalcMode();
-    const int stencils = VX_UI_GetPPStencilCopyMode();
-    VX_UI_SetPPSelectiveCalcMode(0);
-    VX_UI_SetPPStencilCopyMode(0);
-    // The editor works on the full-size picture without local adjustments and without stencils.
-    const bool previewMode = enterEditorSize(this, true);
-    VX_UI_SetPPSelectiveCalcMode(selective);
-    CSelectivePainter* editor = g_pHDRMainWindow ? g_pHDRMainWindow->SelectivePainter() : nullptr;
-    const bool ok = editor && editor->Show();
-    VX_UI_SetPPStencilCopyMode(stencils);
+    bool previewMode = false, ok = false;
+    {
+        const CPPStencilCopyScope noStencils(0);
+        {
+            // The editor works on the full-size picture without local adjustments and without stencils.
+            const CPPSelectiveCalcScope noPainting(0);
+            previewMode = enterEditorSize(this, true);
+        }
+        CSelectivePainter* editor = g_pHDRMainWindow ? g_pHDRMainWindow->SelectivePainter() : nullptr;
+        ok = editor && editor->Show();
+    }
     // After the editor the local adjustments are on, whatever its outcome.
     m_pSelectivePainterActiveButton->setChecked(true);
     SetSelectiveCalcModefromButton();
@@ -210,11 +212,12 @@ void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
     if (optionChecked(&HDROptionsWindow::m_pAutoUndoStencilCheckBox) && g_pHDRMainWindow)
         g_pHDRMainWindow->SetUndo();
     countUsage("m_iStencilWindowOpened");
-    const int stencils = VX_UI_GetPPStencilCopyMode();
-    VX_UI_SetPPStencilCopyMode(0);
-    // The stencil painter works on the preview-size picture without stencils.
-    const bool previewMode = enterEditorSize(this, false);
-    VX_UI_SetPPStencilCopyMode(stencils);
+    bool previewMode = false;
+    {
+        // The stencil painter works on the preview-size picture without stencils.
+        const CPPStencilCopyScope noStencils(0);
+        previewMode = enterEditorSize(this, false);
+    }
     int width = 0, height = 0;
     unsigned short* picture = g_pHDRMainWindow ? g_pHDRMainWindow->GetActualPPBuffer(&width, &height) : nullptr;
     CStencilPainter* painter = g_pHDRMainWindow ? g_pHDRMainWindow->StencilPainter() : nullptr;

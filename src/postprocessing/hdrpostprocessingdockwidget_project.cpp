@@ -1,6 +1,7 @@
 // The dock's keys in a project file: its sections, category switches and the
 // state of its finishing panels, written and read in one fixed order.
 #include "hdrpostprocessingdockwidget.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "VX_settings.h"
@@ -294,16 +295,17 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
         std::vector<SStencilData> stored;
         const QString problem = ReadStencils(s, stored);
         if (!problem.isEmpty()) {
-            std::printf("HDRPostProcessingDockWidget::LoadProject() -> stencils dropped: %s\n",
-                        problem.toLocal8Bit().constData());
+            zoWarning(lcPostProcessing, "HDRPostProcessingDockWidget::LoadProject() -> stencils dropped: %s",
+                      problem.toLocal8Bit().constData());
             std::fflush(stdout);
         } else {
             for (size_t i = 0; i < stored.size(); ++i)
                 stencils->SetStencilData(unsigned(i), stored[i]);
         }
         if (Has(s, "StencilAmount") && s.value(Key("StencilAmount")).toLongLong() > kMaxStencils) {
-            std::printf("HDRPostProcessingDockWidget::LoadProject() -> %s stencils stored, the first %d read\n",
-                        s.value(Key("StencilAmount")).toString().toLocal8Bit().constData(), kMaxStencils);
+            zoWarning(lcPostProcessing,
+                      "HDRPostProcessingDockWidget::LoadProject() -> %s stencils stored, the first %d read",
+                      s.value(Key("StencilAmount")).toString().toLocal8Bit().constData(), kMaxStencils);
             std::fflush(stdout);
         }
     }

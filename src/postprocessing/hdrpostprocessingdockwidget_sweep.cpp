@@ -11,6 +11,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrslider.h"
 #include "hdrstatistic.h"
+#include "logcategories.h"
 #include "options.h"
 #include "postprocessing.h"
 
@@ -148,7 +149,7 @@ bool HDRPostProcessingDockWidget::SweepSlider(int k)
                                : s0;
     // Stops the sweep; the swept operator, if it still stands in the current preset, gets its value back.
     const auto stop = [&] {
-        std::cout << "Sweep stopped: the swept operator changed" << std::endl;
+        zoDebug(lcPostProcessing).noquote().nospace() << "Sweep stopped: the swept operator changed";
         if (CPostProcessing* preset = m_pCurrentPostProcessing; preset && preset == sweptPreset)
             for (SOperator& op : preset->m_vecOperators)
                 if (op.vecParameters.data() == sweptParameters && size_t(k) < op.vecParameters.size())
@@ -235,7 +236,7 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
     }
     if (!picker)
         return;
-    std::cout << "corresponding GeometryPicker found" << std::endl;
+    zoInfo(lcPostProcessing).noquote().nospace() << "corresponding GeometryPicker found";
 
     switch (action) {
     case kEdit: {

@@ -1,4 +1,6 @@
 #include "hdrvariantrunner.h"
+#include "enginemodes.h"
+#include "logcategories.h"
 
 #include "VX_settings.h"
 #include "VX_system.h"
@@ -85,8 +87,7 @@ int RunVariantBrowser(HDRPostProcessingDockWidget*, const SVariantRun& run)
     QStringList captions;
     {
         // The preview-generation display locks the input while it is on.
-        VX_UI_SetShowPreviewGenerationMode(1);
-        auto generationGuard = qScopeGuard([] { VX_UI_SetShowPreviewGenerationMode(0); });
+        const CPreviewGenerationScope generation(1);
         VX_UI_SetPreviewGenerationProgressTime(0.0f);
         const double start = VX_UI_GetActualTime();
         browser->m_iReferenceImage = -1;
@@ -106,11 +107,10 @@ int RunVariantBrowser(HDRPostProcessingDockWidget*, const SVariantRun& run)
             if (i == run.iReference)
                 browser->m_iReferenceImage = i;
         }
-        generationGuard.dismiss();
-        VX_UI_SetShowPreviewGenerationMode(0);
+        generation.Restore();
         if (presets)
             presets->StopAllPreviews();
-        std::printf("Create Images: %d ms\n", int(VX_UI_CalcTimeDifference(start)));
+        zoInfo(lcPostProcessing, "Create Images: %d ms", int(VX_UI_CalcTimeDifference(start)));
         std::fflush(stdout);
     }
 

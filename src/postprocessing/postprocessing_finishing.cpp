@@ -1,6 +1,7 @@
 // Finishing passes of a run that take their settings from outside the
 // preset: selective painting, analog and fractal film grain, the retouch
 // stencils and the luminance-weight view. All work in place on the run's buffer.
+#include "logcategories.h"
 #include "postprocessing.h"
 #include "postprocessing_kernelcall.h"
 
@@ -49,7 +50,7 @@ void CPostProcessing::ProcessSelectivePainter(const SPostProcessingWindowState& 
     record.iBrushPosY = -1;
     VX_UI_CalcSPEffects(&record);
     if (VX_UI_GetShowExecuteKernelOutput())
-        std::printf("%11.4f ms Selective-Paint()\n", VX_UI_CalcTimeDifference(start));
+        zoInfo(lcPostProcessing, "%11.4f ms Selective-Paint()", VX_UI_CalcTimeDifference(start));
 }
 
 void CPostProcessing::ProcessFilmGrain(const SPostProcessingWindowState& state, unsigned w0, unsigned h0,
@@ -102,7 +103,7 @@ void CPostProcessing::ProcessStencilCopy(const SPostProcessingWindowState& state
         VX_UI_StencilCopyAll(count, s.afDstX, s.afDstY, s.afRadiusRel, s.afSrcX, s.afSrcY, size.width(), size.height(),
                              buffer, buffer);
     if (VX_UI_GetShowExecuteKernelOutput() == 1)
-        std::printf("%11.4f ms Stencil-Paint()\n", VX_UI_CalcTimeDifference(start));
+        zoInfo(lcPostProcessing, "%11.4f ms Stencil-Paint()", VX_UI_CalcTimeDifference(start));
 }
 
 // Shows how the luminance is formed: the three global weights as a flat
@@ -115,7 +116,7 @@ void CPostProcessing::ProcessLuminanceWeightView(unsigned short* buffer, QSize s
     const size_t values = w * h * 3;
     std::unique_ptr<unsigned short[]> work(new (std::nothrow) unsigned short[values]);
     if (!work) {
-        std::printf("CPostProcessing::Process() -> no memory for the luminance-weight view: skipped\n");
+        zoWarning(lcPostProcessing, "CPostProcessing::Process() -> no memory for the luminance-weight view: skipped");
         std::fflush(stdout);
         return;
     }

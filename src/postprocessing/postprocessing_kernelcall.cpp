@@ -1,4 +1,5 @@
 #include "postprocessing_kernelcall.h"
+#include "logcategories.h"
 
 #include "openclmanager.h"
 
@@ -79,7 +80,7 @@ void CPassKernels::Run(const char* kernel, int category, float start, float span
         return;
     // Operators of families this build does not have yet are left out, as in the stack.
     if (!VX_UI_GetKernelDriver(kernel)) {
-        std::printf("CPostProcessing::Process() -> %s has no driver in this build: skipped\n", kernel);
+        zoWarning(lcPostProcessing, "CPostProcessing::Process() -> %s has no driver in this build: skipped", kernel);
         std::fflush(stdout);
         return;
     }
@@ -104,6 +105,6 @@ float PanelValue(float x, float fallback, float lo, float hi)
 
 void PassLine(const char* line)
 {
-    std::printf("%s\n", line);
+    zoInfo(lcPostProcessing, "%s", line);
     std::fflush(stdout);
 }

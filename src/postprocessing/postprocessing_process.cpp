@@ -2,6 +2,8 @@
 // operator stack with its pre-passes, de-noise and tone-mapping variants and
 // masks, and the finishing order. Runs on the GUI thread or on the batch
 // thread; it reads no widget and calls no window, see SPostProcessingWindowState.
+#include "enginemodes.h"
+#include "logcategories.h"
 #include "postprocessing.h"
 
 #include "exposure.h"
@@ -234,7 +236,7 @@ void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview, unsigned 
     const bool full = !bPreview;
     auto banner = [full](const char* line) {
         if (full && VX_UI_GetShowExecuteKernelOutput() != 0 && VX_UI_GetAnimMode() != 1) {
-            std::printf("%s\n", line);
+            zoInfo(lcPostProcessing, "%s", line);
             std::fflush(stdout);
         }
     };
@@ -252,9 +254,9 @@ void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview, unsigned 
     const SPostProcessingWindowState state = GetWindowState();
     SetProcessData(state);
 
-    const int panorama = VX_UI_GetPanoramaMode();
+    const CPanoramaModeScope panorama;
     if (size.width() < 500 || size.height() < 500)
-        VX_UI_SetPanoramaMode(0);
+        panorama.Change(0);
 
     const double start = VX_UI_GetActualTime();
 
@@ -282,8 +284,9 @@ void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview, unsigned 
         if (input)
             std::memcpy(input.get(), buffer, bytes);
         else
-            std::printf("CPostProcessing::Process() -> no memory for the input copy: original blends use the "
-                        "current picture\n");
+            zoWarning(lcPostProcessing,
+                      "CPostProcessing::Process() -> no memory for the input copy: original blends use the "
+                      "current picture");
         run.input = input.get();
     }
 
@@ -304,7 +307,8 @@ void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview, unsigned 
     banner("Post-Processing ---------------------------------------------------");
 
     // The stack.
-    const int forceMode = VX_UI_GetCalcForceMode();
+    // Mask operators switch to the CPU; the run puts the mode back after them.
+    const CCalcForceModeScope calcMode;
     int k = 0;
     for (size_t i = 0; i < m_vecOperators.size(); ++i) {
         if (!m_vecOperators[i].bActive)
@@ -313,7 +317,7 @@ void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview, unsigned 
         ++k;
     }
     VX_FXMaskBufferFree();
-    VX_UI_SetCalcForceMode(forceMode);
+    calcMode.Restore();
     if (full)
         HDRProgressThread::AddMessage(kCategory, 1.0f);
 
@@ -341,12 +345,12 @@ void CPostProcessing::Process(unsigned w0, unsigned h0, bool bPreview, unsigned 
         ProcessLuminanceWeightView(buffer, size);
     if (full)
         m_bParametersChanged = false;
-    VX_UI_SetPanoramaMode(panorama);
+    panorama.Restore();
     banner("END");
 
     const double elapsed = VX_UI_CalcTimeDifference(start);
     if (VX_UI_GetShowExecuteKernelOutput() == 1) {
-        std::printf("%11.4f ms Process()\n", elapsed);
+        zoInfo(lcPostProcessing, "%11.4f ms Process()", elapsed);
         std::fflush(stdout);
     }
     emit CPostProcessingNotifier::Instance()->calculationTime(int(elapsed));
@@ -374,7 +378,7 @@ void CPostProcessing::RunOperator(SRun& run, unsigned i, int k)
 
     // Operators of families this build does not have yet are left out.
     if (!VX_UI_GetKernelDriver(K)) {
-        std::printf("CPostProcessing::Process() -> %s has no driver in this build: skipped\n", K);
+        zoWarning(lcPostProcessing, "CPostProcessing::Process() -> %s has no driver in this build: skipped", K);
         std::fflush(stdout);
         if (run.full)
             HDRProgressThread::AddMessage(kCategory, float(k + 1) / N);
@@ -538,9 +542,8 @@ void CPostProcessing::RunToneMapping(SRun& run, const char* K, int k, float o, b
     const bool more = it > 0 || mm > 0;
     run.Run(K, s0, float(20 - mm) * U, u, more ? false : d);
 
-    const int adaptive = VX_UI_GetAdaptiveLumPerPixelMode();
-    VX_UI_SetAdaptiveLumPerPixelMode(0);
-    const bool a = adaptive != 0;
+    const CAdaptiveLumPerPixelScope perPixelOff(0);
+    const bool a = perPixelOff.Saved() != 0;
     for (int j = 0; j < mm; ++j) {
         P.p[0][0] = 0.0f;
         P.p[1][0] = 0.5f * P.p[1][0] + 0.25f;
@@ -549,7 +552,7 @@ void CPostProcessing::RunToneMapping(SRun& run, const char* K, int k, float o, b
         copyRow(P.p[7], S.p[7]);
         run.Run(K, s0 + float(20 - mm + j) * U, U, a, a || (d && j == mm - 1 && it == 0));
     }
-    VX_UI_SetAdaptiveLumPerPixelMode(adaptive);
+    perPixelOff.Restore();
 
     if (it > 0) {
         const float D = float(it) * (1.7f + float(it - 2) / -18.0f);

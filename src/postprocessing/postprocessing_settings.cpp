@@ -1,5 +1,6 @@
 // The preset's INI file: a header, one group per operator and one sub-group
 // per parameter set, values stored as thousandths.
+#include "logcategories.h"
 #include "postprocessing.h"
 
 #include "VX_params.h"
@@ -126,7 +127,7 @@ bool CPostProcessing::ToSettings(bool bUser)
     }
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        std::printf("CPostProcessing::ToSettings() -> %s not written\n", qPrintable(m_strSettingsPath));
+        zoWarning(lcPostProcessing, "CPostProcessing::ToSettings() -> %s not written", qPrintable(m_strSettingsPath));
         std::fflush(stdout);
         return false;
     }
@@ -176,7 +177,7 @@ bool CPostProcessing::FromSettings()
         settings.beginGroup(groups[i]);
         const QString kernel = settings.value(QStringLiteral("Kernel")).toString();
         if (isListed && !isListed(kernel)) {
-            std::printf("%s - Missing Effect: %s\n", qPrintable(m_strSettingsPath), qPrintable(kernel));
+            zoInfo(lcPostProcessing, "%s - Missing Effect: %s", qPrintable(m_strSettingsPath), qPrintable(kernel));
             std::fflush(stdout);
             complete = false;
             settings.endGroup();
@@ -199,8 +200,8 @@ bool CPostProcessing::FromSettings()
         for (int k = 0; k < sets.size() && sets[k] == GetGroupNameByIndex(k); ++k) {
             // The parameter table has VX_MAX_PARAMETER rows: further sets could never reach a kernel.
             if (op.vecParameters.size() >= size_t(VX_MAX_PARAMETER)) {
-                std::printf("%s - %s: parameter sets beyond %d ignored\n", qPrintable(m_strSettingsPath),
-                            qPrintable(kernel), VX_MAX_PARAMETER);
+                zoInfo(lcPostProcessing, "%s - %s: parameter sets beyond %d ignored", qPrintable(m_strSettingsPath),
+                       qPrintable(kernel), VX_MAX_PARAMETER);
                 std::fflush(stdout);
                 break;
             }
@@ -225,7 +226,7 @@ bool CPostProcessing::FromSettings()
         }
 
         if (!geometry) {
-            std::printf("%s - added missing eGEO Param\n", qPrintable(kernel));
+            zoInfo(lcPostProcessing, "%s - added missing eGEO Param", qPrintable(kernel));
             std::fflush(stdout);
             if (op.vecParameters.size() < size_t(VX_MAX_PARAMETER)) {
                 SParameter set;

@@ -1,5 +1,6 @@
 #include "hdrpresetcombinewindow.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "bundleinfo.h"
@@ -188,7 +189,7 @@ void HDRPresetCombineWindow::presetSelected(int)
     const QString pathA = TempPathA();
     const QString pathB = TempPathB();
     if (!tileA->m_pPostProcessing->ToSettings(pathA, false) || !tileB->m_pPostProcessing->ToSettings(pathB, false)) {
-        std::printf("HDRPresetCombineWindow: scratch presets not written, nothing combined\n");
+        zoWarning(lcPresets, "HDRPresetCombineWindow: scratch presets not written, nothing combined");
         std::fflush(stdout);
         m_pCombineButton->setEnabled(false);
         return;

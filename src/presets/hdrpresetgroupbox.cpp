@@ -1,5 +1,6 @@
 #include "hdrpresetgroupbox.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "bundleinfo.h"
 #include "exposureseries.h"
@@ -168,8 +169,8 @@ bool HDRPresetGroupBox::UpdatePostProcessingInternal()
     const quint64 generation = PostProcessing::PreviewBufferGeneration();
     PostProcessing::Process(m_pPostProcessing, unsigned(series->m_iWidth), unsigned(series->m_iHeight), true);
     if (PostProcessing::PreviewBufferGeneration() != generation + 1) {
-        std::printf("HDRPresetGroupBox: thumbnail of %s dropped, its buffer was reused\n",
-                    qPrintable(m_pPostProcessing->m_strSettingsPath));
+        zoDebug(lcPresets, "HDRPresetGroupBox: thumbnail of %s dropped, its buffer was reused",
+                qPrintable(m_pPostProcessing->m_strSettingsPath));
         std::fflush(stdout);
         return false;
     }
@@ -240,7 +241,7 @@ bool HDRPresetGroupBox::HandleFavouritesList(bool add, QString path)
     QStringList entries;
     const QString file = FavouritesFilePath();
     if (!readFavourites(&entries)) {
-        std::printf("HDRPresetGroupBox: %s is no favourites list, left unchanged\n", qPrintable(file));
+        zoInfo(lcPresets, "HDRPresetGroupBox: %s is no favourites list, left unchanged", qPrintable(file));
         std::fflush(stdout);
         return false;
     }
@@ -261,7 +262,7 @@ bool HDRPresetGroupBox::HandleFavouritesList(bool add, QString path)
         if (stream.status() == QTextStream::Ok && out.commit())
             return true;
     }
-    std::printf("HDRPresetGroupBox: %s not written\n", qPrintable(file));
+    zoWarning(lcPresets, "HDRPresetGroupBox: %s not written", qPrintable(file));
     std::fflush(stdout);
     return false;
 }

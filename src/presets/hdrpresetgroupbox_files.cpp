@@ -7,6 +7,7 @@
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrstatistic.h"
+#include "logcategories.h"
 #include "postprocessing.h"
 
 #include <QPushButton>
@@ -56,7 +57,7 @@ void HDRPresetGroupBox::CountUsage(const char* key)
 
 void HDRPresetGroupBox::ReportFileFailure(QWidget* parent, QString const& title, QString const& path)
 {
-    std::printf("Presets: %s could not be changed, nothing else changed\n", qPrintable(path));
+    zoWarning(lcPresets, "Presets: %s could not be changed, nothing else changed", qPrintable(path));
     std::fflush(stdout);
     HDRMessageBox box(parent, QMessageBox::Warning, title,
                       tr("Die Datei \"%1\" konnte nicht geändert werden.").arg(path), QString(), tr("Ok"));

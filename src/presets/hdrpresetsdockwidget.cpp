@@ -1,5 +1,6 @@
 #include "hdrpresetsdockwidget.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
@@ -70,7 +71,7 @@ void HDRPresetsDockWidget::LogStep(double& start, const char* text) const
 {
     const double now = Now();
     if (VX_UI_GetShowExecuteKernelOutput())
-        std::cout << " " << qint64(now - start) << text << std::endl;
+        zoInfo(lcPresets).noquote().nospace() << " " << qint64(now - start) << text;
     start = now;
 }
 
@@ -142,8 +143,8 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(QString const& title, QWidget* parent
             }
             const double now = Now();
             if (VX_UI_GetShowExecuteKernelOutput())
-                std::cout << " " << qint64(now - t) << " ms - Addon " << window->AddonGetXmlName(i).toStdString()
-                          << " CreatePresetGroupBoxes" << std::endl;
+                zoInfo(lcPresets).noquote().nospace() << " " << qint64(now - t) << " ms - Addon "
+                                                      << window->AddonGetXmlName(i) << " CreatePresetGroupBoxes";
             t = now;
         }
     }
@@ -192,7 +193,7 @@ HDRPresetsDockWidget::~HDRPresetsDockWidget()
     CPostProcessing::DeleteBuffer();
     if (g_pHDRPresetsDockWidget == this)
         g_pHDRPresetsDockWidget = nullptr;
-    std::cout << "~HDRPresetsDockWidget: " << qint64(Now() - t) << " ms" << std::endl;
+    zoInfo(lcPresets).noquote().nospace() << "~HDRPresetsDockWidget: " << qint64(Now() - t) << " ms";
 }
 
 void HDRPresetsDockWidget::ScanFolder(QString const& folder, QString const& filter, QStringList* names) const

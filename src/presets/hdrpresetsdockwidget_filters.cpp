@@ -5,6 +5,7 @@
 #include "VX_settings.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "logcategories.h"
 #include "postprocessing.h"
 
 #include <QRegularExpression>
@@ -23,7 +24,7 @@ _QPushButton* HDRPresetsDockWidget::CreateCategoryButton(QWidget* parent, QStrin
     button->setCheckable(true);
     button->setChecked(m_vecCategoryButtons.isEmpty());
     if (VX_UI_GetShowExecuteKernelOutput())
-        std::cout << " Create Preset Category: " << label.toLatin1().constData() << std::endl;
+        zoInfo(lcPresets).noquote().nospace() << " Create Preset Category: " << label.toLatin1().constData();
     if (height > 0)
         button->setFixedHeight(height);
     connect(button, &QPushButton::clicked, this, &HDRPresetsDockWidget::filterButtonClicked);

@@ -1,6 +1,7 @@
 // Presets dock: the HTML gallery. The current picture is rendered once with
 // every shown preset, each result saved as a JPEG file, and a page showing
 // them as a grid of thumbnails is written and opened in the web browser.
+#include "enginemodes.h"
 #include "hdrpresetsdockwidget.h"
 
 #include "VX_settings.h"
@@ -53,17 +54,6 @@ QString link(QStringList const& segments)
         encoded << QString::fromLatin1(QUrl::toPercentEncoding(s));
     return encoded.join(QLatin1Char('/')).toHtmlEscaped();
 }
-
-// Restores on every way out what the run changed: the display mode of the
-// preview's progress overlay (the application swallows input while it is 2).
-class CGenerationModeGuard
-{
-public:
-    CGenerationModeGuard() { VX_UI_SetShowPreviewGenerationMode(2); }
-    ~CGenerationModeGuard() { VX_UI_SetShowPreviewGenerationMode(0); }
-    CGenerationModeGuard(CGenerationModeGuard const&) = delete;
-    CGenerationModeGuard& operator=(CGenerationModeGuard const&) = delete;
-};
 
 bool askYes(QWidget* parent, QString const& title, QString const& text)
 {
@@ -228,7 +218,9 @@ void HDRPresetsDockWidget::galleryButtonClicked()
         return false;
     };
     {
-        const CGenerationModeGuard generation;
+        // The preview's progress overlay is on (2) while the gallery runs; the
+        // application swallows input while it is 2.
+        const CPreviewGenerationScope generation(2);
         VX_UI_SetKeyPressedMode(0);
 
         HDRPresetGroupBox* selected = nullptr;
@@ -277,17 +269,17 @@ void HDRPresetsDockWidget::galleryButtonClicked()
                 VX_UI_SetPreviewGenerationProgressTime(float(VX_UI_CalcTimeDifference(t0) - paused));
                 if (VX_UI_GetKeyPressedMode()) {
                     const double asked = VX_UI_GetActualTime();
-                    VX_UI_SetShowPreviewGenerationMode(0);
+                    generation.Change(0);
                     if (askYes(this, tr("Berechnung abbrechen?"),
                                tr("Soll die Berechnung der Galerie wirklich abgebrochen werden?")))
                         break;
                     VX_UI_SetKeyPressedMode(0);
-                    VX_UI_SetShowPreviewGenerationMode(2);
+                    generation.Change(2);
                     paused += VX_UI_CalcTimeDifference(asked);
                 }
             }
         }
-        VX_UI_SetShowPreviewGenerationMode(0);
+        generation.Restore();
         if (selected) {
             LabelClicked(selected);
             ScrollToActivePreset();

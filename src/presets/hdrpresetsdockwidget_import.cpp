@@ -7,6 +7,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "logcategories.h"
 #include "postprocessing.h"
 
 #include <QDir>
@@ -144,7 +145,7 @@ void HDRPresetsDockWidget::importButtonClicked()
                 createNewPresetFromFilePath(target);
                 section = 0;
             } else {
-                std::printf("Presets: %s not copied to %s\n", qPrintable(path), qPrintable(target));
+                zoInfo(lcPresets, "Presets: %s not copied to %s", qPrintable(path), qPrintable(target));
                 std::fflush(stdout);
             }
         } else if (code == 5) {

@@ -4,6 +4,7 @@
 #include "hdrexposurelabel.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "logcategories.h"
 #include "postprocessing.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, QString const& dataF
     const QDir folder(dataFolder);
     for (const QFileInfo& info : folder.entryInfoList({QStringLiteral("brovapp_*.ini")}, QDir::Files | QDir::Hidden))
         if (!info.isSymLink() && info.isFile() && !QFile::remove(info.filePath()))
-            std::printf("Presets: old project copy %s not removed\n", qPrintable(info.filePath()));
+            zoInfo(lcPresets, "Presets: old project copy %s not removed", qPrintable(info.filePath()));
 
     for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
         if (!tile->m_pResetButton->isEnabled())
@@ -69,7 +70,7 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, QString const& dataF
         CPostProcessing* preset = tile->m_pPostProcessing;
         const QString copy = folder.filePath(fileName(preset->m_strSettingsPath));
         if (!preset->ToSettings(copy, false))
-            std::printf("Presets: project copy %s not written\n", qPrintable(copy));
+            zoWarning(lcPresets, "Presets: project copy %s not written", qPrintable(copy));
     }
     std::fflush(stdout);
 }
@@ -94,7 +95,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& dataF
         const QString copy = folder.filePath(name);
         // A copy that is no preset file is never parsed.
         if (!HDRPresetGroupBox::PresetFileLooksReadable(copy)) {
-            std::printf("Presets: project copy %s is no preset, ignored\n", qPrintable(copy));
+            zoWarning(lcPresets, "Presets: project copy %s is no preset, ignored", qPrintable(copy));
             std::fflush(stdout);
             continue;
         }

@@ -1,5 +1,6 @@
 // "rawdev.ini": every key is named after the widget whose state it holds.
 #include "hdrrawdevelopmentwindow.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "bundleinfo.h"
@@ -102,8 +103,8 @@ QVariant valueOf(SWidget const& widget)
 void setFrom(SWidget const& widget, QVariant const& value, QString const& key)
 {
     const auto refuse = [&key, &value] {
-        std::cout << "HDRRAWDevelopmentWindow::FromSettings() -> ignoring " << key.toStdString() << "="
-                  << value.toString().toStdString() << std::endl;
+        zoWarning(lcRaw).noquote().nospace()
+            << "HDRRAWDevelopmentWindow::FromSettings() -> ignoring " << key << "=" << value.toString();
     };
     struct Visitor {
         QVariant const& v;
@@ -159,8 +160,8 @@ void HDRRAWDevelopmentWindow::ToSettings(QString name)
         }
         settings.sync();
         if (settings.status() != QSettings::NoError)
-            std::cout << "HDRRAWDevelopmentWindow::ToSettings() -> " << path.toStdString() << " not written"
-                      << std::endl;
+            zoWarning(lcRaw).noquote().nospace()
+                << "HDRRAWDevelopmentWindow::ToSettings() -> " << path << " not written";
     }
 }
 

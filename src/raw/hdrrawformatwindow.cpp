@@ -1,5 +1,6 @@
 #include "hdrrawformatwindow.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "bundleinfo.h"
@@ -174,8 +175,8 @@ void HDRRawformatWindow::browserClicked()
     // complete, so a failed write keeps the page of the last click.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        std::cout << "HDRRawformatWindow::browserClicked() -> cannot write " << path.toStdString() << ": "
-                  << file.errorString().toStdString() << std::endl;
+        zoWarning(lcRaw).noquote().nospace()
+            << "HDRRawformatWindow::browserClicked() -> cannot write " << path << ": " << file.errorString();
         return;
     }
     {
@@ -186,8 +187,8 @@ void HDRRawformatWindow::browserClicked()
             file.cancelWriting();
     }
     if (!file.commit()) {
-        std::cout << "HDRRawformatWindow::browserClicked() -> " << path.toStdString()
-                  << " not written: " << file.errorString().toStdString() << std::endl;
+        zoWarning(lcRaw).noquote().nospace()
+            << "HDRRawformatWindow::browserClicked() -> " << path << " not written: " << file.errorString();
         return;
     }
     if (sm_OpenUrl)

@@ -1,4 +1,5 @@
 #include "rawmodulecontent.h"
+#include "logcategories.h"
 
 #include <iostream>
 
@@ -98,18 +99,20 @@ void CRawModuleContentManagement::sDeactivateContent()
 void CRawModuleContentManagement::sDBG_ContentStatus()
 {
     const char* const prefix = "CRawModuleContentManagement() -> ";
-    std::cout << prefix << "Available items: " << vAVAILABLE_ITEMS.size() << "/" << CRawModuleGroupData::iITEM_COUNT
-              << "\n"
-              << prefix << "Active items: " << vACTIVE_ITEMS.size() << "/" << vAVAILABLE_ITEMS.size() << "\n"
-              << prefix << "Available float-values: " << vAVAILABLE_FLOAT_VALUES.size() << "/"
-              << SRawModuleData::iFLOAT_COUNT << "\n"
-              << prefix << "Active float-values: " << vACTIVE_FLOAT_VALUES.size() << "/"
-              << vAVAILABLE_FLOAT_VALUES.size() << "\n"
-              << prefix << "Available bool-values: " << vAVAILABLE_BOOL_VALUES.size() << "/"
-              << SRawModuleData::iBOOL_COUNT << "\n"
-              << prefix << "Active bool-values: " << vACTIVE_BOOL_VALUES.size() << "/" << vAVAILABLE_BOOL_VALUES.size()
-              << "\n"
-              << prefix << "Available groups: " << vAVAILABLE_GROUPS.size() << "/" << CRawModuleGroupData::iGROUP_COUNT
-              << "\n"
-              << prefix << "Active groups: " << vACTIVE_GROUPS.size() << "/" << vAVAILABLE_GROUPS.size() << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << prefix << "Available items: " << vAVAILABLE_ITEMS.size() << "/"
+                                      << CRawModuleGroupData::iITEM_COUNT << "\n"
+                                      << prefix << "Active items: " << vACTIVE_ITEMS.size() << "/"
+                                      << vAVAILABLE_ITEMS.size() << "\n"
+                                      << prefix << "Available float-values: " << vAVAILABLE_FLOAT_VALUES.size() << "/"
+                                      << SRawModuleData::iFLOAT_COUNT << "\n"
+                                      << prefix << "Active float-values: " << vACTIVE_FLOAT_VALUES.size() << "/"
+                                      << vAVAILABLE_FLOAT_VALUES.size() << "\n"
+                                      << prefix << "Available bool-values: " << vAVAILABLE_BOOL_VALUES.size() << "/"
+                                      << SRawModuleData::iBOOL_COUNT << "\n"
+                                      << prefix << "Active bool-values: " << vACTIVE_BOOL_VALUES.size() << "/"
+                                      << vAVAILABLE_BOOL_VALUES.size() << "\n"
+                                      << prefix << "Available groups: " << vAVAILABLE_GROUPS.size() << "/"
+                                      << CRawModuleGroupData::iGROUP_COUNT << "\n"
+                                      << prefix << "Active groups: " << vACTIVE_GROUPS.size() << "/"
+                                      << vAVAILABLE_GROUPS.size();
 }

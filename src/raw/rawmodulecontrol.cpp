@@ -1,4 +1,5 @@
 #include "rawmodulecontrol.h"
+#include "logcategories.h"
 
 #include "GUI_PushButton.h"
 #include "rawmodulecontrols.h"
@@ -43,7 +44,8 @@ void CRawModuleControlSpacer::SetActive()
     for (const int id : m_vControls) {
         const CRawModuleControlBase* control = m_pPanel ? m_pPanel->FindControlPrivate(id) : nullptr;
         if (control && !control->IsActive()) {
-            std::cout << "CRawModuleControlSpacer::SetActive -> Spacer " << m_iId << " is not needed." << std::endl;
+            zoInfo(lcRaw).noquote().nospace()
+                << "CRawModuleControlSpacer::SetActive -> Spacer " << m_iId << " is not needed.";
             SetActive(false);
             return;
         }

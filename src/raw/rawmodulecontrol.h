@@ -6,6 +6,7 @@
 #include "GUI_CheckBox.h"
 #include "GUI_Slider.h"
 #include "GUI_SpinBox.h"
+#include "logcategories.h"
 #include "rawmoduledescriptions.h"
 
 #include <QVarLengthArray>
@@ -66,8 +67,8 @@ public:
     void setVisible(bool bVisible) override
     {
         if (bVisible && !m_bActive) {
-            std::cout << "CRawModuleControl::setVisible() -> Hide control " << m_iId << " since it's not active."
-                      << std::endl;
+            zoInfo(lcRaw).noquote().nospace()
+                << "CRawModuleControl::setVisible() -> Hide control " << m_iId << " since it's not active.";
             bVisible = false;
         }
         W::setVisible(bVisible);

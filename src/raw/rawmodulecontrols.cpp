@@ -1,4 +1,5 @@
 #include "rawmodulecontrols.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "GUI_PushButton.h"
@@ -466,8 +467,8 @@ void CRawModuleControls::ActivateControls()
         c->SetActive(M::sIsItemActive(c->GetDesc().eItem));
     for (CRawModuleCustomControl* c : m_vCustomControls)
         c->SetActive(M::sIsItemActive(c->GetDesc().eItem));
-    std::cout << "CRawModuleControls::EnableControls() -> Number of control spacers: " << m_vControlSpacers.size()
-              << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "CRawModuleControls::EnableControls() -> Number of control spacers: "
+                                      << m_vControlSpacers.size();
     for (CRawModuleControlSpacer* s : m_vControlSpacers)
         s->SetActive();
 }
@@ -528,7 +529,7 @@ void CRawModuleControls::SetResetValues()
 
 void CRawModuleControls::OnControlUpdated()
 {
-    std::cout << "CRawModuleControls::OnControlUpdated" << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "CRawModuleControls::OnControlUpdated";
     QVarLengthArray<EItem, 256> handled;
     bool changed = false;
     const auto offer = [&](EItem eItem, const auto& setValue) {
@@ -628,13 +629,13 @@ void CRawModuleControls::OnCollapseGroup()
     const CRawModuleImage* image = g_pRawModule ? g_pRawModule->GetImage() : nullptr;
     if (!image || IsGridEnabled() == image->IsGridDrawn())
         return;
-    std::cout << "CRawModuleControls::OnCollapseGroup -> Redraw grid." << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "CRawModuleControls::OnCollapseGroup -> Redraw grid.";
     emit SigUpdate(0);
 }
 
 void CRawModuleControls::OnGroupDefaults(int iGroup)
 {
-    std::cout << "CRawModuleControls::OnGroupDefaults: " << iGroup << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "CRawModuleControls::OnGroupDefaults: " << iGroup;
     SRawModuleData* record = Record();
     if (iGroup < 0 || iGroup >= CRawModuleGroupData::iGROUP_COUNT || !record)
         return;

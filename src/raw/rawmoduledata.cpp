@@ -1,4 +1,5 @@
 #include "rawmoduledata.h"
+#include "logcategories.h"
 
 #include "rawmodulecontent.h"
 
@@ -146,8 +147,8 @@ template <typename E> bool isWritten(E value)
 {
     if (CRawModuleContentManagement::sIsValueActive(value))
         return true;
-    std::cout << "  SRawModuleData::WriteToSettings() -> Skipping unused value '"
-              << SRawModuleData::GetValueName(value).toStdString() << "'." << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "  SRawModuleData::WriteToSettings() -> Skipping unused value '"
+                                      << SRawModuleData::GetValueName(value) << "'.";
     return false;
 }
 
@@ -155,8 +156,8 @@ template <typename E> bool isRead(E value)
 {
     if (CRawModuleContentManagement::sIsValueActive(value))
         return true;
-    std::cout << "  SRawModuleData::ReadFromSettings() -> Skipping unused value '"
-              << SRawModuleData::GetValueName(value).toStdString() << "' -> Using default." << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "  SRawModuleData::ReadFromSettings() -> Skipping unused value '"
+                                      << SRawModuleData::GetValueName(value) << "' -> Using default.";
     return false;
 }
 
@@ -256,7 +257,7 @@ void SRawModuleData::Store(QSettings& settings) const
     settings.setValue(headerKey("strName"), strName);
     settings.setValue(headerKey("strHash"), strHash);
     settings.setValue(headerKey("iType"), iType);
-    std::cout << "SRawModuleData::Store() -> File: " << settings.fileName().toStdString() << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "SRawModuleData::Store() -> File: " << settings.fileName();
     for (int i = 0; i < iFLOAT_COUNT; ++i)
         WriteToSettings(EValueFloat(i), settings);
     for (int i = 0; i < iBOOL_COUNT; ++i)
@@ -271,7 +272,7 @@ void SRawModuleData::Restore(const QSettings& settings, const SRawModuleData& de
     strName = settings.value(headerKey("strName"), QString()).toString();
     strHash = settings.value(headerKey("strHash"), QString()).toString();
     iType = settings.value(headerKey("iType"), 0).toInt();
-    std::cout << "SRawModuleData::Restore() -> File: " << settings.fileName().toStdString() << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "SRawModuleData::Restore() -> File: " << settings.fileName();
     for (int i = 0; i < iFLOAT_COUNT; ++i)
         ReadFromSettings(EValueFloat(i), settings, defaults);
     for (int i = 0; i < iBOOL_COUNT; ++i)
@@ -281,19 +282,19 @@ void SRawModuleData::Restore(const QSettings& settings, const SRawModuleData& de
 bool SRawModuleData::IsValid(const QString& hash, int type) const
 {
     if (strName.isEmpty() || strHash.isEmpty()) {
-        std::cout << "strName isn't valid: " << strName.toStdString() << std::endl;
+        zoWarning(lcRaw).noquote().nospace() << "strName isn't valid: " << strName;
         return false;
     }
     if (iType != type) {
-        std::cout << "iType isn't valid: " << iType << " - Expected: " << type << std::endl;
+        zoWarning(lcRaw).noquote().nospace() << "iType isn't valid: " << iType << " - Expected: " << type;
         return false;
     }
     if (strHash != hash) {
-        std::cout << "strHash isn't valid: " << strHash.toStdString() << std::endl;
+        zoWarning(lcRaw).noquote().nospace() << "strHash isn't valid: " << strHash;
         return false;
     }
     if (iVersionMajor <= 0) {
-        std::cout << "iVersionMajor isn't valid: " << iVersionMajor << std::endl;
+        zoWarning(lcRaw).noquote().nospace() << "iVersionMajor isn't valid: " << iVersionMajor;
         return false;
     }
     return true;

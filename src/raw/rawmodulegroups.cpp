@@ -1,4 +1,5 @@
 #include "rawmodulegroups.h"
+#include "logcategories.h"
 
 #include "rawmodulecontent.h"
 
@@ -37,7 +38,10 @@ CRawModuleGroupData::CRawModuleGroupData(QObject* parent) : QObject(parent)
             CRawModuleContentManagement::sSetGroupAvailable(i);
 }
 
-CRawModuleGroupData::~CRawModuleGroupData() { std::cout << "CRawModuleGroupData::~CRawModuleGroupData" << std::endl; }
+CRawModuleGroupData::~CRawModuleGroupData()
+{
+    zoInfo(lcRaw).noquote().nospace() << "CRawModuleGroupData::~CRawModuleGroupData";
+}
 
 void CRawModuleGroupData::InitGroups()
 {

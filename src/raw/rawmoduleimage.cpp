@@ -1,4 +1,5 @@
 #include "rawmoduleimage.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "ZT_Global.h"
@@ -256,16 +257,16 @@ void CRawModuleImage::paintEvent(QPaintEvent* pEvent)
     if (contents.width() > 0 && contents.height() > 0 && m_Canvas.size() != contents.size()) {
         m_Canvas = QImage(contents.size(), QImage::Format_RGB32);
         m_Canvas.fill(background);
-        std::cout << "CRawModuleImage::paintEvent -> Image created ( " << m_Canvas.width() << " x " << m_Canvas.height()
-                  << " )" << std::endl;
+        zoInfo(lcRaw).noquote().nospace() << "CRawModuleImage::paintEvent -> Image created ( " << m_Canvas.width()
+                                          << " x " << m_Canvas.height() << " )";
     }
     const QRectF s = SafeContentsRect();
     const QSize overlaySize(int(std::floor(s.width() + 0.5)), int(std::floor(s.height() + 0.5)));
     if (overlaySize.width() > 0 && overlaySize.height() > 0 && m_Overlay.size() != overlaySize) {
         m_Overlay = QImage(overlaySize, QImage::Format_ARGB32);
         m_Overlay.fill(background);
-        std::cout << "CRawModuleImage::paintEvent -> Overlay image created ( " << m_Overlay.width() << " x "
-                  << m_Overlay.height() << " )" << std::endl;
+        zoInfo(lcRaw).noquote().nospace() << "CRawModuleImage::paintEvent -> Overlay image created ( "
+                                          << m_Overlay.width() << " x " << m_Overlay.height() << " )";
     }
     m_bGridDrawn = false;
     if (!m_Canvas.isNull()) {
@@ -505,7 +506,7 @@ void CRawModuleImage::MouseColor()
 
 void CRawModuleImage::OnPickColor(bool bState)
 {
-    std::cout << "CRawModuleImage::OnPickColor: " << (bState ? 1 : 0) << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "CRawModuleImage::OnPickColor: " << (bState ? 1 : 0);
     if (bState) {
         if (m_eMode == eMODE_NONE)
             StartPickingColor();

@@ -3,6 +3,7 @@
 #include "GUI_Functions.h"
 #include "ZT_Global.h"
 #include "crawmodule.h"
+#include "logcategories.h"
 #include "rawmodulecontrol.h"
 #include "rawmodulecontrols.h"
 #include "rawmoduleimage.h"
@@ -102,7 +103,7 @@ void CRawModuleImage::InitRotate()
 
 void CRawModuleImage::OnPickRotate(bool bState)
 {
-    std::cout << "CRawModuleImage::OnPickRotate: " << (bState ? 1 : 0) << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "CRawModuleImage::OnPickRotate: " << (bState ? 1 : 0);
     if (bState) {
         if (m_eMode == eMODE_NONE)
             StartPickingRotate();
@@ -124,7 +125,7 @@ void CRawModuleImage::StartPickingRotate()
     if (slider) {
         m_iInitialRotate = slider->GetValue();
         m_iMaxRotate = std::min(std::abs(slider->GetDesc().iMinimum), std::abs(slider->GetDesc().iMaximum));
-        std::cout << "CRawModuleImage::StartPickingRotate() -> Max rotate: +-" << m_iMaxRotate << std::endl;
+        zoInfo(lcRaw).noquote().nospace() << "CRawModuleImage::StartPickingRotate() -> Max rotate: +-" << m_iMaxRotate;
     }
 }
 
@@ -150,8 +151,8 @@ void CRawModuleImage::PickRotate(QPoint const& pos)
             if (m_bRotateInRange)
                 emit SigSetRotate(m_iPickedRotate);
             else
-                std::cout << "CRawModuleImage::PickRotate -> Skipping rotate since angle is out of bounds."
-                          << std::endl;
+                zoInfo(lcRaw).noquote().nospace()
+                    << "CRawModuleImage::PickRotate -> Skipping rotate since angle is out of bounds.";
         }
     }
     emit SigPickRotate(false);

@@ -1,4 +1,5 @@
 #include "rawmodulelabel.h"
+#include "logcategories.h"
 
 #include "VX_settings.h"
 #include "ZT_Global.h"
@@ -117,7 +118,8 @@ template <typename T> bool CRawModuleLabel::Reserve(Helper::CGrowingBuffer<T>& b
     } catch (Helper::CExceptionInvalidParameter const&) {
     } catch (std::bad_alloc const&) {
     }
-    std::cout << "CRawModuleLabel -> Buffer cannot grow to " << count << " values; nothing calculated." << std::endl;
+    zoWarning(lcRaw).noquote().nospace() << "CRawModuleLabel -> Buffer cannot grow to " << count
+                                         << " values; nothing calculated.";
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "rawmoduleprofile.h"
+#include "logcategories.h"
 
 #include "bundleinfo.h"
 
@@ -52,13 +53,13 @@ bool CRawModuleProfile::Store() const
     if (!IsSet())
         return false;
     if (!staysInFolder(m_strFilename)) {
-        std::cout << "CRawModuleProfile::Store() -> Refusing file name '" << m_strFilename.toStdString() << "'."
-                  << std::endl;
+        zoWarning(lcRaw).noquote().nospace()
+            << "CRawModuleProfile::Store() -> Refusing file name '" << m_strFilename << "'.";
         return false;
     }
     const QString folder = GetDirName();
     if (!QDir().mkpath(folder)) {
-        std::cout << "CRawModuleProfile::Store() -> Cannot create folder " << folder.toStdString() << std::endl;
+        zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> Cannot create folder " << folder;
         return false;
     }
     const QString path = GetFullPath();
@@ -71,7 +72,7 @@ bool CRawModuleProfile::Store() const
         m_Data.Store(settings);
         settings.sync();
         if (settings.status() != QSettings::NoError) {
-            std::cout << "CRawModuleProfile::Store() -> " << path.toStdString() << " not written" << std::endl;
+            zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> " << path << " not written";
             return false;
         }
     }

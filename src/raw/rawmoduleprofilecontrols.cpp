@@ -1,4 +1,5 @@
 #include "rawmoduleprofilecontrols.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "GUI_Functions.h"
@@ -188,7 +189,7 @@ void CRawModuleProfileControls::Init()
             const QString path = folder + QLatin1Char('/') + file;
             // A profile is a few kilobytes; anything far larger is not read into memory.
             if (QFileInfo(path).size() > iMAX_PROFILE_FILE_SIZE) {
-                std::cout << "Profile isn't valid: " << file.toStdString() << std::endl;
+                zoWarning(lcRaw).noquote().nospace() << "Profile isn't valid: " << file;
                 continue;
             }
             const QSettings settings(path, QSettings::IniFormat);
@@ -200,7 +201,7 @@ void CRawModuleProfileControls::Init()
                 profile.SetFilename(file);
                 m_vProfiles.append(profile);
             } else {
-                std::cout << "Profile isn't valid: " << file.toStdString() << std::endl;
+                zoWarning(lcRaw).noquote().nospace() << "Profile isn't valid: " << file;
             }
         }
     }
@@ -279,7 +280,7 @@ void CRawModuleProfileControls::AddProfileToCB(const SPair& pair, int iType)
 
 void CRawModuleProfileControls::OnProfileSelected(int iIndex)
 {
-    std::cout << "GCRawModuleProfileControls::OnProfileSelected() -> Index: " << iIndex << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "GCRawModuleProfileControls::OnProfileSelected() -> Index: " << iIndex;
     m_CurrentProfile.Clr();
     m_CurrentProfile.Data() = DefaultData();
     const int found = FindProfile(EntryDesc(iIndex));
@@ -317,7 +318,7 @@ void CRawModuleProfileControls::UpdateControls()
 
 void CRawModuleProfileControls::OnAddUserProfile()
 {
-    std::cout << "CRawModuleProfileControls::OnAddUserProfile()" << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "CRawModuleProfileControls::OnAddUserProfile()";
     AddUserProfile();
 }
 

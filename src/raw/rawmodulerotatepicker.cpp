@@ -1,4 +1,5 @@
 #include "rawmodulerotatepicker.h"
+#include "logcategories.h"
 
 #include "GUI_PushButton.h"
 #include "rawmodulecontrols.h"
@@ -68,7 +69,7 @@ void CRawModuleRotatePicker::Update()
 
 void CRawModuleRotatePicker::OnRotateCircle(bool bState)
 {
-    std::cout << "CRawModuleRotatePicker::OnRotateCircle: " << (bState ? 1 : 0) << std::endl;
+    zoInfo(lcRaw).noquote().nospace() << "CRawModuleRotatePicker::OnRotateCircle: " << (bState ? 1 : 0);
     m_bValidSpan = bState;
     emit SigUpdate(4);
 }

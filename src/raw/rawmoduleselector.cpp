@@ -1,4 +1,5 @@
 #include "rawmoduleselector.h"
+#include "logcategories.h"
 
 #include "VX_settings.h"
 #include "crawmodule.h"
@@ -99,7 +100,7 @@ void CRawModuleSelector::EnableSelectors()
             button->setVisible(true);
         } else {
             button->setVisible(false);
-            std::cout << "CRawModuleSelector::EnableSelectors() -> Disable selector: " << id << std::endl;
+            zoInfo(lcRaw).noquote().nospace() << "CRawModuleSelector::EnableSelectors() -> Disable selector: " << id;
         }
     }
 }

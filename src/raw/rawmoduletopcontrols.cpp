@@ -1,4 +1,5 @@
 #include "rawmoduletopcontrols.h"
+#include "logcategories.h"
 
 #include "GUI_ColorElement.h"
 #include "GUI_Functions.h"
@@ -42,7 +43,7 @@ bool CRawModuleHistogramm::Reserve()
     } catch (Helper::CExceptionInvalidParameter const&) {
     } catch (std::bad_alloc const&) {
     }
-    std::cout << "CRawModuleHistogramm -> Buffer cannot grow; histogram unchanged." << std::endl;
+    zoWarning(lcRaw).noquote().nospace() << "CRawModuleHistogramm -> Buffer cannot grow; histogram unchanged.";
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "cshortcuthelper.h"
+#include "logcategories.h"
 
 #include "ZT_Global.h"
 
@@ -106,7 +107,7 @@ Qt::KeyboardModifiers modifierOf(CShortcutHelper::EModifier modifier)
     }
 }
 
-void printLine(const QString& text) { std::cout << text.toLatin1().constData() << std::endl; }
+void printLine(const QString& text) { zoInfo(lcSettings).noquote().nospace() << text.toLatin1().constData(); }
 } // namespace
 
 CShortcutHelper::CShortcutHelper(const QString& path) : m_pSettings(new QSettings(path, QSettings::IniFormat)) {}

@@ -5,6 +5,7 @@
 #include "exposure.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
+#include "logcategories.h"
 #include "options.h"
 
 #include <QCheckBox>
@@ -311,7 +312,7 @@ void HDROptionsWindow::applyClicked()
         written = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
     if (!written) {
         QFile::remove(temporary);
-        std::printf("HDROptionsWindow: \"%s\" could not be written\n", qPrintable(path));
+        zoWarning(lcSettings, "HDROptionsWindow: \"%s\" could not be written", qPrintable(path));
         std::fflush(stdout);
     }
     m_bSettingsWritten = written;

@@ -1,5 +1,6 @@
 #include "ccomparedockwidget.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "cluminancelabel.h"
@@ -144,7 +145,7 @@ void CCompareDockWidget::SetUpdateLocked(bool bLocked, bool bRefresh)
     m_bUpdateLocked = bLocked;
     if (!bLocked && bRefresh)
         Refresh();
-    std::cout << "CCompareDockWidget::SetUpdateLocked(): " << (bLocked ? 1 : 0) << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CCompareDockWidget::SetUpdateLocked(): " << (bLocked ? 1 : 0);
 }
 
 void CCompareDockWidget::Reset()

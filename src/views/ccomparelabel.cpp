@@ -1,4 +1,5 @@
 #include "ccomparelabel.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "VX_settings.h"
@@ -382,7 +383,7 @@ void CCompareLabel::Update(unsigned int uiLuminanceMode, bool bFlipSide, bool bG
     try {
         m_Buffer.tCreate(size_t(cw) * size_t(ch));
     } catch (const std::exception&) {
-        std::cout << "CCompareLabel::Update() -> View too large: " << cw << " x " << ch << std::endl;
+        zoWarning(lcViews).noquote().nospace() << "CCompareLabel::Update() -> View too large: " << cw << " x " << ch;
         return;
     }
     const auto points = m_pDivider->GetDividerPointsRel();

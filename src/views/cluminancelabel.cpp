@@ -1,4 +1,5 @@
 #include "cluminancelabel.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "VX_settings.h"
@@ -194,7 +195,7 @@ void CLuminanceLabel::Update(unsigned int uiLuminanceMode)
     try {
         m_Buffer.tCreate(size_t(gw) * size_t(gh));
     } catch (const std::exception&) {
-        std::cout << "CLuminanceLabel::Update() -> Bar too large: " << gw << " x " << gh << std::endl;
+        zoWarning(lcViews).noquote().nospace() << "CLuminanceLabel::Update() -> Bar too large: " << gw << " x " << gh;
         return;
     }
     if (VX_UI_previewCompareViewBarLumMode(gw, gh, m_Buffer.GetData(), int(uiLuminanceMode), 2, GetPosRel(0),

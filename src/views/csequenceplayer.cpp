@@ -1,5 +1,6 @@
 #include "csequenceplayer.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "GUI_Slider.h"
@@ -437,7 +438,7 @@ void CSequenceTimelineLabel::leaveEvent(QEvent* event)
 
 void CSequenceTimelineLabel::OnUpdateTimeline()
 {
-    std::cout << "CSequenceTimelineLabel::OnUpdateTimeline:" << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSequenceTimelineLabel::OnUpdateTimeline:";
     m_bUpdateTimeline = true;
 }
 
@@ -483,7 +484,7 @@ void CSePlTopControls::UpdateControls()
 
 void CSePlTopControls::OnEnableImageBlend(bool bState)
 {
-    std::cout << "CSePlTopControls::OnEnableImageBlend:" << bState << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSePlTopControls::OnEnableImageBlend:" << int(bState);
     m_pPlayer->m_PlayParam.bImageBlend = bState;
     emit SigUpdate(true);
     emit SigUpdateTimeline();
@@ -491,7 +492,7 @@ void CSePlTopControls::OnEnableImageBlend(bool bState)
 
 void CSePlTopControls::OnWeightBlendUpdated()
 {
-    std::cout << "CSePlTopControls::OnWeightBlendUpdated" << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSePlTopControls::OnWeightBlendUpdated";
     m_pPlayer->m_PlayParam.fWeightBlendRel = m_pWeightBlendSlider->GetValueFloat();
     emit SigUpdate(true);
 }
@@ -753,7 +754,7 @@ void CSequencePlayer::OnTimer()
 
 void CSequencePlayer::OnUpdate(bool bUpdateControls)
 {
-    std::cout << "CSequencePlayer::OnUpdate: " << bUpdateControls << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSequencePlayer::OnUpdate: " << int(bUpdateControls);
     Update(bUpdateControls, true);
 }
 

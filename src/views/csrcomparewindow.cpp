@@ -1,5 +1,6 @@
 #include "csrcomparewindow.h"
 #include "GUI_ToolTip.h"
+#include "logcategories.h"
 
 #include "cshortcuthelper.h"
 #include "csure_image.h"
@@ -137,7 +138,7 @@ void CSuRe_TopControls::Update(quint32)
 
 void CSuRe_TopControls::OnDisplayModeChanged(int iDisplayMode)
 {
-    std::cout << "CSuRe_TopControls::OnDisplayModeChanged() -> " << iDisplayMode << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSuRe_TopControls::OnDisplayModeChanged() -> " << iDisplayMode;
     const int oldType = GetDisplayModeType();
     m_eDisplayMode = EDisplayMode(iDisplayMode);
     emit SigDisplayModeChanged();
@@ -146,21 +147,21 @@ void CSuRe_TopControls::OnDisplayModeChanged(int iDisplayMode)
 
 void CSuRe_TopControls::OnRadarEnabled(bool bState)
 {
-    std::cout << "CSuRe_TopControls::OnRadarEnabled() -> " << bState << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSuRe_TopControls::OnRadarEnabled() -> " << int(bState);
     m_bRadar = bState;
     emit SigUpdate(eUPDATE_IMAGE);
 }
 
 void CSuRe_TopControls::OnZoomEnabled(bool bState)
 {
-    std::cout << "CSuRe_TopControls::OnZoomEnabled() -> " << bState << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSuRe_TopControls::OnZoomEnabled() -> " << int(bState);
     m_bZoom = bState;
     emit SigUpdate(bState ? (eUPDATE_ZOOM | eUPDATE_RESET_ZOOM) : eUPDATE_REPAINT);
 }
 
 void CSuRe_TopControls::OnZoomModeChanged(int iZoomMode)
 {
-    std::cout << "CSuRe_TopControls::OnZoomModeChanged() -> " << iZoomMode << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSuRe_TopControls::OnZoomModeChanged() -> " << iZoomMode;
     if (iZoomMode == 0 || iZoomMode == 1)
         m_iZoomMode = iZoomMode;
 }
@@ -308,8 +309,9 @@ int CSRCompareWindow::Show(const VX_SRCOMPARE_DATA& data)
     Init(data);
     m_pTopControls->Init();
     m_pImage->Init();
-    std::cout << "CSRCompareWindow::Show()-> Original: " << data.before_width << " / " << data.before_height
-              << "    Zoomed: " << data.after_width << " / " << data.after_height << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSRCompareWindow::Show()-> Original: " << data.before_width << " / "
+                                        << data.before_height << "    Zoomed: " << data.after_width << " / "
+                                        << data.after_height;
     const int result = GUI::CDialog::Show();
     m_pImage->Exit();
     // The caller's pictures and strings are only valid while Show runs.
@@ -334,13 +336,13 @@ void CSRCompareWindow::showEvent(QShowEvent* event)
 
 void CSRCompareWindow::OnAccept()
 {
-    std::cout << "CSRCompareWindow::OnAccept()" << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSRCompareWindow::OnAccept()";
     accept();
 }
 
 void CSRCompareWindow::OnDiscard()
 {
-    std::cout << "CSRCompareWindow::OnDiscard()" << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSRCompareWindow::OnDiscard()";
     reject();
 }
 

@@ -1,4 +1,5 @@
 #include "csure_image.h"
+#include "logcategories.h"
 
 #include "GUI_Functions.h"
 #include "VX_settings.h"
@@ -602,7 +603,7 @@ void CSuRe_Image::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CSuRe_Image::leaveEvent(QEvent* event)
 {
-    std::cout << "CSuRe_Image::leaveEvent()" << std::endl;
+    zoInfo(lcViews).noquote().nospace() << "CSuRe_Image::leaveEvent()";
     if (ShowZoom() && HideZoomFrame())
         Update(eUPDATE_REPAINT);
     GUI::CBaseLabel::leaveEvent(event);

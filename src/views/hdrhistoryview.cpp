@@ -1,4 +1,5 @@
 #include "hdrhistoryview.h"
+#include "logcategories.h"
 
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
@@ -356,9 +357,9 @@ void HDRHistoryView::resetData()
     StopAutomatic();
     m_fAutoPhase = 0.01f;
     if (VX_UI_GetShowExecuteKernelOutput()) {
-        std::cout << "History Viewer initialized... " << std::endl;
-        std::cout << "Image Entries found: " << m_slImageEntries.size() << std::endl;
-        std::cout << "Project Entries found: " << m_slProjectEntries.size() << std::endl;
+        zoInfo(lcViews).noquote().nospace() << "History Viewer initialized... ";
+        zoInfo(lcViews).noquote().nospace() << "Image Entries found: " << m_slImageEntries.size();
+        zoInfo(lcViews).noquote().nospace() << "Project Entries found: " << m_slProjectEntries.size();
     }
 }
 
@@ -597,7 +598,7 @@ void HDRHistoryView::showEvent(QShowEvent* event)
     const float measured = total / 5.0f * 1.5f;
     m_fFrameInterval = FrameIntervalFor(measured);
     if (VX_UI_GetShowExecuteKernelOutput())
-        std::cout << "Synctime " << measured << " to " << m_fFrameInterval << std::endl;
+        zoInfo(lcViews).noquote().nospace() << "Synctime " << measured << " to " << m_fFrameInterval;
     delete m_pTimer;
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &HDRHistoryView::calcView);

@@ -1,4 +1,5 @@
 #include "GUI_Buffer.h"
+#include "logcategories.h"
 
 #include "hdrmainwindow.h"
 
@@ -66,7 +67,7 @@ void ConvertRGB888toRGB48(QSize const& size, unsigned short* target, unsigned in
 
 bool CRGB48Buffer::SetCheckerboard()
 {
-    std::cout << "CRGB48Buffer::SetCheckerboard()" << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "CRGB48Buffer::SetCheckerboard()";
     if (!IsCreated())
         return false;
     QImage image(GetSize(), QImage::Format_RGB32);
@@ -89,7 +90,7 @@ void LogIOEntry(QString const& path, void const* data, int w, int h, int pixelSi
                              .arg(w)
                              .arg(h)
                              .arg(pixelSize);
-    std::cout << line.toLocal8Bit().constData() << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << line.toLocal8Bit().constData();
 }
 
 void CImageBufferIOBase::ClrIOBuffer()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ZT_Global.h"
+#include "logcategories.h"
 
 #include <QImage>
 #include <QMetaType>
@@ -69,14 +70,14 @@ public:
         m_Capacity = count;
         if (count != 0)
             std::memset(m_pData, 0, count * sizeof(T));
-        std::cout << "CGrowingBuffer::tCreate() -> Size: " << GetBytes() << std::endl;
+        zoInfo(lcWidgets).noquote().nospace() << "CGrowingBuffer::tCreate() -> Size: " << GetBytes();
     }
 
     virtual void Destroy()
     {
         if (m_pData == nullptr && m_Capacity == 0)
             return;
-        std::cout << "CGrowingBuffer::Destroy() -> Size: " << GetBytes() << std::endl;
+        zoInfo(lcWidgets).noquote().nospace() << "CGrowingBuffer::Destroy() -> Size: " << GetBytes();
         m_Capacity = 0;
         delete[] m_pData;
         m_pData = nullptr;

@@ -1,4 +1,5 @@
 #include "GUI_ButtonGroup.h"
+#include "logcategories.h"
 
 #include "GUI_PushButton.h"
 #include "ZT_Global.h"
@@ -72,13 +73,13 @@ void CButtonGroup::OnButtonClicked()
     if (index == -1)
         return;
     const int id = button->isChecked() ? m_Buttons[index].iId : -1;
-    std::cout << "CButtonGroup::OnButtonClicked(): " << id << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "CButtonGroup::OnButtonClicked(): " << id;
     if (m_bAllowNone || id != -1) {
         UpdateButtonStatesById(id);
         emit SigButtonPressed(id);
         return;
     }
-    std::cout << "CButtonGroup::OnButtonClicked(): -> Button cannot be disabled." << std::endl;
+    zoWarning(lcWidgets).noquote().nospace() << "CButtonGroup::OnButtonClicked(): -> Button cannot be disabled.";
     button->SetChecked(true, true);
 }
 } // namespace GUI

@@ -1,4 +1,5 @@
 #include "GUI_ColorElement.h"
+#include "logcategories.h"
 
 #include "GUI_SpinBox.h"
 #include "GUI_ValueModel.h"
@@ -144,7 +145,7 @@ void CColorElement::changeEvent(QEvent* e)
 
 void CColorElement::OnComponentChanged()
 {
-    std::cout << "GUI::CColorElement::OnComponentChanged()" << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "GUI::CColorElement::OnComponentChanged()";
     if (m_Mode == eRGB && m_pFields[0]) {
         m_Color = QColor(m_pFields[0]->GetValue(), m_pFields[1]->GetValue(), m_pFields[2]->GetValue());
     } else if (m_Mode == eHSL && m_pFields[0]) {

@@ -1,4 +1,5 @@
 #include "GUI_ComboBox.h"
+#include "logcategories.h"
 
 #include "ZT_Global.h"
 
@@ -90,22 +91,22 @@ void CComboBox::OnContextMenu(QPoint const& rPos)
     const QModelIndex index = view()->indexAt(rPos);
     if (!index.isValid())
         return;
-    std::cout << "GUI::CComboBox::OnContextMenu() -> Index: " << index.row() << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "GUI::CComboBox::OnContextMenu() -> Index: " << index.row();
     emit SigContextMenu(index.row(), view()->mapToGlobal(rPos));
 }
 
 bool CComboBox::eventFilter(QObject* pObject, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonRelease) {
-        std::cout << "GUI::CComboBox::eventFilter() -> MouseButtonRelease." << std::endl;
+        zoInfo(lcWidgets).noquote().nospace() << "GUI::CComboBox::eventFilter() -> MouseButtonRelease.";
         const Qt::MouseButton button = static_cast<QMouseEvent*>(e)->button();
         if (button == Qt::RightButton) {
             // A right click neither chooses an entry nor closes the list.
-            std::cout << "GUI::CComboBox::eventFilter() -> RightButton." << std::endl;
+            zoInfo(lcWidgets).noquote().nospace() << "GUI::CComboBox::eventFilter() -> RightButton.";
             return true;
         }
         if (button == Qt::LeftButton)
-            std::cout << "GUI::CComboBox::eventFilter() -> LeftButton." << std::endl;
+            zoInfo(lcWidgets).noquote().nospace() << "GUI::CComboBox::eventFilter() -> LeftButton.";
     }
     return QComboBox::eventFilter(pObject, e);
 }
@@ -113,11 +114,11 @@ bool CComboBox::eventFilter(QObject* pObject, QEvent* e)
 void CComboBox::wheelEvent(QWheelEvent* e)
 {
     if (hasFocus()) {
-        std::cout << "GUI::CComboBox::wheelEvent -> Proceed." << std::endl;
+        zoInfo(lcWidgets).noquote().nospace() << "GUI::CComboBox::wheelEvent -> Proceed.";
         QComboBox::wheelEvent(e);
         return;
     }
-    std::cout << "GUI::CComboBox::wheelEvent -> Ignored." << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "GUI::CComboBox::wheelEvent -> Ignored.";
     e->ignore();
 }
 } // namespace GUI

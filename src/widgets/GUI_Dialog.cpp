@@ -1,4 +1,5 @@
 #include "GUI_Dialog.h"
+#include "logcategories.h"
 
 #include <iostream>
 
@@ -35,7 +36,7 @@ CDialog::EShowResult CDialog::Show()
         else if (code == QDialog::Rejected)
             result = eREJECTED;
     }
-    std::cout << "GUI::CDialog::Show() -> Return value: " << ResultName(result) << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "GUI::CDialog::Show() -> Return value: " << ResultName(result);
     return result;
 }
 
@@ -45,6 +46,6 @@ void CDialog::CloseControlled()
         return;
     m_bControlledClose = true;
     reject();
-    std::cout << "GUI::CDialog::CloseControlled() -> Window closed." << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "GUI::CDialog::CloseControlled() -> Window closed.";
 }
 } // namespace GUI

@@ -1,4 +1,5 @@
 #include "GUI_Functions.h"
+#include "logcategories.h"
 
 #include "ZT_Global.h"
 #include "hdrdialogs.h"
@@ -211,7 +212,7 @@ bool SecurityQuery(QWidget* parent, QString const& title, QString const& text, Q
     // Without an options window the default ("always ask") holds.
     const bool alwaysAsk = !g_pOptionsWindow || g_pOptionsWindow->Values().bAutoSafeBox;
     if (suppressible && !alwaysAsk) {
-        std::cout << "GUI::SecurityQuery() -> Security query suppressed." << std::endl;
+        zoInfo(lcWidgets).noquote().nospace() << "GUI::SecurityQuery() -> Security query suppressed.";
         return true;
     }
     HDRMessageBox box(parent, QMessageBox::Question, title, text, yesText, noText);

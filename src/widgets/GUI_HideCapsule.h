@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GUI_Slider.h"
+#include "logcategories.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -44,7 +45,7 @@ public:
     T* GetObject(int iIndex) const
     {
         if (!IsIndexValid(iIndex)) {
-            std::cout << "GUI::CHideCapsuleBase::GetObject() -> Index out of range!" << std::endl;
+            zoWarning(lcWidgets).noquote().nospace() << "GUI::CHideCapsuleBase::GetObject() -> Index out of range!";
             return nullptr;
         }
         return m_Objects[iIndex];

@@ -1,4 +1,5 @@
 #include "GUI_LineEdit.h"
+#include "logcategories.h"
 
 #include "GUI_ValueModel.h"
 
@@ -93,7 +94,7 @@ void CLineEdit::OnEditingFinished()
 
 void CLineEdit::OnClearBtn()
 {
-    std::cout << "GUI::CLineEdit::OnClearBtn()" << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "GUI::CLineEdit::OnClearBtn()";
     clear();
 }
 
@@ -107,14 +108,14 @@ void CLineEdit::OnUpdateClearBtn(QString const& rStr)
 
 void CLineEdit::showEvent(QShowEvent* e)
 {
-    std::cout << "GUI::CLineEdit::showEvent()" << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "GUI::CLineEdit::showEvent()";
     UpdateMetric();
     QLineEdit::showEvent(e);
 }
 
 void CLineEdit::resizeEvent(QResizeEvent* e)
 {
-    std::cout << "GUI::CLineEdit::resizeEvent()" << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "GUI::CLineEdit::resizeEvent()";
     UpdateMetric();
     QLineEdit::resizeEvent(e);
 }

@@ -1,4 +1,5 @@
 #include "GUI_Slider.h"
+#include "logcategories.h"
 
 #include "GUI_Clock.h"
 #include "GUI_SpinBox.h"
@@ -103,7 +104,7 @@ void COpacitySlider::SingleStepMinus()
 {
     if (!isEnabled())
         return;
-    std::cout << "GUI::COpacitySlider::SingleStepMinus()" << std::endl;
+    zoInfo(lcWidgets).noquote().nospace() << "GUI::COpacitySlider::SingleStepMinus()";
     SetValue(value() - singleStep(), false);
 }
 
@@ -111,14 +112,15 @@ void COpacitySlider::SingleStepPlus()
 {
     if (!isEnabled())
         return;
-    std::cout << "GUI::COpacitySlider::SingleStepPlus() -> Quantisation: " << (m_bQuantisation ? "Enabled" : "Disabled")
-              << std::endl;
+    zoInfo(lcWidgets).noquote().nospace()
+        << "GUI::COpacitySlider::SingleStepPlus() -> Quantisation: " << (m_bQuantisation ? "Enabled" : "Disabled");
     const int step = singleStep();
     int next = value() + step;
     // The first step up from an odd minimum lands on the step grid.
     if (m_bQuantisation && step != 0 && value() == minimum() && next % step != 0) {
         next = (next / step) * step;
-        std::cout << "GUI::COpacitySlider::SingleStepPlus() -> New value has been quantised." << std::endl;
+        zoInfo(lcWidgets).noquote().nospace()
+            << "GUI::COpacitySlider::SingleStepPlus() -> New value has been quantised.";
     }
     SetValue(next, false);
 }
@@ -521,7 +523,7 @@ bool CSlider::event(QEvent* e)
     e->accept();
     if (m_pSpinBox && m_pSlider && m_pSpinBox->hasFocus()) {
         m_pSlider->setFocus(Qt::OtherFocusReason);
-        std::cout << "GUI::CSlider::event() -> Focus of spinbox removed." << std::endl;
+        zoInfo(lcWidgets).noquote().nospace() << "GUI::CSlider::event() -> Focus of spinbox removed.";
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "hdrslider.h"
+#include "logcategories.h"
 
 #include "GUI_Clock.h"
 #include "GUI_SpinBox.h"
@@ -467,7 +468,7 @@ void HDRSlider::UpdateRadiusRange()
     const int newMaximum = ToInt(double(m_iMaximum) * double(VX_UI_GetCalculationQuality()) * 2.0 + 0.5);
     const int oldMaximum = maximum();
     if (newMaximum != oldMaximum) {
-        std::cout << "SliderMax from " << oldMaximum << " to " << newMaximum << std::endl;
+        zoInfo(lcWidgets).noquote().nospace() << "SliderMax from " << oldMaximum << " to " << newMaximum;
         const QSignalBlocker blockThis(this);
         const QSignalBlocker blockSlider(m_pSlider);
         const QSignalBlocker blockSpinBox(m_pSpinBox);

@@ -1,4 +1,5 @@
 #include "pendingslot.h"
+#include "logcategories.h"
 
 #include <iostream>
 #include <map>
@@ -19,7 +20,7 @@ void ZoPending::Reach(const char* place)
         first = ++s_reached[place] == 1;
     }
     if (first)
-        std::cout << place << " -> not built yet" << std::endl;
+        zoDebug(lcWidgets).noquote().nospace() << place << " -> not built yet";
 }
 
 int ZoPending::ReachCount(const QString& part)

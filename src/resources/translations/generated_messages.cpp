@@ -13,165 +13,165 @@ namespace
     QT_TRANSLATE_NOOP("Benchmark", "Ihr Ergebnis"),
     // src/app/hdrbenchmarkwindow.cpp:547
     QT_TRANSLATE_NOOP("Benchmark", "Marks"),
-    // src/painting/HDRCropSubtitleControls.cpp:63
+    // src/painting/HDRCropSubtitleControls.cpp:64
     QT_TRANSLATE_NOOP("CCropSubtitleControls", "tooltip Crop Window Background"),
-    // src/painting/HDRCropTopControls.cpp:252
+    // src/painting/HDRCropTopControls.cpp:253
     QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Aspect Ratio"),
-    // src/painting/HDRCropTopControls.cpp:280
+    // src/painting/HDRCropTopControls.cpp:281
     QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Center Crop"),
-    // src/painting/HDRCropTopControls.cpp:304
+    // src/painting/HDRCropTopControls.cpp:305
     QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Center Marking"),
-    // src/painting/HDRCropTopControls.cpp:309
+    // src/painting/HDRCropTopControls.cpp:310
     QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Helplines GoldenSpiral FlipX"),
-    // src/painting/HDRCropTopControls.cpp:314
+    // src/painting/HDRCropTopControls.cpp:315
     QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Helplines GoldenSpiral FlipY"),
-    // src/painting/HDRCropTopControls.cpp:244
+    // src/painting/HDRCropTopControls.cpp:245
     QT_TRANSLATE_NOOP("CCropTopControls", "tooltip Crop Window Reset Aspect Ratio"),
-    // src/mainwindow/hdrmainwindow_series.cpp:220
+    // src/mainwindow/hdrmainwindow_series.cpp:222
     QT_TRANSLATE_NOOP("CExposureSeries", "(-1 .. 0 EV .. +1)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:220
+    // src/mainwindow/hdrmainwindow_series.cpp:222
     QT_TRANSLATE_NOOP("CExposureSeries", "(-2 .. 0 EV .. +2)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:220
+    // src/mainwindow/hdrmainwindow_series.cpp:222
     QT_TRANSLATE_NOOP("CExposureSeries", "(-4 .. 0 EV .. +4)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:221
+    // src/mainwindow/hdrmainwindow_series.cpp:223
     QT_TRANSLATE_NOOP("CExposureSeries", "(-6 .. 0 EV .. +6)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:211, src/mainwindow/hdrmainwindow_series.cpp:343, src/mainwindow/hdrmainwindow_usertextures.cpp:78
+    // src/mainwindow/hdrmainwindow_series.cpp:213, src/mainwindow/hdrmainwindow_series.cpp:345, src/mainwindow/hdrmainwindow_usertextures.cpp:79
     QT_TRANSLATE_NOOP("CExposureSeries", "Abbrechen"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:235
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:236
     QT_TRANSLATE_NOOP("CExposureSeries", "Automatischer Kantenangleich"),
-    // src/mainwindow/hdrmainwindow_series.cpp:226
+    // src/mainwindow/hdrmainwindow_series.cpp:228
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtung (EV)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:210
+    // src/mainwindow/hdrmainwindow_series.cpp:212
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen"),
-    // src/mainwindow/hdrmainwindow_series.cpp:258
+    // src/mainwindow/hdrmainwindow_series.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
-    // src/model/exposureseries_project.cpp:411
+    // src/model/exposureseries_project.cpp:412
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
-    // src/model/exposureseries_project.cpp:219
+    // src/model/exposureseries_project.cpp:220
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
-    // src/model/exposureseries_load.cpp:327
+    // src/model/exposureseries_load.cpp:328
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
-    // src/model/exposureseries_project.cpp:223, src/model/exposureseries_project.cpp:415
+    // src/model/exposureseries_project.cpp:224, src/model/exposureseries_project.cpp:416
     QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"),
-    // src/model/exposureseries_project.cpp:230, src/model/exposureseries_project.cpp:258, src/model/exposureseries_project.cpp:347
+    // src/model/exposureseries_project.cpp:231, src/model/exposureseries_project.cpp:259, src/model/exposureseries_project.cpp:348
     QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:"),
-    // src/model/exposureseries_project.cpp:309
+    // src/model/exposureseries_project.cpp:310
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
-    // src/model/exposureseries_project.cpp:305
+    // src/model/exposureseries_project.cpp:306
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
-    // src/model/exposureseries_load.cpp:362
+    // src/model/exposureseries_load.cpp:364
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
-    // src/model/exposureseries.cpp:172
+    // src/model/exposureseries.cpp:177
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
-    // src/model/exposureseries.cpp:182
+    // src/model/exposureseries.cpp:187
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
-    // src/model/exposureseries.cpp:154, src/model/exposureseries_load.cpp:390
+    // src/model/exposureseries.cpp:158, src/model/exposureseries_load.cpp:392
     QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
-    // src/mainwindow/hdrmainwindow_series.cpp:214
+    // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
-    // src/model/exposureseries_project.cpp:348
+    // src/model/exposureseries_project.cpp:349
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
-    // src/model/exposureseries_project.cpp:424
+    // src/model/exposureseries_project.cpp:425
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
-    // src/model/exposureseries_project.cpp:231, src/model/exposureseries_project.cpp:259
+    // src/model/exposureseries_project.cpp:232, src/model/exposureseries_project.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
-    // src/mainwindow/hdrmainwindow_series.cpp:214
+    // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
-    // src/mainwindow/hdrmainwindow_series.cpp:400
+    // src/mainwindow/hdrmainwindow_series.cpp:402
     QT_TRANSLATE_NOOP("CExposureSeries", "Entfernen"),
-    // src/model/exposureseries_project.cpp:428
+    // src/model/exposureseries_project.cpp:429
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"),
-    // src/model/exposureseries_project.cpp:438
+    // src/model/exposureseries_project.cpp:439
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
-    // src/mainwindow/hdrmainwindow_series.cpp:391
+    // src/mainwindow/hdrmainwindow_series.cpp:393
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
-    // src/model/exposureseries_load.cpp:404
+    // src/model/exposureseries_load.cpp:406
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."),
-    // src/mainwindow/hdrmainwindow_series.cpp:214
+    // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Fünf"),
-    // src/mainwindow/hdrmainwindow_series.cpp:226
+    // src/mainwindow/hdrmainwindow_series.cpp:228
     QT_TRANSLATE_NOOP("CExposureSeries", "Gamma Korrektur"),
-    // src/mainwindow/hdrmainwindow_series.cpp:347
+    // src/mainwindow/hdrmainwindow_series.cpp:349
     QT_TRANSLATE_NOOP("CExposureSeries", "Gewichtsbasiert"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:259
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Helligkeitsangleich"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:261
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:262
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext automatischer Helligkeitsangleich"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:251
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:252
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext feine Strukturen"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:251
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:252
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext grobe Strukturen"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:250
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:251
     QT_TRANSLATE_NOOP("CExposureSeries", "Infotext sehr feine Strukturen"),
-    // src/mainwindow/hdrmainwindow_series.cpp:347
+    // src/mainwindow/hdrmainwindow_series.cpp:349
     QT_TRANSLATE_NOOP("CExposureSeries", "Inhaltsbasiert"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:238
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:239
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Kein"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:237
-    QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Radial"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:237
-    QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich StencilCopy"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:238
+    QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Radial"),
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:238
+    QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich StencilCopy"),
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:239
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
-    // src/mainwindow/hdrmainwindow_series.cpp:390
+    // src/mainwindow/hdrmainwindow_series.cpp:392
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
-    // src/model/exposureseries_project.cpp:277
+    // src/model/exposureseries_project.cpp:278
     QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."),
-    // src/mainwindow/hdrmainwindow_series.cpp:345
+    // src/mainwindow/hdrmainwindow_series.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:431
+    // src/mainwindow/hdrmainwindow_series.cpp:433
     QT_TRANSLATE_NOOP("CExposureSeries", "Neu Laden"),
-    // src/mainwindow/hdrmainwindow_series.cpp:214
+    // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Neun"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:24
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht genug physikalischer Speicher vorhanden"),
-    // src/mainwindow/hdrmainwindow_series.cpp:432
+    // src/mainwindow/hdrmainwindow_series.cpp:434
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht neu laden"),
-    // src/model/exposureseries_project.cpp:292
+    // src/model/exposureseries_project.cpp:293
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"),
-    // src/model/exposureseries_project.cpp:440
+    // src/model/exposureseries_project.cpp:441
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"),
-    // src/model/exposureseries_project.cpp:268
+    // src/model/exposureseries_project.cpp:269
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:30
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzieren (empfohlen)"),
-    // src/mainwindow/hdrmainwindow_series.cpp:429
+    // src/mainwindow/hdrmainwindow_series.cpp:431
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzierte Bildasequenz laden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:214
+    // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:260
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:261
     QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
-    // src/model/exposureseries_project.cpp:173
+    // src/model/exposureseries_project.cpp:174
     QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei."),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:248
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:249
     QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:31
     QT_TRANSLATE_NOOP("CExposureSeries", "Trotzdem laden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:396
+    // src/mainwindow/hdrmainwindow_series.cpp:398
     QT_TRANSLATE_NOOP("CExposureSeries", "Ungenutzte Bilder entfernen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:396
+    // src/mainwindow/hdrmainwindow_series.cpp:398
     QT_TRANSLATE_NOOP("CExposureSeries", "Ungenutztes Bild entfernen?"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:23
     QT_TRANSLATE_NOOP("CExposureSeries", "Warnung"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:249
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:250
     QT_TRANSLATE_NOOP("CExposureSeries", "Welche Art von Strukturen wollen Sie angleichen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:346
+    // src/mainwindow/hdrmainwindow_series.cpp:348
     QT_TRANSLATE_NOOP("CExposureSeries", "Welche Methode wollen Sie für die Signifikanzprüfung anwenden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:219
+    // src/mainwindow/hdrmainwindow_series.cpp:221
     QT_TRANSLATE_NOOP("CExposureSeries", "Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:225
+    // src/mainwindow/hdrmainwindow_series.cpp:227
     QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren soll verwendet werden?"),
-    // src/mainwindow/hdrmainwindow_usertextures.cpp:236
+    // src/mainwindow/hdrmainwindow_usertextures.cpp:237
     QT_TRANSLATE_NOOP("CExposureSeries", "Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:213
+    // src/mainwindow/hdrmainwindow_series.cpp:215
     QT_TRANSLATE_NOOP("CExposureSeries", "Wie viele Belichtungen soll die Belichtungsreihe beinhalten?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:397
+    // src/mainwindow/hdrmainwindow_series.cpp:399
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:398
+    // src/mainwindow/hdrmainwindow_series.cpp:400
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?"),
-    // src/mainwindow/hdrmainwindow_series.cpp:430
+    // src/mainwindow/hdrmainwindow_series.cpp:432
     QT_TRANSLATE_NOOP("CExposureSeries", "Wollen Sie die reduzierte Bildsequenz erneut einladen?"),
     // src/painting/cgepabottomcontrols.cpp:60
     QT_TRANSLATE_NOOP("CGePaBottomControls", "tooltip Geometry Window Add Negative"),
@@ -199,93 +199,93 @@ namespace
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Intensity"),
     // src/painting/cgepatopcontrols.cpp:36
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Sharpness"),
-    // src/model/imageloader.cpp:479
-    QT_TRANSLATE_NOOP("CLoadThread", "Das Bild enthält keine gültigen Werte"),
-    // src/model/imageloader.cpp:154
-    QT_TRANSLATE_NOOP("CLoadThread", "Das Bild ist zu groß für den freien Arbeitsspeicher"),
-    // src/model/imageloader.cpp:511, src/model/imageloader.cpp:293, src/model/imageloader.cpp:303
-    QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild"),
-    // src/model/imageloader.cpp:506
-    QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden"),
-    // src/model/imageloader.cpp:412, src/model/imageloader.cpp:465
-    QT_TRANSLATE_NOOP("CLoadThread", "Der Bildtyp wird nicht unterstützt"),
-    // src/model/imageloader.cpp:252, src/model/imageloader.cpp:347, src/model/imageloader.cpp:410
-    QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddaten sind unvollständig"),
-    // src/model/imageloader.cpp:357, src/model/imageloader.cpp:320
-    QT_TRANSLATE_NOOP("CLoadThread", "Die Bildgröße steht nicht im Dateikopf"),
-    // src/model/imageloader.cpp:151
-    QT_TRANSLATE_NOOP("CLoadThread", "Die Datei ist zu klein für die angegebene Bildgröße"),
     // src/model/imageloader.cpp:481
+    QT_TRANSLATE_NOOP("CLoadThread", "Das Bild enthält keine gültigen Werte"),
+    // src/model/imageloader.cpp:156
+    QT_TRANSLATE_NOOP("CLoadThread", "Das Bild ist zu groß für den freien Arbeitsspeicher"),
+    // src/model/imageloader.cpp:514, src/model/imageloader.cpp:295, src/model/imageloader.cpp:305
+    QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild"),
+    // src/model/imageloader.cpp:509
+    QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden"),
+    // src/model/imageloader.cpp:414, src/model/imageloader.cpp:467
+    QT_TRANSLATE_NOOP("CLoadThread", "Der Bildtyp wird nicht unterstützt"),
+    // src/model/imageloader.cpp:254, src/model/imageloader.cpp:349, src/model/imageloader.cpp:412
+    QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddaten sind unvollständig"),
+    // src/model/imageloader.cpp:359, src/model/imageloader.cpp:322
+    QT_TRANSLATE_NOOP("CLoadThread", "Die Bildgröße steht nicht im Dateikopf"),
+    // src/model/imageloader.cpp:153
+    QT_TRANSLATE_NOOP("CLoadThread", "Die Datei ist zu klein für die angegebene Bildgröße"),
+    // src/model/imageloader.cpp:483
     QT_TRANSLATE_NOOP("CLoadThread", "Ungültige Werte (NaN, unendlich) durch den nächsten gültigen Wert ersetzt"),
     // src/painting/SePa_MaskControls.cpp
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_composite_%1"),
     // src/painting/SePa_MaskControls.cpp
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_texture_%1"),
-    // src/painting/SePa_MaskControls.cpp:220
+    // src/painting/SePa_MaskControls.cpp:221
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Clear Mask"),
-    // src/painting/SePa_MaskControls.cpp:311
+    // src/painting/SePa_MaskControls.cpp:312
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Auto Aspect"),
-    // src/painting/SePa_MaskControls.cpp:315
+    // src/painting/SePa_MaskControls.cpp:316
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Flip Horizontally"),
-    // src/painting/SePa_MaskControls.cpp:319
+    // src/painting/SePa_MaskControls.cpp:320
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Flip Vertically"),
-    // src/painting/SePa_MaskControls.cpp:307
+    // src/painting/SePa_MaskControls.cpp:308
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Tiling"),
-    // src/painting/SePa_MaskControls.cpp:236
+    // src/painting/SePa_MaskControls.cpp:237
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Copy Mask"),
-    // src/painting/SePa_MaskControls.cpp:289
+    // src/painting/SePa_MaskControls.cpp:290
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Defaults"),
-    // src/painting/SePa_MaskControls.cpp:218
+    // src/painting/SePa_MaskControls.cpp:219
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Invert Mask"),
-    // src/painting/SePa_MaskControls.cpp:247
+    // src/painting/SePa_MaskControls.cpp:248
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Load Mask"),
-    // src/painting/SePa_MaskControls.cpp:195
+    // src/painting/SePa_MaskControls.cpp:196
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Mask Intensity"),
-    // src/painting/SePa_MaskControls.cpp:239
+    // src/painting/SePa_MaskControls.cpp:240
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Paste Mask"),
-    // src/painting/SePa_MaskControls.cpp:188
+    // src/painting/SePa_MaskControls.cpp:189
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Remove Mask"),
-    // src/painting/SePa_MaskControls.cpp:244
+    // src/painting/SePa_MaskControls.cpp:245
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Save Mask"),
-    // src/painting/SePa_MaskControls.cpp:215
+    // src/painting/SePa_MaskControls.cpp:216
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "tooltip Selective Painter Window Undo"),
-    // src/views/csequenceplayer.cpp:514
+    // src/views/csequenceplayer.cpp:515
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Close"),
-    // src/views/csequenceplayer.cpp:509
+    // src/views/csequenceplayer.cpp:510
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Defaults"),
-    // src/views/csequenceplayer.cpp:459
+    // src/views/csequenceplayer.cpp:460
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Enable Image Blend"),
-    // src/views/csequenceplayer.cpp:649
+    // src/views/csequenceplayer.cpp:650
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Play Pause"),
-    // src/views/csequenceplayer.cpp:658
+    // src/views/csequenceplayer.cpp:659
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Speed"),
-    // src/views/csequenceplayer.cpp:468
+    // src/views/csequenceplayer.cpp:469
     QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Weight Blend"),
-    // src/painting/cstencilpainter.cpp:210
+    // src/painting/cstencilpainter.cpp:211
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Best Match"),
-    // src/painting/cstencilpainter.cpp:214
+    // src/painting/cstencilpainter.cpp:215
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Delete"),
-    // src/painting/cstencilpainter.cpp:180
+    // src/painting/cstencilpainter.cpp:181
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Delete All"),
-    // src/painting/cstencilpainter.cpp:230
+    // src/painting/cstencilpainter.cpp:231
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Finish"),
-    // src/painting/cstencilpainter.cpp:160
+    // src/painting/cstencilpainter.cpp:161
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window New Stencil"),
-    // src/painting/cstencilpainter.cpp:167
+    // src/painting/cstencilpainter.cpp:168
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window New Stencil Size"),
-    // src/painting/cstencilpainter.cpp:176
+    // src/painting/cstencilpainter.cpp:177
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Recalc All"),
-    // src/painting/cstencilpainter.cpp:140
+    // src/painting/cstencilpainter.cpp:141
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Show Sources"),
-    // src/painting/cstencilpainter.cpp:120
+    // src/painting/cstencilpainter.cpp:121
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Show Variation"),
-    // src/painting/cstencilpainter.cpp:137
+    // src/painting/cstencilpainter.cpp:138
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Stencil Active"),
-    // src/painting/cstencilpainter.cpp:202
+    // src/painting/cstencilpainter.cpp:203
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Stencil Size"),
-    // src/painting/cstencilpainter.cpp:128
+    // src/painting/cstencilpainter.cpp:129
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Variation Intensity"),
-    // src/painting/cstencilpainter.cpp:113
+    // src/painting/cstencilpainter.cpp:114
     QT_TRANSLATE_NOOP("CStencilPainter", "tooltip Stencil Window Zoom"),
     // src/views/csrcomparewindow.cpp
     QT_TRANSLATE_NOOP("CSuRe_TopControls", "tooltip Super Resolution Compare Window Display Mode0"),
@@ -331,45 +331,45 @@ namespace
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "gefundene Belichtungsreihe brova"),
     // src/batch/hdrbatchexposurewidget.cpp:121
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "gefundene Belichtungsreihe brova Browser"),
-    // src/batch/hdrbatchwindow.cpp:266
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "1-Bild Sequenzen entfernen"),
-    // src/batch/hdrbatchwindow.cpp:230
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch HDR Preset brova"),
-    // src/batch/hdrbatchwindow.cpp:240
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch PostProcessing Preset"),
-    // src/batch/hdrbatchwindow.cpp:311
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"),
-    // src/batch/hdrbatchwindow.cpp:162
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Checkbox rekursiv"),
     // src/batch/hdrbatchwindow.cpp:267
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "1-Bild Sequenzen entfernen"),
+    // src/batch/hdrbatchwindow.cpp:231
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch HDR Preset brova"),
+    // src/batch/hdrbatchwindow.cpp:241
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch PostProcessing Preset"),
+    // src/batch/hdrbatchwindow.cpp:312
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"),
+    // src/batch/hdrbatchwindow.cpp:163
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Checkbox rekursiv"),
+    // src/batch/hdrbatchwindow.cpp:268
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Selektierte Bilder einladen"),
-    // src/batch/hdrbatchwindow.cpp:186
+    // src/batch/hdrbatchwindow.cpp:187
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Speicherformat wählen"),
-    // src/batch/hdrbatchwindow.cpp:306
+    // src/batch/hdrbatchwindow.cpp:307
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung Abbrechen"),
-    // src/batch/hdrbatchwindow.cpp:302
+    // src/batch/hdrbatchwindow.cpp:303
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung auf Standardwerte zurücksetzen"),
-    // src/batch/hdrbatchwindow.cpp:309
+    // src/batch/hdrbatchwindow.cpp:310
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"),
-    // src/batch/hdrbatchwindow.cpp:179
+    // src/batch/hdrbatchwindow.cpp:180
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Ausgabepfad auswählen"),
-    // src/batch/hdrbatchwindow.cpp:144
+    // src/batch/hdrbatchwindow.cpp:145
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Quellpfad auswählen"),
-    // src/batch/hdrbatchwindow.cpp:150
+    // src/batch/hdrbatchwindow.cpp:151
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Zuordnungsverfahren wählen"),
-    // src/batch/hdrbatchwindow.cpp:263
+    // src/batch/hdrbatchwindow.cpp:264
     QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Sequenzen aktivieren"),
-    // src/batch/hdrbatchwindow.cpp:265
+    // src/batch/hdrbatchwindow.cpp:266
     QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Sequenzen deaktivieren"),
-    // src/batch/hdrbatchwindow.cpp:200
+    // src/batch/hdrbatchwindow.cpp:201
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Dateiextension Filter wählen"),
-    // src/batch/hdrbatchwindow.cpp:215
+    // src/batch/hdrbatchwindow.cpp:216
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Textfilter eingeben"),
-    // src/batch/hdrbatchwindow.cpp:248
+    // src/batch/hdrbatchwindow.cpp:249
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip automatische Bildoptimierung"),
-    // src/app/hdrbenchmarkwindow.cpp:162
+    // src/app/hdrbenchmarkwindow.cpp:163
     QT_TRANSLATE_NOOP("HDRBenchmarkWindow", "tooltip BenchnarkWindow TextSize Combobox"),
-    // src/app/hdrbenchmarkwindow.cpp:187
+    // src/app/hdrbenchmarkwindow.cpp:188
     QT_TRANSLATE_NOOP("HDRBenchmarkWindow", "tooltip BenchnarkWindow verlassen"),
     // src/merge/hdrexposuregroupbox.cpp:51
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Belichtungsreihenbild Brova"),
@@ -435,21 +435,21 @@ namespace
     QT_TRANSLATE_NOOP("HDRImagePreview", "vertikal spiegeln"),
     // src/views/hdrimagepreview.cpp:597
     QT_TRANSLATE_NOOP("HDRImagePreview", "zero"),
-    // src/addons/addonimport.cpp:313
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Addon"),
-    // src/addons/addonimport.cpp:327
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung"),
-    // src/addons/addonimport.cpp:329
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung"),
-    // src/addons/addonimport.cpp:300
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."),
-    // src/addons/addonimport.cpp:325
-    QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich"),
-    // src/addons/addonimport.cpp:321
-    QT_TRANSLATE_NOOP("HDRMainWindow", "aktiv"),
-    // src/addons/addonimport.cpp:315, src/addons/addonimport.cpp:318
-    QT_TRANSLATE_NOOP("HDRMainWindow", "deaktiviert"),
     // src/addons/addonimport.cpp:315
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Addon"),
+    // src/addons/addonimport.cpp:329
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung"),
+    // src/addons/addonimport.cpp:331
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung"),
+    // src/addons/addonimport.cpp:302
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."),
+    // src/addons/addonimport.cpp:327
+    QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich"),
+    // src/addons/addonimport.cpp:323
+    QT_TRANSLATE_NOOP("HDRMainWindow", "aktiv"),
+    // src/addons/addonimport.cpp:317, src/addons/addonimport.cpp:320
+    QT_TRANSLATE_NOOP("HDRMainWindow", "deaktiviert"),
+    // src/addons/addonimport.cpp:317
     QT_TRANSLATE_NOOP("HDRMainWindow", "erfordert"),
     // src/mainwindow/hdrmainwindow_paint.cpp:47
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintBrushAct"),
@@ -483,7 +483,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintStampAct"),
     // src/mainwindow/hdrmainwindow_paint.cpp:63
     QT_TRANSLATE_NOOP("HDRMainWindow", "painter Panorama Mode"),
-    // src/addons/addonimport.cpp:319
+    // src/addons/addonimport.cpp:321
     QT_TRANSLATE_NOOP("HDRMainWindow", "veränderte Dateien wurden festgestellt."),
     // src/resources/operators/HDROperators_hdr_2normal.xml:40, src/resources/operators/HDROperators_hdr_2normal.xml:47, src/resources/operators/HDROperators_hdr_2normal.xml:54
     QT_TRANSLATE_NOOP("HDROperators.xml", "DetRemove Glättung"),
@@ -549,7 +549,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Farbton"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:39
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Sättigung"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:114
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:115
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Algorithm ComboBox"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:142
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain"),
@@ -559,7 +559,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain Random"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:142
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip AnalogGrain Reset"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:110
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:111
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Brova-Algorithmen Browser Button"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:55
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip ColorTones Reset"),
@@ -579,23 +579,23 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 7"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 8"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:75
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:76
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FilmType Browser Button"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:77
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:78
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:86
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:87
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp PostButton"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:85
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:86
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp PreButton"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:73
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:74
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp ResetButton"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:172
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FraktalGrain"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:172
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FraktalGrain Reset"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:57
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:58
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Fusion Profile Browser Button"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:100
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:101
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip HDR64 Fusion Metric Browser Button"),
     // src/postprocessing/hdrpostprocessingdockwidget_radar.cpp:68
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip RadarWindow Button"),
@@ -609,7 +609,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip AnalogGrain Iso Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:153
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip AnalogGrain Size Slider"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:76
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:77
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Brova Algorithmen"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:41
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip ColorTones Angle Slider"),
@@ -619,15 +619,15 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip ColorTones Saturation Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:47
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbtonungen Groupbox"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:118
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:119
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Graining Slider"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:109
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:110
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Intensity Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:175
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip FraktalGrain Iso Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:178
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip FraktalGrain Iteration Slider"),
-    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:59
+    // src/postprocessing/hdrpostprocessingdockwidget_algorithm.cpp:60
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Fusion Profile Combobox"),
     // src/postprocessing/hdrpostprocessingdockwidget_grey.cpp:68
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Greyscale Farbton Slider"),
@@ -635,23 +635,23 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Greyscale Intensity Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_info.cpp:57
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Informations-Assistent"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:135
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:136
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Korrekturfenster Öffnen"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:132
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:133
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Kratzer & Sensorfehler"),
     // src/postprocessing/hdrpostprocessingdockwidget_light.cpp:17
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Lichtwirkung im Tonemapping"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:118
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Natural Grain Engine"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:107
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:108
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:110
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:111
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter Optimizer an/aus"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:113
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:114
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter an/aus"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:112
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:113
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip SelectivePainter Öffnen"),
-    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:136
+    // src/postprocessing/hdrpostprocessingdockwidget_painters.cpp:137
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Stencil an/aus"),
     // src/postprocessing/hdrpostprocessingdockwidget_structure.cpp:195
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Struktur Glättung Slider"),
@@ -669,27 +669,27 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip TM Detailschutz Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_colourspace.cpp:71
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip intelligenter Farbraum (SCA) Groupbox"),
-    // src/presets/hdrpresetcombinewindow.cpp:84
+    // src/presets/hdrpresetcombinewindow.cpp:85
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset A"),
-    // src/presets/hdrpresetcombinewindow.cpp:91
+    // src/presets/hdrpresetcombinewindow.cpp:92
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset B"),
-    // src/presets/hdrpresetcombinewindow.cpp:84
+    // src/presets/hdrpresetcombinewindow.cpp:85
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox A"),
-    // src/presets/hdrpresetcombinewindow.cpp:91
+    // src/presets/hdrpresetcombinewindow.cpp:92
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox B"),
-    // src/presets/hdrpresetgroupbox.cpp:100
+    // src/presets/hdrpresetgroupbox.cpp:101
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
-    // src/presets/hdrpresetgroupbox.cpp:105
+    // src/presets/hdrpresetgroupbox.cpp:106
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Einstellungen speichern"),
-    // src/presets/hdrpresetgroupbox.cpp:95
+    // src/presets/hdrpresetgroupbox.cpp:96
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favourit"),
-    // src/presets/hdrpresetgroupbox.cpp:109
+    // src/presets/hdrpresetgroupbox.cpp:110
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Löschen"),
-    // src/presets/hdrpresetgroupbox.cpp:112
+    // src/presets/hdrpresetgroupbox.cpp:113
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Suchfilter setzen"),
-    // src/presets/hdrpresetgroupbox.cpp:107
+    // src/presets/hdrpresetgroupbox.cpp:108
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
-    // src/presets/hdrpresetgroupbox.cpp:102
+    // src/presets/hdrpresetgroupbox.cpp:103
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
     // src/settings/hdrshortcutwindow.cpp:99
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
@@ -935,7 +935,7 @@ namespace
     QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"),
     // src/model/exposure_load.cpp:385
     QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"),
-    // src/model/exposure.cpp:257
+    // src/model/exposure.cpp:260
     QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."),
     // src/model/exposure_load.cpp:350
     QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"),
@@ -1405,31 +1405,31 @@ namespace
     QT_TRANSLATE_NOOP("PPPresetCategory", "natural"),
     // src/resources/bundle/settings/brovapp_v2_010.ini:4, src/resources/bundle/settings/brovapp_v2_011.ini:4, src/resources/bundle/settings/brovapp_v2_012.ini:4
     QT_TRANSLATE_NOOP("PPPresetCategory", "soft"),
-    // src/app/hdrbenchmarkwindow.cpp:515, src/mainwindow/hdrmainwindow_animations.cpp:59, src/presets/hdrpresetsdockwidget_gallery.cpp:304
+    // src/app/hdrbenchmarkwindow.cpp:515, src/mainwindow/hdrmainwindow_animations.cpp:60, src/presets/hdrpresetsdockwidget_gallery.cpp:296
     QT_TRANSLATE_NOOP("Program", "BROVA VERSION_NORMAL"),
-    // src/app/hdrbenchmarkwindow.cpp:513, src/mainwindow/hdrmainwindow_animations.cpp:59, src/mainwindow/hdrmainwindow_animations.cpp:204
+    // src/app/hdrbenchmarkwindow.cpp:513, src/mainwindow/hdrmainwindow_animations.cpp:60, src/mainwindow/hdrmainwindow_animations.cpp:205
     QT_TRANSLATE_NOOP("Program", "VERSION_NAME BROVA"),
-    // src/mainwindow/hdrmainwindow_series.cpp:257
+    // src/mainwindow/hdrmainwindow_series.cpp:259
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe erzeugen"),
     // src/mainwindow/hdrmainwindow_series.cpp:544
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
-    // src/mainwindow/hdrmainwindow_series.cpp:408
+    // src/mainwindow/hdrmainwindow_series.cpp:410
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:383
+    // src/mainwindow/hdrmainwindow_project.cpp:385
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
-    // src/mainwindow/hdrmainwindow_project.cpp:225
+    // src/mainwindow/hdrmainwindow_project.cpp:227
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
-    // src/mainwindow/hdrmainwindow_series.cpp:371
+    // src/mainwindow/hdrmainwindow_series.cpp:373
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Signifikanz-Prüfung"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:357
+    // src/mainwindow/hdrmainwindow_animations.cpp:359
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "VRML Export"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:270
+    // src/mainwindow/hdrmainwindow_animations.cpp:271
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Video"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:201
+    // src/mainwindow/hdrmainwindow_animations.cpp:202
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Web-Animation"),
     // src/app/hdrbenchmarkwindow.cpp:537
     QT_TRANSLATE_NOOP("Statistic", "Megapixel/Sekunde"),
-    // src/app/hdrstatistic.cpp:337
+    // src/app/hdrstatistic.cpp:338
     QT_TRANSLATE_NOOP("Statistic", "Statistik"),
 };
 } // namespace
