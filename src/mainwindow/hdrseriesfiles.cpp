@@ -1,8 +1,9 @@
 #include "hdrseriesfiles.h"
 
+#include "VX_parallel.h"
+
 #include <QRegularExpression>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
@@ -11,15 +12,17 @@
 
 namespace
 {
-// Runs body(firstRow, endRow) over bands of rows on the global thread pool.
+// Runs body(firstRow, endRow) over bands of rows on the engine's task pool,
+// whose hand-overs are visible to the thread sanitizer.
 template <class Body> void forRowBands(size_t height, Body body)
 {
     if (height == 0)
         return;
     const size_t bands = std::min(height, size_t(std::max(1, QThread::idealThreadCount())) * 4);
-    std::vector<size_t> index(bands);
-    std::iota(index.begin(), index.end(), size_t(0));
-    QtConcurrent::blockingMap(index, [&](size_t band) { body(height * band / bands, height * (band + 1) / bands); });
+    VX_RunParallel(int(bands), [&](int band) {
+        const size_t b = size_t(band);
+        body(height * b / bands, height * (b + 1) / bands);
+    });
 }
 
 constexpr SeriesFiles::SRange kRanges[] = {

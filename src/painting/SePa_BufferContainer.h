@@ -8,6 +8,7 @@
 #include "GUI_Buffer.h"
 #include "GUI_Functions.h"
 #include "SePa_Param.h"
+#include "VX_parallel.h"
 #include "ZT_Global.h"
 #include "logcategories.h"
 
@@ -16,7 +17,6 @@
 #include <QStringList>
 #include <QThread>
 #include <QVariant>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <climits>
@@ -95,12 +95,11 @@ template <typename F> void ForRowBands(int rows, std::size_t samplesPerRow, F co
         fn(0, rows);
         return;
     }
+    // The engine's task pool: its hand-overs are visible to the thread sanitizer.
     const int bandCount = std::min(rows, threads * 4);
-    std::vector<std::pair<int, int>> bands;
-    bands.reserve(std::size_t(bandCount));
-    for (int b = 0; b < bandCount; ++b)
-        bands.emplace_back(int(std::int64_t(rows) * b / bandCount), int(std::int64_t(rows) * (b + 1) / bandCount));
-    QtConcurrent::blockingMap(bands, [&fn](std::pair<int, int> const& band) { fn(band.first, band.second); });
+    VX_RunParallel(bandCount, [&fn, rows, bandCount](int b) {
+        fn(int(std::int64_t(rows) * b / bandCount), int(std::int64_t(rows) * (b + 1) / bandCount));
+    });
 }
 
 // Turns by 90 degrees: dst is h x w. Right: src(x, y) -> dst(h - 1 - y, x); left: src(x, y) -> dst(y, w - 1 - x).

@@ -2,6 +2,7 @@
 #include "logcategories.h"
 
 #include "VX_settings.h"
+#include "VX_tsan.h"
 #include "ZT_Global.h"
 #include "crawmodule.h"
 #include "exposure.h"
@@ -41,6 +42,7 @@ CRawModuleCalcThread::CRawModuleCalcThread(QObject* pParent, SRawModuleCalcThrea
 
 void CRawModuleCalcThread::run()
 {
+    const VX_TsanReleaseAtEnd handOver(this);
     if (!m_pSeries || !m_Param.IsValid() || m_Param.Source.Size != m_Param.Destination.Size)
         return;
     m_pSeries->CalcRAWAdjustOnBuffer(m_Param.Settings.block, unsigned(m_Param.Source.Size.width()),
@@ -76,6 +78,7 @@ void CRawModuleLabel::WaitForCalcThread()
     if (!thread)
         return;
     thread->wait();
+    VX_TsanAcquire(thread); // everything its run() wrote
     g_pCalcThread = nullptr;
     delete thread;
 }

@@ -25,11 +25,11 @@
 #include <QTimer>
 
 #include <FreeImage.h>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
-#include <vector>
 
 namespace
 {
@@ -69,7 +69,8 @@ struct GenerationParticipant : IProject {
 int g_killAt = 0;
 bool g_killAfter = false;
 QString g_killFolder;
-int g_renames = 0;
+// Counted by every saving thread.
+std::atomic<int> g_renames{0};
 
 void killAtRename(const QString&, const QString& to, bool renamed)
 {

@@ -2,6 +2,7 @@
 // filter, its load thread and the batch picture made from what it decoded:
 // progressive, grey, with an Exif block first (also one turned upright by its
 // orientation), under every ending the JPEG filter names, in upper case too.
+#include "VX_tsan.h"
 #include "exposure.h"
 #include "hdrbatchloadthread.h"
 #include "hdrbatchwindow.h"
@@ -120,6 +121,7 @@ TEST(BatchPictures, JpegsOfOtherWritersAreScannedDecodedAndMade)
         thread.m_strFilePath = file;
         thread.start();
         ASSERT_TRUE(thread.wait(60000));
+        VX_TsanAcquire(&thread); // its run() released what it wrote
         EXPECT_TRUE(thread.m_strRefusal.isEmpty()) << thread.m_strRefusal.toStdString();
         ASSERT_TRUE(thread.m_pBitmap);
         CExposureBatch picture;

@@ -263,12 +263,16 @@ void VX_task2_ShowDeNoiseRectangles(TaskFuncParams t)
     const int w = r.width, h = r.height, d = r.outline;
     const size_t sw = size_t(w);
     auto inside = [&](int x, int y) { return r.mask[size_t(y) * sw + size_t(x)] > kGreyMaskLimit ? 1 : 0; };
-    for (int y = std::max(t.y0, 1); y < std::min(t.y1, h - 1); ++y)
+    // An outline reaches d + 1 rows beyond its edge pixel. Each band draws only
+    // its own rows, and so also looks at the edges just outside it: two bands
+    // never write the same pixel.
+    const int first = std::max(t.y0, 0), last = std::min(t.y1, h) - 1;
+    for (int y = std::max(first - d - 1, 1); y < std::min(last + d + 2, h - 1); ++y)
         for (int x = 1; x < w - 1; ++x) {
             const int n = inside(x, y) + inside(x - 1, y) + inside(x + 1, y) + inside(x, y - 1) + inside(x, y + 1);
             if (n < 1 || n > 4)
                 continue;
-            for (int yy = std::max(y - d - 1, 0); yy <= std::min(y + d + 1, h - 1); ++yy) {
+            for (int yy = std::max(y - d - 1, first); yy <= std::min(y + d + 1, last); ++yy) {
                 uint16_t* p = r.target + (size_t(yy) * sw + size_t(std::max(x - d - 1, 0))) * 3;
                 for (int xx = std::max(x - d - 1, 0); xx <= std::min(x + d + 1, w - 1); ++xx, p += 3)
                     p[0] = p[1] = p[2] = kOutline;

@@ -69,9 +69,13 @@ struct STaskList {
     size_t pending = 0;
 };
 
+// Every thread posts and waits on lists of its own: a batch run's alignment
+// job on list 0 and the GUI thread's band dispatch on list 0 must neither wait
+// for nor reuse each other's jobs. A list is only ever waited on by the thread
+// that posted to it, so its jobs are all done before the thread ends.
 STaskList& taskList(int list)
 {
-    static STaskList s_Lists[VX_MAX_TASKLISTS];
+    static thread_local STaskList s_Lists[VX_MAX_TASKLISTS];
     return s_Lists[list];
 }
 

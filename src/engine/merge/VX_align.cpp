@@ -105,8 +105,10 @@ struct ScrollRecord {
     uint16_t* target;
     const uint16_t* source;
 };
-TaskFuncParams TaskParams_tidx[VX_MAX_TASKLISTS];
-ScrollRecord TaskParamsV_tidx[VX_MAX_TASKLISTS];
+// Per thread: two series aligning at once (a batch run beside the windows)
+// use the same exposure numbers.
+thread_local TaskFuncParams TaskParams_tidx[VX_MAX_TASKLISTS];
+thread_local ScrollRecord TaskParamsV_tidx[VX_MAX_TASKLISTS];
 
 void VX_task_remapAlignmentScroll(TaskFuncParams p)
 {

@@ -40,8 +40,10 @@ struct CongruenceRecord {
     int64_t* counts;
 };
 
-TaskFuncParams TaskParams_tidx[VX_MAX_TASKLISTS];
-AlignTaskRecord TaskParamsV_tidx[VX_MAX_TASKLISTS];
+// Per thread: two series aligning at once (a batch run beside the windows)
+// use the same exposure numbers.
+thread_local TaskFuncParams TaskParams_tidx[VX_MAX_TASKLISTS];
+thread_local AlignTaskRecord TaskParamsV_tidx[VX_MAX_TASKLISTS];
 TaskFuncParams TaskParams;
 CongruenceRecord TaskParamsV;
 

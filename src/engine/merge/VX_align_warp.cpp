@@ -24,8 +24,10 @@ struct WarpRecord {
     float corners[8];
     const int* table;
 };
-TaskFuncParams TaskParams_tidx[VX_MAX_TASKLISTS];
-WarpRecord TaskParamsV_tidx[VX_MAX_TASKLISTS];
+// Per thread: two series aligning at once (a batch run beside the windows)
+// use the same exposure numbers.
+thread_local TaskFuncParams TaskParams_tidx[VX_MAX_TASKLISTS];
+thread_local WarpRecord TaskParamsV_tidx[VX_MAX_TASKLISTS];
 
 void VX_task_remapAlignmentRotate(TaskFuncParams p)
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -261,6 +262,34 @@ TEST(TaskPool, NumberedListsWaitIndependently)
     g_releaseSlow = true;
     C_WaitTasks_tidx(1);
     EXPECT_EQ(CKernelThreads::PendingTasks(1), 0);
+}
+
+// A batch run's alignment job posts on list 0 (its exposure number) while the
+// GUI thread dispatches bands on list 0: each thread waits for its own jobs only
+// and never resets the other's list.
+TEST(TaskPool, ThreadsPostingOnTheSameListNumberKeepTheirOwnJobs)
+{
+    g_releaseSlow = false;
+    TaskFuncParams slow{};
+    C_AddTask_tidx(slowTask, slow, 0);
+
+    std::atomic<int> done{0};
+    auto other = std::async(std::launch::async, [&done] {
+        TaskFuncParams quick{};
+        quick.paramsv = &done;
+        for (int i = 0; i < 4; ++i)
+            C_AddTask_tidx(quickTask, quick, 0);
+        C_WaitTasks_tidx(0);
+        return CKernelThreads::PendingTasks(0);
+    });
+    const bool returned = other.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    EXPECT_EQ(CKernelThreads::PendingTasks(0), 1) << "this thread's job left its list";
+    g_releaseSlow = true;
+    EXPECT_TRUE(returned) << "the other thread's wait waited for this thread's job";
+    EXPECT_EQ(other.get(), 0);
+    EXPECT_EQ(done.load(), 4);
+    C_WaitTasks_tidx(0);
+    EXPECT_EQ(CKernelThreads::PendingTasks(0), 0);
 }
 
 } // namespace
