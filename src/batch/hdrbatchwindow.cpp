@@ -14,8 +14,11 @@
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessinghook.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrprogresswindow.h"
+#include "kernelthreads.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -959,6 +962,15 @@ void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel* pExposureLabel)
 
 // ---------------------------------------------------------------- previews
 
+bool HDRBatchWindow::InsideAComputation()
+{
+    // A merge's progress report turns the event loop with the engine's task
+    // records and shared scratch in use; a merge started from there (a picture
+    // placed, a preview) overwrote them and freed the scratch under it.
+    return HDRProgressThread::EventPumpDepth() > 0 || VX_EngineMutexType::heldByThisThread() ||
+           PostProcessing::RunDepth() > 0 || (g_pHDRMainWindow && g_pHDRMainWindow->IsBusy());
+}
+
 bool HDRBatchWindow::PreviewsReady()
 {
     QMutexLocker lock(&m_Mutex);
@@ -988,6 +1000,7 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool merge)
     ShowStatus(tr("Previews der gefundenen Bildsequenzen werden erzeugt..."));
     const quint32 run = ++m_uiPreviewRun;
     m_pPreviewQueue = new HDRBatchPreviewQueue(unsigned(m_vecBatchExposures.size()), this);
+    m_pPreviewQueue->WaitWhile(&HDRBatchWindow::InsideAComputation);
     connect(m_pPreviewQueue, &HDRBatchPreviewQueue::calculatePreview, this, [this, run](quint32 index) {
         if (run == m_uiPreviewRun)
             calculatePreview(index);
