@@ -86,7 +86,8 @@ public:
     // Whether the GUI thread is inside a computation: turning the event loop
     // from a progress report, inside an engine call or a pipeline run, or in a
     // run of the main window. Placing pictures and computing previews wait then.
-    static bool InsideAComputation();
+    // What was already running when the window was shown does not count.
+    bool InsideAComputation() const;
 
     // ---- The folder scan
     void startImageLoading();
@@ -176,6 +177,10 @@ public:
     // Finished load threads whose pictures wait to be placed, in the order they finished.
     std::vector<HDRBatchLoadThread*> m_vecWaitingPictures;
     bool m_bPlacingRetryQueued = false;
+    // The computations the window was shown inside of (a menu chosen while a progress window waits).
+    int m_iEventPumpBase = 0;
+    int m_iPipelineRunBase = 0;
+    bool m_bMainWindowBusyBase = false;
     unsigned m_uiFinishedLoadThreads = 0;
     int m_iRunningLoadThreads = 0;
     // A finished() of a stopped scan counts only while its scan is the current one.

@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -797,6 +798,22 @@ private slots:
         WaitForPreviews();
         QCOMPARE(seen, QStringList({"0", "1", "end"}));
         w().reject();
+
+        // Opened from inside a computation (a menu chosen while a progress
+        // window waits for its continue button), the window works inside it.
+        bool ready = false;
+        QTimer::singleShot(0, this, [&] {
+            ShowWindow();
+            w().startPreviewCalculation(-1, -1, true);
+            ready = QTest::qWaitFor([this] { return w().PreviewsReady(); }, 20000);
+            w().reject();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents);
+                return ready;
+            }(),
+            30000);
     }
 
     // The window with three sequences of the test brackets; saved when ZO_SCREENSHOT names a file.
