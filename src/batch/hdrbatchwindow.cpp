@@ -14,8 +14,11 @@
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocessinghook.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrprogresswindow.h"
+#include "kernelthreads.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -420,6 +423,10 @@ QString HDRBatchWindow::CurrentFormatExtension() const { return m_pFormatComboBo
 
 void HDRBatchWindow::showEvent(QShowEvent* event)
 {
+    // Shown from inside a computation, the window works inside it: its own work must not wait for that one's end.
+    m_iEventPumpBase = HDRProgressThread::EventPumpDepth();
+    m_iPipelineRunBase = PostProcessing::RunDepth();
+    m_bMainWindowBusyBase = g_pHDRMainWindow && g_pHDRMainWindow->IsBusy();
     DoShowBatchWindowActions();
     HDRInfoDialog::showEvent(event);
 }
@@ -959,6 +966,16 @@ void HDRBatchWindow::contextMenuRemoveExposure(HDRExposureLabel* pExposureLabel)
 
 // ---------------------------------------------------------------- previews
 
+bool HDRBatchWindow::InsideAComputation() const
+{
+    // A merge's progress report turns the event loop with the engine's task
+    // records and shared scratch in use; a merge started from there (a picture
+    // placed, a preview) overwrote them and freed the scratch under it.
+    return HDRProgressThread::EventPumpDepth() > m_iEventPumpBase || VX_EngineMutexType::heldByThisThread() ||
+           PostProcessing::RunDepth() > m_iPipelineRunBase ||
+           (!m_bMainWindowBusyBase && g_pHDRMainWindow && g_pHDRMainWindow->IsBusy());
+}
+
 bool HDRBatchWindow::PreviewsReady()
 {
     QMutexLocker lock(&m_Mutex);
@@ -988,6 +1005,7 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool merge)
     ShowStatus(tr("Previews der gefundenen Bildsequenzen werden erzeugt..."));
     const quint32 run = ++m_uiPreviewRun;
     m_pPreviewQueue = new HDRBatchPreviewQueue(unsigned(m_vecBatchExposures.size()), this);
+    m_pPreviewQueue->WaitWhile([this] { return InsideAComputation(); });
     connect(m_pPreviewQueue, &HDRBatchPreviewQueue::calculatePreview, this, [this, run](quint32 index) {
         if (run == m_uiPreviewRun)
             calculatePreview(index);

@@ -83,6 +83,11 @@ public:
     void startPreviewCalculation(int first, int second, bool merge);
     void stopPreviewCalculation();
     bool PreviewsReady();
+    // Whether the GUI thread is inside a computation: turning the event loop
+    // from a progress report, inside an engine call or a pipeline run, or in a
+    // run of the main window. Placing pictures and computing previews wait then.
+    // What was already running when the window was shown does not count.
+    bool InsideAComputation() const;
 
     // ---- The folder scan
     void startImageLoading();
@@ -169,6 +174,13 @@ public:
     quint32 m_uiPreviewRun = 0;
     QVarLengthArray<HDRBatchExposureWidget*, 256> m_vecBatchExposures;
     std::vector<HDRBatchLoadThread*> m_vecLoadThreads;
+    // Finished load threads whose pictures wait to be placed, in the order they finished.
+    std::vector<HDRBatchLoadThread*> m_vecWaitingPictures;
+    bool m_bPlacingRetryQueued = false;
+    // The computations the window was shown inside of (a menu chosen while a progress window waits).
+    int m_iEventPumpBase = 0;
+    int m_iPipelineRunBase = 0;
+    bool m_bMainWindowBusyBase = false;
     unsigned m_uiFinishedLoadThreads = 0;
     int m_iRunningLoadThreads = 0;
     // A finished() of a stopped scan counts only while its scan is the current one.
@@ -270,7 +282,10 @@ private:
     void Rescan();
     // Waits for and deletes the load threads; a finished() still queued from them is dropped.
     void ReleaseLoadThreads();
+    // Queues the picture of a finished load thread and places what waits, unless inside a computation.
     void PlaceLoadedPicture(HDRBatchLoadThread* thread);
+    void PlaceWaitingPictures();
+    void PlaceOnePicture(HDRBatchLoadThread* thread);
     void CompleteLoading();
     // `text` in the status line, with the scan's refused files under it.
     void ShowStatus(const QString& text);

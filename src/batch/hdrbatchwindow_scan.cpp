@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMutexLocker>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,9 @@
 
 namespace
 {
+// How often pictures that wait for another computation to end ask again.
+constexpr int kPlacingRetryMs = 10;
+
 struct SExtensionGroup {
     unsigned bit;
     std::initializer_list<const char*> extensions;
@@ -283,6 +287,7 @@ void HDRBatchWindow::ReleaseLoadThreads()
         delete thread;
     }
     m_vecLoadThreads.clear();
+    m_vecWaitingPictures.clear();
     m_uiFinishedLoadThreads = 0;
     m_iRunningLoadThreads = 0;
     m_bLoading = false;
@@ -298,6 +303,33 @@ void HDRBatchWindow::stopImageLoading()
 void HDRBatchWindow::loadThreadFinished() { PlaceLoadedPicture(static_cast<HDRBatchLoadThread*>(sender())); }
 
 void HDRBatchWindow::PlaceLoadedPicture(HDRBatchLoadThread* thread)
+{
+    m_vecWaitingPictures.push_back(thread);
+    PlaceWaitingPictures();
+}
+
+void HDRBatchWindow::PlaceWaitingPictures()
+{
+    // Placing a picture merges its sequence's preview: it waits while the GUI
+    // thread is inside another computation, then in the order the loads ended.
+    if (InsideAComputation()) {
+        if (!m_bPlacingRetryQueued) {
+            m_bPlacingRetryQueued = true;
+            QTimer::singleShot(kPlacingRetryMs, this, [this] {
+                m_bPlacingRetryQueued = false;
+                PlaceWaitingPictures();
+            });
+        }
+        return;
+    }
+    while (!m_vecWaitingPictures.empty()) {
+        HDRBatchLoadThread* thread = m_vecWaitingPictures.front();
+        m_vecWaitingPictures.erase(m_vecWaitingPictures.begin());
+        PlaceOnePicture(thread);
+    }
+}
+
+void HDRBatchWindow::PlaceOnePicture(HDRBatchLoadThread* thread)
 {
     VX_TsanAcquire(thread); // its finished signal: the results are complete
     QMutexLocker lock(&m_Mutex);

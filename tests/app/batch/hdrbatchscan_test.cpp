@@ -10,6 +10,7 @@
 #include "hdroperatordockwidget.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrprogresswindow.h"
 #include "testregistry.h"
 
 #include <FreeImage.h>
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <cmath>
 #include <memory>
@@ -444,6 +447,43 @@ private slots:
         }
         QVERIFY2(placed[0] > 0, "the PNGs were placed");
         QCOMPARE(placed[1], placed[0]);
+    }
+
+    // A computation of the GUI thread turns the event loop from its progress
+    // reports. Loads that end meanwhile wait for its end: placing a picture
+    // merges its sequence, and a merge inside another merge's progress report
+    // overwrote that merge's engine records and freed its scratch.
+    void picturesLoadedDuringAComputationArePlacedAfterIt()
+    {
+        QTemporaryDir dir;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(WriteScaled("venice-aligned", i, 2.0, dir.filePath(QStringLiteral("v%1.png").arg(i))));
+        w().m_pMatchModeComboBox->setCurrentIndex(w().m_pMatchModeComboBox->findData(3));
+        w().m_pSourceLineEdit->setText(dir.path());
+        QVERIFY(w().IsLoading());
+        const auto allEnded = [this] {
+            return std::all_of(w().m_vecLoadThreads.begin(), w().m_vecLoadThreads.end(),
+                               [](const QThread* t) { return t->isFinished(); });
+        };
+        // A thread has posted its finished signal when it counts as finished;
+        // a few more turns deliver them all.
+        QElapsedTimer clock;
+        clock.start();
+        int turnsAfter = 0;
+        while (turnsAfter < 5 && clock.elapsed() < 60000) {
+            turnsAfter += allEnded() ? 1 : 0;
+            HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(1);
+        }
+        QVERIFY(allEnded());
+        QCOMPARE(w().NumBatchExposureSlots(), 0);
+        QCOMPARE(w().m_uiFinishedLoadThreads, 0u);
+        QCOMPARE(w().m_vecWaitingPictures.size(), size_t(3));
+        // Placed once it has ended, into one sequence as without the wait.
+        QTRY_VERIFY_WITH_TIMEOUT(!w().IsLoading() && w().PreviewsReady(), 60000);
+        QCOMPARE(Counts(), QList<int>({3}));
+        QCOMPARE(FileNames(0), QStringList({"v0.png", "v1.png", "v2.png"}));
+        QVERIFY(w().m_vecWaitingPictures.empty());
     }
 
     void automaticGroupingJoinsByBrightnessAndStructure()

@@ -14,6 +14,7 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrprogresswindow.h"
 #include "hdrslider.h"
 #include "modalhelpers.h"
 #include "options.h"
@@ -35,6 +36,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -771,6 +774,46 @@ private slots:
         QVERIFY(w().m_pStatusLabel->text().isEmpty());
         QVERIFY(!w().PreviewsReady());
         w().reject();
+    }
+
+    // A computation of the GUI thread turns the event loop from its progress
+    // reports; a preview merges on the GUI thread too and waits for its end,
+    // as it would otherwise run in the middle of the computation's engine work.
+    void previewsWaitWhileTheGuiThreadComputes()
+    {
+        ShowWindow();
+        for (int i = 0; i < 2; ++i)
+            AddBox(QStringLiteral("s%1").arg(i), 1);
+        w().startPreviewCalculation(-1, -1, true);
+        QStringList seen;
+        connect(w().m_pPreviewQueue, &HDRBatchPreviewQueue::calculatePreview, this,
+                [&seen](quint32 index) { seen << QString::number(index); });
+        connect(w().m_pPreviewQueue, &HDRBatchPreviewQueue::finished, this, [&seen] { seen << "end"; });
+        for (int turn = 0; turn < 25; ++turn) {
+            HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents);
+            QThread::msleep(2);
+        }
+        QCOMPARE(seen, QStringList());
+        QVERIFY(!w().PreviewsReady());
+        WaitForPreviews();
+        QCOMPARE(seen, QStringList({"0", "1", "end"}));
+        w().reject();
+
+        // Opened from inside a computation (a menu chosen while a progress
+        // window waits for its continue button), the window works inside it.
+        bool ready = false;
+        QTimer::singleShot(0, this, [&] {
+            ShowWindow();
+            w().startPreviewCalculation(-1, -1, true);
+            ready = QTest::qWaitFor([this] { return w().PreviewsReady(); }, 20000);
+            w().reject();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                HDRProgressThread::ProcessEvents(QEventLoop::ExcludeUserInputEvents);
+                return ready;
+            }(),
+            30000);
     }
 
     // The window with three sequences of the test brackets; saved when ZO_SCREENSHOT names a file.
