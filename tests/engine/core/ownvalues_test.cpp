@@ -3,9 +3,9 @@
 // values, and the engine's stopwatch is per thread.
 #include "VX_align.h"
 #include "VX_ownvalues.h"
-#include "VX_parallel.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "kernelthreads.h"
 
 #include <gtest/gtest.h>
 
