@@ -17,9 +17,6 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
-#include <algorithm>
-#include <iterator>
-
 HDRBatchProcessThread::HDRBatchProcessThread(HDRBatchWindow* window) : m_pWindow(window), m_pRun(window->m_pRun) {}
 
 QString HDRBatchProcessThread::FinishedLine(unsigned done, unsigned total, double remainingMs)
@@ -66,13 +63,11 @@ void HDRBatchProcessThread::run()
 {
     const VX_TsanReleaseAtEnd handOver(this);
     const SBatchRunSettings& run = *m_pRun;
-    // The run's luminance weights, preview scaling factor and random seed are
-    // its own, from the program's as it started: the GUI thread works with the
-    // program's meanwhile, and a second run starts where the first one did.
-    VX_OwnValues values;
-    std::copy(std::begin(run.luminance), std::end(run.luminance), values.luminance);
-    values.previewScalingFactor = run.previewScalingFactor;
-    values.randomSeed = run.randomSeed;
+    // The run's engine values (weights, seed, preview size, calculation,
+    // alignment and de-ghosting modes, frame count, ...) are its own, from the
+    // program's as it started: the GUI thread works with the program's
+    // meanwhile, and a second run starts where the first one did.
+    VX_OwnValues values = run.engine;
     const VX_OwnValuesScope own(&values);
     unsigned total = 0;
     for (const SBatchRunSequence& s : run.sequences)
@@ -104,7 +99,7 @@ void HDRBatchProcessThread::run()
 void HDRBatchProcessThread::ProcessSequence(const SBatchRunSequence& sequence)
 {
     const SBatchRunSettings& run = *m_pRun;
-    VX_UI_SetLuminanzConvRGB(run.luminance[0], run.luminance[1], run.luminance[2]);
+    VX_UI_SetLuminanzConvRGB(run.engine.luminance[0], run.engine.luminance[1], run.engine.luminance[2]);
     VX_UI_SetNewRandomSeed();
     VX_UI_SetAnimCount(VX_UI_GetAnimCount() + 1.0f);
 

@@ -3,6 +3,7 @@
 // of the list down to the first, while the GUI thread shows the progress.
 #pragma once
 
+#include "VX_ownvalues.h"
 #include "exposureprepare.h"
 
 #include <QSize>
@@ -34,9 +35,10 @@ struct SBatchRunSettings {
     // A copy of the chosen tile's preset, made on the GUI thread, so an edit of
     // the tile during the run never reaches it; null: the merged picture is saved as it is.
     std::shared_ptr<CPostProcessing> preset;
-    float luminance[3] = {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f};
-    float previewScalingFactor = 1.0f;        // the engine's, as the run starts
-    int randomSeed = 0;                       // the engine's, as the run starts
+    // The engine's values as the run starts (luminance weights, preview size and
+    // scaling factor, random seed, calculation, alignment and de-ghosting modes, ...):
+    // the worker computes with a copy of its own.
+    VX_OwnValues engine;
     SExposureLoadOptions loadOptions;         // the load-options window's values
     SExposurePrepareOptions prepareOptions;   // alignment, optimisation and the rest of the preparation
     std::vector<SBatchRunSequence> sequences; // by slot

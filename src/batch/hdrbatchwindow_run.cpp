@@ -2,7 +2,7 @@
 // worker takes along, the progress window with its cancel button, and the end.
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
-#include "VX_settings.h"
+#include "VX_ownvalues.h"
 #include "VX_tsan.h"
 #include "exposureseries.h"
 #include "hdrbatchexposurewidget.h"
@@ -74,9 +74,7 @@ std::shared_ptr<SBatchRunSettings> HDRBatchWindow::TakeRunSettings()
     // The weights of the options window's sliders, as the engine takes them.
     if (g_pOptionsWindow)
         g_pOptionsWindow->SetLuminanceRGBBySliderValues();
-    VX_UI_GetLuminanzConvRGB(&run->luminance[0], &run->luminance[1], &run->luminance[2]);
-    run->previewScalingFactor = VX_UI_GetPreviewScalingFactor();
-    run->randomSeed = VX_UI_GetRandomSeed();
+    run->engine = VX_ProgramValues();
     run->loadOptions = g_pHDRMainWindow ? g_pHDRMainWindow->TakeLoadOptions() : CExposure::sm_LoadOptions;
     run->prepareOptions = CExposure::sm_PrepareOptions;
     for (HDRBatchExposureWidget* box : m_vecBatchExposures)

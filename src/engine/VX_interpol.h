@@ -77,7 +77,7 @@ void VX_tex2D8intBilinearSeemlessRGBUVadd(int w, int h, const uint8_t* colour, c
 void VX_ui64_tex2D16intToInt(int w, int h, const uint16_t* pic, int* r, int* g, int* b, float x, float y);
 void VX_ui64_tex2D16intBilinearToInt(int w, int h, const uint16_t* pic, int* r, int* g, int* b, float x, float y);
 
-// ---- alignment resampling: weights from VX_iinterpoltable (VX_UI_CalcZoomTable must have run)
+// ---- alignment resampling: weights from the calling thread's zoom table (VX_UI_CalcZoomTable must have run)
 void VX_tex2D16intAlignToUShort(int w, int h, const uint16_t* pic, uint16_t* r, uint16_t* g, uint16_t* b, float x,
                                 float y);
 // One output row of w RGB48 pixels from source row y; column i samples x0 + dx

@@ -12,6 +12,7 @@
 
 #include "VX_buffers.h"
 #include "VX_calc_hdr.h"
+#include "VX_ownvalues.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
@@ -126,7 +127,9 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
 {
     HDRProgressThread::OpenCategory(kAlign, false);
     HDRProgressThread::SetTitle(titleText(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bildausrichtung")));
+    // The calling thread's settings: a run beside the windows aligns with its own.
     VX_UI_SetAlignQualityValues(unsigned(std::max(0, PrepareOptions().m_iAlignQuality)));
+    const VX_AlignSettings& quality = VX_CurrentAlignSettings();
     // The engine's console switch is on for the whole alignment.
     const CKernelOutputScope console(1);
     VX_UI_CalcZoomTable(interpolation);
@@ -188,7 +191,7 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
     }
 
     VX_UI_SetAlignMultiPassMode(multiPass ? 1 : 0);
-    const int maxIterations = multiPass ? VX_align_mulitpass_maxpasses : 1;
+    const int maxIterations = multiPass ? quality.align_mulitpass_maxpasses : 1;
     const int minIterations = multiPass ? 2 : 1;
     std::vector<int> done(size_t(count), 0), improved(size_t(count), 0);
     const int candidates = countCandidates();
@@ -211,7 +214,8 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
     int pass = 0;
     bool failed[ePassCount] = {};
     for (;;) {
-        if (pass >= minIterations && (pass >= maxIterations || improvementSum() <= VX_align_multipass_minimumimprove))
+        if (pass >= minIterations &&
+            (pass >= maxIterations || improvementSum() <= quality.align_multipass_minimumimprove))
             break;
         ++pass;
         // The reference bitmap is for the jobs of this pass; an iteration
@@ -296,7 +300,7 @@ void CExposureSeries::Align(int detailFromPass, bool shift, bool rotate, bool zo
             HDRProgressThread::AddMessage(kAlign, progress);
         }
 
-        if (VX_align_skip_on_no_change == 1)
+        if (quality.align_skip_on_no_change == 1)
             for (size_t i = 0; i < done.size(); ++i)
                 if (!improved[i])
                     done[i] = 1;

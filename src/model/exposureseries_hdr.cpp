@@ -33,8 +33,9 @@ SSeriesWindowHooks CExposureSeries::sm_WindowHooks;
 namespace
 {
 
-// Time of the previous merge pass, for the log line "Time since last HDR".
-double hdr_lasttime = 0.0;
+// Time of the previous merge pass, for the log line "Time since last HDR";
+// per thread, so a run beside the windows keeps its own.
+thread_local double hdr_lasttime = 0.0;
 
 constexpr unsigned kCategory = 3;
 

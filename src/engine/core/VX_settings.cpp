@@ -6,11 +6,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 // Simple accessor pair: the setter stores unchanged, the getter returns the value.
 #define VX_PLAIN_SETTING(type, Name, var)                                                                              \
     void VX_UI_Set##Name(type v) { var = v; }                                                                          \
     type VX_UI_Get##Name() { return var; }
+
+// The calling thread's own value of a setting (VX_ownvalues.h), else the program's.
+template <class T> static T& VX_ownOr(T VX_OwnValues::*field, T& program)
+{
+    return VX_tOwnValues ? VX_tOwnValues->*field : program;
+}
+
+// An accessor pair for a setting that a thread with values of its own keeps to itself.
+#define VX_OWN_SETTING(type, Name, field, var)                                                                         \
+    void VX_UI_Set##Name(type v) { VX_ownOr(&VX_OwnValues::field, var) = v; }                                          \
+    type VX_UI_Get##Name() { return VX_ownOr(&VX_OwnValues::field, var); }
 
 // ---------------------------------------------------------------- routing and run state
 int VX_calcmode = 0;
@@ -36,7 +48,7 @@ void VX_UI_SetCalcMode(int m)
         VX_calcmode = VX_maxmemallocsize[3] > 0 ? 3 : (VX_maxmemallocsize[2] > 0 ? 2 : 1);
 }
 int VX_UI_GetCalcMode() { return VX_calcmode; }
-VX_PLAIN_SETTING(int, CalcForceMode, VX_calcforcemode)
+VX_OWN_SETTING(int, CalcForceMode, calcForceMode, VX_calcforcemode)
 
 // Modes outside 0..3 are refused rather than written past the table.
 void VX_UI_SetMaxMemAllocSize(int mode, double bytes)
@@ -132,6 +144,23 @@ VX_OwnValuesScope::VX_OwnValuesScope(VX_OwnValues* values) : m_pPrevious(VX_tOwn
 
 VX_OwnValuesScope::~VX_OwnValuesScope() { VX_tOwnValues = m_pPrevious; }
 
+VX_OwnValues VX_ProgramValues()
+{
+    VX_OwnValues v;
+    std::copy(std::begin(VX_LuminanzConv), std::end(VX_LuminanzConv), v.luminance);
+    v.previewScalingFactor = VX_previewscalefactor;
+    v.previewSize = VX_PreviewSize;
+    v.randomSeed = VX_randomseed;
+    v.calcForceMode = VX_calcforcemode;
+    v.deghostLocalMode = VX_deghostlocalmode;
+    v.deghostLocalMethod = VX_deghostlocalmethod;
+    v.alignMultiPassMode = VX_alignmultipassmode;
+    v.animCount = VX_animcount;
+    v.align = VX_alignsettings;
+    std::copy(std::begin(VX_iinterpoltable), std::end(VX_iinterpoltable), v.zoomTable);
+    return v;
+}
+
 // The weights the calling thread sets: its own or the program's.
 static float* VX_luminanceTarget() { return VX_tOwnValues ? VX_tOwnValues->luminance : VX_LuminanzConv; }
 int VX_randomseed = 2134756169;
@@ -149,7 +178,7 @@ VX_PLAIN_SETTING(float, CalculationQuality, VX_calculationquality)
 VX_PLAIN_SETTING(float, LatitudeOptimizeExponent, VX_latitude_optimize_exponent)
 VX_PLAIN_SETTING(int, BlurMode, VX_blurmode)
 VX_PLAIN_SETTING(int, PanoramaMode, VX_panoramamode)
-VX_PLAIN_SETTING(float, AnimCount, VX_animcount)
+VX_OWN_SETTING(float, AnimCount, animCount, VX_animcount)
 VX_PLAIN_SETTING(int, AdaptiveLumPerPixelMode, VX_AdaptiveLumPerPixelMode)
 VX_PLAIN_SETTING(float, TMEdgeProtectExponent, VX_TMEdgeProtectExponent)
 void VX_UI_SetTMEdgeProtectExponentSliderValue(float v) { VX_TMEdgeProtectExponentSlider = v; }
@@ -206,15 +235,15 @@ VX_PLAIN_SETTING(int, IntegralHDRFusionMetric, VX_IntegralHDRFusionMetric)
 VX_PLAIN_SETTING(int, HDRNormalizeMode, VX_hdrnormalizemode)
 VX_PLAIN_SETTING(int, FocusNormalizeMode, VX_focusnormalizemode)
 VX_PLAIN_SETTING(int, IsHDRLuminanceBalanceNeeded, VX_isHDRLuminanceBalanceNeeded)
-VX_PLAIN_SETTING(int, DeGhostLocalMode, VX_deghostlocalmode)
+VX_OWN_SETTING(int, DeGhostLocalMode, deghostLocalMode, VX_deghostlocalmode)
 void VX_UI_SetDeGhostLocalMethod(int method)
 {
-    VX_deghostlocalmethod = method;
+    VX_ownOr(&VX_OwnValues::deghostLocalMethod, VX_deghostlocalmethod) = method;
     printf("DeGhostLocalMethod: %d\n", method);
 }
-int VX_UI_GetDeGhostLocalMethod() { return VX_deghostlocalmethod; }
+int VX_UI_GetDeGhostLocalMethod() { return VX_ownOr(&VX_OwnValues::deghostLocalMethod, VX_deghostlocalmethod); }
 VX_PLAIN_SETTING(int, AlignMeshSmooth, VX_alignmeshsmooth)
-VX_PLAIN_SETTING(int, AlignMultiPassMode, VX_alignmultipassmode)
+VX_OWN_SETTING(int, AlignMultiPassMode, alignMultiPassMode, VX_alignmultipassmode)
 void VX_UI_SetDeBlurSize(int size) { VX_DB_size = std::clamp(size, 1, 16383); }
 int VX_UI_GetDeBlurSize() { return VX_DB_size; }
 void VX_UI_SetDeBlurKernelDivStep(int step) { VX_DB_kerneldivstep = step < 1 ? 1 : step; }
@@ -327,17 +356,17 @@ int VX_linecolor = 0x8f8f8f;
 int VX_fillcolor = 0x9f9f9f;
 int VX_bordercolor = 0x3f3f3f;
 
-void VX_UI_SetPreviewSize(float megapixels) { VX_PreviewSize = megapixels < 0.1f ? 0.1f : megapixels; }
-float VX_UI_GetPreviewSize() { return VX_PreviewSize; }
+void VX_UI_SetPreviewSize(float megapixels)
+{
+    VX_ownOr(&VX_OwnValues::previewSize, VX_PreviewSize) = megapixels < 0.1f ? 0.1f : megapixels;
+}
+float VX_UI_GetPreviewSize() { return VX_ownOr(&VX_OwnValues::previewSize, VX_PreviewSize); }
 VX_PLAIN_SETTING(int, PreviewScaleMode, VX_PreviewScaleMode)
 void VX_UI_SetPreviewScalingFactor(float factor)
 {
-    (VX_tOwnValues ? VX_tOwnValues->previewScalingFactor : VX_previewscalefactor) = std::clamp(factor, 0.0f, 1.0f);
+    VX_ownOr(&VX_OwnValues::previewScalingFactor, VX_previewscalefactor) = std::clamp(factor, 0.0f, 1.0f);
 }
-float VX_UI_GetPreviewScalingFactor()
-{
-    return VX_tOwnValues ? VX_tOwnValues->previewScalingFactor : VX_previewscalefactor;
-}
+float VX_UI_GetPreviewScalingFactor() { return VX_ownOr(&VX_OwnValues::previewScalingFactor, VX_previewscalefactor); }
 VX_PLAIN_SETTING(int, ImageSizeMode, VX_imagesizemode)
 VX_PLAIN_SETTING(int, DisplayQualityMode, VX_displayqualitymode)
 VX_PLAIN_SETTING(int, LimitPixelMode, VX_limitpixelmode)

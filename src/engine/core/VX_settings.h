@@ -2,7 +2,10 @@
 // Plain variables without locks: written by the GUI thread, read everywhere.
 // Values that engine threads write as well are atomic: the calculation
 // progress (every reporting band), the cancel request (the progress thread)
-// and the luminance-balance flag (the fusion jobs).
+// and the luminance-balance flag (the fusion jobs). Where the calling thread
+// has values of its own (VX_ownvalues.h), the accessors of the calculation
+// force mode, de-ghosting mode and method, multi-pass mode, frame count,
+// luminance weights, random seed, preview size and scaling factor use those.
 #pragma once
 
 #include "VX_defs.h"

@@ -1,5 +1,6 @@
 #include "VX_system.h"
 
+#include "VX_ownvalues.h"
 #include "VX_settings.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ void VX_UI_CalcZoomTable(int type)
 {
     if (VX_UI_GetShowExecuteKernelOutput())
         printf("VX_UI_CalcZoomTable: %d\r\n", type);
+    int* table = VX_CurrentZoomTable();
     for (int i = 0; i < 256; ++i) {
         const double t = i / 255.0;
         const double d = t - 0.5;
@@ -45,11 +47,12 @@ void VX_UI_CalcZoomTable(int type)
         default:
             w = 0;
         }
-        VX_iinterpoltable[i] = int(std::clamp(w, 0.0, 1.0) * 16384.0);
+        table[i] = int(std::clamp(w, 0.0, 1.0) * 16384.0);
     }
 }
 
-static struct timeval g_time = {0, 0};
+// Each thread times its own stretch: a run beside the windows never resets theirs.
+static thread_local struct timeval g_time = {0, 0};
 
 double VX_UI_GetActualTime()
 {

@@ -6,10 +6,12 @@
 extern int VX_iinterpoltable[256];
 extern long long c1, c2, c3, c4, c5, c6, c7, c8, c9;
 
+// Fills the calling thread's zoom table (its own or the program's, VX_ownvalues.h).
 void VX_UI_CalcZoomTable(int type);
 
 double VX_UI_GetActualTime();
 double VX_UI_CalcTimeDifference(double t0);
+// A stopwatch of the calling thread: the time since its last VX_UI_SetTime, in ms.
 void VX_UI_SetTime();
 double VX_UI_GetTimeDifference();
 

@@ -3,7 +3,7 @@
 // so they are formed in unsigned arithmetic, where wrapping is defined.
 #include "VX_interpol.h"
 
-#include "VX_system.h"
+#include "VX_ownvalues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,8 @@ struct Axis {
 };
 
 inline int32_t linearWeight(float f) { return int32_t(f * 16384.0f); }
-inline int32_t tableWeight(float f) { return VX_iinterpoltable[int(f * 255.0f) & 255]; }
+// `table`: the zoom table of the calling thread (VX_CurrentZoomTable), taken once per row.
+inline int32_t tableWeight(const int* table, float f) { return table[int(f * 255.0f) & 255]; }
 
 inline Axis clampAxis(int ix, int n, int32_t wt)
 {
@@ -35,10 +36,10 @@ inline Axis clampLinear(float x, int n)
     return clampAxis(ix, n, linearWeight(x - float(ix)));
 }
 
-inline Axis clampTable(float x, int n)
+inline Axis clampTable(const int* table, float x, int n)
 {
     const int ix = int(x);
-    return clampAxis(ix, n, tableWeight(x - float(ix)));
+    return clampAxis(ix, n, tableWeight(table, x - float(ix)));
 }
 
 // Negative coordinates (sign-extended) compare as huge unsigned numbers and select the last index.
@@ -174,7 +175,8 @@ inline void alignPixel(const uint16_t* row0, const uint16_t* row1, size_t left, 
 
 template <bool Clip> void alignRow(int w, int h, const uint16_t* pic, uint16_t* out, float x0, float dx, float y)
 {
-    const Axis ay = clampTable(y, h);
+    const int* table = VX_CurrentZoomTable();
+    const Axis ay = clampTable(table, y, h);
     const uint16_t* row0 = pic + size_t(ay.a) * w * 3;
     const uint16_t* row1 = pic + size_t(ay.b) * w * 3;
     float x = x0;
@@ -182,7 +184,7 @@ template <bool Clip> void alignRow(int w, int h, const uint16_t* pic, uint16_t* 
         const int ix = int(x);
         if (Clip && (ix < 0 || ix >= w))
             continue;
-        const Axis ax = clampAxis(ix, w, tableWeight(x - float(ix)));
+        const Axis ax = clampAxis(ix, w, tableWeight(table, x - float(ix)));
         alignPixel(row0, row1, size_t(ax.a) * 3, size_t(ax.b) * 3, ax.wt, ay.wt, out + size_t(i) * 3);
     }
 }
@@ -191,7 +193,7 @@ template <bool Clip> void alignRow(int w, int h, const uint16_t* pic, uint16_t* 
 // cannot make the plain form read outside the picture.
 template <bool Clip> void remapRow(int w, int h, const uint16_t* pic, uint16_t* out, const int* table, float y)
 {
-    const Axis ay = clampTable(y, h);
+    const Axis ay = clampTable(VX_CurrentZoomTable(), y, h);
     const uint16_t* row0 = pic + size_t(ay.a) * w * 3;
     const uint16_t* row1 = pic + size_t(ay.b) * w * 3;
     const int last = (w - 1) * 3;
@@ -376,7 +378,8 @@ void VX_ui64_tex2D16intBilinearToInt(int w, int h, const uint16_t* pic, int* r, 
 void VX_tex2D16intAlignToUShort(int w, int h, const uint16_t* pic, uint16_t* r, uint16_t* g, uint16_t* b, float x,
                                 float y)
 {
-    store3(pic, makeTap<3>(w, clampTable(x, w), clampTable(y, h)), r, g, b);
+    const int* table = VX_CurrentZoomTable();
+    store3(pic, makeTap<3>(w, clampTable(table, x, w), clampTable(table, y, h)), r, g, b);
 }
 
 void VX_line2D16intAlignToUShort(int w, int h, const uint16_t* pic, uint16_t* out, float x0, float dx, float y)
@@ -391,6 +394,7 @@ void VX_lineclip2D16intAlignToUShort(int w, int h, const uint16_t* pic, uint16_t
 
 void VX_calcremaptablezoomAlignToUShort(int w, int* table, float x0, float dx)
 {
+    const int* weights = VX_CurrentZoomTable();
     float x = x0;
     for (int i = 0; i < w; ++i, x += dx) {
         int* e = table + size_t(i) * VX_REMAPTABLE_FIELDS;
@@ -401,7 +405,7 @@ void VX_calcremaptablezoomAlignToUShort(int w, int* table, float x0, float dx)
         }
         e[0] = ix * 3;
         e[1] = std::min(ix + 1, w - 1) * 3;
-        e[2] = tableWeight(x - float(ix));
+        e[2] = tableWeight(weights, x - float(ix));
         e[3] = 1;
     }
 }

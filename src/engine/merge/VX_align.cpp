@@ -8,34 +8,35 @@
 #include <cstdio>
 #include <cstdlib>
 
-int VX_align_mtb_size = 4;
-int VX_align_skip_on_no_change = 1;
-int VX_align_use_self_congruence = 0;
-int VX_align_pass_reduce = 0;
-float VX_def_pic_min_equality = 0.5f;
-float VX_align_minimum_improvement = 0.001f;
-float VX_def_pic_percentil_for_equal = 0.99f;
-float VX_align_multipass_minimumimprove = 0.002f;
-int VX_align_mulitpass_maxpasses = 5;
-float VX_align_scroll_radius = 0.10f;
-int VX_align_scroll_equallinesx_stop = 2147483647;
-int VX_align_scroll_equallinesy_stop = 30;
-int VX_align_scroll_abtastrate = 37;
-int VX_align_detail_equallines_stop = 30;
-float VX_align_zoom_percent = 0.10f;
-int VX_align_zoom_steps = 20;
-int VX_align_zoom_centersteps = 3;
-int VX_align_zoom_abtastrate = 100;
-int VX_align_zoom_abtastrateC = 100;
-float VX_align_zoom_centerspan = 1.0f;
-int VX_align_zoom_predict_direction = 0;
-float VX_align_rotate_maxangle = 5.0f;
-int VX_align_rotate_anglesteps = 10;
-int VX_align_rotate_centersteps = 2;
-int VX_align_rotate_abtastrate = 100;
-int VX_align_rotate_abtastrateC = 100;
-float VX_align_rotate_centerspan = 1.0f;
-int VX_align_rotate_singleskip = 1;
+VX_AlignSettings VX_alignsettings;
+int& VX_align_mtb_size = VX_alignsettings.align_mtb_size;
+int& VX_align_skip_on_no_change = VX_alignsettings.align_skip_on_no_change;
+int& VX_align_use_self_congruence = VX_alignsettings.align_use_self_congruence;
+int& VX_align_pass_reduce = VX_alignsettings.align_pass_reduce;
+float& VX_def_pic_min_equality = VX_alignsettings.def_pic_min_equality;
+float& VX_align_minimum_improvement = VX_alignsettings.align_minimum_improvement;
+float& VX_def_pic_percentil_for_equal = VX_alignsettings.def_pic_percentil_for_equal;
+float& VX_align_multipass_minimumimprove = VX_alignsettings.align_multipass_minimumimprove;
+int& VX_align_mulitpass_maxpasses = VX_alignsettings.align_mulitpass_maxpasses;
+float& VX_align_scroll_radius = VX_alignsettings.align_scroll_radius;
+int& VX_align_scroll_equallinesx_stop = VX_alignsettings.align_scroll_equallinesx_stop;
+int& VX_align_scroll_equallinesy_stop = VX_alignsettings.align_scroll_equallinesy_stop;
+int& VX_align_scroll_abtastrate = VX_alignsettings.align_scroll_abtastrate;
+int& VX_align_detail_equallines_stop = VX_alignsettings.align_detail_equallines_stop;
+float& VX_align_zoom_percent = VX_alignsettings.align_zoom_percent;
+int& VX_align_zoom_steps = VX_alignsettings.align_zoom_steps;
+int& VX_align_zoom_centersteps = VX_alignsettings.align_zoom_centersteps;
+int& VX_align_zoom_abtastrate = VX_alignsettings.align_zoom_abtastrate;
+int& VX_align_zoom_abtastrateC = VX_alignsettings.align_zoom_abtastrateC;
+float& VX_align_zoom_centerspan = VX_alignsettings.align_zoom_centerspan;
+int& VX_align_zoom_predict_direction = VX_alignsettings.align_zoom_predict_direction;
+float& VX_align_rotate_maxangle = VX_alignsettings.align_rotate_maxangle;
+int& VX_align_rotate_anglesteps = VX_alignsettings.align_rotate_anglesteps;
+int& VX_align_rotate_centersteps = VX_alignsettings.align_rotate_centersteps;
+int& VX_align_rotate_abtastrate = VX_alignsettings.align_rotate_abtastrate;
+int& VX_align_rotate_abtastrateC = VX_alignsettings.align_rotate_abtastrateC;
+float& VX_align_rotate_centerspan = VX_alignsettings.align_rotate_centerspan;
+int& VX_align_rotate_singleskip = VX_alignsettings.align_rotate_singleskip;
 
 namespace
 {
@@ -63,39 +64,39 @@ constexpr AlignQualityLevel kLevels[5] = {
 
 void printSetting(const char* name, int value) { printf("%-31s: %d\r\n", name, value); }
 void printSetting(const char* name, float value) { printf("%-31s: %f\r\n", name, value); }
-#define VX_PRINT_SETTING(var) printSetting(#var, var)
+#define VX_PRINT_SETTING(field) printSetting("VX_" #field, s.field)
 
-void printAlignQuality(unsigned int level)
+void printAlignQuality(unsigned int level, const VX_AlignSettings& s)
 {
     const char* separator = "--------------------------------------------------\r\n";
     printf("%s", separator);
     printf("Align Quality: %d\r\n", int(level));
-    VX_PRINT_SETTING(VX_align_mtb_size);
-    VX_PRINT_SETTING(VX_align_skip_on_no_change);
-    VX_PRINT_SETTING(VX_align_use_self_congruence);
-    VX_PRINT_SETTING(VX_align_pass_reduce);
+    VX_PRINT_SETTING(align_mtb_size);
+    VX_PRINT_SETTING(align_skip_on_no_change);
+    VX_PRINT_SETTING(align_use_self_congruence);
+    VX_PRINT_SETTING(align_pass_reduce);
     printf("\r\n");
-    VX_PRINT_SETTING(VX_def_pic_min_equality);
-    VX_PRINT_SETTING(VX_align_minimum_improvement);
-    VX_PRINT_SETTING(VX_def_pic_percentil_for_equal);
+    VX_PRINT_SETTING(def_pic_min_equality);
+    VX_PRINT_SETTING(align_minimum_improvement);
+    VX_PRINT_SETTING(def_pic_percentil_for_equal);
     printf("\r\n");
-    VX_PRINT_SETTING(VX_align_zoom_predict_direction);
+    VX_PRINT_SETTING(align_zoom_predict_direction);
     printf("\r\n");
-    VX_PRINT_SETTING(VX_align_scroll_radius);
-    VX_PRINT_SETTING(VX_align_scroll_abtastrate);
+    VX_PRINT_SETTING(align_scroll_radius);
+    VX_PRINT_SETTING(align_scroll_abtastrate);
     printf("\r\n");
-    VX_PRINT_SETTING(VX_align_zoom_percent);
-    VX_PRINT_SETTING(VX_align_zoom_steps);
-    VX_PRINT_SETTING(VX_align_zoom_centersteps);
-    VX_PRINT_SETTING(VX_align_zoom_abtastrate);
-    VX_PRINT_SETTING(VX_align_zoom_centerspan);
+    VX_PRINT_SETTING(align_zoom_percent);
+    VX_PRINT_SETTING(align_zoom_steps);
+    VX_PRINT_SETTING(align_zoom_centersteps);
+    VX_PRINT_SETTING(align_zoom_abtastrate);
+    VX_PRINT_SETTING(align_zoom_centerspan);
     printf("\r\n");
-    VX_PRINT_SETTING(VX_align_rotate_maxangle);
-    VX_PRINT_SETTING(VX_align_rotate_anglesteps);
-    VX_PRINT_SETTING(VX_align_rotate_centersteps);
-    VX_PRINT_SETTING(VX_align_rotate_abtastrate);
-    VX_PRINT_SETTING(VX_align_rotate_centerspan);
-    VX_PRINT_SETTING(VX_align_rotate_singleskip);
+    VX_PRINT_SETTING(align_rotate_maxangle);
+    VX_PRINT_SETTING(align_rotate_anglesteps);
+    VX_PRINT_SETTING(align_rotate_centersteps);
+    VX_PRINT_SETTING(align_rotate_abtastrate);
+    VX_PRINT_SETTING(align_rotate_centerspan);
+    VX_PRINT_SETTING(align_rotate_singleskip);
     printf("%s", separator);
 }
 
@@ -212,7 +213,8 @@ void refineOffset(const uint8_t* m, const uint8_t* e, int width, int height, int
         dx = nextDx;
         dy = nextDy;
     }
-    if (!(best > denseCongruence(m, e, width, height, 0, 0, rowStep) + VX_align_minimum_improvement))
+    if (!(best >
+          denseCongruence(m, e, width, height, 0, 0, rowStep) + VX_CurrentAlignSettings().align_minimum_improvement))
         dx = dy = 0;
 }
 
@@ -223,37 +225,38 @@ void VX_UI_SetAlignQualityValues(unsigned int level)
     if (level > 4)
         level = 1;
     const AlignQualityLevel& q = kLevels[level];
-    VX_align_skip_on_no_change = 1;
-    VX_align_use_self_congruence = 0;
-    VX_align_pass_reduce = 0;
-    VX_def_pic_min_equality = 0.5f;
-    VX_align_minimum_improvement = 0.001f;
-    VX_def_pic_percentil_for_equal = 0.99f;
-    VX_align_multipass_minimumimprove = 0.002f;
-    VX_align_scroll_equallinesx_stop = 2147483647;
-    VX_align_scroll_abtastrate = 37;
-    VX_align_rotate_centerspan = 1.0f;
-    VX_align_rotate_singleskip = 1;
-    VX_align_zoom_predict_direction = 0;
-    VX_align_zoom_centerspan = 1.0f;
+    VX_AlignSettings& s = VX_CurrentAlignSettings();
+    s.align_skip_on_no_change = 1;
+    s.align_use_self_congruence = 0;
+    s.align_pass_reduce = 0;
+    s.def_pic_min_equality = 0.5f;
+    s.align_minimum_improvement = 0.001f;
+    s.def_pic_percentil_for_equal = 0.99f;
+    s.align_multipass_minimumimprove = 0.002f;
+    s.align_scroll_equallinesx_stop = 2147483647;
+    s.align_scroll_abtastrate = 37;
+    s.align_rotate_centerspan = 1.0f;
+    s.align_rotate_singleskip = 1;
+    s.align_zoom_predict_direction = 0;
+    s.align_zoom_centerspan = 1.0f;
 
-    VX_align_mulitpass_maxpasses = q.maxCycles;
-    VX_align_scroll_radius = q.shiftRadius;
-    VX_align_scroll_equallinesy_stop = q.verticalStall;
-    VX_align_detail_equallines_stop = q.detailStall;
-    VX_align_zoom_percent = q.zoomPercent;
-    VX_align_zoom_steps = q.zoomSteps;
-    VX_align_zoom_centersteps = q.zoomCenterSteps;
-    VX_align_zoom_abtastrate = q.zoomSamples;
-    VX_align_zoom_abtastrateC = q.zoomSamples;
-    VX_align_rotate_maxangle = q.maxAngle;
-    VX_align_rotate_anglesteps = q.angleSteps;
-    VX_align_rotate_centersteps = q.rotateCenterSteps;
-    VX_align_rotate_abtastrate = q.rotateSamples;
-    VX_align_rotate_abtastrateC = q.rotateSamples;
+    s.align_mulitpass_maxpasses = q.maxCycles;
+    s.align_scroll_radius = q.shiftRadius;
+    s.align_scroll_equallinesy_stop = q.verticalStall;
+    s.align_detail_equallines_stop = q.detailStall;
+    s.align_zoom_percent = q.zoomPercent;
+    s.align_zoom_steps = q.zoomSteps;
+    s.align_zoom_centersteps = q.zoomCenterSteps;
+    s.align_zoom_abtastrate = q.zoomSamples;
+    s.align_zoom_abtastrateC = q.zoomSamples;
+    s.align_rotate_maxangle = q.maxAngle;
+    s.align_rotate_anglesteps = q.angleSteps;
+    s.align_rotate_centersteps = q.rotateCenterSteps;
+    s.align_rotate_abtastrate = q.rotateSamples;
+    s.align_rotate_abtastrateC = q.rotateSamples;
 
     if (VX_UI_GetShowExecuteKernelOutput())
-        printAlignQuality(level);
+        printAlignQuality(level, s);
 }
 
 void VX_UI_remapAlignmentScroll(int dx, int dy, int width, int height, int y0, int y1, uint16_t* target,
@@ -285,12 +288,13 @@ int VX_UI_buildAlignmentScroll(int tidx, uint8_t* workbuffer, const uint16_t* ma
     if (rc != VX_SUCCESS)
         return rc;
 
-    const int S = int(0.5f * float(width + height) * VX_align_scroll_radius * radiusfactor);
-    const int sx = std::max(1, width / std::max(1, VX_align_scroll_abtastrate));
-    const int sy = std::max(1, height / std::max(1, VX_align_scroll_abtastrate));
-    const int Lx = VX_align_scroll_equallinesx_stop >> 1;
-    const int Ly = VX_align_scroll_equallinesy_stop >> 1;
-    const float stop = VX_def_pic_percentil_for_equal;
+    const VX_AlignSettings& settings = VX_CurrentAlignSettings();
+    const int S = int(0.5f * float(width + height) * settings.align_scroll_radius * radiusfactor);
+    const int sx = std::max(1, width / std::max(1, settings.align_scroll_abtastrate));
+    const int sy = std::max(1, height / std::max(1, settings.align_scroll_abtastrate));
+    const int Lx = settings.align_scroll_equallinesx_stop >> 1;
+    const int Ly = settings.align_scroll_equallinesy_stop >> 1;
+    const float stop = settings.def_pic_percentil_for_equal;
     const uint8_t* m = mastermtb;
     const uint8_t* e = pass.mtb;
     float best = 0.0f;

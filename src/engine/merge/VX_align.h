@@ -3,37 +3,41 @@
 #pragma once
 
 #include "VX_defs.h"
+#include "VX_ownvalues.h"
 
-// ---- Settings chosen by the alignment quality level
-extern int VX_align_mtb_size;
-extern int VX_align_skip_on_no_change;
-extern int VX_align_use_self_congruence;
-extern int VX_align_pass_reduce;
-extern float VX_def_pic_min_equality;
-extern float VX_align_minimum_improvement;
-extern float VX_def_pic_percentil_for_equal;
-extern float VX_align_multipass_minimumimprove;
-extern int VX_align_mulitpass_maxpasses;
-extern float VX_align_scroll_radius;
-extern int VX_align_scroll_equallinesx_stop;
-extern int VX_align_scroll_equallinesy_stop;
-extern int VX_align_scroll_abtastrate;
-extern int VX_align_detail_equallines_stop;
-extern float VX_align_zoom_percent;
-extern int VX_align_zoom_steps;
-extern int VX_align_zoom_centersteps;
-extern int VX_align_zoom_abtastrate;
-extern int VX_align_zoom_abtastrateC;
-extern float VX_align_zoom_centerspan;
-extern int VX_align_zoom_predict_direction;
-extern float VX_align_rotate_maxangle;
-extern int VX_align_rotate_anglesteps;
-extern int VX_align_rotate_centersteps;
-extern int VX_align_rotate_abtastrate;
-extern int VX_align_rotate_abtastrateC;
-extern float VX_align_rotate_centerspan;
-extern int VX_align_rotate_singleskip;
+// ---- Settings chosen by the alignment quality level: the program's, under
+// their old names (a thread with values of its own aligns with those:
+// VX_CurrentAlignSettings(), VX_ownvalues.h).
+extern int& VX_align_mtb_size;
+extern int& VX_align_skip_on_no_change;
+extern int& VX_align_use_self_congruence;
+extern int& VX_align_pass_reduce;
+extern float& VX_def_pic_min_equality;
+extern float& VX_align_minimum_improvement;
+extern float& VX_def_pic_percentil_for_equal;
+extern float& VX_align_multipass_minimumimprove;
+extern int& VX_align_mulitpass_maxpasses;
+extern float& VX_align_scroll_radius;
+extern int& VX_align_scroll_equallinesx_stop;
+extern int& VX_align_scroll_equallinesy_stop;
+extern int& VX_align_scroll_abtastrate;
+extern int& VX_align_detail_equallines_stop;
+extern float& VX_align_zoom_percent;
+extern int& VX_align_zoom_steps;
+extern int& VX_align_zoom_centersteps;
+extern int& VX_align_zoom_abtastrate;
+extern int& VX_align_zoom_abtastrateC;
+extern float& VX_align_zoom_centerspan;
+extern int& VX_align_zoom_predict_direction;
+extern float& VX_align_rotate_maxangle;
+extern int& VX_align_rotate_anglesteps;
+extern int& VX_align_rotate_centersteps;
+extern int& VX_align_rotate_abtastrate;
+extern int& VX_align_rotate_abtastrateC;
+extern float& VX_align_rotate_centerspan;
+extern int& VX_align_rotate_singleskip;
 
+// Sets the calling thread's settings (its own or the program's) to a quality level.
 void VX_UI_SetAlignQualityValues(unsigned int level);
 
 // ---- Median threshold bitmaps (one byte level per pixel)

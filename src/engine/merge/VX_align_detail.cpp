@@ -174,7 +174,7 @@ int VX_UI_buildAlignmentDetail(int tidx, uint8_t* workbuffer, const uint16_t* ma
                     candidate((kx & 1) ? -(kx + 1) / 2 : kx / 2, dy);
                 stall = g == previous ? stall + 1 : 0;
                 previous = g;
-                if (stall > VX_align_detail_equallines_stop)
+                if (stall > VX_CurrentAlignSettings().align_detail_equallines_stop)
                     break;
             }
             anyMoved |= displaced->x[i][j] != regular->x[i][j] || displaced->y[i][j] != regular->y[i][j];

@@ -307,9 +307,9 @@ bool countBands(VX_TaskFunc task, const uint8_t* a, const uint8_t* b, int width,
 void VX_convertToMTB(int tidx, const uint16_t* pic, uint8_t* mtb, int width, int height, float* low, float* median,
                      float* high)
 {
-    if (VX_align_mtb_size == 2)
+    if (VX_CurrentAlignSettings().align_mtb_size == 2)
         VX_convertToMTB2(tidx, pic, mtb, width, height, low, median, high);
-    else if (VX_align_mtb_size == 6)
+    else if (VX_CurrentAlignSettings().align_mtb_size == 6)
         VX_convertToMTB6(tidx, pic, mtb, width, height, low, median, high);
     else
         VX_convertToMTB4(tidx, pic, mtb, width, height, low, median, high);

@@ -50,7 +50,7 @@ int VX_AlignPass::start(const uint16_t* pic, float* before, bool strictFlat)
         return VX_ALIGN_NOINFORMATION;
     if (before)
         *before = b;
-    if (b >= VX_def_pic_percentil_for_equal)
+    if (b >= VX_CurrentAlignSettings().def_pic_percentil_for_equal)
         return VX_ALIGN_NOTNEEDED;
     return VX_SUCCESS;
 }
@@ -63,7 +63,7 @@ int VX_AlignPass::open(int taskIndex, uint8_t* workbuffer, const uint16_t* maste
     if (rc != VX_SUCCESS)
         return rc;
     rc = start(pic, &b0, strictFlat);
-    if (rc == VX_SUCCESS && neutral && VX_align_use_self_congruence == 1)
+    if (rc == VX_SUCCESS && neutral && VX_CurrentAlignSettings().align_use_self_congruence == 1)
         b0 = neutral();
     if (before && rc != VX_ALIGN_NOINFORMATION)
         *before = b0;
@@ -72,7 +72,8 @@ int VX_AlignPass::open(int taskIndex, uint8_t* workbuffer, const uint16_t* maste
 
 bool VX_AlignPass::accepted(float before, float after)
 {
-    return after > before + VX_align_minimum_improvement && after >= VX_def_pic_min_equality;
+    return after > before + VX_CurrentAlignSettings().align_minimum_improvement &&
+           after >= VX_CurrentAlignSettings().def_pic_min_equality;
 }
 
 void VX_AlignPass::storeCrop(int* x0, int* y0, int* x1, int* y1, int a, int b, int c, int d)

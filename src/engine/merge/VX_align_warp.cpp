@@ -113,15 +113,15 @@ template <class F> void forEachCentre(int M, float span, float W, float H, F f)
 
 int reducedCenterSteps(int steps, int cycle)
 {
-    return VX_align_pass_reduce == 1 ? std::max(steps - cycle + 1, 0) : steps;
+    return VX_CurrentAlignSettings().align_pass_reduce == 1 ? std::max(steps - cycle + 1, 0) : steps;
 }
 
 // Baseline of a search: the neutral measure, or with self congruence the before value.
 float baseline(float neutralMeasure, float before)
 {
-    if (VX_align_use_self_congruence == 0)
+    if (VX_CurrentAlignSettings().align_use_self_congruence == 0)
         return neutralMeasure;
-    return VX_align_use_self_congruence == 1 ? before : 0.0f;
+    return VX_CurrentAlignSettings().align_use_self_congruence == 1 ? before : 0.0f;
 }
 
 } // namespace
@@ -143,8 +143,8 @@ float VX_buildAlignmentRotateSingle_allowSkip(const uint8_t* m, const uint8_t* e
 {
     float c[8];
     turnCorners(width, height, angle, cx, cy, c);
-    const int rate =
-        std::max(1, isCentre(width, height, cx, cy) ? VX_align_rotate_abtastrateC : VX_align_rotate_abtastrate);
+    const int rate = std::max(1, isCentre(width, height, cx, cy) ? VX_CurrentAlignSettings().align_rotate_abtastrateC
+                                                                 : VX_CurrentAlignSettings().align_rotate_abtastrate);
     const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
     const int64_t cols = (width + sx - 1) / sx, rows = (height + sy - 1) / sy;
     const int64_t n = cols * rows;
@@ -174,8 +174,8 @@ float VX_buildAlignmentRotateSingle_noSkip(const uint8_t* m, const uint8_t* e, i
 {
     float c[8];
     turnCorners(width, height, angle, cx, cy, c);
-    const int rate =
-        std::max(1, isCentre(width, height, cx, cy) ? VX_align_rotate_abtastrateC : VX_align_rotate_abtastrate);
+    const int rate = std::max(1, isCentre(width, height, cx, cy) ? VX_CurrentAlignSettings().align_rotate_abtastrateC
+                                                                 : VX_CurrentAlignSettings().align_rotate_abtastrate);
     const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
     const float W = float(width), H = float(height);
     const float stepX = (c[2] - c[0]) / W * float(sx), stepY = (c[3] - c[1]) / W * float(sx);
@@ -200,7 +200,7 @@ float VX_buildAlignmentRotateSingle_noSkip(const uint8_t* m, const uint8_t* e, i
 float VX_buildAlignmentRotateSingle(void*, const uint8_t* mastermtb, const uint8_t* mtb, int width, int height,
                                     float angle, float cx, float cy, float threshold)
 {
-    if (VX_align_rotate_singleskip == 1)
+    if (VX_CurrentAlignSettings().align_rotate_singleskip == 1)
         return VX_buildAlignmentRotateSingle_allowSkip(mastermtb, mtb, width, height, angle, cx, cy, threshold);
     return VX_buildAlignmentRotateSingle_noSkip(mastermtb, mtb, width, height, angle, cx, cy);
 }
@@ -253,11 +253,12 @@ int VX_UI_buildAlignmentRotate(int cycle, int tidx, uint8_t* workbuffer, const u
 
     const float B = baseline(measure(0, W / 2, H / 2, 0), b0);
     float best = B, bestAngle = 0, bestCx = W / 2, bestCy = H / 2;
-    const int M = reducedCenterSteps(VX_align_rotate_centersteps, cycle);
-    const int N = std::max(1, VX_align_rotate_anglesteps);
+    const VX_AlignSettings& settings = VX_CurrentAlignSettings();
+    const int M = reducedCenterSteps(settings.align_rotate_centersteps, cycle);
+    const int N = std::max(1, settings.align_rotate_anglesteps);
     const int S = std::max(1, int(powf(float(N), 0.33333334f) + 0.5f));
-    const float span = VX_align_rotate_centerspan;
-    const float maxRad = VX_align_rotate_maxangle / 180.0f * float(VX_PI);
+    const float span = settings.align_rotate_centerspan;
+    const float maxRad = settings.align_rotate_maxangle / 180.0f * float(VX_PI);
     auto angleOf = [&](int sign, int k) {
         const float q = float(k) / float(N);
         return float(sign) * q * q * maxRad;
@@ -301,7 +302,7 @@ int VX_UI_buildAlignmentRotate(int cycle, int tidx, uint8_t* workbuffer, const u
         WarpRecord rec{interpolation, width, height, pass.work, pic, {}, nullptr};
         turnCorners(width, height, bestAngle, bestCx, bestCy, rec.corners);
         runWarp(VX_task_remapAlignmentRotate, tidx, rec);
-        a = VX_align_use_self_congruence == 1 ? best : pass.bitmapCongruence(pass.work);
+        a = settings.align_use_self_congruence == 1 ? best : pass.bitmapCongruence(pass.work);
         if (after)
             *after = a;
         if (VX_AlignPass::accepted(b0, a)) {
@@ -324,8 +325,8 @@ float VX_buildAlignmentZoomSingle(int* columntable, const uint8_t* m, const uint
 {
     float c[4];
     zoomCorners(width, height, factor, cx, cy, c);
-    const int rate =
-        std::max(1, isCentre(width, height, cx, cy) ? VX_align_zoom_abtastrateC : VX_align_zoom_abtastrate);
+    const int rate = std::max(1, isCentre(width, height, cx, cy) ? VX_CurrentAlignSettings().align_zoom_abtastrateC
+                                                                 : VX_CurrentAlignSettings().align_zoom_abtastrate);
     const int sx = std::max(1, width / rate), sy = std::max(1, height / rate);
     const float W = float(width), H = float(height);
     const float stepX = (c[2] - c[0]) / W * float(sx);
@@ -445,12 +446,13 @@ int VX_UI_buildAlignmentZoom(int cycle, int tidx, uint8_t* workbuffer, const uin
 
     const float B = baseline(measure(1, W / 2, H / 2, 0), b0);
     float best = B, bestF = 1, bestCx = W / 2, bestCy = H / 2;
-    const int M = reducedCenterSteps(VX_align_zoom_centersteps, cycle);
-    const int Z = std::max(1, VX_align_zoom_steps);
-    const float P = VX_align_zoom_percent;
-    const float span = VX_align_zoom_centerspan;
+    const VX_AlignSettings& settings = VX_CurrentAlignSettings();
+    const int M = reducedCenterSteps(settings.align_zoom_centersteps, cycle);
+    const int Z = std::max(1, settings.align_zoom_steps);
+    const float P = settings.align_zoom_percent;
+    const float span = settings.align_zoom_centerspan;
     int direction = 0; // -1: only factors up to 1, 1: only from 1 on
-    if (VX_align_zoom_predict_direction == 1) {
+    if (settings.align_zoom_predict_direction == 1) {
         const float s1 = measure(0.99f, W / 2, H / 2, 0) + measure(0.98f, W / 2, H / 2, 0);
         const float s2 = measure(1.01f, W / 2, H / 2, 0) + measure(1.02f, W / 2, H / 2, 0);
         if (s1 - s2 >= 0.005f)
@@ -492,7 +494,7 @@ int VX_UI_buildAlignmentZoom(int cycle, int tidx, uint8_t* workbuffer, const uin
         rec.table = table;
         runWarp(VX_task_remapAlignmentZoom, tidx, rec);
         free(table);
-        a = VX_align_use_self_congruence == 1 ? best : pass.bitmapCongruence(pass.work);
+        a = settings.align_use_self_congruence == 1 ? best : pass.bitmapCongruence(pass.work);
         if (after)
             *after = a;
         if (VX_AlignPass::accepted(b0, a)) {

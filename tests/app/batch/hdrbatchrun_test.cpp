@@ -3,7 +3,9 @@
 // lines of progress, the estimate and cancelling.
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
+#include "VX_align.h"
 #include "VX_settings.h"
+#include "VX_system.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrbatchexposurewidget.h"
@@ -41,6 +43,7 @@
 #include <array>
 #include <cmath>
 #include <csignal>
+#include <iterator>
 #include <memory>
 #include <sys/resource.h>
 
@@ -568,6 +571,73 @@ private slots:
         });
         QCOMPARE(changes, 0);
         QVERIFY(now() == start);
+        QCOMPARE(Files(target.path()).size(), 2);
+    }
+
+    // The run aligns, de-ghosts and converts its pictures with modes of its
+    // own: the alignment quality, zoom table and multi-pass mode, the
+    // de-ghosting mode and method, the calculation mode and the frame count
+    // the GUI thread sees stay as they were, during and after the run (the
+    // worker once set them all). The GUI thread sets the preview size
+    // throughout, which the run read; under ThreadSanitizer it shows no race.
+    void aRunAlignsAndDeGhostsWithModesOfItsOwn()
+    {
+        struct SModes {
+            std::array<float, 4> quality{}; // settings the alignment quality chooses
+            std::array<int, 256> zoomTable{};
+            int multiPass = 0, deghostMode = 0, deghostMethod = 0, forceMode = 0;
+            float frames = 0.0f;
+            bool operator==(const SModes&) const = default;
+        };
+        const auto now = [] {
+            SModes m;
+            m.quality = {VX_align_scroll_radius, float(VX_align_rotate_anglesteps), float(VX_align_zoom_steps),
+                         float(VX_align_mulitpass_maxpasses)};
+            std::copy(std::begin(VX_iinterpoltable), std::end(VX_iinterpoltable), m.zoomTable.begin());
+            m.multiPass = VX_UI_GetAlignMultiPassMode();
+            m.deghostMode = VX_UI_GetDeGhostLocalMode();
+            m.deghostMethod = VX_UI_GetDeGhostLocalMethod();
+            m.forceMode = VX_UI_GetCalcForceMode();
+            m.frames = VX_UI_GetAnimCount();
+            return m;
+        };
+        const SModes before = now();
+        const float previewSize = VX_UI_GetPreviewSize();
+        const SExposurePrepareOptions prepare = CExposure::sm_PrepareOptions;
+        const auto restore = qScopeGuard([before, previewSize, prepare] {
+            CExposure::sm_PrepareOptions = prepare;
+            VX_UI_SetAlignQualityValues(1); // the program's from its start, and the options' default
+            std::copy(before.zoomTable.begin(), before.zoomTable.end(), VX_iinterpoltable);
+            VX_UI_SetAlignMultiPassMode(before.multiPass);
+            VX_UI_SetDeGhostLocalMode(before.deghostMode);
+            VX_UI_SetDeGhostLocalMethod(before.deghostMethod);
+            VX_UI_SetAnimCount(before.frames);
+            VX_UI_SetPreviewSize(previewSize);
+        });
+        // The windows' modes differ from those the run sets for itself.
+        VX_UI_SetAlignQualityValues(3);
+        VX_UI_CalcZoomTable(1);
+        VX_UI_SetAlignMultiPassMode(0);
+        VX_UI_SetDeGhostLocalMode(0);
+        VX_UI_SetDeGhostLocalMethod(2);
+        SExposurePrepareOptions& o = CExposure::sm_PrepareOptions;
+        o.m_bAlignment = o.m_bAlignmentDisplacement = o.m_bAlignmentAlignGenetic = true;
+        o.m_iAlignQuality = 1;
+        o.m_iAlignmentReduceArtifacts = 4;
+        o.m_bDeGhost = o.m_bDeGhostLocal = true;
+        Scan();
+        QTemporaryDir target;
+        const SModes gui = now();
+        int changes = 0;
+        Run(target.path(), [&] {
+            for (int i = 0; w().IsRunning(); ++i) {
+                changes += now() == gui ? 0 : 1;
+                VX_UI_SetPreviewSize(i % 2 ? 0.3f : previewSize);
+                QTest::qWait(1);
+            }
+        });
+        QCOMPARE(changes, 0);
+        QVERIFY(now() == gui);
         QCOMPARE(Files(target.path()).size(), 2);
     }
 
