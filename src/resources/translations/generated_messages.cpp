@@ -331,41 +331,41 @@ namespace
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "gefundene Belichtungsreihe brova"),
     // src/batch/hdrbatchexposurewidget.cpp:121
     QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "gefundene Belichtungsreihe brova Browser"),
-    // src/batch/hdrbatchwindow.cpp:267
+    // src/batch/hdrbatchwindow.cpp:270
     QT_TRANSLATE_NOOP("HDRBatchWindow", "1-Bild Sequenzen entfernen"),
-    // src/batch/hdrbatchwindow.cpp:231
+    // src/batch/hdrbatchwindow.cpp:234
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch HDR Preset brova"),
-    // src/batch/hdrbatchwindow.cpp:241
+    // src/batch/hdrbatchwindow.cpp:244
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Batch PostProcessing Preset"),
-    // src/batch/hdrbatchwindow.cpp:312
+    // src/batch/hdrbatchwindow.cpp:315
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Browser beenden"),
-    // src/batch/hdrbatchwindow.cpp:163
+    // src/batch/hdrbatchwindow.cpp:166
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Checkbox rekursiv"),
-    // src/batch/hdrbatchwindow.cpp:268
+    // src/batch/hdrbatchwindow.cpp:271
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Selektierte Bilder einladen"),
-    // src/batch/hdrbatchwindow.cpp:187
+    // src/batch/hdrbatchwindow.cpp:190
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Speicherformat wählen"),
-    // src/batch/hdrbatchwindow.cpp:307
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung Abbrechen"),
-    // src/batch/hdrbatchwindow.cpp:303
-    QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung auf Standardwerte zurücksetzen"),
     // src/batch/hdrbatchwindow.cpp:310
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung Abbrechen"),
+    // src/batch/hdrbatchwindow.cpp:306
+    QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung auf Standardwerte zurücksetzen"),
+    // src/batch/hdrbatchwindow.cpp:313
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Stapelverarbeitung starten"),
-    // src/batch/hdrbatchwindow.cpp:180
+    // src/batch/hdrbatchwindow.cpp:183
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Ausgabepfad auswählen"),
-    // src/batch/hdrbatchwindow.cpp:145
+    // src/batch/hdrbatchwindow.cpp:148
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Tooltip Quellpfad auswählen"),
-    // src/batch/hdrbatchwindow.cpp:151
+    // src/batch/hdrbatchwindow.cpp:154
     QT_TRANSLATE_NOOP("HDRBatchWindow", "Zuordnungsverfahren wählen"),
-    // src/batch/hdrbatchwindow.cpp:264
+    // src/batch/hdrbatchwindow.cpp:267
     QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Sequenzen aktivieren"),
-    // src/batch/hdrbatchwindow.cpp:266
+    // src/batch/hdrbatchwindow.cpp:269
     QT_TRANSLATE_NOOP("HDRBatchWindow", "alle Sequenzen deaktivieren"),
-    // src/batch/hdrbatchwindow.cpp:201
+    // src/batch/hdrbatchwindow.cpp:204
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Dateiextension Filter wählen"),
-    // src/batch/hdrbatchwindow.cpp:216
+    // src/batch/hdrbatchwindow.cpp:219
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip Textfilter eingeben"),
-    // src/batch/hdrbatchwindow.cpp:249
+    // src/batch/hdrbatchwindow.cpp:252
     QT_TRANSLATE_NOOP("HDRBatchWindow", "tooltip automatische Bildoptimierung"),
     // src/app/hdrbenchmarkwindow.cpp:163
     QT_TRANSLATE_NOOP("HDRBenchmarkWindow", "tooltip BenchnarkWindow TextSize Combobox"),
