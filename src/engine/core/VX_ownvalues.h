@@ -1,7 +1,8 @@
 // Engine values that a computation beside the windows keeps to itself.
 // The program's luminance weights, preview scaling factor and size, random
-// seed, calculation mode, alignment and de-ghosting settings, zoom table and
-// frame count are engine globals that the GUI thread sets and works with. A
+// seed, calculation mode, alignment and de-ghosting settings, zoom table,
+// frame count, panorama, merge, normalising, loaded-HDR and point-of-interest
+// modes are engine globals that the GUI thread sets and works with. A
 // thread that computes beside it (the batch run's worker) installs values of
 // its own for its lifetime: the setters write them and every reader takes
 // them instead of the globals, on that thread and in the jobs it starts (task
@@ -50,6 +51,13 @@ struct VX_OwnValues {
     int deghostLocalMethod = 0;
     int alignMultiPassMode = 0;
     float animCount = 0.0f; // frames (sequences) of a run so far
+    int panoramaMode = 0;
+    float integralHDRMultiplier = 1.0f;
+    int integralHDRFusionMetric = 0;
+    int hdrNormalizeMode = 0;
+    int focusNormalizeMode = 1;
+    int loadedIsHDRMode = 0;
+    int poiAllowMode = 0;
     VX_AlignSettings align;
     int zoomTable[256] = {}; // weights of the alignment samplers
 };

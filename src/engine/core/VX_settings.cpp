@@ -156,6 +156,13 @@ VX_OwnValues VX_ProgramValues()
     v.deghostLocalMethod = VX_deghostlocalmethod;
     v.alignMultiPassMode = VX_alignmultipassmode;
     v.animCount = VX_animcount;
+    v.panoramaMode = VX_panoramamode;
+    v.integralHDRMultiplier = VX_IntegralHDRMultiplier;
+    v.integralHDRFusionMetric = VX_IntegralHDRFusionMetric;
+    v.hdrNormalizeMode = VX_hdrnormalizemode;
+    v.focusNormalizeMode = VX_focusnormalizemode;
+    v.loadedIsHDRMode = VX_loadedishdrmode;
+    v.poiAllowMode = VX_POIAllowMode;
     v.align = VX_alignsettings;
     std::copy(std::begin(VX_iinterpoltable), std::end(VX_iinterpoltable), v.zoomTable);
     return v;
@@ -177,7 +184,7 @@ VX_PLAIN_SETTING(float, KernelSampleRate, VX_kernelsamplerate)
 VX_PLAIN_SETTING(float, CalculationQuality, VX_calculationquality)
 VX_PLAIN_SETTING(float, LatitudeOptimizeExponent, VX_latitude_optimize_exponent)
 VX_PLAIN_SETTING(int, BlurMode, VX_blurmode)
-VX_PLAIN_SETTING(int, PanoramaMode, VX_panoramamode)
+VX_OWN_SETTING(int, PanoramaMode, panoramaMode, VX_panoramamode)
 VX_OWN_SETTING(float, AnimCount, animCount, VX_animcount)
 VX_PLAIN_SETTING(int, AdaptiveLumPerPixelMode, VX_AdaptiveLumPerPixelMode)
 VX_PLAIN_SETTING(float, TMEdgeProtectExponent, VX_TMEdgeProtectExponent)
@@ -229,11 +236,17 @@ void VX_UI_GetToneMappingStyleModeParameters(int* iterations, float* softness, f
     *color = VX_ToneMappingStyleColor;
 }
 
-void VX_UI_SetIntegralHDRMultiplier(float m) { VX_IntegralHDRMultiplier = std::clamp(m, 0.0f, 31.0f); }
-float VX_UI_GetIntegralHDRMultiplier() { return VX_IntegralHDRMultiplier; }
-VX_PLAIN_SETTING(int, IntegralHDRFusionMetric, VX_IntegralHDRFusionMetric)
-VX_PLAIN_SETTING(int, HDRNormalizeMode, VX_hdrnormalizemode)
-VX_PLAIN_SETTING(int, FocusNormalizeMode, VX_focusnormalizemode)
+void VX_UI_SetIntegralHDRMultiplier(float m)
+{
+    VX_ownOr(&VX_OwnValues::integralHDRMultiplier, VX_IntegralHDRMultiplier) = std::clamp(m, 0.0f, 31.0f);
+}
+float VX_UI_GetIntegralHDRMultiplier()
+{
+    return VX_ownOr(&VX_OwnValues::integralHDRMultiplier, VX_IntegralHDRMultiplier);
+}
+VX_OWN_SETTING(int, IntegralHDRFusionMetric, integralHDRFusionMetric, VX_IntegralHDRFusionMetric)
+VX_OWN_SETTING(int, HDRNormalizeMode, hdrNormalizeMode, VX_hdrnormalizemode)
+VX_OWN_SETTING(int, FocusNormalizeMode, focusNormalizeMode, VX_focusnormalizemode)
 VX_PLAIN_SETTING(int, IsHDRLuminanceBalanceNeeded, VX_isHDRLuminanceBalanceNeeded)
 VX_OWN_SETTING(int, DeGhostLocalMode, deghostLocalMode, VX_deghostlocalmode)
 void VX_UI_SetDeGhostLocalMethod(int method)
@@ -251,7 +264,7 @@ int VX_UI_GetDeBlurKernelDivStep() { return VX_DB_kerneldivstep; }
 void VX_UI_SetHDRGammaValue(float gamma) { VX_hdrgammavalue = std::clamp(gamma, 0.01f, 9.99f); }
 float VX_UI_GetHDRGammaValue() { return VX_hdrgammavalue; }
 VX_PLAIN_SETTING(int, DisplayGammaHDRMode, VX_displayHDRGammaMode)
-VX_PLAIN_SETTING(int, LoadedIsHDRMode, VX_loadedishdrmode)
+VX_OWN_SETTING(int, LoadedIsHDRMode, loadedIsHDRMode, VX_loadedishdrmode)
 
 // The three luminance presets shared by the setter and the type query.
 static bool VX_luminanceType(int type, float out[3])
@@ -307,7 +320,7 @@ void VX_UI_SetArrayRandomSeed(int i, int seed)
         VX_arrayrandomseed[i] = seed;
 }
 int VX_UI_GetArrayRandomSeed(int i) { return (i >= 0 && i < 1024) ? VX_arrayrandomseed[i] : 0; }
-VX_PLAIN_SETTING(int, POIAllowMode, VX_POIAllowMode)
+VX_OWN_SETTING(int, POIAllowMode, poiAllowMode, VX_POIAllowMode)
 void VX_UI_SetPOIData(int active, float x, float y, float size)
 {
     VX_POIactive = active;

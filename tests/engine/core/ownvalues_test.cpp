@@ -15,8 +15,8 @@
 namespace
 {
 
-// The settings that the alignment, the de-ghosting, the RAW preview and a
-// batch run set, as the calling thread sees them.
+// The settings that the alignment, the de-ghosting, the merge, the loader,
+// the RAW preview and a batch run set, as the calling thread sees them.
 struct SSeen {
     int forceMode = 0;
     int deghostMode = 0;
@@ -26,6 +26,13 @@ struct SSeen {
     int angleSteps = 0; // chosen by the alignment quality
     float previewSize = 0.0f;
     float animCount = 0.0f;
+    int panorama = 0;
+    float integralMultiplier = 0.0f;
+    int fusionMetric = 0;
+    int hdrNormalize = 0;
+    int focusNormalize = 0;
+    int loadedIsHDR = 0;
+    int poiAllow = 0;
     bool operator==(const SSeen&) const = default;
 };
 
@@ -40,6 +47,13 @@ SSeen seenNow()
     s.angleSteps = VX_CurrentAlignSettings().align_rotate_anglesteps;
     s.previewSize = VX_UI_GetPreviewSize();
     s.animCount = VX_UI_GetAnimCount();
+    s.panorama = VX_UI_GetPanoramaMode();
+    s.integralMultiplier = VX_UI_GetIntegralHDRMultiplier();
+    s.fusionMetric = VX_UI_GetIntegralHDRFusionMetric();
+    s.hdrNormalize = VX_UI_GetHDRNormalizeMode();
+    s.focusNormalize = VX_UI_GetFocusNormalizeMode();
+    s.loadedIsHDR = VX_UI_GetLoadedIsHDRMode();
+    s.poiAllow = VX_UI_GetPOIAllowMode();
     return s;
 }
 
@@ -64,6 +78,13 @@ TEST(OwnValues, WhatAThreadSetsOnItsOwnValuesStaysWithItAndItsJobs)
         VX_UI_SetAlignQualityValues(quality);
         VX_UI_SetPreviewSize(program.previewSize + 1.0f);
         VX_UI_SetAnimCount(program.animCount + 1.0f);
+        VX_UI_SetPanoramaMode(program.panorama == 0 ? 1 : 0);
+        VX_UI_SetIntegralHDRMultiplier(program.integralMultiplier == 2.0f ? 3.0f : 2.0f);
+        VX_UI_SetIntegralHDRFusionMetric(program.fusionMetric == 0 ? 1 : 0);
+        VX_UI_SetHDRNormalizeMode(program.hdrNormalize == 0 ? 1 : 0);
+        VX_UI_SetFocusNormalizeMode(program.focusNormalize == 0 ? 1 : 0);
+        VX_UI_SetLoadedIsHDRMode(program.loadedIsHDR == 0 ? 1 : 0);
+        VX_UI_SetPOIAllowMode(program.poiAllow == 0 ? 1 : 0);
         onThread = seenNow();
         TaskFuncParams tp{};
         tp.paramsv = inJobs;
@@ -79,6 +100,13 @@ TEST(OwnValues, WhatAThreadSetsOnItsOwnValuesStaysWithItAndItsJobs)
     EXPECT_NE(onThread.angleSteps, program.angleSteps);
     EXPECT_NE(onThread.previewSize, program.previewSize);
     EXPECT_NE(onThread.animCount, program.animCount);
+    EXPECT_NE(onThread.panorama, program.panorama);
+    EXPECT_NE(onThread.integralMultiplier, program.integralMultiplier);
+    EXPECT_NE(onThread.fusionMetric, program.fusionMetric);
+    EXPECT_NE(onThread.hdrNormalize, program.hdrNormalize);
+    EXPECT_NE(onThread.focusNormalize, program.focusNormalize);
+    EXPECT_NE(onThread.loadedIsHDR, program.loadedIsHDR);
+    EXPECT_NE(onThread.poiAllow, program.poiAllow);
     for (const SSeen& job : inJobs)
         EXPECT_EQ(job, onThread);
 }
