@@ -1,6 +1,7 @@
 // The EXIF block the program adds to the TIFF files it writes, read back by
 // readers that share no code with it (libtiff's tiffinfo, ExifTool) and by
 // the image library the program loads pictures with.
+#include "VX_tsan.h"
 #include "hdrmainwindow.h"
 #include "imagefile_helpers.h"
 #include "testregistry.h"
@@ -209,6 +210,9 @@ private slots:
     void imageLibraryReadsWithinItsBuffers()
     {
         QFETCH(bool, damaged);
+#if defined(VX_TSAN) || defined(__SANITIZE_ADDRESS__)
+        QSKIP("memcheck cannot run a program built with a sanitizer");
+#endif
         const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
         if (valgrind.isEmpty())
             QSKIP("valgrind is not installed (Debian package valgrind)");
