@@ -88,6 +88,8 @@ TEST(OwnValues, WhatAThreadSetsOnItsOwnValuesStaysWithItAndItsJobs)
         onThread = seenNow();
         TaskFuncParams tp{};
         tp.paramsv = inJobs;
+        // The dispatch forms run under the engine lock, as a public entry point holds it.
+        VX_EngineLock lock(VX_EngineMutex());
         VX_DispatchByNumber(recordSeen, tp, 4);
     }).join();
 
