@@ -147,10 +147,9 @@ void VX_Task_calcPixelHatching(TaskFuncParams tp)
 {
     const auto& r = *static_cast<const HatchRecord*>(tp.paramsv);
     for (int j = 0; j < r.count; ++j) {
-        if (VX_itemp_table[j] != kPending)
-            continue;
+        // The band first: a band reads and marks only the flags of its own strokes.
         const int k = int(VX_temp2_table[j]), e = k + int(2.0f * VX_temp4_table[j]);
-        if (k < tp.y0 || e >= tp.y1)
+        if (k < tp.y0 || e >= tp.y1 || VX_itemp_table[j] != kPending)
             continue;
         VX_itemp_table[j] = 0;
         if (k < r.h && e >= 0)
