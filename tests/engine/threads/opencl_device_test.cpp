@@ -542,7 +542,9 @@ TEST(OpenCLNoPlatform, ProgramRunsOnTheCpuWithAnEmptyIcdFolder)
     QTemporaryDir vendors;
     ASSERT_TRUE(vendors.isValid());
     const std::string self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")).toStdString();
-    const std::string cmd = "OCL_ICD_VENDORS='" + vendors.path().toStdString() + "' '" + self +
+    // The child runs its one test whatever shard of the tests this process is.
+    const std::string cmd = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX OCL_ICD_VENDORS='" +
+                            vendors.path().toStdString() + "' '" + self +
                             "' --gtest_also_run_disabled_tests --gtest_filter=OpenCLNoPlatform.DISABLED_RunsOnTheCpu "
                             "2>&1";
     // A filter that matches nothing also ends with 0: the child's own report
