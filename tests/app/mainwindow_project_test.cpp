@@ -845,6 +845,48 @@ private slots:
         QCOMPARE(w().StencilPainter()->GetNumStencils(), 1u);
         QCOMPARE(w().StencilPainter()->GetStencilData(0).ptDstPosRel, QPointF(0.75, 0.125));
     }
+
+    // A damaged stencil record is named in a box, with what is wrong with it;
+    // the rest of the project opens.
+    void damagedStencilRecordIsNamedAndTheProjectOpens()
+    {
+        HDRPostProcessingDockWidget* dock = w().PostProcessingDockWidget();
+        w().openProject(m_project);
+        QVERIFY(w().ExposureSeries());
+        QVERIFY(dock->m_pStencilSwitch->isChecked());
+        QCOMPARE(w().StencilPainter()->GetNumStencils(), 1u);
+        {
+            QSettings file(m_project, QSettings::IniFormat);
+            file.remove("PostProcessingDock/Stencil0/radius");
+        }
+        dropProject();
+        dock->m_pStencilSwitch->setChecked(false);
+        // The box comes while the progress of the open shows.
+        QString text, title;
+        int boxes = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                ++boxes;
+                text = box->text();
+                title = box->windowTitle();
+                box->close();
+            }
+        });
+        poll.start(10);
+        w().openProject(m_project);
+        poll.stop();
+        QCOMPARE(boxes, 1);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(m_project)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("PostProcessingDock/Stencil0/radius")), qPrintable(text));
+        QCOMPARE(title, QCoreApplication::translate("CStencilPainter", "Stencil Painter"));
+        QCOMPARE(w().StencilPainter()->GetNumStencils(), 0u);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
+        QCOMPARE(w().GetProjectPath(), m_project);
+        QVERIFY(dock->m_pStencilSwitch->isChecked());
+        QVERIFY(!dock->m_pFilterSmoothButton->isChecked());
+    }
 };
 
 ZO_REGISTER_TEST(MainWindowProjectTest)

@@ -8470,6 +8470,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
         <translation>Die Farben beim Tonemapping intelligent an den Farbraum anpassen</translation>
     </message>
+    <message>
+        <source>%1 liegt außerhalb des gültigen Bereichs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>

@@ -8473,6 +8473,20 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
         <translation>Smart colour space (SCA): adapts the luminance conversion to the colours of the image</translation>
     </message>
+    <message>
+        <source>%1 liegt außerhalb des gültigen Bereichs</source>
+        <translation>%1 lies outside the valid range</translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:
+%2</source>
+        <translation>%1: The stored corrections are damaged and are not loaded:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>

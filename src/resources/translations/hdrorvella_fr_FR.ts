@@ -8473,6 +8473,20 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
         <translation>Améliore le rendu des couleurs grâce à un espace colorimétrique adapté à l&apos;image</translation>
     </message>
+    <message>
+        <source>%1 liegt außerhalb des gültigen Bereichs</source>
+        <translation>%1 est en dehors de la plage valide</translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation>%1 est manquant</translation>
+    </message>
+    <message>
+        <source>%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:
+%2</source>
+        <translation>%1 : les corrections enregistrées sont endommagées et ne sont pas chargées :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
