@@ -150,6 +150,11 @@ public:
     // 1 saved, 0 not saved or not asked, -1 cancelled.
     int askToSaveProject(bool withCancel);
     void openProject(QString path);
+    // Checks what can be checked of the project at `path` without reading its
+    // pictures (files there, readable, a version this program reads, a series
+    // whose side files fit); when it cannot be opened, says why in a box and
+    // returns true. Nothing of the open project is touched.
+    bool refuseProject(const QString& path);
     void saveProjectUndo();
     // Whether the last saveProjectFile() wrote a complete project.
     bool LastProjectSaveSucceeded() const { return m_bLastProjectSaveSucceeded; }

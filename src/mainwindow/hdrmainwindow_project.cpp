@@ -190,6 +190,38 @@ bool linkTree(const QString& from, const QString& to)
     return true;
 }
 
+// Why a project cannot be opened, as far as that can be told without reading
+// its pictures.
+struct SProjectRefusal {
+    enum EKind { None, Incomplete, Incompatible, Damaged } kind = None;
+    QString detail;
+};
+
+SProjectRefusal checkProject(const QString& path)
+{
+    const SProjectNames names(path);
+    // A save that was interrupted is finished or discarded before anything is read.
+    settleProjectSwitchLogged(path, names);
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return {SProjectRefusal::Incomplete, QDir::toNativeSeparators(path)};
+    if (!isDir(names.dataFolder))
+        return {SProjectRefusal::Incomplete, QDir::toNativeSeparators(names.dataFolder)};
+    if (!file.isReadable())
+        return {SProjectRefusal::Damaged, QString()};
+    const QSettings project(path, QSettings::IniFormat);
+    // Random bytes do not parse (the status is known once the file is read); an empty file holds no key.
+    const bool noKeys = project.allKeys().isEmpty();
+    if (project.status() != QSettings::NoError || noKeys)
+        return {SProjectRefusal::Damaged, QString()};
+    if (project.value(QStringLiteral("Version"), 0).toInt() > kHighestVersion)
+        return {SProjectRefusal::Incompatible, QString()};
+    const QString problem = CExposureSeries::CheckProject(project, names.dataFolder);
+    if (!problem.isEmpty())
+        return {SProjectRefusal::Damaged, problem};
+    return {};
+}
+
 // Runs every participant's save; a participant that throws counts as failed.
 bool saveParticipants(QSettings& settings, const QString& folder)
 {
@@ -339,6 +371,9 @@ void HDRMainWindow::saveProjectFile()
     }
 
     m_bLastProjectSaveSucceeded = true;
+    // What the painting editor keeps of an unknown version follows the project; a restore point is no new place.
+    if (m_pSelectivePainter && !m_bIsActualProjectUndo)
+        m_pSelectivePainter->ProjectSaved(names.dataFolder);
     HDRProgressThread::AddMessage(kSaveCategory, 1.0f);
     progress.Quit();
     m_pSaveProjectAct->setEnabled(false);
@@ -351,10 +386,7 @@ void HDRMainWindow::openProjectFile()
     // the series a participant reads may merge itself, on the guarded road.
     const CMergeRoad road(*this);
     const SProjectNames names(m_strProjectPath);
-    // A save that was interrupted is finished or discarded before anything is read.
-    settleProjectSwitchLogged(m_strProjectPath, names);
-    if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(names.dataFolder).isDir()) {
-        QMessageBox::warning(this, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel);
+    if (refuseProject(m_strProjectPath)) {
         m_strProjectPath.clear();
         updateWindowTitle();
         return;
@@ -366,16 +398,6 @@ void HDRMainWindow::openProjectFile()
         saveMode = project.value(QStringLiteral("SaveMode")).toInt();
     SetSaveMode(saveMode);
     zoInfo(lcMainWindow).noquote().nospace() << "Loading with Mode: " << saveMode;
-
-    if (project.value(QStringLiteral("Version"), 0).toInt() > kHighestVersion) {
-        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
-                          QString(), tr("Ok"));
-        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
-        box.exec();
-        m_strProjectPath.clear();
-        updateWindowTitle();
-        return;
-    }
 
     delete m_pExposureSeries;
     m_pDisplayedExposure = nullptr;
@@ -671,8 +693,45 @@ int HDRMainWindow::askToSaveProject(bool withCancel)
     return 1;
 }
 
+bool HDRMainWindow::refuseProject(const QString& path)
+{
+    const SProjectRefusal refusal = checkProject(path);
+    switch (refusal.kind) {
+    case SProjectRefusal::None:
+        return false;
+    case SProjectRefusal::Incomplete: {
+        QMessageBox box(QMessageBox::Warning, tr("Warnung"), tr("Projektdateien unvollständig."), QMessageBox::Cancel,
+                        this);
+        box.setInformativeText(refusal.detail);
+        box.exec();
+        break;
+    }
+    case SProjectRefusal::Incompatible: {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Projektdateien sind nicht kompatibel."),
+                          QString(), tr("Ok"));
+        box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+        box.exec();
+        break;
+    }
+    case SProjectRefusal::Damaged: {
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "Project: " << path << " cannot be opened" << (refusal.detail.isEmpty() ? "" : ": ") << refusal.detail;
+        QMessageBox box(QMessageBox::Warning, tr("Warnung"),
+                        tr("Die Projektdatei %1 kann nicht geöffnet werden.").arg(QDir::toNativeSeparators(path)),
+                        QMessageBox::Cancel, this);
+        box.setInformativeText(refusal.detail);
+        box.exec();
+        break;
+    }
+    }
+    return true;
+}
+
 void HDRMainWindow::openProject(QString path)
 {
+    // A project that cannot be opened leaves the open one as it is.
+    if (!path.isEmpty() && refuseProject(path))
+        return;
     if (m_pExposureSeries && !newProject())
         return;
     if (path.isEmpty()) {

@@ -8,6 +8,7 @@
 
 #include "VX_rawadjust.h"
 
+#include <QSize>
 #include <QString>
 #include <QVector>
 
@@ -91,6 +92,13 @@ public:
 
     void SaveProject(QSettings& settings, QString const& dataFolder) const override;
     void LoadProject(QSettings& settings, QString const& dataFolder) override;
+    // Whether a project's series part can be loaded, found without allocating
+    // anything: it states exposures, its sizes are valid and its side files in
+    // `dataFolder` fit them. Empty when it can (also for a project without any
+    // series part, which loads no picture), else the reason as LoadProject
+    // reports it. `verified`, when given, receives the picture size the side
+    // files bear out (invalid when there is none).
+    static QString CheckProject(const QSettings& settings, const QString& dataFolder, QSize* verified = nullptr);
 
     // ---- Loading picture files into the series
     // The load options of the series' loads: its owner puts a copy of the

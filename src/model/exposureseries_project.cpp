@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
@@ -129,6 +130,69 @@ bool sideFileFits(const QString& path, uint64_t bytes, bool compressed)
         return false;
     const uint64_t stored = (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
     return stored == bytes && bytes <= (size - 4 + kStreamOverhead) * kMaxDeflateRatio;
+}
+
+// What the series part of a project states. Every size is read wide: nothing
+// is trusted before it is checked.
+struct SStatedSeries {
+    qint64 size = 0, w = 0, h = 0, pw = 0, ph = 0;
+    int n = 0;
+    bool sizesValid = false;
+};
+
+SStatedSeries readStated(const QSettings& settings)
+{
+    SStatedSeries s;
+    s.size = readCount(settings, QStringLiteral("ExposureSeries/Size"));
+    s.w = readCount(settings, QStringLiteral("ExposureSeries/Width"));
+    s.h = readCount(settings, QStringLiteral("ExposureSeries/Height"));
+    s.pw = readCount(settings, QStringLiteral("ExposureSeries/WidthPrev"));
+    s.ph = readCount(settings, QStringLiteral("ExposureSeries/HeightPrev"));
+    s.n = int(std::clamp<qint64>(s.size, 0, CExposureSeries::MaxExposures));
+    s.sizesValid = s.w > 0 && s.h > 0 && s.pw > 0 && s.ph > 0 && s.pw <= s.w && s.ph <= s.h &&
+                   uint64_t(s.w) * uint64_t(s.h) * 6 <= kMaxSideFileBytes;
+    return s;
+}
+
+// Whether the project holds any key of the series: its own group or one of an exposure.
+bool hasSeriesPart(const QSettings& settings)
+{
+    static const QRegularExpression exposureGroup(QStringLiteral("^Exposure\\d{4}$"));
+    const QStringList groups = settings.childGroups();
+    return std::any_of(groups.begin(), groups.end(), [](const QString& group) {
+        return group == QLatin1String("ExposureSeries") || exposureGroup.match(group).hasMatch();
+    });
+}
+
+QString sizeProblem(const SStatedSeries& s)
+{
+    return seriesText("Die Bildgröße im Projekt ist ungültig") +
+           QStringLiteral(" (%1 x %2, %3 x %4)").arg(s.w).arg(s.h).arg(s.pw).arg(s.ph);
+}
+
+// Projects without the key were written with the engine's setting of their time.
+int statedCompression(const QSettings& settings)
+{
+    return settings.value(QStringLiteral("ExposureSeries/Compression"), VX_UI_GetBufferCompressionMode()).toInt() ? 1
+                                                                                                                  : 0;
+}
+
+// The first side file of the n exposures that is missing or cannot fill its
+// buffer, as the message names it; empty when all of them fit.
+QString sideFilesProblem(const QSettings& settings, const QString& folder, int n, uint64_t pixels, int compression)
+{
+    for (int i = 0; i < n; ++i) {
+        const bool synthetic = settings.value(exposureKey(i, "Synthetic"), false).toBool();
+        const QString picture = pictureFile(folder, i), weights = weightFile(folder, i);
+        const QString bad = !synthetic && !sideFileFits(picture, pixels * 6, compression) ? picture
+                            : !sideFileFits(weights, pixels * 2, compression)             ? weights
+                                                                                          : QString();
+        if (!bad.isEmpty())
+            return seriesText("Dateifehler:") + QLatin1Char(' ') +
+                   seriesText("Eine Datei fehlt oder passt nicht zum Projekt") + QStringLiteral(": ") +
+                   CExposure::ExtractFileName(bad);
+    }
+    return {};
 }
 
 // Memory a load of n exposures takes: per exposure the picture (6 bytes a
@@ -272,6 +336,29 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
 
 // ---------------------------------------------------------------- loading
 
+QString CExposureSeries::CheckProject(const QSettings& settings, const QString& folder, QSize* verified)
+{
+    if (verified)
+        *verified = QSize();
+    const SStatedSeries stated = readStated(settings);
+    if (stated.size < 0)
+        return seriesText("Die Projektdatei ist beschädigt");
+    if (stated.n == 0) {
+        // A project without pictures loads nothing and harms nothing; a series part without
+        // exposures is what is left of a cut-off or forged file.
+        return hasSeriesPart(settings) ? seriesText("Die Projektdatei ist beschädigt") : QString();
+    }
+    if (!stated.sizesValid)
+        return sizeProblem(stated);
+    const QString badFile = sideFilesProblem(settings, folder, stated.n, uint64_t(stated.w) * uint64_t(stated.h),
+                                             statedCompression(settings));
+    if (!badFile.isEmpty())
+        return badFile;
+    if (verified)
+        *verified = QSize(int(stated.w), int(stated.h));
+    return {};
+}
+
 void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
 {
     const double t0 = VX_UI_GetActualTime();
@@ -293,29 +380,23 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
         HDRProgressThread::AddMessage(kLoadCategory, seriesText("Projekt could not be loaded"), 2);
     };
 
-    // Every size is read wide and checked before anything is allocated.
-    const qint64 size = readCount(settings, QStringLiteral("ExposureSeries/Size"));
-    const qint64 w = readCount(settings, QStringLiteral("ExposureSeries/Width"));
-    const qint64 h = readCount(settings, QStringLiteral("ExposureSeries/Height"));
-    const qint64 pw = readCount(settings, QStringLiteral("ExposureSeries/WidthPrev"));
-    const qint64 ph = readCount(settings, QStringLiteral("ExposureSeries/HeightPrev"));
-    const int n = int(std::clamp<qint64>(size, 0, MaxExposures));
-    const bool sizesValid =
-        w > 0 && h > 0 && pw > 0 && ph > 0 && pw <= w && ph <= h && uint64_t(w) * uint64_t(h) * 6 <= kMaxSideFileBytes;
-    if (size < 0) {
+    // Every size is checked before anything is allocated.
+    const SStatedSeries stated = readStated(settings);
+    const int n = stated.n;
+    const bool sizesValid = stated.sizesValid;
+    if (stated.size < 0) {
         refuse(seriesText("Die Projektdatei ist beschädigt"));
         return;
     }
     if (n > 0 && !sizesValid) {
-        refuse(seriesText("Die Bildgröße im Projekt ist ungültig") +
-               QStringLiteral(" (%1 x %2, %3 x %4)").arg(w).arg(h).arg(pw).arg(ph));
+        refuse(sizeProblem(stated));
         return;
     }
     if (sizesValid) {
-        m_iWidth = int(w);
-        m_iHeight = int(h);
-        m_iWidthPrev = int(pw);
-        m_iHeightPrev = int(ph);
+        m_iWidth = int(stated.w);
+        m_iHeight = int(stated.h);
+        m_iWidthPrev = int(stated.pw);
+        m_iHeightPrev = int(stated.ph);
     }
     const float factor = settings.value(QStringLiteral("ExposureSeries/ScalingFactor"), 0.0f).toFloat();
     if (std::isfinite(factor))
@@ -326,8 +407,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
 
     // Projects without the keys were written with the settings of their time;
     // the main window's "SaveMode" (3 when missing) stands for theirs.
-    const int compression =
-        settings.value(QStringLiteral("ExposureSeries/Compression"), VX_UI_GetBufferCompressionMode()).toInt() ? 1 : 0;
+    const int compression = statedCompression(settings);
     const int saveMode =
         settings.value(QStringLiteral("ExposureSeries/SaveMode"), settings.value(QStringLiteral("SaveMode"), 3))
             .toInt();
@@ -336,20 +416,12 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
     VX_ClearBuffer();
 
     // The side files must match the project before memory is taken for them.
-    const uint64_t pixels = sizesValid ? uint64_t(w) * uint64_t(h) : 0;
-    const uint64_t previewPixels = sizesValid ? uint64_t(pw) * uint64_t(ph) : 0;
-    for (int i = 0; i < n; ++i) {
-        const bool synthetic = settings.value(exposureKey(i, "Synthetic"), false).toBool();
-        const QString picture = pictureFile(folder, i), weights = weightFile(folder, i);
-        const QString bad = !synthetic && !sideFileFits(picture, pixels * 6, compression) ? picture
-                            : !sideFileFits(weights, pixels * 2, compression)             ? weights
-                                                                                          : QString();
-        if (!bad.isEmpty()) {
-            refuse(seriesText("Dateifehler:") + QLatin1Char(' ') +
-                   seriesText("Eine Datei fehlt oder passt nicht zum Projekt") + QStringLiteral(": ") +
-                   CExposure::ExtractFileName(bad));
-            return;
-        }
+    const uint64_t pixels = sizesValid ? uint64_t(stated.w) * uint64_t(stated.h) : 0;
+    const uint64_t previewPixels = sizesValid ? uint64_t(stated.pw) * uint64_t(stated.ph) : 0;
+    const QString badFile = sideFilesProblem(settings, folder, n, pixels, compression);
+    if (!badFile.isEmpty()) {
+        refuse(badFile);
+        return;
     }
 
     // Refused rather than left to the system to end the program half way.

@@ -21,7 +21,9 @@ bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompres
         return false;
     const std::uint64_t announced = (std::uint64_t(length[0]) << 24) | (std::uint64_t(length[1]) << 16) |
                                     (std::uint64_t(length[2]) << 8) | std::uint64_t(length[3]);
-    return announced == bytes;
+    // A stream unpacks into at most 1032 times its length (header and check sum aside): a few bytes that
+    // announce a large buffer do not fill it.
+    return announced == bytes && bytes <= (std::uint64_t(file.size()) - 4 + 64) * 1032;
 }
 
 QSize SePa_StoredResolution(QVariant const& value, char const* pcCaller)

@@ -284,14 +284,15 @@ protected:
         ++m_uiBufferCount;
         m_uiBufferBytes += buffer.GetBytes();
     }
-    // Frees a buffer's pixels and resets its record; counts what was freed.
+    // Frees a buffer's pixels and resets its record (also the record of an entry a load made no buffer
+    // for); counts what was freed.
     static void FreeBuffer(T_BUFFER& buffer, std::uint64_t& count, std::uint64_t& bytes)
     {
-        if (!buffer.HasMemory())
-            return;
-        ++count;
-        bytes += buffer.GetBytes();
-        buffer.Destroy();
+        if (buffer.HasMemory()) {
+            ++count;
+            bytes += buffer.GetBytes();
+            buffer.Destroy();
+        }
         buffer.m_pParam->Reset();
     }
     static void CommitDestroy(std::uint64_t count, std::uint64_t bytes)
@@ -314,6 +315,34 @@ protected:
             return;
         m_IO.tSetUpIOBuffer();
         m_IO.tSaveIOBuffer();
+    }
+
+    // A load makes buffers only for what it reads: an occupied entry whose file can fill a buffer of
+    // `size` gets the buffer and is listed; one without such a file stays without memory and is no
+    // longer occupied (named in `skipped`); an unoccupied one gets no buffer. A record that states a
+    // large picture thus takes memory only as far as the project holds data for it.
+    void tListForLoad(T_BUFFER& buffer, QString const& filePath, Helper::CSize const& size, bool bCompressed,
+                      QStringList& skipped)
+    {
+        if (!buffer.m_pParam->bOccupied)
+            return;
+        const std::uint64_t bytes =
+            std::uint64_t(size.width()) * std::uint64_t(size.height()) * kChannels * sizeof(Sample);
+        if (!SePa_BufferFileFits(filePath, bytes, bCompressed)) {
+            skipped << filePath;
+            buffer.m_pParam->bOccupied = false;
+            return;
+        }
+        buffer.tCreate(size);
+        CountCreated(buffer);
+        m_IO.m_IOParams.append({filePath, &buffer});
+    }
+    static void LogSkipped(char const* pcCaller, QStringList const& skipped)
+    {
+        if (!skipped.isEmpty())
+            zoWarning(lcPainting).noquote().nospace()
+                << pcCaller << " -> Buffer files missing or of another size, left empty: "
+                << qPrintable(skipped.join(QStringLiteral(", ")));
     }
 
     // Reads the listed buffer files. A file that is missing or cannot fill its buffer exactly is
@@ -339,10 +368,7 @@ protected:
             empty(buffer);
             buffer.m_pParam->bOccupied = false;
         }
-        if (!skipped.isEmpty())
-            zoWarning(lcPainting).noquote().nospace()
-                << pcCaller << " -> Buffer files missing or of another size, left empty: "
-                << qPrintable(skipped.join(QStringLiteral(", ")));
+        LogSkipped(pcCaller, skipped);
         m_IO.m_IOParams = readable;
         if (m_IO.m_IOParams.isEmpty())
             return;

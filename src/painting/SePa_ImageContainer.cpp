@@ -32,12 +32,22 @@ bool CSePa_ImageContainer::IsOffered(unsigned int index)
 void CSePa_ImageContainer::tCreateImages(Helper::CSize const& size)
 {
     if (m_bCreated) {
-        bool bValid = true;
+        // The pictures a load made no buffer for (it read no data for them) do not decide whether
+        // the pictures still fit: they are made now, showing the checkerboard.
+        bool bValid = m_Size == size;
         for (unsigned int i = 0; i < uiIMAGES; ++i)
             if (IsOffered(i))
-                bValid = bValid && IsBufferValid(*m_apBuffer[i], size);
-        if (bValid)
+                bValid = bValid && (!m_apBuffer[i]->HasMemory() || IsBufferValid(*m_apBuffer[i], size));
+        if (bValid) {
+            for (unsigned int i = 0; i < uiIMAGES; ++i) {
+                if (!IsOffered(i) || m_apBuffer[i]->HasMemory())
+                    continue;
+                m_apBuffer[i]->tCreate(size);
+                m_apBuffer[i]->SetCheckerboard();
+                CountCreated(*m_apBuffer[i]);
+            }
             return;
+        }
         DestroyImages();
     }
     ResetCreated();
@@ -159,18 +169,20 @@ void CSePa_ImageContainer::tLoad(QSettings& settings, QString const& strFolder, 
         zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::tLoad() -> There is nothing to load...";
         return;
     }
-    tCreateImages(Helper::CSize(size));
-    if (!m_bCreated)
-        throw CSePa_ExceptionImagesNotAvailable();
+    // Buffers only for the pictures whose files are read; the editor makes the others when it opens.
+    const Helper::CSize images(size);
+    const bool bCompressed = VX_UI_GetBufferCompressionMode() == 1;
+    QStringList skipped;
     ClrFileList();
     for (unsigned int i = 0; i < uiIMAGES; ++i) {
         if (!IsOffered(i))
             continue;
         m_apBuffer[i]->m_pParam->Load(settings, version);
-        if (m_apBuffer[i]->m_pParam->bOccupied)
-            m_IO.m_IOParams.append({FilePath(strFolder, ID_COMPOSITE_IMAGE, i), m_apBuffer[i].get()});
+        tListForLoad(*m_apBuffer[i], FilePath(strFolder, ID_COMPOSITE_IMAGE, i), images, bCompressed, skipped);
     }
+    SetCreated(images);
+    LogSkipped("CSePa_ImageContainer::tLoad()", skipped);
     // A picture whose file cannot be read shows the checkerboard, as every picture not loaded does.
-    tLoadListedFiles("CSePa_ImageContainer::tLoad()", VX_UI_GetBufferCompressionMode() == 1,
+    tLoadListedFiles("CSePa_ImageContainer::tLoad()", bCompressed,
                      [](CSePa_ImageBuffer& buffer) { buffer.SetCheckerboard(); });
 }

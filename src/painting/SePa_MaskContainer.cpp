@@ -95,12 +95,14 @@ template <typename F> void CSePa_MaskContainer::ForEachOffered(F const& fn) cons
 void CSePa_MaskContainer::tCreateMasks(Helper::CSize const& size)
 {
     if (m_bCreated) {
-        bool bValid = true;
-        // Service buffers a closed editor gave back do not decide whether the masks still fit.
+        // Service buffers a closed editor gave back, and the masks a load made no buffer for (it
+        // read no data for them), do not decide whether the masks still fit: they are made now.
+        bool bValid = m_Size == size;
         for (int i : {int(eCLIPBOARD), int(eUNDO), int(eOVERLAY)})
             bValid = bValid && (!m_apBuffer[size_t(i)]->HasMemory() || IsBufferValid(*m_apBuffer[size_t(i)], size));
-        ForEachOffered(
-            [&](D::EType, unsigned int, CSePa_MaskBuffer& buffer) { bValid = bValid && IsBufferValid(buffer, size); });
+        ForEachOffered([&](D::EType, unsigned int, CSePa_MaskBuffer& buffer) {
+            bValid = bValid && (!buffer.HasMemory() || IsBufferValid(buffer, size));
+        });
         if (bValid) {
             for (int i : {int(eCLIPBOARD), int(eUNDO), int(eOVERLAY)}) {
                 CSePa_MaskBuffer& buffer = *m_apBuffer[size_t(i)];
@@ -109,6 +111,14 @@ void CSePa_MaskContainer::tCreateMasks(Helper::CSize const& size)
                     buffer.m_pParam->Reset();
                 }
             }
+            // Empty, with the record the load read.
+            ForEachOffered([&](D::EType, unsigned int, CSePa_MaskBuffer& buffer) {
+                if (buffer.HasMemory())
+                    return;
+                buffer.tCreate(size);
+                buffer.ClrData();
+                CountCreated(buffer);
+            });
             return;
         }
         DestroyMasks();
@@ -432,9 +442,10 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, QString const& strFolder, Q
         zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::tLoad() -> There is nothing to load...";
         return;
     }
-    tCreateMasks(Helper::CSize(size));
-    if (!m_bCreated)
-        throw CSePa_ExceptionMasksNotAvailable();
+    // Buffers only for the masks whose files are read; the editor makes the others when it opens.
+    const Helper::CSize masks(size);
+    const bool bCompressed = VX_UI_GetBufferCompressionMode() == 1;
+    QStringList skipped;
     ClrFileList();
     for (SKind const& k : s_Kinds) {
         if (k.type == D::eTYPE_3D)
@@ -445,21 +456,22 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, QString const& strFolder, Q
             CSePa_MaskBuffer& buffer = *m_apBuffer[size_t(k.firstBuffer + i)];
             m_apMaskParam[size_t(k.firstParam + i)]->Load(settings, version);
             buffer.m_pParam->Load(settings, version);
-            if (buffer.m_pParam->bOccupied)
-                m_IO.m_IOParams.append({FilePath(strFolder, FileName(k.type), unsigned(i)), &buffer});
+            tListForLoad(buffer, FilePath(strFolder, FileName(k.type), unsigned(i)), masks, bCompressed, skipped);
         }
     }
     if (IsOffered(D::eTYPE_3D, 0)) {
         CSePa_MaskBuffer& depth = *m_apBuffer[eDEPTH];
         depth.m_pParam->Load(settings, version);
         if (depth.m_pParam->bOccupied)
-            m_IO.m_IOParams.append({FilePath(strFolder, ID_3D_MASK, 0), &depth});
+            tListForLoad(depth, FilePath(strFolder, ID_3D_MASK, 0), masks, bCompressed, skipped);
         else
             zoInfo(lcPainting).noquote().nospace()
                 << "CSePa_MaskContainer::tLoad() -> Mask isn't occupied -> Skipping load of buffer data.";
     }
     m_apMaskParam[ePARAM_DEPTH]->Load(settings, version);
-    tLoadListedFiles("CSePa_MaskContainer::tLoad()", VX_UI_GetBufferCompressionMode() == 1);
+    SetCreated(masks);
+    LogSkipped("CSePa_MaskContainer::tLoad()", skipped);
+    tLoadListedFiles("CSePa_MaskContainer::tLoad()", bCompressed);
 }
 
 // ---------------------------------------------------------------- selection and display

@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -293,7 +292,9 @@ void CSelectivePainter::Clear()
     m_pPainter->ResetData();
     m_pMaskContainer->DestroyMasks();
     m_pImageContainer->DestroyImages();
-    m_pKeptFolder.reset();
+    m_strKeptFolder.clear();
+    m_uiKeptBound = 0;
+    m_bKeptFolderSaved = false;
 }
 
 void CSelectivePainter::ProcessException(std::exception const& e, bool bClear)

@@ -31,7 +31,6 @@ class CSePa_PaintControls;
 class CSePa_Painter;
 class QSettings;
 class QShowEvent;
-class QTemporaryDir;
 
 class CSelectivePainter : public GUI::CDialog, public IProject
 {
@@ -80,6 +79,10 @@ public:
     void SaveProject(QSettings& project, QString const& strDataFolder) const override;
     void LoadProject(QSettings& project, QString const& strDataFolder) override;
     QString SettingsFilepath(QString const& strFolder) const;
+    // The project was saved into `strDataFolder`, its place from now on: a
+    // kept folder of an unknown version that save copied is taken from there
+    // at the next save, so the folder it was loaded from may go.
+    void ProjectSaved(QString const& strDataFolder);
     // Called between the steps of a save with the step's name; a test stops a save there by throwing.
     static inline std::function<void(char const*)> sm_fnSaveStep;
 
@@ -125,6 +128,10 @@ private:
     CSePa_PageControls* m_pPageControls = nullptr;
     std::function<Helper::SImageMetric()> m_fnSourceImage;
     std::function<Helper::SImageMetric()> m_fnHDRImage;
-    // A loaded folder of a version this program cannot read, kept so that a save does not lose it.
-    std::unique_ptr<QTemporaryDir> m_pKeptFolder;
+    // A loaded folder of a version this program cannot read: where it lies, so
+    // that a save copies it instead of losing it, and how many bytes it may copy.
+    QString m_strKeptFolder;
+    quint64 m_uiKeptBound = 0;
+    // Whether the last save copied that folder.
+    mutable bool m_bKeptFolderSaved = false;
 };

@@ -12,16 +12,19 @@
 
 #include "GUI_Functions.h"
 #include "core/VX_settings.h"
+#include "exposureseries.h"
 #include "hdrmainwindow.h"
 #include "io/VX_safefile.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <iostream>
+#include <vector>
 
 namespace
 {
@@ -56,21 +59,97 @@ int GuessCompressionMode(QSettings& settings, QString const& folder)
     }
     return VX_UI_GetBufferCompressionMode();
 }
-// The size of the picture the masks belong to: the exposure series' stored
-// picture size from the project's own file, else (a folder loaded without a
-// series, as the editor's tests do) the picture the editor works on. Masks
-// are never larger than it: they are made at the post-processed picture's
-// size, which is the series' size or a reduced copy of it.
-QSize PictureSize(QSettings& project, Helper::SImageMetric const& source)
+// The size of the picture the masks belong to: the exposure series' picture
+// size once the project's side files bear it out, else (a folder loaded
+// without a series, as the editor's tests do) the picture the editor works
+// on. A size the project states but its side files do not bear out fits no
+// record: every buffer is made at the record's size. Masks are never larger
+// than the picture: they are made at the post-processed picture's size, which
+// is the series' size or a reduced copy of it.
+QSize PictureSize(QSettings& project, QString const& dataFolder, Helper::SImageMetric const& source)
 {
-    bool wOk = false, hOk = false;
-    const qint64 w = project.value(QStringLiteral("ExposureSeries/Width")).toLongLong(&wOk);
-    const qint64 h = project.value(QStringLiteral("ExposureSeries/Height")).toLongLong(&hOk);
-    if (wOk && hOk && w > 0 && h > 0 && w <= iSEPA_MAX_SIDE && h <= iSEPA_MAX_SIDE)
-        return QSize(int(w), int(h));
+    QSize verified;
+    if (CExposureSeries::CheckProject(project, dataFolder, &verified).isEmpty() && verified.isValid())
+        return verified;
+    if (project.contains(QStringLiteral("ExposureSeries/Width")) ||
+        project.contains(QStringLiteral("ExposureSeries/Height")))
+        return QSize(0, 0);
     if (source.IsValid())
         return QSize(source.size.width(), source.size.height());
-    return QSize();
+    return QSize(0, 0);
+}
+
+// What a kept folder of an unknown version may hold: a folder of this
+// version holds at most 35 masks of 2 bytes and 4 pictures of 6 bytes a
+// pixel (94 bytes); a newer one is given twice that, and room for its settings.
+constexpr quint64 kKeptBytesPerPixel = 192;
+constexpr quint64 kKeptFloorBytes = quint64(16) << 20;
+
+quint64 KeptBound(QSize const& picture)
+{
+    const quint64 pixels = quint64(std::max(picture.width(), 0)) * quint64(std::max(picture.height(), 0));
+    return kKeptFloorBytes + pixels * kKeptBytesPerPixel;
+}
+
+// The bytes of the plain files under `folder`; links and other kinds of
+// files are not counted (nor ever opened or copied).
+quint64 KeptBytes(QString const& folder)
+{
+    quint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (!info.isSymLink() && info.isFile())
+            bytes += quint64(std::max<qint64>(info.size(), 0));
+    }
+    return bytes;
+}
+
+// Copies the folders and plain files under `from` into `to`, at most `bound`
+// bytes in all; a folder larger than that is refused before anything is
+// written. False when something cannot be read or written or the bound is
+// exceeded.
+bool CopyKept(QString const& from, QString const& to, quint64 bound)
+{
+    if (!IsDir(from) || KeptBytes(from) > bound)
+        return false;
+    const QDir source(from);
+    std::vector<char> chunk(size_t(1) << 20);
+    quint64 copied = 0;
+    QDirIterator it(from, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink() || !(info.isDir() || info.isFile()))
+            continue;
+        const QString target = to + QLatin1Char('/') + source.relativeFilePath(info.filePath());
+        if (info.isDir()) {
+            if (!QDir().mkpath(target))
+                return false;
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(target).path()))
+            return false;
+        QFile in(info.filePath()), out(target);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        for (;;) {
+            const qint64 n = in.read(chunk.data(), qint64(chunk.size()));
+            if (n < 0)
+                return false;
+            if (n == 0)
+                break;
+            // The folder may have grown since it was measured.
+            copied += quint64(n);
+            if (copied > bound || out.write(chunk.data(), n) != n)
+                return false;
+        }
+        out.close();
+        if (out.error() != QFileDevice::NoError)
+            return false;
+    }
+    return true;
 }
 
 // Whether the resolution stored under `key` may be loaded for `picture`; a
@@ -141,17 +220,34 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
         IProject::ReportSaveFailure();
         return;
     }
-    try {
-        const bool empty = !m_pMaskContainer->IsCreated() && !m_pImageContainer->IsCreated();
-        if (m_pKeptFolder && empty) {
-            // A folder of an unknown version was loaded and nothing replaced it: it goes on unchanged.
-            zoDebug(lcPainting).noquote().nospace()
-                << "CSelectivePainter::SaveProject() -> Keeping data of an unknown version.";
-            if (!HDRMainWindow::copyDir(m_pKeptFolder->path(), saving, true))
-                throw Helper::CExceptionIOFailure();
-        } else {
-            tSaveFolder(saving);
+    const bool empty = !m_pMaskContainer->IsCreated() && !m_pImageContainer->IsCreated();
+    m_bKeptFolderSaved = false;
+    if (!m_strKeptFolder.isEmpty() && empty) {
+        // A folder of an unknown version was loaded and nothing replaced it: it goes on unchanged, copied from
+        // where it was loaded into this save's own folder.
+        zoDebug(lcPainting).noquote().nospace()
+            << "CSelectivePainter::SaveProject() -> Keeping " << qPrintable(m_strKeptFolder);
+        if (!CopyKept(m_strKeptFolder, saving, m_uiKeptBound)) {
+            // The project saved before keeps it.
+            HDRMainWindow::removeDir(saving);
+            IProject::ReportSaveFailure();
+            zoWarning(lcPainting).noquote().nospace()
+                << "CSelectivePainter::SaveProject() -> Cannot keep " << qPrintable(m_strKeptFolder);
+            QMessageBox box(QMessageBox::Warning, tr("Selective Painter Window"),
+                            tr("Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen "
+                               "werden: sie fehlen, sind nicht lesbar oder größer als %2 MB. Das Projekt wird nicht "
+                               "gespeichert.")
+                                .arg(QDir::toNativeSeparators(m_strKeptFolder))
+                                .arg(m_uiKeptBound >> 20),
+                            QMessageBox::Ok);
+            box.exec();
+            return;
         }
+        m_bKeptFolderSaved = true;
+    }
+    try {
+        if (!m_bKeptFolderSaved)
+            tSaveFolder(saving);
         CSafeFile::SyncFolder(saving);
         if (IsDir(folder) && !CSafeFile::Rename(folder, replaced))
             throw Helper::CExceptionIOFailure();
@@ -168,6 +264,16 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
         zoWarning(lcPainting).noquote().nospace() << "CSelectivePainter::SaveProject() -> Failed: " << e.what();
         GUI::ExceptionError(e);
     }
+}
+
+void CSelectivePainter::ProjectSaved(QString const& strDataFolder)
+{
+    if (m_strKeptFolder.isEmpty() || !m_bKeptFolderSaved)
+        return;
+    m_strKeptFolder = strDataFolder + QStringLiteral("/") + STR_DIR_NAME;
+    zoDebug(lcPainting).noquote().nospace()
+        << "CSelectivePainter::ProjectSaved() -> Data of an unknown version now kept in "
+        << qPrintable(m_strKeptFolder);
 }
 
 // ---------------------------------------------------------------- loading
@@ -213,19 +319,35 @@ void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFo
     }
     zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::tLoadProject() ->"
                                            << " Found data version  V" << version.first << "." << version.second;
+    const QSize picture = PictureSize(project, strDataFolder, GetSourceImage());
     if (version.first != 1 && version.first != 2) {
-        // Written by a newer program: say so, and keep the folder for the next save.
-        auto kept = std::make_unique<QTemporaryDir>();
-        if (kept->isValid() && HDRMainWindow::copyDir(folder, kept->path(), true))
-            m_pKeptFolder = std::move(kept);
-        QMessageBox::warning(this, tr("Selective Painter Window"),
-                             tr("Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) "
-                                "und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.")
-                                 .arg(version.first)
-                                 .arg(version.second));
+        // Written by a newer program: say so, and keep the folder for the next save. Its bytes are copied only
+        // then, and only as many as a painting folder of this picture can hold.
+        const quint64 bound = KeptBound(picture);
+        const quint64 bytes = KeptBytes(folder);
+        if (bytes <= bound) {
+            m_strKeptFolder = folder;
+            m_uiKeptBound = bound;
+            QMessageBox::warning(this, tr("Selective Painter Window"),
+                                 tr("Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) "
+                                    "und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.")
+                                     .arg(version.first)
+                                     .arg(version.second));
+        } else {
+            zoWarning(lcPainting).noquote().nospace()
+                << "CSelectivePainter::tLoadProject() -> " << qPrintable(folder) << " holds " << bytes
+                << " bytes, more than the " << bound << " a painting folder of the picture can, not kept";
+            QMessageBox::warning(this, tr("Selective Painter Window"),
+                                 tr("Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) "
+                                    "und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des "
+                                    "Projekts erhalten zu bleiben (höchstens %4 MB).")
+                                     .arg(version.first)
+                                     .arg(version.second)
+                                     .arg(bytes >> 20)
+                                     .arg(bound >> 20));
+        }
         return;
     }
-    const QSize picture = PictureSize(project, GetSourceImage());
     QStringList dropped;
     try {
         tLoadFolder(folder, version, picture, dropped);

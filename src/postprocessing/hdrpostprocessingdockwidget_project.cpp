@@ -12,6 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 
@@ -36,6 +39,7 @@ void WriteFloat(QSettings& s, QString const& name, float value) { s.setValue(Key
 void WriteFloat(QSettings& s, const char* name, float value) { WriteFloat(s, QString::fromLatin1(name), value); }
 
 bool Has(QSettings& s, const char* name) { return s.contains(Key(name)); }
+QString StencilGroup(int i) { return QStringLiteral("Stencil%1/").arg(i); }
 // Absent keys read as false, 0 or empty; a number that is no finite number as 0.
 bool Bool(QSettings& s, const char* name) { return s.value(Key(name)).toBool(); }
 double Double(QSettings& s, QString const& name)
@@ -51,22 +55,36 @@ void SetChecked(QAbstractButton* button, bool on)
 }
 bool Checked(QAbstractButton const* button) { return button && button->isChecked(); }
 
-// The stencils of a project, or why they cannot be trusted: a group without
-// its position or radius (a cut-off file), or a radius or position that no
-// painter makes. An amount beyond the painter's slots reads the first 200; a
-// value that is no number reads as 0, as every key of the dock does.
-QString ReadStencils(QSettings& s, std::vector<SStencilData>& out)
+// Why the stencils of a project cannot be trusted: the stencil, and the field
+// it lacks (a cut-off file) or none when a radius or position lies where no
+// painter puts one.
+struct SStencilProblem {
+    int index = -1;
+    QString missing;
+    bool IsEmpty() const { return index < 0; }
+    // For the log.
+    QString Text() const
+    {
+        return missing.isEmpty() ? QStringLiteral("stencil %1 lies out of range").arg(index)
+                                 : QStringLiteral("stencil %1 has no \"%2\"").arg(index).arg(missing);
+    }
+};
+
+// The stencils of a project, or why they cannot be trusted. An amount beyond
+// the painter's slots reads the first 200; a value that is no number reads as
+// 0, as every key of the dock does.
+SStencilProblem ReadStencils(QSettings& s, std::vector<SStencilData>& out)
 {
     out.clear();
     const qlonglong stored = Has(s, "StencilAmount") ? s.value(Key("StencilAmount")).toLongLong() : 0;
     const int amount = int(std::clamp<qlonglong>(stored, 0, kMaxStencils));
     for (int i = 0; i < amount; ++i) {
-        const QString group = QStringLiteral("Stencil%1/").arg(i);
+        const QString group = StencilGroup(i);
         const auto has = [&](const char* field) { return s.contains(Key(group + QLatin1String(field))); };
         const auto number = [&](const char* field) { return Double(s, group + QLatin1String(field)); };
         for (const char* field : {"srcx", "srcy", "radius", "dstx", "dsty"})
             if (!has(field))
-                return QStringLiteral("stencil %1 has no \"%2\"").arg(i).arg(QLatin1String(field));
+                return {i, QLatin1String(field)};
         SStencilData d;
         d.ptSrcPosRel = QPointF(number("srcx"), number("srcy"));
         d.fRadiusRel = float(number("radius"));
@@ -81,7 +99,7 @@ QString ReadStencils(QSettings& s, std::vector<SStencilData>& out)
         const QPointF& dst = d.ptDstPosRel;
         if (!(d.fRadiusRel > 0.0f && d.fRadiusRel <= 0.5f) || std::abs(src.x()) > kFarAway ||
             std::abs(src.y()) > kFarAway || std::abs(dst.x()) > kFarAway || std::abs(dst.y()) > kFarAway)
-            return QStringLiteral("stencil %1 lies out of range").arg(i);
+            return {i, QString()};
         out.push_back(d);
     }
     return {};
@@ -134,7 +152,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings& s, QString const&) cons
     Write(s, "StencilAmount", amount);
     for (unsigned i = 0; i < amount; ++i) {
         SStencilData const& d = stencils->GetStencilData(i);
-        const QString group = QStringLiteral("Stencil%1/").arg(i);
+        const QString group = StencilGroup(int(i));
         s.setValue(Key(group + QStringLiteral("srcx")), d.ptSrcPosRel.x());
         s.setValue(Key(group + QStringLiteral("srcy")), d.ptSrcPosRel.y());
         WriteFloat(s, group + QStringLiteral("radius"), d.fRadiusRel);
@@ -293,11 +311,19 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
     if (CStencilPainter* stencils = g_pHDRMainWindow ? g_pHDRMainWindow->StencilPainter() : nullptr) {
         stencils->Clear();
         std::vector<SStencilData> stored;
-        const QString problem = ReadStencils(s, stored);
-        if (!problem.isEmpty()) {
+        const SStencilProblem problem = ReadStencils(s, stored);
+        if (!problem.IsEmpty()) {
             zoWarning(lcPostProcessing, "HDRPostProcessingDockWidget::LoadProject() -> stencils dropped: %s",
-                      problem.toLocal8Bit().constData());
+                      problem.Text().toLocal8Bit().constData());
             std::fflush(stdout);
+            // The user learns which record lost them, and why; the rest of the project opens.
+            const QString group = Key(StencilGroup(problem.index));
+            const QString why = problem.missing.isEmpty()
+                                    ? tr("%1 liegt außerhalb des gültigen Bereichs").arg(group.chopped(1))
+                                    : tr("%1 fehlt").arg(group + problem.missing);
+            const QString text = tr("%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:\n%2")
+                                     .arg(QDir::toNativeSeparators(s.fileName()), why);
+            QMessageBox::warning(this, QCoreApplication::translate("CStencilPainter", "Stencil Painter"), text);
         } else {
             for (size_t i = 0; i < stored.size(); ++i)
                 stencils->SetStencilData(unsigned(i), stored[i]);

@@ -1,6 +1,9 @@
 #include "HDRTimelineDockWidget.h"
+#include "SePa_ImageContainer.h"
+#include "SePa_MaskContainer.h"
 #include "VX_settings.h"
 #include "bracketfiles.h"
+#include "cselectivepainter.h"
 #include "cstencilpainter.h"
 #include "documents_helpers.h"
 #include "exposureseries.h"
@@ -16,6 +19,7 @@
 #include "windowtesthelpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -25,13 +29,16 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace
@@ -289,7 +296,10 @@ private slots:
         }
     }
 
-    void refusedProjectsLeaveAnEmptyWindow()
+    // A project that cannot be opened (a newer version, no data folder, no
+    // file) is refused before anything is closed: an open project stays as it
+    // was, an empty window stays empty.
+    void refusedProjectsLeaveTheWindowAsItWas()
     {
         const QString folder = m_home.filePath(QStringLiteral("bad"));
         QDir().mkpath(folder + "/future.zarndata");
@@ -307,11 +317,122 @@ private slots:
         const SCase cases[] = {{"/future.zarnProject", "Projektdateien sind nicht kompatibel."},
                                {"/lost.zarnProject", "Projektdateien unvollständig."},
                                {"/missing.zarnProject", "Projektdateien unvollständig."}};
-        for (const SCase& c : cases) {
-            QCOMPARE(openExpectingBox(folder + c.file), QString::fromUtf8(c.text));
-            QVERIFY2(w().GetProjectPath().isEmpty(), c.file);
-            QVERIFY2(!w().ExposureSeries(), c.file);
+        for (const bool open : {true, false}) {
+            if (open && !w().ExposureSeries())
+                w().openProject(m_project);
+            if (!open)
+                dropProject();
+            QCOMPARE(bool(w().ExposureSeries()), open);
+            const CExposureSeries* series = w().ExposureSeries();
+            const QString path = w().GetProjectPath();
+            for (const SCase& c : cases) {
+                QCOMPARE(openExpectingBox(folder + c.file), QString::fromUtf8(c.text));
+                QVERIFY2(w().GetProjectPath() == path, c.file);
+                QVERIFY2(w().ExposureSeries() == series, c.file);
+            }
         }
+    }
+
+    // An empty, cut-off or random project file, or one whose side files do not
+    // fit, is named in a box before anything is closed: the open project stays
+    // as it was and no file changes.
+    void damagedProjectFilesAreNamedAndTheOpenProjectStays()
+    {
+        w().openProject(m_project);
+        QVERIFY(w().ExposureSeries());
+        const CExposureSeries* series = w().ExposureSeries();
+        const int exposures = int(series->m_vecExposures.size());
+        const QByteArray saved = fileBytes(m_project);
+        QByteArray random(4096, '\0');
+        QRandomGenerator bytes(159);
+        for (char& c : random)
+            c = char(bytes.bounded(256));
+        const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
+        struct SCase {
+            const char* name;
+            QByteArray content;
+            const char* lostSideFile; // removed from a copy of the project's data folder
+            const char* reason;       // the informative text holds it; empty: none
+        };
+        const qsizetype seriesAt = saved.indexOf("[ExposureSeries]");
+        QVERIFY(seriesAt > 0);
+        const SCase cases[] = {
+            {"empty", QByteArray(), nullptr, ""},
+            {"cut", saved.left(seriesAt), nullptr, "beschädigt"}, // the exposures' keys without the series'
+            {"random", random, nullptr, ""},
+            {"sidefile", saved, "CMap0001.dat", "CMap0001.dat"},
+        };
+        const QString folder = m_home.filePath(QStringLiteral("damaged"));
+        for (const SCase& c : cases) {
+            const QString path = folder + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".zarnProject");
+            const QString copy = folder + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".zarndata");
+            QVERIFY(QDir().mkpath(copy));
+            if (c.lostSideFile) {
+                QVERIFY(HDRMainWindow::copyDir(data, copy, true));
+                QVERIFY(QFile::remove(copy + QLatin1Char('/') + QLatin1String(c.lostSideFile)));
+            }
+            {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(c.content);
+            }
+            const auto before = treeContent(folder);
+            QString text, informative;
+            bool seen = false;
+            auto poll = OnModal(
+                [&](QWidget* box) {
+                    if (auto* m = qobject_cast<QMessageBox*>(box)) {
+                        text = m->text();
+                        informative = m->informativeText();
+                    }
+                    box->close();
+                },
+                &seen);
+            w().openProject(path);
+            StopPoll(poll);
+            QVERIFY2(seen, c.name);
+            QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+            QVERIFY2(informative.contains(QString::fromUtf8(c.reason)), qPrintable(informative));
+            QVERIFY2(w().ExposureSeries() == series, c.name);
+            QCOMPARE(int(series->m_vecExposures.size()), exposures);
+            QCOMPARE(w().GetProjectPath(), m_project);
+            QVERIFY2(treeContent(folder) == before, c.name);
+        }
+    }
+
+    // A project file of 64 bytes that states a picture of 65535 x 2048 beside
+    // a painting record of 136 bytes at that size is refused by name before
+    // the painter reads anything: no buffer is made, the open project stays.
+    void hugePictureOfAShortProjectMakesNoBuffers()
+    {
+        w().openProject(m_project);
+        QVERIFY(w().ExposureSeries());
+        const CExposureSeries* series = w().ExposureSeries();
+        CSelectivePainter* painter = w().SelectivePainter();
+        QVERIFY(painter);
+        const QString folder = m_home.filePath(QStringLiteral("huge"));
+        QVERIFY(QDir().mkpath(folder + "/huge.zarndata/SelectivePainter"));
+        const QByteArray project("[General]\nVersion=200\n\n[ExposureSeries]\nWidth=65535\nHeight=2048\n");
+        const QByteArray record("[General]\nVersionMajor=2\nVersionMinor=0\nBufferCompression=1\n"
+                                "MaskResolution=@Size(65535 2048)\nCompositeImageResolution=@Size(65535 2048)\n");
+        QCOMPARE(project.size(), 64);
+        QCOMPARE(record.size(), 136);
+        const QString path = folder + "/huge.zarnProject";
+        for (const auto& [file, bytes] :
+             {std::pair{path, project},
+              std::pair{folder + "/huge.zarndata/SelectivePainter/SelectivePainter.ini", record}}) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(bytes), bytes.size());
+        }
+        DocumentsTest::BoxCloser boxes;
+        w().openProject(path);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(QDir::toNativeSeparators(path)), qPrintable(boxes.texts[0]));
+        QVERIFY(!painter->GetMaskContainer()->IsCreated());
+        QVERIFY(!painter->GetImageContainer()->IsCreated());
+        QVERIFY(w().ExposureSeries() == series);
+        QCOMPARE(w().GetProjectPath(), m_project);
     }
 
     void hugeUndoLevelOpensBounded()
@@ -723,6 +844,48 @@ private slots:
         QVERIFY(dock->m_apOptimizerSwitches[2]->isChecked());
         QCOMPARE(w().StencilPainter()->GetNumStencils(), 1u);
         QCOMPARE(w().StencilPainter()->GetStencilData(0).ptDstPosRel, QPointF(0.75, 0.125));
+    }
+
+    // A damaged stencil record is named in a box, with what is wrong with it;
+    // the rest of the project opens.
+    void damagedStencilRecordIsNamedAndTheProjectOpens()
+    {
+        HDRPostProcessingDockWidget* dock = w().PostProcessingDockWidget();
+        w().openProject(m_project);
+        QVERIFY(w().ExposureSeries());
+        QVERIFY(dock->m_pStencilSwitch->isChecked());
+        QCOMPARE(w().StencilPainter()->GetNumStencils(), 1u);
+        {
+            QSettings file(m_project, QSettings::IniFormat);
+            file.remove("PostProcessingDock/Stencil0/radius");
+        }
+        dropProject();
+        dock->m_pStencilSwitch->setChecked(false);
+        // The box comes while the progress of the open shows.
+        QString text, title;
+        int boxes = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+                ++boxes;
+                text = box->text();
+                title = box->windowTitle();
+                box->close();
+            }
+        });
+        poll.start(10);
+        w().openProject(m_project);
+        poll.stop();
+        QCOMPARE(boxes, 1);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(m_project)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("PostProcessingDock/Stencil0/radius")), qPrintable(text));
+        QCOMPARE(title, QCoreApplication::translate("CStencilPainter", "Stencil Painter"));
+        QCOMPARE(w().StencilPainter()->GetNumStencils(), 0u);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
+        QCOMPARE(w().GetProjectPath(), m_project);
+        QVERIFY(dock->m_pStencilSwitch->isChecked());
+        QVERIFY(!dock->m_pFilterSmoothButton->isChecked());
     }
 };
 

@@ -196,8 +196,12 @@ TEST_P(SePaContainerStorage, MasksPicturesAndRecordsRoundTrip)
     CSePa_ImageBuffer& picture = images.AccessCompositeImageBuffer(1);
     EXPECT_TRUE(picture.m_pParam->bOccupied);
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), picture.GetData()));
-    // The pictures not loaded show the checkerboard: grey 0x5858 in the first square.
+    // The pictures not loaded get their memory when the editor makes them, and show the
+    // checkerboard then: grey 0x5858 in the first square.
+    EXPECT_FALSE(images.AccessCompositeImageBuffer(0).HasMemory());
+    images.tCreateImages(CSize(33, 17));
     EXPECT_EQ(images.AccessCompositeImageBuffer(0).GetData()[0], 0x5858);
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), picture.GetData()));
     EXPECT_FALSE(images.AccessCompositeImageBuffer(4).HasData());
 }
 
@@ -235,7 +239,14 @@ TEST_P(SePaContainerStorage, MissingOrWrongSizedFilesLeaveTheirBufferEmpty)
     EXPECT_EQ(masks.AccessMaskBuffer(first).GetData()[1], 12);
     for (const D& d : {second, third}) {
         EXPECT_FALSE(masks.GetBufferParam(d).bOccupied);
+        EXPECT_FALSE(masks.AccessMaskBuffer(d).HasMemory());
+    }
+    // Made by the editor, they are empty.
+    masks.tCreateMasks(CSize(20, 10));
+    EXPECT_EQ(masks.AccessMaskBuffer(first).GetData()[1], 12);
+    for (const D& d : {second, third}) {
         CSePa_MaskBuffer const& b = masks.AccessMaskBuffer(d);
+        ASSERT_TRUE(b.HasData());
         EXPECT_EQ(std::count(b.GetData(), b.GetData() + 200, 0), 200);
     }
 }

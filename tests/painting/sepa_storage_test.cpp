@@ -5,13 +5,16 @@
 #include "VX_settings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace
 {
@@ -77,6 +80,71 @@ protected:
         QSettings s(Ini(), QSettings::IniFormat);
         fill(s);
     }
+    // The project's file states a series of one exposure at `size`; with `sideFiles` its data folder
+    // holds the side files that bear that size out.
+    void WriteSeries(QSize const& size, bool sideFiles)
+    {
+        {
+            QSettings project(m_strData + QStringLiteral("/project.ini"), QSettings::IniFormat);
+            project.setValue(QStringLiteral("ExposureSeries/Size"), 1);
+            project.setValue(QStringLiteral("ExposureSeries/Width"), size.width());
+            project.setValue(QStringLiteral("ExposureSeries/Height"), size.height());
+            project.setValue(QStringLiteral("ExposureSeries/WidthPrev"), size.width() / 2);
+            project.setValue(QStringLiteral("ExposureSeries/HeightPrev"), size.height() / 2);
+            project.setValue(QStringLiteral("ExposureSeries/Compression"), 0);
+        }
+        if (!sideFiles)
+            return;
+        const qint64 pixels = qint64(size.width()) * size.height();
+        for (auto const& [name, bytes] :
+             {std::pair{"CMap0000.dat", pixels * 6}, std::pair{"MWMap0000.dat", pixels * 2}}) {
+            QFile file(m_strData + QLatin1Char('/') + QLatin1String(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(bytes));
+        }
+    }
+    // The masks and pictures that hold memory.
+    static int Buffers(CSelectivePainter& editor)
+    {
+        int n = 0;
+        for (auto [type, count] : {std::pair{D::eTYPE_STANDARD, 14}, std::pair{D::eTYPE_COMPOSITE, 4},
+                                   std::pair{D::eTYPE_TEXTURE, 16}, std::pair{D::eTYPE_3D, 1}})
+            for (int i = 0; i < count; ++i)
+                if (CSePa_MaskBuffer* b = editor.GetMaskContainer()->SlotBuffer(type, unsigned(i)); b && b->HasMemory())
+                    ++n;
+        for (unsigned int i = 0; i < 4; ++i)
+            n += editor.GetImageContainer()->AccessCompositeImageBuffer(i).HasMemory() ? 1 : 0;
+        return n;
+    }
+    // The bytes of the plain files under `folder`.
+    static qint64 TreeBytes(QString const& folder)
+    {
+        qint64 bytes = 0;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            bytes += it.fileInfo().size();
+        }
+        return bytes;
+    }
+    // A file of `bytes` that takes next to no room on the disk.
+    static bool Sparse(QString const& path, qint64 bytes)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(bytes);
+    }
+    // Runs `fn` with the temporary folder of the program redirected to `folder`.
+    template <typename F> static void WithTemporaryFolder(QString const& folder, F const& fn)
+    {
+        const QByteArray old = qgetenv("TMPDIR");
+        qputenv("TMPDIR", folder.toLocal8Bit());
+        fn();
+        if (old.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", old);
+    }
+
     bool SameMask(CSelectivePainter& editor, unsigned short seed = 1)
     {
         CSePa_MaskBuffer& mask = editor.GetMaskContainer()->AccessMaskBuffer(kMask3);
@@ -211,7 +279,10 @@ TEST_F(SePaStorage, VersionOneKeepsTheSwitchInTheTypeGroup)
     EXPECT_FLOAT_EQ(s.value(QStringLiteral("Mask_Standard_02/fIntensityRel")).toFloat(), 0.25f);
 }
 
-// A newer program's folder: nothing is loaded, the user is told, and a save keeps the folder.
+// A newer program's folder: nothing is loaded, the user is told, and a save keeps the folder. Its bytes
+// are not copied at opening (nothing lands in the temporary folder, where a killed program would leave
+// it): each save copies it from where it lies, into its own folder, whether the project is saved over
+// itself or elsewhere; once saved elsewhere the project's copy is the one kept.
 TEST_F(SePaStorage, UnknownVersionIsKeptUnread)
 {
     WriteFolder([](QSettings& s) {
@@ -224,25 +295,126 @@ TEST_F(SePaStorage, UnknownVersionIsKeptUnread)
     ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
     extra.write("future data");
     extra.close();
-    {
+    QTemporaryDir temporary;
+    WithTemporaryFolder(temporary.path(), [&] {
         CBoxAnswerer boxes;
         Load(*m_pEditor, m_strData);
         EXPECT_EQ(boxes.Boxes(), 1);
         EXPECT_TRUE(boxes.Last().contains(QStringLiteral("V3.1")));
-    }
+    });
+    EXPECT_TRUE(QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_FALSE(Masks()->IsCreated());
+    const auto kept = [](QString const& data) {
+        QSettings s(data + QStringLiteral("/SelectivePainter/SelectivePainter.ini"), QSettings::IniFormat);
+        QFile mask(data + QStringLiteral("/SelectivePainter/StandardMask03.dat"));
+        return s.value(QStringLiteral("VersionMajor")).toInt() == 3 &&
+               s.value(QStringLiteral("FutureKey")).toInt() == 42 && mask.open(QIODevice::ReadOnly) &&
+               mask.readAll() == "future data";
+    };
     QTemporaryDir other;
     Save(*m_pEditor, other.path());
-    QSettings s(other.path() + QStringLiteral("/SelectivePainter/SelectivePainter.ini"), QSettings::IniFormat);
-    EXPECT_EQ(s.value(QStringLiteral("VersionMajor")).toInt(), 3);
-    EXPECT_EQ(s.value(QStringLiteral("FutureKey")).toInt(), 42);
-    EXPECT_TRUE(QFileInfo::exists(other.path() + QStringLiteral("/SelectivePainter/StandardMask03.dat")));
+    EXPECT_TRUE(kept(other.path()));
+    EXPECT_TRUE(kept(m_strData)) << "the folder it was loaded from is left as it was";
+    Save(*m_pEditor, m_strData);
+    EXPECT_TRUE(kept(m_strData)) << "saved over itself";
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral(".saving")));
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral(".replaced")));
+    // The project now lives in the other folder; the one it was loaded from may go.
+    Save(*m_pEditor, other.path());
+    m_pEditor->ProjectSaved(other.path());
+    ASSERT_TRUE(QDir(Folder()).removeRecursively());
+    QTemporaryDir third;
+    IProject::s_bSaveFailed = false;
+    Save(*m_pEditor, third.path());
+    EXPECT_FALSE(IProject::SaveFailed());
+    EXPECT_TRUE(kept(third.path()));
     // Once the user paints (a new project's masks), the ordinary folder is written.
     m_pEditor->Clear();
     PaintAndClose();
     Save(*m_pEditor, other.path());
     QSettings again(other.path() + QStringLiteral("/SelectivePainter/SelectivePainter.ini"), QSettings::IniFormat);
     EXPECT_EQ(again.value(QStringLiteral("VersionMajor")).toInt(), 2);
+}
+
+// What a kept folder may hold is bounded by what a painting folder of the picture can: a folder with a
+// sparse file of 4 GiB is not kept (the user is told at opening) and a save writes next to nothing of it;
+// one that grows beyond the bound after opening fails the save, which says so and changes nothing.
+TEST_F(SePaStorage, KeptFolderIsBoundedByThePicture)
+{
+    constexpr qint64 kHuge = qint64(4) << 30;
+    WriteFolder([](QSettings& s) { s.setValue(QStringLiteral("VersionMajor"), 3); });
+    ASSERT_TRUE(Sparse(Folder() + QStringLiteral("/Huge.dat"), kHuge));
+    QTemporaryDir temporary;
+    WithTemporaryFolder(temporary.path(), [&] {
+        CBoxAnswerer boxes;
+        Load(*m_pEditor, m_strData);
+        EXPECT_EQ(boxes.Boxes(), 1);
+        EXPECT_TRUE(boxes.Last().contains(QStringLiteral("4096 MB"))) << qPrintable(boxes.Last());
+    });
+    EXPECT_EQ(TreeBytes(temporary.path()), 0);
+    QTemporaryDir other;
+    IProject::s_bSaveFailed = false;
+    Save(*m_pEditor, other.path());
+    EXPECT_FALSE(IProject::SaveFailed());
+    EXPECT_FALSE(QFileInfo::exists(other.path() + QStringLiteral("/SelectivePainter/Huge.dat")));
+    EXPECT_LT(TreeBytes(other.path()), qint64(1) << 20);
+
+    // Kept at opening, grown since.
+    ASSERT_TRUE(QFile::remove(Folder() + QStringLiteral("/Huge.dat")));
+    {
+        CBoxAnswerer boxes;
+        Load(*m_pEditor, m_strData);
+        EXPECT_EQ(boxes.Boxes(), 1);
+    }
+    ASSERT_TRUE(Sparse(Folder() + QStringLiteral("/Huge.dat"), kHuge));
+    for (QString const& data : {QString(other.path()), m_strData}) {
+        CBoxAnswerer boxes;
+        const qint64 before = TreeBytes(data);
+        IProject::s_bSaveFailed = false;
+        Save(*m_pEditor, data);
+        EXPECT_TRUE(IProject::SaveFailed());
+        EXPECT_EQ(boxes.Boxes(), 1);
+        EXPECT_TRUE(boxes.Last().contains(QStringLiteral("MB"))) << qPrintable(boxes.Last());
+        EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/SelectivePainter.saving")));
+        EXPECT_EQ(TreeBytes(data), before) << "nothing written, nothing replaced";
+    }
+    EXPECT_TRUE(QFileInfo::exists(Folder() + QStringLiteral("/Huge.dat")));
+}
+
+// A load makes buffers only for the entries it reads data for: occupied ones whose files fit. Opening
+// the editor makes the others (empty masks, checkerboard pictures) and keeps what was read.
+TEST_F(SePaStorage, OnlyEntriesWithDataGetBuffersUntilTheEditorOpens)
+{
+    const D lost(D::eTYPE_STANDARD, 4u);
+    PaintAndClose();
+    CSePa_ImageBuffer& picture = m_pEditor->GetImageContainer()->AccessCompositeImageBuffer(1);
+    picture.GetData()[5] = 4321;
+    picture.m_pParam->bOccupied = true;
+    Save(*m_pEditor, m_strData);
+    {
+        // Entries whose files went missing.
+        QSettings s(Ini(), QSettings::IniFormat);
+        s.setValue(QStringLiteral("Mask_Standard_04/bOccupied"), true);
+        s.setValue(QStringLiteral("Image_Composite_02/bOccupied"), true);
+    }
+    auto loaded = Fresh();
+    Load(*loaded, m_strData);
+    EXPECT_TRUE(loaded->GetMaskContainer()->IsCreated());
+    EXPECT_TRUE(loaded->GetImageContainer()->IsCreated());
+    EXPECT_EQ(Buffers(*loaded), 2) << "mask 3 and picture 1";
+    EXPECT_TRUE(SameMask(*loaded));
+    EXPECT_FALSE(loaded->GetMaskContainer()->GetBufferParam(lost).bOccupied);
+    EXPECT_EQ(loaded->GetData()->pStandardMask[4], nullptr);
+
+    ASSERT_TRUE(loaded->Init());
+    EXPECT_TRUE(SameMask(*loaded)) << "what was read stays";
+    EXPECT_EQ(loaded->GetImageContainer()->AccessCompositeImageBuffer(1).GetData()[5], 4321);
+    EXPECT_EQ(loaded->GetImageContainer()->AccessCompositeImageBuffer(0).GetData()[0], 0x5858);
+    CSePa_MaskBuffer const& empty = loaded->GetMaskContainer()->AccessMaskBuffer(lost);
+    ASSERT_TRUE(empty.HasData());
+    EXPECT_EQ(std::count(empty.GetData(), empty.GetData() + kW * kH, 0), kW * kH);
+    EXPECT_TRUE(loaded->GetMaskContainer()->GetBufferParam(kMask3).bActive) << "records are kept";
+    loaded->Exit();
 }
 
 // Wherever a save stops, the folder of the previous save still loads.
@@ -308,31 +480,30 @@ TEST_F(SePaStorage, ResolutionsThatDoNotFitThePictureAreDroppedAndNamed)
     struct SCase {
         const char* what;
         QSize masks, images;
-        QSize series; // stored in the project's file; invalid: none
-        bool picture; // the editor has a picture
+        QSize series;   // stored in the project's file; invalid: none
+        bool sideFiles; // the series' side files bear its size out
+        bool picture;   // the editor has a picture
         bool masksLoad, imagesLoad;
     };
     const QSize invalid;
     const SCase cases[] = {
-        {"masks wider", QSize(2 * kW, kH), QSize(kW, kH), invalid, true, false, true},
-        {"pictures higher", QSize(kW, kH), QSize(kW, kH + 1), invalid, true, true, false},
-        {"reduced masks", QSize(kW / 2, kH / 2), QSize(kW / 2, kH / 2), invalid, true, true, true},
-        {"series size decides", QSize(300, 200), QSize(301, 200), QSize(300, 200), true, true, false},
-        {"no picture at all", QSize(kW, kH), QSize(kW, kH), invalid, false, false, false},
-        {"a record far larger than the series", QSize(4000, 3000), QSize(4000, 3000), QSize(600, 400), true, false,
-         false},
+        {"masks wider", QSize(2 * kW, kH), QSize(kW, kH), invalid, false, true, false, true},
+        {"pictures higher", QSize(kW, kH), QSize(kW, kH + 1), invalid, false, true, true, false},
+        {"reduced masks", QSize(kW / 2, kH / 2), QSize(kW / 2, kH / 2), invalid, false, true, true, true},
+        {"series size decides", QSize(300, 200), QSize(301, 200), QSize(300, 200), true, true, true, false},
+        {"no picture at all", QSize(kW, kH), QSize(kW, kH), invalid, false, false, false, false},
+        {"a record far larger than the series", QSize(4000, 3000), QSize(4000, 3000), QSize(600, 400), true, true,
+         false, false},
+        // A few bytes of project file claim the picture; nothing bears it out.
+        {"a series size no side file bears out", QSize(2000, 1000), QSize(2000, 1000), QSize(2000, 1000), false, true,
+         false, false},
     };
     for (SCase const& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(m_strData).removeRecursively();
         QDir().mkpath(m_strData);
-        {
-            QSettings project(m_strData + QStringLiteral("/project.ini"), QSettings::IniFormat);
-            if (c.series.isValid()) {
-                project.setValue(QStringLiteral("ExposureSeries/Width"), c.series.width());
-                project.setValue(QStringLiteral("ExposureSeries/Height"), c.series.height());
-            }
-        }
+        if (c.series.isValid())
+            WriteSeries(c.series, c.sideFiles);
         WriteFolder([&c](QSettings& s) {
             s.setValue(QStringLiteral("VersionMajor"), 2);
             s.setValue(QStringLiteral("MaskResolution"), c.masks);

@@ -3022,6 +3022,14 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
 %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar oder größer als %2 MB. Das Projekt wird nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des Projekts erhalten zu bleiben (höchstens %4 MB).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -5295,6 +5303,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>veränderte Dateien wurden festgestellt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 kann nicht geöffnet werden.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8457,6 +8469,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
         <translation>Die Farben beim Tonemapping intelligent an den Farbraum anpassen</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb des gültigen Bereichs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

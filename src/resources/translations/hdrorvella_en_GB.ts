@@ -3025,6 +3025,14 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <translation>%1: The stored size does not fit the picture (%2 x %3). These local adjustment masks are not loaded:
 %4</translation>
     </message>
+    <message>
+        <source>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar oder größer als %2 MB. Das Projekt wird nicht gespeichert.</source>
+        <translation>The local adjustment masks in an unknown version (%1) could not be kept: they are missing, unreadable or larger than %2 MB. The project is not saved.</translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des Projekts erhalten zu bleiben (höchstens %4 MB).</source>
+        <translation>The local adjustment masks are in an unknown version (V%1.%2) and are not loaded. At %3 MB they are too large to be kept when the project is saved (at most %4 MB).</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -5299,6 +5307,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>veränderte Dateien wurden festgestellt.</source>
         <translation>changed files were detected.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 kann nicht geöffnet werden.</source>
+        <translation>The project file %1 cannot be opened.</translation>
     </message>
 </context>
 <context>
@@ -8460,6 +8472,20 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
         <translation>Smart colour space (SCA): adapts the luminance conversion to the colours of the image</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb des gültigen Bereichs</source>
+        <translation>%1 lies outside the valid range</translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:
+%2</source>
+        <translation>%1: The stored corrections are damaged and are not loaded:
+%2</translation>
     </message>
 </context>
 <context>

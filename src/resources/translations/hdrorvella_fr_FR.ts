@@ -3025,6 +3025,14 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <translation>%1 : la taille enregistrée ne correspond pas à l&apos;image (%2 x %3). Ces masques des réglages locaux ne sont pas chargés :
 %4</translation>
     </message>
+    <message>
+        <source>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar oder größer als %2 MB. Das Projekt wird nicht gespeichert.</source>
+        <translation>Les masques des réglages locaux dans une version inconnue (%1) n&apos;ont pas pu être conservés : ils sont absents, illisibles ou plus grands que %2 Mo. Le projet n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des Projekts erhalten zu bleiben (höchstens %4 MB).</source>
+        <translation>Les masques des réglages locaux sont dans une version inconnue (V%1.%2) et ne sont pas chargés. Avec %3 Mo, ils sont trop grands pour être conservés lors de l&apos;enregistrement du projet (%4 Mo au plus).</translation>
+    </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
@@ -5299,6 +5307,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>veränderte Dateien wurden festgestellt.</source>
         <translation>des fichiers modifiés ont été détectés.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 kann nicht geöffnet werden.</source>
+        <translation>Le fichier de projet %1 ne peut pas être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -8460,6 +8472,20 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
         <translation>Améliore le rendu des couleurs grâce à un espace colorimétrique adapté à l&apos;image</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb des gültigen Bereichs</source>
+        <translation>%1 est en dehors de la plage valide</translation>
+    </message>
+    <message>
+        <source>%1 fehlt</source>
+        <translation>%1 est manquant</translation>
+    </message>
+    <message>
+        <source>%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:
+%2</source>
+        <translation>%1 : les corrections enregistrées sont endommagées et ne sont pas chargées :
+%2</translation>
     </message>
 </context>
 <context>

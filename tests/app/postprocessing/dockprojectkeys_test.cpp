@@ -6,11 +6,15 @@
 #include "hdrcollapsible.h"
 #include "hdrmainwindow.h"
 #include "hdrpostprocesslistwidget.h"
+#include "modalhelpers.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -194,9 +198,11 @@ private slots:
         }
     }
 
-    // A cut-off or damaged stencil record brings back no stencil and says so;
-    // the good stencils already in the painter are gone with the old project.
-    void damagedStencilRecordsAreDroppedWithALogLine()
+    // A cut-off or damaged stencil record brings back no stencil and says so,
+    // in the log and to the user (which record, why); the good stencils
+    // already in the painter are gone with the old project, the keys after
+    // the stencils are read.
+    void damagedStencilRecordsAreDroppedAndNamed()
     {
         SStencilReader r;
         const struct {
@@ -204,13 +210,18 @@ private slots:
             const char* key; // of stencil 1
             QVariant value;  // invalid: the key is missing
             const char* log;
+            const char* named; // in the box
         } cases[] = {
-            {"cut off before the radius", "radius", QVariant(), "stencil 1 has no \"radius\""},
-            {"cut off before dsty", "dsty", QVariant(), "stencil 1 has no \"dsty\""},
-            {"radius beyond any picture", "radius", QVariant::fromValue(1e30f), "stencil 1 lies out of range"},
-            {"negative radius", "radius", -0.02, "stencil 1 lies out of range"},
-            {"radius that is no number", "radius", QStringLiteral("gross"), "stencil 1 lies out of range"},
-            {"source far away", "srcx", 1e12, "stencil 1 lies out of range"},
+            {"cut off before the radius", "radius", QVariant(), "stencil 1 has no \"radius\"",
+             "PostProcessingDock/Stencil1/radius"},
+            {"cut off before dsty", "dsty", QVariant(), "stencil 1 has no \"dsty\"",
+             "PostProcessingDock/Stencil1/dsty"},
+            {"radius beyond any picture", "radius", QVariant::fromValue(1e30f), "stencil 1 lies out of range",
+             "PostProcessingDock/Stencil1 "},
+            {"negative radius", "radius", -0.02, "stencil 1 lies out of range", "PostProcessingDock/Stencil1 "},
+            {"radius that is no number", "radius", QStringLiteral("gross"), "stencil 1 lies out of range",
+             "PostProcessingDock/Stencil1 "},
+            {"source far away", "srcx", 1e12, "stencil 1 lies out of range", "PostProcessingDock/Stencil1 "},
         };
         for (auto const& c : cases) {
             SStencilData kept;
@@ -230,9 +241,28 @@ private slots:
                 s.setValue(key, c.value);
             else
                 s.remove(key);
+            s.setValue("PostProcessingDock/StencilActive", true);
+            r.dock->m_pStencilSwitch->setChecked(false);
             StdoutCapture log;
+            QString box, title;
+            bool seen = false;
+            auto poll = OnModal(
+                [&](QWidget* w) {
+                    if (auto* m = qobject_cast<QMessageBox*>(w)) {
+                        box = m->text();
+                        title = m->windowTitle();
+                    }
+                    w->close();
+                },
+                &seen);
             r.dock->LoadProject(s, QString());
+            StopPoll(poll);
             const QString text = log.Text();
+            QVERIFY2(seen, c.what);
+            QVERIFY2(box.contains(QDir::toNativeSeparators(s.fileName())) && box.contains(QLatin1String(c.named)),
+                     qPrintable(box));
+            QCOMPARE(title, QCoreApplication::translate("CStencilPainter", "Stencil Painter"));
+            QVERIFY2(r.dock->m_pStencilSwitch->isChecked(), c.what);
             QVERIFY2(r.painter->GetNumStencils() == 0u, c.what);
             QVERIFY2(text.contains(QStringLiteral("HDRPostProcessingDockWidget::LoadProject() -> stencils dropped: ") +
                                    QLatin1String(c.log)),
