@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -37,52 +38,188 @@ QString seriesText(const char* text) { return QCoreApplication::translate("CExpo
 
 bool fromFilterHost() { return g_pHDRMainWindow && g_pHDRMainWindow->IsFilterPluginMode(); }
 
-// A sharp enlarging filter (Catmull-Rom, Lanczos) swings below zero beside a
-// very bright spot of a radiance picture, a sun a thousand times brighter than
-// the sky, and the conversion to 16 bits turns those values into a black ring.
-// The pixels that went below zero, and their direct neighbours (where the
-// swing ends just above zero), take the value of a bilinear enlargement, which
-// stays within the range of its neighbours; the rest keeps the chosen filter.
-void liftNegativeRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER filter)
+// Half the width, in source pixels, of the filters whose kernel has negative
+// lobes (FreeImage's bicubic, Catmull-Rom and Lanczos 3); 0 for the others,
+// which never leave the range of the values they mix.
+double swingingFilterWidth(FREE_IMAGE_FILTER filter)
 {
-    if (filter == FILTER_BOX || filter == FILTER_BILINEAR || filter == FILTER_BSPLINE)
+    switch (filter) {
+    case FILTER_BICUBIC:
+    case FILTER_CATMULLROM:
+        return 2.0;
+    case FILTER_LANCZOS3:
+        return 3.0;
+    default:
+        return 0.0;
+    }
+}
+
+// Source pixels [first, last) along one axis.
+struct SSpan {
+    size_t first, last;
+};
+
+// The source pixels FreeImage's resize mixes into output pixel u along one
+// axis (its contribution window), for a filter of the given half width.
+SSpan sourceSpan(size_t u, size_t sourceSize, size_t size, double width)
+{
+    const double scale = double(size) / double(sourceSize);
+    const double support = scale < 1.0 ? width / scale : width;
+    const double centre = (double(u) + 0.5) / scale;
+    const size_t first = std::min(size_t(std::max(0.0, centre - support + 0.5)), sourceSize - 1);
+    const size_t last = size_t(std::min(centre + support + 0.5, double(sourceSize)));
+    return {first, std::max(last, first + 1)};
+}
+
+SSpan grownSpan(SSpan span, size_t sourceSize)
+{
+    return {span.first ? span.first - 1 : 0, std::min(span.last + 1, sourceSize)};
+}
+
+// A pixel brighter than this many times the picture's mean brightness (of
+// its strongest colour) is a very bright spot. A sun or a bare lamp is
+// hundreds to thousands of times brighter than its surroundings, and stays
+// far above the mean unless it fills a good part of the picture. Lit surfaces
+// and highlights of ordinary radiance pictures stay well below: in the
+// radiance test pictures the first swing that is not already below zero lies
+// beside a pixel of about 40 times the mean, so a level more than twice that
+// leaves their enlargement as the filter makes it.
+constexpr double kBrightSpotLevel = 100.0;
+
+// A sharp enlarging filter swings below the source values it mixes beside a
+// very bright spot of a radiance picture, a sun a thousand times brighter than
+// its sky: far below zero, which the conversion to 16 bits turns into a black
+// ring, and, where the spot's rim or a partly covered pixel is read, to a
+// fraction of the sky that stays above zero and shows as a dark outline.
+// These pixels take the value of a bilinear enlargement, which stays within
+// the range of the source pixels it reads: every pixel that went below zero
+// and its direct neighbours, and every pixel next to a very bright spot (its
+// filter, or one source pixel around it, reads one) that lies below the
+// smallest value of a colour among the source pixels it was made from. The
+// rest keeps the chosen filter, so pictures without such a spot keep the
+// filter's values. Only float pictures: the resize stops the swing of an
+// integer picture at zero, and a spot of display values a hundred times
+// their mean can only sit in a picture that is nearly black around it.
+void liftRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER filter)
+{
+    const double width = swingingFilterWidth(filter);
+    if (width <= 0.0)
         return;
     const FREE_IMAGE_TYPE type = FreeImage_GetImageType(scaled);
     const unsigned channels = type == FIT_FLOAT ? 1u : type == FIT_RGBF ? 3u : type == FIT_RGBAF ? 4u : 0u;
-    if (channels == 0)
+    if (channels == 0 || FreeImage_GetImageType(source) != type)
         return;
     const unsigned colours = std::min(channels, 3u);
+    const size_t W = FreeImage_GetWidth(source), H = FreeImage_GetHeight(source);
     const size_t w = FreeImage_GetWidth(scaled), h = FreeImage_GetHeight(scaled);
-    std::vector<uint8_t> below;
+    if (W == 0 || H == 0 || w == 0 || h == 0)
+        return;
+    const auto brightness = [colours](const float* p) {
+        float b = p[0];
+        for (unsigned c = 1; c < colours; ++c)
+            b = std::max(b, p[c]);
+        return b;
+    };
+
+    std::vector<uint8_t> replace;
+    const auto mark = [&](size_t x, size_t y) {
+        if (replace.empty())
+            replace.assign(w * h, 0);
+        replace[y * w + x] = 1;
+    };
     for (size_t y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(scaled, int(y)));
-        for (size_t x = 0; x < w; ++x)
-            for (unsigned c = 0; c < colours; ++c)
-                if (line[x * channels + c] < 0.0f) {
-                    if (below.empty())
-                        below.assign(w * h, 0);
-                    below[y * w + x] = 1;
-                }
+        for (size_t x = 0; x < w; ++x) {
+            if (std::none_of(line + x * channels, line + x * channels + colours, [](float v) { return v < 0.0f; }))
+                continue;
+            for (size_t yy = y ? y - 1 : 0; yy <= std::min(y + 1, h - 1); ++yy)
+                for (size_t xx = x ? x - 1 : 0; xx <= std::min(x + 1, w - 1); ++xx)
+                    mark(xx, yy);
+        }
     }
-    if (below.empty())
+
+    // The mean brightness, and the brightest pixel of each source row.
+    std::vector<float> rowPeak(H, -HUGE_VALF);
+    double sum = 0.0;
+    for (size_t y = 0; y < H; ++y) {
+        const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(source, int(y)));
+        for (size_t x = 0; x < W; ++x) {
+            const float b = brightness(line + x * channels);
+            if (b > 0.0f && std::isfinite(b))
+                sum += double(b);
+            rowPeak[y] = std::max(rowPeak[y], b);
+        }
+    }
+    const float spot = float(kBrightSpotLevel * sum / (double(W) * double(H)));
+    if (std::any_of(rowPeak.begin(), rowPeak.end(), [spot](float b) { return b > spot; })) {
+        // Per source row and output column, in a ring of the rows one output
+        // row reads: the smallest value of each colour the filter reads, and
+        // the brightest pixel within one more source pixel.
+        std::vector<SSpan> columns(w);
+        for (size_t x = 0; x < w; ++x)
+            columns[x] = sourceSpan(x, W, w, width);
+        size_t ringRows = 1;
+        for (size_t y = 0; y < h; ++y) {
+            const SSpan near = grownSpan(sourceSpan(y, H, h, width), H);
+            ringRows = std::max(ringRows, near.last - near.first);
+        }
+        const size_t stride = colours + 1;
+        std::vector<float> ring(ringRows * w * stride);
+        std::vector<size_t> ringRow(ringRows, SIZE_MAX);
+        for (size_t y = 0; y < h; ++y) {
+            const SSpan rows = sourceSpan(y, H, h, width), near = grownSpan(rows, H);
+            if (std::none_of(rowPeak.begin() + std::ptrdiff_t(near.first), rowPeak.begin() + std::ptrdiff_t(near.last),
+                             [spot](float b) { return b > spot; }))
+                continue;
+            for (size_t sy = near.first; sy < near.last; ++sy) {
+                if (ringRow[sy % ringRows] == sy)
+                    continue;
+                ringRow[sy % ringRows] = sy;
+                const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(source, int(sy)));
+                float* out = &ring[(sy % ringRows) * w * stride];
+                for (size_t x = 0; x < w; ++x, out += stride) {
+                    std::fill_n(out, colours, HUGE_VALF);
+                    for (size_t sx = columns[x].first; sx < columns[x].last; ++sx)
+                        for (unsigned c = 0; c < colours; ++c)
+                            out[c] = std::min(out[c], line[sx * channels + c]);
+                    const SSpan around = grownSpan(columns[x], W);
+                    out[colours] = -HUGE_VALF;
+                    for (size_t sx = around.first; sx < around.last; ++sx)
+                        out[colours] = std::max(out[colours], brightness(line + sx * channels));
+                }
+            }
+            const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(scaled, int(y)));
+            for (size_t x = 0; x < w; ++x) {
+                float peak = -HUGE_VALF;
+                for (size_t sy = near.first; sy < near.last; ++sy)
+                    peak = std::max(peak, ring[((sy % ringRows) * w + x) * stride + colours]);
+                if (!(peak > spot))
+                    continue;
+                for (unsigned c = 0; c < colours; ++c) {
+                    float lowest = HUGE_VALF;
+                    for (size_t sy = rows.first; sy < rows.last; ++sy)
+                        lowest = std::min(lowest, ring[((sy % ringRows) * w + x) * stride + c]);
+                    if (line[x * channels + c] < lowest) {
+                        mark(x, y);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (replace.empty())
         return;
+
     FIBITMAP* smooth = FreeImage_Rescale(source, int(w), int(h), FILTER_BILINEAR);
     if (!smooth) {
         zoWarning(lcModel, "Rescale: no memory to lift the ringing beside bright spots");
         return;
     }
-    const auto nearBelow = [&](size_t x, size_t y) {
-        for (size_t yy = y ? y - 1 : 0; yy <= std::min(y + 1, h - 1); ++yy)
-            for (size_t xx = x ? x - 1 : 0; xx <= std::min(x + 1, w - 1); ++xx)
-                if (below[yy * w + xx])
-                    return true;
-        return false;
-    };
     for (size_t y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<float*>(FreeImage_GetScanLine(scaled, int(y)));
         const auto* even = reinterpret_cast<const float*>(FreeImage_GetScanLine(smooth, int(y)));
         for (size_t x = 0; x < w; ++x)
-            if (nearBelow(x, y))
+            if (replace[y * w + x])
                 std::copy_n(even + x * channels, channels, line + x * channels);
     }
     FreeImage_Unload(smooth);
@@ -208,7 +345,7 @@ FIBITMAP* CExposureSeries::RescaleFreeImage(FIBITMAP* bitmap, float scale, int w
     zoInfo(lcModel).noquote().nospace() << "ReScaling Image: " << W << "," << H << " -> " << nw << "," << nh;
     FIBITMAP* result = bitmap;
     if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(nw), int(nh), filter)) {
-        liftNegativeRinging(bitmap, scaled, filter);
+        liftRinging(bitmap, scaled, filter);
         zoInfo(lcModel).noquote().nospace() << "Clone Metadata";
         FreeImage_CloneMetadata(scaled, bitmap);
         zoInfo(lcModel).noquote().nospace() << "Unload Source Image";

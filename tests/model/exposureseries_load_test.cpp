@@ -10,9 +10,12 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -164,6 +167,194 @@ TEST_F(LoadTest, BrightSpotKeepsItsSurroundingsWhenEnlarged)
                              << sky[2] << ")";
         EXPECT_EQ(hueFlips, 0);
     }
+}
+
+namespace
+{
+
+constexpr float kSky[3] = {0.35f, 0.45f, 0.6f};
+
+// A 512 x 256 radiance picture: a flat bluish sky and a sun disc a thousand
+// times brighter, centred at (cx, cy) from the top left with radius r. Its
+// rim pixels are partly covered, as a real sun's edge falls between pixels.
+FIBITMAP* sunPicture(float cx, float cy, float r)
+{
+    constexpr int kW = 512, kH = 256, kSamples = 8;
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGBF, kW, kH);
+    if (!b)
+        return nullptr;
+    for (int y = 0; y < kH; ++y) {
+        auto* line = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b, kH - 1 - y));
+        for (int x = 0; x < kW; ++x) {
+            int inside = 0;
+            for (int i = 0; i < kSamples; ++i)
+                for (int j = 0; j < kSamples; ++j) {
+                    const float dx = float(x) + (float(i) + 0.5f) / kSamples - 0.5f - cx;
+                    const float dy = float(y) + (float(j) + 0.5f) / kSamples - 0.5f - cy;
+                    inside += dx * dx + dy * dy <= r * r;
+                }
+            const float brighter = 1.0f + 999.0f * float(inside) / float(kSamples * kSamples);
+            line[x] = {kSky[0] * brighter, kSky[1] * brighter, kSky[2] * brighter};
+        }
+    }
+    return b;
+}
+
+// The source pixels [first, last] along one axis whose centres lie within
+// `radius` source pixels of output pixel u's centre: what a filter of that
+// half width mixes into it.
+std::pair<int, int> readSpan(int u, int sourceSize, int size, float radius)
+{
+    const double centre = (u + 0.5) * sourceSize / size;
+    return {std::max(0, int(std::ceil(centre - 0.5 - radius))),
+            std::min(sourceSize - 1, int(std::floor(centre - 0.5 + radius)))};
+}
+
+} // namespace
+
+// Beside a sun a thousand times brighter than its sky, a sharp filter's swing
+// that stays above zero still dropped pixels to as little as a sixth of the
+// sky, a dark outline once the picture is converted. No enlarged pixel is darker, in any
+// colour, than the source pixels it was made from; away from the sun the
+// picture is the filter's own enlargement.
+TEST_F(LoadTest, EnlargingBesideABrightSpotStaysWithinItsSourceValues)
+{
+    const struct {
+        const char* name;
+        int method;
+        float radius; // of the filter, in source pixels
+        float cx, cy, r;
+    } cases[] = {{"Catmull-Rom, small sun", 4, 2.0f, 307.5f, 113.57f, 2.0f},
+                 {"Catmull-Rom, tiny sun", 4, 2.0f, 307.125f, 141.5f, 0.7f},
+                 {"Catmull-Rom, large sun", 4, 2.0f, 307.75f, 113.24f, 3.0f},
+                 {"Lanczos", 5, 3.0f, 307.5f, 113.24f, 4.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SExposureLoadOptions options;
+        options.m_iScaleMethod = c.method;
+        FIBITMAP* source = sunPicture(c.cx, c.cy, c.r);
+        ASSERT_NE(source, nullptr);
+        FIBITMAP* filterOnly =
+            FreeImage_Rescale(source, 1000, 500, c.method == 4 ? FILTER_CATMULLROM : FILTER_LANCZOS3);
+        FIBITMAP* out = CExposureSeries::RescaleFreeImage(FreeImage_Clone(source), -1.0f, -1, -1, options);
+        ASSERT_NE(out, nullptr);
+        ASSERT_NE(filterOnly, nullptr);
+        ASSERT_EQ(FreeImage_GetWidth(out), 1000u);
+        ASSERT_EQ(FreeImage_GetHeight(out), 500u);
+        const auto at = [](FIBITMAP* b, int x, int y) {
+            return reinterpret_cast<const FIRGBF*>(FreeImage_GetScanLine(b, int(FreeImage_GetHeight(b)) - 1 - y)) + x;
+        };
+        int darker = 0, changedAway = 0;
+        float darkest = 1.0f;
+        const int sunX = int(c.cx * 1000 / 512), sunY = int(c.cy * 500 / 256);
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 1000; ++x) {
+                const FIRGBF* p = at(out, x, y);
+                if (std::abs(x - sunX) <= 30 && std::abs(y - sunY) <= 30) {
+                    const auto rows = readSpan(y, 256, 500, c.radius), columns = readSpan(x, 512, 1000, c.radius);
+                    FIRGBF lowest = {HUGE_VALF, HUGE_VALF, HUGE_VALF};
+                    for (int sy = rows.first; sy <= rows.second; ++sy)
+                        for (int sx = columns.first; sx <= columns.second; ++sx) {
+                            const FIRGBF* q = at(source, sx, sy);
+                            lowest = {std::min(lowest.red, q->red), std::min(lowest.green, q->green),
+                                      std::min(lowest.blue, q->blue)};
+                        }
+                    if (p->red < lowest.red || p->green < lowest.green || p->blue < lowest.blue) {
+                        ++darker;
+                        darkest = std::min(darkest, p->red / lowest.red);
+                    }
+                }
+                // Farther from the sun than the filter reaches (and a little more) is untouched.
+                const float dx = (x + 0.5f) * 512 / 1000 - 0.5f - c.cx, dy = (y + 0.5f) * 256 / 500 - 0.5f - c.cy;
+                if (std::sqrt(dx * dx + dy * dy) > c.r + c.radius + 3.0f)
+                    changedAway += std::memcmp(p, at(filterOnly, x, y), sizeof(FIRGBF)) != 0;
+            }
+        EXPECT_EQ(darker, 0) << "the darkest down to " << darkest << " of its source's lowest";
+        EXPECT_EQ(changedAway, 0);
+        FreeImage_Unload(filterOnly);
+        FreeImage_Unload(out);
+        FreeImage_Unload(source);
+    }
+}
+
+// The same sun through the real load road: the file is loaded into a series,
+// enlarged and converted to 16 bits. The conversion maps the picture's lowest
+// value to black, so a pixel darker than the sky made the whole sky grey and
+// the outline dark; now nothing around the sun is darker than the sky.
+TEST_F(LoadTest, LoadedSunHasNoDarkOutline)
+{
+    CExposure::sm_LoadOptions = SExposureLoadOptions{};
+    FIBITMAP* sun = sunPicture(307.5f, 113.57f, 2.0f);
+    ASSERT_NE(sun, nullptr);
+    const QString path = dir.filePath(QStringLiteral("sun.exr"));
+    ASSERT_TRUE(FreeImage_Save(FIF_EXR, sun, QFile::encodeName(path).constData(), EXR_FLOAT));
+    FreeImage_Unload(sun);
+    CExposureSeries series;
+    auto list = records({path});
+    series.AddSeries(list);
+    ASSERT_EQ(series.m_vecExposures.size(), 1u);
+    const CExposure* e = series.m_vecExposures[0];
+    ASSERT_EQ(e->m_iWidth, 1000);
+    ASSERT_EQ(e->m_iHeight, 500);
+    const auto at = [&](int x, int y) { return &e->m_pBuffer[(size_t(y) * 1000 + size_t(x)) * 3]; };
+    const int cx = int(307.5f * 1000 / 512), cy = int(113.57f * 500 / 256);
+    const uint16_t* sky = at(cx, cy + 100);
+    int darker = 0;
+    for (int y = cy - 20; y <= cy + 20; ++y)
+        for (int x = cx - 20; x <= cx + 20; ++x) {
+            const uint16_t* p = at(x, y);
+            darker += p[0] < sky[0] || p[1] < sky[1] || p[2] < sky[2];
+        }
+    EXPECT_EQ(darker, 0) << "sky " << sky[0] << ", " << sky[1] << ", " << sky[2];
+}
+
+// Ordinary pictures enlarge as the filter makes them: 8- and 16-bit pictures
+// bit for bit, radiance pictures wherever the filter gave no value below zero
+// to the pixel or a neighbour (those take the bilinear enlargement). The park
+// picture is left out: it holds a sun.
+TEST_F(LoadTest, OrdinaryPicturesKeepTheFiltersEnlargement)
+{
+    const char* const files[] = {"brackets/venice-aligned/exp_1.jpg", "brackets/venice-aligned/exp_1.tif",
+                                 "hdr/venice.exr", "hdr/studio.exr"};
+    for (const char* file : files)
+        for (const int method : {4, 5}) {
+            SCOPED_TRACE(std::string(file) + (method == 4 ? " Catmull-Rom" : " Lanczos"));
+            SExposureLoadOptions options;
+            options.m_iScaleMethod = method;
+            FIBITMAP* decoded = decodeFile(testPicture(file));
+            ASSERT_NE(decoded, nullptr);
+            FIBITMAP* filterOnly =
+                FreeImage_Rescale(decoded, 1000, 500, method == 4 ? FILTER_CATMULLROM : FILTER_LANCZOS3);
+            FIBITMAP* out = CExposureSeries::RescaleFreeImage(decoded, -1.0f, -1, -1, options);
+            ASSERT_NE(filterOnly, nullptr);
+            ASSERT_NE(out, nullptr);
+            ASSERT_EQ(FreeImage_GetWidth(out), 1000u);
+            ASSERT_EQ(FreeImage_GetHeight(out), 500u);
+            ASSERT_EQ(FreeImage_GetImageType(out), FreeImage_GetImageType(filterOnly));
+            const bool radiance = FreeImage_GetImageType(out) == FIT_RGBF;
+            const size_t bytes = FreeImage_GetLine(out) / 1000;
+            const auto negative = [&](int x, int y) {
+                const auto* p = reinterpret_cast<const float*>(FreeImage_GetScanLine(filterOnly, y)) + x * 3;
+                return p[0] < 0.0f || p[1] < 0.0f || p[2] < 0.0f;
+            };
+            int changed = 0, compared = 0;
+            for (int y = 0; y < 500; ++y)
+                for (int x = 0; x < 1000; ++x) {
+                    bool besideNegative = false;
+                    for (int yy = std::max(0, y - 1); radiance && yy <= std::min(499, y + 1); ++yy)
+                        for (int xx = std::max(0, x - 1); xx <= std::min(999, x + 1); ++xx)
+                            besideNegative |= negative(xx, yy);
+                    if (besideNegative)
+                        continue;
+                    ++compared;
+                    changed += std::memcmp(FreeImage_GetScanLine(out, y) + size_t(x) * bytes,
+                                           FreeImage_GetScanLine(filterOnly, y) + size_t(x) * bytes, bytes) != 0;
+                }
+            EXPECT_EQ(changed, 0);
+            EXPECT_GT(compared, 475000);
+            FreeImage_Unload(filterOnly);
+            FreeImage_Unload(out);
+        }
 }
 
 TEST(LoadMemory, EstimateAndSkip)
