@@ -216,9 +216,16 @@ SProjectRefusal checkProject(const QString& path)
         return {SProjectRefusal::Damaged, QString()};
     if (project.value(QStringLiteral("Version"), 0).toInt() > kHighestVersion)
         return {SProjectRefusal::Incompatible, QString()};
-    const QString problem = CExposureSeries::CheckProject(project, names.dataFolder);
+    QSize pictures;
+    const QString problem = CExposureSeries::CheckProject(project, names.dataFolder, &pictures);
     if (!problem.isEmpty())
         return {SProjectRefusal::Damaged, problem};
+    // Every project the program writes holds its series; a file without one
+    // (cut off before it, or not written by the program) would open an empty
+    // window without a word.
+    if (!pictures.isValid())
+        return {SProjectRefusal::Damaged,
+                QCoreApplication::translate("CExposureSeries", "Die Projektdatei ist beschädigt")};
     return {};
 }
 

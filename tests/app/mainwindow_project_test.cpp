@@ -356,9 +356,13 @@ private slots:
         };
         const qsizetype seriesAt = saved.indexOf("[ExposureSeries]");
         QVERIFY(seriesAt > 0);
+        // Cut at the end of a line before the first picture's keys: a file that parses, without a series.
+        const qsizetype firstExposureAt = saved.indexOf("[Exposure0000]");
+        QVERIFY(firstExposureAt > 0);
         const SCase cases[] = {
             {"empty", QByteArray(), nullptr, ""},
             {"cut", saved.left(seriesAt), nullptr, "beschädigt"}, // the exposures' keys without the series'
+            {"cutbeforepictures", saved.left(firstExposureAt), nullptr, "beschädigt"},
             {"random", random, nullptr, ""},
             {"sidefile", saved, "CMap0001.dat", "CMap0001.dat"},
         };

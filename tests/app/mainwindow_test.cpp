@@ -12,6 +12,7 @@
 #include "csrcomparewindow.h"
 #include "cstencilpainter.h"
 #include "ctextureselector.h"
+#include "exampleproject.h"
 #include "hdraboutwindow.h"
 #include "hdralgorithmbrowser.h"
 #include "hdrbatchwindow.h"
@@ -303,9 +304,8 @@ private slots:
         TemporaryHome home;
         QDir().mkpath(home.UserFile(QStringLiteral("Recover.zarndata")));
         QSettings(home.UserFile(QStringLiteral("Recover.zarnProject")), QSettings::IniFormat).setValue("a", 1);
-        // A complete (if empty) project: opening it asks nothing.
-        QSettings(home.Path() + QStringLiteral("/other.zarnProject"), QSettings::IniFormat).setValue("Version", 200);
-        QDir().mkpath(home.Path() + QStringLiteral("/other.zarndata"));
+        // A complete project: opening it asks nothing.
+        QVERIFY(CopyExampleProject(home.Path() + QStringLiteral("/other.zarnProject")));
         // The progress of the load may show; no question may.
         bool seen = false;
         QTimer poll;

@@ -1,4 +1,5 @@
 #include "drivenprogram.h"
+#include "exampleproject.h"
 #include "hdrapplication.h"
 #include "testregistry.h"
 
@@ -357,8 +358,8 @@ private slots:
     {
         QTemporaryDir home;
         const QString project = home.filePath(QStringLiteral("scene.zarnProject"));
+        QVERIFY(CopyExampleProject(project));
         QSettings(project, QSettings::IniFormat).setValue("Driver/saved", 7);
-        QDir(home.path()).mkpath(QStringLiteral("scene.zarndata"));
         // A start message takes precedence over the recovery offer.
         QDir(home.path()).mkpath(kUser);
         QSettings(home.filePath(kRecover), QSettings::IniFormat).setValue("Driver/saved", 1);

@@ -36,12 +36,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileOpenEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -63,8 +66,29 @@ void report(const QString& line)
     std::fflush(stderr);
 }
 
+// The window is made saveable without a picture; the program itself saves
+// only with a series, and opens no project without one. So the save takes
+// the series part of the bundle's first example along, keys and side files.
+void saveExampleSeries(QSettings& s, QString const& dataFolder)
+{
+    const QString examples = QCoreApplication::applicationDirPath() + QStringLiteral("/../examples/brova/");
+    const QSettings example(examples + QStringLiteral("1.zarnProject"), QSettings::IniFormat);
+    static const QRegularExpression seriesKey(QStringLiteral("^Exposure(Series|\\d{4})/"));
+    for (const QString& key : example.allKeys())
+        if (seriesKey.match(key).hasMatch())
+            s.setValue(key, example.value(key));
+    const QDir data(examples + QStringLiteral("1.zarndata"));
+    for (const QString& name : data.entryList({QStringLiteral("CMap*.dat"), QStringLiteral("MWMap*.dat")}, QDir::Files))
+        QFile::copy(data.filePath(name), dataFolder + QLatin1Char('/') + name);
+}
+
 struct DriverParticipant : IProject {
-    void SaveProject(QSettings& s, QString const&) const override { s.setValue(QStringLiteral("Driver/saved"), 1); }
+    void SaveProject(QSettings& s, QString const& dataFolder) const override
+    {
+        s.setValue(QStringLiteral("Driver/saved"), 1);
+        if (!g_pHDRMainWindow || !g_pHDRMainWindow->ExposureSeries())
+            saveExampleSeries(s, dataFolder);
+    }
     void LoadProject(QSettings& s, QString const&) override
     {
         report(QStringLiteral("LOADED:") + s.value(QStringLiteral("Driver/saved")).toString());
