@@ -988,7 +988,9 @@ void HDRBatchWindow::startPreviewCalculation(int first, int second, bool merge)
         return;
     m_bPreviewRedoMerge = merge;
     if (m_vecBatchExposures.isEmpty()) {
-        ShowStatus(tr(kNoPictures));
+        // Pictures left out for their size are pictures all the same: the
+        // status names that reason instead of an empty folder.
+        ShowStatus(m_uiSmallPictures > 0 ? tr("Im Quellordner wurde keine Bildsequenz gefunden.") : tr(kNoPictures));
         m_pProgressBar->setValue(0);
         {
             QMutexLocker lock(&m_Mutex);

@@ -188,6 +188,9 @@ public:
     // Files of the current scan refused by their header ("name: reason"),
     // shown under the status line.
     QStringList m_lstScanRefusals;
+    // Pictures of the current scan left out as smaller than a batch picture
+    // must be, counted on the status line.
+    unsigned m_uiSmallPictures = 0;
     // The load options of the current scan, taken on the GUI thread when it starts.
     SExposureLoadOptions m_ScanLoadOptions;
 

@@ -203,6 +203,9 @@ void HDRBatchWindow::ShowStatus(const QString& text)
     // A few lines say what happened; a folder full of refused files does not grow the window.
     constexpr qsizetype kShownRefusals = 3;
     QStringList lines{text};
+    if (m_uiSmallPictures > 0)
+        lines << tr("%n Bild(er) kleiner als %1 × %1 Pixel ausgelassen.", nullptr, int(m_uiSmallPictures))
+                     .arg(CExposureBatch::MinSide);
     lines << m_lstScanRefusals.mid(0, kShownRefusals);
     if (m_lstScanRefusals.size() > kShownRefusals)
         lines << QStringLiteral("… (+%1)").arg(m_lstScanRefusals.size() - kShownRefusals);
@@ -213,6 +216,7 @@ void HDRBatchWindow::startImageLoading()
 {
     stopImageLoading();
     m_lstScanRefusals.clear();
+    m_uiSmallPictures = 0;
     m_ScanLoadOptions = g_pHDRMainWindow ? g_pHDRMainWindow->TakeLoadOptions() : CExposure::sm_LoadOptions;
     m_pStatusLabel->setText(tr("Der Quellordner wird nach Dateien durchsucht."));
     m_pStatusLabel->repaint();
@@ -340,11 +344,18 @@ void HDRBatchWindow::PlaceOnePicture(HDRBatchLoadThread* thread)
             CompleteLoading();
         return;
     }
-    if (!thread->m_strRefusal.isEmpty()) {
-        m_lstScanRefusals << QFileInfo(thread->m_strFilePath).fileName() + QStringLiteral(": ") + thread->m_strRefusal;
-        ShowStatus(tr("Order wird nach Bildsequenzen durchsucht..."));
-    }
     FIBITMAP* bitmap = thread->m_pBitmap;
+    // A picture too small for a batch is still left out, but counted, so that
+    // a folder of small pictures is not said to hold none.
+    const bool small =
+        bitmap && FreeImage_HasPixels(bitmap) &&
+        (FreeImage_GetWidth(bitmap) < CExposureBatch::MinSide || FreeImage_GetHeight(bitmap) < CExposureBatch::MinSide);
+    if (small)
+        ++m_uiSmallPictures;
+    if (!thread->m_strRefusal.isEmpty())
+        m_lstScanRefusals << QFileInfo(thread->m_strFilePath).fileName() + QStringLiteral(": ") + thread->m_strRefusal;
+    if (small || !thread->m_strRefusal.isEmpty())
+        ShowStatus(tr("Order wird nach Bildsequenzen durchsucht..."));
     auto* picture = new CExposureBatch();
     picture->m_LoadOptions = m_ScanLoadOptions;
     if (picture->Load(thread->m_strFilePath, bitmap) && picture->Prepare(bitmap, thread->m_fPreviewLuminance)) {

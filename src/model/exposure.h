@@ -249,6 +249,9 @@ class CExposureBatch : public CExposure
 public:
     CExposureBatch() = default;
 
+    // A picture narrower or lower than this is left out of a batch.
+    static constexpr unsigned MinSide = 500;
+
     bool CreateBuffer() override;
     void ClearBuffer() override;
     bool Load(const QString& path, FIBITMAP* bitmap) override;

@@ -486,8 +486,8 @@ bool CExposureBatch::ConvertToExposure(FIBITMAP*& bitmap, float previewLuminance
         std::free(*b);
         *b = nullptr;
     }
-    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < 500 ||
-        FreeImage_GetHeight(bitmap) < 500 || !CreateBuffer())
+    if (!bitmap || !FreeImage_HasPixels(bitmap) || FreeImage_GetWidth(bitmap) < MinSide ||
+        FreeImage_GetHeight(bitmap) < MinSide || !CreateBuffer())
         return false;
     own_FreeImage_ConvertToRGB16(bitmap, m_pBuffer, true);
     ReExposeRAWPrv(previewLuminance);

@@ -179,7 +179,7 @@ class StartedEngine : public ::testing::Environment
 public:
     void SetUp() override
     {
-        const std::string textures = std::string(ZO_TESTDATA_DIR) + "/textures/";
+        const std::string textures = ZO_TESTDATA_DIR "/textures/";
         ::testing::internal::CaptureStdout(); // the start-up prints the alignment values
         VX_UI_StartEngine(textures.c_str(), QThread::idealThreadCount());
         ::testing::internal::GetCapturedStdout();

@@ -13,9 +13,12 @@
 
 // Path of a picture under tests/data. A missing picture fails the calling
 // test by name: a skipped test would look green while proving nothing.
+// Built from the literal, not from a std::string(literal) temporary: GCC 12
+// with the precompiled headers takes the move of such a temporary, grown past
+// its inline buffer, for an overflow of that buffer.
 inline std::string testDataPath(const std::string& rel)
 {
-    const std::string path = std::string(ZO_TESTDATA_DIR) + "/" + rel;
+    const std::string path = ZO_TESTDATA_DIR "/" + rel;
     if (!std::filesystem::is_regular_file(path))
         ADD_FAILURE() << "test picture missing: " << path;
     return path;

@@ -224,7 +224,7 @@ TEST(GeometryPainter, ShapesOverARealPicture)
     if (!folder.isEmpty())
         QIcon::setThemeName(QStringLiteral("silk"));
     int w = 0, h = 0;
-    std::vector<uint16_t> pixels = testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/venice.exr", w, h);
+    std::vector<uint16_t> pixels = testpics::loadRadianceRgb48(ZO_TESTDATA_DIR "/hdr/venice.exr", w, h);
     ASSERT_FALSE(pixels.empty());
     CGeometryLabel::PictureSourceHook() = [&](int* pw, int* ph) {
         *pw = w;

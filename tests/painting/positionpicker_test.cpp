@@ -360,8 +360,7 @@ TEST(PositionPicker, KindsOverARealPicture)
         QIcon::setThemeName(QStringLiteral("silk"));
     }
     int w = 0, h = 0;
-    const std::vector<uint16_t> picture =
-        testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/venice.exr", w, h);
+    const std::vector<uint16_t> picture = testpics::loadRadianceRgb48(ZO_TESTDATA_DIR "/hdr/venice.exr", w, h);
     ASSERT_FALSE(picture.empty());
     CExposureSeries series;
     series.m_iWidth = series.m_iWidthPrev = w;

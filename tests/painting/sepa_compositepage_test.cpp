@@ -107,7 +107,7 @@ TEST_F(SePaCompositePage, LoadingAPictureFillsTheMasksPictureAndLogsTheFileSize)
     ASSERT_TRUE(ClickThumbnail(Park()));
     const std::string log = testing::internal::GetCapturedStdout();
     int w = 0, h = 0;
-    ASSERT_FALSE(testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/park.exr", w, h).empty());
+    ASSERT_FALSE(testpics::loadRadianceRgb48(ZO_TESTDATA_DIR "/hdr/park.exr", w, h).empty());
     EXPECT_EQ(Param().strCOM_ImagePath, Park());
     EXPECT_EQ(Param().iCOM_OriginalWidth, w);
     EXPECT_EQ(Param().iCOM_OriginalHeight, h);
@@ -253,8 +253,7 @@ TEST(SePaEditorPicture, CompositePageAndOverviewOverRealPictures)
         qputenv("HOME", oldHome);
     });
     int w = 0, h = 0;
-    std::vector<unsigned short> picture =
-        testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/venice.exr", w, h);
+    std::vector<unsigned short> picture = testpics::loadRadianceRgb48(ZO_TESTDATA_DIR "/hdr/venice.exr", w, h);
     ASSERT_GT(w, 0);
     CSelectivePainter editor(nullptr);
     const auto metric = [&] { return Helper::SImageMetric(picture.data(), Helper::CSize(w, h)); };

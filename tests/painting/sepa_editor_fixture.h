@@ -37,7 +37,7 @@ inline std::vector<unsigned short> PictureCrop(const char* name, int w, int h)
 {
     int pw = 0, ph = 0;
     const std::vector<unsigned short> whole =
-        testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/" + name, pw, ph);
+        testpics::loadRadianceRgb48(ZO_TESTDATA_DIR "/hdr/" + std::string(name), pw, ph);
     if (pw < w || ph < h)
         return {};
     std::vector<unsigned short> crop(size_t(w) * size_t(h) * 3);

@@ -267,8 +267,7 @@ using namespace sepatest;
 TEST(SePaEditorPicture, PaintedMaskAndBrushOverARealPicture)
 {
     int w = 0, h = 0;
-    std::vector<unsigned short> picture =
-        testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/venice.exr", w, h);
+    std::vector<unsigned short> picture = testpics::loadRadianceRgb48(ZO_TESTDATA_DIR "/hdr/venice.exr", w, h);
     ASSERT_GT(w, 0);
     const QString theme = QIcon::themeName();
     UseProgramIcons();

@@ -127,8 +127,7 @@ TEST_F(SePaMaskPanel, OperationsAreEnabledByTheMasksState)
         Masks()->AccessSelectedMaskBuffer().m_pParam->bOccupied = c.occupied;
         m_pEditor->Update(0);
         const bool both = c.active && c.occupied;
-        const std::string at =
-            std::string("active ") + (c.active ? "1" : "0") + " occupied " + (c.occupied ? "1" : "0");
+        const std::string at = "active " + std::to_string(c.active) + " occupied " + std::to_string(c.occupied);
         EXPECT_EQ(P()->CopyButton()->isEnabled(), both) << at;
         EXPECT_EQ(P()->SaveButton()->isEnabled(), both) << at;
         EXPECT_EQ(P()->ClearButton()->isEnabled(), both) << at;

@@ -31,8 +31,7 @@ protected:
     {
         // A 64 x 48 crop from the middle of a real picture.
         int w = 0, h = 0;
-        const std::vector<unsigned short> studio =
-            testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/studio.exr", w, h);
+        const std::vector<unsigned short> studio = testpics::loadRadianceRgb48(ZO_TESTDATA_DIR "/hdr/studio.exr", w, h);
         ASSERT_TRUE(w >= kW && h >= kH) << "cannot read hdr/studio.exr";
         m_Source.resize(size_t(kW) * kH * 3);
         const int x0 = (w - kW) / 2, y0 = (h - kH) / 2;

@@ -351,8 +351,7 @@ TEST(StencilModel, BelowTheEditingZoomPressesPan)
 TEST(StencilModel, AutomaticStencilHidesAScratch)
 {
     int w = 0, h = 0;
-    const std::vector<unsigned short> park =
-        testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/park.exr", w, h);
+    const std::vector<unsigned short> park = testpics::loadRadianceRgb48(ZO_TESTDATA_DIR "/hdr/park.exr", w, h);
     ASSERT_GT(w, 100);
     ASSERT_GT(h, 100);
     std::vector<unsigned short> scratched = park;

@@ -396,8 +396,7 @@ TEST(StencilPainter, PreviewPixmapsAreRebuiltOnlyWhenDirty)
 TEST(StencilPainter, WindowOverARealPicture)
 {
     int w = 0, h = 0;
-    std::vector<unsigned short> park =
-        testpics::loadRadianceRgb48(std::string(ZO_TESTDATA_DIR) + "/hdr/park.exr", w, h);
+    std::vector<unsigned short> park = testpics::loadRadianceRgb48(ZO_TESTDATA_DIR "/hdr/park.exr", w, h);
     ASSERT_GT(w, 0);
     const QString oldTheme = QIcon::themeName();
     QIcon::setThemeName(QStringLiteral("silk"));

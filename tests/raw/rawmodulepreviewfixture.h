@@ -42,8 +42,7 @@ protected:
         CaptureLog quiet;
         m_pSeries = std::make_unique<CExposureSeries>();
         for (int i = 0; i < count; ++i) {
-            const std::string path =
-                std::string(ZO_TESTDATA_DIR) + "/brackets/venice-aligned/exp_" + std::to_string(i) + ".jpg";
+            const std::string path = ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_" + std::to_string(i) + ".jpg";
             FIBITMAP* bitmap = FreeImage_Load(FreeImage_GetFileType(path.c_str(), 0), path.c_str(), 0);
             ASSERT_NE(bitmap, nullptr) << path;
             auto* exposure = new CExposure;

@@ -3820,6 +3820,17 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Jedes Ergebnisbild automatisch mit dem Optimierungs-Assistenten verbessern</translation>
     </message>
+    <message>
+        <source>Im Quellordner wurde keine Bildsequenz gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) kleiner als %1 × %1 Pixel ausgelassen.</source>
+        <translation>
+            <numerusform>%n Bild kleiner als %1 × %1 Pixel ausgelassen.</numerusform>
+            <numerusform>%n Bilder kleiner als %1 × %1 Pixel ausgelassen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -3823,6 +3823,17 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Optimise each result image automatically</translation>
     </message>
+    <message>
+        <source>Im Quellordner wurde keine Bildsequenz gefunden.</source>
+        <translation>No image sequence was found in the source folder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) kleiner als %1 × %1 Pixel ausgelassen.</source>
+        <translation>
+            <numerusform>%n image smaller than %1 × %1 pixels left out.</numerusform>
+            <numerusform>%n images smaller than %1 × %1 pixels left out.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -3823,6 +3823,17 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>tooltip automatische Bildoptimierung</source>
         <translation>Optimiser automatiquement chaque image finale avec l&apos;assistant d&apos;optimisation</translation>
     </message>
+    <message>
+        <source>Im Quellordner wurde keine Bildsequenz gefunden.</source>
+        <translation>Aucune séquence d&apos;images n&apos;a été trouvée dans le dossier source.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bild(er) kleiner als %1 × %1 Pixel ausgelassen.</source>
+        <translation>
+            <numerusform>%n image de moins de %1 × %1 pixels ignorée.</numerusform>
+            <numerusform>%n images de moins de %1 × %1 pixels ignorées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

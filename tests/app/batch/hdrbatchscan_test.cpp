@@ -347,6 +347,49 @@ private slots:
         QVERIFY2(!w().m_pStatusLabel->text().contains(QStringLiteral("huge.bmp")), qPrintable(status));
     }
 
+    // Pictures that decode but are too small for a batch are still left out;
+    // the status counts them instead of calling the folder empty of pictures,
+    // alone and beside a picture that is kept, under either grouping.
+    void picturesTooSmallForABatchAreCounted_data()
+    {
+        QTest::addColumn<int>("small");
+        QTest::addColumn<bool>("withLarge");
+        QTest::addColumn<unsigned>("grouping");
+        QTest::addColumn<QString>("headline");
+        QTest::newRow("only small, single pictures")
+            << 5 << false << 1u << QStringLiteral("Im Quellordner wurde keine Bildsequenz gefunden.");
+        QTest::newRow("only small, automatic")
+            << 5 << false << 0u << QStringLiteral("Im Quellordner wurde keine Bildsequenz gefunden.");
+        QTest::newRow("one small beside a kept one")
+            << 1 << true << 1u << QStringLiteral("Bildsequenzen anpassen oder Berechnung starten");
+    }
+    void picturesTooSmallForABatchAreCounted()
+    {
+        QFETCH(int, small);
+        QFETCH(bool, withLarge);
+        QFETCH(unsigned, grouping);
+        QFETCH(QString, headline);
+        QTemporaryDir dir;
+        for (int i = 0; i < small; ++i) {
+            QImage picture(64, 32, QImage::Format_RGB32);
+            picture.fill(QColor(40 * i, 120, 200));
+            QVERIFY(picture.save(dir.filePath(QStringLiteral("small%1.jpg").arg(i)), "JPG"));
+        }
+        if (withLarge)
+            QVERIFY(WriteScaled("venice-aligned", 1, 2.0, dir.filePath(QStringLiteral("large.jpg"))));
+        Scan(dir.path(), grouping);
+        QCOMPARE(Counts(), withLarge ? QList<int>({1}) : QList<int>());
+        QCOMPARE(w().m_pStatusLabel->text(),
+                 headline + QStringLiteral("\n%1 Bild(er) kleiner als 500 × 500 Pixel ausgelassen.").arg(small));
+        // A new scan counts afresh.
+        QTemporaryDir other;
+        QVERIFY(WriteScaled("venice-aligned", 1, 2.0, other.filePath(QStringLiteral("large.jpg"))));
+        w().clearBatchExposures();
+        Scan(other.path(), 1);
+        QVERIFY2(!w().m_pStatusLabel->text().contains(QStringLiteral("ausgelassen")),
+                 qPrintable(w().m_pStatusLabel->text()));
+    }
+
     // Six JPEGs of 1000 x 500 pixels make sequences as the same pictures as PNG do.
     void jpegsOfTheSmallestHeightAreFoundLikePngs_data()
     {

@@ -66,7 +66,7 @@ struct Picture {
 Picture loadTiff16(const char* file)
 {
     Picture pic;
-    const std::string path = testDataPath(std::string("brackets/venice-aligned/") + file);
+    const std::string path = testDataPath("brackets/venice-aligned/" + std::string(file));
     FIBITMAP* bmp = FreeImage_Load(FIF_TIFF, path.c_str(), 0);
     if (!bmp)
         return pic;
