@@ -1,5 +1,7 @@
 #include "addontable.h"
 
+#include "io/VX_safefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,10 +74,8 @@ QString ListFileOf(const QString& folder, const QString& packageName)
 // 0 when it cannot be opened. Devices and pipes are never opened.
 int RecordedSize(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
-        return 0;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!VX_OpenRegularFile(f))
         return 0;
     return int(static_cast<quint32>(quint64(f.size()) & 0xffffffffu));
 }
@@ -171,6 +171,8 @@ void CleanupFiles(const QString& userFolder, std::ostream& log)
 
     log << "Removing unused Addon files..." << std::endl;
     for (const QString& list : lists) {
+        if (!VX_IsRegularFile(ListFileOf(a, list)))
+            continue;
         const QSettings ini(ListFileOf(a, list), QSettings::IniFormat);
         if (!ini.contains(QStringLiteral("Amount")))
             continue;
@@ -230,7 +232,8 @@ void LoadAllInformation(const QString& userFolder, AddonTable& table, std::ostre
         LoadToStructure(a + packages[k], &addon);
         if (!IsCompatible(addon)) {
             addon.iStatus = 1;
-        } else {
+        } else if (VX_IsRegularFile(ListFileOf(a, packages[k]))) {
+            // A list that is no regular file counts as missing: a FIFO would block the start.
             const QSettings ini(ListFileOf(a, packages[k]), QSettings::IniFormat);
             if (ini.contains(QStringLiteral("Amount")) && readInt(ini, QStringLiteral("Amount")) >= 1) {
                 addon.iStatus = 0;

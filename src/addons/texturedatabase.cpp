@@ -2,6 +2,8 @@
 
 #include "usertextures.h"
 
+#include "io/VX_safefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,7 +99,7 @@ int Check(const QString& path, std::array<bool, kCells>* present, QString* error
     if (path.isEmpty())
         return UserTextures::eNoPath;
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!VX_OpenRegularFile(file))
         return refuse(QStringLiteral("cannot open ") + path);
     const qint64 size = file.size();
     if (size < kHeaderBytes)
@@ -149,7 +151,7 @@ int Read(const QString& path, const QString& folder, const Report& report, QStri
     if (!QDir().mkpath(folder))
         return fail(UserTextures::eWriteFailed, QStringLiteral("cannot create ") + folder);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(kHeaderBytes))
+    if (!VX_OpenRegularFile(file) || !file.seek(kHeaderBytes))
         return fail(UserTextures::eBadFile, QStringLiteral("cannot read ") + path);
 
     // The whole new set goes to temporary files first: a short read or a full

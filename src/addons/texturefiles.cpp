@@ -1,7 +1,8 @@
 #include "texturefiles.h"
 
+#include "io/VX_safefile.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 namespace TextureFiles
 {
@@ -21,9 +22,9 @@ QString Choose(const SFolders& folders, const QString& name)
         const QString tif = folder + base + QStringLiteral(".tif");
         const QString jpg = folder + base + QStringLiteral(".jpg");
         const QString dat = folder + name;
-        const bool hasTif = QFileInfo::exists(tif);
-        const bool hasJpg = QFileInfo::exists(jpg);
-        const bool hasDat = QFileInfo::exists(dat);
+        const bool hasTif = VX_IsRegularFile(tif);
+        const bool hasJpg = VX_IsRegularFile(jpg);
+        const bool hasDat = VX_IsRegularFile(dat);
         if (hasTif)
             return tif;
         if (hasJpg)
@@ -36,10 +37,10 @@ QString Choose(const SFolders& folders, const QString& name)
 
 size_t ReadRaw(const QString& path, void* block, size_t bytes)
 {
-    if (!block || bytes == 0 || !QFileInfo(path).isFile())
+    if (!block || bytes == 0)
         return 0;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!VX_OpenRegularFile(f))
         return 0;
     char* out = static_cast<char*>(block);
     size_t done = 0;

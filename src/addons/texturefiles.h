@@ -19,7 +19,8 @@ SFolders FoldersFor(const QString& userFolder, const QString& applicationDir);
 
 // The file that stands for the ".dat" texture `name`: the first folder that
 // holds any of its ".dat", ".jpg" or ".tif" files, and there ".tif" before
-// ".jpg" before ".dat". Empty when no folder holds one.
+// ".jpg" before ".dat". Empty when no folder holds one. Only regular files
+// count: a FIFO or device of such a name is passed over.
 QString Choose(const SFolders& folders, const QString& name);
 
 // Reads at most `bytes` leading bytes of a raw texture into `block`; what

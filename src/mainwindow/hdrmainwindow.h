@@ -136,7 +136,8 @@ public:
                                  int* pixelSizes);
     // Copies the tree under source into destination (overwrite: replace files
     // that exist there); true when every file and folder was copied. Links
-    // inside the tree are neither followed nor copied.
+    // inside the tree are neither followed nor copied, nor is anything that is
+    // not a regular file (a FIFO, socket or device).
     static bool copyDir(QString source, QString destination, bool overwrite);
     // Deletes a folder with everything in it; true when it is gone or never
     // existed. Links inside are removed themselves, never what they point to.

@@ -6,6 +6,7 @@
 
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "io/VX_safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +107,12 @@ bool HDRMainWindow::copyDir(QString source, QString destination, bool overwrite)
         const QString from = source + QLatin1Char('/') + name;
         if (isLink(QFileInfo(from)))
             continue;
+        // Only regular files are copied: a FIFO, socket or device would block
+        // the copy for ever or never end.
+        if (!VX_IsRegularFile(from)) {
+            zoWarning(lcMainWindow).noquote().nospace() << "copyDir: not a regular file, skipped: " << from;
+            continue;
+        }
         const QString to = destination + QLatin1Char('/') + name;
         const bool exists = QFileInfo::exists(to) || QFileInfo(to).isSymLink();
         if (exists && !overwrite) {

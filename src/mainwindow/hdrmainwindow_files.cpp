@@ -10,6 +10,7 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "imageloader.h"
 #include "io/VX_imagelib.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -237,6 +238,9 @@ QString HDRMainWindow::VX_FreeImage_DuplicateFileIfIllegalChars(QString path, bo
 {
     if (copied)
         *copied = false;
+    // Only a regular file is copied: the copy of a FIFO or device would never end.
+    if (!VX_IsRegularFile(path))
+        return path;
     bool safe = true;
     for (QChar c : path)
         if (!isSafePathChar(c)) {
@@ -275,6 +279,9 @@ void HDRMainWindow::VX_FreeImage_RemoveFileIfIllegalChars(QString path, bool cop
 FREE_IMAGE_FORMAT HDRMainWindow::VX_FreeImage_GetFileType(QString path, int size)
 {
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // The image library would wait for ever on a FIFO or device: only regular files are read.
+    if (!VX_IsRegularFile(path))
+        return FIF_UNKNOWN;
     bool copied = false;
     const QString used = VX_FreeImage_DuplicateFileIfIllegalChars(path, &copied);
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(used.toUtf8().constData(), size);
@@ -295,6 +302,8 @@ FREE_IMAGE_FORMAT HDRMainWindow::VX_FreeImage_GetFIFFromFilename(QString path)
 FIBITMAP* HDRMainWindow::VX_FreeImage_Load(FREE_IMAGE_FORMAT format, QString path, int flags)
 {
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!VX_IsRegularFile(path))
+        return nullptr;
     bool copied = false;
     const QString used = VX_FreeImage_DuplicateFileIfIllegalChars(path, &copied);
     FIBITMAP* bitmap = FreeImage_Load(format, used.toUtf8().constData(), flags);

@@ -166,11 +166,15 @@ bool settleProjectSwitchLogged(const QString& path, const SProjectNames& names)
 }
 
 // Gives the new copy the files of `from` as hard links (the old project
-// keeps its own names for them); copies where links are not possible.
+// keeps its own names for them); copies where links are not possible. Only
+// folders and regular files are carried over.
 bool linkTree(const QString& from, const QString& to)
 {
     const QFileInfo source(from);
     if (!source.isDir()) {
+        // The copy of a FIFO or device would never end.
+        if (!VX_IsRegularFile(from))
+            return true;
 #ifdef Q_OS_UNIX
         if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
             return true;
@@ -436,7 +440,20 @@ void HDRMainWindow::openProjectFile()
     m_pSaveProjectAct->setEnabled(false);
 
     const QString timelineFile = names.dataFolder + QStringLiteral("/timeline.ini");
-    if (QFileInfo::exists(timelineFile)) {
+    // Anything but a regular file there would block the reader for ever: the
+    // project opens without its restore points, and the user is told why.
+    if (!VX_IsRegularFileOrMissing(timelineFile)) {
+        HDRProgressThread progress(1, 0);
+        HDRProgressThread::OpenCategory(kUndoRecoveryCategory, false);
+        HDRProgressThread::SetTitle(tr("Undo recovery"));
+        HDRProgressThread::AddMessage(
+            kUndoRecoveryCategory,
+            tr("Dateifehler:") + QLatin1Char(' ') +
+                QCoreApplication::translate("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt") +
+                QStringLiteral(": ") + QDir::toNativeSeparators(timelineFile),
+            2);
+        progress.Quit();
+    } else if (QFileInfo::exists(timelineFile)) {
         const bool presets = m_pPostProcessingAct && m_pPostProcessingAct->isChecked() && m_pPresetsDockWidget;
         if (presets)
             m_pPresetsDockWidget->StopAllPreviews();
@@ -482,13 +499,17 @@ void HDRMainWindow::openProjectFile()
             // Each point starts grey: a missing or short undo.dat must not show the previous point.
             std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
             const QString folder = names.dataFolder + QString::asprintf("/temp%d/", n);
+            // A point's files that are not regular files are taken as missing.
             QFile raw(folder + QStringLiteral("undo.dat"));
-            if (raw.open(QIODevice::ReadOnly))
+            if (VX_OpenRegularFile(raw))
                 raw.read(reinterpret_cast<char*>(thumbnail.data()), kThumbnailBytes);
             QString note;
-            const QSettings datetime(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat);
-            if (datetime.contains(QStringLiteral("datetime")))
-                note = datetime.value(QStringLiteral("datetime")).toString();
+            const QString noteFile = folder + QStringLiteral("datetime.ini");
+            if (VX_IsRegularFileOrMissing(noteFile)) {
+                const QSettings datetime(noteFile, QSettings::IniFormat);
+                if (datetime.contains(QStringLiteral("datetime")))
+                    note = datetime.value(QStringLiteral("datetime")).toString();
+            }
             if (m_pTimelineDock)
                 m_pTimelineDock->AddItem(thumbnail.data(), 160, 120, n, note, n == level);
             HDRProgressThread::AddMessage(kUndoRecoveryCategory, 0.8f + 0.2f * float(n + 1) / float(level + 1));

@@ -9,6 +9,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
+#include "io/VX_safefile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -77,6 +78,12 @@ bool SafetyQueryOn() { return g_pOptionsWindow && g_pOptionsWindow->Values().bAu
 
 bool IsReadableProfile(QString const& path)
 {
+    // A FIFO or device would block the reader for ever.
+    if (!VX_IsRegularFileOrMissing(path)) {
+        zoInfo(lcMerge, "Fusion profile %s is no regular file - ignored", path.toUtf8().constData());
+        std::fflush(stdout);
+        return false;
+    }
     const QFileInfo info(path);
     if (info.exists() && info.size() > kMaxProfileBytes) {
         zoInfo(lcMerge, "Fusion profile %s is larger than %lld bytes - ignored", path.toUtf8().constData(),
@@ -205,7 +212,8 @@ void HDROperatorDockWidget::LoadCommonKeys(QSettings& settings)
 
 void HDROperatorDockWidget::SaveProfile(QString path)
 {
-    {
+    // QSettings reads an existing file first: a FIFO or device there would block it for ever.
+    if (VX_IsRegularFileOrMissing(path)) {
         QSettings settings(path, QSettings::IniFormat);
         settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
         settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);

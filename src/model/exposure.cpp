@@ -16,6 +16,7 @@
 #include "analysis/VX_statistics.h"
 #include "image/VX_zoom.h"
 #include "io/VX_imagelib.h"
+#include "io/VX_safefile.h"
 #include "openclmanager.h"
 
 #include <QCoreApplication>
@@ -70,6 +71,9 @@ FIBITMAP* loadImageFile(const QString& path, float* luminance)
 {
     if (luminance)
         *luminance = -1.0f;
+    // The image library would wait for ever on a FIFO or device.
+    if (!VX_IsRegularFile(path))
+        return nullptr;
     const QByteArray name = path.toLocal8Bit();
     FREE_IMAGE_FORMAT format = FreeImage_GetFileType(name.constData(), 0);
     if (format == FIF_UNKNOWN)

@@ -8,6 +8,7 @@
 
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "io/VX_safefile.h"
 
 #include <QByteArray>
 
@@ -220,7 +221,9 @@ void CExposure::ParseExif(FIBITMAP* bitmap)
 void CExposure::LoadExif()
 {
     const double t0 = VX_UI_GetActualTime();
-    const QByteArray path = m_strFilePath.toLocal8Bit();
+    // A project names the file: only a regular one is read, a FIFO or device
+    // would keep the image library waiting for ever.
+    const QByteArray path = VX_IsRegularFile(m_strFilePath) ? m_strFilePath.toLocal8Bit() : QByteArray();
     FREE_IMAGE_FORMAT format = path.isEmpty() ? FIF_UNKNOWN : FreeImage_GetFileType(path.constData(), 0);
     if (format == FIF_UNKNOWN && !path.isEmpty())
         format = FreeImage_GetFIFFromFilename(path.constData());

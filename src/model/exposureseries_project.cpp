@@ -115,12 +115,13 @@ qint64 readCount(const QSettings& settings, const QString& key)
 // or with compression a stream whose stored length is exactly that and that
 // is long enough to unpack into it (zlib packs at most 1032 bytes into one),
 // so that a few bytes claiming gigabytes are refused before memory is taken.
+// Only a regular file fits: a FIFO or device in its place is never opened.
 bool sideFileFits(const QString& path, uint64_t bytes, bool compressed)
 {
     constexpr uint64_t kMaxDeflateRatio = 1032;
     constexpr uint64_t kStreamOverhead = 64; // zlib header, block headers and check sum
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!VX_OpenRegularFile(file))
         return false;
     const uint64_t size = uint64_t(file.size());
     if (!compressed)

@@ -1,5 +1,7 @@
 #include "imageheader.h"
 
+#include "io/VX_safefile.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -25,7 +27,8 @@ class CReader
 public:
     explicit CReader(const QString& path) : m_file(path)
     {
-        m_bOpen = m_file.open(QIODevice::ReadOnly);
+        // Only a regular file: a FIFO or device would block the open or never end.
+        m_bOpen = VX_OpenRegularFile(m_file);
         m_size = m_bOpen ? uint64_t(std::max<qint64>(m_file.size(), 0)) : 0;
     }
     bool open() const { return m_bOpen; }
@@ -522,7 +525,7 @@ CImageHeader::EResult CImageHeader::LargestEmbeddedJpeg(const QString& path, SDe
     SDeclaredPicture largest;
     CReader r(path);
     QFile file(path);
-    if (!r.open() || !file.open(QIODevice::ReadOnly))
+    if (!r.open() || !VX_OpenRegularFile(file))
         return eMALFORMED;
     QByteArray chunk;
     // Chunks overlap by two bytes so that no start marker is cut.

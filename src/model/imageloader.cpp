@@ -12,6 +12,7 @@
 #include "VX_system.h"
 #include "VX_tsan.h"
 #include "analysis/VX_statistics.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -338,6 +339,10 @@ QString CImageLoader::CheckBeforeDecode(FREE_IMAGE_FORMAT format, const QString&
 {
     if (format == FIF_UNKNOWN)
         return QString();
+    // A FIFO or device named like a picture would keep every reader below
+    // waiting for ever. Backslashes count as "/", as the image library's readers take them.
+    if (!VX_IsRegularFile(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))))
+        return loaderText("Datei nicht gefunden");
     const uint64_t fileBytes = uint64_t(std::max<qint64>(QFileInfo(path).size(), 0));
     uint64_t w = 0, h = 0, bytes = 0;
     QString why;

@@ -1,6 +1,8 @@
 #include "SePa_BufferContainer.h"
 #include "logcategories.h"
 
+#include "io/VX_safefile.h"
+
 #include <QFileInfo>
 
 #include <iostream>
@@ -11,8 +13,9 @@ const char* CSePa_ExceptionImagesNotAvailable::what() const noexcept { return "I
 
 bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed)
 {
+    // A FIFO or device in a buffer's place is never opened: it would block the load.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!VX_OpenRegularFile(file))
         return false;
     if (!bCompressed)
         return std::uint64_t(file.size()) == bytes;

@@ -7,6 +7,7 @@
 #include "hdrmainwindow.h"
 #include "hdrpositionpicker.h"
 #include "hdrslider.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -157,8 +158,9 @@ void HDRPostProcessingDockWidget::LoadCatalogues()
                 continue;
             }
             const QString path = folder + QStringLiteral("Addons/xml/") + name;
+            // Only a regular file: a FIFO of that name would block the start for ever.
             QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
+            if (!VX_OpenRegularFile(file))
                 continue;
             SPPCatalogueDocument doc;
             QString error;

@@ -4,6 +4,7 @@
 #include "postprocessing.h"
 
 #include "VX_params.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -78,6 +79,13 @@ bool CPostProcessing::ToSettings(bool bUser)
 {
     if (m_strSettingsPath.isEmpty())
         return false;
+    // QSettings reads the old file first: a FIFO or device there would block it for ever.
+    if (!VX_IsRegularFileOrMissing(m_strSettingsPath)) {
+        zoWarning(lcPostProcessing, "CPostProcessing::ToSettings() -> %s is no regular file, not written",
+                  qPrintable(m_strSettingsPath));
+        std::fflush(stdout);
+        return false;
+    }
     // QSettings writes the whole file under a temporary name and renames it.
     QSettings settings(m_strSettingsPath, QSettings::IniFormat);
     settings.clear();
@@ -147,6 +155,13 @@ bool CPostProcessing::FromSettings(const QString& path)
 
 bool CPostProcessing::FromSettings()
 {
+    // A FIFO or device in the preset's place would block the reader for ever: the preset stays as it was.
+    if (!VX_IsRegularFileOrMissing(m_strSettingsPath)) {
+        zoWarning(lcPostProcessing, "CPostProcessing::FromSettings() -> %s is no regular file, not read",
+                  qPrintable(m_strSettingsPath));
+        std::fflush(stdout);
+        return false;
+    }
     QSettings settings(m_strSettingsPath, QSettings::IniFormat);
 
     if (!m_bAppendOnRead) {

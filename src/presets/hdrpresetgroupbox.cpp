@@ -7,6 +7,7 @@
 #include "hdrexposurelabel.h"
 #include "hdrmainwindow.h"
 #include "hdrpostprocessinghook.h"
+#include "io/VX_safefile.h"
 #include "postprocessing.h"
 
 #include <QFile>
@@ -31,7 +32,8 @@ bool readSmallTextFile(const QString& path, QByteArray* contents, bool* exists)
 {
     QFile file(path);
     *exists = file.exists();
-    if (!*exists || file.size() > kMaxTextFileSize || !file.open(QIODevice::ReadOnly))
+    // A FIFO or device is none of them either: it is never opened.
+    if (!*exists || !VX_OpenRegularFile(file) || file.size() > kMaxTextFileSize)
         return false;
     *contents = file.read(kMaxTextFileSize + 1);
     return contents->size() <= kMaxTextFileSize && !contents->contains('\0');
@@ -43,7 +45,7 @@ bool HDRPresetGroupBox::PresetFileLooksReadable(const QString& path)
 {
     QByteArray contents;
     bool exists = false;
-    if (!readSmallTextFile(path, &contents, &exists) || contents.trimmed().isEmpty())
+    if (!readSmallTextFile(path, &contents, &exists) || contents.trimmed().isEmpty() || !VX_IsRegularFile(path))
         return false;
     const QSettings settings(path, QSettings::IniFormat);
     return settings.status() == QSettings::NoError;

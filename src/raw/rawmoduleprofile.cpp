@@ -2,6 +2,7 @@
 #include "logcategories.h"
 
 #include "bundleinfo.h"
+#include "io/VX_safefile.h"
 
 #include <QDir>
 #include <QSettings>
@@ -63,6 +64,11 @@ bool CRawModuleProfile::Store() const
         return false;
     }
     const QString path = GetFullPath();
+    // A FIFO or device in the profile's place would block QSettings' read for ever.
+    if (!VX_IsRegularFileOrMissing(path)) {
+        zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> " << path << " not written";
+        return false;
+    }
     {
         // QSettings reads the existing file (its other keys stay) and writes
         // the whole file under a temporary name that it renames over the old

@@ -7,6 +7,7 @@
 #include "crawmodule.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
+#include "io/VX_safefile.h"
 #include "rawmodulecontrol.h"
 #include "rawmodulecontrols.h"
 #include "rawmodulelabel.h"
@@ -187,8 +188,9 @@ void CRawModuleProfileControls::Init()
             QDir::Unsorted);
         for (const QString& file : files) {
             const QString path = folder + QLatin1Char('/') + file;
-            // A profile is a few kilobytes; anything far larger is not read into memory.
-            if (QFileInfo(path).size() > iMAX_PROFILE_FILE_SIZE) {
+            // A profile is a few kilobytes; anything far larger is not read into
+            // memory, and anything but a regular file (a FIFO would block) not at all.
+            if (!VX_IsRegularFile(path) || QFileInfo(path).size() > iMAX_PROFILE_FILE_SIZE) {
                 zoWarning(lcRaw).noquote().nospace() << "Profile isn't valid: " << file;
                 continue;
             }

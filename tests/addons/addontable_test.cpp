@@ -10,6 +10,8 @@
 #include <climits>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace
 {
 void writeFile(const QString& path, const QByteArray& content)
@@ -236,6 +238,33 @@ TEST_F(AddonFolder, GarbageAndHugeAmountsAreHandled)
     EXPECT_EQ(table[2].iStatus, 0);
     const QString log = cleanup(U()); // no crash, nothing listed beyond the keys
     EXPECT_TRUE(log.startsWith("Removing unused Addon files...\n"));
+}
+
+// FIFOs in the add-on folder (an open would wait for a writer for ever) are
+// never opened: a list that is one counts as missing, a listed file that is
+// one as size 0, and the clean-up passes them by.
+TEST_F(AddonFolder, FifosAreNeverOpened)
+{
+    const auto fifo = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    package("a_fifolist.oraddon", good("FifoList"));
+    ASSERT_TRUE(fifo(A() + "a_fifolist.ini"));
+    package("b_fifoentry.oraddon", good("FifoEntry"));
+    ASSERT_TRUE(fifo(A() + "textures/pipe.dat"));
+    list("b_fifoentry.ini", {{A() + "textures/pipe.dat", 12, true}});
+    ASSERT_TRUE(fifo(A() + "c_pipe.ini"));
+
+    Addons::AddonTable table;
+    const QString log = scan(U(), table);
+    EXPECT_FALSE(table[0].bValid);
+    EXPECT_EQ(table[0].iStatus, 0);
+    EXPECT_FALSE(table[1].bValid);
+    EXPECT_EQ(table[1].iStatus, 2);
+    EXPECT_TRUE(log.contains("pipe.dat -> wrong size: 12/0")) << log.toStdString();
+    cleanup(U());
+    EXPECT_TRUE(QFileInfo::exists(A() + "a_fifolist.ini"));
 }
 
 TEST_F(AddonFolder, NoAddonsFolder)

@@ -13,6 +13,8 @@
 #include <map>
 #include <vector>
 
+#include <sys/stat.h>
+
 using UserTextures::kFileBytes;
 using UserTextures::kSlotBytes;
 
@@ -163,6 +165,21 @@ TEST(TextureDatabase, MalformedFilesAreRefusedBeforeAnythingChanges)
     }
     EXPECT_EQ(TextureDatabase::Read(dir.filePath("absent.tdb"), folder, nullptr), UserTextures::eBadFile);
     EXPECT_EQ(TextureDatabase::Read("", folder, nullptr), UserTextures::eNoPath);
+    EXPECT_EQ(cells(folder), before);
+}
+
+// A texture database that is a FIFO (an open would wait for a writer for
+// ever) is refused at once, and the user textures stay.
+TEST(TextureDatabase, AFifoIsRefused)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("textures/");
+    writeFile(folder + "sp_007.dat", QByteArray(qsizetype(kFileBytes), 3));
+    const std::map<int, uint16_t> before = cells(folder);
+    const QString path = dir.filePath("pipe.tdb");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(TextureDatabase::Check(path, nullptr, nullptr), UserTextures::eBadFile);
+    EXPECT_EQ(TextureDatabase::Read(path, folder, nullptr), UserTextures::eBadFile);
     EXPECT_EQ(cells(folder), before);
 }
 

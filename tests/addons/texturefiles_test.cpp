@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace
 {
 void touch(const QString& path, const QByteArray& content = "x")
@@ -88,6 +90,30 @@ TEST(TextureFiles, RawReadIsBoundedByTheBlock)
     QDir().mkpath(dir.path() + "/folder.dat");
     unsigned char b[4] = {};
     EXPECT_EQ(TextureFiles::ReadRaw(dir.path() + "/folder.dat", b, 4), 0u);
+}
+
+// A FIFO named like a texture (an open would wait for a writer for ever) is
+// no texture file: the search passes it by and the raw reader refuses it.
+TEST(TextureFiles, FifosAreNoTextureFiles)
+{
+    QTemporaryDir dir;
+    const TextureFiles::SFolders folders{dir.path() + "/a/", dir.path() + "/u/", dir.path() + "/b/"};
+    const auto fifo = [&dir](const char* file) {
+        const QString path = dir.path() + "/" + file;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    ASSERT_TRUE(fifo("a/t.tif"));
+    touch(dir.path() + "/a/t.dat");
+    ASSERT_TRUE(fifo("a/s.jpg"));
+    ASSERT_TRUE(fifo("a/s.dat"));
+    touch(dir.path() + "/b/s.tif");
+    ASSERT_TRUE(fifo("u/r.dat"));
+    EXPECT_EQ(TextureFiles::Choose(folders, "t.dat"), dir.path() + "/a/t.dat");
+    EXPECT_EQ(TextureFiles::Choose(folders, "s.dat"), dir.path() + "/b/s.tif");
+    EXPECT_EQ(TextureFiles::Choose(folders, "r.dat"), QString());
+    unsigned char b[4] = {};
+    EXPECT_EQ(TextureFiles::ReadRaw(dir.path() + "/u/r.dat", b, 4), 0u);
 }
 
 TEST(TextureLibrary, TableHas515RowsIn498SlotsByFamily)

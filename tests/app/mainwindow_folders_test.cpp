@@ -10,7 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
@@ -115,12 +121,43 @@ private slots:
         QTemporaryDir dir;
         const QString root = dir.path();
         writeFile(root + "/src/sub/a.txt", "new");
-        QVERIFY(MakeUncopyableFile(root + "/src/undo.dat"));
-        writeFile(root + "/dst/undo.dat", "older");
+        QVERIFY(QDir().mkpath(root + "/src"));
+        QVERIFY(!MakeUncopyableFile(root + "/src").isEmpty());
+        const QString name = UncopyableFileName();
+        writeFile(root + "/dst/" + name, "older");
         QVERIFY(!HDRMainWindow::copyDir(root + "/src", root + "/dst", true));
-        QCOMPARE(readFile(root + "/dst/undo.dat"), QByteArray("older"));
+        QCOMPARE(readFile(root + "/dst/" + name), QByteArray("older"));
         QCOMPARE(readFile(root + "/dst/sub/a.txt"), QByteArray("new"));
-        QCOMPARE(QDir(root + "/dst").entryList(QDir::Files | QDir::Hidden), QStringList{"undo.dat"});
+        QCOMPARE(QDir(root + "/dst").entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    // What is no regular file (a FIFO, whose open would wait for a writer for
+    // ever; a socket) is passed by; the rest of the tree is copied.
+    void copyDirPassesByWhatIsNoRegularFile()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        writeFile(root + "/src/sub/a.txt", "a");
+        writeFile(root + "/src/b.txt", "b");
+        QVERIFY(::mkfifo(QFile::encodeName(root + "/src/pipe.dat").constData(), 0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(root + "/src/sub/pipe.dat").constData(), 0600) == 0);
+        const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(sock >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketName = QFile::encodeName(root + "/src/socket");
+        QVERIFY(size_t(socketName.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, socketName.constData(), size_t(socketName.size()));
+        QVERIFY(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        ::close(sock);
+        QVERIFY(HDRMainWindow::copyDir(root + "/src", root + "/dst", true));
+        QCOMPARE(readFile(root + "/dst/sub/a.txt"), QByteArray("a"));
+        QCOMPARE(readFile(root + "/dst/b.txt"), QByteArray("b"));
+        QCOMPARE(QDir(root + "/dst").entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"b.txt", "sub"}));
+        QCOMPARE(
+            QDir(root + "/dst/sub").entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"a.txt"});
     }
 
     void copyDirDoesNotFollowLinks()

@@ -41,6 +41,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace
 {
 // The result the post-processing stage shows: a flat grey of the series size.
@@ -482,7 +484,7 @@ private slots:
             QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
             timeline.setValue("undolevel", 2);
         }
-        QVERIFY(MakeUncopyableFile(data + "/temp2/broken.bin"));
+        QVERIFY(!MakeUncopyableFile(data + "/temp2").isEmpty());
         const auto cleanup = qScopeGuard([data] {
             for (int i = 0; i < 3; ++i)
                 QDir(data + QStringLiteral("/temp%1").arg(i)).removeRecursively();
@@ -500,6 +502,79 @@ private slots:
         QVERIFY(qGray(first.pixel(80, 60)) > 200);
         QVERIFY2(qAbs(qGray(second.pixel(80, 60)) - 128) < 40,
                  qPrintable(QString::number(qGray(second.pixel(80, 60)))));
+    }
+
+    // FIFOs where the project has files (an open would wait for a writer for
+    // ever): the open ends and says which file does not fit, the restore
+    // points leave them out, and side files that are FIFOs refuse the series.
+    void fifosInTheProjectEndTheOpen()
+    {
+        w().openProject(m_project);
+        QVERIFY(w().ExposureSeries());
+        const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
+        const auto fifo = [](const QString& path) {
+            QFile::remove(path);
+            return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        };
+        const auto cleanup = qScopeGuard([data] {
+            QDir(data + "/temp0").removeRecursively();
+            QFile::remove(data + "/timeline.ini");
+            if (QFileInfo::exists(data + "/CMap0000.dat.kept")) {
+                QFile::remove(data + "/CMap0000.dat");
+                QFile::rename(data + "/CMap0000.dat.kept", data + "/CMap0000.dat");
+            }
+        });
+
+        // The timeline's file: the project opens without restore points.
+        QVERIFY(fifo(data + "/timeline.ini"));
+        dropProject();
+        {
+            // A box the open may add is closed, so that it cannot hold the test.
+            DocumentsTest::BoxCloser boxes;
+            DocumentsTest::ProgressWatcher watcher;
+            w().openProject(m_project);
+            QVERIFY(w().ExposureSeries());
+            QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
+            QCOMPARE(w().UndoLevel(), -1);
+            QCOMPARE(w().TimelineDock()->GetEntryAmount(), 0);
+            QVERIFY2(watcher.Log().contains(QStringLiteral("Eine Datei fehlt oder passt nicht zum Projekt")),
+                     qPrintable(watcher.Log()));
+            QVERIFY2(watcher.Log().contains(QStringLiteral("timeline.ini")), qPrintable(watcher.Log()));
+        }
+
+        // A restore point holding FIFOs is restored without them.
+        QFile::remove(data + "/timeline.ini");
+        makePointFolder(data + "/temp0", "point0", true);
+        {
+            QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
+            timeline.setValue("undolevel", 0);
+        }
+        for (const char* name : {"/temp0/undo.dat", "/temp0/datetime.ini", "/temp0/pipe.bin"})
+            QVERIFY2(fifo(data + QLatin1String(name)), name);
+        dropProject();
+        w().openProject(m_project);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(w().UndoLevel(), 0);
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), 1);
+        QCOMPARE(w().TimelineDock()->m_vTexts[0], QString());
+        QCOMPARE(fileBytes(user("temp0/marker.txt")), QByteArray("point0"));
+        for (const char* name : {"temp0/undo.dat", "temp0/datetime.ini", "temp0/pipe.bin"})
+            QVERIFY2(!QFileInfo::exists(user(QLatin1String(name))), name);
+
+        // A side file of the series: the series is refused with the side files' message.
+        QVERIFY(QFile::rename(data + "/CMap0000.dat", data + "/CMap0000.dat.kept"));
+        QVERIFY(fifo(data + "/CMap0000.dat"));
+        dropProject();
+        {
+            // A box the open may add is closed, so that it cannot hold the test.
+            DocumentsTest::BoxCloser boxes;
+            DocumentsTest::ProgressWatcher watcher;
+            w().openProject(m_project);
+            QVERIFY(!w().ExposureSeries());
+            QVERIFY2(
+                watcher.Log().contains(QStringLiteral("Eine Datei fehlt oder passt nicht zum Projekt: CMap0000.dat")),
+                qPrintable(watcher.Log()));
+        }
     }
 
     void restorePointsAreSetAndTakenBack()
@@ -575,8 +650,9 @@ private slots:
         QVERIFY(w().LastProjectSaveSucceeded());
         const QString projects = m_home.filePath(QStringLiteral("projects"));
         const auto before = treeContent(projects);
-        QVERIFY(MakeUncopyableFile(user("temp0/broken.bin")));
-        const auto cleanup = qScopeGuard([this] { QFile::remove(user("temp0/broken.bin")); });
+        const QString broken = MakeUncopyableFile(user("temp0"));
+        QVERIFY(!broken.isEmpty());
+        const auto cleanup = qScopeGuard([broken] { QFile::remove(broken); });
         w().ExposureSeries()->m_vecExposures[0]->m_fGlobalWeight = 0.25f;
         w().SaveProjectAct()->setEnabled(true);
         DocumentsTest::ProgressWatcher watcher;

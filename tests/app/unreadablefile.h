@@ -1,27 +1,21 @@
-// A directory entry that every copy fails on, even for root: a Unix socket
-// cannot be opened for reading. Lets tests make a copy fail halfway.
+// A file that every copy fails on, even for root, for tests that make a copy
+// fail halfway: the program's copies go through a temporary name longer than
+// the copy's own ("<name>.copying"), and this file's name is as long as a
+// folder entry may be (255 bytes), so that temporary name cannot be made.
+// (A socket or FIFO no longer serves: copies pass them by.)
 #pragma once
 
 #include <QFile>
 #include <QString>
 
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+inline QString UncopyableFileName() { return QString(251, QLatin1Char('x')) + QStringLiteral(".bin"); }
 
-inline bool MakeUncopyableFile(const QString& path)
+// Writes such a file into `folder`; its path, or empty when it could not be made.
+inline QString MakeUncopyableFile(const QString& folder)
 {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (name.size() >= qsizetype(sizeof(address.sun_path)))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
-    return bound;
+    const QString path = folder + QLatin1Char('/') + UncopyableFileName();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("uncopyable") != 10)
+        return QString();
+    return path;
 }

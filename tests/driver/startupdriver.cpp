@@ -2,6 +2,7 @@
 // start-up from outside through commands in the environment variable
 // ZO_DRIVE, separated by ';':
 //   answer=<button text>      click that button of every message box (else the first one)
+//   continue                  click "Continue" of a progress window that waits for it, after reporting its log
 //   close=<ms>                close the main window once it is shown, the other timed commands have
 //                             run and the program has been idle (no box, no run) for a moment; at the
 //                             latest <ms> after the driver starts (once shown)
@@ -44,11 +45,14 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplashScreen>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -378,10 +382,12 @@ void setUp()
     bool saveable = false;
     bool busy = false;
     bool worker = false;
+    bool proceed = false;
     for (const QString& c : commands) {
         const QString key = c.section(QLatin1Char('='), 0, 0);
         if (key == QLatin1String("answer"))
             answer = c.section(QLatin1Char('='), 1);
+        proceed = proceed || key == QLatin1String("continue");
         saveable = saveable || key == QLatin1String("saveable");
         busy = busy || key == QLatin1String("busy");
         worker = worker || key == QLatin1String("worker");
@@ -397,7 +403,18 @@ void setUp()
 
     // Message boxes, the window's first appearance.
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, [answer] {
+    QObject::connect(poll, &QTimer::timeout, [answer, proceed] {
+        // A progress window that waits for "Continue" (it holds an error) is answered too, once.
+        static QPointer<QAbstractButton> continued;
+        HDRProgressWindow* progress =
+            HDRProgressThread::s_pInstance ? HDRProgressThread::s_pInstance->GetWindow() : nullptr;
+        QAbstractButton* button = progress ? progress->ContinueButton() : nullptr;
+        if (proceed && button && button != continued && button->isVisible() && button->isEnabled()) {
+            continued = button;
+            report(QStringLiteral("PROGRESS<<") + (progress->Log() ? progress->Log()->toPlainText() : QString()) +
+                   QStringLiteral(">>PROGRESS"));
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+        }
         static QWidget* lastBox = nullptr;
         static bool shown = false;
         // A box that is gone may be followed by another at the same address.

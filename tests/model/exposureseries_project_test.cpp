@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -373,6 +375,34 @@ TEST_F(ProjectTest, TinySideFilesClaimingHugePicturesAreRefusedUpFront)
             std::_Exit(refused ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "refused");
+}
+
+// A side file that is a FIFO (no writer: an open would wait for ever) is
+// refused as not matching the project, in both storage modes, and the load
+// ends at once.
+TEST_F(ProjectTest, SideFilesThatAreFifosAreRefused)
+{
+    const PreviewModeScope fullSize(false);
+    const auto original = bracketSeries();
+    for (int compression : {0, 1})
+        for (const char* name : {"CMap0001.dat", "MWMap0002.dat"}) {
+            const std::string what = std::string(name) + " compression " + std::to_string(compression);
+            VX_UI_SetBufferCompressionMode(compression);
+            save(*original);
+            const QString path = QDir(data).filePath(QString::fromLatin1(name));
+            ASSERT_TRUE(QFile::remove(path)) << what;
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << what;
+
+            MessageRecorder messages;
+            const auto loaded = load();
+            EXPECT_TRUE(loaded->m_vecExposures.empty()) << what;
+            EXPECT_TRUE(
+                posted(messages, 10, 2,
+                       QStringLiteral("Eine Datei fehlt oder passt nicht zum Projekt: ") + QString::fromLatin1(name)))
+                << what;
+            EXPECT_FALSE(posted(messages, 10, 0, QStringLiteral("Projekt geladen"))) << what;
+            ASSERT_TRUE(QFile::remove(path)) << what;
+        }
 }
 
 // Saving over a project of more exposures removes the side files of the

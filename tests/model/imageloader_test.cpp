@@ -5,6 +5,7 @@
 // decoded them anyway would fail there instead of taking the machine.
 #include "exposure_support.h"
 #include "exposureseries.h"
+#include "hdrmainwindow.h"
 #include "imageloader.h"
 #include "model_fixture.h"
 
@@ -19,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -398,6 +400,31 @@ TEST_F(HostileFiles, APathNamingNoFileIsGivenWhole)
         loader.Load();
         EXPECT_EQ(loader.m_vecBitmaps.at(0), nullptr);
         EXPECT_EQ(messageTexts(messages, 1, 2), QStringList{joined + QStringLiteral(": Datei nicht gefunden")});
+    }
+}
+
+// A FIFO named like a picture (a project's source path, a texture; an open
+// would wait for a writer for ever) is never opened: every reader of picture
+// files refuses it at once, the loader as a file that is not there.
+TEST_F(HostileFiles, FifosNamedLikePicturesAreNeverOpened)
+{
+    for (const char* name : {"pipe.tif", "pipe.jpg"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << name;
+        const FREE_IMAGE_FORMAT byName = FreeImage_GetFIFFromFilename(name);
+        EXPECT_EQ(HDRMainWindow::VX_FreeImage_GetFileType(path, 0), FIF_UNKNOWN) << name;
+        EXPECT_EQ(CImageLoader::FileFormat(path), byName) << name;
+        EXPECT_EQ(HDRMainWindow::VX_FreeImage_Load(byName, path, 0), nullptr) << name;
+        EXPECT_EQ(CImageLoader::CheckBeforeDecode(byName, path), QStringLiteral("Datei nicht gefunden")) << name;
+        QString reason;
+        EXPECT_EQ(CImageLoader::Decode(byName, path, 0, &reason, nullptr), nullptr) << name;
+        EXPECT_EQ(reason, QStringLiteral("Datei nicht gefunden")) << name;
+        CExposure exposure;
+        exposure.SetFilePath(path);
+        ASSERT_NE(exposure.GetExif(), nullptr) << name;
+        const SLoaded loaded = loadOne(path);
+        EXPECT_EQ(loaded.bitmap, nullptr) << name;
+        EXPECT_TRUE(anyContains(loaded.errors, QStringLiteral("Datei nicht gefunden"))) << name;
     }
 }
 

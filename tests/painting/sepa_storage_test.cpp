@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace
 {
 using namespace sepatest;
@@ -585,6 +587,63 @@ TEST_F(SePaStorage, BrokenBufferFilesAreNotRead)
             EXPECT_TRUE(loaded->GetMaskContainer()->GetBufferParam(kMask3).bActive) << c.name;
         }
     }
+}
+
+// A FIFO in the folder (an open would wait for a writer for ever) is never
+// opened: in a folder of this program's version its buffer is left empty and
+// the rest loads; a folder of an unknown version is kept without it.
+TEST_F(SePaStorage, FifosInTheFolderAreNeitherReadNorCopied)
+{
+    const auto makeFifo = [](QString const& path) {
+        QFile::remove(path);
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    for (int mode : {0, 1}) {
+        VX_UI_SetBufferCompressionMode(mode);
+        m_pEditor->Clear();
+        PaintAndClose();
+        Save(*m_pEditor, m_strData);
+        ASSERT_TRUE(makeFifo(Folder() + QStringLiteral("/StandardMask03.dat")));
+        auto loaded = Fresh();
+        CBoxAnswerer boxes;
+        Load(*loaded, m_strData);
+        EXPECT_EQ(boxes.Boxes(), 0) << mode;
+        EXPECT_TRUE(loaded->GetMaskContainer()->IsCreated()) << mode;
+        EXPECT_FALSE(loaded->GetMaskContainer()->GetBufferParam(kMask3).bOccupied) << mode;
+        EXPECT_FALSE(SameMask(*loaded)) << mode;
+    }
+
+    QDir(Folder()).removeRecursively();
+    WriteFolder([](QSettings& s) {
+        s.setValue(QStringLiteral("VersionMajor"), 9);
+        s.setValue(QStringLiteral("VersionMinor"), 0);
+    });
+    QFile extra(Folder() + QStringLiteral("/StandardMask03.dat"));
+    ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+    extra.write("future data");
+    extra.close();
+    ASSERT_TRUE(makeFifo(Folder() + QStringLiteral("/StandardMask04.dat")));
+    ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/more")));
+    ASSERT_TRUE(makeFifo(Folder() + QStringLiteral("/more/pipe.dat")));
+    m_pEditor->Clear();
+    {
+        CBoxAnswerer boxes;
+        Load(*m_pEditor, m_strData);
+        EXPECT_EQ(boxes.Boxes(), 1);
+        EXPECT_TRUE(boxes.Last().contains(QStringLiteral("V9.0")));
+    }
+    QTemporaryDir other;
+    Save(*m_pEditor, other.path());
+    const QString saved = other.path() + QStringLiteral("/SelectivePainter");
+    EXPECT_EQ(QSettings(saved + QStringLiteral("/SelectivePainter.ini"), QSettings::IniFormat)
+                  .value(QStringLiteral("VersionMajor"))
+                  .toInt(),
+              9);
+    QFile copied(saved + QStringLiteral("/StandardMask03.dat"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("future data"));
+    EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/StandardMask04.dat")));
+    EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/more/pipe.dat")));
 }
 
 TEST_F(SePaStorage, NotFiniteFloatsBecomeDefaults)

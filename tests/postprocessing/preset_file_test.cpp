@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -292,6 +294,25 @@ TEST_F(PresetFile, MissingFileReadsAsEmpty)
     EXPECT_TRUE(preset.m_strDisplayName.isEmpty());
     EXPECT_TRUE(preset.m_strSearchTag.isEmpty());
     EXPECT_EQ(preset.m_uiTimeStamp, 0u);
+}
+
+// A FIFO in a preset's place (an open would wait for a writer for ever) is
+// neither read nor written: the preset stays as it was, and both say so.
+TEST_F(PresetFile, AFifoIsNeitherReadNorWritten)
+{
+    const QString fifo = Path("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    CPostProcessing preset = makePreset();
+    preset.SetSettingsPath(fifo);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(preset.FromSettings());
+    EXPECT_FALSE(preset.FromSettings(fifo));
+    EXPECT_FALSE(preset.ToSettings(false));
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("not read"), std::string::npos) << log;
+    EXPECT_NE(log.find("not written"), std::string::npos) << log;
+    EXPECT_EQ(preset.m_vecOperators.size(), 3u);
+    EXPECT_EQ(preset.m_strDisplayName, QStringLiteral("Herbstlaub"));
 }
 
 TEST_F(PresetFile, AppendingKeepsHeaderAndStack)

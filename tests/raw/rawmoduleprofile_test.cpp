@@ -20,6 +20,8 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -353,6 +355,16 @@ TEST_F(RawModuleProfile, StoreWritesOnlyNamedFilesInsideTheFolder)
         log.Text().find("CRawModuleProfile::Store() -> " + blocked.GetFullPath().toStdString() + " not written\n"),
         std::string::npos);
     EXPECT_TRUE(QFileInfo(blocked.GetFullPath() + QStringLiteral("/inside")).isDir());
+
+    // A FIFO in the profile's place (QSettings would wait on it for ever): reported, and it stays.
+    P piped = makeProfile(QStringLiteral("Piped"), 0, QStringLiteral("Piped"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(piped.GetFullPath()).constData(), 0600), 0);
+    CaptureLog fifoLog;
+    EXPECT_FALSE(piped.Store());
+    EXPECT_NE(
+        fifoLog.Text().find("CRawModuleProfile::Store() -> " + piped.GetFullPath().toStdString() + " not written\n"),
+        std::string::npos);
+    EXPECT_TRUE(QFileInfo::exists(piped.GetFullPath()) && !QFileInfo(piped.GetFullPath()).isFile());
 }
 
 TEST_F(RawModuleProfile, HostileCameraNamesStayInTheCameraFolder)

@@ -16,6 +16,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -106,6 +107,54 @@ void registerFolder(const QString& folder)
         list.write(folder.toUtf8() + '\n');
 }
 } // namespace
+
+bool VX_IsRegularFile(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    return QFileInfo(path).isFile();
+#endif
+}
+
+bool VX_IsRegularFileOrMissing(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // What cannot be looked at cannot be opened either; only a type that is seen is refused.
+    struct stat st;
+    return path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode);
+#else
+    return !QFileInfo::exists(path) || QFileInfo(path).isFile();
+#endif
+}
+
+bool VX_OpenRegularFile(QFile& file)
+{
+    file.close();
+    // Checked by name first, so that no device is even opened.
+    if (!VX_IsRegularFile(file.fileName()))
+        return false;
+#ifdef Q_OS_UNIX
+    // The name may have been replaced since: the open does not wait for a
+    // writer, and the type of what was opened decides.
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const int flags = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    return file.open(QIODevice::ReadOnly);
+#endif
+}
 
 CSafeFile::CSafeFile(QString target) : m_sTarget(std::move(target)) {}
 

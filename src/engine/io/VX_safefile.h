@@ -2,11 +2,26 @@
 // goes to a new file beside the target, every write is checked, and only
 // when all of them succeeded is the file flushed to the disk and renamed over
 // the target. A failed or interrupted write leaves an existing file as it was.
+//
+// Reading a file that a project, preset, add-on or texture folder names: only
+// a regular file is opened. A FIFO, socket or device under such a name would
+// block the reader in open() or read() for ever, or never end.
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+
+// Whether `path` names a regular file (a link counts as what it names).
+bool VX_IsRegularFile(const QString& path);
+// Whether a reader that takes a missing file as empty (QSettings) may be
+// pointed at `path`: nothing is there, or a regular file is.
+bool VX_IsRegularFileOrMissing(const QString& path);
+// Opens `file` (its name set) read-only if that name is a regular file,
+// without waiting on anything else: the file is opened without blocking, its
+// type checked on the open descriptor, which `file` then takes over (and so
+// no longer reports a file name). False, with `file` closed, for anything else.
+bool VX_OpenRegularFile(QFile& file);
 
 class CSafeFile
 {

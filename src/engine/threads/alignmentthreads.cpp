@@ -77,7 +77,7 @@ int VX_LoadDataBufferFile(char* data, size_t length, const QString& path)
     if (!data && length > 0)
         return VX_ZEROPOINTER;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!VX_OpenRegularFile(file))
         return 1;
     const uint64_t fileSize = uint64_t(file.size());
     if (!VX_UI_GetBufferCompressionMode()) {

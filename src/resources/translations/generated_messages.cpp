@@ -45,49 +45,49 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen"),
     // src/mainwindow/hdrmainwindow_series.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
-    // src/model/exposureseries_project.cpp:484
+    // src/model/exposureseries_project.cpp:485
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
-    // src/model/exposureseries_project.cpp:284
+    // src/model/exposureseries_project.cpp:285
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
-    // src/model/exposureseries_load.cpp:328
+    // src/model/exposureseries_load.cpp:465
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
-    // src/model/exposureseries_project.cpp:288, src/model/exposureseries_project.cpp:488
+    // src/model/exposureseries_project.cpp:289, src/model/exposureseries_project.cpp:489
     QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"),
-    // src/model/exposureseries_project.cpp:191, src/model/exposureseries_project.cpp:295, src/model/exposureseries_project.cpp:323
+    // src/model/exposureseries_project.cpp:192, src/model/exposureseries_project.cpp:296, src/model/exposureseries_project.cpp:324
     QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:"),
-    // src/model/exposureseries_project.cpp:169
+    // src/model/exposureseries_project.cpp:170
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
-    // src/model/exposureseries_project.cpp:345, src/model/exposureseries_project.cpp:349, src/model/exposureseries_project.cpp:388
+    // src/model/exposureseries_project.cpp:346, src/model/exposureseries_project.cpp:350, src/model/exposureseries_project.cpp:389
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
-    // src/model/exposureseries_load.cpp:364
+    // src/model/exposureseries_load.cpp:501
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
     // src/model/exposureseries.cpp:177
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
     // src/model/exposureseries.cpp:187
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
-    // src/model/exposureseries.cpp:158, src/model/exposureseries_load.cpp:392
+    // src/model/exposureseries.cpp:158, src/model/exposureseries_load.cpp:529
     QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
-    // src/model/exposureseries_project.cpp:192
+    // src/model/exposureseries_project.cpp:193
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
-    // src/model/exposureseries_project.cpp:497
+    // src/model/exposureseries_project.cpp:498
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
-    // src/model/exposureseries_project.cpp:296, src/model/exposureseries_project.cpp:324
+    // src/model/exposureseries_project.cpp:297, src/model/exposureseries_project.cpp:325
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
     // src/mainwindow/hdrmainwindow_series.cpp:402
     QT_TRANSLATE_NOOP("CExposureSeries", "Entfernen"),
-    // src/model/exposureseries_project.cpp:501
+    // src/model/exposureseries_project.cpp:502
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"),
-    // src/model/exposureseries_project.cpp:511
+    // src/model/exposureseries_project.cpp:512
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
     // src/mainwindow/hdrmainwindow_series.cpp:393
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
-    // src/model/exposureseries_load.cpp:406
+    // src/model/exposureseries_load.cpp:543
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Fünf"),
@@ -117,7 +117,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
     // src/mainwindow/hdrmainwindow_series.cpp:392
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
-    // src/model/exposureseries_project.cpp:365
+    // src/model/exposureseries_project.cpp:366
     QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."),
     // src/mainwindow/hdrmainwindow_series.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?"),
@@ -129,11 +129,11 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht genug physikalischer Speicher vorhanden"),
     // src/mainwindow/hdrmainwindow_series.cpp:434
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht neu laden"),
-    // src/model/exposureseries_project.cpp:380
+    // src/model/exposureseries_project.cpp:381
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"),
-    // src/model/exposureseries_project.cpp:513
+    // src/model/exposureseries_project.cpp:514
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"),
-    // src/model/exposureseries_project.cpp:333
+    // src/model/exposureseries_project.cpp:334
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:30
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzieren (empfohlen)"),
@@ -143,7 +143,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:261
     QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
-    // src/model/exposureseries_project.cpp:238
+    // src/model/exposureseries_project.cpp:239
     QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei."),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:249
     QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
@@ -199,23 +199,23 @@ namespace
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Intensity"),
     // src/painting/cgepatopcontrols.cpp:36
     QT_TRANSLATE_NOOP("CGePaTopControls", "tooltip Geometry Window Sharpness"),
-    // src/model/imageloader.cpp:481
+    // src/model/imageloader.cpp:486
     QT_TRANSLATE_NOOP("CLoadThread", "Das Bild enthält keine gültigen Werte"),
-    // src/model/imageloader.cpp:156
+    // src/model/imageloader.cpp:157
     QT_TRANSLATE_NOOP("CLoadThread", "Das Bild ist zu groß für den freien Arbeitsspeicher"),
-    // src/model/imageloader.cpp:514, src/model/imageloader.cpp:295, src/model/imageloader.cpp:305
+    // src/model/imageloader.cpp:519, src/model/imageloader.cpp:296, src/model/imageloader.cpp:306
     QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild"),
-    // src/model/imageloader.cpp:509
+    // src/model/imageloader.cpp:345, src/model/imageloader.cpp:514
     QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden"),
-    // src/model/imageloader.cpp:414, src/model/imageloader.cpp:467
+    // src/model/imageloader.cpp:419, src/model/imageloader.cpp:472
     QT_TRANSLATE_NOOP("CLoadThread", "Der Bildtyp wird nicht unterstützt"),
-    // src/model/imageloader.cpp:254, src/model/imageloader.cpp:349, src/model/imageloader.cpp:412
+    // src/model/imageloader.cpp:255, src/model/imageloader.cpp:354, src/model/imageloader.cpp:417
     QT_TRANSLATE_NOOP("CLoadThread", "Die Bilddaten sind unvollständig"),
-    // src/model/imageloader.cpp:359, src/model/imageloader.cpp:322
+    // src/model/imageloader.cpp:364, src/model/imageloader.cpp:323
     QT_TRANSLATE_NOOP("CLoadThread", "Die Bildgröße steht nicht im Dateikopf"),
-    // src/model/imageloader.cpp:153
+    // src/model/imageloader.cpp:154
     QT_TRANSLATE_NOOP("CLoadThread", "Die Datei ist zu klein für die angegebene Bildgröße"),
-    // src/model/imageloader.cpp:483
+    // src/model/imageloader.cpp:488
     QT_TRANSLATE_NOOP("CLoadThread", "Ungültige Werte (NaN, unendlich) durch den nächsten gültigen Wert ersetzt"),
     // src/painting/SePa_MaskControls.cpp
     QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_composite_%1"),
@@ -677,19 +677,19 @@ namespace
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox A"),
     // src/presets/hdrpresetcombinewindow.cpp:92
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox B"),
-    // src/presets/hdrpresetgroupbox.cpp:101
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
-    // src/presets/hdrpresetgroupbox.cpp:106
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Einstellungen speichern"),
-    // src/presets/hdrpresetgroupbox.cpp:96
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favourit"),
-    // src/presets/hdrpresetgroupbox.cpp:110
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Löschen"),
-    // src/presets/hdrpresetgroupbox.cpp:113
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Suchfilter setzen"),
-    // src/presets/hdrpresetgroupbox.cpp:108
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
     // src/presets/hdrpresetgroupbox.cpp:103
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
+    // src/presets/hdrpresetgroupbox.cpp:108
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Einstellungen speichern"),
+    // src/presets/hdrpresetgroupbox.cpp:98
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favourit"),
+    // src/presets/hdrpresetgroupbox.cpp:112
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Löschen"),
+    // src/presets/hdrpresetgroupbox.cpp:115
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Suchfilter setzen"),
+    // src/presets/hdrpresetgroupbox.cpp:110
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
+    // src/presets/hdrpresetgroupbox.cpp:105
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
     // src/settings/hdrshortcutwindow.cpp:99
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
@@ -935,7 +935,7 @@ namespace
     QT_TRANSLATE_NOOP("IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung"),
     // src/model/exposure_load.cpp:385
     QT_TRANSLATE_NOOP("IExposure", "Entrauschen wird berechnet"),
-    // src/model/exposure.cpp:260
+    // src/model/exposure.cpp:264
     QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung."),
     // src/model/exposure_load.cpp:350
     QT_TRANSLATE_NOOP("IExposure", "Hotpixel werden entfernt"),
@@ -1415,9 +1415,9 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
     // src/mainwindow/hdrmainwindow_series.cpp:410
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:407
+    // src/mainwindow/hdrmainwindow_project.cpp:418
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
-    // src/mainwindow/hdrmainwindow_project.cpp:259
+    // src/mainwindow/hdrmainwindow_project.cpp:270
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
     // src/mainwindow/hdrmainwindow_series.cpp:373
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Signifikanz-Prüfung"),

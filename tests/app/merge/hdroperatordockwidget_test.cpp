@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,8 @@
 
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -331,6 +334,24 @@ private slots:
             QVERIFY2(dock().IsProfileCompatible(path) == c.code, c.name);
         }
         QCOMPARE(dock().IsProfileCompatible(m_user.filePath("missing.pfp")), -1);
+    }
+
+    // A FIFO where a profile is expected (an open would wait for a writer for
+    // ever) is neither read nor written: loading keeps the algorithm, saving
+    // says the profile could not be written.
+    void fifoProfilesAreNeverOpened()
+    {
+        const QString pipe = m_user.filePath("pipe.pfp");
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        const int algorithm = dock().GetCurrentHDRAlgorithmIndex();
+        QCOMPARE(dock().IsProfileCompatible(pipe), -1);
+        QCOMPARE(dock().LoadProfile(pipe), algorithm);
+        QString text;
+        auto poll = AnswerOk(&text);
+        dock().SaveProfile(pipe);
+        StopPoll(poll);
+        QVERIFY2(text.contains(QStringLiteral("Das Profil konnte nicht geschrieben werden")), qPrintable(text));
+        QVERIFY(!QFileInfo(pipe).isFile());
     }
 
     void profileNames()

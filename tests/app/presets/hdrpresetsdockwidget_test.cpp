@@ -22,6 +22,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace
 {
 QStringList paths(const HDRPresetsDockWidget& dock)
@@ -193,6 +195,28 @@ private slots:
         QCOMPARE(ReadBytes(favourites()), binary);
         QCOMPARE(ReadBytes(system("brovapp_v2_3.ini")), binary);
         QCOMPARE(ReadBytes(system("brovapp_v2_4.ini")).size(), huge.size());
+    }
+
+    // FIFOs in the presets' places (an open would wait for a writer for ever)
+    // are never opened: none becomes a shown preset, and a favourites file that
+    // is one is no list and stays as it is.
+    void fifosInThePresetFoldersAreNeverOpened()
+    {
+        QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "good", "natural"));
+        for (const QString& path : {system("brovapp_v2_2.ini"), userFolder() + "brovapp_vu_000001.ini", favourites()})
+            QVERIFY2(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0, qPrintable(path));
+
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        for (HDRPresetGroupBox* tile : dock.m_vecPresetGroupBoxes)
+            QVERIFY(tile->m_pPostProcessing->m_strDisplayName == QLatin1String("good") || tile->m_bLoadFailed);
+        dock.SelectFilterButton(0);
+        QCOMPARE(shownTitles(dock), QStringList({"good"}));
+        HDRPresetGroupBox* good = dock.m_vecPresetGroupBoxes[0];
+        QVERIFY(!HDRPresetGroupBox::IsInFavouritesList(good->m_pPostProcessing->m_strSettingsPath));
+        good->m_pFavouriteButton->click();
+        QVERIFY(!good->m_pFavouriteButton->isChecked());
+        QVERIFY(QFileInfo::exists(favourites()) && !QFileInfo(favourites()).isFile());
+        QVERIFY(!HDRPresetGroupBox::PresetFileLooksReadable(system("brovapp_v2_2.ini")));
     }
 
     void searchTagsListEachTagAndItsWords()

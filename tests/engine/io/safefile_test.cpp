@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -236,4 +240,54 @@ TEST(SafeFile, StartRemovesStaleTemporariesOfListedFolders)
     // The register's own rewrite leaves nothing behind.
     EXPECT_EQ(entries(user.path()), QStringList{QStringLiteral("tempfolders.txt")});
     CSafeFile::UseFolderRegisterIn(QString());
+}
+
+// What a project, preset or add-on folder names is opened only when it is a
+// regular file (also through a link); a FIFO without a writer, a socket or a
+// folder is refused at once, where a plain open would wait on the FIFO for ever.
+TEST(RegularFile, OnlyRegularFilesAreOpened)
+{
+    QTemporaryDir dir;
+    const auto at = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    ASSERT_TRUE(CSafeFile::WriteWhole(at("plain.ini"), "[a]\nb=1\n"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(at("empty.ini"), QByteArray()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("fifo.ini")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(at("folder.ini")));
+    ASSERT_TRUE(QFile::link(at("plain.ini"), at("toplain.ini")));
+    ASSERT_TRUE(QFile::link(at("fifo.ini"), at("tofifo.ini")));
+    ASSERT_TRUE(QFile::link(at("nowhere.ini"), at("dangling.ini")));
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(at("socket.ini"));
+    ASSERT_LT(size_t(socketName.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.constData(), size_t(socketName.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const struct {
+        const char* name;
+        bool regular;
+        bool regularOrMissing;
+        QByteArray content;
+    } cases[] = {{"plain.ini", true, true, "[a]\nb=1\n"},   {"empty.ini", true, true, ""},
+                 {"toplain.ini", true, true, "[a]\nb=1\n"}, {"missing.ini", false, true, ""},
+                 {"dangling.ini", false, true, ""},         {"fifo.ini", false, false, ""},
+                 {"tofifo.ini", false, false, ""},          {"socket.ini", false, false, ""},
+                 {"folder.ini", false, false, ""}};
+    for (const auto& c : cases) {
+        const QString path = at(c.name);
+        EXPECT_EQ(VX_IsRegularFile(path), c.regular) << c.name;
+        EXPECT_EQ(VX_IsRegularFileOrMissing(path), c.regularOrMissing) << c.name;
+        QFile file(path);
+        EXPECT_EQ(VX_OpenRegularFile(file), c.regular) << c.name;
+        EXPECT_EQ(file.isOpen(), c.regular) << c.name;
+        if (file.isOpen()) {
+            EXPECT_EQ(file.size(), c.content.size()) << c.name;
+            EXPECT_EQ(file.readAll(), c.content) << c.name;
+            EXPECT_TRUE(file.seek(1) || c.content.isEmpty()) << c.name;
+        }
+    }
+    EXPECT_FALSE(VX_IsRegularFile(QString()));
+    ::close(sock);
 }

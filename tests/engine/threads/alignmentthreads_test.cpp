@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -485,6 +487,20 @@ TEST_F(SideFileTest, DamagedSideFileIsRefused)
         EXPECT_NE(runJob(AT_LoadExposureBuffers, loaded), 0) << c.damage << " compression " << c.compression;
         EXPECT_EQ(loaded.picture, std::vector<unsigned short>(loaded.picture.size(), 4321)) << c.damage;
         EXPECT_EQ(loaded.weightmap, saved.weightmap) << "the intact weight map still loads";
+    }
+}
+
+// A side file that is a FIFO (or anything but a regular file) is refused at
+// once in both modes; reading it would wait for a writer for ever.
+TEST_F(SideFileTest, FifoInASideFilesPlaceIsRefused)
+{
+    const QString path = dir.filePath("fifo.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    for (int compression : {0, 1}) {
+        VX_UI_SetBufferCompressionMode(compression);
+        std::vector<char> buffer(64, 'q');
+        EXPECT_NE(VX_LoadDataBufferFile(buffer.data(), buffer.size(), path), 0) << compression;
+        EXPECT_EQ(buffer, std::vector<char>(64, 'q')) << compression;
     }
 }
 
