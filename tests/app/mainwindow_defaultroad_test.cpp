@@ -10,6 +10,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
+#include "modalhelpers.h"
 #include "options.h"
 #include "picturemeasures.h"
 #include "testregistry.h"
@@ -21,11 +22,13 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +164,36 @@ std::vector<uint16_t> readBack(const QString& path, int w, int h)
     if (rgb16)
         FreeImage_Unload(rgb16);
     return picture;
+}
+
+// A 512 x 256 radiance picture: a flat bluish sky and a sun disc a thousand
+// times brighter, its rim pixels partly covered. Enlarged at load to 1000 x
+// 500, within the preview budget of the tests.
+bool writeSunPicture(const QString& path)
+{
+    constexpr int kW = 512, kH = 256, kSamples = 8;
+    constexpr float kSky[3] = {0.35f, 0.45f, 0.6f};
+    constexpr float kX = 307.5f, kY = 113.57f, kR = 2.0f;
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGBF, kW, kH);
+    if (!b)
+        return false;
+    for (int y = 0; y < kH; ++y) {
+        auto* line = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b, kH - 1 - y));
+        for (int x = 0; x < kW; ++x) {
+            int inside = 0;
+            for (int i = 0; i < kSamples; ++i)
+                for (int j = 0; j < kSamples; ++j) {
+                    const float dx = float(x) + (float(i) + 0.5f) / kSamples - 0.5f - kX;
+                    const float dy = float(y) + (float(j) + 0.5f) / kSamples - 0.5f - kY;
+                    inside += dx * dx + dy * dy <= kR * kR;
+                }
+            const float brighter = 1.0f + 999.0f * float(inside) / float(kSamples * kSamples);
+            line[x] = {kSky[0] * brighter, kSky[1] * brighter, kSky[2] * brighter};
+        }
+    }
+    const bool saved = FreeImage_Save(FIF_EXR, b, QFile::encodeName(path).constData(), EXR_FLOAT);
+    FreeImage_Unload(b);
+    return saved;
 }
 } // namespace
 
@@ -328,6 +361,77 @@ private slots:
         const int levels = w().UndoLevel();
         w().SetUndoAct()->trigger();
         QCOMPARE(w().UndoLevel(), levels + 1);
+    }
+
+    // A picture within the preview budget is saved as the preview pass's
+    // result, which the merge sharpens lightly; a larger one is merged again
+    // at full size, unsharpened. Beside a sun that sharpening drew a dark
+    // 1-pixel outline, a sixth below the sky, into the saved picture. The sky
+    // beside the sun now keeps its value.
+    void radiancePictureWithASunSavesWithoutAnOutline()
+    {
+        const float oldPreviewSize = VX_UI_GetPreviewSize();
+        VX_UI_SetPreviewSize(1.0f);
+        const auto restore = qScopeGuard([oldPreviewSize] { VX_UI_SetPreviewSize(oldPreviewSize); });
+        const QString folder = m_home.filePath(QStringLiteral("sun"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/sun.exr");
+        QVERIFY(writeSunPicture(path));
+        ProgressWatcher progress;
+        w().newProject();
+        SetPreviewMode(true);
+        {
+            // One picture: a note that motion detection needs three.
+            const QPointer<QTimer> note = OnModal([](QWidget* box) {
+                if (QPushButton* ok = ButtonWithText(box, QStringLiteral("Ok")))
+                    ok->click();
+            });
+            w().loadExposureLatitude({path}, true);
+            StopPoll(note);
+        }
+        CExposureSeries* series = w().ExposureSeries();
+        QVERIFY(series);
+        const int width = series->m_iWidth, height = series->m_iHeight;
+        QCOMPARE(QSize(width, height), QSize(1000, 500));
+        // The preview is the whole picture: the save writes it as it is.
+        QCOMPARE(VX_UI_GetPreviewScalingFactor(), 1.0f);
+
+        const QString tiff = folder + QStringLiteral("/result.tiff");
+        QVERIFY2(w().saveResultImage(tiff, true), qPrintable(progress.Log()));
+        const std::vector<uint16_t> saved = readBack(tiff, width, height);
+        QCOMPARE(saved.size(), size_t(width) * size_t(height) * 3);
+        const std::vector<float> y = luminance(saved.data(), width, height);
+        const auto at = [&](int xx, int yy) { return y[size_t(yy) * size_t(width) + size_t(xx)]; };
+        const size_t brightest = size_t(std::max_element(y.begin(), y.end()) - y.begin());
+        const int sunX = int(brightest % size_t(width)), sunY = int(brightest / size_t(width));
+        const float sky = at(sunX, sunY + 100);
+        QVERIFY2(at(sunX, sunY) > 0.9f && sky > 0.05f && sky < 0.5f,
+                 qPrintable(QStringLiteral("sun %1, sky %2").arg(at(sunX, sunY)).arg(sky)));
+        // The sun: a quarter of the range above the sky. Its direct neighbours
+        // that are not part of it are sky, darker by no more than rounding.
+        int ring = 0, darker = 0;
+        float darkest = 1.0f;
+        for (int yy = sunY - 12; yy <= sunY + 12; ++yy)
+            for (int xx = sunX - 12; xx <= sunX + 12; ++xx) {
+                if (at(xx, yy) >= sky + 0.25f)
+                    continue;
+                bool beside = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        beside |= at(xx + dx, yy + dy) >= sky + 0.25f;
+                if (!beside)
+                    continue;
+                ++ring;
+                darkest = std::min(darkest, at(xx, yy));
+                darker += at(xx, yy) < sky * 0.99f;
+            }
+        QVERIFY(ring >= 24);
+        QVERIFY2(darker == 0, qPrintable(QStringLiteral("%1 of %2 pixels beside the sun darker than the sky %3, down "
+                                                        "to %4")
+                                             .arg(darker)
+                                             .arg(ring)
+                                             .arg(sky)
+                                             .arg(darkest)));
     }
 
     // Loaded in preview mode, the stage's result is the reduced picture; a

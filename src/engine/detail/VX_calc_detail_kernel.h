@@ -28,6 +28,25 @@ VX_DETAIL_KERNEL_DRIVER(Sharpen);
 // row 1, region shapes row 2; no layer step.
 VX_DETAIL_KERNEL_DRIVER(SubSharpen);
 
+// The merge's light sharpening of its preview (the 3 x 3 stretch above)
+// darkens the foot of every step by up to half the strength. Beside a sun or a
+// lamp, already at the top of the range, nothing balances that on the bright
+// side and the foot reads as a dark outline; a picture within the preview
+// budget is saved as that preview. The merge keeps such feet: before its run,
+// VX_SharpenStepFloors writes for every pixel whose block (as the stretch reads
+// it, columns wrapping in panorama mode) spans at least `step` of luminance
+// that block's darkest luminance, and 0 for the others; after the run,
+// VX_SharpenHoldStepFloors lifts each pixel whose luminance fell below its
+// floor back to it, all channels by one factor. Both take the luminance
+// weights of `params` and run over row bands; a band whose rows cannot be had
+// holds nothing, and one a cancelled calculation leaves out keeps the floors
+// it finds, so `floors` starts as zeros. 0, -2 for a null argument, -99 for an
+// empty size.
+int VX_SharpenStepFloors(unsigned width, unsigned height, const unsigned short* picture, const VX_Params* params,
+                         int step, unsigned short* floors);
+void VX_SharpenHoldStepFloors(unsigned width, unsigned height, unsigned short* picture, const VX_Params* params,
+                              const unsigned short* floors);
+
 void VX_TaskPre1_calcPixelSharpen(TaskFuncParams t);
 void VX_TaskPre2_calcPixelSharpen(TaskFuncParams t);
 void VX_TaskPre2_calcPixelSubSharpen(TaskFuncParams t);

@@ -419,6 +419,95 @@ template <bool Full> void subSharpenRows(TaskFuncParams t)
         }
 }
 
+// The foot of a strong step for the merge's sharpening of its preview: per
+// pixel the darkest luminance of its 3 x 3 block where that block spans at
+// least `step`, else 0; and afterwards every pixel held at that floor.
+struct StepFloorRun {
+    const uint16_t* picture = nullptr;
+    uint16_t* floors = nullptr;
+    const uint16_t* held = nullptr;
+    uint16_t* lifted = nullptr;
+    int width = 0, height = 0, step = 0;
+    bool panorama = false;
+};
+StepFloorRun FloorRun;
+TaskFuncParams FloorParams;
+
+// Luminance rows of one band, taken once per band.
+class BandRows
+{
+public:
+    BandRows(size_t width, size_t rows) : m_p(static_cast<uint16_t*>(std::malloc(width * rows * sizeof(uint16_t)))) {}
+    ~BandRows() { std::free(m_p); }
+    BandRows(const BandRows&) = delete;
+    BandRows& operator=(const BandRows&) = delete;
+    uint16_t* get() const { return m_p; }
+
+private:
+    uint16_t* m_p;
+};
+
+void stepFloorRows(TaskFuncParams t)
+{
+    const StepFloorRun& r = FloorRun;
+    const size_t w = size_t(r.width);
+    uint16_t* out = r.floors + size_t(t.y0) * w;
+    // Three luminance rows, the column maxima and minima with one column either side, J and K.
+    BandRows rows(w, 7 + 4);
+    if (!rows.get()) {
+        // No room: the band's pixels are not held, as before.
+        std::fill(out, out + size_t(t.y1 - t.y0) * w, uint16_t(0));
+        return;
+    }
+    uint16_t* lum[3] = {rows.get(), rows.get() + w, rows.get() + 2 * w};
+    uint16_t* vmax = rows.get() + 3 * w;
+    uint16_t* vmin = vmax + w + 2;
+    uint16_t* J = vmin + w + 2;
+    uint16_t* K = J + w;
+    const auto luminance = [&](int y) {
+        VX_MaskLumPixels(r.picture + 3 * size_t(y) * w, nullptr, lum[y % 3], 0, w, t.params);
+    };
+    const int last = r.height - 1;
+    if (t.y0 > 0)
+        luminance(t.y0 - 1);
+    luminance(t.y0);
+    const size_t left = r.panorama ? w : 1, right = r.panorama ? 1 : w;
+    for (int y = t.y0; y < t.y1; ++y, out += w) {
+        if (y < last)
+            luminance(y + 1);
+        columns(lum[std::max(y - 1, 0) % 3], lum[y % 3], lum[std::min(y + 1, last) % 3], vmax + 1, vmin + 1, w);
+        vmax[0] = vmax[left], vmin[0] = vmin[left];
+        vmax[w + 1] = vmax[right], vmin[w + 1] = vmin[right];
+        across(vmax, vmin, J, K, w);
+        for (size_t x = 0; x < w; ++x)
+            out[x] = J[x] - K[x] >= r.step ? K[x] : 0;
+    }
+}
+
+void holdFloorRows(TaskFuncParams t)
+{
+    const StepFloorRun& r = FloorRun;
+    const size_t w = size_t(r.width);
+    BandRows row(w, 1);
+    if (!row.get())
+        return;
+    for (int y = t.y0; y < t.y1; ++y) {
+        uint16_t* c = r.lifted + 3 * size_t(y) * w;
+        const uint16_t* floor = r.held + size_t(y) * w;
+        VX_MaskLumPixels(c, nullptr, row.get(), 0, w, t.params);
+        for (size_t x = 0; x < w; ++x, c += 3) {
+            const int l = row.get()[x];
+            if (l >= floor[x] || l == 0)
+                continue;
+            const float f = float(floor[x]) / float(l);
+            for (int k = 0; k < 3; ++k)
+                c[k] = uint16_t(std::min(65535.0f, float(c[k]) * f + 0.5f));
+        }
+    }
+}
+
+int floorBands(int height) { return std::max(1, std::min(height, VX_idealThreadCount * VX_idealThreadMultiplier)); }
+
 int beginSharpenRun(unsigned width, unsigned height, unsigned short* source, unsigned short* destination,
                     VX_Params* params, size_t& bytes)
 {
@@ -557,4 +646,42 @@ int VX_calcPixelSubSharpen(unsigned width, unsigned height, unsigned short* sour
     VX_RunMainPass(params->geometry_needed != 0 ? VX_Task_calcPixelSubSharpen : VX_Task_calcPixelSubSharpenReduced,
                    TaskParams, v.height, 8);
     return VX_SUCCESS;
+}
+
+int VX_SharpenStepFloors(unsigned width, unsigned height, const unsigned short* picture, const VX_Params* params,
+                         int step, unsigned short* floors)
+{
+    if (!picture || !params || !floors)
+        return VX_ZEROPOINTER;
+    if (width == 0 || height == 0 || width > unsigned(INT32_MAX) || height > unsigned(INT32_MAX))
+        return VX_NORESOLUTION;
+    VX_AssertEngineLocked("VX_SharpenStepFloors");
+    FloorRun = StepFloorRun{};
+    FloorRun.picture = picture;
+    FloorRun.floors = floors;
+    FloorRun.width = int(width);
+    FloorRun.height = int(height);
+    FloorRun.step = std::max(1, step);
+    FloorRun.panorama = VX_UI_GetPanoramaMode() == 1;
+    FloorParams = TaskFuncParams{};
+    FloorParams.params = const_cast<VX_Params*>(params);
+    VX_DispatchBands(stepFloorRows, FloorParams, int(height), floorBands(int(height)), VX_BANDS_SKIP_EMPTY);
+    return VX_SUCCESS;
+}
+
+void VX_SharpenHoldStepFloors(unsigned width, unsigned height, unsigned short* picture, const VX_Params* params,
+                              const unsigned short* floors)
+{
+    if (!picture || !params || !floors || width == 0 || height == 0 || width > unsigned(INT32_MAX) ||
+        height > unsigned(INT32_MAX))
+        return;
+    VX_AssertEngineLocked("VX_SharpenHoldStepFloors");
+    FloorRun = StepFloorRun{};
+    FloorRun.held = floors;
+    FloorRun.lifted = picture;
+    FloorRun.width = int(width);
+    FloorRun.height = int(height);
+    FloorParams = TaskFuncParams{};
+    FloorParams.params = const_cast<VX_Params*>(params);
+    VX_DispatchBands(holdFloorRows, FloorParams, int(height), floorBands(int(height)), VX_BANDS_SKIP_EMPTY);
 }

@@ -11,6 +11,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "detail/VX_calc_detail_kernel.h"
 #include "image/VX_blur.h"
 #include "kernelthreads.h"
 #include "openclmanager.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace
 {
@@ -27,6 +29,11 @@ namespace
 constexpr int kBandJobs = 32;
 constexpr int kBlurJobs = 3;
 constexpr int kProgressCategory = 3;
+// A step of 3/16 of the range or more within a pixel's 3 x 3 block: from
+// there the preview's sharpening takes the foot 6 % and more below the
+// darkest value around it, a line that shows on an even sky. Below it the
+// foot keeps the sharpening's own value, as at the edges of ordinary pictures.
+constexpr int kSharpenHeldStep = 12288;
 
 int blurWeightmapJob(int width, int height, unsigned short* src, unsigned short* dst, int srcBpp, int dstBpp,
                      VX_Params* params)
@@ -333,7 +340,20 @@ int VX_UI_mergeSeriesPass(VX_HDR_DATA* data, VX_HDR_PASS* pass)
             params->p[0][0] = 0.4f;
             flatCurve(params.get(), 1);
             params->p[2][1] = 100.0f;
+            // Beside a sun or a lamp the sharpening's dark foot has no bright
+            // counterpart and outlines the spot, in the preview and in a
+            // picture saved at preview size: there the sky keeps the darkest
+            // value of its neighbourhood. Without room for the floors the
+            // preview is sharpened as it always was.
+            const size_t pixels = size_t(data->width) * size_t(data->height);
+            std::unique_ptr<unsigned short[]> floors(new (std::nothrow) unsigned short[pixels]());
+            const bool hold =
+                floors && VX_SharpenStepFloors(unsigned(data->width), unsigned(data->height), data->result,
+                                               params.get(), kSharpenHeldStep, floors.get()) == VX_SUCCESS;
             runOnResult("VX_calcPixelSharpen", data, params.get());
+            if (hold)
+                VX_SharpenHoldStepFloors(unsigned(data->width), unsigned(data->height), data->result, params.get(),
+                                         floors.get());
         }
     }
     if (o.startTime > 0.0 && VX_UI_GetShowExecuteKernelOutput()) {
