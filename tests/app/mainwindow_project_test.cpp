@@ -561,19 +561,31 @@ private slots:
         for (const char* name : {"temp0/undo.dat", "temp0/datetime.ini", "temp0/pipe.bin"})
             QVERIFY2(!QFileInfo::exists(user(QLatin1String(name))), name);
 
-        // A side file of the series: the series is refused with the side files' message.
+        // A side file of the series: the project is refused before it opens,
+        // in a box that gives the side files' message.
         QVERIFY(QFile::rename(data + "/CMap0000.dat", data + "/CMap0000.dat.kept"));
         QVERIFY(fifo(data + "/CMap0000.dat"));
         dropProject();
         {
-            // A box the open may add is closed, so that it cannot hold the test.
-            DocumentsTest::BoxCloser boxes;
-            DocumentsTest::ProgressWatcher watcher;
+            QString text, informative;
+            bool seen = false;
+            auto poll = OnModal(
+                [&](QWidget* box) {
+                    if (auto* m = qobject_cast<QMessageBox*>(box)) {
+                        text = m->text();
+                        informative = m->informativeText();
+                    }
+                    box->close();
+                },
+                &seen);
             w().openProject(m_project);
+            StopPoll(poll);
+            QVERIFY(seen);
             QVERIFY(!w().ExposureSeries());
+            QVERIFY2(text.contains(QDir::toNativeSeparators(m_project)), qPrintable(text));
             QVERIFY2(
-                watcher.Log().contains(QStringLiteral("Eine Datei fehlt oder passt nicht zum Projekt: CMap0000.dat")),
-                qPrintable(watcher.Log()));
+                informative.contains(QStringLiteral("Eine Datei fehlt oder passt nicht zum Projekt: CMap0000.dat")),
+                qPrintable(informative));
         }
     }
 
