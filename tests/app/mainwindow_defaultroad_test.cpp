@@ -1,5 +1,6 @@
 // The road a new user takes: a bracket opened with the program's default load
 // options gives a clean merged picture, and that result saves at once.
+#include "../sunpicture.h"
 #include "VX_settings.h"
 #include "documents_helpers.h"
 #include "exposure.h"
@@ -166,31 +167,14 @@ std::vector<uint16_t> readBack(const QString& path, int w, int h)
     return picture;
 }
 
-// A 512 x 256 radiance picture: a flat bluish sky and a sun disc a thousand
-// times brighter, its rim pixels partly covered. Enlarged at load to 1000 x
-// 500, within the preview budget of the tests.
+// The test sun picture (512 x 256, the sun a thousand times brighter than its
+// sky), saved as EXR: enlarged at load to 1000 x 500, within the preview
+// budget of the tests.
 bool writeSunPicture(const QString& path)
 {
-    constexpr int kW = 512, kH = 256, kSamples = 8;
-    constexpr float kSky[3] = {0.35f, 0.45f, 0.6f};
-    constexpr float kX = 307.5f, kY = 113.57f, kR = 2.0f;
-    FIBITMAP* b = FreeImage_AllocateT(FIT_RGBF, kW, kH);
+    FIBITMAP* b = SunPicture(307.5f, 113.57f, 2.0f);
     if (!b)
         return false;
-    for (int y = 0; y < kH; ++y) {
-        auto* line = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b, kH - 1 - y));
-        for (int x = 0; x < kW; ++x) {
-            int inside = 0;
-            for (int i = 0; i < kSamples; ++i)
-                for (int j = 0; j < kSamples; ++j) {
-                    const float dx = float(x) + (float(i) + 0.5f) / kSamples - 0.5f - kX;
-                    const float dy = float(y) + (float(j) + 0.5f) / kSamples - 0.5f - kY;
-                    inside += dx * dx + dy * dy <= kR * kR;
-                }
-            const float brighter = 1.0f + 999.0f * float(inside) / float(kSamples * kSamples);
-            line[x] = {kSky[0] * brighter, kSky[1] * brighter, kSky[2] * brighter};
-        }
-    }
     const bool saved = FreeImage_Save(FIF_EXR, b, QFile::encodeName(path).constData(), EXR_FLOAT);
     FreeImage_Unload(b);
     return saved;

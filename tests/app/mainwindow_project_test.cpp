@@ -132,20 +132,25 @@ class MainWindowProjectTest : public QObject
         QVERIFY(!w().ExposureSeries());
     }
 
-    // Opens a project whose opening must show one box; returns the box's text.
-    QString openExpectingBox(const QString& path)
+    // Opens a project whose opening must show one box; returns the box's text
+    // and, when asked, its informative text.
+    QString openExpectingBox(const QString& path, QString* informative = nullptr)
     {
-        QString text;
+        QString text, more;
         bool seen = false;
         auto poll = OnModal(
-            [&text](QWidget* box) {
-                if (auto* m = qobject_cast<QMessageBox*>(box))
+            [&text, &more](QWidget* box) {
+                if (auto* m = qobject_cast<QMessageBox*>(box)) {
                     text = m->text();
+                    more = m->informativeText();
+                }
                 box->close();
             },
             &seen);
         w().openProject(path);
         StopPoll(poll);
+        if (informative)
+            *informative = seen ? more : QString();
         return seen ? text : QString();
     }
 
@@ -383,20 +388,9 @@ private slots:
                 file.write(c.content);
             }
             const auto before = treeContent(folder);
-            QString text, informative;
-            bool seen = false;
-            auto poll = OnModal(
-                [&](QWidget* box) {
-                    if (auto* m = qobject_cast<QMessageBox*>(box)) {
-                        text = m->text();
-                        informative = m->informativeText();
-                    }
-                    box->close();
-                },
-                &seen);
-            w().openProject(path);
-            StopPoll(poll);
-            QVERIFY2(seen, c.name);
+            QString informative;
+            const QString text = openExpectingBox(path, &informative);
+            QVERIFY2(!text.isEmpty(), c.name);
             QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
             QVERIFY2(informative.contains(QString::fromUtf8(c.reason)), qPrintable(informative));
             QVERIFY2(w().ExposureSeries() == series, c.name);
@@ -567,20 +561,8 @@ private slots:
         QVERIFY(fifo(data + "/CMap0000.dat"));
         dropProject();
         {
-            QString text, informative;
-            bool seen = false;
-            auto poll = OnModal(
-                [&](QWidget* box) {
-                    if (auto* m = qobject_cast<QMessageBox*>(box)) {
-                        text = m->text();
-                        informative = m->informativeText();
-                    }
-                    box->close();
-                },
-                &seen);
-            w().openProject(m_project);
-            StopPoll(poll);
-            QVERIFY(seen);
+            QString informative;
+            const QString text = openExpectingBox(m_project, &informative);
             QVERIFY(!w().ExposureSeries());
             QVERIFY2(text.contains(QDir::toNativeSeparators(m_project)), qPrintable(text));
             QVERIFY2(

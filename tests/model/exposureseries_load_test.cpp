@@ -1,3 +1,4 @@
+#include "../sunpicture.h"
 #include "exposure_support.h"
 #include "exposureseries.h"
 #include "imageloader.h"
@@ -172,34 +173,6 @@ TEST_F(LoadTest, BrightSpotKeepsItsSurroundingsWhenEnlarged)
 namespace
 {
 
-constexpr float kSky[3] = {0.35f, 0.45f, 0.6f};
-
-// A 512 x 256 radiance picture: a flat bluish sky and a sun disc a thousand
-// times brighter, centred at (cx, cy) from the top left with radius r. Its
-// rim pixels are partly covered, as a real sun's edge falls between pixels.
-FIBITMAP* sunPicture(float cx, float cy, float r)
-{
-    constexpr int kW = 512, kH = 256, kSamples = 8;
-    FIBITMAP* b = FreeImage_AllocateT(FIT_RGBF, kW, kH);
-    if (!b)
-        return nullptr;
-    for (int y = 0; y < kH; ++y) {
-        auto* line = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b, kH - 1 - y));
-        for (int x = 0; x < kW; ++x) {
-            int inside = 0;
-            for (int i = 0; i < kSamples; ++i)
-                for (int j = 0; j < kSamples; ++j) {
-                    const float dx = float(x) + (float(i) + 0.5f) / kSamples - 0.5f - cx;
-                    const float dy = float(y) + (float(j) + 0.5f) / kSamples - 0.5f - cy;
-                    inside += dx * dx + dy * dy <= r * r;
-                }
-            const float brighter = 1.0f + 999.0f * float(inside) / float(kSamples * kSamples);
-            line[x] = {kSky[0] * brighter, kSky[1] * brighter, kSky[2] * brighter};
-        }
-    }
-    return b;
-}
-
 // The source pixels [first, last] along one axis whose centres lie within
 // `radius` source pixels of output pixel u's centre: what a filter of that
 // half width mixes into it.
@@ -232,7 +205,7 @@ TEST_F(LoadTest, EnlargingBesideABrightSpotStaysWithinItsSourceValues)
         SCOPED_TRACE(c.name);
         SExposureLoadOptions options;
         options.m_iScaleMethod = c.method;
-        FIBITMAP* source = sunPicture(c.cx, c.cy, c.r);
+        FIBITMAP* source = SunPicture(c.cx, c.cy, c.r);
         ASSERT_NE(source, nullptr);
         FIBITMAP* filterOnly =
             FreeImage_Rescale(source, 1000, 500, c.method == 4 ? FILTER_CATMULLROM : FILTER_LANCZOS3);
@@ -284,7 +257,7 @@ TEST_F(LoadTest, EnlargingBesideABrightSpotStaysWithinItsSourceValues)
 TEST_F(LoadTest, LoadedSunHasNoDarkOutline)
 {
     CExposure::sm_LoadOptions = SExposureLoadOptions{};
-    FIBITMAP* sun = sunPicture(307.5f, 113.57f, 2.0f);
+    FIBITMAP* sun = SunPicture(307.5f, 113.57f, 2.0f);
     ASSERT_NE(sun, nullptr);
     const QString path = dir.filePath(QStringLiteral("sun.exr"));
     ASSERT_TRUE(FreeImage_Save(FIF_EXR, sun, QFile::encodeName(path).constData(), EXR_FLOAT));
