@@ -111,28 +111,6 @@ qint64 readCount(const QSettings& settings, const QString& key)
     return ok ? n : -1;
 }
 
-// What a side file must at least hold for a buffer of `bytes`: the raw bytes,
-// or with compression a stream whose stored length is exactly that and that
-// is long enough to unpack into it (zlib packs at most 1032 bytes into one),
-// so that a few bytes claiming gigabytes are refused before memory is taken.
-// Only a regular file fits: a FIFO or device in its place is never opened.
-bool sideFileFits(const QString& path, uint64_t bytes, bool compressed)
-{
-    constexpr uint64_t kMaxDeflateRatio = 1032;
-    constexpr uint64_t kStreamOverhead = 64; // zlib header, block headers and check sum
-    QFile file(path);
-    if (!VX_OpenRegularFile(file))
-        return false;
-    const uint64_t size = uint64_t(file.size());
-    if (!compressed)
-        return size >= bytes;
-    unsigned char head[4];
-    if (size < 5 || file.read(reinterpret_cast<char*>(head), 4) != 4)
-        return false;
-    const uint64_t stored = (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
-    return stored == bytes && bytes <= (size - 4 + kStreamOverhead) * kMaxDeflateRatio;
-}
-
 // What the series part of a project states. Every size is read wide: nothing
 // is trusted before it is checked.
 struct SStatedSeries {
@@ -185,9 +163,9 @@ QString sideFilesProblem(const QSettings& settings, const QString& folder, int n
     for (int i = 0; i < n; ++i) {
         const bool synthetic = settings.value(exposureKey(i, "Synthetic"), false).toBool();
         const QString picture = pictureFile(folder, i), weights = weightFile(folder, i);
-        const QString bad = !synthetic && !sideFileFits(picture, pixels * 6, compression) ? picture
-                            : !sideFileFits(weights, pixels * 2, compression)             ? weights
-                                                                                          : QString();
+        const QString bad = !synthetic && !VX_DataBufferFileFits(picture, pixels * 6, compression, false) ? picture
+                            : !VX_DataBufferFileFits(weights, pixels * 2, compression, false)             ? weights
+                                                                                                          : QString();
         if (!bad.isEmpty())
             return seriesText("Dateifehler:") + QLatin1Char(' ') +
                    seriesText("Eine Datei fehlt oder passt nicht zum Projekt") + QStringLiteral(": ") +

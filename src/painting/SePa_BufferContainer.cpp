@@ -1,9 +1,7 @@
 #include "SePa_BufferContainer.h"
 #include "logcategories.h"
 
-#include "io/VX_safefile.h"
-
-#include <QFileInfo>
+#include "alignmentthreads.h"
 
 #include <iostream>
 
@@ -13,20 +11,7 @@ const char* CSePa_ExceptionImagesNotAvailable::what() const noexcept { return "I
 
 bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed)
 {
-    // A FIFO or device in a buffer's place is never opened: it would block the load.
-    QFile file(path);
-    if (!VX_OpenRegularFile(file))
-        return false;
-    if (!bCompressed)
-        return std::uint64_t(file.size()) == bytes;
-    unsigned char length[4];
-    if (file.read(reinterpret_cast<char*>(length), 4) != 4)
-        return false;
-    const std::uint64_t announced = (std::uint64_t(length[0]) << 24) | (std::uint64_t(length[1]) << 16) |
-                                    (std::uint64_t(length[2]) << 8) | std::uint64_t(length[3]);
-    // A stream unpacks into at most 1032 times its length (header and check sum aside): a few bytes that
-    // announce a large buffer do not fill it.
-    return announced == bytes && bytes <= (std::uint64_t(file.size()) - 4 + 64) * 1032;
+    return VX_DataBufferFileFits(path, bytes, bCompressed, true);
 }
 
 QSize SePa_StoredResolution(QVariant const& value, char const* pcCaller)

@@ -32,7 +32,8 @@
 class CSelectivePainter;
 
 // True when the buffer file can fill exactly `bytes` bytes: a raw file of that size, or a
-// compressed one whose length word (4 bytes, big-endian) announces that size.
+// compressed one whose length word (4 bytes, big-endian) announces that size and that is long
+// enough to unpack into it.
 bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed);
 
 // Largest stored resolution a project may ask for: every mask and picture of the

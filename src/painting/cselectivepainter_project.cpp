@@ -132,7 +132,7 @@ bool CopyKept(QString const& from, QString const& to, quint64 bound)
         if (!QDir().mkpath(QFileInfo(target).path()))
             return false;
         QFile in(info.filePath()), out(target);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!VX_OpenRegularFile(in) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
         for (;;) {
             const qint64 n = in.read(chunk.data(), qint64(chunk.size()));

@@ -105,6 +105,19 @@ inline void across(const uint16_t* vmax, const uint16_t* vmin, uint16_t* J, uint
     acrossMax(vmax, vmax + 1, vmax + 2, J, n);
     acrossMin(vmin, vmin + 1, vmin + 2, K, n);
 }
+// The largest (J) and smallest (K) luminance of every 3 x 3 block of the row
+// r1 between r0 and r2: column extremes into vmax and vmin (n + 2 values,
+// one column either side; they wrap around in panorama mode and repeat the
+// edge column otherwise), then across.
+inline void blockRows(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, uint16_t* vmax, uint16_t* vmin,
+                      uint16_t* J, uint16_t* K, size_t n, bool panorama)
+{
+    columns(r0, r1, r2, vmax + 1, vmin + 1, n);
+    const size_t left = panorama ? n : 1, right = panorama ? 1 : n;
+    vmax[0] = vmax[left], vmin[0] = vmin[left];
+    vmax[n + 1] = vmax[right], vmin[n + 1] = vmin[right];
+    across(vmax, vmin, J, K, n);
+}
 // sharpenPixel's factor u and curve share t from the curve at the centre's
 // luminance; a black centre in a block with a range gives u = 0 and
 // t = 1 (the result 0), a flat block u = 1. Two-way selects on integer tests
@@ -198,11 +211,7 @@ public:
         const uint16_t* r0 = v.lumpic + size_t(std::max(y - 1, 0)) * w;
         const uint16_t* r1 = v.lumpic + size_t(y) * w;
         const uint16_t* r2 = v.lumpic + size_t(std::min(y + 1, v.height - 1)) * w;
-        columns(r0, r1, r2, vmax + 1, vmin + 1, w);
-        const size_t left = v.panorama ? w : 1, right = v.panorama ? 1 : w;
-        vmax[0] = vmax[left], vmin[0] = vmin[left];
-        vmax[w + 1] = vmax[right], vmin[w + 1] = vmin[right];
-        across(vmax, vmin, m_range + 2 * (w + 2), m_range + 2 * (w + 2) + w, w);
+        blockRows(r0, r1, r2, vmax, vmin, m_range + 2 * (w + 2), m_range + 2 * (w + 2) + w, w, v.panorama);
     }
 
     // The reduced task's row y into dest.
@@ -315,15 +324,11 @@ template <Finish F> void sharpenFusedRows(TaskFuncParams t)
     if (t.y0 > 0)
         fusedLuminance(v, t.params, t.y0 - 1, lum[(t.y0 - 1) % 3]);
     fusedLuminance(v, t.params, t.y0, lum[t.y0 % 3]);
-    const size_t left = v.panorama ? w : 1, right = v.panorama ? 1 : w;
     for (int y = t.y0; y < t.y1; ++y) {
         if (y < last)
             fusedLuminance(v, t.params, y + 1, lum[(y + 1) % 3]);
         const uint16_t* mid = lum[y % 3];
-        columns(lum[std::max(y - 1, 0) % 3], mid, lum[std::min(y + 1, last) % 3], vmax + 1, vmin + 1, w);
-        vmax[0] = vmax[left], vmin[0] = vmin[left];
-        vmax[w + 1] = vmax[right], vmin[w + 1] = vmin[right];
-        across(vmax, vmin, J, K, w);
+        blockRows(lum[std::max(y - 1, 0) % 3], mid, lum[std::min(y + 1, last) % 3], vmax, vmin, J, K, w, v.panorama);
         const size_t first = 3 * size_t(y) * w;
         if constexpr (F == Finish::Full) {
             for (int x = 0; x < v.width; ++x) {
@@ -471,14 +476,11 @@ void stepFloorRows(TaskFuncParams t)
     if (t.y0 > 0)
         luminance(t.y0 - 1);
     luminance(t.y0);
-    const size_t left = r.panorama ? w : 1, right = r.panorama ? 1 : w;
     for (int y = t.y0; y < t.y1; ++y, out += w) {
         if (y < last)
             luminance(y + 1);
-        columns(lum[std::max(y - 1, 0) % 3], lum[y % 3], lum[std::min(y + 1, last) % 3], vmax + 1, vmin + 1, w);
-        vmax[0] = vmax[left], vmin[0] = vmin[left];
-        vmax[w + 1] = vmax[right], vmin[w + 1] = vmin[right];
-        across(vmax, vmin, J, K, w);
+        blockRows(lum[std::max(y - 1, 0) % 3], lum[y % 3], lum[std::min(y + 1, last) % 3], vmax, vmin, J, K, w,
+                  r.panorama);
         for (size_t x = 0; x < w; ++x)
             out[x] = J[x] - K[x] >= r.step ? K[x] : 0;
     }

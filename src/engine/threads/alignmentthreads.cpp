@@ -72,6 +72,22 @@ int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path)
     return 0;
 }
 
+bool VX_DataBufferFileFits(const QString& path, uint64_t bytes, bool compressed, bool exact)
+{
+    constexpr uint64_t kStreamOverhead = 64; // zlib header, block headers and check sum
+    QFile file(path);
+    if (!VX_OpenRegularFile(file))
+        return false;
+    const uint64_t size = uint64_t(file.size());
+    if (!compressed)
+        return exact ? size == bytes : size >= bytes;
+    unsigned char head[kLengthHeader];
+    if (size <= uint64_t(kLengthHeader) || file.read(reinterpret_cast<char*>(head), kLengthHeader) != kLengthHeader)
+        return false;
+    const uint64_t stored = (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
+    return stored == bytes && bytes <= (size - uint64_t(kLengthHeader) + kStreamOverhead) * kZlibMaxRatio;
+}
+
 int VX_LoadDataBufferFile(char* data, size_t length, const QString& path)
 {
     if (!data && length > 0)

@@ -78,6 +78,13 @@ int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path);
 // be opened, VX_BADFILE when it holds fewer than `length` bytes or does not
 // uncompress; `data` is left untouched then.
 int VX_LoadDataBufferFile(char* data, size_t length, const QString& path);
+// Whether the side file at `path` can fill a buffer of `bytes`, found without
+// reading its data: a regular file of at least that many bytes (exactly that
+// many when `exact`), or with compression a stream whose stored length is
+// `bytes` and that is long enough to unpack into it, so that a few bytes
+// claiming gigabytes are refused before memory is taken. A FIFO or device in
+// its place is never opened.
+bool VX_DataBufferFileFits(const QString& path, uint64_t bytes, bool compressed, bool exact);
 
 // Entry points the jobs call in the subsystems that own the work. Each owner
 // registers its functions (VX_SetAlignmentJobHooks) when it starts; a job whose
