@@ -8,6 +8,7 @@
 #include "GUI_Buffer.h"
 #include "GUI_Functions.h"
 #include "SePa_Param.h"
+#include "VX_defs.h"
 #include "VX_parallel.h"
 #include "ZT_Global.h"
 #include "logcategories.h"
@@ -38,7 +39,7 @@ bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompres
 
 // Largest stored resolution a project may ask for: every mask and picture of the
 // editor is made at it, so a forged size must be refused before anything is allocated.
-constexpr int iSEPA_MAX_SIDE = 65535;
+constexpr int iSEPA_MAX_SIDE = VX_MAX_PICTURE_SIDE;
 constexpr std::uint64_t uiSEPA_MAX_PIXELS = std::uint64_t(1) << 27;
 // The resolution read from a project: width and height when both lie in 1 .. iSEPA_MAX_SIDE and
 // their product within uiSEPA_MAX_PIXELS; otherwise 0 x 0, with a line naming `pcCaller`.

@@ -24,6 +24,11 @@ enum VX_Status : int {
     VX_NORESOLUTION = -99,       // a width or height the operation cannot work on
 };
 
+// The largest width or height of a picture the program handles. A size read
+// from a file is checked against it before any arithmetic, so that no product
+// of sizes can wrap.
+constexpr int VX_MAX_PICTURE_SIDE = 65535;
+
 // The older name of the alignment passes' "no improvement".
 #define VX_NOIMPROVEMENT VX_ALIGN_NOIMPROVEMENT
 

@@ -1,5 +1,7 @@
 #include "io/VX_safefile.h"
 
+#include "io/VX_boundedread.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -102,8 +104,9 @@ void registerFolder(const QString& folder)
         return;
     g_registeredFolders.insert(folder);
     QFile list(g_registerPath);
-    // One short line appended: a torn line only loses that folder.
-    if (list.open(QIODevice::WriteOnly | QIODevice::Append))
+    // One short line appended: a torn line only loses that folder. Anything
+    // but a regular file there would block the open for ever.
+    if (VX_IsRegularFileOrMissing(g_registerPath) && list.open(QIODevice::WriteOnly | QIODevice::Append))
         list.write(folder.toUtf8() + '\n');
 }
 } // namespace
@@ -356,16 +359,16 @@ int CSafeFile::RemoveStaleTemporariesOfRegister()
     }
     if (path.isEmpty())
         return 0;
-    QFile list(path);
-    if (!list.open(QIODevice::ReadOnly))
+    // The register lies in the user's folder: only a regular file of a plausible length is read.
+    QByteArray listed;
+    if (!VX_ReadWholeFile(path, EReadKind::Text, &listed))
         return 0;
     QStringList folders;
-    while (!list.atEnd()) {
-        const QString folder = QString::fromUtf8(list.readLine()).trimmed();
+    for (const QByteArray& line : listed.split('\n')) {
+        const QString folder = QString::fromUtf8(line).trimmed();
         if (!folder.isEmpty() && !folders.contains(folder))
             folders.push_back(folder);
     }
-    list.close();
     int removed = 0;
     QStringList kept;
     for (const QString& folder : folders) {

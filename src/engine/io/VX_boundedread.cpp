@@ -1,0 +1,197 @@
+#include "io/VX_boundedread.h"
+
+#include "io/VX_safefile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace
+{
+constexpr qint64 KiB = 1024;
+constexpr qint64 MiB = 1024 * KiB;
+} // namespace
+
+qint64 VX_ReadBound(EReadKind kind)
+{
+    switch (kind) {
+    case EReadKind::Project:
+        return 16 * MiB;
+    case EReadKind::Note:
+        return 64 * KiB;
+    case EReadKind::Settings:
+        return 4 * MiB;
+    case EReadKind::Preset:
+        return 4 * MiB;
+    case EReadKind::Painting:
+        return 4 * MiB;
+    case EReadKind::AddOn:
+        return 4 * MiB;
+    case EReadKind::Text:
+        return 4 * MiB;
+    }
+    return 64 * KiB;
+}
+
+EReadCheck VX_CheckReadable(const QString& path, qint64 bound, qint64* length)
+{
+    if (length)
+        *length = 0;
+    if (path.isEmpty())
+        return EReadCheck::Missing;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return EReadCheck::Missing;
+    if (!S_ISREG(st.st_mode))
+        return EReadCheck::NotRegular;
+    const qint64 size = qint64(st.st_size);
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return EReadCheck::Missing;
+    if (!info.isFile())
+        return EReadCheck::NotRegular;
+    const qint64 size = info.size();
+#endif
+    if (length)
+        *length = size;
+    return size > bound ? EReadCheck::TooLong : EReadCheck::Fits;
+}
+
+QString VX_ReadRefusalText(const QString& path, EReadCheck check, qint64 bound)
+{
+    switch (check) {
+    case EReadCheck::NotRegular:
+        return path + QStringLiteral(" is not a regular file, not read");
+    case EReadCheck::TooLong: {
+        qint64 length = 0;
+        VX_CheckReadable(path, bound, &length);
+        return QStringLiteral("%1 holds %2 bytes, more than the %3 the program writes there, not read")
+            .arg(path)
+            .arg(length)
+            .arg(bound);
+    }
+    case EReadCheck::Missing:
+        return path + QStringLiteral(" is missing");
+    case EReadCheck::Fits:
+        break;
+    }
+    return path + QStringLiteral(" could not be read");
+}
+
+bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, EReadCheck* check)
+{
+    if (data)
+        data->clear();
+    EReadCheck result = VX_CheckReadable(path, bound);
+    if (check)
+        *check = result;
+    if (result != EReadCheck::Fits)
+        return false;
+    QFile file(path);
+    // The name may have been replaced since it was looked at: what is open decides.
+    if (!VX_OpenRegularFile(file)) {
+        if (check)
+            *check = EReadCheck::NotRegular;
+        return false;
+    }
+    const qint64 size = file.size();
+    if (size > bound) {
+        if (check)
+            *check = EReadCheck::TooLong;
+        return false;
+    }
+    QByteArray bytes;
+    bytes.resize(qsizetype(size));
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = file.read(bytes.data() + done, size - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    // A file that shrank meanwhile gives what it holds; one that grew is read to its old length.
+    bytes.truncate(qsizetype(done));
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (data)
+        *data = std::move(bytes);
+    return true;
+}
+
+CIniFile::CIniFile(const QString& path, EReadKind kind) : CIniFile(path, VX_ReadBound(kind)) {}
+
+CIniFile::CIniFile(const QString& path, qint64 bound)
+    : m_sPath(path), m_iBound(bound), m_eCheck(VX_CheckReadable(path, bound))
+{
+    if (!refused()) {
+        m_pSettings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        return;
+    }
+    // The engine's console line: the user's settings are read before any window could say it.
+    std::printf("%s\n", VX_ReadRefusalText(path, m_eCheck, bound).toUtf8().constData());
+    std::fflush(stdout);
+    // A folder of its own: QSettings also puts a lock file beside the file it writes.
+    QTemporaryDir scratch;
+    scratch.setAutoRemove(false);
+    m_sScratchFolder = scratch.isValid() ? scratch.path() : QString();
+    m_pSettings = std::make_unique<QSettings>(
+        m_sScratchFolder.isEmpty() ? QString() : m_sScratchFolder + QStringLiteral("/refused.ini"),
+        QSettings::IniFormat);
+}
+
+CIniFile::~CIniFile()
+{
+    m_pSettings.reset();
+    if (!m_sScratchFolder.isEmpty())
+        QDir(m_sScratchFolder).removeRecursively();
+}
+
+SFolderMeasure VX_MeasureFolder(const QString& folder, quint64 maxBytes, quint64 maxEntries)
+{
+    SFolderMeasure m;
+    const QFileInfo top(folder);
+    if (!top.isDir() || top.isSymLink())
+        return m;
+    const QDir base(folder);
+    // Links are not followed: a link to a folder is an entry of its own.
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        ++m.entries;
+#ifdef Q_OS_UNIX
+        struct stat st;
+        const bool seen = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+        const bool regular = seen && S_ISREG(st.st_mode);
+        const bool dir = seen && S_ISDIR(st.st_mode);
+        const quint64 size = regular ? quint64(std::max<off_t>(st.st_size, 0)) : 0;
+#else
+        const QFileInfo info = it.fileInfo();
+        const bool regular = !info.isSymLink() && info.isFile();
+        const bool dir = !info.isSymLink() && info.isDir();
+        const quint64 size = regular ? quint64(std::max<qint64>(info.size(), 0)) : 0;
+#endif
+        if (regular)
+            m.bytes += size;
+        else if (!dir)
+            m.others << base.relativeFilePath(path);
+        if (m.bytes > maxBytes || m.entries > maxEntries) {
+            m.exceeded = true;
+            break;
+        }
+    }
+    return m;
+}

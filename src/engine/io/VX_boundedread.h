@@ -1,0 +1,115 @@
+// Reading what may come from outside the program: a project with its data
+// folder, restore points and painting folders, presets, add-ons, textures and
+// the files of the user's own settings folder. Anyone may have put something
+// else there. A file that is read whole is first checked to be a regular file
+// (a FIFO or device would block the reader for ever) no longer than the
+// program could have written there: its length comes from fstat, so a sparse
+// file counts by its length, not by the blocks it takes. A folder that is
+// copied in is first measured, by bytes and by entries, against what the
+// program could have written there.
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The kinds of files read whole, each with the most the program writes there
+// (and a margin), in bytes.
+enum class EReadKind {
+    Project,  // a project file, a restore point's project, a staged save's project
+    Note,     // a file of a few keys: timeline.ini, datetime.ini, language.ini, start and welcome notes
+    Settings, // a settings file of the user's folder: options, window layout, optimizer trends, formats
+    Preset,   // a preset, favourite, profile or style file
+    Painting, // the record of a selective-painting folder
+    AddOn,    // an add-on list or operator description
+    Text,     // another text file: style sheets, interchange files, lists
+};
+qint64 VX_ReadBound(EReadKind kind);
+
+enum class EReadCheck {
+    Fits,       // a regular file within the bound
+    Missing,    // nothing there (a reader that takes that as empty may go on)
+    NotRegular, // a FIFO, socket, device or folder
+    TooLong,    // longer than the bound
+};
+
+// What is at `path`, measured against `bound` bytes; `length` (if given)
+// receives the length of a regular file.
+EReadCheck VX_CheckReadable(const QString& path, qint64 bound, qint64* length = nullptr);
+inline EReadCheck VX_CheckReadable(const QString& path, EReadKind kind, qint64* length = nullptr)
+{
+    return VX_CheckReadable(path, VX_ReadBound(kind), length);
+}
+// Whether a reader that takes a missing file as empty may read `path`.
+inline bool VX_ReadableOrMissing(const QString& path, EReadKind kind)
+{
+    const EReadCheck check = VX_CheckReadable(path, kind);
+    return check == EReadCheck::Fits || check == EReadCheck::Missing;
+}
+// A log line's account of a refusal: "<path> is not a regular file" and the like.
+QString VX_ReadRefusalText(const QString& path, EReadCheck check, qint64 bound);
+
+// The whole of a regular file of at most `bound` bytes: opened without
+// waiting on anything, its type and length checked on the open descriptor.
+// False (and `data` empty) otherwise; `check` tells why, and is Fits when
+// the file fitted but could not be read.
+bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, EReadCheck* check = nullptr);
+inline bool VX_ReadWholeFile(const QString& path, EReadKind kind, QByteArray* data, EReadCheck* check = nullptr)
+{
+    return VX_ReadWholeFile(path, VX_ReadBound(kind), data, check);
+}
+
+// A QSettings on an INI file that is read and written only when nothing is
+// there or a regular file within its kind's bound; otherwise the settings
+// lie on an empty scratch file that goes with this object: reads give the
+// defaults, writes reach nothing, and the file at `path` stays as it was.
+// A refusal is logged once, naming the file.
+class CIniFile
+{
+public:
+    CIniFile(const QString& path, EReadKind kind);
+    CIniFile(const QString& path, qint64 bound);
+    ~CIniFile();
+    CIniFile(const CIniFile&) = delete;
+    CIniFile& operator=(const CIniFile&) = delete;
+
+    QSettings& operator*() { return *m_pSettings; }
+    QSettings* operator->() { return m_pSettings.get(); }
+    const QSettings& operator*() const { return *m_pSettings; }
+    const QSettings* operator->() const { return m_pSettings.get(); }
+    QSettings& settings() { return *m_pSettings; }
+
+    bool refused() const { return m_eCheck == EReadCheck::NotRegular || m_eCheck == EReadCheck::TooLong; }
+    EReadCheck check() const { return m_eCheck; }
+    const QString& path() const { return m_sPath; }
+    qint64 bound() const { return m_iBound; }
+
+private:
+    QString m_sPath;
+    qint64 m_iBound;
+    EReadCheck m_eCheck;
+    QString m_sScratchFolder;
+    std::unique_ptr<QSettings> m_pSettings;
+};
+
+// What a folder holds: the lengths of its regular files, its entries (files,
+// folders and anything else, at every depth) and the entries a copy leaves
+// out (links, FIFOs, sockets, devices), as paths relative to the folder.
+struct SFolderMeasure {
+    quint64 bytes = 0;
+    quint64 entries = 0;
+    QStringList others;
+    // The walk stopped at a bound: bytes or entries lie beyond it.
+    bool exceeded = false;
+    bool fits(quint64 maxBytes, quint64 maxEntries) const
+    {
+        return !exceeded && bytes <= maxBytes && entries <= maxEntries;
+    }
+};
+// Walks `folder` without following links and stops as soon as the bytes
+// exceed `maxBytes` or the entries `maxEntries`. A folder that is not there
+// measures empty.
+SFolderMeasure VX_MeasureFolder(const QString& folder, quint64 maxBytes, quint64 maxEntries);

@@ -1,0 +1,163 @@
+#include "io/VX_boundedread.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// A file of `length` bytes that takes no room on the disk.
+bool makeSparse(const QString& path, qint64 length)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.resize(length);
+}
+
+bool makeFifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
+
+bool write(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// Every kind of thing a name may hold, against a bound of 100 bytes: only a
+// regular file within it is read, and a sparse file counts by its length.
+TEST(BoundedRead, OnlyRegularFilesWithinTheBoundAreRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fits = dir.filePath(QStringLiteral("fits.ini")), exact = dir.filePath(QStringLiteral("exact.ini")),
+                  sparse = dir.filePath(QStringLiteral("sparse.ini")), fifo = dir.filePath(QStringLiteral("fifo.ini")),
+                  folder = dir.filePath(QStringLiteral("folder.ini")), zero = dir.filePath(QStringLiteral("zero.ini")),
+                  missing = dir.filePath(QStringLiteral("missing.ini"));
+    ASSERT_TRUE(write(fits, "[a]\nb=1\n"));
+    ASSERT_TRUE(write(exact, QByteArray(100, 'x')));
+    ASSERT_TRUE(makeSparse(sparse, qint64(3) << 30));
+    ASSERT_TRUE(makeFifo(fifo));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+
+    const struct {
+        QString path;
+        EReadCheck check;
+        qint64 length;
+    } cases[] = {
+        {fits, EReadCheck::Fits, 8},
+        {exact, EReadCheck::Fits, 100},
+        {sparse, EReadCheck::TooLong, qint64(3) << 30},
+        {fifo, EReadCheck::NotRegular, 0},
+        {folder, EReadCheck::NotRegular, 0},
+        {zero, EReadCheck::NotRegular, 0},
+        {missing, EReadCheck::Missing, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        qint64 length = -1;
+        EXPECT_EQ(VX_CheckReadable(c.path, 100, &length), c.check);
+        EXPECT_EQ(length, c.length);
+        QByteArray data("left over");
+        EReadCheck why = EReadCheck::Fits;
+        EXPECT_EQ(VX_ReadWholeFile(c.path, 100, &data, &why), c.check == EReadCheck::Fits);
+        EXPECT_EQ(why, c.check);
+        if (c.check != EReadCheck::Fits) {
+            EXPECT_TRUE(data.isEmpty());
+        }
+    }
+    QByteArray data;
+    ASSERT_TRUE(VX_ReadWholeFile(fits, 100, &data));
+    EXPECT_EQ(data, QByteArray("[a]\nb=1\n"));
+    EXPECT_TRUE(VX_ReadRefusalText(sparse, EReadCheck::TooLong, 100).contains(QStringLiteral("3221225472")));
+}
+
+// A settings file that is refused is neither read nor written: the caller
+// sees the defaults, and what it writes leaves the file as it was.
+TEST(BoundedRead, RefusedSettingsFileStaysAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString big = dir.filePath(QStringLiteral("big.ini")), fifo = dir.filePath(QStringLiteral("fifo.ini"));
+    QByteArray text = "[General]\nkey=stored\n";
+    text.append(QByteArray(200, '#'));
+    ASSERT_TRUE(write(big, text));
+    ASSERT_TRUE(makeFifo(fifo));
+    for (const QString& path : {big, fifo}) {
+        SCOPED_TRACE(path.toStdString());
+        {
+            CIniFile ini(path, 100);
+            EXPECT_TRUE(ini.refused());
+            EXPECT_FALSE(ini->contains(QStringLiteral("key")));
+            ini->setValue(QStringLiteral("key"), QStringLiteral("new"));
+            ini->sync();
+        }
+        QFileInfo info(path);
+        EXPECT_EQ(info.isFile(), path == big);
+    }
+    EXPECT_EQ(contentOf(big), text);
+    // Within its bound the same file is an ordinary settings file.
+    CIniFile ini(big, 1000);
+    EXPECT_FALSE(ini.refused());
+    EXPECT_EQ(ini->value(QStringLiteral("key")).toString(), QStringLiteral("stored"));
+    // A missing file is read as empty and may be written.
+    const QString fresh = dir.filePath(QStringLiteral("fresh.ini"));
+    {
+        CIniFile created(fresh, EReadKind::Note);
+        EXPECT_FALSE(created.refused());
+        created->setValue(QStringLiteral("a"), 1);
+    }
+    EXPECT_TRUE(contentOf(fresh).contains("a=1"));
+}
+
+// A folder is measured by the lengths of its files and by its entries, and
+// the walk ends at the first bound it passes; links and special files are
+// named and never followed.
+TEST(BoundedRead, FolderMeasureCountsBytesEntriesAndOthers)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.filePath(QStringLiteral("kept"));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/a/b")));
+    ASSERT_TRUE(write(root + QStringLiteral("/a/one.dat"), QByteArray(10, 'x')));
+    ASSERT_TRUE(makeSparse(root + QStringLiteral("/a/b/two.dat"), 1000));
+    ASSERT_TRUE(makeFifo(root + QStringLiteral("/pipe")));
+    ASSERT_TRUE(QFile::link(dir.path(), root + QStringLiteral("/up")));
+
+    const SFolderMeasure all = VX_MeasureFolder(root, 1 << 20, 100);
+    EXPECT_FALSE(all.exceeded);
+    EXPECT_EQ(all.bytes, 1010u);
+    EXPECT_EQ(all.entries, 6u);
+    QStringList others = all.others;
+    others.sort();
+    EXPECT_EQ(others, (QStringList{QStringLiteral("pipe"), QStringLiteral("up")}));
+    EXPECT_TRUE(all.fits(1010, 6));
+    EXPECT_FALSE(all.fits(1009, 6));
+    EXPECT_FALSE(all.fits(1010, 5));
+
+    EXPECT_TRUE(VX_MeasureFolder(root, 100, 100).exceeded);
+    EXPECT_TRUE(VX_MeasureFolder(root, 1 << 20, 3).exceeded);
+    EXPECT_EQ(VX_MeasureFolder(dir.filePath(QStringLiteral("none")), 0, 0).entries, 0u);
+}
+
+// Many empty folders weigh nothing in bytes but stop the walk at the entry bound.
+TEST(BoundedRead, EmptyFoldersCountAsEntries)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::number(i)));
+    const SFolderMeasure m = VX_MeasureFolder(dir.path(), 0, 200);
+    EXPECT_EQ(m.bytes, 0u);
+    EXPECT_TRUE(m.exceeded);
+    EXPECT_EQ(m.entries, 201u);
+}
