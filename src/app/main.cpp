@@ -210,7 +210,7 @@ int main(int argc, char* argv[])
     StartLogging();
     if (const int stale = CSafeFile::RemoveStaleTemporariesOfRegister(); stale > 0)
         zoInfo(lcApp).noquote().nospace() << "Removed temporary files of unfinished writes: " << stale;
-    zoInfo(lcApp).noquote().nospace() << "Programm-ID: " << identifier.toLatin1().constData();
+    zoInfo(lcApp).noquote().nospace() << "Programm-ID: " << identifier.toUtf8().constData();
     zoInfo(lcApp).noquote().nospace() << "Programm-Version: " << kVersionMajor << "." << kVersionMinor << "."
                                       << kVersionBuild;
 
@@ -258,7 +258,7 @@ int main(int argc, char* argv[])
     QString startMessage;
     if (!app.GetPendingFileOpenPath().isEmpty())
         startMessage.append(app.GetPendingFileOpenPath());
-    zoInfo(lcApp).noquote().nospace() << "Argc: " << argc << " Argv: " << startMessage.toLatin1().constData();
+    zoInfo(lcApp).noquote().nospace() << "Argc: " << argc << " Argv: " << startMessage.toUtf8().constData();
 
     HDRMainWindow window(openCLErrorFlag, startMessage, operatingSystem);
 

@@ -399,7 +399,7 @@ bool HDRMainWindow::SaveImageFileFromFiBitmap(QString path, int width, int heigh
                                       1.0f);
         return false;
     }
-    zoInfo(lcMainWindow).noquote().nospace() << "Saving " << path.toLatin1().constData();
+    zoInfo(lcMainWindow).noquote().nospace() << "Saving " << path.toUtf8().constData();
     HDRProgressThread::AddMessage(kSaveCategory, path + QLatin1Char(' ') + tr(format->announcement), 0, 0.5f);
     const int flags = format->format == FIF_EXR ? EXR_NONE : (format->format == FIF_TIFF ? TIFF_LZW : 0);
     const bool ok = VX_FreeImage_Save(format->format, bitmap, writtenName(path, *format), flags);
@@ -505,7 +505,7 @@ void CCroppedPicture::DrawCaptionMask(const SCropData& crop, int cw, int ch)
                 out[3 * x] = out[3 * x + 1] = out[3 * x + 2] = 65535;
         }
     }
-    zoInfo(lcMainWindow).noquote().nospace() << "CropData.strText=" << crop.strText.toLatin1().constData();
+    zoInfo(lcMainWindow).noquote().nospace() << "CropData.strText=" << crop.strText.toUtf8().constData();
     zoInfo(lcMainWindow).noquote().nospace() << elapsed(start) << " ms - Paint subtitle to QImage";
 }
 

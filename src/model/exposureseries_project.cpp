@@ -8,6 +8,7 @@
 #include "paintedmaps.h"
 
 #include "VX_buffers.h"
+#include "VX_defs.h"
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "alignmentthreads.h"
@@ -111,6 +112,11 @@ qint64 readCount(const QSettings& settings, const QString& key)
     return ok ? n : -1;
 }
 
+// A side the program can handle. Each side is checked on its own before any
+// product of sides is formed: a product of unchecked sides can wrap into one
+// that fits the side files.
+bool sideFits(qint64 side) { return side > 0 && side <= VX_MAX_PICTURE_SIDE; }
+
 // What the series part of a project states. Every size is read wide: nothing
 // is trusted before it is checked.
 struct SStatedSeries {
@@ -128,7 +134,7 @@ SStatedSeries readStated(const QSettings& settings)
     s.pw = readCount(settings, QStringLiteral("ExposureSeries/WidthPrev"));
     s.ph = readCount(settings, QStringLiteral("ExposureSeries/HeightPrev"));
     s.n = int(std::clamp<qint64>(s.size, 0, CExposureSeries::MaxExposures));
-    s.sizesValid = s.w > 0 && s.h > 0 && s.pw > 0 && s.ph > 0 && s.pw <= s.w && s.ph <= s.h &&
+    s.sizesValid = sideFits(s.w) && sideFits(s.h) && sideFits(s.pw) && sideFits(s.ph) && s.pw <= s.w && s.ph <= s.h &&
                    uint64_t(s.w) * uint64_t(s.h) * 6 <= kMaxSideFileBytes;
     return s;
 }

@@ -1,6 +1,7 @@
 #include "SePa_Param.h"
 #include "logcategories.h"
 
+#include "VX_defs.h"
 #include "ZT_Global.h"
 
 #include <QSettings>
@@ -70,6 +71,15 @@ float ReadFloat(QSettings const& settings, const char* key, float current, float
 {
     const float value = settings.value(QLatin1String(key), QVariant::fromValue<float>(current)).toFloat();
     return std::isfinite(value) ? value : fallback;
+}
+
+// A picture side read from a file: one beyond the largest side the program
+// handles, or below 1, is unknown (0), so that no arithmetic meets it.
+int ReadSide(QSettings const& settings, const char* key, int current)
+{
+    bool ok = false;
+    const qlonglong side = settings.value(QLatin1String(key), current).toLongLong(&ok);
+    return ok && side >= 1 && side <= VX_MAX_PICTURE_SIDE ? int(side) : 0;
 }
 
 // Exact comparison; NaN on either side counts as a change.
@@ -311,8 +321,8 @@ void SSePa_MaskParam::Load(QSettings& settings, QPair<int, int>&)
         strCOM_ImagePath = settings.value(QStringLiteral("strCOM_ImagePath"), strCOM_ImagePath).toString();
         bCOM_Tiling = settings.value(QStringLiteral("bCOM_Tiling"), bCOM_Tiling).toBool();
         bCOM_AutoAspect = settings.value(QStringLiteral("bCOM_AutoAspect"), bCOM_AutoAspect).toBool();
-        iCOM_OriginalWidth = settings.value(QStringLiteral("iCOM_OriginalWidth"), iCOM_OriginalWidth).toInt();
-        iCOM_OriginalHeight = settings.value(QStringLiteral("iCOM_OriginalHeight"), iCOM_OriginalHeight).toInt();
+        iCOM_OriginalWidth = ReadSide(settings, "iCOM_OriginalWidth", iCOM_OriginalWidth);
+        iCOM_OriginalHeight = ReadSide(settings, "iCOM_OriginalHeight", iCOM_OriginalHeight);
         for (SRelField const& f : s_CompositeFields)
             this->*f.pField = ReadFloat(settings, f.pcKey, this->*f.pField, DefaultRel(f.eRange));
     } else if (eType == eTYPE_TEXTURE) {

@@ -11,9 +11,11 @@
 #include "SePa_Painter.h"
 
 #include "GUI_Functions.h"
+#include "VX_defs.h"
 #include "core/VX_settings.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QDir>
@@ -48,8 +50,10 @@ int GuessCompressionMode(QSettings& settings, QString const& folder)
         {CSePa_MaskContainer::ID_RESOLUTION, CSePa_MaskContainer::ID_COMPOSITE_MASK, 2},
         {CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION, CSePa_ImageContainer::ID_COMPOSITE_IMAGE, 6}};
     for (SKind const& k : kinds) {
+        // Sides beyond the largest picture's are not multiplied: their product could wrap.
         const QSize size = settings.value(k.key).toSize();
-        if (size.width() < 1 || size.height() < 1)
+        if (size.width() < 1 || size.height() < 1 || size.width() > VX_MAX_PICTURE_SIDE ||
+            size.height() > VX_MAX_PICTURE_SIDE)
             continue;
         const qint64 raw = qint64(size.width()) * size.height() * k.bytesPerPixel;
         const QFileInfoList files =
@@ -84,6 +88,11 @@ QSize PictureSize(QSettings& project, QString const& dataFolder, Helper::SImageM
 // pixel (94 bytes); a newer one is given twice that, and room for its settings.
 constexpr quint64 kKeptBytesPerPixel = 192;
 constexpr quint64 kKeptFloorBytes = quint64(16) << 20;
+// Its entries: a folder of this version holds its settings file and at most
+// 39 buffer files, and no folder; a newer one is given six times that.
+constexpr quint64 kKeptMaxEntries = 256;
+// The entries a copy leaves out that the box names; the rest are counted.
+constexpr int kNamedOthers = 3;
 
 quint64 KeptBound(QSize const& picture)
 {
@@ -91,35 +100,24 @@ quint64 KeptBound(QSize const& picture)
     return kKeptFloorBytes + pixels * kKeptBytesPerPixel;
 }
 
-// The bytes of the plain files under `folder`; links and other kinds of
-// files are not counted (nor ever opened or copied).
-quint64 KeptBytes(QString const& folder)
-{
-    quint64 bytes = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (!info.isSymLink() && info.isFile())
-            bytes += quint64(std::max<qint64>(info.size(), 0));
-    }
-    return bytes;
-}
-
 // Copies the folders and plain files under `from` into `to`, at most `bound`
-// bytes in all; a folder larger than that is refused before anything is
-// written. False when something cannot be read or written or the bound is
-// exceeded.
+// bytes and kKeptMaxEntries entries in all; a folder beyond either is refused
+// before anything is written. Links and other kinds of files are never
+// opened or copied. False when something cannot be read or written or a
+// bound is exceeded.
 bool CopyKept(QString const& from, QString const& to, quint64 bound)
 {
-    if (!IsDir(from) || KeptBytes(from) > bound)
+    if (!IsDir(from) || !VX_MeasureFolder(from, bound, kKeptMaxEntries).fits(bound, kKeptMaxEntries))
         return false;
     const QDir source(from);
     std::vector<char> chunk(size_t(1) << 20);
-    quint64 copied = 0;
+    quint64 copied = 0, entries = 0;
     QDirIterator it(from, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
+        // The folder may have grown since it was measured.
+        if (++entries > kKeptMaxEntries)
+            return false;
         const QFileInfo info = it.fileInfo();
         if (info.isSymLink() || !(info.isDir() || info.isFile()))
             continue;
@@ -235,10 +233,11 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
                 << "CSelectivePainter::SaveProject() -> Cannot keep " << qPrintable(m_strKeptFolder);
             QMessageBox box(QMessageBox::Warning, tr("Selective Painter Window"),
                             tr("Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen "
-                               "werden: sie fehlen, sind nicht lesbar oder größer als %2 MB. Das Projekt wird nicht "
-                               "gespeichert.")
+                               "werden: sie fehlen, sind nicht lesbar, größer als %2 MB oder umfassen mehr als %3 "
+                               "Dateien und Ordner. Das Projekt wird nicht gespeichert.")
                                 .arg(QDir::toNativeSeparators(m_strKeptFolder))
-                                .arg(m_uiKeptBound >> 20),
+                                .arg(m_uiKeptBound >> 20)
+                                .arg(kKeptMaxEntries),
                             QMessageBox::Ok);
             box.exec();
             return;
@@ -281,7 +280,11 @@ void CSelectivePainter::ProjectSaved(QString const& strDataFolder)
 void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& version, QSize const& picture,
                                     QStringList& dropped)
 {
-    QSettings settings(SettingsFilepath(strFolder), QSettings::IniFormat);
+    CIniFile record(SettingsFilepath(strFolder), EReadKind::Painting);
+    // Replaced since it was looked at: nothing of it is loaded.
+    if (record.refused())
+        throw Helper::CExceptionIOFailure();
+    QSettings& settings = *record;
     // Sizes are checked before anything is made: the containers create all their buffers at them.
     const bool masks = ResolutionFits(settings, CSePa_MaskContainer::ID_RESOLUTION, picture, dropped);
     const bool images = ResolutionFits(settings, CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION, picture, dropped);
@@ -309,13 +312,29 @@ void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFo
     // A save stopped between putting the old folder aside and moving the new one in.
     if (!IsDir(folder) && IsDir(folder + kReplacedSuffix))
         folder += kReplacedSuffix;
-    if (!IsDir(folder) || !QFileInfo(SettingsFilepath(folder)).isFile())
+    if (!IsDir(folder))
         return;
+    // The record is read whole: only a regular file of a length this program could have written.
+    const QString recordPath = SettingsFilepath(folder);
+    const EReadCheck check = VX_CheckReadable(recordPath, EReadKind::Painting);
+    if (check == EReadCheck::Missing)
+        return;
+    if (check != EReadCheck::Fits) {
+        zoWarning(lcPainting).noquote().nospace()
+            << "CSelectivePainter::tLoadProject() -> "
+            << VX_ReadRefusalText(recordPath, check, VX_ReadBound(EReadKind::Painting));
+        QMessageBox::warning(this, tr("Selective Painter Window"),
+                             tr("%1: Die Datei ist keine gewöhnliche Datei oder größer als %2 MB. Die Masken des "
+                                "selektiven Malens werden nicht geladen.")
+                                 .arg(QDir::toNativeSeparators(recordPath))
+                                 .arg(VX_ReadBound(EReadKind::Painting) >> 20));
+        return;
+    }
     QPair<int, int> version(-1, -1);
     {
-        QSettings settings(SettingsFilepath(folder), QSettings::IniFormat);
-        version.first = settings.value(ID_FILE_VERSION_MAJOR, -1).toInt();
-        version.second = settings.value(ID_FILE_VERSION_MINOR, -1).toInt();
+        CIniFile settings(recordPath, EReadKind::Painting);
+        version.first = settings->value(ID_FILE_VERSION_MAJOR, -1).toInt();
+        version.second = settings->value(ID_FILE_VERSION_MINOR, -1).toInt();
     }
     zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::tLoadProject() ->"
                                            << " Found data version  V" << version.first << "." << version.second;
@@ -324,18 +343,46 @@ void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFo
         // Written by a newer program: say so, and keep the folder for the next save. Its bytes are copied only
         // then, and only as many as a painting folder of this picture can hold.
         const quint64 bound = KeptBound(picture);
-        const quint64 bytes = KeptBytes(folder);
-        if (bytes <= bound) {
+        const SFolderMeasure measure = VX_MeasureFolder(folder, bound, kKeptMaxEntries);
+        if (measure.fits(bound, kKeptMaxEntries)) {
             m_strKeptFolder = folder;
             m_uiKeptBound = bound;
+            QString text = tr("Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) "
+                              "und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.")
+                               .arg(version.first)
+                               .arg(version.second);
+            // The copy takes folders and plain files only: the user learns what it leaves out.
+            if (!measure.others.isEmpty()) {
+                QStringList others = measure.others;
+                others.sort();
+                QStringList named;
+                for (QString const& other : others.mid(0, kNamedOthers))
+                    named << QDir::toNativeSeparators(other);
+                if (others.size() > kNamedOthers)
+                    named << QStringLiteral("…");
+                text +=
+                    QLatin1Char('\n') + tr("Nicht erhalten bleiben %1 Einträge, die weder Dateien noch Ordner sind: %2")
+                                            .arg(measure.others.size())
+                                            .arg(named.join(QStringLiteral(", ")));
+                zoWarning(lcPainting).noquote().nospace()
+                    << "CSelectivePainter::tLoadProject() -> " << folder << " is kept without " << measure.others.size()
+                    << " links or special files";
+            }
+            QMessageBox::warning(this, tr("Selective Painter Window"), text);
+        } else if (measure.entries > kKeptMaxEntries) {
+            zoWarning(lcPainting).noquote().nospace()
+                << "CSelectivePainter::tLoadProject() -> " << folder << " holds more than " << kKeptMaxEntries
+                << " entries, more than a painting folder can, not kept";
             QMessageBox::warning(this, tr("Selective Painter Window"),
                                  tr("Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) "
-                                    "und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.")
+                                    "und werden nicht geladen. Mit mehr als %3 Dateien und Ordnern sind sie zu "
+                                    "umfangreich, um beim Speichern des Projekts erhalten zu bleiben.")
                                      .arg(version.first)
-                                     .arg(version.second));
+                                     .arg(version.second)
+                                     .arg(kKeptMaxEntries));
         } else {
             zoWarning(lcPainting).noquote().nospace()
-                << "CSelectivePainter::tLoadProject() -> " << qPrintable(folder) << " holds " << bytes
+                << "CSelectivePainter::tLoadProject() -> " << folder << " holds " << measure.bytes
                 << " bytes, more than the " << bound << " a painting folder of the picture can, not kept";
             QMessageBox::warning(this, tr("Selective Painter Window"),
                                  tr("Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) "
@@ -343,7 +390,7 @@ void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFo
                                     "Projekts erhalten zu bleiben (höchstens %4 MB).")
                                      .arg(version.first)
                                      .arg(version.second)
-                                     .arg(bytes >> 20)
+                                     .arg(measure.bytes >> 20)
                                      .arg(bound >> 20));
         }
         return;

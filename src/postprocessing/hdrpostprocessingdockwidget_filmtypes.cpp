@@ -52,7 +52,8 @@ void HDRPostProcessingDockWidget::ReadFilmTypeCatalogue()
             std::copy(catalogue.values[size_t(e.iIndex)].begin(), catalogue.values[size_t(e.iIndex)].end(),
                       m_aFilmTypValues[e.iIndex]);
         }
-        line += e.strName.toLatin1() + ", ";
+        // The console takes UTF-8: the names hold umlauts ("Diafilm kräftig").
+        line += e.strName.toUtf8() + ", ";
     }
     m_iFilmTypAmount = int(catalogue.values.size());
     zoInfo(lcPostProcessing, "%s", line.constData());

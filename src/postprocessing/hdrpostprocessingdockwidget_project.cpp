@@ -55,51 +55,100 @@ void SetChecked(QAbstractButton* button, bool on)
 }
 bool Checked(QAbstractButton const* button) { return button && button->isChecked(); }
 
-// Why the stencils of a project cannot be trusted: the stencil, and the field
-// it lacks (a cut-off file) or none when a radius or position lies where no
+// Why the stencils of a project cannot be trusted: the stencil (-1: their
+// amount), the field that is wrong and how: missing (a cut-off file), no
+// number or no switch, or, without a field, a radius or position where no
 // painter puts one.
 struct SStencilProblem {
+    enum EKind { None, Missing, NoNumber, NoSwitch, OutOfRange };
+    EKind kind = None;
     int index = -1;
-    QString missing;
-    bool IsEmpty() const { return index < 0; }
+    QString field;
+    bool IsEmpty() const { return kind == None; }
+    // The key below the dock's group: "Stencil1/dstx", "StencilAmount".
+    QString Name() const { return index < 0 ? QStringLiteral("StencilAmount") : StencilGroup(index) + field; }
     // For the log.
     QString Text() const
     {
-        return missing.isEmpty() ? QStringLiteral("stencil %1 lies out of range").arg(index)
-                                 : QStringLiteral("stencil %1 has no \"%2\"").arg(index).arg(missing);
+        switch (kind) {
+        case Missing:
+            return QStringLiteral("stencil %1 has no \"%2\"").arg(index).arg(field);
+        case NoNumber:
+            return index < 0 ? QStringLiteral("the stencil amount is no number")
+                             : QStringLiteral("stencil %1: \"%2\" is no number").arg(index).arg(field);
+        case NoSwitch:
+            return QStringLiteral("stencil %1: \"%2\" is neither true nor false").arg(index).arg(field);
+        case OutOfRange:
+            return QStringLiteral("stencil %1 lies out of range").arg(index);
+        case None:
+            break;
+        }
+        return QString();
     }
 };
 
+// A stored number: false for text that is none, and for one that is not finite.
+bool FiniteNumber(QVariant const& value, double& out)
+{
+    bool ok = false;
+    out = value.toDouble(&ok);
+    return ok && std::isfinite(out);
+}
+
+// A stored switch: what QSettings writes for one, or 1 and 0.
+bool Switch(QVariant const& value, bool& out)
+{
+    if (value.typeId() == QMetaType::Bool) {
+        out = value.toBool();
+        return true;
+    }
+    const QString text = value.toString().trimmed().toLower();
+    out = text == QLatin1String("true") || text == QLatin1String("1");
+    return out || text == QLatin1String("false") || text == QLatin1String("0");
+}
+
 // The stencils of a project, or why they cannot be trusted. An amount beyond
-// the painter's slots reads the first 200; a value that is no number reads as
-// 0, as every key of the dock does.
+// the painter's slots reads the first 200. A value that is no number is
+// damage, not 0: a position of 0 would put the correction at the picture's edge.
 SStencilProblem ReadStencils(QSettings& s, std::vector<SStencilData>& out)
 {
     out.clear();
-    const qlonglong stored = Has(s, "StencilAmount") ? s.value(Key("StencilAmount")).toLongLong() : 0;
+    qlonglong stored = 0;
+    if (Has(s, "StencilAmount")) {
+        bool ok = false;
+        stored = s.value(Key("StencilAmount")).toLongLong(&ok);
+        if (!ok)
+            return {SStencilProblem::NoNumber, -1, QString()};
+    }
     const int amount = int(std::clamp<qlonglong>(stored, 0, kMaxStencils));
     for (int i = 0; i < amount; ++i) {
         const QString group = StencilGroup(i);
         const auto has = [&](const char* field) { return s.contains(Key(group + QLatin1String(field))); };
-        const auto number = [&](const char* field) { return Double(s, group + QLatin1String(field)); };
+        const auto value = [&](const char* field) { return s.value(Key(group + QLatin1String(field))); };
         for (const char* field : {"srcx", "srcy", "radius", "dstx", "dsty"})
             if (!has(field))
-                return {i, QLatin1String(field)};
+                return {SStencilProblem::Missing, i, QLatin1String(field)};
+        // Every field that is there must be a number: the optional opacity too.
+        double numbers[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
+        const char* const fields[6] = {"srcx", "srcy", "radius", "dstx", "dsty", "opacity"};
+        for (int f = 0; f < 6; ++f)
+            if (has(fields[f]) && !FiniteNumber(value(fields[f]), numbers[f]))
+                return {SStencilProblem::NoNumber, i, QLatin1String(fields[f])};
         SStencilData d;
-        d.ptSrcPosRel = QPointF(number("srcx"), number("srcy"));
-        d.fRadiusRel = float(number("radius"));
+        d.ptSrcPosRel = QPointF(numbers[0], numbers[1]);
+        d.fRadiusRel = float(numbers[2]);
+        d.ptDstPosRel = QPointF(numbers[3], numbers[4]);
         if (has("opacity"))
-            d.fOpacity = float(number("opacity"));
-        if (has("findbestmatch"))
-            d.bFindBestMatch = s.value(Key(group + QStringLiteral("findbestmatch"))).toBool();
-        d.ptDstPosRel = QPointF(number("dstx"), number("dsty"));
+            d.fOpacity = float(numbers[5]);
+        if (has("findbestmatch") && !Switch(value("findbestmatch"), d.bFindBestMatch))
+            return {SStencilProblem::NoSwitch, i, QStringLiteral("findbestmatch")};
         // Positions a little beside the picture are the user's; a thousand pictures away they are not.
         constexpr double kFarAway = 1000.0;
         const QPointF& src = d.ptSrcPosRel;
         const QPointF& dst = d.ptDstPosRel;
         if (!(d.fRadiusRel > 0.0f && d.fRadiusRel <= 0.5f) || std::abs(src.x()) > kFarAway ||
             std::abs(src.y()) > kFarAway || std::abs(dst.x()) > kFarAway || std::abs(dst.y()) > kFarAway)
-            return {i, QString()};
+            return {SStencilProblem::OutOfRange, i, QString()};
         out.push_back(d);
     }
     return {};
@@ -317,10 +366,22 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings& s, QString const&)
                       problem.Text().toLocal8Bit().constData());
             std::fflush(stdout);
             // The user learns which record lost them, and why; the rest of the project opens.
-            const QString group = Key(StencilGroup(problem.index));
-            const QString why = problem.missing.isEmpty()
-                                    ? tr("%1 liegt außerhalb des gültigen Bereichs").arg(group.chopped(1))
-                                    : tr("%1 fehlt").arg(group + problem.missing);
+            const QString name = Key(problem.Name());
+            QString why;
+            switch (problem.kind) {
+            case SStencilProblem::Missing:
+                why = tr("%1 fehlt").arg(name);
+                break;
+            case SStencilProblem::NoNumber:
+                why = tr("%1 ist keine Zahl").arg(name);
+                break;
+            case SStencilProblem::NoSwitch:
+                why = tr("%1 ist weder true noch false").arg(name);
+                break;
+            default:
+                why = tr("%1 liegt außerhalb des gültigen Bereichs").arg(name.chopped(1));
+                break;
+            }
             const QString text = tr("%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:\n%2")
                                      .arg(QDir::toNativeSeparators(s.fileName()), why);
             QMessageBox::warning(this, QCoreApplication::translate("CStencilPainter", "Stencil Painter"), text);

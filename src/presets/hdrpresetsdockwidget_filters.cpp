@@ -24,7 +24,7 @@ _QPushButton* HDRPresetsDockWidget::CreateCategoryButton(QWidget* parent, QStrin
     button->setCheckable(true);
     button->setChecked(m_vecCategoryButtons.isEmpty());
     if (VX_UI_GetShowExecuteKernelOutput())
-        zoInfo(lcPresets).noquote().nospace() << " Create Preset Category: " << label.toLatin1().constData();
+        zoInfo(lcPresets).noquote().nospace() << " Create Preset Category: " << label.toUtf8().constData();
     if (height > 0)
         button->setFixedHeight(height);
     connect(button, &QPushButton::clicked, this, &HDRPresetsDockWidget::filterButtonClicked);

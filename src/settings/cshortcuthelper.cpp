@@ -107,7 +107,7 @@ Qt::KeyboardModifiers modifierOf(CShortcutHelper::EModifier modifier)
     }
 }
 
-void printLine(const QString& text) { zoInfo(lcSettings).noquote().nospace() << text.toLatin1().constData(); }
+void printLine(const QString& text) { zoInfo(lcSettings).noquote().nospace() << text.toUtf8().constData(); }
 } // namespace
 
 CShortcutHelper::CShortcutHelper(const QString& path) : m_pSettings(new QSettings(path, QSettings::IniFormat)) {}

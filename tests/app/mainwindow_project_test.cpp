@@ -6,6 +6,7 @@
 #include "cselectivepainter.h"
 #include "cstencilpainter.h"
 #include "documents_helpers.h"
+#include "exampleproject.h"
 #include "exposureseries.h"
 #include "hdrexposurelabel.h"
 #include "hdrmainwindow.h"
@@ -960,6 +961,97 @@ private slots:
         QCOMPARE(w().GetProjectPath(), m_project);
         QVERIFY(dock->m_pStencilSwitch->isChecked());
         QVERIFY(!dock->m_pFilterSmoothButton->isChecked());
+    }
+
+    // A copy of the first example whose width is 2^55 + 1024: times its height
+    // that wraps in 64 bits to the pixel count of its side files. The open is
+    // refused by name, with the size; what was open stays.
+    void wrappingPictureSizeOfTheExampleIsRefused()
+    {
+        const CExposureSeries* series = w().ExposureSeries();
+        const QString open = w().GetProjectPath();
+        const QString path = m_home.filePath(QStringLiteral("wrap/1.zarnProject"));
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("wrap"))));
+        QVERIFY(CopyExampleProject(path));
+        {
+            QSettings file(path, QSettings::IniFormat);
+            QCOMPARE(file.value("ExposureSeries/Width").toInt(), 1024);
+            QCOMPARE(file.value("ExposureSeries/Height").toInt(), 512);
+            file.setValue("ExposureSeries/Width", QStringLiteral("36028797018964992"));
+        }
+        QString informative;
+        const QString text = openExpectingBox(path, &informative);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+        QVERIFY2(informative.contains(QStringLiteral("36028797018964992")), qPrintable(informative));
+        QVERIFY(w().ExposureSeries() == series);
+        QCOMPARE(w().GetProjectPath(), open);
+    }
+
+    // A stencil position that is no number is named in a box; the project opens without the stencils.
+    void stencilValueThatIsNoNumberIsNamed()
+    {
+        dropProject();
+        const QString path = m_home.filePath(QStringLiteral("banana/1.zarnProject"));
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("banana"))));
+        QVERIFY(CopyExampleProject(path));
+        {
+            QSettings file(path, QSettings::IniFormat);
+            file.setValue("PostProcessingDock/StencilAmount", 1);
+            for (const char* key : {"srcx", "srcy", "dsty"})
+                file.setValue(QStringLiteral("PostProcessingDock/Stencil0/") + QLatin1String(key), 0.25);
+            file.setValue("PostProcessingDock/Stencil0/radius", 0.02);
+            file.setValue("PostProcessingDock/Stencil0/dstx", QStringLiteral("banana"));
+        }
+        DocumentsTest::BoxCloser boxes;
+        w().openProject(path);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(QStringLiteral("PostProcessingDock/Stencil0/dstx")),
+                 qPrintable(boxes.texts[0]));
+        QVERIFY2(boxes.texts[0].contains(QDir::toNativeSeparators(path)), qPrintable(boxes.texts[0]));
+        QCOMPARE(w().StencilPainter()->GetNumStencils(), 0u);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(w().GetProjectPath(), path);
+    }
+
+    // A painting folder of an unknown version that holds a thousand empty
+    // folders is not kept: the box says so, and the save writes a painting
+    // folder of this program instead of a copy of them.
+    void keptPaintingFolderOfManyFoldersIsNotCopied()
+    {
+        dropProject();
+        const QString path = m_home.filePath(QStringLiteral("kept/1.zarnProject"));
+        const QString painting = m_home.filePath(QStringLiteral("kept/1.zarndata/SelectivePainter"));
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("kept"))));
+        QVERIFY(CopyExampleProject(path));
+        QVERIFY(QDir().mkpath(painting));
+        QSettings(painting + QStringLiteral("/SelectivePainter.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("VersionMajor"), 3);
+        for (int i = 0; i < 1000; ++i)
+            QVERIFY(QDir().mkpath(painting + QStringLiteral("/empty/%1").arg(i)));
+        {
+            DocumentsTest::BoxCloser boxes;
+            w().openProject(path);
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].contains(QStringLiteral("V3.")), qPrintable(boxes.texts[0]));
+            QVERIFY2(!boxes.texts[0].contains(QStringLiteral("bleiben beim Speichern des Projekts erhalten")),
+                     qPrintable(boxes.texts[0]));
+        }
+        QCOMPARE(w().GetProjectPath(), path);
+        w().saveProjectFile();
+        QVERIFY(w().LastProjectSaveSucceeded());
+        int entries = 0;
+        QDirIterator it(painting, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++entries;
+        }
+        QVERIFY2(entries < 50, qPrintable(QString::number(entries)));
+        QCOMPARE(QSettings(painting + QStringLiteral("/SelectivePainter.ini"), QSettings::IniFormat)
+                     .value(QStringLiteral("VersionMajor"))
+                     .toInt(),
+                 2);
+        dropProject();
     }
 };
 

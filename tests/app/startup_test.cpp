@@ -286,6 +286,26 @@ private slots:
                          kUser + "tempfolders.txt", kUser + "window.ini", "picture.jpg"}));
     }
 
+    // Names the console shows come from files (the bundle's film types) and
+    // from the command line; they reach it in UTF-8, whatever their letters.
+    void consoleLinesAreUtf8()
+    {
+        QTemporaryDir home;
+        const QString picture = home.filePath(QStringLiteral("Blüte.jpg"));
+        QVERIFY(QFile::copy(QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_0.jpg"), picture));
+        const Run r =
+            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {QStringLiteral("Blüte.jpg")}, QStringLiteral("close=3000"));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        // Read as UTF-8: a byte of another encoding would not give the letter back.
+        QVERIFY2(r.out.toUtf8().contains("filmtypes: ") && r.out.toUtf8().contains("Diafilm kr\xc3\xa4"
+                                                                                   "ftig, "),
+                 qPrintable(r.out));
+        QFile logFile(home.filePath(kUser + "startup.log"));
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        const QByteArray log = logFile.readAll();
+        QVERIFY2(log.contains("Argv: " + picture.toUtf8() + '\n'), log.constData());
+    }
+
     // On a full disk (writes beyond a few bytes fail) the previous log stays
     // whole instead of being replaced by a cut-off one.
     void unwritableLogKeepsThePreviousOne()

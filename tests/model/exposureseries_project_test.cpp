@@ -288,6 +288,8 @@ TEST_F(ProjectTest, DamagedProjectsAreRefusedWithAMessage)
         const char* message;
     } cases[] = {{"width 20000 x 20000", "passt nicht zum Projekt"},
                  {"width 70000 x 70000", "Bildgröße"},
+                 {"width that wraps", "Bildgröße"},
+                 {"height that wraps", "Bildgröße"},
                  {"negative height", "Bildgröße"},
                  {"preview larger", "Bildgröße"},
                  {"size not a number", "beschädigt"},
@@ -308,6 +310,11 @@ TEST_F(ProjectTest, DamagedProjectsAreRefusedWithAMessage)
         } else if (damage == "width 70000 x 70000") {
             setKey("ExposureSeries/Width", 70000);
             setKey("ExposureSeries/Height", 70000);
+        } else if (damage == "width that wraps") {
+            // 2^62 + 480 times 236 is 59 * 2^64 + 480 * 236: in 64 bits the picture's own pixel count.
+            setKey("ExposureSeries/Width", (qint64(1) << 62) + 480);
+        } else if (damage == "height that wraps") {
+            setKey("ExposureSeries/Height", (qint64(1) << 59) + 236);
         } else if (damage == "negative height") {
             setKey("ExposureSeries/Height", -236);
         } else if (damage == "preview larger") {

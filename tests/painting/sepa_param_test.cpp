@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace
@@ -278,5 +279,25 @@ TEST_F(SePaParamSettings, VersionOneKeepsMaskSettingsInTheTypeGroup)
     EXPECT_EQ(s.group(), QString());
     EXPECT_NE(log.find("SSePa_MaskBufferParam::LoadData() -> Converting saved data from V1.x to V2.x..."),
               std::string::npos);
+}
+
+// The composite's picture size is a size read from a file: a side beyond the
+// largest picture side, or below 1, is unknown (0) rather than taken.
+TEST_F(SePaParamSettings, CompositePictureSidesBeyondTheLargestAreUnknown)
+{
+    const struct {
+        QVariant width, height;
+        int loadedWidth, loadedHeight;
+    } cases[] = {{70000, 3000, 0, 3000}, {65535, -3, 65535, 0}, {QStringLiteral("4294967297"), 1, 0, 1}};
+    for (unsigned int i = 0; i < std::size(cases); ++i) {
+        QSettings s(Path(), QSettings::IniFormat);
+        const QString group = QStringLiteral("Type_Composite_%1/").arg(i, 2, 10, QLatin1Char('0'));
+        s.setValue(group + QStringLiteral("iCOM_OriginalWidth"), cases[i].width);
+        s.setValue(group + QStringLiteral("iCOM_OriginalHeight"), cases[i].height);
+        SSePa_MaskParam m(P::eTYPE_COMPOSITE, i);
+        m.Load(s, m_Version);
+        EXPECT_EQ(m.iCOM_OriginalWidth, cases[i].loadedWidth) << i;
+        EXPECT_EQ(m.iCOM_OriginalHeight, cases[i].loadedHeight) << i;
+    }
 }
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -381,6 +382,130 @@ TEST_F(SePaStorage, KeptFolderIsBoundedByThePicture)
         EXPECT_EQ(TreeBytes(data), before) << "nothing written, nothing replaced";
     }
     EXPECT_TRUE(QFileInfo::exists(Folder() + QStringLiteral("/Huge.dat")));
+}
+
+// A kept folder is bounded by its entries too: an unknown version's folder of
+// hundreds of empty folders (a painting folder holds its settings and at most
+// 39 buffer files) is not kept, and the user is told; one that grows beyond
+// the bound after opening fails the save, which says so and writes nothing.
+TEST_F(SePaStorage, KeptFolderIsBoundedByItsEntries)
+{
+    const auto addFolders = [this](int count) {
+        for (int i = 0; i < count; ++i)
+            if (!QDir().mkpath(Folder() + QStringLiteral("/empty/%1").arg(i)))
+                return false;
+        return true;
+    };
+    const auto entries = [](QString const& folder) {
+        int n = 0;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++n;
+        }
+        return n;
+    };
+    WriteFolder([](QSettings& s) { s.setValue(QStringLiteral("VersionMajor"), 3); });
+    ASSERT_TRUE(addFolders(400));
+    {
+        CBoxAnswerer boxes;
+        Load(*m_pEditor, m_strData);
+        EXPECT_EQ(boxes.Boxes(), 1);
+        EXPECT_TRUE(boxes.Last().contains(QStringLiteral("256"))) << qPrintable(boxes.Last());
+        EXPECT_FALSE(boxes.Last().contains(QStringLiteral("bleiben beim Speichern des Projekts erhalten")))
+            << qPrintable(boxes.Last());
+    }
+    QTemporaryDir other;
+    IProject::s_bSaveFailed = false;
+    Save(*m_pEditor, other.path());
+    EXPECT_FALSE(IProject::SaveFailed());
+    EXPECT_LT(entries(other.path()), 10);
+
+    // Kept at opening, grown since.
+    ASSERT_TRUE(QDir(Folder() + QStringLiteral("/empty")).removeRecursively());
+    {
+        CBoxAnswerer boxes;
+        Load(*m_pEditor, m_strData);
+        EXPECT_EQ(boxes.Boxes(), 1);
+        EXPECT_TRUE(boxes.Last().contains(QStringLiteral("bleiben beim Speichern des Projekts erhalten")));
+    }
+    ASSERT_TRUE(addFolders(400));
+    const int before = entries(other.path());
+    CBoxAnswerer boxes;
+    IProject::s_bSaveFailed = false;
+    Save(*m_pEditor, other.path());
+    EXPECT_TRUE(IProject::SaveFailed());
+    EXPECT_EQ(boxes.Boxes(), 1);
+    EXPECT_TRUE(boxes.Last().contains(QStringLiteral("256"))) << qPrintable(boxes.Last());
+    EXPECT_FALSE(QFileInfo::exists(other.path() + QStringLiteral("/SelectivePainter.saving")));
+    EXPECT_EQ(entries(other.path()), before) << "nothing written, nothing replaced";
+}
+
+// A kept folder is copied without its links, FIFOs and other special files:
+// the box that says it is kept names them, a few at most, and counts them.
+TEST_F(SePaStorage, KeptFolderNamesWhatItLeavesOut)
+{
+    const struct {
+        const char* what;
+        int links, fifos;
+    } cases[] = {{"a link and a FIFO", 1, 1}, {"twelve links", 12, 0}};
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(Folder()).removeRecursively();
+        WriteFolder([](QSettings& s) { s.setValue(QStringLiteral("VersionMajor"), 4); });
+        for (int i = 0; i < c.links; ++i)
+            ASSERT_TRUE(QFile::link(Ini(), Folder() + QStringLiteral("/link%1.dat").arg(i, 2, 10, QLatin1Char('0'))));
+        ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/more")));
+        for (int i = 0; i < c.fifos; ++i)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(Folder() + QStringLiteral("/more/pipe%1").arg(i)).constData(), 0600),
+                      0);
+        m_pEditor->Clear();
+        CBoxAnswerer boxes;
+        Load(*m_pEditor, m_strData);
+        ASSERT_EQ(boxes.Boxes(), 1);
+        const QString text = boxes.Last();
+        EXPECT_TRUE(text.contains(QStringLiteral("bleiben beim Speichern des Projekts erhalten"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QStringLiteral(" %1 ").arg(c.links + c.fifos))) << qPrintable(text);
+        EXPECT_EQ(text.contains(QDir::toNativeSeparators(QStringLiteral("more/pipe0"))), c.fifos > 0)
+            << qPrintable(text);
+        EXPECT_TRUE(text.contains(QStringLiteral("link00.dat"))) << qPrintable(text);
+        EXPECT_LE(text.count(QStringLiteral("link")), 3) << qPrintable(text);
+    }
+}
+
+// The settings file is read whole: one that is no regular file, or longer
+// than a painting record can be, is not read; the painting is not loaded and
+// the user is told which file it is.
+TEST_F(SePaStorage, SettingsThatAreNoRegularFileOrTooLongAreNotRead)
+{
+    const struct {
+        const char* what;
+        std::function<bool(QString const&)> forge;
+    } cases[] = {
+        {"a record with a sparse tail of 5 MiB",
+         [](QString const& ini) { return QFile::resize(ini, qint64(5) << 20); }},
+        {"a FIFO",
+         [](QString const& ini) {
+             return QFile::remove(ini) && ::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0;
+         }},
+        {"a folder", [](QString const& ini) { return QFile::remove(ini) && QDir().mkpath(ini); }},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(Folder()).removeRecursively();
+        m_pEditor->Clear();
+        PaintAndClose();
+        Save(*m_pEditor, m_strData);
+        ASSERT_TRUE(c.forge(Ini()));
+        auto loaded = Fresh();
+        CBoxAnswerer boxes;
+        Load(*loaded, m_strData);
+        EXPECT_EQ(boxes.Boxes(), 1);
+        EXPECT_TRUE(boxes.Last().contains(QDir::toNativeSeparators(Ini()))) << qPrintable(boxes.Last());
+        EXPECT_FALSE(loaded->GetMaskContainer()->IsCreated());
+        EXPECT_FALSE(SameMask(*loaded));
+    }
 }
 
 // A load makes buffers only for the entries it reads data for: occupied ones whose files fit. Opening

@@ -45,21 +45,21 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen"),
     // src/mainwindow/hdrmainwindow_series.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
-    // src/model/exposureseries_project.cpp:463
+    // src/model/exposureseries_project.cpp:469
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
-    // src/model/exposureseries_project.cpp:263
+    // src/model/exposureseries_project.cpp:269
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
     // src/model/exposureseries_load.cpp:465
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
-    // src/model/exposureseries_project.cpp:267, src/model/exposureseries_project.cpp:467
+    // src/model/exposureseries_project.cpp:273, src/model/exposureseries_project.cpp:473
     QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"),
-    // src/model/exposureseries_project.cpp:170, src/model/exposureseries_project.cpp:274, src/model/exposureseries_project.cpp:302
+    // src/model/exposureseries_project.cpp:176, src/model/exposureseries_project.cpp:280, src/model/exposureseries_project.cpp:308
     QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:"),
-    // src/model/exposureseries_project.cpp:148
+    // src/model/exposureseries_project.cpp:154
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
-    // src/model/exposureseries_project.cpp:324, src/model/exposureseries_project.cpp:328, src/model/exposureseries_project.cpp:367
+    // src/model/exposureseries_project.cpp:330, src/model/exposureseries_project.cpp:334, src/model/exposureseries_project.cpp:373
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
     // src/model/exposureseries_load.cpp:501
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
@@ -71,19 +71,19 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
-    // src/model/exposureseries_project.cpp:171
+    // src/model/exposureseries_project.cpp:177
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
-    // src/model/exposureseries_project.cpp:476
+    // src/model/exposureseries_project.cpp:482
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
-    // src/model/exposureseries_project.cpp:275, src/model/exposureseries_project.cpp:303
+    // src/model/exposureseries_project.cpp:281, src/model/exposureseries_project.cpp:309
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
     // src/mainwindow/hdrmainwindow_series.cpp:402
     QT_TRANSLATE_NOOP("CExposureSeries", "Entfernen"),
-    // src/model/exposureseries_project.cpp:480
+    // src/model/exposureseries_project.cpp:486
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"),
-    // src/model/exposureseries_project.cpp:490
+    // src/model/exposureseries_project.cpp:496
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
     // src/mainwindow/hdrmainwindow_series.cpp:393
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
@@ -117,7 +117,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
     // src/mainwindow/hdrmainwindow_series.cpp:392
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
-    // src/model/exposureseries_project.cpp:344
+    // src/model/exposureseries_project.cpp:350
     QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."),
     // src/mainwindow/hdrmainwindow_series.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?"),
@@ -129,11 +129,11 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht genug physikalischer Speicher vorhanden"),
     // src/mainwindow/hdrmainwindow_series.cpp:434
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht neu laden"),
-    // src/model/exposureseries_project.cpp:359
+    // src/model/exposureseries_project.cpp:365
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"),
-    // src/model/exposureseries_project.cpp:492
+    // src/model/exposureseries_project.cpp:498
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"),
-    // src/model/exposureseries_project.cpp:312
+    // src/model/exposureseries_project.cpp:318
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:30
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzieren (empfohlen)"),
@@ -143,7 +143,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:261
     QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
-    // src/model/exposureseries_project.cpp:217
+    // src/model/exposureseries_project.cpp:223
     QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei."),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:249
     QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
@@ -579,15 +579,15 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 7"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 8"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:76
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:77
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FilmType Browser Button"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:78
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:79
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:87
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:88
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp PostButton"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:86
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:87
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp PreButton"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:74
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:75
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp ResetButton"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:172
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FraktalGrain"),
@@ -619,9 +619,9 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip ColorTones Saturation Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:47
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbtonungen Groupbox"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:119
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:120
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Graining Slider"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:110
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:111
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Intensity Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:175
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip FraktalGrain Iso Slider"),

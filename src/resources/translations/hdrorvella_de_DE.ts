@@ -3023,11 +3023,23 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar oder größer als %2 MB. Das Projekt wird nicht gespeichert.</source>
+        <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des Projekts erhalten zu bleiben (höchstens %4 MB).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des Projekts erhalten zu bleiben (höchstens %4 MB).</source>
+        <source>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar, größer als %2 MB oder umfassen mehr als %3 Dateien und Ordner. Das Projekt wird nicht gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Die Datei ist keine gewöhnliche Datei oder größer als %2 MB. Die Masken des selektiven Malens werden nicht geladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht erhalten bleiben %1 Einträge, die weder Dateien noch Ordner sind: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit mehr als %3 Dateien und Ordnern sind sie zu umfangreich, um beim Speichern des Projekts erhalten zu bleiben.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8492,6 +8504,14 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ist weder true noch false</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3026,12 +3026,24 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
 %4</translation>
     </message>
     <message>
-        <source>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar oder größer als %2 MB. Das Projekt wird nicht gespeichert.</source>
-        <translation>The local adjustment masks in an unknown version (%1) could not be kept: they are missing, unreadable or larger than %2 MB. The project is not saved.</translation>
-    </message>
-    <message>
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des Projekts erhalten zu bleiben (höchstens %4 MB).</source>
         <translation>The local adjustment masks are in an unknown version (V%1.%2) and are not loaded. At %3 MB they are too large to be kept when the project is saved (at most %4 MB).</translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar, größer als %2 MB oder umfassen mehr als %3 Dateien und Ordner. Das Projekt wird nicht gespeichert.</source>
+        <translation>The local adjustment masks in an unknown version (%1) could not be kept: they are missing, unreadable, larger than %2 MB or hold more than %3 files and folders. The project is not saved.</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei ist keine gewöhnliche Datei oder größer als %2 MB. Die Masken des selektiven Malens werden nicht geladen.</source>
+        <translation>%1: The file is not a regular file or is larger than %2 MB. The local adjustment masks are not loaded.</translation>
+    </message>
+    <message>
+        <source>Nicht erhalten bleiben %1 Einträge, die weder Dateien noch Ordner sind: %2</source>
+        <translation>%1 entries that are neither files nor folders are not kept: %2</translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit mehr als %3 Dateien und Ordnern sind sie zu umfangreich, um beim Speichern des Projekts erhalten zu bleiben.</source>
+        <translation>The local adjustment masks are in an unknown version (V%1.%2) and are not loaded. With more than %3 files and folders they are too extensive to be kept when the project is saved.</translation>
     </message>
 </context>
 <context>
@@ -8497,6 +8509,14 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
 %2</source>
         <translation>%1: The stored corrections are damaged and are not loaded:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 ist weder true noch false</source>
+        <translation>%1 is neither true nor false</translation>
     </message>
 </context>
 <context>

@@ -3026,12 +3026,24 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
 %4</translation>
     </message>
     <message>
-        <source>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar oder größer als %2 MB. Das Projekt wird nicht gespeichert.</source>
-        <translation>Les masques des réglages locaux dans une version inconnue (%1) n&apos;ont pas pu être conservés : ils sont absents, illisibles ou plus grands que %2 Mo. Le projet n&apos;est pas enregistré.</translation>
-    </message>
-    <message>
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des Projekts erhalten zu bleiben (höchstens %4 MB).</source>
         <translation>Les masques des réglages locaux sont dans une version inconnue (V%1.%2) et ne sont pas chargés. Avec %3 Mo, ils sont trop grands pour être conservés lors de l&apos;enregistrement du projet (%4 Mo au plus).</translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar, größer als %2 MB oder umfassen mehr als %3 Dateien und Ordner. Das Projekt wird nicht gespeichert.</source>
+        <translation>Les masques des réglages locaux dans une version inconnue (%1) n&apos;ont pas pu être conservés : ils sont absents, illisibles, plus grands que %2 Mo ou comptent plus de %3 fichiers et dossiers. Le projet n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>%1: Die Datei ist keine gewöhnliche Datei oder größer als %2 MB. Die Masken des selektiven Malens werden nicht geladen.</source>
+        <translation>%1 : le fichier n&apos;est pas un fichier ordinaire ou dépasse %2 Mo. Les masques des réglages locaux ne sont pas chargés.</translation>
+    </message>
+    <message>
+        <source>Nicht erhalten bleiben %1 Einträge, die weder Dateien noch Ordner sind: %2</source>
+        <translation>%1 entrées qui ne sont ni des fichiers ni des dossiers ne sont pas conservées : %2</translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit mehr als %3 Dateien und Ordnern sind sie zu umfangreich, um beim Speichern des Projekts erhalten zu bleiben.</source>
+        <translation>Les masques des réglages locaux sont dans une version inconnue (V%1.%2) et ne sont pas chargés. Avec plus de %3 fichiers et dossiers, ils sont trop volumineux pour être conservés lors de l&apos;enregistrement du projet.</translation>
     </message>
 </context>
 <context>
@@ -8497,6 +8509,14 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
 %2</source>
         <translation>%1 : les corrections enregistrées sont endommagées et ne sont pas chargées :
 %2</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Zahl</source>
+        <translation>%1 n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 ist weder true noch false</source>
+        <translation>%1 n&apos;est ni true ni false</translation>
     </message>
 </context>
 <context>

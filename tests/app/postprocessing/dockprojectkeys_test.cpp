@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 namespace
 {
 // Engine modes the reader sets, put back afterwards.
@@ -169,7 +171,6 @@ private slots:
             {"three", 3, 3, 3u},
             {"none", 0, 2, 0u},
             {"four thousand million", QVariant::fromValue(4000000000u), 205, 200u},
-            {"text", QStringLiteral("drei"), 3, 0u},
             {"negative", -5, 3, 0u},
         };
         for (auto const& c : cases) {
@@ -182,7 +183,7 @@ private slots:
                 s.setValue(g + "radius", QVariant::fromValue(0.02f));
                 s.setValue(g + "opacity", QVariant::fromValue(1.0f));
                 s.setValue(g + "dstx", 0.001 * i);
-                s.setValue(g + "dsty", i == 1 ? QVariant(QStringLiteral("nah")) : QVariant(0.4));
+                s.setValue(g + "dsty", 0.4);
                 s.setValue(g + "findbestmatch", false);
             }
             QElapsedTimer clock;
@@ -192,7 +193,7 @@ private slots:
             QVERIFY2(painter->GetNumStencils() == c.expected,
                      qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what)).arg(painter->GetNumStencils())));
             if (c.expected >= 2) {
-                QCOMPARE(painter->GetStencilData(1).ptDstPosRel, QPointF(0.001, 0.0)); // text reads as 0
+                QCOMPARE(painter->GetStencilData(1).ptDstPosRel, QPointF(0.001, 0.4));
                 QCOMPARE(painter->GetStencilData(0).ptSrcPosRel, QPointF(0.1, 0.2));
             }
         }
@@ -201,27 +202,45 @@ private slots:
     // A cut-off or damaged stencil record brings back no stencil and says so,
     // in the log and to the user (which record, why); the good stencils
     // already in the painter are gone with the old project, the keys after
-    // the stencils are read.
+    // the stencils are read. A value that is no (finite) number is damage,
+    // not 0: a position of 0 would put the correction at the picture's edge.
     void damagedStencilRecordsAreDroppedAndNamed()
     {
         SStencilReader r;
+        const QString noNumber = QCoreApplication::translate("HDRPostProcessingDockWidget", "%1 ist keine Zahl");
         const struct {
             const char* what;
-            const char* key; // of stencil 1
+            const char* key; // below PostProcessingDock/
             QVariant value;  // invalid: the key is missing
             const char* log;
             const char* named; // in the box
+            bool numberText;   // the box says that it is no number
         } cases[] = {
-            {"cut off before the radius", "radius", QVariant(), "stencil 1 has no \"radius\"",
-             "PostProcessingDock/Stencil1/radius"},
-            {"cut off before dsty", "dsty", QVariant(), "stencil 1 has no \"dsty\"",
-             "PostProcessingDock/Stencil1/dsty"},
-            {"radius beyond any picture", "radius", QVariant::fromValue(1e30f), "stencil 1 lies out of range",
-             "PostProcessingDock/Stencil1 "},
-            {"negative radius", "radius", -0.02, "stencil 1 lies out of range", "PostProcessingDock/Stencil1 "},
-            {"radius that is no number", "radius", QStringLiteral("gross"), "stencil 1 lies out of range",
-             "PostProcessingDock/Stencil1 "},
-            {"source far away", "srcx", 1e12, "stencil 1 lies out of range", "PostProcessingDock/Stencil1 "},
+            {"cut off before the radius", "Stencil1/radius", QVariant(), "stencil 1 has no \"radius\"",
+             "PostProcessingDock/Stencil1/radius", false},
+            {"cut off before dsty", "Stencil1/dsty", QVariant(), "stencil 1 has no \"dsty\"",
+             "PostProcessingDock/Stencil1/dsty", false},
+            {"radius beyond any picture", "Stencil1/radius", QVariant::fromValue(1e30f), "stencil 1 lies out of range",
+             "PostProcessingDock/Stencil1 ", false},
+            {"negative radius", "Stencil1/radius", -0.02, "stencil 1 lies out of range", "PostProcessingDock/Stencil1 ",
+             false},
+            {"source far away", "Stencil1/srcx", 1e12, "stencil 1 lies out of range", "PostProcessingDock/Stencil1 ",
+             false},
+            {"radius that is no number", "Stencil1/radius", QStringLiteral("gross"),
+             "stencil 1: \"radius\" is no number", "PostProcessingDock/Stencil1/radius", true},
+            {"target that is no number", "Stencil1/dstx", QStringLiteral("banana"), "stencil 1: \"dstx\" is no number",
+             "PostProcessingDock/Stencil1/dstx", true},
+            {"source not finite", "Stencil1/srcy", QStringLiteral("nan"), "stencil 1: \"srcy\" is no number",
+             "PostProcessingDock/Stencil1/srcy", true},
+            {"target infinite", "Stencil1/dsty", QVariant::fromValue(float(INFINITY)),
+             "stencil 1: \"dsty\" is no number", "PostProcessingDock/Stencil1/dsty", true},
+            {"opacity that is no number", "Stencil1/opacity", QStringLiteral("halb"),
+             "stencil 1: \"opacity\" is no number", "PostProcessingDock/Stencil1/opacity", true},
+            {"best match that is no switch", "Stencil1/findbestmatch", QStringLiteral("banana"),
+             "stencil 1: \"findbestmatch\" is neither true nor false", "PostProcessingDock/Stencil1/findbestmatch",
+             false},
+            {"amount that is no number", "StencilAmount", QStringLiteral("drei"), "the stencil amount is no number",
+             "PostProcessingDock/StencilAmount", true},
         };
         for (auto const& c : cases) {
             SStencilData kept;
@@ -236,7 +255,7 @@ private slots:
                     s.setValue(g + k, 0.3);
                 s.setValue(g + "radius", QVariant::fromValue(0.02f));
             }
-            const QString key = QStringLiteral("PostProcessingDock/Stencil1/") + QLatin1String(c.key);
+            const QString key = QStringLiteral("PostProcessingDock/") + QLatin1String(c.key);
             if (c.value.isValid())
                 s.setValue(key, c.value);
             else
@@ -261,6 +280,7 @@ private slots:
             QVERIFY2(seen, c.what);
             QVERIFY2(box.contains(QDir::toNativeSeparators(s.fileName())) && box.contains(QLatin1String(c.named)),
                      qPrintable(box));
+            QVERIFY2(box.contains(noNumber.arg(QLatin1String(c.named))) == c.numberText, qPrintable(box));
             QCOMPARE(title, QCoreApplication::translate("CStencilPainter", "Stencil Painter"));
             QVERIFY2(r.dock->m_pStencilSwitch->isChecked(), c.what);
             QVERIFY2(r.painter->GetNumStencils() == 0u, c.what);
