@@ -8,6 +8,7 @@
 #include "hdrpixmapcreator.h"
 #include "hdrprogresswindow.h"
 #include "image/VX_zoom.h"
+#include "io/VX_boundedread.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -367,8 +368,9 @@ void HDRTimelineDockWidget::noteButtonClicked()
         return;
     const QString text = dialog.textValue();
     {
-        QSettings note(pointFolder(i) + QStringLiteral("datetime.ini"), QSettings::IniFormat);
-        note.setValue(QStringLiteral("datetime"), text);
+        // A note file that is no regular file of a note's length is left as it is.
+        CIniFile note(pointFolder(i) + QStringLiteral("datetime.ini"), EReadKind::Note);
+        note->setValue(QStringLiteral("datetime"), text);
     }
     m_vGroupBoxes[i]->setTitle(CaptionOf(text));
     m_vTexts[i] = text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addontable.h"
+#include "core/VX_defs.h"
 #include "hdrmainwindow_files.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
@@ -137,8 +138,14 @@ public:
     // Copies the tree under source into destination (overwrite: replace files
     // that exist there); true when every file and folder was copied. Links
     // inside the tree are neither followed nor copied, nor is anything that is
-    // not a regular file (a FIFO, socket or device).
-    static bool copyDir(QString source, QString destination, bool overwrite);
+    // not a regular file (a FIFO, socket or device). A tree of more than
+    // maxBytes (regular files by length) or maxEntries (files, folders and
+    // anything else) is refused before anything is written, and the copy
+    // itself never writes more than that. The defaults are what a restore
+    // point of the largest picture holds.
+    static bool copyDir(QString source, QString destination, bool overwrite,
+                        quint64 maxBytes = RestorePointBytes(QSize(VX_MAX_PICTURE_SIDE, VX_MAX_PICTURE_SIDE)),
+                        quint64 maxEntries = kRestorePointEntries);
     // Deletes a folder with everything in it; true when it is gone or never
     // existed. Links inside are removed themselves, never what they point to.
     static bool removeDir(QString path);
@@ -154,8 +161,9 @@ public:
     // Checks what can be checked of the project at `path` without reading its
     // pictures (files there, readable, a version this program reads, a series
     // whose side files fit); when it cannot be opened, says why in a box and
-    // returns true. Nothing of the open project is touched.
-    bool refuseProject(const QString& path);
+    // returns true. Nothing of the open project is touched. `pictures` (if
+    // given) receives the picture size the series' side files bear out.
+    bool refuseProject(const QString& path, QSize* pictures = nullptr);
     void saveProjectUndo();
     // Whether the last saveProjectFile() wrote a complete project.
     bool LastProjectSaveSucceeded() const { return m_bLastProjectSaveSucceeded; }
@@ -172,6 +180,11 @@ public:
     static QSize TimeLineImageSize(int screenWidth);
     // The folder of restore point n in the user folder, with a trailing "/".
     QString UndoPointFolder(int n) const;
+    // The most the program writes into one restore point of a series whose
+    // verified picture is `picture`: bytes of its regular files by length,
+    // and entries (files and folders; a point holds a few dozen).
+    static quint64 RestorePointBytes(QSize picture);
+    static constexpr quint64 kRestorePointEntries = 1024;
     // Limits of the options window: maximum number of points and minimum free GB.
     int UndoMaximumPoints() const;
     double UndoMinimumFreeGB() const;
@@ -1167,6 +1180,10 @@ private:
     int m_iUndoLevel = -1;
     bool m_bIsActualProjectUndo = false;
     bool m_bLastProjectSaveSucceeded = false;
+    // The piece of somebody else beside the project being opened that the
+    // user was told of: the check before the old project closes and the one
+    // of the open itself tell it once.
+    QString m_strStrayPieceTold;
     // The hand-over of a host application: "FILTER" while the program runs as a
     // host editor's filter plug-in, and its source folder (preferred by the
     // single-picture dialog).

@@ -6,6 +6,7 @@
 
 #include "VX_system.h"
 #include "alignmentthreads.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <vector>
 
 namespace
 {
@@ -82,11 +84,61 @@ int HDRMainWindow::MT_LoadDataBuffer(int count, QString* names, unsigned char** 
                               pixelSizes);
 }
 
-bool HDRMainWindow::copyDir(QString source, QString destination, bool overwrite)
+namespace
 {
-    const QFileInfo sourceInfo(source);
-    if (!sourceInfo.isDir() || isLink(sourceInfo))
+// What a copy may still write: bytes and entries, and one block to carry the bytes.
+struct SCopyBudget {
+    quint64 bytes = 0;
+    quint64 entries = 0;
+    std::vector<char> block;
+    // Takes `n` from `left`; false when less is left.
+    static bool take(quint64& left, quint64 n)
+    {
+        if (n > left)
+            return false;
+        left -= n;
+        return true;
+    }
+};
+
+// Copies the regular file `from` to `to` through a temporary name, within the
+// budget: a file that grew beyond it since it was measured stops the copy.
+bool copyFile(const QString& from, const QString& to, SCopyBudget& budget)
+{
+    QFile in(from);
+    // What is open decides: the name may have been replaced since it was looked at.
+    if (!VX_OpenRegularFile(in))
         return false;
+    // The copy goes to a temporary name first: a failed copy leaves the old file as it was.
+    const QString part = to + QStringLiteral(".copying");
+    QFile::remove(part);
+    QFile out(part);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    bool ok = true;
+    for (;;) {
+        const qint64 n = in.read(budget.block.data(), qint64(budget.block.size()));
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (!SCopyBudget::take(budget.bytes, quint64(n)) || out.write(budget.block.data(), n) != n) {
+            ok = false;
+            break;
+        }
+    }
+    ok = out.flush() && ok;
+    out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
+    if (!ok || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) != 0) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+bool copyTree(const QString& source, const QString& destination, bool overwrite, SCopyBudget& budget)
+{
     const QDir dir(source);
     bool ok = true;
     // Folders first: creating a subfolder's target creates the destination too.
@@ -99,7 +151,9 @@ bool HDRMainWindow::copyDir(QString source, QString destination, bool overwrite)
         if (isLink(info) || !info.isDir())
             continue;
         const QString to = destination + QLatin1Char('/') + name;
-        if (!QDir().mkpath(to) || !copyDir(from, to, overwrite))
+        if (!SCopyBudget::take(budget.entries, 1))
+            return false;
+        if (!QDir().mkpath(to) || !copyTree(from, to, overwrite, budget))
             ok = false;
     }
     const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
@@ -119,16 +173,31 @@ bool HDRMainWindow::copyDir(QString source, QString destination, bool overwrite)
             ok = false;
             continue;
         }
-        // The copy goes to a temporary name first: a failed copy leaves the old file as it was.
-        const QString part = to + QStringLiteral(".copying");
-        QFile::remove(part);
-        const bool copied = QFile::copy(from, part);
-        if (!copied || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) != 0) {
-            QFile::remove(part);
+        if (!SCopyBudget::take(budget.entries, 1))
+            return false;
+        if (!copyFile(from, to, budget))
             ok = false;
-        }
     }
     return ok;
+}
+} // namespace
+
+bool HDRMainWindow::copyDir(QString source, QString destination, bool overwrite, quint64 maxBytes, quint64 maxEntries)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isDir() || isLink(sourceInfo))
+        return false;
+    // Measured before anything is written: a tree beyond the bound leaves nothing behind.
+    if (!VX_MeasureFolder(source, maxBytes, maxEntries).fits(maxBytes, maxEntries)) {
+        zoWarning(lcMainWindow).noquote().nospace() << "copyDir: " << source << " holds more than " << maxBytes
+                                                    << " bytes or " << maxEntries << " entries, not copied";
+        return false;
+    }
+    SCopyBudget budget;
+    budget.bytes = maxBytes;
+    budget.entries = maxEntries;
+    budget.block.resize(size_t(1) << 20);
+    return copyTree(source, destination, overwrite, budget);
 }
 
 bool HDRMainWindow::removeDir(QString path)

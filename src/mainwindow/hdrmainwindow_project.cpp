@@ -36,6 +36,7 @@
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
 #include "hdrtmstylewindow.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 #include "options.h"
 #include "project.h"
@@ -49,6 +50,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QThread>
 
@@ -98,71 +100,142 @@ struct SProjectNames {
 };
 
 bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
+// Whether anything is at `path`, a dangling link included.
+bool isPresent(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+// A folder that is no link: what a save stages or puts aside.
+bool isOwnDir(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
 
-enum class ESwitch { Nothing, Finished, Discarded, Stuck };
+// The user's account of a file longer than the program writes it.
+QString tooLongText(const QString& path, qint64 length, qint64 bound)
+{
+    return QCoreApplication::translate(
+               "HDRMainWindow",
+               "Die Datei %1 ist %2 Bytes lang, länger als das Programm sie schreibt (höchstens %3 Bytes).")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(length)
+        .arg(bound);
+}
+
+// Whether `stagedFile` is a project file as a save stages it: a plain file of
+// a project file's length that parses, holds keys and whose series the side
+// files of `dataFolder` bear out.
+bool isStagedProject(const QString& stagedFile, const QString& dataFolder)
+{
+    if (QFileInfo(stagedFile).isSymLink() || VX_CheckReadable(stagedFile, EReadKind::Project) != EReadCheck::Fits)
+        return false;
+    const QSettings project(stagedFile, QSettings::IniFormat);
+    const bool noKeys = project.allKeys().isEmpty();
+    if (project.status() != QSettings::NoError || noKeys)
+        return false;
+    QSize pictures;
+    return CExposureSeries::CheckProject(project, dataFolder, &pictures).isEmpty() && pictures.isValid();
+}
+
+enum class ESwitch { Nothing, Finished, Discarded, Stuck, Stray };
+
+struct SSettled {
+    ESwitch result = ESwitch::Nothing;
+    // A piece under a name of the switch that no save of the program left
+    // there: it stays as it is, and nothing is put in its place.
+    QString stray;
+};
 
 // Brings a project whose save was interrupted (or is at its switch) to one
 // complete state: the new one when its project file + ".new" exists, else
 // the old one. Every step leaves a state from which running this again ends
-// the same way, so a kill at any point loses neither copy.
-ESwitch settleProjectSwitch(const QString& path, const SProjectNames& names)
+// the same way, so a kill at any point loses neither copy. Only pieces that
+// are what a save writes are renamed or removed: a staged project file is
+// taken only when it is a project whose series fits the data folder it pairs
+// with (`ownDraft`: the save that calls this has just staged it itself).
+SSettled settleProjectSwitch(const QString& path, const SProjectNames& names, bool ownDraft = false)
 {
     const QString stagedFile = path + kStagedSuffix;
     const QString stagedData = names.dataFolder + kStagedSuffix;
     const QString replacedData = names.dataFolder + kReplacedSuffix;
-    if (QFileInfo::exists(stagedFile)) {
-        if (isDir(stagedData)) {
+    const auto stray = [](const QString& piece) { return SSettled{ESwitch::Stray, piece}; };
+    if (isPresent(stagedData) && !isOwnDir(stagedData))
+        return stray(stagedData);
+    if (isPresent(replacedData) && !isOwnDir(replacedData))
+        return stray(replacedData);
+    if (isPresent(stagedFile)) {
+        const bool staged = isPresent(stagedData);
+        if (!ownDraft && !isStagedProject(stagedFile, staged ? stagedData : names.dataFolder))
+            return stray(stagedFile);
+        if (staged) {
             if (isDir(names.dataFolder)) {
                 // ".old" is removed before a save stages anything; one here is no piece of this save.
-                if (QFileInfo::exists(replacedData) || !CSafeFile::Rename(names.dataFolder, replacedData))
-                    return ESwitch::Stuck;
+                if (isPresent(replacedData))
+                    return stray(replacedData);
+                if (!CSafeFile::Rename(names.dataFolder, replacedData))
+                    return {ESwitch::Stuck, {}};
             }
             if (!CSafeFile::Rename(stagedData, names.dataFolder))
-                return ESwitch::Stuck;
+                return {ESwitch::Stuck, {}};
         } else if (!isDir(names.dataFolder)) {
-            return ESwitch::Stuck;
+            return {ESwitch::Stuck, {}};
         }
         CSafeFile::SyncFolder(names.folder);
         if (!CSafeFile::Rename(stagedFile, path))
-            return ESwitch::Stuck;
+            return {ESwitch::Stuck, {}};
         CSafeFile::SyncFolder(names.folder);
         HDRMainWindow::removeDir(replacedData);
-        return ESwitch::Finished;
+        return {ESwitch::Finished, {}};
     }
-    ESwitch result = ESwitch::Nothing;
-    if (QFileInfo::exists(stagedData)) {
+    SSettled result;
+    if (isPresent(stagedData)) {
         // Staging that never got complete.
         if (!HDRMainWindow::removeDir(stagedData))
-            return ESwitch::Stuck;
-        result = ESwitch::Discarded;
+            return {ESwitch::Stuck, {}};
+        result.result = ESwitch::Discarded;
     }
-    if (QFileInfo::exists(replacedData)) {
+    if (isPresent(replacedData)) {
         if (isDir(names.dataFolder)) {
             // What a finished switch had still to remove.
             if (!HDRMainWindow::removeDir(replacedData))
-                return ESwitch::Stuck;
-            result = ESwitch::Finished;
+                return {ESwitch::Stuck, {}};
+            result.result = ESwitch::Finished;
         } else {
             if (!CSafeFile::Rename(replacedData, names.dataFolder))
-                return ESwitch::Stuck;
-            result = ESwitch::Discarded;
+                return {ESwitch::Stuck, {}};
+            result.result = ESwitch::Discarded;
         }
     }
     return result;
 }
 
-// The same, with a log line when there was something to settle.
-bool settleProjectSwitchLogged(const QString& path, const SProjectNames& names)
+// The user's account of a stray piece.
+QString strayText(const QString& piece)
 {
-    const ESwitch result = settleProjectSwitch(path, names);
-    if (result == ESwitch::Finished)
+    return QCoreApplication::translate("HDRMainWindow",
+                                       "Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des "
+                                       "Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt "
+                                       "nicht gespeichert werden.")
+        .arg(QDir::toNativeSeparators(piece));
+}
+
+// The same, with a log line when there was something to settle.
+SSettled settleProjectSwitchLogged(const QString& path, const SProjectNames& names)
+{
+    const SSettled settled = settleProjectSwitch(path, names);
+    if (settled.result == ESwitch::Finished)
         zoDebug(lcMainWindow).noquote().nospace() << "Project: completed an interrupted save of " << path;
-    else if (result == ESwitch::Discarded)
+    else if (settled.result == ESwitch::Discarded)
         zoDebug(lcMainWindow).noquote().nospace() << "Project: discarded the unfinished save of " << path;
-    else if (result == ESwitch::Stuck)
+    else if (settled.result == ESwitch::Stuck)
         zoWarning(lcMainWindow).noquote().nospace()
             << "Project: could not put the pieces of an interrupted save in order: " << path;
-    return result != ESwitch::Stuck;
+    else if (settled.result == ESwitch::Stray)
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "Project: " << settled.stray << " is no piece of a save of " << path << ", left as it is";
+    return settled;
 }
 
 // Gives the new copy the files of `from` as hard links (the old project
@@ -195,41 +268,96 @@ bool linkTree(const QString& from, const QString& to)
 }
 
 // Why a project cannot be opened, as far as that can be told without reading
-// its pictures.
+// its pictures; and what else the user is to be told of.
 struct SProjectRefusal {
     enum EKind { None, Incomplete, Incompatible, Damaged } kind = None;
     QString detail;
+    // The picture size the series' side files bear out.
+    QSize pictures;
+    // A piece beside the project that no save of the program left there.
+    QString stray;
 };
 
 SProjectRefusal checkProject(const QString& path)
 {
     const SProjectNames names(path);
+    SProjectRefusal refusal;
     // A save that was interrupted is finished or discarded before anything is read.
-    settleProjectSwitchLogged(path, names);
+    refusal.stray = settleProjectSwitchLogged(path, names).stray;
+    const auto refuse = [&refusal](SProjectRefusal::EKind kind, const QString& detail) {
+        refusal.kind = kind;
+        refusal.detail = detail;
+        return refusal;
+    };
     const QFileInfo file(path);
     if (!file.isFile())
-        return {SProjectRefusal::Incomplete, QDir::toNativeSeparators(path)};
+        return refuse(SProjectRefusal::Incomplete, QDir::toNativeSeparators(path));
     if (!isDir(names.dataFolder))
-        return {SProjectRefusal::Incomplete, QDir::toNativeSeparators(names.dataFolder)};
+        return refuse(SProjectRefusal::Incomplete, QDir::toNativeSeparators(names.dataFolder));
     if (!file.isReadable())
-        return {SProjectRefusal::Damaged, QString()};
+        return refuse(SProjectRefusal::Damaged, QString());
+    // Read whole only when no longer than a project file the program writes.
+    qint64 length = 0;
+    const qint64 bound = VX_ReadBound(EReadKind::Project);
+    const EReadCheck fit = VX_CheckReadable(path, bound, &length);
+    if (fit == EReadCheck::TooLong)
+        return refuse(SProjectRefusal::Damaged, tooLongText(path, length, bound));
+    if (fit != EReadCheck::Fits)
+        return refuse(SProjectRefusal::Damaged,
+                      QCoreApplication::translate("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt") +
+                          QStringLiteral(": ") + QDir::toNativeSeparators(path));
     const QSettings project(path, QSettings::IniFormat);
     // Random bytes do not parse (the status is known once the file is read); an empty file holds no key.
     const bool noKeys = project.allKeys().isEmpty();
     if (project.status() != QSettings::NoError || noKeys)
-        return {SProjectRefusal::Damaged, QString()};
+        return refuse(SProjectRefusal::Damaged, QString());
     if (project.value(QStringLiteral("Version"), 0).toInt() > kHighestVersion)
-        return {SProjectRefusal::Incompatible, QString()};
-    QSize pictures;
-    const QString problem = CExposureSeries::CheckProject(project, names.dataFolder, &pictures);
+        return refuse(SProjectRefusal::Incompatible, QString());
+    const QString problem = CExposureSeries::CheckProject(project, names.dataFolder, &refusal.pictures);
     if (!problem.isEmpty())
-        return {SProjectRefusal::Damaged, problem};
+        return refuse(SProjectRefusal::Damaged, problem);
     // Every project the program writes holds its series; a file without one
     // (cut off before it, or not written by the program) would open an empty
     // window without a word.
-    if (!pictures.isValid())
-        return {SProjectRefusal::Damaged,
-                QCoreApplication::translate("CExposureSeries", "Die Projektdatei ist beschädigt")};
+    if (!refusal.pictures.isValid())
+        return refuse(SProjectRefusal::Damaged,
+                      QCoreApplication::translate("CExposureSeries", "Die Projektdatei ist beschädigt"));
+    return refusal;
+}
+
+// Why the restore point `folder` is not taken over, for the user and for the
+// log: one of its files is longer than the program writes it, or it holds
+// more bytes or entries than a point of `picture` can; empty when it fits.
+// Files that are missing or no regular files are left out by the copy.
+struct SPointRefusal {
+    QString text, log;
+};
+
+SPointRefusal checkRestorePoint(const QString& folder, QSize picture)
+{
+    struct SFile {
+        const char* name;
+        qint64 bound;
+    };
+    const SFile files[] = {{"/undo.zarnProject", VX_ReadBound(EReadKind::Project)},
+                           {"/datetime.ini", VX_ReadBound(EReadKind::Note)},
+                           {"/undo.dat", kThumbnailBytes}};
+    for (const SFile& f : files) {
+        const QString path = folder + QLatin1String(f.name);
+        qint64 length = 0;
+        if (VX_CheckReadable(path, f.bound, &length) == EReadCheck::TooLong)
+            return {tooLongText(path, length, f.bound), VX_ReadRefusalText(path, EReadCheck::TooLong, f.bound)};
+    }
+    const quint64 bytes = HDRMainWindow::RestorePointBytes(picture);
+    const quint64 entries = HDRMainWindow::kRestorePointEntries;
+    if (!VX_MeasureFolder(folder, bytes, entries).fits(bytes, entries))
+        return {QCoreApplication::translate("HDRMainWindow",
+                                            "Der Undo-Punkt %1 hält mehr, als das Programm in einen Undo-Punkt "
+                                            "schreibt (höchstens %2 MB in %3 Dateien und Ordnern).")
+                    .arg(QDir::toNativeSeparators(folder))
+                    .arg(bytes >> 20)
+                    .arg(entries),
+                QStringLiteral("%1 holds more than %2 bytes or %3 entries").arg(folder).arg(bytes).arg(entries)};
     return {};
 }
 
@@ -289,7 +417,17 @@ void HDRMainWindow::saveProjectFile()
     // An interrupted earlier save is finished or discarded first; while its
     // pieces cannot be put in order nothing is staged over them.
     QDir().mkpath(names.folder);
-    if (!settleProjectSwitchLogged(path, names)) {
+    const SSettled settled = settleProjectSwitchLogged(path, names);
+    if (settled.result == ESwitch::Stray) {
+        // Somebody else's file under a name of the switch: the save would put
+        // its new project file over it or stop half-way at it. Neither that
+        // file nor the project on disk is touched; the user is told which
+        // file is in the way.
+        HDRProgressThread::AddMessage(kSaveCategory, strayText(settled.stray), 2);
+        progress.Quit();
+        return;
+    }
+    if (settled.result == ESwitch::Stuck) {
         fail(path);
         return;
     }
@@ -328,13 +466,28 @@ void HDRMainWindow::saveProjectFile()
     }
     if (VX_UI_GetSaveTimeLineMode() != 0) {
         {
+            // A point is carried over only as large as the program writes one of this series' picture.
+            const QSize picture =
+                m_pExposureSeries ? QSize(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight) : QSize();
             for (int n = 0; n <= m_iUndoLevel && failed.isEmpty(); ++n) {
                 QString source = UndoPointFolder(n), target = stagedData + QString::asprintf("/temp%d", n);
                 source.chop(1);
-                zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
                 // A point that is there but cannot be copied fails the save: the old project stays.
-                if (QFileInfo(source).isDir() && (!removeDir(target) || !copyDir(source, target, true)))
-                    failed = names.dataFolder + QString::asprintf("/temp%d", n);
+                if (QFileInfo(source).isDir()) {
+                    const SPointRefusal refusal = checkRestorePoint(source, picture);
+                    if (!refusal.text.isEmpty()) {
+                        zoWarning(lcMainWindow).noquote().nospace()
+                            << "saveProjectFile: restore point not copied: " << refusal.log;
+                        HDRProgressThread::AddMessage(kSaveCategory,
+                                                      tr("Dateifehler:") + QLatin1Char(' ') + refusal.text, 2);
+                        failed = names.dataFolder + QString::asprintf("/temp%d", n);
+                    } else {
+                        zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
+                        if (!removeDir(target) ||
+                            !copyDir(source, target, true, RestorePointBytes(picture), kRestorePointEntries))
+                            failed = names.dataFolder + QString::asprintf("/temp%d", n);
+                    }
+                }
                 HDRProgressThread::AddMessage(kSaveCategory, 0.75f + 0.25f * float(n + 1) / float(m_iUndoLevel + 1));
             }
             QSettings timeline(stagedData + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
@@ -367,7 +520,7 @@ void HDRMainWindow::saveProjectFile()
         return;
     }
     CSafeFile::SyncFolder(names.folder);
-    if (settleProjectSwitch(path, names) != ESwitch::Finished) {
+    if (settleProjectSwitch(path, names, true).result != ESwitch::Finished) {
         // The switch stopped half-way (a rename refused): the old copy goes
         // back in its place, and the new one is given up.
         const QString replacedData = names.dataFolder + kReplacedSuffix;
@@ -396,17 +549,28 @@ void HDRMainWindow::openProjectFile()
     // Requests that arrive while the project is read and merged wait for it;
     // the series a participant reads may merge itself, on the guarded road.
     const CMergeRoad road(*this);
+    // A stray piece is told once in each open.
+    const auto told = qScopeGuard([this] { m_strStrayPieceTold.clear(); });
     const SProjectNames names(m_strProjectPath);
-    if (refuseProject(m_strProjectPath)) {
+    QSize pictures;
+    if (refuseProject(m_strProjectPath, &pictures)) {
         m_strProjectPath.clear();
         updateWindowTitle();
         return;
     }
 
-    QSettings project(m_strProjectPath, QSettings::IniFormat);
+    // Checked just now; a file changed since then is not read.
+    CIniFile project(m_strProjectPath, EReadKind::Project);
+    if (project.refused()) {
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "openProjectFile: " << VX_ReadRefusalText(m_strProjectPath, project.check(), project.bound());
+        m_strProjectPath.clear();
+        updateWindowTitle();
+        return;
+    }
     int saveMode = 3;
-    if (project.contains(QStringLiteral("SaveMode")))
-        saveMode = project.value(QStringLiteral("SaveMode")).toInt();
+    if (project->contains(QStringLiteral("SaveMode")))
+        saveMode = project->value(QStringLiteral("SaveMode")).toInt();
     SetSaveMode(saveMode);
     zoInfo(lcMainWindow).noquote().nospace() << "Loading with Mode: " << saveMode;
 
@@ -418,8 +582,8 @@ void HDRMainWindow::openProjectFile()
         HDRProgressThread progress(1, progressTitle("Projekt laden"), 0);
         HDRProgressThread::OpenCategory(kLoadCategory, false);
         HDRProgressThread::AddMessage(kLoadCategory, 0.001f);
-        loadParticipants(project, names.dataFolder);
-        ReadSequencePlayerKeys(project);
+        loadParticipants(*project, names.dataFolder);
+        ReadSequencePlayerKeys(*project);
         progress.Quit();
     }
     if (m_pHDROperatorDock) {
@@ -436,31 +600,37 @@ void HDRMainWindow::openProjectFile()
         MergeSeries(false, true);
         progress.Quit();
     }
-    postLoad(true, project.value(QStringLiteral("PostProcessing"), false).toBool(), false);
+    postLoad(true, project->value(QStringLiteral("PostProcessing"), false).toBool(), false);
     m_pSaveProjectAct->setEnabled(false);
 
     const QString timelineFile = names.dataFolder + QStringLiteral("/timeline.ini");
-    // Anything but a regular file there would block the reader for ever: the
+    const qint64 timelineBound = VX_ReadBound(EReadKind::Note);
+    qint64 timelineLength = 0;
+    const EReadCheck timelineFit = VX_CheckReadable(timelineFile, timelineBound, &timelineLength);
+    // Anything but a regular file there would block the reader for ever, and
+    // a file longer than the program writes it would be read whole: the
     // project opens without its restore points, and the user is told why.
-    if (!VX_IsRegularFileOrMissing(timelineFile)) {
+    if (timelineFit == EReadCheck::NotRegular || timelineFit == EReadCheck::TooLong) {
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "openProjectFile: " << VX_ReadRefusalText(timelineFile, timelineFit, timelineBound);
+        const QString why =
+            timelineFit == EReadCheck::TooLong
+                ? tooLongText(timelineFile, timelineLength, timelineBound)
+                : QCoreApplication::translate("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt") +
+                      QStringLiteral(": ") + QDir::toNativeSeparators(timelineFile);
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(kUndoRecoveryCategory, false);
         HDRProgressThread::SetTitle(tr("Undo recovery"));
-        HDRProgressThread::AddMessage(
-            kUndoRecoveryCategory,
-            tr("Dateifehler:") + QLatin1Char(' ') +
-                QCoreApplication::translate("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt") +
-                QStringLiteral(": ") + QDir::toNativeSeparators(timelineFile),
-            2);
+        HDRProgressThread::AddMessage(kUndoRecoveryCategory, tr("Dateifehler:") + QLatin1Char(' ') + why, 2);
         progress.Quit();
-    } else if (QFileInfo::exists(timelineFile)) {
+    } else if (timelineFit == EReadCheck::Fits) {
         const bool presets = m_pPostProcessingAct && m_pPostProcessingAct->isChecked() && m_pPresetsDockWidget;
         if (presets)
             m_pPresetsDockWidget->StopAllPreviews();
         // The stored level only counts as far as the project holds its points:
         // a damaged or hostile value must not drive the loops below.
         const qint64 stored =
-            QSettings(timelineFile, QSettings::IniFormat).value(QStringLiteral("undolevel"), -1).toLongLong();
+            CIniFile(timelineFile, timelineBound)->value(QStringLiteral("undolevel"), -1).toLongLong();
         int level = -1;
         while (level < stored && level < INT_MAX - 1 &&
                QFileInfo(names.dataFolder + QString::asprintf("/temp%d", level + 1)).isDir())
@@ -477,12 +647,26 @@ void HDRMainWindow::openProjectFile()
             const QString source = names.dataFolder + QString::asprintf("/temp%d", n);
             QString target = UndoPointFolder(n);
             target.chop(1);
-            zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
-            if (!removeDir(target) || !copyDir(source, target, true)) {
+            // A point is taken over only as large as the program writes one of
+            // the picture the series bears out: nothing of a larger one is
+            // written into the user's folder.
+            const SPointRefusal refusal = checkRestorePoint(source, pictures);
+            bool copied = false;
+            if (!refusal.text.isEmpty()) {
+                zoWarning(lcMainWindow).noquote().nospace()
+                    << "openProjectFile: restore point not taken over: " << refusal.log;
+            } else {
+                zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
+                copied = removeDir(target) &&
+                         copyDir(source, target, true, RestorePointBytes(pictures), kRestorePointEntries);
+            }
+            if (!copied) {
                 // The timeline ends before the point that could not be restored.
                 HDRProgressThread::AddMessage(kUndoRecoveryCategory,
-                                              tr("Dateifehler:") + QLatin1Char(' ') + target + QLatin1Char(' ') +
-                                                  tr("konnte nicht erstellt werden"),
+                                              tr("Dateifehler:") + QLatin1Char(' ') +
+                                                  (refusal.text.isEmpty()
+                                                       ? target + QLatin1Char(' ') + tr("konnte nicht erstellt werden")
+                                                       : refusal.text),
                                               2);
                 removeDir(target);
                 level = n - 1;
@@ -499,17 +683,16 @@ void HDRMainWindow::openProjectFile()
             // Each point starts grey: a missing or short undo.dat must not show the previous point.
             std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
             const QString folder = names.dataFolder + QString::asprintf("/temp%d/", n);
-            // A point's files that are not regular files are taken as missing.
+            // A point's files that are not regular files are taken as missing;
+            // a thumbnail is one only at exactly its length.
             QFile raw(folder + QStringLiteral("undo.dat"));
-            if (VX_OpenRegularFile(raw))
+            if (VX_OpenRegularFile(raw) && raw.size() == kThumbnailBytes)
                 raw.read(reinterpret_cast<char*>(thumbnail.data()), kThumbnailBytes);
             QString note;
             const QString noteFile = folder + QStringLiteral("datetime.ini");
-            if (VX_IsRegularFileOrMissing(noteFile)) {
-                const QSettings datetime(noteFile, QSettings::IniFormat);
-                if (datetime.contains(QStringLiteral("datetime")))
-                    note = datetime.value(QStringLiteral("datetime")).toString();
-            }
+            const CIniFile datetime(noteFile, EReadKind::Note);
+            if (datetime->contains(QStringLiteral("datetime")))
+                note = datetime->value(QStringLiteral("datetime")).toString();
             if (m_pTimelineDock)
                 m_pTimelineDock->AddItem(thumbnail.data(), 160, 120, n, note, n == level);
             HDRProgressThread::AddMessage(kUndoRecoveryCategory, 0.8f + 0.2f * float(n + 1) / float(level + 1));
@@ -721,9 +904,19 @@ int HDRMainWindow::askToSaveProject(bool withCancel)
     return 1;
 }
 
-bool HDRMainWindow::refuseProject(const QString& path)
+bool HDRMainWindow::refuseProject(const QString& path, QSize* pictures)
 {
     const SProjectRefusal refusal = checkProject(path);
+    if (pictures)
+        *pictures = refusal.pictures;
+    if (refusal.stray.isEmpty()) {
+        m_strStrayPieceTold.clear();
+    } else if (refusal.stray != m_strStrayPieceTold) {
+        // The project itself is as it was before the stray piece came; it opens (or is refused) as it is.
+        m_strStrayPieceTold = refusal.stray;
+        QMessageBox box(QMessageBox::Warning, tr("Warnung"), strayText(refusal.stray), QMessageBox::Ok, this);
+        box.exec();
+    }
     switch (refusal.kind) {
     case SProjectRefusal::None:
         return false;
@@ -757,6 +950,7 @@ bool HDRMainWindow::refuseProject(const QString& path)
 
 void HDRMainWindow::openProject(QString path)
 {
+    m_strStrayPieceTold.clear();
     // A project that cannot be opened leaves the open one as it is.
     if (!path.isEmpty() && refuseProject(path))
         return;

@@ -7,11 +7,13 @@
 #include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
 #include "image/VX_zoom.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QAction>
@@ -69,6 +71,29 @@ std::unique_ptr<unsigned short[]> allocatePicture(int width, int height)
 } // namespace
 
 QString HDRMainWindow::UndoPointFolder(int n) const { return m_strUserFolder + QString::asprintf("temp%d/", n); }
+
+quint64 HDRMainWindow::RestorePointBytes(QSize picture)
+{
+    constexpr quint64 MiB = quint64(1) << 20;
+    // Sides beyond the largest picture count as the largest: no product can wrap.
+    const auto side = [](int v) { return quint64(std::clamp(v, 0, VX_MAX_PICTURE_SIDE)); };
+    const quint64 pixels = side(picture.width()) * side(picture.height());
+    // The point's own files: project file, note, thumbnail and the timeline
+    // picture, which a screen of up to 16384 pixels across makes (at 4 bytes a
+    // pixel, more than a PNG of 8-bit RGB can take).
+    const QSize timeline = TimeLineImageSize(16384);
+    const quint64 own = quint64(VX_ReadBound(EReadKind::Project)) + quint64(VX_ReadBound(EReadKind::Note)) +
+                        quint64(kThumbWidth) * kThumbHeight * 6 +
+                        quint64(timeline.width()) * quint64(timeline.height()) * 4;
+    // Its project's data folder: the side files of every exposure (picture 6
+    // and weights 2 bytes a pixel; compressed a little longer than raw, and a
+    // header), the painting folder (that of a newer version kept whole: 16 MiB
+    // and 192 bytes a pixel) and the presets' copies and other small files.
+    const quint64 series = quint64(CExposureSeries::MaxExposures) * (8 * pixels + 8 * pixels / 1000 + 2048);
+    const quint64 painting = 16 * MiB + 192 * pixels;
+    const quint64 others = 16 * MiB;
+    return own + series + painting + others;
+}
 
 QSize HDRMainWindow::GetTimeLineImageSize() const
 {
@@ -176,10 +201,11 @@ void HDRMainWindow::SaveUndo()
                                         QByteArray::fromRawData(reinterpret_cast<const char*>(c.get()), bytes)) &&
                   written;
         if (written) {
-            QSettings note(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat);
-            note.setValue(QStringLiteral("datetime"), noteNow());
-            note.sync();
-            written = note.status() == QSettings::NoError;
+            // Anything but a regular file of a note's length there takes no note, and the point is none.
+            CIniFile note(folder + QStringLiteral("datetime.ini"), EReadKind::Note);
+            note->setValue(QStringLiteral("datetime"), noteNow());
+            note->sync();
+            written = !note.refused() && note->status() == QSettings::NoError;
         }
         if (written && m_pTimelineDock)
             m_pTimelineDock->AddItem(c.get(), kThumbWidth, kThumbHeight, n, noteNow(), true);

@@ -174,6 +174,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(root + "/dst/filelink"));
     }
 
+    // A tree beyond the bound of a copy, by bytes (a file's length, not the
+    // room it takes) or by entries, is refused before anything is written;
+    // one at the bound is copied whole. Without a bound of its own a copy
+    // takes no more entries than a restore point holds.
+    void copyDirIsBounded()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        writeFile(root + "/src/a.bin", QByteArray(1000, 'a'));
+        writeFile(root + "/src/sub/b.bin", QByteArray(24, 'b'));
+        // a.bin, sub, sub/b.bin: 1024 bytes in 3 entries.
+        struct SCase {
+            const char* name;
+            quint64 bytes, entries;
+            bool copied;
+        };
+        for (const SCase& c : {SCase{"at the bound", 1024, 3, true}, SCase{"a byte more", 1023, 3, false},
+                               SCase{"an entry more", 1024, 2, false}}) {
+            const QString target = root + "/dst-" + QString::fromLatin1(c.name);
+            QCOMPARE(HDRMainWindow::copyDir(root + "/src", target, true, c.bytes, c.entries), c.copied);
+            QVERIFY2(QFileInfo::exists(target) == c.copied, c.name);
+            if (c.copied)
+                QCOMPARE(readFile(target + "/sub/b.bin"), QByteArray(24, 'b'));
+        }
+        // Length counts, not the room on the disk.
+        QFile sparse(root + "/sparse/big.bin");
+        QVERIFY(QDir().mkpath(root + "/sparse/sub"));
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(1) << 30));
+        sparse.close();
+        QVERIFY(!HDRMainWindow::copyDir(root + "/sparse", root + "/dst-sparse", true, quint64(1) << 29, 16));
+        QVERIFY(!QFileInfo::exists(root + "/dst-sparse"));
+        for (quint64 i = 0; i <= HDRMainWindow::kRestorePointEntries; ++i)
+            QVERIFY(QDir().mkpath(root + QStringLiteral("/many/sub/%1").arg(i)));
+        QVERIFY(!HDRMainWindow::copyDir(root + "/many", root + "/dst-many", true));
+        QVERIFY(!QFileInfo::exists(root + "/dst-many"));
+    }
+
     void bufferListsWriteAndRead()
     {
         QTemporaryDir dir;

@@ -13,6 +13,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
+#include "io/VX_boundedread.h"
 #include "modalhelpers.h"
 #include "project.h"
 #include "testregistry.h"
@@ -37,6 +38,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -88,6 +90,55 @@ struct FailingParticipant : IProject {
     }
     void LoadProject(QSettings&, QString const&) override {}
 };
+
+// What a folder holds, links, FIFOs and folders included (none of them
+// opened), with the content of its regular files (of large ones only their
+// length): two looks at a folder compare equal when nothing in it changed.
+QMap<QString, QByteArray> entriesOf(const QString& root)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        QByteArray what = "gone";
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
+            if (S_ISLNK(st.st_mode))
+                what = "link to " + QFile::encodeName(QFileInfo(path).symLinkTarget());
+            else if (S_ISFIFO(st.st_mode))
+                what = "fifo";
+            else if (S_ISDIR(st.st_mode))
+                what = "folder";
+            else if (S_ISREG(st.st_mode))
+                what = st.st_size > (qint64(1) << 20) ? "file of " + QByteArray::number(qint64(st.st_size))
+                                                      : fileBytes(path);
+        }
+        entries.insert(path.mid(root.size()), what);
+    }
+    return entries;
+}
+
+// A new file of `length` bytes that takes no room on the disk.
+bool makeSparseFile(const QString& path, qint64 length)
+{
+    QFile::remove(path);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.resize(length);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile::remove(path);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+bool makeFifo(const QString& path)
+{
+    QFile::remove(path);
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
 
 void makePointFolder(const QString& folder, const QByteArray& marker, bool png)
 {
@@ -570,6 +621,195 @@ private slots:
                 informative.contains(QStringLiteral("Eine Datei fehlt oder passt nicht zum Projekt: CMap0000.dat")),
                 qPrintable(informative));
         }
+    }
+
+    // Pieces under the names of an interrupted save that no save of the
+    // program left there: an empty, random or FIFO "1.zarnProject.new", one
+    // that links to /dev/zero, one of another series, a staged data folder
+    // that is a link, a FIFO in the place of the old data folder. Nothing is
+    // renamed or removed, a box names the piece and the project opens as it
+    // is; a save stops at the piece instead of putting its project over it.
+    // A staged project that is complete is still taken.
+    void strayPiecesOfASaveStayAndAreNamed()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("stray"));
+        const QString path = folder + QStringLiteral("/1.zarnProject");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(CopyExampleProject(path));
+        QVERIFY(HDRMainWindow::copyDir(folder + "/1.zarndata", folder + "/elsewhere", true));
+        const QByteArray project = fileBytes(path);
+        QVERIFY(project.contains("\nWidth=1024\n"));
+        QByteArray random(4096, '\0');
+        QRandomGenerator bytes(4711);
+        for (char& c : random)
+            c = char(bytes.bounded(256));
+        QByteArray otherSeries = project;
+        otherSeries.replace("\nWidth=1024\n", "\nWidth=2048\n");
+        struct SCase {
+            const char* name;
+            const char* piece;
+            std::function<bool(const QString&)> make;
+        };
+        const SCase cases[] = {
+            {"empty", "1.zarnProject.new", [](const QString& p) { return writeBytes(p, {}); }},
+            {"fifo", "1.zarnProject.new", makeFifo},
+            {"devzero", "1.zarnProject.new", [](const QString& p) { return QFile::link("/dev/zero", p); }},
+            {"random", "1.zarnProject.new", [&random](const QString& p) { return writeBytes(p, random); }},
+            {"otherseries", "1.zarnProject.new",
+             [&otherSeries](const QString& p) { return writeBytes(p, otherSeries); }},
+            {"linkeddata", "1.zarndata.new",
+             [&](const QString& p) {
+                 return writeBytes(path + ".new", project) && QFile::link(folder + "/elsewhere", p);
+             }},
+            {"fifoold", "1.zarndata.old", makeFifo},
+        };
+        for (const SCase& c : cases) {
+            const QString piece = folder + QLatin1Char('/') + QLatin1String(c.piece);
+            QVERIFY2(c.make(piece), c.name);
+            const auto before = entriesOf(folder);
+            dropProject();
+            {
+                DocumentsTest::BoxCloser boxes;
+                w().openProject(path);
+                QVERIFY2(w().ExposureSeries(), c.name);
+                QCOMPARE(w().GetProjectPath(), path);
+                QCOMPARE(boxes.texts.size(), 1);
+                QVERIFY2(boxes.texts[0].contains(QDir::toNativeSeparators(piece)), qPrintable(boxes.texts[0]));
+            }
+            QVERIFY2(entriesOf(folder) == before, c.name);
+            {
+                DocumentsTest::ProgressWatcher watcher;
+                w().saveProjectFile();
+                QVERIFY2(!w().LastProjectSaveSucceeded(), c.name);
+                QVERIFY2(watcher.Log().contains(QDir::toNativeSeparators(piece)), qPrintable(watcher.Log()));
+            }
+            QVERIFY2(entriesOf(folder) == before, c.name);
+            QFile::remove(piece);
+            QFile::remove(path + ".new");
+        }
+
+        // A save stopped at its switch: the staged project is complete and is taken, without a word.
+        const QByteArray staged = project + "\n[Marker]\nstaged=1\n";
+        QVERIFY(writeBytes(path + ".new", staged));
+        dropProject();
+        {
+            DocumentsTest::BoxCloser boxes;
+            w().openProject(path);
+            QVERIFY(w().ExposureSeries());
+            QCOMPARE(boxes.texts, QStringList());
+        }
+        QCOMPARE(fileBytes(path), staged);
+        QVERIFY(!QFileInfo::exists(path + ".new"));
+    }
+
+    // A project file or a timeline.ini longer than the program writes one is
+    // not read: the project is refused with a reason that names its file;
+    // without its timeline the project opens with no restore points and says
+    // which file was not read.
+    void filesLongerThanTheProgramWritesAreNotRead()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("long"));
+        const QString path = folder + QStringLiteral("/1.zarnProject");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(CopyExampleProject(path));
+        const QString sparse = folder + QStringLiteral("/sparse.zarnProject");
+        QVERIFY(QDir().mkpath(folder + "/sparse.zarndata"));
+        QVERIFY(makeSparseFile(sparse, VX_ReadBound(EReadKind::Project) + 1));
+        dropProject();
+        QString informative;
+        const QString text = openExpectingBox(sparse, &informative);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(sparse)), qPrintable(text));
+        QVERIFY2(informative.contains(QDir::toNativeSeparators(sparse)), qPrintable(informative));
+        QVERIFY(!w().ExposureSeries());
+
+        const QString timeline = folder + QStringLiteral("/1.zarndata/timeline.ini");
+        QVERIFY(makeSparseFile(timeline, VX_ReadBound(EReadKind::Note) + 1));
+        DocumentsTest::ProgressWatcher watcher;
+        w().openProject(path);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(w().UndoLevel(), -1);
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), 0);
+        QVERIFY2(watcher.Log().contains(QDir::toNativeSeparators(timeline)), qPrintable(watcher.Log()));
+        QCOMPARE(QFileInfo(timeline).size(), VX_ReadBound(EReadKind::Note) + 1);
+    }
+
+    // A restore point of a project is taken into the user's folder only as
+    // large as the program writes one for the project's picture: a point with
+    // a file longer than the program writes it there, or with more bytes or
+    // entries than a point holds, is not copied at all; the timeline ends
+    // before it and the message names it. A save in the timeline mode takes
+    // no larger point from the user's folder either: it stops, and the
+    // project on disk stays.
+    void oversizedRestorePointsAreNotTakenOver()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("points"));
+        const QString path = folder + QStringLiteral("/1.zarnProject");
+        const QString data = folder + QStringLiteral("/1.zarndata");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(CopyExampleProject(path));
+        makePointFolder(data + "/temp0", "point0", true);
+        {
+            QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
+            timeline.setValue("undolevel", 1);
+        }
+        const qint64 pointBytes = qint64(HDRMainWindow::RestorePointBytes(QSize(1024, 512)));
+        struct SCase {
+            const char* name;
+            const char* named; // the message holds it
+            std::function<bool(const QString&)> make;
+        };
+        const SCase cases[] = {
+            {"thumbnail", "undo.dat",
+             [](const QString& p) { return makeSparseFile(p + "/undo.dat", 160 * 120 * 6 + 1); }},
+            {"project", "undo.zarnProject",
+             [](const QString& p) {
+                 return makeSparseFile(p + "/undo.zarnProject", VX_ReadBound(EReadKind::Project) + 1);
+             }},
+            {"note", "datetime.ini",
+             [](const QString& p) { return makeSparseFile(p + "/datetime.ini", VX_ReadBound(EReadKind::Note) + 1); }},
+            {"bytes", "temp1",
+             [pointBytes](const QString& p) { return makeSparseFile(p + "/undo.zarndata/extra.bin", pointBytes); }},
+            {"entries", "temp1",
+             [](const QString& p) {
+                 for (quint64 i = 0; i <= HDRMainWindow::kRestorePointEntries; ++i)
+                     if (!QDir().mkdir(p + QStringLiteral("/undo.zarndata/%1").arg(i)))
+                         return false;
+                 return true;
+             }},
+        };
+        for (const SCase& c : cases) {
+            QDir(data + "/temp1").removeRecursively();
+            makePointFolder(data + "/temp1", "point1", true);
+            QVERIFY2(c.make(data + "/temp1"), c.name);
+            const auto before = entriesOf(folder);
+            dropProject();
+            w().clearUndo();
+            DocumentsTest::ProgressWatcher watcher;
+            w().openProject(path);
+            QVERIFY2(w().ExposureSeries(), c.name);
+            QCOMPARE(w().ExposureSeries()->m_iWidth, 1024);
+            QCOMPARE(w().ExposureSeries()->m_iHeight, 512);
+            QCOMPARE(w().UndoLevel(), 0);
+            QCOMPARE(w().TimelineDock()->GetEntryAmount(), 1);
+            QCOMPARE(fileBytes(user("temp0/marker.txt")), QByteArray("point0"));
+            QVERIFY2(!QFileInfo::exists(user("temp1")), c.name);
+            QVERIFY2(watcher.Log().contains(QLatin1String(c.named)), qPrintable(watcher.Log()));
+            QVERIFY2(entriesOf(folder) == before, c.name);
+        }
+
+        // The save: a point of the user's folder that grew beyond what a point holds.
+        const int oldMode = VX_UI_GetSaveTimeLineMode();
+        VX_UI_SetSaveTimeLineMode(1);
+        const auto restoreMode = qScopeGuard([oldMode] { VX_UI_SetSaveTimeLineMode(oldMode); });
+        QVERIFY(makeSparseFile(user("temp0/undo.dat"), 160 * 120 * 6 + 1));
+        const auto before = entriesOf(folder);
+        w().SaveProjectAct()->setEnabled(true);
+        DocumentsTest::ProgressWatcher watcher;
+        w().saveProjectFile();
+        QVERIFY(!w().LastProjectSaveSucceeded());
+        QVERIFY2(watcher.Log().contains(QStringLiteral("undo.dat")), qPrintable(watcher.Log()));
+        QVERIFY(entriesOf(folder) == before);
+        w().clearUndo();
     }
 
     void restorePointsAreSetAndTakenBack()

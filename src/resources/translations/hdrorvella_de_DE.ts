@@ -5332,6 +5332,18 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>Die Projektdatei %1 kann nicht geöffnet werden.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Datei %1 ist %2 Bytes lang, länger als das Programm sie schreibt (höchstens %3 Bytes).</source>
+        <translation>Die Datei %1 ist %2 Bytes lang, länger als das Programm sie schreibt (höchstens %3 Bytes).</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt nicht gespeichert werden.</source>
+        <translation>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 hält mehr, als das Programm in einen Undo-Punkt schreibt (höchstens %2 MB in %3 Dateien und Ordnern).</source>
+        <translation>Der Undo-Punkt %1 hält mehr, als das Programm in einen Undo-Punkt schreibt (höchstens %2 MB in %3 Dateien und Ordnern).</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

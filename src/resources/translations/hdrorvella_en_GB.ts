@@ -5335,6 +5335,18 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Die Projektdatei %1 kann nicht geöffnet werden.</source>
         <translation>The project file %1 cannot be opened.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 ist %2 Bytes lang, länger als das Programm sie schreibt (höchstens %3 Bytes).</source>
+        <translation>The file %1 is %2 bytes long, longer than the program writes it (at most %3 bytes).</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt nicht gespeichert werden.</source>
+        <translation>The file %1 beside the project does not come from a save of the program. It is left unchanged; as long as it is there, the project cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 hält mehr, als das Programm in einen Undo-Punkt schreibt (höchstens %2 MB in %3 Dateien und Ordnern).</source>
+        <translation>The undo point %1 holds more than the program writes into an undo point (at most %2 MB in %3 files and folders).</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

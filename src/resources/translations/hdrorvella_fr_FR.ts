@@ -5335,6 +5335,18 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Die Projektdatei %1 kann nicht geöffnet werden.</source>
         <translation>Le fichier de projet %1 ne peut pas être ouvert.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 ist %2 Bytes lang, länger als das Programm sie schreibt (höchstens %3 Bytes).</source>
+        <translation>Le fichier %1 fait %2 octets, plus que ce que le programme y écrit (%3 octets au plus).</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt nicht gespeichert werden.</source>
+        <translation>Le fichier %1 à côté du projet ne provient pas d&apos;un enregistrement du programme. Il reste inchangé ; tant qu&apos;il s&apos;y trouve, le projet ne peut pas être enregistré.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 hält mehr, als das Programm in einen Undo-Punkt schreibt (höchstens %2 MB in %3 Dateien und Ordnern).</source>
+        <translation>Le point d&apos;annulation %1 contient plus que ce que le programme écrit dans un point d&apos;annulation (%2 Mo au plus dans %3 fichiers et dossiers).</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
