@@ -499,12 +499,28 @@ void HDRMainWindow::saveProjectFile()
     } else if (isDir(names.dataFolder)) {
         // Without the timeline mode the restore points of an earlier save
         // stay with the project; the old copy keeps them until the switch.
+        // They are linked, not copied; where links are not possible the copy
+        // takes only what the program could have written there.
+        const QSize picture =
+            m_pExposureSeries ? QSize(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight) : QSize();
         const QStringList entries =
             QDir(names.dataFolder).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString& name : entries) {
-            if (!HDRTimelineDockWidget::IsRestorePointName(name) && name != QLatin1String("timeline.ini"))
+            const QString source = names.dataFolder + QLatin1Char('/') + name;
+            QString refusal;
+            if (HDRTimelineDockWidget::IsRestorePointName(name))
+                refusal = checkRestorePoint(source, picture).log;
+            else if (name != QLatin1String("timeline.ini"))
                 continue;
-            if (!linkTree(names.dataFolder + QLatin1Char('/') + name, stagedData + QLatin1Char('/') + name))
+            else if (!VX_ReadableOrMissing(source, EReadKind::Note))
+                refusal = VX_ReadRefusalText(source, VX_CheckReadable(source, EReadKind::Note),
+                                             VX_ReadBound(EReadKind::Note));
+            if (!refusal.isEmpty()) {
+                zoWarning(lcMainWindow).noquote().nospace()
+                    << "saveProjectFile: not carried over to the new copy: " << refusal;
+                continue;
+            }
+            if (!linkTree(source, stagedData + QLatin1Char('/') + name))
                 failed = stagedData;
         }
     }
