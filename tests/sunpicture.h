@@ -63,3 +63,28 @@ inline FIBITMAP* HardSunOnACloudedSky(int cx, int cy, int r)
                 *at(x, y) = {sky.red * 1000.0f, sky.green * 1000.0f, sky.blue * 1000.0f};
     return b;
 }
+
+// The park map tests/data/hdr/park.exr with a hard-edged sun painted over its
+// own: every whole pixel whose centre lies within r of pixel (cx, cy), counted
+// from the top left, takes a thousand times the sky ten pixels to the left.
+// The rim of the map's round sun stays where the disc does not cover it. Null
+// when the map cannot be read; the caller unloads it.
+inline FIBITMAP* HardSunInThePark(int cx, int cy, int r)
+{
+    FIBITMAP* map = FreeImage_Load(FIF_EXR, ZO_TESTDATA_DIR "/hdr/park.exr", 0);
+    if (!map)
+        return nullptr;
+    FIBITMAP* b = FreeImage_GetImageType(map) == FIT_RGBF ? map : FreeImage_ConvertToRGBF(map);
+    if (b != map)
+        FreeImage_Unload(map);
+    if (!b)
+        return nullptr;
+    const int h = int(FreeImage_GetHeight(b));
+    const auto at = [b, h](int x, int y) { return reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b, h - 1 - y)) + x; };
+    const FIRGBF sky = *at(cx - 10, cy);
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
+                *at(x, y) = {sky.red * 1000.0f, sky.green * 1000.0f, sky.blue * 1000.0f};
+    return b;
+}

@@ -54,12 +54,6 @@ double swingingFilterWidth(FREE_IMAGE_FILTER filter)
     }
 }
 
-// How far the filter's mix of values between lo and hi can reach above hi, as
-// a share of hi - lo: the sum of its negative weights in two dimensions at the
-// worst phase (2 x 1.125 x 0.125 for Catmull-Rom, 2 x 1.27 x 0.27 for Lanczos
-// 3), rounded up. FreeImage's bicubic swings less and shares Catmull-Rom's.
-float filterSwing(FREE_IMAGE_FILTER filter) { return filter == FILTER_LANCZOS3 ? 0.7f : 0.29f; }
-
 // Source pixels [first, last) along one axis.
 struct SSpan {
     size_t first, last;
@@ -102,16 +96,12 @@ constexpr double kBrightSpotLevel = 100.0;
 // take the value of a bilinear enlargement, which stays within the range of
 // the source pixels it lies between: every pixel that went below zero and its
 // direct neighbours, and every pixel next to a very bright spot (its filter,
-// or one source pixel around it, reads one) that lies below the smallest
-// value of a colour among the source pixels it was made from, or that lies
-// between no spot pixels and above anything the filter can make of the other
-// values it reads. That bound, not the largest value read (the spot itself)
-// nor of the pixels it lies between (a lamp's surroundings swing past those),
-// tells the spot's lift from an edge's own overshoot. The rest keeps the
-// chosen filter, so pictures without such a spot keep the filter's values.
-// Only float pictures: the resize stops the swing of an integer picture at
-// its range, and a spot of display values a hundred times their mean can only
-// sit in a picture that is nearly black around it.
+// or one source pixel around it, reads one) that lies outside the range of a
+// colour among the source pixels it lies between, on either side. The rest
+// keeps the chosen filter, so pictures without such a spot keep the filter's
+// values. Only float pictures: the resize stops the swing of an integer
+// picture at its range, and a spot of display values a hundred times their
+// mean can only sit in a picture that is nearly black around it.
 void liftRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER filter)
 {
     const double width = swingingFilterWidth(filter);
@@ -165,10 +155,10 @@ void liftRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER filter)
     const float spot = float(kBrightSpotLevel * sum / (double(W) * double(H)));
     if (std::any_of(rowPeak.begin(), rowPeak.end(), [spot](float b) { return b > spot; })) {
         // Per source row and output column, in a ring of the rows one output
-        // row reads, in this order: the smallest value of each colour the
-        // filter reads; the smallest and the largest of each colour it reads
-        // apart from spot pixels; the brightest pixel it reads or one more
-        // source pixel; the brightest of the pixels it lies between.
+        // row reads: the smallest and the largest value of each colour among
+        // the source pixels the output pixel lies between (the bilinear
+        // enlargement's), and the brightest pixel its filter reads or one
+        // more source pixel.
         std::vector<SSpan> columns(w), between(w);
         for (size_t x = 0; x < w; ++x) {
             columns[x] = sourceSpan(x, W, w, width);
@@ -179,13 +169,11 @@ void liftRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER filter)
             const SSpan near = grownSpan(sourceSpan(y, H, h, width), H);
             ringRows = std::max(ringRows, near.last - near.first);
         }
-        const size_t lows = colours, highs = 2 * colours, peaks = 3 * colours, stride = peaks + 2;
-        const float swing = filterSwing(filter);
+        const size_t highs = colours, peak = 2 * colours, stride = peak + 1;
         std::vector<float> ring(ringRows * w * stride);
         std::vector<size_t> ringRow(ringRows, SIZE_MAX);
         for (size_t y = 0; y < h; ++y) {
-            const SSpan rows = sourceSpan(y, H, h, width), near = grownSpan(rows, H);
-            const SSpan rowsBetween = sourceSpan(y, H, h, 1.0);
+            const SSpan near = grownSpan(sourceSpan(y, H, h, width), H), rows = sourceSpan(y, H, h, 1.0);
             if (std::none_of(rowPeak.begin() + std::ptrdiff_t(near.first), rowPeak.begin() + std::ptrdiff_t(near.last),
                              [spot](float b) { return b > spot; }))
                 continue;
@@ -196,47 +184,35 @@ void liftRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER filter)
                 const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(source, int(sy)));
                 float* out = &ring[(sy % ringRows) * w * stride];
                 for (size_t x = 0; x < w; ++x, out += stride) {
-                    std::fill_n(out, highs, HUGE_VALF);
+                    std::fill_n(out, colours, HUGE_VALF);
                     std::fill_n(out + highs, colours, -HUGE_VALF);
-                    for (size_t sx = columns[x].first; sx < columns[x].last; ++sx) {
-                        const float* p = line + sx * channels;
-                        const bool ordinary = !(brightness(p) > spot);
-                        for (unsigned c = 0; c < colours; ++c) {
-                            out[c] = std::min(out[c], p[c]);
-                            if (ordinary) {
-                                out[lows + c] = std::min(out[lows + c], p[c]);
-                                out[highs + c] = std::max(out[highs + c], p[c]);
-                            }
-                        }
-                    }
-                    const SSpan around = grownSpan(columns[x], W);
-                    out[peaks] = out[peaks + 1] = -HUGE_VALF;
-                    for (size_t sx = around.first; sx < around.last; ++sx)
-                        out[peaks] = std::max(out[peaks], brightness(line + sx * channels));
                     for (size_t sx = between[x].first; sx < between[x].last; ++sx)
-                        out[peaks + 1] = std::max(out[peaks + 1], brightness(line + sx * channels));
+                        for (unsigned c = 0; c < colours; ++c) {
+                            out[c] = std::min(out[c], line[sx * channels + c]);
+                            out[highs + c] = std::max(out[highs + c], line[sx * channels + c]);
+                        }
+                    const SSpan around = grownSpan(columns[x], W);
+                    out[peak] = -HUGE_VALF;
+                    for (size_t sx = around.first; sx < around.last; ++sx)
+                        out[peak] = std::max(out[peak], brightness(line + sx * channels));
                 }
             }
             const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(scaled, int(y)));
             for (size_t x = 0; x < w; ++x) {
                 const auto at = [&](size_t sy) { return &ring[((sy % ringRows) * w + x) * stride]; };
-                float peak = -HUGE_VALF, spotBetween = -HUGE_VALF;
+                float brightest = -HUGE_VALF;
                 for (size_t sy = near.first; sy < near.last; ++sy)
-                    peak = std::max(peak, at(sy)[peaks]);
-                if (!(peak > spot))
+                    brightest = std::max(brightest, at(sy)[peak]);
+                if (!(brightest > spot))
                     continue;
-                for (size_t sy = rowsBetween.first; sy < rowsBetween.last; ++sy)
-                    spotBetween = std::max(spotBetween, at(sy)[peaks + 1]);
                 for (unsigned c = 0; c < colours; ++c) {
-                    float lowest = HUGE_VALF, low = HUGE_VALF, high = -HUGE_VALF;
+                    float low = HUGE_VALF, high = -HUGE_VALF;
                     for (size_t sy = rows.first; sy < rows.last; ++sy) {
-                        lowest = std::min(lowest, at(sy)[c]);
-                        low = std::min(low, at(sy)[lows + c]);
+                        low = std::min(low, at(sy)[c]);
                         high = std::max(high, at(sy)[highs + c]);
                     }
                     const float v = line[x * channels + c];
-                    const bool lifted = !(spotBetween > spot) && low <= high && v > high + swing * (high - low);
-                    if (v < lowest || lifted) {
+                    if (v < low || v > high) {
                         mark(x, y);
                         break;
                     }

@@ -543,20 +543,26 @@ private slots:
         QTest::addColumn<double>("area"); // the load's scale, in per cent of the area
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("sun");
-        QTest::newRow("1000 x 500") << 100.0 << QSize(1000, 500) << QPoint(313, 57);
-        QTest::newRow("1000 x 500, sun elsewhere") << 100.0 << QSize(1000, 500) << QPoint(283, 30);
-        QTest::newRow("1536 x 768") << 900.0 << QSize(1536, 768) << QPoint(313, 57);
+        QTest::addColumn<bool>("park"); // painted over the park's own sun, whose rim stays around it
+        QTest::newRow("1000 x 500") << 100.0 << QSize(1000, 500) << QPoint(313, 57) << false;
+        QTest::newRow("1000 x 500, sun elsewhere") << 100.0 << QSize(1000, 500) << QPoint(283, 30) << false;
+        QTest::newRow("1536 x 768") << 900.0 << QSize(1536, 768) << QPoint(313, 57) << false;
+        QTest::newRow("park, 1000 x 500") << 100.0 << QSize(1000, 500) << QPoint(306, 112) << true;
+        QTest::newRow("park, 1000 x 500, a pixel lower right") << 100.0 << QSize(1000, 500) << QPoint(307, 113) << true;
+        QTest::newRow("park, 1536 x 768") << 900.0 << QSize(1536, 768) << QPoint(307, 112) << true;
     }
     void hardSunOnACloudedSkySavesWithoutDots()
     {
         QFETCH(double, area);
         QFETCH(QSize, size);
         QFETCH(QPoint, sun);
-        const QString folder =
-            m_home.filePath(QStringLiteral("hard-sun-%1-%2-%3").arg(size.width()).arg(sun.x()).arg(sun.y()));
+        QFETCH(bool, park);
+        const QString folder = m_home.filePath(
+            QStringLiteral("hard-sun-%1-%2-%3-%4").arg(size.width()).arg(sun.x()).arg(sun.y()).arg(park));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/sun.exr");
-        QVERIFY(writeSunPicture(path, HardSunOnACloudedSky(sun.x(), sun.y(), 3)));
+        QVERIFY(writeSunPicture(path, park ? HardSunInThePark(sun.x(), sun.y(), 3)
+                                           : HardSunOnACloudedSky(sun.x(), sun.y(), 3)));
         // The load's scale as the user sets it, in the load-options window.
         QDoubleSpinBox* scale = w().RAWDevelopmentWindow()->m_pScaleSpinBox;
         const double oldScale = scale->value();

@@ -6,6 +6,7 @@
 
 #include "VX_settings.h"
 
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <zlib.h>
@@ -371,8 +372,11 @@ TEST_F(LoadTest, LoadedSunHasNoDarkOutline)
 
 // Ordinary pictures enlarge as the filter makes them: 8- and 16-bit pictures
 // bit for bit, radiance pictures wherever the filter gave no value below zero
-// to the pixel or a neighbour (those take the bilinear enlargement). The park
-// picture is left out: it holds a sun.
+// to the pixel or a neighbour (those take the bilinear enlargement). The
+// park picture is left out: it holds a sun. The studio's bare lamp, more than
+// a thousand times the picture's mean, is a very bright spot too: beside it
+// the filter's swing past the values a pixel lies between is taken back, and
+// nowhere else.
 TEST_F(LoadTest, OrdinaryPicturesKeepTheFiltersEnlargement)
 {
     const char* const files[] = {"brackets/venice-aligned/exp_1.jpg", "brackets/venice-aligned/exp_1.tif",
@@ -384,6 +388,28 @@ TEST_F(LoadTest, OrdinaryPicturesKeepTheFiltersEnlargement)
             options.m_iScaleMethod = method;
             FIBITMAP* decoded = decodeFile(testPicture(file));
             ASSERT_NE(decoded, nullptr);
+            // The box of the source pixels above a hundred times the mean, in output pixels and grown by the
+            // filter's reach; empty for the pictures without such a spot. (The rescale takes the source.)
+            QRect lamp;
+            if (FreeImage_GetImageType(decoded) == FIT_RGBF) {
+                const int W = int(FreeImage_GetWidth(decoded)), H = int(FreeImage_GetHeight(decoded));
+                double sum = 0.0;
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const auto* p = reinterpret_cast<const float*>(FreeImage_GetScanLine(decoded, y)) + x * 3;
+                        sum += double(std::max({p[0], p[1], p[2]}));
+                    }
+                const float level = float(100.0 * sum / (double(W) * double(H)));
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const auto* p = reinterpret_cast<const float*>(FreeImage_GetScanLine(decoded, y)) + x * 3;
+                        if (std::max({p[0], p[1], p[2]}) > level)
+                            lamp |= QRect(x * 1000 / W, y * 500 / H, 2, 2);
+                    }
+                const int reach = (method == 4 ? 3 : 4) * 1000 / W + 1;
+                if (!lamp.isEmpty())
+                    lamp.adjust(-reach, -reach, reach, reach);
+            }
             FIBITMAP* filterOnly =
                 FreeImage_Rescale(decoded, 1000, 500, method == 4 ? FILTER_CATMULLROM : FILTER_LANCZOS3);
             FIBITMAP* out = CExposureSeries::RescaleFreeImage(decoded, -1.0f, -1, -1, options);
@@ -398,7 +424,8 @@ TEST_F(LoadTest, OrdinaryPicturesKeepTheFiltersEnlargement)
                 const auto* p = reinterpret_cast<const float*>(FreeImage_GetScanLine(filterOnly, y)) + x * 3;
                 return p[0] < 0.0f || p[1] < 0.0f || p[2] < 0.0f;
             };
-            int changed = 0, compared = 0;
+            EXPECT_EQ(!lamp.isEmpty(), std::string(file) == "hdr/studio.exr");
+            int changed = 0, compared = 0, besideTheLamp = 0;
             for (int y = 0; y < 500; ++y)
                 for (int x = 0; x < 1000; ++x) {
                     bool besideNegative = false;
@@ -407,12 +434,20 @@ TEST_F(LoadTest, OrdinaryPicturesKeepTheFiltersEnlargement)
                             besideNegative |= negative(xx, yy);
                     if (besideNegative)
                         continue;
+                    const bool differs =
+                        std::memcmp(FreeImage_GetScanLine(out, y) + size_t(x) * bytes,
+                                    FreeImage_GetScanLine(filterOnly, y) + size_t(x) * bytes, bytes) != 0;
+                    if (lamp.contains(x, y)) {
+                        besideTheLamp += differs;
+                        continue;
+                    }
                     ++compared;
-                    changed += std::memcmp(FreeImage_GetScanLine(out, y) + size_t(x) * bytes,
-                                           FreeImage_GetScanLine(filterOnly, y) + size_t(x) * bytes, bytes) != 0;
+                    changed += differs;
                 }
             EXPECT_EQ(changed, 0);
             EXPECT_GT(compared, 475000);
+            // Beside the lamp only the swings are taken back: a few dozen pixels, a few hundred at most.
+            EXPECT_LT(besideTheLamp, 400);
             FreeImage_Unload(filterOnly);
             FreeImage_Unload(out);
         }
