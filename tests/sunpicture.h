@@ -1,4 +1,4 @@
-// A radiance picture with a sun, shared by the tests of the enlargement and of
+// Radiance pictures with a sun, shared by the tests of the enlargement and of
 // the saved result beside very bright spots.
 #pragma once
 
@@ -29,5 +29,62 @@ inline FIBITMAP* SunPicture(float cx, float cy, float r)
             line[x] = {kSky[0] * brighter, kSky[1] * brighter, kSky[2] * brighter};
         }
     }
+    return b;
+}
+
+// The radiance map tests/data/hdr/venice.exr: 512 x 256 RGB floats, a
+// clouded sky over a quay. Null when it cannot be read; the caller unloads it.
+inline FIBITMAP* CloudedSky()
+{
+    FIBITMAP* map = FreeImage_Load(FIF_EXR, ZO_TESTDATA_DIR "/hdr/venice.exr", 0);
+    if (!map || FreeImage_GetImageType(map) == FIT_RGBF)
+        return map;
+    FIBITMAP* b = FreeImage_ConvertToRGBF(map);
+    FreeImage_Unload(map);
+    return b;
+}
+
+// The clouded sky with a hard-edged sun: every whole pixel whose centre lies
+// within r of pixel (cx, cy), counted from the top left, takes a thousand
+// times the sky's colour at (cx, cy). A real sun's edge is softer; a hard
+// one is where a sharp filter swings farthest. Null when the map cannot be
+// read; the caller unloads it.
+inline FIBITMAP* HardSunOnACloudedSky(int cx, int cy, int r)
+{
+    FIBITMAP* b = CloudedSky();
+    if (!b)
+        return nullptr;
+    const int h = int(FreeImage_GetHeight(b));
+    const auto at = [b, h](int x, int y) { return reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b, h - 1 - y)) + x; };
+    const FIRGBF sky = *at(cx, cy);
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
+                *at(x, y) = {sky.red * 1000.0f, sky.green * 1000.0f, sky.blue * 1000.0f};
+    return b;
+}
+
+// The park map tests/data/hdr/park.exr with a hard-edged sun painted over its
+// own: every whole pixel whose centre lies within r of pixel (cx, cy), counted
+// from the top left, takes a thousand times the sky ten pixels to the left.
+// The rim of the map's round sun stays where the disc does not cover it. Null
+// when the map cannot be read; the caller unloads it.
+inline FIBITMAP* HardSunInThePark(int cx, int cy, int r)
+{
+    FIBITMAP* map = FreeImage_Load(FIF_EXR, ZO_TESTDATA_DIR "/hdr/park.exr", 0);
+    if (!map)
+        return nullptr;
+    FIBITMAP* b = FreeImage_GetImageType(map) == FIT_RGBF ? map : FreeImage_ConvertToRGBF(map);
+    if (b != map)
+        FreeImage_Unload(map);
+    if (!b)
+        return nullptr;
+    const int h = int(FreeImage_GetHeight(b));
+    const auto at = [b, h](int x, int y) { return reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(b, h - 1 - y)) + x; };
+    const FIRGBF sky = *at(cx - 10, cy);
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+            if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r)
+                *at(x, y) = {sky.red * 1000.0f, sky.green * 1000.0f, sky.blue * 1000.0f};
     return b;
 }

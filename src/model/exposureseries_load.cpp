@@ -86,20 +86,22 @@ SSpan grownSpan(SSpan span, size_t sourceSize)
 // leaves their enlargement as the filter makes it.
 constexpr double kBrightSpotLevel = 100.0;
 
-// A sharp enlarging filter swings below the source values it mixes beside a
+// A sharp enlarging filter swings beyond the source values it mixes beside a
 // very bright spot of a radiance picture, a sun a thousand times brighter than
 // its sky: far below zero, which the conversion to 16 bits turns into a black
-// ring, and, where the spot's rim or a partly covered pixel is read, to a
-// fraction of the sky that stays above zero and shows as a dark outline.
-// These pixels take the value of a bilinear enlargement, which stays within
-// the range of the source pixels it reads: every pixel that went below zero
-// and its direct neighbours, and every pixel next to a very bright spot (its
-// filter, or one source pixel around it, reads one) that lies below the
-// smallest value of a colour among the source pixels it was made from. The
-// rest keeps the chosen filter, so pictures without such a spot keep the
-// filter's values. Only float pictures: the resize stops the swing of an
-// integer picture at zero, and a spot of display values a hundred times
-// their mean can only sit in a picture that is nearly black around it.
+// ring; where the spot's rim or a partly covered pixel is read, to a fraction
+// of the sky that stays above zero and shows as a dark outline; and beside the
+// corners of a hard-edged spot, where the kernel's two negative lobes multiply
+// to a positive weight, to several times the sky: bright dots. These pixels
+// take the value of a bilinear enlargement, which stays within the range of
+// the source pixels it lies between: every pixel that went below zero and its
+// direct neighbours, and every pixel next to a very bright spot (its filter,
+// or one source pixel around it, reads one) that lies outside the range of a
+// colour among the source pixels it lies between, on either side. The rest
+// keeps the chosen filter, so pictures without such a spot keep the filter's
+// values. Only float pictures: the resize stops the swing of an integer
+// picture at its range, and a spot of display values a hundred times their
+// mean can only sit in a picture that is nearly black around it.
 void liftRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER filter)
 {
     const double width = swingingFilterWidth(filter);
@@ -153,21 +155,25 @@ void liftRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER filter)
     const float spot = float(kBrightSpotLevel * sum / (double(W) * double(H)));
     if (std::any_of(rowPeak.begin(), rowPeak.end(), [spot](float b) { return b > spot; })) {
         // Per source row and output column, in a ring of the rows one output
-        // row reads: the smallest value of each colour the filter reads, and
-        // the brightest pixel within one more source pixel.
-        std::vector<SSpan> columns(w);
-        for (size_t x = 0; x < w; ++x)
+        // row reads: the smallest and the largest value of each colour among
+        // the source pixels the output pixel lies between (the bilinear
+        // enlargement's), and the brightest pixel its filter reads or one
+        // more source pixel.
+        std::vector<SSpan> columns(w), between(w);
+        for (size_t x = 0; x < w; ++x) {
             columns[x] = sourceSpan(x, W, w, width);
+            between[x] = sourceSpan(x, W, w, 1.0);
+        }
         size_t ringRows = 1;
         for (size_t y = 0; y < h; ++y) {
             const SSpan near = grownSpan(sourceSpan(y, H, h, width), H);
             ringRows = std::max(ringRows, near.last - near.first);
         }
-        const size_t stride = colours + 1;
+        const size_t highs = colours, peak = 2 * colours, stride = peak + 1;
         std::vector<float> ring(ringRows * w * stride);
         std::vector<size_t> ringRow(ringRows, SIZE_MAX);
         for (size_t y = 0; y < h; ++y) {
-            const SSpan rows = sourceSpan(y, H, h, width), near = grownSpan(rows, H);
+            const SSpan near = grownSpan(sourceSpan(y, H, h, width), H), rows = sourceSpan(y, H, h, 1.0);
             if (std::none_of(rowPeak.begin() + std::ptrdiff_t(near.first), rowPeak.begin() + std::ptrdiff_t(near.last),
                              [spot](float b) { return b > spot; }))
                 continue;
@@ -179,27 +185,34 @@ void liftRinging(FIBITMAP* source, FIBITMAP* scaled, FREE_IMAGE_FILTER filter)
                 float* out = &ring[(sy % ringRows) * w * stride];
                 for (size_t x = 0; x < w; ++x, out += stride) {
                     std::fill_n(out, colours, HUGE_VALF);
-                    for (size_t sx = columns[x].first; sx < columns[x].last; ++sx)
-                        for (unsigned c = 0; c < colours; ++c)
+                    std::fill_n(out + highs, colours, -HUGE_VALF);
+                    for (size_t sx = between[x].first; sx < between[x].last; ++sx)
+                        for (unsigned c = 0; c < colours; ++c) {
                             out[c] = std::min(out[c], line[sx * channels + c]);
+                            out[highs + c] = std::max(out[highs + c], line[sx * channels + c]);
+                        }
                     const SSpan around = grownSpan(columns[x], W);
-                    out[colours] = -HUGE_VALF;
+                    out[peak] = -HUGE_VALF;
                     for (size_t sx = around.first; sx < around.last; ++sx)
-                        out[colours] = std::max(out[colours], brightness(line + sx * channels));
+                        out[peak] = std::max(out[peak], brightness(line + sx * channels));
                 }
             }
             const auto* line = reinterpret_cast<const float*>(FreeImage_GetScanLine(scaled, int(y)));
             for (size_t x = 0; x < w; ++x) {
-                float peak = -HUGE_VALF;
+                const auto at = [&](size_t sy) { return &ring[((sy % ringRows) * w + x) * stride]; };
+                float brightest = -HUGE_VALF;
                 for (size_t sy = near.first; sy < near.last; ++sy)
-                    peak = std::max(peak, ring[((sy % ringRows) * w + x) * stride + colours]);
-                if (!(peak > spot))
+                    brightest = std::max(brightest, at(sy)[peak]);
+                if (!(brightest > spot))
                     continue;
                 for (unsigned c = 0; c < colours; ++c) {
-                    float lowest = HUGE_VALF;
-                    for (size_t sy = rows.first; sy < rows.last; ++sy)
-                        lowest = std::min(lowest, ring[((sy % ringRows) * w + x) * stride + c]);
-                    if (line[x * channels + c] < lowest) {
+                    float low = HUGE_VALF, high = -HUGE_VALF;
+                    for (size_t sy = rows.first; sy < rows.last; ++sy) {
+                        low = std::min(low, at(sy)[c]);
+                        high = std::max(high, at(sy)[highs + c]);
+                    }
+                    const float v = line[x * channels + c];
+                    if (v < low || v > high) {
                         mark(x, y);
                         break;
                     }

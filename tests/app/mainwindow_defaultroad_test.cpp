@@ -11,6 +11,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
+#include "hdrrawdevelopmentwindow.h"
 #include "modalhelpers.h"
 #include "options.h"
 #include "picturemeasures.h"
@@ -21,7 +22,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -35,6 +38,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace DocumentsTest;
@@ -170,14 +174,102 @@ std::vector<uint16_t> readBack(const QString& path, int w, int h)
 // The test sun picture (512 x 256, the sun a thousand times brighter than its
 // sky), saved as EXR: enlarged at load to 1000 x 500, within the preview
 // budget of the tests.
-bool writeSunPicture(const QString& path)
+bool writeSunPicture(const QString& path, FIBITMAP* b = SunPicture(307.5f, 113.57f, 2.0f))
 {
-    FIBITMAP* b = SunPicture(307.5f, 113.57f, 2.0f);
     if (!b)
         return false;
     const bool saved = FreeImage_Save(FIF_EXR, b, QFile::encodeName(path).constData(), EXR_FLOAT);
     FreeImage_Unload(b);
     return saved;
+}
+
+// What lies around the glow of the brightest spot of a saved picture's
+// luminance: the glow is the spot and every pixel connected to it that is
+// brighter than half as much again as the sky around (the median of a ring
+// 24 to 32 pixels from the spot). Around it, within 9 pixels, the enlargement
+// once left isolated bright dots and dark pixels.
+struct SGlowSurroundings {
+    float sky = 0.0f, spot = 0.0f;
+    int glow = 0;
+    int dots = 0; // brighter than 1.5 x the sky within 9 pixels, not part of the glow
+    float brightestDot = 0.0f;
+    int dark = 0; // darker than 0.85 x the sky within 9 pixels
+    float darkest = 1.0f;
+    QString text() const
+    {
+        return QStringLiteral("sky %1, spot %2, glow %3 pixels; %4 dots up to %5; %6 dark pixels down to %7")
+            .arg(sky)
+            .arg(spot)
+            .arg(glow)
+            .arg(dots)
+            .arg(brightestDot)
+            .arg(dark)
+            .arg(darkest);
+    }
+};
+
+SGlowSurroundings glowSurroundings(const std::vector<float>& y, int w, int h)
+{
+    constexpr int kNear = 9, kRing0 = 24, kRing1 = 32;
+    SGlowSurroundings s;
+    const size_t brightest = size_t(std::max_element(y.begin(), y.end()) - y.begin());
+    const int sx = int(brightest % size_t(w)), sy = int(brightest / size_t(w));
+    s.spot = y[brightest];
+    std::vector<float> ring;
+    for (int yy = std::max(0, sy - kRing1); yy <= std::min(h - 1, sy + kRing1); ++yy)
+        for (int xx = std::max(0, sx - kRing1); xx <= std::min(w - 1, sx + kRing1); ++xx) {
+            const int d2 = (xx - sx) * (xx - sx) + (yy - sy) * (yy - sy);
+            if (d2 >= kRing0 * kRing0 && d2 <= kRing1 * kRing1)
+                ring.push_back(y[size_t(yy) * size_t(w) + size_t(xx)]);
+        }
+    if (ring.empty())
+        return s;
+    std::nth_element(ring.begin(), ring.begin() + std::ptrdiff_t(ring.size() / 2), ring.end());
+    s.sky = ring[ring.size() / 2];
+
+    std::vector<bool> glow(y.size(), false);
+    std::vector<size_t> open = {brightest};
+    glow[brightest] = true;
+    std::vector<std::pair<int, int>> pixels;
+    while (!open.empty()) {
+        const size_t i = open.back();
+        open.pop_back();
+        const int x0 = int(i % size_t(w)), y0 = int(i / size_t(w));
+        pixels.emplace_back(x0, y0);
+        for (int yy = std::max(0, y0 - 1); yy <= std::min(h - 1, y0 + 1); ++yy)
+            for (int xx = std::max(0, x0 - 1); xx <= std::min(w - 1, x0 + 1); ++xx) {
+                const size_t j = size_t(yy) * size_t(w) + size_t(xx);
+                if (!glow[j] && y[j] > 1.5f * s.sky) {
+                    glow[j] = true;
+                    open.push_back(j);
+                }
+            }
+    }
+    s.glow = int(pixels.size());
+    int left = w, right = 0, top = h, bottom = 0;
+    for (const auto& [gx, gy] : pixels) {
+        left = std::min(left, gx);
+        right = std::max(right, gx);
+        top = std::min(top, gy);
+        bottom = std::max(bottom, gy);
+    }
+    for (int yy = std::max(0, top - kNear); yy <= std::min(h - 1, bottom + kNear); ++yy)
+        for (int xx = std::max(0, left - kNear); xx <= std::min(w - 1, right + kNear); ++xx) {
+            const size_t i = size_t(yy) * size_t(w) + size_t(xx);
+            if (glow[i] || std::none_of(pixels.begin(), pixels.end(), [&](const std::pair<int, int>& g) {
+                    return (g.first - xx) * (g.first - xx) + (g.second - yy) * (g.second - yy) <= kNear * kNear;
+                }))
+                continue;
+            if (y[i] > 1.5f * s.sky) {
+                ++s.dots;
+                s.brightestDot = std::max(s.brightestDot, y[i]);
+            }
+            if (y[i] < 0.85f * s.sky) {
+                ++s.dark;
+                s.darkest = std::min(s.darkest, y[i]);
+            }
+        }
+    return s;
 }
 } // namespace
 
@@ -201,6 +293,47 @@ class MainWindowDefaultRoadTest : public QObject
         if (button->isChecked() != on)
             button->setChecked(on);
         COptions::getInstance()->m_bPreviewMode = on;
+    }
+
+    // The radiance picture at `path`, loaded alone in preview mode with the
+    // program's preview budget of one megapixel, and the result saved as
+    // TIFF (at full size when the preview is smaller, as the user answers the
+    // question): its luminance, of the size the series got.
+    void LoadAloneAndSave(const QString& path, std::vector<float>& y, int& width, int& height)
+    {
+        const float oldPreviewSize = VX_UI_GetPreviewSize();
+        VX_UI_SetPreviewSize(1.0f);
+        const auto restore = qScopeGuard([oldPreviewSize] { VX_UI_SetPreviewSize(oldPreviewSize); });
+        ProgressWatcher progress;
+        w().newProject();
+        SetPreviewMode(true);
+        {
+            // One picture: a note that motion detection needs three.
+            const QPointer<QTimer> note = OnModal([](QWidget* box) {
+                if (QPushButton* ok = ButtonWithText(box, QStringLiteral("Ok")))
+                    ok->click();
+            });
+            w().loadExposureLatitude({path}, true);
+            StopPoll(note);
+        }
+        CExposureSeries* series = w().ExposureSeries();
+        QVERIFY(series);
+        width = series->m_iWidth;
+        height = series->m_iHeight;
+
+        const QString tiff = QFileInfo(path).absolutePath() + QStringLiteral("/result.tiff");
+        {
+            const QPointer<QTimer> recompute = OnModal([](QWidget* box) {
+                if (QPushButton* yes = ButtonWithText(box, QStringLiteral("Ja")))
+                    yes->click();
+            });
+            const bool saved = w().saveResultImage(tiff, true);
+            StopPoll(recompute);
+            QVERIFY2(saved, qPrintable(progress.Log()));
+        }
+        const std::vector<uint16_t> saved = readBack(tiff, width, height);
+        QCOMPARE(saved.size(), size_t(width) * size_t(height) * 3);
+        y = luminance(saved.data(), width, height);
     }
 
 private slots:
@@ -354,37 +487,18 @@ private slots:
     // beside the sun now keeps its value.
     void radiancePictureWithASunSavesWithoutAnOutline()
     {
-        const float oldPreviewSize = VX_UI_GetPreviewSize();
-        VX_UI_SetPreviewSize(1.0f);
-        const auto restore = qScopeGuard([oldPreviewSize] { VX_UI_SetPreviewSize(oldPreviewSize); });
         const QString folder = m_home.filePath(QStringLiteral("sun"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/sun.exr");
         QVERIFY(writeSunPicture(path));
-        ProgressWatcher progress;
-        w().newProject();
-        SetPreviewMode(true);
-        {
-            // One picture: a note that motion detection needs three.
-            const QPointer<QTimer> note = OnModal([](QWidget* box) {
-                if (QPushButton* ok = ButtonWithText(box, QStringLiteral("Ok")))
-                    ok->click();
-            });
-            w().loadExposureLatitude({path}, true);
-            StopPoll(note);
-        }
-        CExposureSeries* series = w().ExposureSeries();
-        QVERIFY(series);
-        const int width = series->m_iWidth, height = series->m_iHeight;
+        std::vector<float> y;
+        int width = 0, height = 0;
+        LoadAloneAndSave(path, y, width, height);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(QSize(width, height), QSize(1000, 500));
-        // The preview is the whole picture: the save writes it as it is.
+        // The preview is the whole picture: the save wrote it as it is.
         QCOMPARE(VX_UI_GetPreviewScalingFactor(), 1.0f);
-
-        const QString tiff = folder + QStringLiteral("/result.tiff");
-        QVERIFY2(w().saveResultImage(tiff, true), qPrintable(progress.Log()));
-        const std::vector<uint16_t> saved = readBack(tiff, width, height);
-        QCOMPARE(saved.size(), size_t(width) * size_t(height) * 3);
-        const std::vector<float> y = luminance(saved.data(), width, height);
         const auto at = [&](int xx, int yy) { return y[size_t(yy) * size_t(width) + size_t(xx)]; };
         const size_t brightest = size_t(std::max_element(y.begin(), y.end()) - y.begin());
         const int sunX = int(brightest % size_t(width)), sunY = int(brightest / size_t(width));
@@ -416,6 +530,53 @@ private slots:
                                              .arg(ring)
                                              .arg(sky)
                                              .arg(darkest)));
+    }
+
+    // A hard-edged sun, a thousand times brighter than the clouded sky of a
+    // real radiance map, enlarged at load: a sharp filter's two negative
+    // lobes multiply to a positive weight on the diagonals, which left bright
+    // dots beside the disc's corners, up to 1.7 times the sky, in the preview
+    // saved at 1000 x 500 as in the full-size merge at 1536 x 768. Around the
+    // glow the sky now keeps its brightness, both ways.
+    void hardSunOnACloudedSkySavesWithoutDots_data()
+    {
+        QTest::addColumn<double>("area"); // the load's scale, in per cent of the area
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("sun");
+        QTest::addColumn<bool>("park"); // painted over the park's own sun, whose rim stays around it
+        QTest::newRow("1000 x 500") << 100.0 << QSize(1000, 500) << QPoint(313, 57) << false;
+        QTest::newRow("1000 x 500, sun elsewhere") << 100.0 << QSize(1000, 500) << QPoint(283, 30) << false;
+        QTest::newRow("1536 x 768") << 900.0 << QSize(1536, 768) << QPoint(313, 57) << false;
+        QTest::newRow("park, 1000 x 500") << 100.0 << QSize(1000, 500) << QPoint(306, 112) << true;
+        QTest::newRow("park, 1000 x 500, a pixel lower right") << 100.0 << QSize(1000, 500) << QPoint(307, 113) << true;
+        QTest::newRow("park, 1536 x 768") << 900.0 << QSize(1536, 768) << QPoint(307, 112) << true;
+    }
+    void hardSunOnACloudedSkySavesWithoutDots()
+    {
+        QFETCH(double, area);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, sun);
+        QFETCH(bool, park);
+        const QString folder = m_home.filePath(
+            QStringLiteral("hard-sun-%1-%2-%3-%4").arg(size.width()).arg(sun.x()).arg(sun.y()).arg(park));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/sun.exr");
+        QVERIFY(writeSunPicture(path, park ? HardSunInThePark(sun.x(), sun.y(), 3)
+                                           : HardSunOnACloudedSky(sun.x(), sun.y(), 3)));
+        // The load's scale as the user sets it, in the load-options window.
+        QDoubleSpinBox* scale = w().RAWDevelopmentWindow()->m_pScaleSpinBox;
+        const double oldScale = scale->value();
+        const auto restore = qScopeGuard([scale, oldScale] { scale->setValue(oldScale); });
+        scale->setValue(area);
+        std::vector<float> y;
+        int width = 0, height = 0;
+        LoadAloneAndSave(path, y, width, height);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QSize(width, height), size);
+        const SGlowSurroundings s = glowSurroundings(y, width, height);
+        QVERIFY2(s.spot > 0.9f && s.sky > 0.1f && s.sky < 0.6f && s.glow >= 100, qPrintable(s.text()));
+        QVERIFY2(s.dots == 0 && s.dark == 0, qPrintable(s.text()));
     }
 
     // Loaded in preview mode, the stage's result is the reduced picture; a

@@ -6,6 +6,7 @@
 
 #include "VX_settings.h"
 
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <zlib.h>
@@ -250,6 +251,94 @@ TEST_F(LoadTest, EnlargingBesideABrightSpotStaysWithinItsSourceValues)
     }
 }
 
+// Beside the corners of a hard-edged sun, a disc of whole pixels a thousand
+// times brighter than a real clouded sky, a sharp filter's two negative lobes
+// multiply to a positive weight: the sky there rose to several times itself
+// (up to 6 times with Catmull-Rom, 57 with Lanczos), bright dots with darker
+// rims. Where the pixels an enlarged pixel lies between are sky, the sky now
+// enlarges beside the sun as it does without it, within what the filter's
+// swing on the clouds allows; farther away the picture is the filter's own.
+TEST_F(LoadTest, BesideAHardEdgedSunTheSkyEnlargesAsWithoutIt)
+{
+    const struct {
+        const char* name;
+        int method;
+        float radius; // of the filter, in source pixels
+        int cx, cy, r;
+        float tolerance; // a factor either way
+    } cases[] = {{"Catmull-Rom", 4, 2.0f, 313, 57, 3, 1.05f},
+                 {"Catmull-Rom, sun elsewhere", 4, 2.0f, 283, 30, 3, 1.05f},
+                 {"Catmull-Rom, small sun", 4, 2.0f, 300, 50, 2, 1.05f},
+                 {"Catmull-Rom, large sun", 4, 2.0f, 290, 40, 5, 1.05f},
+                 {"Lanczos", 5, 3.0f, 313, 57, 3, 1.25f},
+                 {"Lanczos, large sun", 5, 3.0f, 290, 40, 5, 1.25f}};
+    const auto at = [](FIBITMAP* b, int x, int y) {
+        return reinterpret_cast<const float*>(FreeImage_GetScanLine(b, int(FreeImage_GetHeight(b)) - 1 - y)) + 3 * x;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SExposureLoadOptions options;
+        options.m_iScaleMethod = c.method;
+        const FREE_IMAGE_FILTER filter = c.method == 4 ? FILTER_CATMULLROM : FILTER_LANCZOS3;
+        FIBITMAP* sky = CloudedSky();
+        FIBITMAP* sun = HardSunOnACloudedSky(c.cx, c.cy, c.r);
+        ASSERT_NE(sky, nullptr);
+        ASSERT_NE(sun, nullptr);
+        FIBITMAP* withoutSun = FreeImage_Rescale(sky, 1000, 500, filter);
+        FIBITMAP* filterOnly = FreeImage_Rescale(sun, 1000, 500, filter);
+        FIBITMAP* out = CExposureSeries::RescaleFreeImage(FreeImage_Clone(sun), -1.0f, -1, -1, options);
+        ASSERT_NE(withoutSun, nullptr);
+        ASSERT_NE(filterOnly, nullptr);
+        ASSERT_NE(out, nullptr);
+        ASSERT_EQ(FreeImage_GetWidth(out), 1000u);
+        ASSERT_EQ(FreeImage_GetHeight(out), 500u);
+        // Whether the source pixels within `radius` of output pixel (x, y) hold a sun pixel.
+        const auto readsSun = [&](int x, int y, float radius) {
+            const auto rows = readSpan(y, 256, 500, radius), columns = readSpan(x, 512, 1000, radius);
+            for (int sy = rows.first; sy <= rows.second; ++sy)
+                for (int sx = columns.first; sx <= columns.second; ++sx)
+                    if ((sx - c.cx) * (sx - c.cx) + (sy - c.cy) * (sy - c.cy) <= c.r * c.r)
+                        return true;
+            return false;
+        };
+        const auto besideNegative = [&](int x, int y) {
+            for (int yy = std::max(0, y - 1); yy <= std::min(499, y + 1); ++yy)
+                for (int xx = std::max(0, x - 1); xx <= std::min(999, x + 1); ++xx)
+                    if (std::any_of(at(filterOnly, xx, yy), at(filterOnly, xx, yy) + 3,
+                                    [](float v) { return v < 0.0f; }))
+                        return true;
+            return false;
+        };
+        int beside = 0, brighter = 0, darker = 0, changedAway = 0;
+        float brightest = 1.0f, darkest = 1.0f;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 1000; ++x) {
+                if (!readsSun(x, y, c.radius + 1.0f)) {
+                    // The real map has a few values below zero on the ground, which the load lifts.
+                    if (!besideNegative(x, y))
+                        changedAway += std::memcmp(at(out, x, y), at(filterOnly, x, y), 3 * sizeof(float)) != 0;
+                    continue;
+                }
+                if (!readsSun(x, y, c.radius) || readsSun(x, y, 1.0f))
+                    continue;
+                ++beside;
+                for (int k = 0; k < 3; ++k) {
+                    const float ratio = at(out, x, y)[k] / at(withoutSun, x, y)[k];
+                    brighter += ratio > c.tolerance;
+                    darker += ratio < 1.0f / c.tolerance;
+                    brightest = std::max(brightest, ratio);
+                    darkest = std::min(darkest, ratio);
+                }
+            }
+        EXPECT_GT(beside, 50);
+        EXPECT_EQ(brighter, 0) << "up to " << brightest << " times the sky without the sun";
+        EXPECT_EQ(darker, 0) << "down to " << darkest << " of the sky without the sun";
+        EXPECT_EQ(changedAway, 0);
+        for (FIBITMAP* b : {sky, sun, withoutSun, filterOnly, out})
+            FreeImage_Unload(b);
+    }
+}
+
 // The same sun through the real load road: the file is loaded into a series,
 // enlarged and converted to 16 bits. The conversion maps the picture's lowest
 // value to black, so a pixel darker than the sky made the whole sky grey and
@@ -283,8 +372,11 @@ TEST_F(LoadTest, LoadedSunHasNoDarkOutline)
 
 // Ordinary pictures enlarge as the filter makes them: 8- and 16-bit pictures
 // bit for bit, radiance pictures wherever the filter gave no value below zero
-// to the pixel or a neighbour (those take the bilinear enlargement). The park
-// picture is left out: it holds a sun.
+// to the pixel or a neighbour (those take the bilinear enlargement). The
+// park picture is left out: it holds a sun. The studio's bare lamp, more than
+// a thousand times the picture's mean, is a very bright spot too: beside it
+// the filter's swing past the values a pixel lies between is taken back, and
+// nowhere else.
 TEST_F(LoadTest, OrdinaryPicturesKeepTheFiltersEnlargement)
 {
     const char* const files[] = {"brackets/venice-aligned/exp_1.jpg", "brackets/venice-aligned/exp_1.tif",
@@ -296,6 +388,28 @@ TEST_F(LoadTest, OrdinaryPicturesKeepTheFiltersEnlargement)
             options.m_iScaleMethod = method;
             FIBITMAP* decoded = decodeFile(testPicture(file));
             ASSERT_NE(decoded, nullptr);
+            // The box of the source pixels above a hundred times the mean, in output pixels and grown by the
+            // filter's reach; empty for the pictures without such a spot. (The rescale takes the source.)
+            QRect lamp;
+            if (FreeImage_GetImageType(decoded) == FIT_RGBF) {
+                const int W = int(FreeImage_GetWidth(decoded)), H = int(FreeImage_GetHeight(decoded));
+                double sum = 0.0;
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const auto* p = reinterpret_cast<const float*>(FreeImage_GetScanLine(decoded, y)) + x * 3;
+                        sum += double(std::max({p[0], p[1], p[2]}));
+                    }
+                const float level = float(100.0 * sum / (double(W) * double(H)));
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const auto* p = reinterpret_cast<const float*>(FreeImage_GetScanLine(decoded, y)) + x * 3;
+                        if (std::max({p[0], p[1], p[2]}) > level)
+                            lamp |= QRect(x * 1000 / W, y * 500 / H, 2, 2);
+                    }
+                const int reach = (method == 4 ? 3 : 4) * 1000 / W + 1;
+                if (!lamp.isEmpty())
+                    lamp.adjust(-reach, -reach, reach, reach);
+            }
             FIBITMAP* filterOnly =
                 FreeImage_Rescale(decoded, 1000, 500, method == 4 ? FILTER_CATMULLROM : FILTER_LANCZOS3);
             FIBITMAP* out = CExposureSeries::RescaleFreeImage(decoded, -1.0f, -1, -1, options);
@@ -310,7 +424,8 @@ TEST_F(LoadTest, OrdinaryPicturesKeepTheFiltersEnlargement)
                 const auto* p = reinterpret_cast<const float*>(FreeImage_GetScanLine(filterOnly, y)) + x * 3;
                 return p[0] < 0.0f || p[1] < 0.0f || p[2] < 0.0f;
             };
-            int changed = 0, compared = 0;
+            EXPECT_EQ(!lamp.isEmpty(), std::string(file) == "hdr/studio.exr");
+            int changed = 0, compared = 0, besideTheLamp = 0;
             for (int y = 0; y < 500; ++y)
                 for (int x = 0; x < 1000; ++x) {
                     bool besideNegative = false;
@@ -319,12 +434,20 @@ TEST_F(LoadTest, OrdinaryPicturesKeepTheFiltersEnlargement)
                             besideNegative |= negative(xx, yy);
                     if (besideNegative)
                         continue;
+                    const bool differs =
+                        std::memcmp(FreeImage_GetScanLine(out, y) + size_t(x) * bytes,
+                                    FreeImage_GetScanLine(filterOnly, y) + size_t(x) * bytes, bytes) != 0;
+                    if (lamp.contains(x, y)) {
+                        besideTheLamp += differs;
+                        continue;
+                    }
                     ++compared;
-                    changed += std::memcmp(FreeImage_GetScanLine(out, y) + size_t(x) * bytes,
-                                           FreeImage_GetScanLine(filterOnly, y) + size_t(x) * bytes, bytes) != 0;
+                    changed += differs;
                 }
             EXPECT_EQ(changed, 0);
             EXPECT_GT(compared, 475000);
+            // Beside the lamp only the swings are taken back: a few dozen pixels, a few hundred at most.
+            EXPECT_LT(besideTheLamp, 400);
             FreeImage_Unload(filterOnly);
             FreeImage_Unload(out);
         }
