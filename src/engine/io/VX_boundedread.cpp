@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -141,8 +143,17 @@ CIniFile::CIniFile(const QString& path, qint64 bound)
         return;
     }
     // The engine's console line: the user's settings are read before any window could say it.
-    std::printf("%s\n", VX_ReadRefusalText(path, m_eCheck, bound).toUtf8().constData());
-    std::fflush(stdout);
+    // Settings read again and again (a section's state, each history entry) say it once a run.
+    {
+        static QMutex s_mutex;
+        static QSet<QString> s_logged;
+        const QMutexLocker lock(&s_mutex);
+        if (!s_logged.contains(path)) {
+            s_logged.insert(path);
+            std::printf("%s\n", VX_ReadRefusalText(path, m_eCheck, bound).toUtf8().constData());
+            std::fflush(stdout);
+        }
+    }
     // A folder of its own: QSettings also puts a lock file beside the file it writes.
     QTemporaryDir scratch;
     scratch.setAutoRemove(false);

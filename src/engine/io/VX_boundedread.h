@@ -66,7 +66,7 @@ inline bool VX_ReadWholeFile(const QString& path, EReadKind kind, QByteArray* da
 // there or a regular file within its kind's bound; otherwise the settings
 // lie on an empty scratch file that goes with this object: reads give the
 // defaults, writes reach nothing, and the file at `path` stays as it was.
-// A refusal is logged once, naming the file.
+// A refusal is logged, naming the file, once a run for each file.
 class CIniFile
 {
 public:

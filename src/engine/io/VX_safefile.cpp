@@ -183,6 +183,11 @@ bool CSafeFile::open()
         setFailed(QStringLiteral("target is a folder"));
         return false;
     }
+    // Only what the program writes is replaced: a FIFO, socket or device stays.
+    if (!VX_IsRegularFileOrMissing(m_sTarget)) {
+        setFailed(QStringLiteral("target is not a regular file"));
+        return false;
+    }
     // Leftovers of earlier writes of this target whose writer is gone.
     RemoveStaleTemporaries(m_sTarget);
     registerFolder(info.absolutePath());
@@ -272,6 +277,12 @@ bool CSafeFile::commit()
     m_File.close();
     if (m_File.error() != QFileDevice::NoError) {
         setFailed(m_File.errorString());
+        discard();
+        return false;
+    }
+    // Something else may have taken the target's name since the open.
+    if (!VX_IsRegularFileOrMissing(m_sTarget)) {
+        setFailed(QStringLiteral("target is not a regular file"));
         discard();
         return false;
     }

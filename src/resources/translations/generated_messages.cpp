@@ -49,7 +49,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
     // src/model/exposureseries_project.cpp:269
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
-    // src/model/exposureseries_load.cpp:465
+    // src/model/exposureseries_load.cpp:478
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
@@ -61,13 +61,13 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
     // src/model/exposureseries_project.cpp:330, src/model/exposureseries_project.cpp:334, src/model/exposureseries_project.cpp:373
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
-    // src/model/exposureseries_load.cpp:501
+    // src/model/exposureseries_load.cpp:514
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
     // src/model/exposureseries.cpp:177
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung."),
     // src/model/exposureseries.cpp:187
     QT_TRANSLATE_NOOP("CExposureSeries", "Die geladene Bilddatei hat nicht die passene Auflösung."),
-    // src/model/exposureseries.cpp:158, src/model/exposureseries_load.cpp:529
+    // src/model/exposureseries.cpp:158, src/model/exposureseries_load.cpp:542
     QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
@@ -87,7 +87,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
     // src/mainwindow/hdrmainwindow_series.cpp:393
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
-    // src/model/exposureseries_load.cpp:543
+    // src/model/exposureseries_load.cpp:556
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Fünf"),
@@ -1415,7 +1415,7 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
     // src/mainwindow/hdrmainwindow_series.cpp:410
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:582
+    // src/mainwindow/hdrmainwindow_project.cpp:598
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
     // src/mainwindow/hdrmainwindow_project.cpp:398
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),

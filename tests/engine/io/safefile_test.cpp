@@ -291,3 +291,40 @@ TEST(RegularFile, OnlyRegularFilesAreOpened)
     EXPECT_FALSE(VX_IsRegularFile(QString()));
     ::close(sock);
 }
+
+TEST(SafeFile, NeverReplacesWhatIsNoRegularFile)
+{
+    QTemporaryDir dir;
+    const auto at = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at("fifo.ini")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(at("fifo.ini"), at("tofifo.ini")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), at("tonull.ini")));
+    for (const char* name : {"fifo.ini", "tofifo.ini", "tonull.ini"}) {
+        QString error;
+        EXPECT_FALSE(CSafeFile::WriteWhole(at(name), "[a]\nb=1\n", &error)) << name;
+        EXPECT_FALSE(error.isEmpty()) << name;
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(at("fifo.ini")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(at("tofifo.ini")).isSymLink());
+    EXPECT_TRUE(QFileInfo(at("tonull.ini")).isSymLink());
+    // Nothing of the refused writes is left beside them.
+    for (const QString& name :
+         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        EXPECT_FALSE(name.contains(QStringLiteral(".zotmp"))) << qPrintable(name);
+}
+
+TEST(SafeFile, TargetTakenByAFifoBeforeTheCommitStays)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("late.ini"));
+    CSafeFile file(target);
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write("[a]\nb=1\n"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    EXPECT_FALSE(file.commit());
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
