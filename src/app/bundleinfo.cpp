@@ -1,16 +1,17 @@
 #include "bundleinfo.h"
 
+#include "io/VX_boundedread.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSettings>
 
 namespace
 {
 QString bundleValue(const char* key, const QString& fallback)
 {
-    const QSettings info(BundleInfo::BundleFolder() + QStringLiteral("/settings/bundle.ini"), QSettings::IniFormat);
-    const QString value = info.value(QLatin1String(key)).toString();
+    const CIniFile info(BundleInfo::BundleFolder() + QStringLiteral("/settings/bundle.ini"), EReadKind::Settings);
+    const QString value = info->value(QLatin1String(key)).toString();
     return value.isEmpty() ? fallback : value;
 }
 } // namespace

@@ -1,6 +1,8 @@
 #include "hdrstatistic.h"
 #include "logcategories.h"
 
+#include "io/VX_boundedread.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -138,13 +140,13 @@ void HDRStatistic::FromSettings()
     const QString path = fileName(m_strIniPath);
     if (!QFileInfo::exists(path))
         return;
-    const QSettings ini(path, QSettings::IniFormat);
+    const CIniFile ini(path, EReadKind::Settings);
     for (const SCounter& c : kCounters) {
         const QString key = QLatin1String(c.key);
-        if (!ini.contains(key))
+        if (!ini->contains(key))
             continue;
         bool ok = false;
-        const int value = ini.value(key).toString().trimmed().toInt(&ok);
+        const int value = ini->value(key).toString().trimmed().toInt(&ok);
         this->*c.member = ok ? value : 0;
     }
 }
@@ -161,18 +163,23 @@ void HDRStatistic::ToSettings()
 void HDRStatistic::writeFile()
 {
     const QString path = fileName(m_strIniPath);
+    // Only the program's own counts are carried over and replaced: anything
+    // else under the name (a FIFO, a huge file) stays as it is.
+    QByteArray content;
+    EReadCheck check = EReadCheck::Missing;
+    if (!VX_ReadWholeFile(path, EReadKind::Settings, &content, &check) && check != EReadCheck::Missing) {
+        zoWarning(lcApp).noquote().nospace()
+            << "HDRStatistic: " << VX_ReadRefusalText(path, check, VX_ReadBound(EReadKind::Settings));
+        return;
+    }
     QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
     if (!temp.open()) {
         zoWarning(lcApp, "HDRStatistic: cannot write %s", qPrintable(path));
         return;
     }
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly)) {
-        const QByteArray content = old.readAll();
-        if (temp.write(content) != content.size()) {
-            zoWarning(lcApp, "HDRStatistic: cannot write %s", qPrintable(temp.fileName()));
-            return;
-        }
+    if (temp.write(content) != content.size()) {
+        zoWarning(lcApp, "HDRStatistic: cannot write %s", qPrintable(temp.fileName()));
+        return;
     }
     temp.close();
     {

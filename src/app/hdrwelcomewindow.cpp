@@ -1,6 +1,8 @@
 #include "hdrwelcomewindow.h"
 #include "logcategories.h"
 
+#include "io/VX_boundedread.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -47,10 +49,10 @@ void HDRWelcomeWindow::SetIniPath(QString folder) { m_strIniFolder = std::move(f
 
 void HDRWelcomeWindow::ShowAlwaysFromSettings()
 {
-    const QSettings settings(m_strIniFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
+    const CIniFile settings(m_strIniFolder + QStringLiteral("welcome.ini"), EReadKind::Note);
     bool showAlways = true;
-    if (settings.contains(QStringLiteral("ShowAlways"))) {
-        showAlways = settings.value(QStringLiteral("ShowAlways")).toBool();
+    if (settings->contains(QStringLiteral("ShowAlways"))) {
+        showAlways = settings->value(QStringLiteral("ShowAlways")).toBool();
         zoInfo(lcApp).noquote().nospace() << "WelcomeShowAlways " << (showAlways ? 1 : 0);
     }
     m_pShowAlwaysCheckBox->setChecked(showAlways);
@@ -58,11 +60,11 @@ void HDRWelcomeWindow::ShowAlwaysFromSettings()
 
 void HDRWelcomeWindow::ShowAlwaysToSettings()
 {
-    QSettings settings(m_strIniFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("ShowAlways"), m_pShowAlwaysCheckBox->isChecked());
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        zoWarning(lcApp).noquote().nospace() << "HDRWelcomeWindow: could not write " << settings.fileName();
+    CIniFile settings(m_strIniFolder + QStringLiteral("welcome.ini"), EReadKind::Note);
+    settings->setValue(QStringLiteral("ShowAlways"), m_pShowAlwaysCheckBox->isChecked());
+    settings->sync();
+    if (settings.refused() || settings->status() != QSettings::NoError)
+        zoWarning(lcApp).noquote().nospace() << "HDRWelcomeWindow: could not write " << settings.path();
 }
 
 void HDRWelcomeWindow::showAlwaysClicked() { ShowAlwaysToSettings(); }

@@ -7,6 +7,7 @@
 #include "hdrprogresswindow.h"
 #include "imagelibrarylog.h"
 #include "imageloader.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 #include "logcategories.h"
 #include "openclmanager.h"
@@ -116,16 +117,17 @@ void WriteVersionIni()
 {
     const QString folder = BundleInfo::SiblingFolder();
     QDir().mkpath(folder);
-    QSettings ini(folder + QStringLiteral("Zarn Orvella 2.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
-    ini.setValue(QStringLiteral("Display_Name"), BundleInfo::DisplayName());
-    ini.setValue(QStringLiteral("Application"), BundleInfo::Identifier());
-    ini.setValue(QStringLiteral("Version_Family"), kVersionFamily);
-    ini.setValue(QStringLiteral("Version_Version"), kVersionVersion);
-    ini.setValue(QStringLiteral("Version_Major"), kVersionMajor);
-    ini.setValue(QStringLiteral("Version_Minor"), kVersionMinor);
-    ini.setValue(QStringLiteral("Version_Build"), kVersionBuild);
-    ini.sync();
+    // Other programs share the folder: what lies there under this name is rewritten only when it is a settings file.
+    CIniFile ini(folder + QStringLiteral("Zarn Orvella 2.ini"), EReadKind::Settings);
+    ini->setValue(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
+    ini->setValue(QStringLiteral("Display_Name"), BundleInfo::DisplayName());
+    ini->setValue(QStringLiteral("Application"), BundleInfo::Identifier());
+    ini->setValue(QStringLiteral("Version_Family"), kVersionFamily);
+    ini->setValue(QStringLiteral("Version_Version"), kVersionVersion);
+    ini->setValue(QStringLiteral("Version_Major"), kVersionMajor);
+    ini->setValue(QStringLiteral("Version_Minor"), kVersionMinor);
+    ini->setValue(QStringLiteral("Version_Build"), kVersionBuild);
+    ini->sync();
 }
 
 void FreeImageErrorHandler(FREE_IMAGE_FORMAT fif, const char* message)
@@ -156,9 +158,9 @@ void WriteSetupLanguage(int argc, char** argv)
     if (locale.isEmpty())
         return;
     QDir().mkpath(BundleInfo::UserFolder());
-    QSettings ini(BundleInfo::UserFolder() + QStringLiteral("language.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("locale"), locale);
-    ini.sync();
+    CIniFile ini(BundleInfo::UserFolder() + QStringLiteral("language.ini"), EReadKind::Note);
+    ini->setValue(QStringLiteral("locale"), locale);
+    ini->sync();
 }
 
 // A page named in the bundle's "link_brova.ini" opens on the first two starts.
@@ -167,22 +169,25 @@ void OpenFirstStartPage(const QString& bundle)
     const QString linkIni = bundle + QStringLiteral("/settings/link_brova.ini");
     if (!QFileInfo::exists(linkIni))
         return;
-    const QString url = QSettings(linkIni, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
+    const QString url = CIniFile(linkIni, EReadKind::Settings)->value(QStringLiteral("openbrowserpage")).toString();
     if (url.isEmpty())
         return;
     const QString oemPath = BundleInfo::UserFolder() + QStringLiteral("oem.ini");
     bool open = true;
     {
         const bool exists = QFileInfo::exists(oemPath);
-        QSettings oem(oemPath, QSettings::IniFormat);
-        if (exists) {
-            const quint32 loaded = oem.value(QStringLiteral("loaded"), 0).toUInt() + 1;
-            oem.setValue(QStringLiteral("loaded"), loaded);
+        CIniFile oem(oemPath, EReadKind::Note);
+        if (oem.refused()) {
+            // The count cannot be kept: the page is not opened at every start.
+            open = false;
+        } else if (exists) {
+            const quint32 loaded = oem->value(QStringLiteral("loaded"), 0).toUInt() + 1;
+            oem->setValue(QStringLiteral("loaded"), loaded);
             open = loaded <= 2;
         } else {
-            oem.setValue(QStringLiteral("loaded"), 1);
+            oem->setValue(QStringLiteral("loaded"), 1);
         }
-        oem.sync();
+        oem->sync();
     }
     if (open)
         QDesktopServices::openUrl(QUrl(url));

@@ -144,7 +144,7 @@ public:
     // itself never writes more than that. The defaults are what a restore
     // point of the largest picture holds.
     static bool copyDir(QString source, QString destination, bool overwrite,
-                        quint64 maxBytes = RestorePointBytes(QSize(VX_MAX_PICTURE_SIDE, VX_MAX_PICTURE_SIDE)),
+                        quint64 maxBytes = RestorePointBytes(QSize(VX_MAX_PICTURE_SIDE, VX_MAX_PICTURE_SIDE), 0),
                         quint64 maxEntries = kRestorePointEntries);
     // Deletes a folder with everything in it; true when it is gone or never
     // existed. Links inside are removed themselves, never what they point to.
@@ -181,9 +181,10 @@ public:
     // The folder of restore point n in the user folder, with a trailing "/".
     QString UndoPointFolder(int n) const;
     // The most the program writes into one restore point of a series whose
-    // verified picture is `picture`: bytes of its regular files by length,
-    // and entries (files and folders; a point holds a few dozen).
-    static quint64 RestorePointBytes(QSize picture);
+    // verified picture is `picture` in `exposures` exposures (below 1: the
+    // most a series holds): bytes of its regular files by length, and entries
+    // (files and folders; a point holds a few dozen).
+    static quint64 RestorePointBytes(QSize picture, int exposures = 0);
     static constexpr quint64 kRestorePointEntries = 1024;
     // Limits of the options window: maximum number of points and minimum free GB.
     int UndoMaximumPoints() const;

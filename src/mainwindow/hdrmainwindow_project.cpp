@@ -333,6 +333,24 @@ struct SPointRefusal {
     QString text, log;
 };
 
+// The exposures of the restore point `folder` whose side files its own
+// project bears out for `picture`; 0 when it does not (the point then counts
+// as one of the most exposures a series holds).
+int restorePointExposures(const QString& folder, QSize picture)
+{
+    const QString file = folder + QStringLiteral("/undo.zarnProject");
+    if (VX_CheckReadable(file, EReadKind::Project) != EReadCheck::Fits)
+        return 0;
+    const CIniFile project(file, EReadKind::Project);
+    QSize verified;
+    int exposures = 0;
+    if (!CExposureSeries::CheckProject(*project, folder + QStringLiteral("/undo.zarndata"), &verified, &exposures)
+             .isEmpty() ||
+        verified != picture)
+        return 0;
+    return exposures;
+}
+
 SPointRefusal checkRestorePoint(const QString& folder, QSize picture)
 {
     struct SFile {
@@ -348,7 +366,7 @@ SPointRefusal checkRestorePoint(const QString& folder, QSize picture)
         if (VX_CheckReadable(path, f.bound, &length) == EReadCheck::TooLong)
             return {tooLongText(path, length, f.bound), VX_ReadRefusalText(path, EReadCheck::TooLong, f.bound)};
     }
-    const quint64 bytes = HDRMainWindow::RestorePointBytes(picture);
+    const quint64 bytes = HDRMainWindow::RestorePointBytes(picture, restorePointExposures(folder, picture));
     const quint64 entries = HDRMainWindow::kRestorePointEntries;
     if (!VX_MeasureFolder(folder, bytes, entries).fits(bytes, entries))
         return {QCoreApplication::translate("HDRMainWindow",
@@ -469,6 +487,8 @@ void HDRMainWindow::saveProjectFile()
             // A point is carried over only as large as the program writes one of this series' picture.
             const QSize picture =
                 m_pExposureSeries ? QSize(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight) : QSize();
+            // The saved timeline ends before a point larger than the program writes one.
+            int savedLevel = m_iUndoLevel;
             for (int n = 0; n <= m_iUndoLevel && failed.isEmpty(); ++n) {
                 QString source = UndoPointFolder(n), target = stagedData + QString::asprintf("/temp%d", n);
                 source.chop(1);
@@ -480,18 +500,18 @@ void HDRMainWindow::saveProjectFile()
                             << "saveProjectFile: restore point not copied: " << refusal.log;
                         HDRProgressThread::AddMessage(kSaveCategory,
                                                       tr("Dateifehler:") + QLatin1Char(' ') + refusal.text, 2);
-                        failed = names.dataFolder + QString::asprintf("/temp%d", n);
-                    } else {
-                        zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
-                        if (!removeDir(target) ||
-                            !copyDir(source, target, true, RestorePointBytes(picture), kRestorePointEntries))
-                            failed = names.dataFolder + QString::asprintf("/temp%d", n);
+                        savedLevel = n - 1;
+                        break;
                     }
+                    zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
+                    if (!removeDir(target) ||
+                        !copyDir(source, target, true, RestorePointBytes(picture), kRestorePointEntries))
+                        failed = names.dataFolder + QString::asprintf("/temp%d", n);
                 }
                 HDRProgressThread::AddMessage(kSaveCategory, 0.75f + 0.25f * float(n + 1) / float(m_iUndoLevel + 1));
             }
             QSettings timeline(stagedData + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
-            timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
+            timeline.setValue(QStringLiteral("undolevel"), savedLevel);
             timeline.sync();
             if (failed.isEmpty() && timeline.status() != QSettings::NoError)
                 failed = stagedData;

@@ -97,8 +97,10 @@ public:
     // `dataFolder` fit them. Empty when it can (also for a project without any
     // series part, which loads no picture), else the reason as LoadProject
     // reports it. `verified`, when given, receives the picture size the side
-    // files bear out (invalid when there is none).
-    static QString CheckProject(const QSettings& settings, const QString& dataFolder, QSize* verified = nullptr);
+    // files bear out (invalid when there is none), and `exposures` the number
+    // of exposures whose side files they are (0 when there is none).
+    static QString CheckProject(const QSettings& settings, const QString& dataFolder, QSize* verified = nullptr,
+                                int* exposures = nullptr);
 
     // ---- Loading picture files into the series
     // The load options of the series' loads: its owner puts a copy of the

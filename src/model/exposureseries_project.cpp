@@ -321,10 +321,12 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
 
 // ---------------------------------------------------------------- loading
 
-QString CExposureSeries::CheckProject(const QSettings& settings, const QString& folder, QSize* verified)
+QString CExposureSeries::CheckProject(const QSettings& settings, const QString& folder, QSize* verified, int* exposures)
 {
     if (verified)
         *verified = QSize();
+    if (exposures)
+        *exposures = 0;
     const SStatedSeries stated = readStated(settings);
     if (stated.size < 0)
         return seriesText("Die Projektdatei ist beschädigt");
@@ -341,6 +343,8 @@ QString CExposureSeries::CheckProject(const QSettings& settings, const QString& 
         return badFile;
     if (verified)
         *verified = QSize(int(stated.w), int(stated.h));
+    if (exposures)
+        *exposures = stated.n;
     return {};
 }
 

@@ -2,6 +2,7 @@
 #include "logcategories.h"
 
 #include "bundleinfo.h"
+#include "io/VX_boundedread.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,11 +87,12 @@ void COptions::SetLocale(const QString& locale)
     if (!CheckValidLocale(locale))
         return;
     QDir().mkpath(BundleInfo::UserFolder());
-    QSettings settings(languageIni(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("locale"), locale);
+    // Anything but a short regular file there is neither read nor replaced.
+    CIniFile settings(languageIni(), EReadKind::Note);
+    settings->setValue(QStringLiteral("locale"), locale);
     m_strLocale = locale;
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    settings->sync();
+    if (settings.refused() || settings->status() != QSettings::NoError)
         zoWarning(lcModel, "COptions: \"%s\" could not be written", qPrintable(languageIni()));
 }
 
@@ -103,9 +105,10 @@ void COptions::init(const QString& translationFolder)
     m_bRealTimeMode = true;
 
     QString locale;
-    if (QFileInfo::exists(languageIni())) {
-        const QSettings stored(languageIni(), QSettings::IniFormat);
-        locale = stored.value(QStringLiteral("locale")).toString();
+    // A FIFO or a huge file there counts as no stored choice: the start must not wait on it.
+    if (VX_CheckReadable(languageIni(), EReadKind::Note) == EReadCheck::Fits) {
+        const CIniFile stored(languageIni(), EReadKind::Note);
+        locale = stored->value(QStringLiteral("locale")).toString();
     } else {
         locale = QLocale::system().name();
         for (const SLocaleFold& fold : kFolds)

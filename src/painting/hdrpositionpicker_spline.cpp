@@ -7,6 +7,7 @@
 #include "GUI_ComboBox.h"
 #include "bundleinfo.h"
 #include "hdrmainwindow.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QFile>
@@ -167,7 +168,8 @@ void HDRPositionPicker::SplineToSettings(QString path)
     // replaces the target in one step, so a failed write never leaves half a curve.
     const QFileInfo target(path);
     QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.curve-XXXXXX.ini"));
-    bool written = scratch.open();
+    // Only a curve file is replaced: anything else under the name stays as it is.
+    bool written = VX_ReadableOrMissing(path, EReadKind::Note) && scratch.open();
     if (written) {
         scratch.close();
         {
@@ -205,15 +207,17 @@ bool HDRPositionPicker::SplineFromSettings(QString path)
         points[k][0] = m_fPoints[k][0];
         points[k][1] = m_fPoints[k][1];
     }
+    // A curve file is a few hundred bytes: a huge file is no curve and is not read.
+    bool usable = true;
     {
-        QSettings settings(path, QSettings::IniFormat);
-        for (int k = 0; k < kSplinePoints; ++k)
-            if (settings.contains(Key('x', k)) && settings.contains(Key('y', k))) {
-                points[k][0] = settings.value(Key('x', k)).toFloat();
-                points[k][1] = settings.value(Key('y', k)).toFloat();
+        const CIniFile settings(path, EReadKind::Note);
+        usable = !settings.refused();
+        for (int k = 0; usable && k < kSplinePoints; ++k)
+            if (settings->contains(Key('x', k)) && settings->contains(Key('y', k))) {
+                points[k][0] = settings->value(Key('x', k)).toFloat();
+                points[k][1] = settings->value(Key('y', k)).toFloat();
             }
     }
-    bool usable = true;
     for (int k = 0; k < kSplinePoints; ++k)
         usable = usable && points[k][0] >= 0.0f && points[k][0] <= 1.0f && points[k][1] >= 0.0f &&
                  points[k][1] <= 1.0f && (k == 0 || points[k][0] > points[k - 1][0]);

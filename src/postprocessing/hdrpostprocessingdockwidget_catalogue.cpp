@@ -7,6 +7,7 @@
 #include "hdrmainwindow.h"
 #include "hdrpositionpicker.h"
 #include "hdrslider.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QCoreApplication>
@@ -158,9 +159,17 @@ void HDRPostProcessingDockWidget::LoadCatalogues()
                 continue;
             }
             const QString path = folder + QStringLiteral("Addons/xml/") + name;
-            // Only a regular file: a FIFO of that name would block the start for ever.
+            // Only a regular file of an operator description's length: a FIFO of that
+            // name would block the start for ever, a huge file would be read to its end.
+            if (const EReadCheck check = VX_CheckReadable(path, EReadKind::AddOn);
+                check == EReadCheck::NotRegular || check == EReadCheck::TooLong) {
+                zoWarning(lcPostProcessing).noquote().nospace()
+                    << "Addon XML skipped: " << VX_ReadRefusalText(path, check, VX_ReadBound(EReadKind::AddOn));
+                std::fflush(stdout);
+                continue;
+            }
             QFile file(path);
-            if (!VX_OpenRegularFile(file))
+            if (!VX_OpenRegularFile(file) || file.size() > VX_ReadBound(EReadKind::AddOn))
                 continue;
             SPPCatalogueDocument doc;
             QString error;

@@ -11,6 +11,8 @@
 #include "filmtypecatalogue.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
+#include "io/VX_boundedread.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,7 +37,8 @@ void HDRPostProcessingDockWidget::ReadFilmTypeCatalogue()
 {
     SFilmTypeCatalogue catalogue;
     QFile file(FilmTypeCataloguePath());
-    if (file.open(QIODevice::ReadOnly)) {
+    // Only a regular file of a catalogue's length is read.
+    if (VX_CheckReadable(FilmTypeCataloguePath(), EReadKind::Text) == EReadCheck::Fits && VX_OpenRegularFile(file)) {
         if (!FilmTypeCatalogue::Read(file, catalogue))
             zoWarning(lcPostProcessing, "%s", qPrintable(FilmTypeCatalogue::ErrorLine(catalogue)));
         file.close();

@@ -11,6 +11,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrslider.h"
 #include "hdrvariantrunner.h"
+#include "io/VX_boundedread.h"
 #include "optimizertrends.h"
 
 #include <QAction>
@@ -445,7 +446,9 @@ void HDRPostProcessingDockWidget::OptimizerDataToSettings()
         on[size_t(i)] = Checked(m_aOptimizerTools[i].pButton);
         offsets[size_t(i)] = m_aOptimizerTools[i].fOffset;
     }
-    QSettings settings(OptimizerTrends::FilePath(), QSettings::IniFormat);
+    // A FIFO or a huge file there is neither read nor replaced.
+    CIniFile ini(OptimizerTrends::FilePath(), OptimizerTrends::kFileBound);
+    QSettings& settings = *ini;
     OptimizerTrends::Record(settings, on, offsets, now);
     for (int i = 0; i < eOPTIMIZE_STEPS; ++i)
         m_aOptimizerTools[i].fTrend =
@@ -458,8 +461,8 @@ float HDRPostProcessingDockWidget::GetSingleTrendFromSettings(QString group)
     const QString file = OptimizerTrends::FilePath();
     if (!QFile::exists(file))
         return 0.0f;
-    QSettings settings(file, QSettings::IniFormat);
-    return OptimizerTrends::SingleTrend(settings, group);
+    CIniFile ini(file, OptimizerTrends::kFileBound);
+    return OptimizerTrends::SingleTrend(*ini, group);
 }
 
 void HDRPostProcessingDockWidget::OptimizerAllTrendsFromSettings()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,10 @@ extern const std::array<const char*, kTools> kGroups;
 
 // "optimizer.ini" in the per-user folder.
 QString FilePath();
+// The longest such file that is read: every save adds at most about 320 bytes
+// (five tools), so this holds some 200,000 saves; anything longer is no file
+// of the program's.
+constexpr qint64 kFileBound = qint64(64) << 20;
 // Appends one entry per switched-on tool: 100 x offset truncated toward zero, and `time`.
 void Record(QSettings& settings, std::array<bool, kTools> const& on, std::array<float, kTools> const& offsets,
             uint32_t time);

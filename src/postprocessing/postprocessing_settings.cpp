@@ -4,6 +4,7 @@
 #include "postprocessing.h"
 
 #include "VX_params.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QCoreApplication>
@@ -79,10 +80,13 @@ bool CPostProcessing::ToSettings(bool bUser)
 {
     if (m_strSettingsPath.isEmpty())
         return false;
-    // QSettings reads the old file first: a FIFO or device there would block it for ever.
-    if (!VX_IsRegularFileOrMissing(m_strSettingsPath)) {
-        zoWarning(lcPostProcessing, "CPostProcessing::ToSettings() -> %s is no regular file, not written",
-                  qPrintable(m_strSettingsPath));
+    // QSettings reads the old file first: a FIFO or device there would block it for ever, a
+    // huge file would be read whole. Neither is a preset of the program's: it stays as it is.
+    if (const EReadCheck check = VX_CheckReadable(m_strSettingsPath, EReadKind::Preset);
+        check != EReadCheck::Fits && check != EReadCheck::Missing) {
+        zoWarning(lcPostProcessing).noquote().nospace()
+            << "CPostProcessing::ToSettings() -> "
+            << VX_ReadRefusalText(m_strSettingsPath, check, VX_ReadBound(EReadKind::Preset)) << ", not written";
         std::fflush(stdout);
         return false;
     }
@@ -155,10 +159,13 @@ bool CPostProcessing::FromSettings(const QString& path)
 
 bool CPostProcessing::FromSettings()
 {
-    // A FIFO or device in the preset's place would block the reader for ever: the preset stays as it was.
-    if (!VX_IsRegularFileOrMissing(m_strSettingsPath)) {
-        zoWarning(lcPostProcessing, "CPostProcessing::FromSettings() -> %s is no regular file, not read",
-                  qPrintable(m_strSettingsPath));
+    // A FIFO or device in the preset's place would block the reader for ever, a huge file would
+    // be read whole: the preset stays as it was.
+    if (const EReadCheck check = VX_CheckReadable(m_strSettingsPath, EReadKind::Preset);
+        check != EReadCheck::Fits && check != EReadCheck::Missing) {
+        zoWarning(lcPostProcessing).noquote().nospace()
+            << "CPostProcessing::FromSettings() -> "
+            << VX_ReadRefusalText(m_strSettingsPath, check, VX_ReadBound(EReadKind::Preset));
         std::fflush(stdout);
         return false;
     }

@@ -2,6 +2,7 @@
 #include "logcategories.h"
 
 #include "ZT_Global.h"
+#include "io/VX_boundedread.h"
 
 #include <QKeyCombination>
 #include <QSettings>
@@ -110,7 +111,7 @@ Qt::KeyboardModifiers modifierOf(CShortcutHelper::EModifier modifier)
 void printLine(const QString& text) { zoInfo(lcSettings).noquote().nospace() << text.toUtf8().constData(); }
 } // namespace
 
-CShortcutHelper::CShortcutHelper(const QString& path) : m_pSettings(new QSettings(path, QSettings::IniFormat)) {}
+CShortcutHelper::CShortcutHelper(const QString& path) : m_pSettings(new CIniFile(path, EReadKind::Settings)) {}
 
 CShortcutHelper::~CShortcutHelper()
 {
@@ -141,10 +142,10 @@ QKeySequence CShortcutHelper::GetShortcut(const QString& key, EModifier modifier
     if (m_strCategory.isEmpty() || !m_pSettings)
         return {};
     const QString name = QStringLiteral("%1/%2").arg(m_strCategory, key);
-    if (!m_pSettings->contains(name))
+    if (!(*m_pSettings)->contains(name))
         return {};
     // A value with commas reads as a list; joined again it is the text the file holds.
-    const QVariant raw = m_pSettings->value(name);
+    const QVariant raw = (*m_pSettings)->value(name);
     const QString value =
         (raw.typeId() == QMetaType::QStringList ? raw.toStringList().join(QLatin1Char(',')) : raw.toString()).trimmed();
     if (value.isEmpty())

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVector>
 
-class QSettings;
+class CIniFile;
 class QShortcut;
 class QWidget;
 
@@ -65,7 +65,7 @@ private:
     void AddShortcutToList(const QString& key, const QKeySequence& sequence);
     void DestroyShortcutList();
 
-    QSettings* m_pSettings;
+    CIniFile* m_pSettings;
     QString m_strCategory;
     QVector<SCategoryEntry*> m_vecList;
 };

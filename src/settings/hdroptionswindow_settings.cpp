@@ -5,6 +5,7 @@
 #include "exposure.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
+#include "io/VX_boundedread.h"
 #include "logcategories.h"
 #include "options.h"
 
@@ -135,8 +136,8 @@ QString HDROptionsWindow::SettingsPath()
 void HDROptionsWindow::FromSettings()
 {
     const QString path = SettingsPath();
-    const QSettings ini(path, QSettings::IniFormat);
-    const CReader r(ini);
+    const CIniFile ini(path, EReadKind::Settings);
+    const CReader r(*ini);
 
     for (int i = 0; i < ePATH_COUNT; ++i)
         m_pPathLineEdit[i]->setText(r.Text(kPathKeys[i]));
@@ -308,6 +309,9 @@ void HDROptionsWindow::applyClicked()
         ini.sync();
         written = ini.status() == QSettings::NoError && QFileInfo::exists(temporary);
     }
+    // Only the program's own options are replaced: anything else under the name stays as it is.
+    if (written && !VX_ReadableOrMissing(path, EReadKind::Settings))
+        written = false;
     if (written)
         written = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
     if (!written) {

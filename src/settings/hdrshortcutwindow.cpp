@@ -4,6 +4,7 @@
 #include "bundleinfo.h"
 #include "cshortcuthelper.h"
 #include "hdrurlopener.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -256,6 +257,11 @@ void HDRShortcutWindow::browserClicked()
     // Written to a temporary name and renamed, so that a failed write keeps the
     // page of an earlier run.
     const QString path = HtmlFilePath();
+    // Only a page of an earlier run is replaced: a FIFO or device under the name stays.
+    if (!VX_IsRegularFileOrMissing(path)) {
+        qWarning("Shortcut page not written: %s is not a regular file", qPrintable(path));
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning("Shortcut page not written: %s: %s", qPrintable(path), qPrintable(file.errorString()));

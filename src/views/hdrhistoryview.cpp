@@ -12,6 +12,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrviewerframe.h"
+#include "io/VX_boundedread.h"
 
 #include <QDate>
 #include <QDir>
@@ -388,7 +389,11 @@ int HDRHistoryView::AddImageToCache(QString path)
     }
     QImage& image = m_ImageCache[size_t(slot)];
     // A file that cannot be read stays cached as a null picture, skipped when drawing.
-    if (!image.load(path))
+    // A thumbnail of 50,000 pixels is a PNG of at most some 150 KB: only a
+    // regular file within a megabyte is read (a FIFO would block the browser).
+    constexpr qint64 kThumbnailFileBound = qint64(1) << 20;
+    QByteArray bytes;
+    if (!VX_ReadWholeFile(path, kThumbnailFileBound, &bytes) || !image.loadFromData(bytes))
         image = QImage();
     m_strImageCacheNames[size_t(slot)] = path;
     return slot;

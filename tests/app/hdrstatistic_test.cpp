@@ -1,7 +1,9 @@
 // The usage counters: sums, and the three that keep their largest value.
+#include "../strayfiles.h"
 #include "hdrstatistic.h"
 #include "testregistry.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +43,34 @@ private slots:
                      .value(QStringLiteral("m_iHighestPPCalcTime"))
                      .toInt(),
                  900);
+    }
+
+    // Counts are kept only in the program's own file: anything else under its
+    // name is neither read (a FIFO would block the start) nor replaced.
+    void strayFileIsLeftAlone_data()
+    {
+        QTest::addColumn<EStray>("kind");
+        for (const EStray kind : {EStray::Fifo, EStray::ZeroLink, EStray::Sparse})
+            QTest::newRow(StrayName(kind)) << kind;
+    }
+    void strayFileIsLeftAlone()
+    {
+        QFETCH(EStray, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistic.ini"));
+        QVERIFY(MakeStray(path, kind));
+        HDRStatistic stat(dir.path() + QStringLiteral("/"));
+        stat.FromSettings();
+        QCOMPARE(stat.Value(QStringLiteral("m_iProgramStarted")), 0);
+        stat.HandleValue(QStringLiteral("m_iProgramStarted"), 1);
+        stat.ToSettings();
+        QCOMPARE(stat.Value(QStringLiteral("m_iProgramStarted")), 1);
+        QVERIFY(IsStillStray(path, kind));
+        // Nothing of a write is left beside it.
+        QStringList left =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.removeAll(QStringLiteral(".zero-device"));
+        QCOMPARE(left, QStringList{QStringLiteral("statistic.ini")});
     }
 };
 

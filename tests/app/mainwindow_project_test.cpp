@@ -797,18 +797,62 @@ private slots:
             QVERIFY2(entriesOf(folder) == before, c.name);
         }
 
-        // The save: a point of the user's folder that grew beyond what a point holds.
+        // The save: a point of the user's folder that grew beyond what a point
+        // holds is left out, and the saved timeline ends before it.
         const int oldMode = VX_UI_GetSaveTimeLineMode();
         VX_UI_SetSaveTimeLineMode(1);
         const auto restoreMode = qScopeGuard([oldMode] { VX_UI_SetSaveTimeLineMode(oldMode); });
         QVERIFY(makeSparseFile(user("temp0/undo.dat"), 160 * 120 * 6 + 1));
-        const auto before = entriesOf(folder);
         w().SaveProjectAct()->setEnabled(true);
         DocumentsTest::ProgressWatcher watcher;
         w().saveProjectFile();
-        QVERIFY(!w().LastProjectSaveSucceeded());
+        QVERIFY(w().LastProjectSaveSucceeded());
         QVERIFY2(watcher.Log().contains(QStringLiteral("undo.dat")), qPrintable(watcher.Log()));
-        QVERIFY(entriesOf(folder) == before);
+        QVERIFY(!QFileInfo::exists(data + "/temp0"));
+        QVERIFY(!QFileInfo::exists(data + "/temp1"));
+        QCOMPARE(QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel").toInt(), -1);
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            QVERIFY2(!name.endsWith(QLatin1String(".new")) && !name.endsWith(QLatin1String(".old")), qPrintable(name));
+        w().clearUndo();
+    }
+
+    // A point of the shape the program writes is bounded by the exposures its
+    // own project bears out, not by the most a series may hold: beside the
+    // example's three exposures a few hundred megabytes of anything else are
+    // not copied into the user's folder.
+    void restorePointIsBoundedByItsOwnExposures()
+    {
+        const quint64 threeExposures = HDRMainWindow::RestorePointBytes(QSize(1024, 512), 3);
+        QVERIFY(threeExposures < (quint64(256) << 20));
+        QVERIFY(threeExposures < HDRMainWindow::RestorePointBytes(QSize(1024, 512)));
+        const QString folder = m_home.filePath(QStringLiteral("shaped"));
+        const QString path = folder + QStringLiteral("/1.zarnProject");
+        const QString data = folder + QStringLiteral("/1.zarndata");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(CopyExampleProject(path));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/temp0")));
+        QVERIFY(CopyExampleProject(data + QStringLiteral("/temp0/undo.zarnProject")));
+        QVERIFY(writeBytes(data + QStringLiteral("/temp0/undo.dat"), QByteArray(160 * 120 * 6, '\x40')));
+        QVERIFY(writeBytes(data + QStringLiteral("/temp0/datetime.ini"), "[General]\ndatetime=now\n"));
+        {
+            QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
+            timeline.setValue("undolevel", 0);
+        }
+        for (const bool junk : {false, true}) {
+            const QString extra = data + QStringLiteral("/temp0/undo.zarndata/extra.bin");
+            if (junk)
+                QVERIFY(makeSparseFile(extra, qint64(threeExposures)));
+            const auto before = entriesOf(folder);
+            dropProject();
+            w().clearUndo();
+            DocumentsTest::ProgressWatcher watcher;
+            w().openProject(path);
+            QVERIFY(w().ExposureSeries());
+            QCOMPARE(w().UndoLevel(), junk ? -1 : 0);
+            QCOMPARE(QFileInfo::exists(user("temp0/undo.zarnProject")), !junk);
+            QCOMPARE(watcher.Log().contains(QStringLiteral("temp0")), junk);
+            QVERIFY(entriesOf(folder) == before);
+        }
         w().clearUndo();
     }
 

@@ -1,3 +1,4 @@
+#include "../strayfiles.h"
 #include "options.h"
 #include "testregistry.h"
 
@@ -80,6 +81,34 @@ private slots:
                      .value("locale")
                      .toString(),
                  chosen);
+    }
+
+    // Anything but a short regular file at "language.ini" is neither read nor
+    // replaced: the start chooses as on a first start and does not wait on it.
+    void strayLanguageFileIsLeftAlone_data()
+    {
+        QTest::addColumn<EStray>("kind");
+        for (const EStray kind : {EStray::Fifo, EStray::ZeroLink, EStray::Sparse})
+            QTest::newRow(StrayName(kind)) << kind;
+    }
+    void strayLanguageFileIsLeftAlone()
+    {
+        QFETCH(EStray, kind);
+        QTemporaryDir firstHome;
+        qputenv("HOME", firstHome.path().toLocal8Bit());
+        COptions::getInstance()->init(bundleTranslations());
+        const QString firstStart = COptions::getInstance()->GetLocale();
+        COptions::destroy();
+
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Zarn Orvella 2")));
+        const QString languageIni = home.filePath(QStringLiteral("Zarn Orvella 2/language.ini"));
+        QVERIFY(MakeStray(languageIni, kind));
+        COptions::getInstance()->init(bundleTranslations());
+        QCOMPARE(COptions::getInstance()->GetLocale(), firstStart);
+        COptions::getInstance()->SetLocale(QStringLiteral("fr_FR"));
+        QVERIFY(IsStillStray(languageIni, kind));
     }
 };
 

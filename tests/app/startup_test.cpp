@@ -1,3 +1,4 @@
+#include "../strayfiles.h"
 #include "drivenprogram.h"
 #include "exampleproject.h"
 #include "hdrapplication.h"
@@ -390,6 +391,59 @@ private slots:
         QVERIFY(boxes(r.err).isEmpty());
         QCOMPARE(r.err.count(QStringLiteral("LOADED:7")), 2);
         QVERIFY(QFileInfo::exists(home.filePath(kRecover)));
+    }
+
+    // Anything may lie under the names of the user's settings files and of the
+    // sibling programs' folder: a FIFO (a reader would block for ever), a link
+    // to /dev/zero or a sparse 3 GiB file. None of them is read or replaced;
+    // the program starts with its defaults and opens a project as usual.
+    void strayUserFilesLeaveTheStartAndTheOpenAlone_data()
+    {
+        QTest::addColumn<EStray>("kind");
+        for (const EStray kind : {EStray::Fifo, EStray::ZeroLink, EStray::Sparse})
+            QTest::newRow(StrayName(kind)) << kind;
+    }
+    void strayUserFilesLeaveTheStartAndTheOpenAlone()
+    {
+        QFETCH(EStray, kind);
+        QTemporaryDir home;
+        const QString project = home.filePath(QStringLiteral("scene.zarnProject"));
+        QVERIFY(CopyExampleProject(project));
+        QSettings(project, QSettings::IniFormat).setValue("Driver/saved", 7);
+        const QStringList names{kUser + "language.ini",
+                                kUser + "options.ini",
+                                kUser + "optimizer.ini",
+                                kUser + "window.ini",
+                                kUser + "collapsibles.ini",
+                                kUser + "starttime.ini",
+                                kUser + "statistic.ini",
+                                kUser + "stylecode.ini",
+                                kUser + "welcome.ini",
+                                kUser + "kernel.ini",
+                                kUser + "lastsaveformat.ini",
+                                kUser + "lastfilefilter.ini",
+                                kUser + "selectedexternal.ini",
+                                kUser + "panorama.ini",
+                                kUser + "rawdev.ini",
+                                kUser + "favourites.ini",
+                                kUser + "oem.ini",
+                                kUser + "versiondownload.ini",
+                                kUser + "tempfolders.txt",
+                                kUser + "startup.log",
+                                kUser + "History/index.ini",
+                                kUser + "History/hist_000000001.ini",
+                                kSibling,
+                                "Orvella Series/Other Program.ini"};
+        for (const QString& name : names) {
+            QVERIFY(QDir(home.path()).mkpath(QFileInfo(name).path()));
+            QVERIFY2(MakeStray(home.filePath(name), kind), qPrintable(name));
+        }
+        const Run r =
+            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"scene.zarnProject"}, QStringLiteral("saveable;close=4000"));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err + r.out));
+        QVERIFY2(r.err.contains(QStringLiteral("LOADED:7")), qPrintable(r.err));
+        for (const QString& name : names)
+            QVERIFY2(IsStillStray(home.filePath(name), kind), qPrintable(name));
     }
 
     void inputIsBlockedWhileTheEngineWorks()

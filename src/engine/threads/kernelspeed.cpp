@@ -6,6 +6,7 @@
 #include "VX_params.h"
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 #include "kernel/VX_kerneltable.h"
 
@@ -166,6 +167,14 @@ void OpenCLManager::kernelSpeedToSettings()
 {
     const QString path = kernelSettingsPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // Only the program's own measurements are replaced.
+    if (!VX_ReadableOrMissing(path, EReadKind::Settings)) {
+        std::printf("kernelSpeedToSettings: %s\n",
+                    qPrintable(VX_ReadRefusalText(path, VX_CheckReadable(path, EReadKind::Settings),
+                                                  VX_ReadBound(EReadKind::Settings))));
+        std::fflush(stdout);
+        return;
+    }
     // Written whole under a temporary name and renamed, so a crash never
     // leaves half a file; keys stay in table order.
     CSafeFile file(path);
@@ -192,7 +201,11 @@ bool OpenCLManager::kernelSpeedFromSettings()
     const QString path = kernelSettingsPath();
     if (!QFile::exists(path))
         return false;
-    QSettings settings(path, QSettings::IniFormat);
+    // Anything but the program's own file there counts as no measurement.
+    CIniFile ini(path, EReadKind::Settings);
+    if (ini.refused())
+        return false;
+    QSettings& settings = *ini;
     const unsigned counter = settings.value(QLatin1String(kLoadedKey), 0u).toUInt() + 1;
     forceCPU_VX_loaded = int(counter);
     if (counter > kMaxSettingsLoads) {

@@ -1,6 +1,7 @@
 // The optimisation assistant's panel: its start state, hand-backs of automatic
 // values, the groove, switches, reset, batch keep/restore, the trend file it
 // writes on save and its browser over the optimisation types.
+#include "../../strayfiles.h"
 #include "GUI_ComboBox.h"
 #include "dockfixture.h"
 #include "hdralgorithmbrowser.h"
@@ -189,6 +190,29 @@ private slots:
         }
         QVERIFY(!next->m_pOptimizeResetButton->isEnabled());
         QCOMPARE(next->m_aOptimizerTools[eOPTIMIZE_GAMMA].pSlider->GetValueInt(), 50);
+    }
+
+    // Anything but the program's own trend file is neither read (a FIFO would
+    // block the dock's construction for ever) nor replaced by a save's record.
+    void strayTrendFileIsLeftAlone_data()
+    {
+        QTest::addColumn<EStray>("kind");
+        for (const EStray kind : {EStray::Fifo, EStray::ZeroLink, EStray::Sparse})
+            QTest::newRow(StrayName(kind)) << kind;
+    }
+    void strayTrendFileIsLeftAlone()
+    {
+        QFETCH(EStray, kind);
+        TemporaryHome home;
+        const QString path = home.UserFile(QStringLiteral("optimizer.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(MakeStray(path, kind));
+        std::unique_ptr<HDRPostProcessingDockWidget> dock = MakeQuietDock();
+        QCOMPARE(dock->m_aOptimizerTools[eOPTIMIZE_GAMMA].fTrend, 0.0f);
+        dock->m_aOptimizerTools[eOPTIMIZE_GAMMA].fOffset = 0.4f;
+        dock->OptimizerDataToSettings();
+        QCOMPARE(dock->GetSingleTrendFromSettings(QStringLiteral("Gamma")), 0.0f);
+        QVERIFY(IsStillStray(path, kind));
     }
 
     // A project keeps opacity, switches, offsets and type, but no learned trend.

@@ -1,5 +1,7 @@
 #include "io/VX_safefile.h"
 
+#include "../../strayfiles.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -298,8 +300,8 @@ TEST(SafeFile, NeverReplacesWhatIsNoRegularFile)
     const auto at = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
     ASSERT_EQ(::mkfifo(QFile::encodeName(at("fifo.ini")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(at("fifo.ini"), at("tofifo.ini")));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), at("tonull.ini")));
-    for (const char* name : {"fifo.ini", "tofifo.ini", "tonull.ini"}) {
+    ASSERT_TRUE(MakeStray(at("tozero.ini"), EStray::ZeroLink));
+    for (const char* name : {"fifo.ini", "tofifo.ini", "tozero.ini"}) {
         QString error;
         EXPECT_FALSE(CSafeFile::WriteWhole(at(name), "[a]\nb=1\n", &error)) << name;
         EXPECT_FALSE(error.isEmpty()) << name;
@@ -308,7 +310,7 @@ TEST(SafeFile, NeverReplacesWhatIsNoRegularFile)
     ASSERT_EQ(::lstat(QFile::encodeName(at("fifo.ini")).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_TRUE(QFileInfo(at("tofifo.ini")).isSymLink());
-    EXPECT_TRUE(QFileInfo(at("tonull.ini")).isSymLink());
+    EXPECT_TRUE(IsStillStray(at("tozero.ini"), EStray::ZeroLink));
     // Nothing of the refused writes is left beside them.
     for (const QString& name :
          QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))

@@ -1,5 +1,6 @@
 // Kernel runs on a real OpenCL device (PoCL's CPU device where installed),
 // compared with the CPU drivers, and the fallbacks to the CPU.
+#include "../../strayfiles.h"
 #include "VX_calc.h"
 #include "VX_calccl.h"
 #include "VX_message.h"
@@ -669,6 +670,24 @@ TEST_F(KernelSettingsFile, RefusesTheFileAfterNineteenLoads)
     EXPECT_EQ(forceCPU_VX_loaded, 0);
     EXPECT_EQ(forceCPU_VX_calcPixelSharpen, 0) << "flags of a refused file are not taken";
     EXPECT_EQ(contents(), before) << "a refused file is not changed";
+}
+
+// Anything else under the file's name is neither read (a FIFO would block the
+// start) nor replaced by the next measurement.
+TEST_F(KernelSettingsFile, StrayFileIsNeitherReadNorReplaced)
+{
+    OpenCLManager* mgr = OpenCLManager::getInstance();
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/Zarn Orvella 2"));
+    for (const EStray kind : {EStray::Fifo, EStray::ZeroLink, EStray::Sparse}) {
+        SCOPED_TRACE(StrayName(kind));
+        QFile::remove(file);
+        ASSERT_TRUE(MakeStray(file, kind));
+        setAll(1);
+        EXPECT_FALSE(mgr->kernelSpeedFromSettings());
+        EXPECT_EQ(forceCPU_VX_calcPixelSharpen, 1) << "nothing read";
+        mgr->kernelSpeedToSettings();
+        EXPECT_TRUE(IsStillStray(file, kind));
+    }
 }
 
 TEST_F(KernelSettingsFile, MissingKeysReadAsZero)
