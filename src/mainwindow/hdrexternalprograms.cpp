@@ -2,12 +2,12 @@
 #include "hdrdialogs.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
+#include "io/VX_boundedread.h"
 #include "logcategories.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
 
 #include <iostream>
 
@@ -134,8 +134,8 @@ void HDRMainWindow::LoadAllLinkIniInformation()
     contents = contents.left(contents.lastIndexOf(QLatin1Char('/')));
     const QString path = contents + QStringLiteral("/settings/") + QStringLiteral("link_brova.ini");
     if (QFile::exists(path)) {
-        const QSettings ini(path, QSettings::IniFormat);
-        const QString caption = ini.value(QStringLiteral("captiontext")).toString();
+        const CIniFile ini(path, EReadKind::Settings);
+        const QString caption = ini->value(QStringLiteral("captiontext")).toString();
         if (!caption.isEmpty())
             m_strCaptionText = QStringLiteral(" - ") + caption;
     }

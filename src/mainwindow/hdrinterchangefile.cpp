@@ -1,7 +1,7 @@
 #include "hdrinterchangefile.h"
+#include "io/VX_boundedread.h"
 #include "logcategories.h"
 
-#include <QFile>
 #include <QTextDocumentFragment>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -46,18 +46,17 @@ bool isImageElement(QStringView name, int count)
 SInterchangeFile ReadInterchangeFile(QString const& path)
 {
     SInterchangeFile result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("cannot open the file");
+    // Only a regular file is opened: a FIFO or device under the name would never end.
+    QByteArray bytes;
+    EReadCheck check = EReadCheck::Missing;
+    if (!VX_ReadWholeFile(path, kMaxFileBytes, &bytes, &check)) {
+        result.error = check == EReadCheck::TooLong      ? QStringLiteral("the file is too large")
+                       : check == EReadCheck::NotRegular ? QStringLiteral("not a regular file")
+                                                         : QStringLiteral("cannot open the file");
         return result;
     }
-    if (file.size() > kMaxFileBytes) {
-        result.error = QStringLiteral("the file is too large");
-        return result;
-    }
-    QTextStream stream(&file);
+    QTextStream stream(bytes);
     const QString content = stream.readAll();
-    file.close();
 
     QXmlStreamReader reader(content);
     // Only the predefined and numeric entities are decoded; declared ones stay unexpanded.

@@ -48,6 +48,7 @@
 #include "hdrstyleselectwindow.h"
 #include "hdrtmstylewindow.h"
 #include "hdrwelcomewindow.h"
+#include "io/VX_boundedread.h"
 #include "options.h"
 #include "postprocessing.h"
 #include "project.h"
@@ -62,7 +63,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QSettings>
 #include <QThread>
 #include <QToolBar>
 
@@ -134,19 +134,20 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
     m_pHDRStatistic->HandleValue(QStringLiteral("m_iProgramStarted"), 1);
     {
-        QSettings ini(m_strUserFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+        // One key; anything else under the name is left as it is.
+        CIniFile ini(m_strUserFolder + QStringLiteral("starttime.ini"), EReadKind::Note);
         const unsigned int now = utcNow();
         unsigned int last = now;
         unsigned int difference = 0;
-        if (ini.contains(QStringLiteral("StartTime"))) {
-            last = ini.value(QStringLiteral("StartTime")).toUInt();
+        if (ini->contains(QStringLiteral("StartTime"))) {
+            last = ini->value(QStringLiteral("StartTime")).toUInt();
             difference = last < now ? now - last : 0;
         }
         zoInfo(lcMainWindow).noquote().nospace() << "Start at Current Time: " << now;
         zoInfo(lcMainWindow).noquote().nospace() << "Start at Last Time   : " << last;
         zoInfo(lcMainWindow).noquote().nospace() << "Start at Difference  : " << difference;
-        ini.setValue(QStringLiteral("StartTime"), now);
-        ini.sync();
+        ini->setValue(QStringLiteral("StartTime"), now);
+        ini->sync();
     }
     LogStep(t, "Create m_pHDRStatistic");
 
@@ -472,13 +473,14 @@ bool HDRMainWindow::rawDevelopment()
 
 namespace
 {
-// The value of a key of "stylecode.ini": `missingFile` without the file, 0 without the key.
+// The value of a key of "stylecode.ini": `missingFile` without the file (or
+// with something there that the program did not write), 0 without the key.
 QVariant styleValue(const QString& userFolder, const char* key, const QVariant& missingFile)
 {
-    const QString path = userFolder + QStringLiteral("stylecode.ini");
-    if (!QFileInfo::exists(path))
+    const CIniFile ini(userFolder + QStringLiteral("stylecode.ini"), EReadKind::Settings);
+    if (ini.check() != EReadCheck::Fits)
         return missingFile;
-    return QSettings(path, QSettings::IniFormat).value(QString::fromLatin1(key), QString());
+    return ini->value(QString::fromLatin1(key), QString());
 }
 } // namespace
 

@@ -23,6 +23,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
+#include "io/VX_boundedread.h"
 #include "logcategories.h"
 #include "programversion.h"
 
@@ -548,7 +549,8 @@ void HDRMainWindow::LoadSelectedOrvellaVersionFromIni()
 {
     if (!m_pSelectedOrvellaComboBox)
         return;
-    const QSettings settings(selectedSiblingFile(m_strUserFolder), QSettings::IniFormat);
+    const CIniFile file(selectedSiblingFile(m_strUserFolder), EReadKind::Settings);
+    const QSettings& settings = *file;
     if (!settings.contains(QStringLiteral("Selected")))
         return;
     // Every equal item is made current in turn: the last one wins.
@@ -565,12 +567,13 @@ void HDRMainWindow::SaveSelectedOrvellaVersionToIni()
     const int index = m_pSelectedOrvellaComboBox->currentIndex();
     if (index < 0 || index >= m_listSiblingNames.size())
         return;
-    QSettings settings(selectedSiblingFile(m_strUserFolder), QSettings::IniFormat);
+    CIniFile file(selectedSiblingFile(m_strUserFolder), EReadKind::Settings);
+    QSettings& settings = *file;
     settings.setValue(QStringLiteral("Selected"), m_listSiblingNames.at(index));
     settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (file.refused() || settings.status() != QSettings::NoError)
         zoWarning(lcMainWindow).noquote().nospace()
-            << "HDRMainWindow::SaveSelectedOrvellaVersionToIni() could not write " << settings.fileName();
+            << "HDRMainWindow::SaveSelectedOrvellaVersionToIni() could not write " << file.path();
 }
 
 // ---------------------------------------------------------------- document changes and timeline

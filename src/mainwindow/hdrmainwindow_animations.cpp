@@ -16,6 +16,7 @@
 #include "hdrstatistic.h"
 #include "hdrurlopener.h"
 #include "image/VX_zoom.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QCoreApplication>
@@ -133,14 +134,19 @@ private:
     std::unique_ptr<uint16_t[]> m_ScaledFrame;
 };
 
-// The file's size for the movie index; 0 when it cannot be read.
+// A movie frame is a JPEG of the video's size: even of noise at the highest
+// quality below four bytes a sample (27 bits a coefficient at most), with
+// room for its headers.
+constexpr qint64 kMaxFrameBytes =
+    qint64(AnimationFiles::kVideoWidth) * AnimationFiles::kVideoHeight * 3 * 4 + 1024 * 1024;
+
+// The frame's size for the movie index; 0 when it is no regular file of a frame's length.
 uint32_t fileSize(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    qint64 size = 0;
+    if (VX_CheckReadable(path, kMaxFrameBytes, &size) != EReadCheck::Fits)
         return 0;
-    const qint64 size = file.size();
-    return size > 0 && size < 0x7FFFFFFF ? uint32_t(size) : 0;
+    return size > 0 ? uint32_t(size) : 0;
 }
 } // namespace
 
@@ -305,9 +311,9 @@ void HDRMainWindow::CalcVideoAnim(int quality, QString author, QString title)
     CSafeFile file(movie);
     bool written = file.open() && file.write(AnimationFiles::MovieHead(uint32_t(total)));
     for (size_t i = 0; written && i < paths.size(); ++i) {
-        QFile picture(paths[i]);
-        const QByteArray bytes = picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
-        written = qsizetype(sizes[i]) == bytes.size() && file.write(bytes);
+        QByteArray bytes;
+        written = VX_ReadWholeFile(paths[i], kMaxFrameBytes, &bytes) && qsizetype(sizes[i]) == bytes.size() &&
+                  file.write(bytes);
     }
     written = written && file.write(AnimationFiles::MovieIndex(sizes)) && file.commit();
     for (const QString& path : paths) {

@@ -9,6 +9,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "imageloader.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_imagelib.h"
 #include "io/VX_safefile.h"
 
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -149,9 +149,9 @@ void HDRMainWindow::pathToFolderSettings(QString path, QString key, bool stripFi
             path.truncate(slash);
     }
     QDir().mkpath(m_strUserFolder);
-    QSettings settings(m_strUserFolder + kFolderSettings, QSettings::IniFormat);
-    settings.setValue(key, path);
-    settings.sync();
+    CIniFile settings(m_strUserFolder + kFolderSettings, EReadKind::Settings);
+    settings->setValue(key, path);
+    settings->sync();
 }
 
 QString HDRMainWindow::pathfromFolderSettings(QString key)
@@ -159,15 +159,15 @@ QString HDRMainWindow::pathfromFolderSettings(QString key)
     const QString file = m_strUserFolder + kFolderSettings;
     if (!QFileInfo::exists(file))
         return QString();
-    return QSettings(file, QSettings::IniFormat).value(key).toString();
+    return CIniFile(file, EReadKind::Settings)->value(key).toString();
 }
 
 void HDRMainWindow::fileFilterToSettings(QString filter)
 {
     QDir().mkpath(m_strUserFolder);
-    QSettings settings(m_strUserFolder + kFilterSettings, QSettings::IniFormat);
-    settings.setValue(kFileFilterKey, filter);
-    settings.sync();
+    CIniFile settings(m_strUserFolder + kFilterSettings, EReadKind::Settings);
+    settings->setValue(kFileFilterKey, filter);
+    settings->sync();
 }
 
 QString HDRMainWindow::fileFilterFromSettings()
@@ -175,7 +175,7 @@ QString HDRMainWindow::fileFilterFromSettings()
     const QString file = m_strUserFolder + kFilterSettings;
     if (!QFileInfo::exists(file))
         return QString();
-    return QSettings(file, QSettings::IniFormat).value(kFileFilterKey).toString();
+    return CIniFile(file, EReadKind::Settings)->value(kFileFilterKey).toString();
 }
 
 // ---------------------------------------------------------------- neighbours

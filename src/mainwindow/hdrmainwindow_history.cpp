@@ -12,6 +12,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrstatistic.h"
 #include "image/VX_zoom.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 #include "logcategories.h"
 
@@ -41,6 +42,9 @@ constexpr unsigned int kHistoryCategory = 27;
 constexpr int kThumbnailPixels = 50000;
 
 const QString kIndexFile = QStringLiteral("index.ini");
+// An entry holds the paths of a series' pictures; the index and the panorama
+// settings a key or two.
+constexpr EReadKind kEntryKind = EReadKind::Settings;
 
 HDRHistory::ProgressObserver& progressObserver()
 {
@@ -149,6 +153,9 @@ std::vector<qint64> HDRHistory::EntryNumbers(const QString& folder, qint64 last)
 
 bool HDRHistory::WriteIni(const QString& path, const std::vector<std::pair<QString, QVariant>>& values)
 {
+    // Only what this function could have written there is replaced.
+    if (!VX_ReadableOrMissing(path, kEntryKind))
+        return false;
     const QString temporary = path + QStringLiteral(".part");
     QFile::remove(temporary);
     {
@@ -183,9 +190,9 @@ QString HDRMainWindow::GetHistoryPath() const { return m_strUserFolder + QString
 
 qint64 HDRMainWindow::GetHistoryIndex() const
 {
-    const QSettings ini(GetHistoryPath() + kIndexFile, QSettings::IniFormat);
+    const CIniFile ini(GetHistoryPath() + kIndexFile, kEntryKind);
     bool ok = false;
-    const qint64 index = ini.value(QStringLiteral("Index")).toLongLong(&ok);
+    const qint64 index = ini->value(QStringLiteral("Index")).toLongLong(&ok);
     return ok && index > 0 ? index : 0;
 }
 
@@ -267,9 +274,10 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
 
 bool HDRMainWindow::IsHistoryEntryValid(QString path) const
 {
-    if (!QFileInfo::exists(path))
+    const CIniFile file(path, kEntryKind);
+    if (file.check() != EReadCheck::Fits)
         return false;
-    const QSettings ini(path, QSettings::IniFormat);
+    const QSettings& ini = *file;
     if (!ini.contains(QStringLiteral("IsProject")) || !ini.contains(QStringLiteral("ProductFamily")) ||
         intValue(ini, QStringLiteral("ProductFamily"), -1) != kProductFamily)
         return false;
@@ -300,7 +308,7 @@ bool HDRMainWindow::IsHistoryEntryValid(qint64 number) const
 
 bool HDRMainWindow::IsHistoryEntryProject(QString path) const
 {
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("IsProject"), false).toBool();
+    return CIniFile(path, kEntryKind)->value(QStringLiteral("IsProject"), false).toBool();
 }
 
 bool HDRMainWindow::IsHistoryEntryProject(qint64 number) const
@@ -311,7 +319,11 @@ bool HDRMainWindow::IsHistoryEntryProject(qint64 number) const
 void HDRMainWindow::HistoryRemoveDoubleEntriesByIndex(qint64 number)
 {
     const QString folder = GetHistoryPath();
-    const QSettings reference(folder + HDRHistory::EntryFileName(number), QSettings::IniFormat);
+    const CIniFile referenceFile(folder + HDRHistory::EntryFileName(number), kEntryKind);
+    // Without a readable reference nothing is known to be the same.
+    if (referenceFile.check() != EReadCheck::Fits)
+        return;
+    const QSettings& reference = *referenceFile;
     const bool project = reference.value(QStringLiteral("IsProject"), false).toBool();
     const int images = intValue(reference, QStringLiteral("Images"), 0);
     const QString projectPath = reference.value(QStringLiteral("ProjectPath")).toString();
@@ -321,7 +333,11 @@ void HDRMainWindow::HistoryRemoveDoubleEntriesByIndex(qint64 number)
         const QString path = folder + HDRHistory::EntryFileName(i);
         bool same = false;
         {
-            const QSettings other(path, QSettings::IniFormat);
+            const CIniFile otherFile(path, kEntryKind);
+            // A file the program did not write is nobody's double: it stays.
+            if (otherFile.check() != EReadCheck::Fits)
+                continue;
+            const QSettings& other = *otherFile;
             if (other.value(QStringLiteral("IsProject"), false).toBool() != project ||
                 intValue(other, QStringLiteral("Images"), 0) != images ||
                 other.value(QStringLiteral("ProjectPath")).toString() != projectPath)
@@ -366,49 +382,49 @@ void HDRMainWindow::HistoryClearAll()
 
 int HDRMainWindow::GetHistoryEntryProductFamily(QString path) const
 {
-    return intValue(QSettings(path, QSettings::IniFormat), QStringLiteral("ProductFamily"), -1);
+    return intValue(*CIniFile(path, kEntryKind), QStringLiteral("ProductFamily"), -1);
 }
 
 int HDRMainWindow::GetHistoryEntryWidth(QString path) const
 {
-    return intValue(QSettings(path, QSettings::IniFormat), QStringLiteral("Width"), -1);
+    return intValue(*CIniFile(path, kEntryKind), QStringLiteral("Width"), -1);
 }
 
 int HDRMainWindow::GetHistoryEntryHeight(QString path) const
 {
-    return intValue(QSettings(path, QSettings::IniFormat), QStringLiteral("Height"), -1);
+    return intValue(*CIniFile(path, kEntryKind), QStringLiteral("Height"), -1);
 }
 
 int HDRMainWindow::GetHistoryEntryImages(QString path) const
 {
-    return intValue(QSettings(path, QSettings::IniFormat), QStringLiteral("Images"), 1);
+    return intValue(*CIniFile(path, kEntryKind), QStringLiteral("Images"), 1);
 }
 
 int HDRMainWindow::GetHistoryEntryJulianDay(QString path) const
 {
-    return intValue(QSettings(path, QSettings::IniFormat), QStringLiteral("NumberOfDay"), 134217727);
+    return intValue(*CIniFile(path, kEntryKind), QStringLiteral("NumberOfDay"), 134217727);
 }
 
 QString HDRMainWindow::GetHistoryEntryCameraData(QString path) const
 {
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("CameraData")).toString();
+    return CIniFile(path, kEntryKind)->value(QStringLiteral("CameraData")).toString();
 }
 
 QString HDRMainWindow::GetHistoryEntryProjectPath(QString path) const
 {
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("ProjectPath")).toString();
+    return CIniFile(path, kEntryKind)->value(QStringLiteral("ProjectPath")).toString();
 }
 
 QString HDRMainWindow::GetHistoryEntryTimeDate(QString path) const
 {
-    const QSettings ini(path, QSettings::IniFormat);
-    return ini.value(QStringLiteral("Date")).toString() + QStringLiteral(", ") +
-           ini.value(QStringLiteral("Time")).toString();
+    const CIniFile ini(path, kEntryKind);
+    return ini->value(QStringLiteral("Date")).toString() + QStringLiteral(", ") +
+           ini->value(QStringLiteral("Time")).toString();
 }
 
 QStringList HDRMainWindow::GetHistoryEntryFilePaths(QString path) const
 {
-    return entryFilePaths(QSettings(path, QSettings::IniFormat));
+    return entryFilePaths(*CIniFile(path, kEntryKind));
 }
 
 // ---------------------------------------------------------------- lists and reopening
@@ -466,10 +482,12 @@ void HDRMainWindow::LoadFromHistoryEntry(QString path)
     QString project;
     bool isProject = false;
     {
-        const QSettings ini(path, QSettings::IniFormat);
-        isProject = ini.value(QStringLiteral("IsProject"), false).toBool();
-        project = ini.value(QStringLiteral("ProjectPath")).toString();
-        files = entryFilePaths(ini);
+        const CIniFile ini(path, kEntryKind);
+        if (ini.refused())
+            return;
+        isProject = ini->value(QStringLiteral("IsProject"), false).toBool();
+        project = ini->value(QStringLiteral("ProjectPath")).toString();
+        files = entryFilePaths(*ini);
     }
     if (isProject)
         openProject(project);

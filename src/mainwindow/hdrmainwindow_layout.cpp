@@ -16,6 +16,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrstatistic.h"
 #include "hdrwelcomewindow.h"
+#include "io/VX_boundedread.h"
 #include "logcategories.h"
 
 #include <QAction>
@@ -271,8 +272,10 @@ void HDRMainWindow::resetWindowState()
 
 void HDRMainWindow::persistentWindowState(bool save)
 {
-    // QSettings writes its file under a temporary name and renames it.
-    QSettings ini(m_strUserFolder + kWindowIni, QSettings::IniFormat);
+    // QSettings writes its file under a temporary name and renames it; over
+    // something the program did not write there it neither reads nor writes.
+    CIniFile file(m_strUserFolder + kWindowIni, EReadKind::Settings);
+    QSettings& ini = *file;
     const bool additional =
         m_pImagePreview && m_pImagePreview->m_pAdditionalButton && m_pImagePreview->m_pAdditionalButton->isChecked();
     if (save) {
@@ -288,7 +291,7 @@ void HDRMainWindow::persistentWindowState(bool save)
         ini.setValue(QStringLiteral("framecoloract/checked"), m_pFrameColorAct->isChecked());
         ini.setValue(QStringLiteral("imagepreview/additional/checked"), additional);
         ini.sync();
-        if (ini.status() != QSettings::NoError)
+        if (file.refused() || ini.status() != QSettings::NoError)
             zoWarning(lcMainWindow).noquote().nospace()
                 << "HDRMainWindow::persistentWindowState() -> window.ini not written";
         return;
@@ -394,21 +397,21 @@ bool HDRMainWindow::CollapsibleValueContainsSettings(QString key)
 {
     if (key.isEmpty())
         return false;
-    return QSettings(m_strUserFolder + kCollapsiblesIni, QSettings::IniFormat).contains(key);
+    return CIniFile(m_strUserFolder + kCollapsiblesIni, EReadKind::Settings)->contains(key);
 }
 
 void HDRMainWindow::CollapsibleValueToSettings(QString key, bool open)
 {
     if (key.isEmpty())
         return;
-    QSettings ini(m_strUserFolder + kCollapsiblesIni, QSettings::IniFormat);
-    ini.setValue(key, open);
+    CIniFile ini(m_strUserFolder + kCollapsiblesIni, EReadKind::Settings);
+    ini->setValue(key, open);
 }
 
 bool HDRMainWindow::CollapsibleValueFromSettings(QString key)
 {
     if (key.isEmpty())
         return true;
-    const QSettings ini(m_strUserFolder + kCollapsiblesIni, QSettings::IniFormat);
-    return ini.value(key, true).toBool();
+    const CIniFile ini(m_strUserFolder + kCollapsiblesIni, EReadKind::Settings);
+    return ini->value(key, true).toBool();
 }

@@ -10,6 +10,7 @@
 #include "hdrstatistic.h"
 #include "hdrstatisticwindow.h"
 #include "hdrwelcomewindow.h"
+#include "io/VX_boundedread.h"
 #include "logcategories.h"
 #include "options.h"
 
@@ -29,6 +30,9 @@ namespace
 {
 constexpr double kAnswerWindowMs = 2000.0;
 constexpr qint64 kOwnVersion = 202402872;
+// The version cache holds the server's answer (at most FileDownloader::kMaxBytes,
+// each byte that is no UTF-8 written as three).
+constexpr EReadKind kVersionCacheKind = EReadKind::Settings;
 
 // The answer's text: its bytes up to the first zero byte.
 QByteArray answerBytes(const FileDownloader* downloader)
@@ -83,13 +87,14 @@ void HDRMainWindow::getDownloadedWelcomeText()
         return;
     const QString text = QString::fromUtf8(answerBytes(m_pWelcomeDownloader));
     const QString hash = QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
-    QSettings ini(m_strUserFolder + QStringLiteral("welcome.ini"), QSettings::IniFormat);
-    const QString stored = ini.value(QStringLiteral("Hash")).toString();
+    // One key, a hash: anything longer under the name is not the program's.
+    CIniFile ini(m_strUserFolder + QStringLiteral("welcome.ini"), EReadKind::Note);
+    const QString stored = ini->value(QStringLiteral("Hash")).toString();
     if (!showAlways && hash == stored) {
         zoInfo(lcMainWindow).noquote().nospace() << "Welcome Window skipped (hash identical)";
         return;
     }
-    ini.setValue(QStringLiteral("Hash"), hash);
+    ini->setValue(QStringLiteral("Hash"), hash);
 }
 
 void HDRMainWindow::getDownloadedVersionText()
@@ -105,15 +110,19 @@ void HDRMainWindow::getDownloadedVersionText()
             zoInfo(lcMainWindow).noquote().nospace() << "Removing File: " << cache;
         if (console)
             zoInfo(lcMainWindow).noquote().nospace() << "Writing File: " << cache;
+        // Only a file this write could have left there is replaced; the
+        // reading below names anything else.
         QSaveFile file(cache);
         const QByteArray bytes = m_strVersionText.toUtf8() + '\n';
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        if (!VX_ReadableOrMissing(cache, kVersionCacheKind) || !file.open(QIODevice::WriteOnly) ||
+            file.write(bytes) != bytes.size() || !file.commit())
             zoWarning(lcMainWindow).noquote().nospace() << "Could not write " << cache;
     }
     m_strUpdateText.clear();
     m_strNewsText.clear();
 
-    const QSettings ini(cache, QSettings::IniFormat);
+    const CIniFile cached(cache, kVersionCacheKind);
+    const QSettings& ini = *cached;
     const int major = versionPart(ini, key + QStringLiteral("_major"), 20);
     const int minor = versionPart(ini, key + QStringLiteral("_minor"), 999);
     const int build = versionPart(ini, key + QStringLiteral("_build"), 99999);

@@ -17,6 +17,7 @@
 #include "hdrsaveformats.h"
 #include "hdrstatistic.h"
 #include "image/VX_zoom.h"
+#include "io/VX_boundedread.h"
 #include "options.h"
 
 #include <QAction>
@@ -78,7 +79,8 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
     switchMotionMapOff(*this);
 
     QDir().mkpath(m_strUserFolder);
-    QSettings formatSettings(m_strUserFolder + kFormatSettings, QSettings::IniFormat);
+    CIniFile formatFile(m_strUserFolder + kFormatSettings, EReadKind::Settings);
+    QSettings& formatSettings = *formatFile;
     const unsigned int rememberedCode = formatSettings.value(kLastSavedFormat, 1u).toUInt();
 
     SCropResult crop;

@@ -11,6 +11,7 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrstatistic.h"
+#include "io/VX_boundedread.h"
 #include "logcategories.h"
 #include "options.h"
 
@@ -85,7 +86,11 @@ void HDRMainWindow::LoadAllOrvellaSeriesIniInformation()
     const QStringList names = folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
     std::vector<SSibling> siblings;
     for (const QString& name : names) {
-        const QSettings ini(folder.filePath(name), QSettings::IniFormat);
+        // Another program's file: read only when it is a regular file of a settings file's length.
+        const CIniFile file(folder.filePath(name), EReadKind::Settings);
+        if (file.check() != EReadCheck::Fits)
+            continue;
+        const QSettings& ini = *file;
         SSibling s;
         s.application = ini.value(QStringLiteral("Application")).toString();
         s.path = ini.value(QStringLiteral("Path")).toString();

@@ -16,13 +16,13 @@
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
 #include "hdrstacking.h"
+#include "io/VX_boundedread.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <FreeImage.h>
@@ -447,8 +447,9 @@ void HDRMainWindow::CalcLoadAndStackImages()
 QString HDRMainWindow::SaveStackedImage(unsigned short* average16, float* averageF, int width, int height,
                                         const QString& definingPath, int added, int kind)
 {
-    QSettings formatSettings(m_strUserFolder + kFormatSettings, QSettings::IniFormat);
-    const unsigned index = formatSettings.value(kLastSavedStackFormat, kDefaultStackFormat).toUInt();
+    const unsigned index = CIniFile(m_strUserFolder + kFormatSettings, EReadKind::Settings)
+                               ->value(kLastSavedStackFormat, kDefaultStackFormat)
+                               .toUInt();
     QString selectedFilter = FormatFilter(index);
     const QString resultsFolder = optionsPath(HDROptionsWindow::ePATH_RESULTS);
     const QString folder = resultsFolder.isEmpty() ? pathfromFolderSettings(kLastDialogPath) : resultsFolder;
@@ -475,9 +476,9 @@ QString HDRMainWindow::SaveStackedImage(unsigned short* average16, float* averag
     const int chosenIndex = FormatIndexOf(fileName);
     if (!fileName.isEmpty() && chosenIndex >= 0) {
         QDir().mkpath(m_strUserFolder);
-        QSettings settings(m_strUserFolder + kFormatSettings, QSettings::IniFormat);
-        settings.setValue(kLastSavedStackFormat, unsigned(chosenIndex));
-        settings.sync();
+        CIniFile settings(m_strUserFolder + kFormatSettings, EReadKind::Settings);
+        settings->setValue(kLastSavedStackFormat, unsigned(chosenIndex));
+        settings->sync();
     }
     return fileName;
 }

@@ -13,6 +13,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrstyleselectwindow.h"
+#include "io/VX_boundedread.h"
 #include "logcategories.h"
 
 #include <QAction>
@@ -38,15 +39,15 @@ constexpr SSchemeChoice kSchemes[7] = {{0, 0x635F67, true},  {1, 0x67675F, false
 
 void HDRMainWindow::StyleCodeToFolderSettings(int code, int color, bool roundDesign, int fontSize)
 {
-    QSettings settings(m_strUserFolder + QStringLiteral("stylecode.ini"), QSettings::IniFormat);
+    CIniFile file(m_strUserFolder + QStringLiteral("stylecode.ini"), EReadKind::Settings);
+    QSettings& settings = *file;
     settings.setValue(QStringLiteral("stylecode"), code);
     settings.setValue(QStringLiteral("stylecolor"), color);
     settings.setValue(QStringLiteral("styleborder"), roundDesign);
     settings.setValue(QStringLiteral("stylefontsize"), fontSize);
     settings.sync();
-    if (settings.status() != QSettings::NoError)
-        zoWarning(lcMainWindow).noquote().nospace()
-            << "StyleCodeToFolderSettings: could not write " << settings.fileName();
+    if (file.refused() || settings.status() != QSettings::NoError)
+        zoWarning(lcMainWindow).noquote().nospace() << "StyleCodeToFolderSettings: could not write " << file.path();
     m_iStyleCode = code;
     m_iStyleColor = color;
     m_bStyleBorder = roundDesign;

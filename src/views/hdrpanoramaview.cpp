@@ -7,10 +7,10 @@
 #include "hdrmainwindow.h"
 #include "hdrpixmapcreator.h"
 #include "hdrviewerframe.h"
+#include "io/VX_boundedread.h"
 #include "views/VX_views.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -146,10 +146,11 @@ void HDRPanoramaView::mouseHorizontalInvertClicked()
 
 void HDRPanoramaView::MouseInvertFromSettings()
 {
-    const QString path = SettingsPath();
-    if (!QFileInfo::exists(path))
+    // Written by HDRHistory::WriteIni, read within the same bound.
+    const CIniFile file(SettingsPath(), EReadKind::Settings);
+    if (file.check() != EReadCheck::Fits)
         return;
-    const QSettings ini(path, QSettings::IniFormat);
+    const QSettings& ini = *file;
     m_bMouseVerticalInvert = ini.value(QStringLiteral("mousevertikalinvert"), false).toBool();
     m_bMouseHorizontalInvert = ini.value(QStringLiteral("mousehorizontalinvert"), false).toBool();
     m_pVerticalInvertButton->setChecked(m_bMouseVerticalInvert);

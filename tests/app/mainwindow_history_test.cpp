@@ -3,8 +3,10 @@
 #include "VX_settings.h"
 #include "documents_helpers.h"
 #include "exposureseries.h"
+#include "hdrfiledialogs.h"
 #include "hdrhistory.h"
 #include "hdrmainwindow.h"
+#include "strayfiles.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -264,6 +266,70 @@ private slots:
         w().CreateHistoryLists(&projects, &series, true, true, true);
         QCOMPARE(reports, QList<float>{1.0f});
         HDRHistory::SetProgressObserver({});
+    }
+
+    // Something else under an entry's name: it is no entry, reads as the
+    // defaults, opens nothing, is not written over when its number comes up
+    // and is nobody's double, even of an entry whose values are the defaults.
+    void strayEntriesAreNeitherReadNorReplaced_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("fifo") << int(StrayFiles::EKind::Fifo);
+        QTest::newRow("link to /dev/zero") << int(StrayFiles::EKind::DevZeroLink);
+        QTest::newRow("sparse 3 GiB") << int(StrayFiles::EKind::Sparse);
+    }
+    void strayEntriesAreNeitherReadNorReplaced()
+    {
+        QFETCH(int, kind);
+        QDir().mkpath(History());
+        WriteSeriesEntry(1, m_bracket);
+        w().SetHistoryIndex(3);
+        const QStringList strays{Entry(2), Entry(4)};
+        QMap<QString, QString> before;
+        for (const QString& path : strays) {
+            QVERIFY2(StrayFiles::Make(StrayFiles::EKind(kind), path), qPrintable(path));
+            before[path] = StrayFiles::State(path);
+        }
+        StrayFiles::CFifoWatch watch(kind == int(StrayFiles::EKind::Fifo) ? strays : QStringList());
+
+        QStringList projects, series;
+        w().CreateHistoryLists(&projects, &series, true, true, false);
+        QCOMPARE(series, QStringList{Entry(1)});
+        QVERIFY(projects.isEmpty());
+        QVERIFY(!w().IsHistoryEntryValid(qint64(2)));
+        QVERIFY(!w().IsHistoryEntryProject(qint64(2)));
+        QCOMPARE(w().GetHistoryEntryImages(Entry(2)), 1);
+        QCOMPARE(w().GetHistoryEntryProductFamily(Entry(2)), -1);
+        QCOMPARE(w().GetHistoryEntryFilePaths(Entry(2)), QStringList());
+        QCOMPARE(w().GetHistoryEntryTimeDate(Entry(2)), QStringLiteral(", "));
+        int dialogs = 0;
+        {
+            SFileDialogHooks hooks;
+            hooks.openFileNames = [&dialogs](QWidget*, const QString&, const QString&, const QString&, QString*) {
+                ++dialogs;
+                return QStringList();
+            };
+            const DialogHooks answers(hooks);
+            QVERIFY(w().newProject());
+            w().LoadFromHistoryEntry(qint64(2));
+        }
+        QCOMPARE(dialogs, 0);
+        QVERIFY(!w().ExposureSeries());
+
+        // Entries without pictures, as the defaults read: number 4 is not
+        // written over the stray, number 5 is written and takes only real
+        // entries for its doubles.
+        w().HistoryCreateEntry(false);
+        QCOMPARE(w().GetHistoryIndex(), qint64(4));
+        w().HistoryCreateEntry(false);
+        QCOMPARE(w().GetHistoryIndex(), qint64(5));
+        QVERIFY(QFileInfo::exists(Entry(5)));
+        QVERIFY(QFileInfo::exists(Entry(1)));
+        for (const QString& path : strays)
+            QVERIFY2(StrayFiles::State(path) == before[path], qPrintable(path));
+        QVERIFY2(watch.Opened().isEmpty(), qPrintable(watch.Opened().join(QLatin1Char(' '))));
+        for (const QString& path : strays)
+            QFile::remove(path);
     }
 
     void historyCommandIsRefusedInFilterPluginMode()

@@ -1,5 +1,8 @@
 // The window layout: default arrangement, "window.ini", full screen and collapsible sections.
+#include "GUI_ComboBox.h"
 #include "HDRTimelineDockWidget.h"
+#include "VX_system.h"
+#include "bundleinfo.h"
 #include "ccomparedockwidget.h"
 #include "hdrdockwidget.h"
 #include "hdrexifdockwidget.h"
@@ -9,8 +12,10 @@
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
 #include "hdrmainwindow_elements.h"
+#include "hdrpanoramaview.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrwelcomewindow.h"
+#include "strayfiles.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
@@ -23,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -292,6 +298,99 @@ private slots:
         w.CollapsibleValueToSettings(key, false);
         QVERIFY(w.CollapsibleValueContainsSettings(key));
         QVERIFY(!w.CollapsibleValueFromSettings(key));
+    }
+
+    // Something else under each name of the user's folder that the window
+    // reads or writes (and under a sibling program's file): the window comes
+    // up with the defaults, every command that stores a setting goes on, and
+    // each of them is left as it was. A FIFO that a reader opens is let go at
+    // once, so a reader that would hang fails the test instead.
+    void strayFilesInTheUserFolderGiveTheDefaultsAndStay_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("fifo") << int(StrayFiles::EKind::Fifo);
+        QTest::newRow("link to /dev/zero") << int(StrayFiles::EKind::DevZeroLink);
+        QTest::newRow("sparse 3 GiB") << int(StrayFiles::EKind::Sparse);
+    }
+    void strayFilesInTheUserFolderGiveTheDefaultsAndStay()
+    {
+        QFETCH(int, kind);
+        TemporaryHome home;
+        QVERIFY(QDir().mkpath(home.UserFile(QStringLiteral("History"))));
+        QVERIFY(QDir().mkpath(BundleInfo::SiblingFolder()));
+        QStringList strays;
+        for (const char* name :
+             {"window.ini", "collapsibles.ini", "starttime.ini", "stylecode.ini", "lastsaveformat.ini",
+              "lastfilefilter.ini", "versiondownload.ini", "selectedexternal.ini", "panorama.ini", "History/index.ini"})
+            strays << home.UserFile(QLatin1String(name));
+        strays << BundleInfo::SiblingFolder() + QStringLiteral("stray.ini");
+        QMap<QString, QString> before;
+        for (const QString& path : strays) {
+            QVERIFY2(StrayFiles::Make(StrayFiles::EKind(kind), path), qPrintable(path));
+            before[path] = StrayFiles::State(path);
+        }
+        // The welcome box reads its own key of "welcome.ini" as the window
+        // starts: here only the welcome text's hash is at stake, put there
+        // once the window is up.
+        const QString welcome = home.UserFile(QStringLiteral("welcome.ini"));
+        StrayFiles::CFifoWatch watch(kind == int(StrayFiles::EKind::Fifo) ? strays + QStringList{welcome}
+                                                                          : QStringList());
+        const QString key = QStringLiteral("PostProcessingDock/Radar");
+        {
+            HDRMainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(StrayFiles::Make(StrayFiles::EKind(kind), welcome));
+            strays << welcome;
+            before[welcome] = StrayFiles::State(welcome);
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            QCOMPARE(w.size(), QSize(int(screen.width() * 0.8), int(screen.height() * 0.8)));
+            QCOMPARE(w.StyleCode(), 99);
+            QVERIFY(w.SiblingNames().isEmpty());
+            QVERIFY(!w.CollapsibleValueContainsSettings(key));
+            QVERIFY(w.CollapsibleValueFromSettings(key));
+            QCOMPARE(w.pathfromFolderSettings(QStringLiteral("lastDialogPath")), QString());
+            QCOMPARE(w.fileFilterFromSettings(), QString());
+            QCOMPARE(w.GetHistoryIndex(), qint64(0));
+
+            // The commands that store a setting: each one goes on, nothing reaches the file.
+            w.CollapsibleValueToSettings(key, false);
+            QVERIFY(w.CollapsibleValueFromSettings(key));
+            w.pathToFolderSettings(QStringLiteral("/pictures/a.tif"), QStringLiteral("lastDialogPath"), true);
+            QCOMPARE(w.pathfromFolderSettings(QStringLiteral("lastDialogPath")), QString());
+            w.fileFilterToSettings(QStringLiteral("*.tif"));
+            w.StyleCodeToFolderSettings(1, 0x112233, true, 2);
+            QCOMPARE(w.StyleCodeFromFolderSettings(), 99);
+            w.SetHistoryIndex(7);
+            QCOMPARE(w.GetHistoryIndex(), qint64(0));
+            w.SetInitEndTime(VX_UI_GetActualTime());
+            w.getDownloadedWelcomeText();
+            w.getDownloadedVersionText();
+            QVERIFY(w.UpdateText().isEmpty());
+            GUI::CComboBox* box = w.SelectedOrvellaComboBox();
+            QVERIFY(box);
+            {
+                const QSignalBlocker blocker(box);
+                box->addItems({QStringLiteral("Eins"), QStringLiteral("Zwei")});
+                box->setCurrentIndex(1);
+            }
+            w.SetSiblingNames({QStringLiteral("Eins"), QStringLiteral("Zwei")});
+            w.SaveSelectedOrvellaVersionToIni();
+            box->setCurrentIndex(0);
+            w.LoadSelectedOrvellaVersionFromIni();
+            QCOMPARE(box->currentIndex(), 0);
+            {
+                HDRPanoramaView view(nullptr);
+                view.MouseInvertFromSettings();
+                QVERIFY(!view.m_pVerticalInvertButton->isChecked() && !view.m_pHorizontalInvertButton->isChecked());
+                view.m_pVerticalInvertButton->click();
+                QVERIFY(view.m_bMouseVerticalInvert);
+            }
+            QVERIFY(w.close());
+        }
+        for (const QString& path : strays)
+            QVERIFY2(StrayFiles::State(path) == before[path], qPrintable(path));
+        QVERIFY2(watch.Opened().isEmpty(), qPrintable(watch.Opened().join(QLatin1Char(' '))));
     }
 
     void resetCountsAndRestoresTheWelcomeBox()

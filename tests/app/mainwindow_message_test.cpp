@@ -14,6 +14,7 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrstatistic.h"
 #include "modalhelpers.h"
+#include "strayfiles.h"
 #include "testregistry.h"
 
 #include <QCheckBox>
@@ -207,6 +208,32 @@ private slots:
         QVERIFY(!none.error.isEmpty());
         QCOMPARE(none.imageCount, 30);
         QVERIFY(none.pictures.isEmpty());
+    }
+
+    // A plug-in's file that is no file it could have written: refused at
+    // once with the defaults, the reader never waits on it nor reads it whole.
+    void interchangeFileThatIsNoPlugInFileIsRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("fifo") << int(StrayFiles::EKind::Fifo) << QStringLiteral("not a regular file");
+        QTest::newRow("link to /dev/zero")
+            << int(StrayFiles::EKind::DevZeroLink) << QStringLiteral("not a regular file");
+        QTest::newRow("sparse 3 GiB") << int(StrayFiles::EKind::Sparse) << QStringLiteral("the file is too large");
+    }
+    void interchangeFileThatIsNoPlugInFileIsRefused()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, error);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stray.lif"));
+        QVERIFY(StrayFiles::Make(StrayFiles::EKind(kind), path));
+        StrayFiles::CFifoWatch watch(kind == int(StrayFiles::EKind::Fifo) ? QStringList{path} : QStringList());
+        const SInterchangeFile f = ReadInterchangeFile(path);
+        QCOMPARE(f.error, error);
+        QCOMPARE(f.imageCount, 30);
+        QVERIFY(f.pictures.isEmpty() && f.importPath.isEmpty() && f.pluginType.isEmpty());
+        QVERIFY2(watch.Opened().isEmpty(), qPrintable(path));
     }
 
     void pictureListOpensOneSeriesAndRestoresModes()
