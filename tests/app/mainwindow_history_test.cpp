@@ -1,12 +1,12 @@
 // The history: entries with thumbnails, duplicates, limits, clearing, the
 // lists of the browser with their progress, and reopening an entry.
+#include "../strayfiles.h"
 #include "VX_settings.h"
 #include "documents_helpers.h"
 #include "exposureseries.h"
 #include "hdrfiledialogs.h"
 #include "hdrhistory.h"
 #include "hdrmainwindow.h"
-#include "strayfiles.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -274,9 +274,9 @@ private slots:
     void strayEntriesAreNeitherReadNorReplaced_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("fifo") << int(StrayFiles::EKind::Fifo);
-        QTest::newRow("link to /dev/zero") << int(StrayFiles::EKind::DevZeroLink);
-        QTest::newRow("sparse 3 GiB") << int(StrayFiles::EKind::Sparse);
+        QTest::newRow("fifo") << int(EStray::Fifo);
+        QTest::newRow("link to /dev/zero") << int(EStray::ZeroLink);
+        QTest::newRow("sparse 3 GiB") << int(EStray::Sparse);
     }
     void strayEntriesAreNeitherReadNorReplaced()
     {
@@ -287,10 +287,10 @@ private slots:
         const QStringList strays{Entry(2), Entry(4)};
         QMap<QString, QString> before;
         for (const QString& path : strays) {
-            QVERIFY2(StrayFiles::Make(StrayFiles::EKind(kind), path), qPrintable(path));
-            before[path] = StrayFiles::State(path);
+            QVERIFY2(MakeStray(path, EStray(kind)), qPrintable(path));
+            before[path] = StrayState(path);
         }
-        StrayFiles::CFifoWatch watch(kind == int(StrayFiles::EKind::Fifo) ? strays : QStringList());
+        CStrayFifoWatch watch(kind == int(EStray::Fifo) ? strays : QStringList());
 
         QStringList projects, series;
         w().CreateHistoryLists(&projects, &series, true, true, false);
@@ -326,7 +326,7 @@ private slots:
         QVERIFY(QFileInfo::exists(Entry(5)));
         QVERIFY(QFileInfo::exists(Entry(1)));
         for (const QString& path : strays)
-            QVERIFY2(StrayFiles::State(path) == before[path], qPrintable(path));
+            QVERIFY2(StrayState(path) == before[path], qPrintable(path));
         QVERIFY2(watch.Opened().isEmpty(), qPrintable(watch.Opened().join(QLatin1Char(' '))));
         for (const QString& path : strays)
             QFile::remove(path);

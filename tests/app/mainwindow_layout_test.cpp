@@ -1,4 +1,5 @@
 // The window layout: default arrangement, "window.ini", full screen and collapsible sections.
+#include "../strayfiles.h"
 #include "GUI_ComboBox.h"
 #include "HDRTimelineDockWidget.h"
 #include "VX_system.h"
@@ -15,7 +16,6 @@
 #include "hdrpanoramaview.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrwelcomewindow.h"
-#include "strayfiles.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
@@ -308,9 +308,9 @@ private slots:
     void strayFilesInTheUserFolderGiveTheDefaultsAndStay_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("fifo") << int(StrayFiles::EKind::Fifo);
-        QTest::newRow("link to /dev/zero") << int(StrayFiles::EKind::DevZeroLink);
-        QTest::newRow("sparse 3 GiB") << int(StrayFiles::EKind::Sparse);
+        QTest::newRow("fifo") << int(EStray::Fifo);
+        QTest::newRow("link to /dev/zero") << int(EStray::ZeroLink);
+        QTest::newRow("sparse 3 GiB") << int(EStray::Sparse);
     }
     void strayFilesInTheUserFolderGiveTheDefaultsAndStay()
     {
@@ -326,23 +326,22 @@ private slots:
         strays << BundleInfo::SiblingFolder() + QStringLiteral("stray.ini");
         QMap<QString, QString> before;
         for (const QString& path : strays) {
-            QVERIFY2(StrayFiles::Make(StrayFiles::EKind(kind), path), qPrintable(path));
-            before[path] = StrayFiles::State(path);
+            QVERIFY2(MakeStray(path, EStray(kind)), qPrintable(path));
+            before[path] = StrayState(path);
         }
         // The welcome box reads its own key of "welcome.ini" as the window
         // starts: here only the welcome text's hash is at stake, put there
         // once the window is up.
         const QString welcome = home.UserFile(QStringLiteral("welcome.ini"));
-        StrayFiles::CFifoWatch watch(kind == int(StrayFiles::EKind::Fifo) ? strays + QStringList{welcome}
-                                                                          : QStringList());
+        CStrayFifoWatch watch(kind == int(EStray::Fifo) ? strays + QStringList{welcome} : QStringList());
         const QString key = QStringLiteral("PostProcessingDock/Radar");
         {
             HDRMainWindow w;
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QVERIFY(StrayFiles::Make(StrayFiles::EKind(kind), welcome));
+            QVERIFY(MakeStray(welcome, EStray(kind)));
             strays << welcome;
-            before[welcome] = StrayFiles::State(welcome);
+            before[welcome] = StrayState(welcome);
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
             QCOMPARE(w.size(), QSize(int(screen.width() * 0.8), int(screen.height() * 0.8)));
             QCOMPARE(w.StyleCode(), 99);
@@ -389,7 +388,7 @@ private slots:
             QVERIFY(w.close());
         }
         for (const QString& path : strays)
-            QVERIFY2(StrayFiles::State(path) == before[path], qPrintable(path));
+            QVERIFY2(StrayState(path) == before[path], qPrintable(path));
         QVERIFY2(watch.Opened().isEmpty(), qPrintable(watch.Opened().join(QLatin1Char(' '))));
     }
 

@@ -1,5 +1,6 @@
 // Documents from outside: the message grammar, the host interchange file, the
 // command line's start message and what the main window opens or refuses.
+#include "../strayfiles.h"
 #include "VX_settings.h"
 #include "documents_helpers.h"
 #include "exposure.h"
@@ -14,7 +15,6 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrstatistic.h"
 #include "modalhelpers.h"
-#include "strayfiles.h"
 #include "testregistry.h"
 
 #include <QCheckBox>
@@ -216,10 +216,9 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("error");
-        QTest::newRow("fifo") << int(StrayFiles::EKind::Fifo) << QStringLiteral("not a regular file");
-        QTest::newRow("link to /dev/zero")
-            << int(StrayFiles::EKind::DevZeroLink) << QStringLiteral("not a regular file");
-        QTest::newRow("sparse 3 GiB") << int(StrayFiles::EKind::Sparse) << QStringLiteral("the file is too large");
+        QTest::newRow("fifo") << int(EStray::Fifo) << QStringLiteral("not a regular file");
+        QTest::newRow("link to /dev/zero") << int(EStray::ZeroLink) << QStringLiteral("not a regular file");
+        QTest::newRow("sparse 3 GiB") << int(EStray::Sparse) << QStringLiteral("the file is too large");
     }
     void interchangeFileThatIsNoPlugInFileIsRefused()
     {
@@ -227,8 +226,8 @@ private slots:
         QFETCH(QString, error);
         const QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("stray.lif"));
-        QVERIFY(StrayFiles::Make(StrayFiles::EKind(kind), path));
-        StrayFiles::CFifoWatch watch(kind == int(StrayFiles::EKind::Fifo) ? QStringList{path} : QStringList());
+        QVERIFY(MakeStray(path, EStray(kind)));
+        CStrayFifoWatch watch(kind == int(EStray::Fifo) ? QStringList{path} : QStringList());
         const SInterchangeFile f = ReadInterchangeFile(path);
         QCOMPARE(f.error, error);
         QCOMPARE(f.imageCount, 30);

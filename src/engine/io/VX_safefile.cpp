@@ -105,8 +105,9 @@ void registerFolder(const QString& folder)
     g_registeredFolders.insert(folder);
     QFile list(g_registerPath);
     // One short line appended: a torn line only loses that folder. Anything
-    // but a regular file there would block the open for ever.
-    if (VX_IsRegularFileOrMissing(g_registerPath) && list.open(QIODevice::WriteOnly | QIODevice::Append))
+    // but a regular file there would block the open for ever; a file longer
+    // than a register is none of the program's and is not added to.
+    if (VX_ReadableOrMissing(g_registerPath, EReadKind::Text) && list.open(QIODevice::WriteOnly | QIODevice::Append))
         list.write(folder.toUtf8() + '\n');
 }
 } // namespace
