@@ -1,6 +1,8 @@
 #include "addonimport.h"
 #include "logcategories.h"
+#include "texturefiles.h"
 
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <functional>
 #include <iostream>
 #include <utility>
 #include <vector>
@@ -44,7 +47,25 @@ QString canonicalFolder(const QString& folder)
 struct SCopy {
     QString source;
     QString destination;
+    qint64 bound; // the most the program writes or reads in a file of that kind
 };
+
+// Copies `source` to `temp`, a name made anew, only when it is a regular
+// file of at most `bound` bytes: a FIFO would block the copy for ever and a
+// sparse file of gigabytes would be copied whole. Every kind is a few MiB at
+// most, so the file is read whole.
+bool copyWithin(const QString& source, const QString& temp, qint64 bound, EReadCheck* check)
+{
+    QByteArray data;
+    if (!VX_ReadWholeFile(source, bound, &data, check))
+        return false;
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool written = out.write(data) == data.size() && out.flush();
+    out.close();
+    return written && out.error() == QFileDevice::NoError;
+}
 } // namespace
 
 namespace Addons
@@ -82,27 +103,28 @@ SImportResult Import(QString packagePath, const QString& userFolder)
 
     // The copies: package, operator description, presets, textures. An empty
     // payload key copies nothing (the package root is no payload folder).
+    const qint64 addonBound = VX_ReadBound(EReadKind::AddOn);
     std::vector<SCopy> copies;
-    copies.push_back({packagePath, a + f});
+    copies.push_back({packagePath, a + f, addonBound});
     result.installed << a + f;
     const QString description = addon.strXmlName.isEmpty() || addon.strXml.isEmpty()
                                     ? QString()
                                     : p + addon.strXml + QLatin1Char('/') + addon.strXmlName;
     if (!description.isEmpty())
-        copies.push_back({description, x + addon.strXmlName});
+        copies.push_back({description, x + addon.strXmlName, addonBound});
     result.installed << x + addon.strXmlName;
     const int c0 = int(result.installed.size());
     const QStringList presets =
         addon.strSettings.isEmpty() ? QStringList() : filesIn(p + addon.strSettings, QStringLiteral("*.ini"));
     for (const QString& name : presets) {
-        copies.push_back({p + addon.strSettings + QLatin1Char('/') + name, s + name});
+        copies.push_back({p + addon.strSettings + QLatin1Char('/') + name, s + name, VX_ReadBound(EReadKind::Preset)});
         result.installed << s + name;
     }
     const int c1 = int(result.installed.size());
     const QStringList textures =
         addon.strTextures.isEmpty() ? QStringList() : filesIn(p + addon.strTextures, QStringLiteral("*.dat"));
     for (const QString& name : textures) {
-        copies.push_back({p + addon.strTextures + QLatin1Char('/') + name, t + name});
+        copies.push_back({p + addon.strTextures + QLatin1Char('/') + name, t + name, TextureFiles::kMaxRawBytes});
         result.installed << t + name;
     }
 
@@ -124,6 +146,15 @@ SImportResult Import(QString packagePath, const QString& userFolder)
     for (const QString& sub : {QStringLiteral("xml"), QStringLiteral("settings"), QStringLiteral("textures")})
         if (canonicalA.isEmpty() || canonicalFolder(a + sub) != canonicalA + QLatin1Char('/') + sub)
             return fail(a + sub, {});
+    // Only the program's own files are replaced: a FIFO, device or folder
+    // under an installed name stays as it is.
+    const auto notOwnFile = [&](const QString& target, const std::vector<QString>& staged) {
+        zoWarning(lcAddons).noquote().nospace() << "AddonImport: " << target << " is not a regular file";
+        return fail(target, staged);
+    };
+    const QString list = ListFileOf(a, f);
+    if (!VX_IsRegularFileOrMissing(list))
+        return notOwnFile(list, {});
 
     // The new set is written beside the installed one: every copy under a
     // staging name, then the new installed list, which is renamed into its
@@ -140,10 +171,18 @@ SImportResult Import(QString packagePath, const QString& userFolder)
         const QFileInfo destination(c.destination);
         if (destination.exists() && source.canonicalFilePath() == destination.canonicalFilePath())
             continue; // the package already lies in the add-on folder: it is its own copy
+        if (!VX_IsRegularFileOrMissing(c.destination))
+            return notOwnFile(c.destination, staged);
         const QString temp = c.destination + kStaging;
         QFile::remove(temp);
-        if (!QFile::copy(c.source, temp))
+        EReadCheck check = EReadCheck::Fits;
+        if (!copyWithin(c.source, temp, c.bound, &check)) {
+            if (check != EReadCheck::Fits)
+                zoWarning(lcAddons).noquote().nospace()
+                    << "AddonImport: " << VX_ReadRefusalText(c.source, check, c.bound);
+            QFile::remove(temp);
             return fail(c.source, staged);
+        }
         staged.push_back(temp);
         renames.emplace_back(temp, c.destination);
     }
@@ -154,7 +193,6 @@ SImportResult Import(QString packagePath, const QString& userFolder)
         return RecordedSize(name);
     };
 
-    const QString list = ListFileOf(a, f);
     const QString listStaged = list + kStaging;
     const QString listPart = listStaged + kPart;
     QFile::remove(listPart);
@@ -195,6 +233,63 @@ SImportResult Import(QString packagePath, const QString& userFolder)
     return result;
 }
 
+namespace
+{
+// Why the staged list `listStaged` is not what Import writes there for the
+// installed list `list`; empty when it is. Import writes a regular file that
+// parses, lists its package (in the add-on folder, of this list) first and
+// its operator description second, gives every entry all its keys, and
+// stages copies only in the add-on folders, of the sizes it records.
+QString strayReason(const QString& listStaged, const QString& list, const QStringList& folders,
+                    const std::function<bool(const QString&)>& stagedFile)
+{
+    const QFileInfo info(listStaged);
+    if (info.isSymLink())
+        return QStringLiteral("a link");
+    const EReadCheck check = VX_CheckReadable(listStaged, EReadKind::AddOn);
+    if (check != EReadCheck::Fits)
+        return VX_ReadRefusalText(listStaged, check, VX_ReadBound(EReadKind::AddOn));
+    if (!stagedFile(listStaged))
+        return QStringLiteral("outside the add-on folder");
+    const CIniFile ini(listStaged, EReadKind::AddOn);
+    if (ini.refused() || ini->status() != QSettings::NoError)
+        return QStringLiteral("does not parse");
+    bool numeric = false;
+    const int amount = ini->value(QStringLiteral("Amount")).toInt(&numeric);
+    if (!numeric || amount < 2 || ListEntryCount(*ini) != amount)
+        return QStringLiteral("not a complete list");
+    // The folder an entry lies in; an entry ending in "/" names the folder itself.
+    const auto folderOf = [](const QString& entry) {
+        return canonicalFolder(entry.endsWith(QLatin1Char('/')) ? entry.chopped(1) : QFileInfo(entry).absolutePath());
+    };
+    const QString package = ini->value(QStringLiteral("name0")).toString();
+    const QString packageName = QFileInfo(package).fileName();
+    if (packageName.isEmpty() || folderOf(package) != folders.value(0) ||
+        ListFileOf(QString(), packageName) != QFileInfo(list).fileName())
+        return QStringLiteral("its first entry is not its package");
+    if (folderOf(ini->value(QStringLiteral("name1")).toString()) != folders.value(0) + QStringLiteral("/xml"))
+        return QStringLiteral("its second entry is no operator description");
+    for (int j = 0; j < amount; ++j) {
+        const QString entry = ini->value(QStringLiteral("name%1").arg(j)).toString();
+        if (entry.isEmpty() || !folders.contains(folderOf(entry)))
+            return QStringLiteral("entry %1 lies outside the add-on folders").arg(j);
+        const QString staged = entry + kStaging;
+        const QFileInfo stagedInfo(staged);
+        if (!stagedInfo.exists() && !stagedInfo.isSymLink())
+            continue; // renamed in already, or never copied
+        if (!stagedFile(staged) || !VX_IsRegularFileOrMissing(entry))
+            return QStringLiteral("entry %1 is no staged copy").arg(j);
+        const QString sizeKey = QStringLiteral("size%1").arg(j);
+        if (ini->value(QStringLiteral("checksize%1").arg(j)).toBool() && ini->contains(sizeKey) &&
+            ini->value(sizeKey).toInt() != RecordedSize(staged))
+            return QStringLiteral("entry %1 is not of its recorded size").arg(j);
+    }
+    if (!VX_IsRegularFileOrMissing(list))
+        return list + QStringLiteral(" is not a regular file");
+    return QString();
+}
+} // namespace
+
 int FinishImports(const QString& userFolder, std::ostream& log)
 {
     const QString a = userFolder + kAddons;
@@ -206,23 +301,34 @@ int FinishImports(const QString& userFolder, std::ostream& log)
         if (canonicalFolder(a + sub) == canonicalA + QLatin1Char('/') + sub)
             folders << canonicalA + QLatin1Char('/') + sub;
     // A staged file is taken only as a plain file directly in an add-on folder.
-    const auto stagedFile = [&folders](const QString& path) {
+    const std::function<bool(const QString&)> stagedFile = [&folders](const QString& path) {
         const QFileInfo info(path);
         return info.isFile() && !info.isSymLink() &&
                folders.contains(QFileInfo(info.absolutePath()).canonicalFilePath());
     };
 
     int finished = 0;
-    for (const QString& name : filesIn(a, QStringLiteral("*.ini") + kStaging)) {
+    // Only a staged list that Import wrote is finished; anything else of
+    // that name stays as it is, and so do the installed files.
+    QStringList strays;
+    const QStringList lists =
+        QDir(a).entryList(QStringList{QStringLiteral("*.ini") + kStaging},
+                          QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : lists) {
         const QString listStaged = a + name;
-        if (!stagedFile(listStaged))
-            continue;
         const QString list = listStaged.chopped(kStaging.size());
+        const QString why = strayReason(listStaged, list, folders, stagedFile);
+        if (!why.isEmpty()) {
+            strays << name;
+            log << " Stray Addon import list left as it is: " << listStaged.toStdString() << " (" << why.toStdString()
+                << ")" << std::endl;
+            continue;
+        }
         {
-            const QSettings ini(listStaged, QSettings::IniFormat);
-            const int n = ListEntryCount(ini);
+            const CIniFile ini(listStaged, EReadKind::AddOn);
+            const int n = ListEntryCount(*ini);
             for (int j = 0; j < n; ++j) {
-                const QString entry = ini.value(QStringLiteral("name%1").arg(j)).toString();
+                const QString entry = ini->value(QStringLiteral("name%1").arg(j)).toString();
                 if (!entry.isEmpty() && stagedFile(entry + kStaging) && !CSafeFile::Rename(entry + kStaging, entry))
                     log << " Addon import not finished: " << entry.toStdString() << std::endl;
             }
@@ -236,6 +342,8 @@ int FinishImports(const QString& userFolder, std::ostream& log)
     for (const QString& folder : std::as_const(folders))
         for (const QString& pattern : {QStringLiteral("*") + kStaging, QStringLiteral("*") + kStaging + kPart})
             for (const QString& name : filesIn(folder, pattern)) {
+                if (folder == canonicalA && strays.contains(name))
+                    continue;
                 log << " Removing unfinished Addon import: " << (folder + QLatin1Char('/') + name).toStdString()
                     << std::endl;
                 QFile::remove(folder + QLatin1Char('/') + name);
@@ -253,7 +361,9 @@ SRemoveResult Remove(const QString& packageName, const QString& userFolder)
     const QString list = ListFileOf(a, name);
     if (!QFileInfo(list).isFile())
         return result;
-    const QSettings ini(list, QSettings::IniFormat);
+    // A list that is too long or no regular file counts as missing: nothing is removed.
+    const CIniFile file(list, EReadKind::AddOn);
+    const QSettings& ini = *file;
     if (!ini.contains(QStringLiteral("Amount")) || ini.value(QStringLiteral("Amount")).toInt() < 1)
         return result;
     result.listFound = true;

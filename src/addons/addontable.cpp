@@ -1,5 +1,6 @@
 #include "addontable.h"
 
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QDir>
@@ -114,7 +115,8 @@ void LoadToStructure(const QString& path, sAddon* addon)
     *addon = sAddon{};
     if (!QFileInfo(path).isFile())
         return;
-    const QSettings ini(path, QSettings::IniFormat);
+    const CIniFile file(path, EReadKind::AddOn);
+    const QSettings& ini = *file;
     const auto str = [&ini](const char* key, QString& field) {
         if (ini.contains(QLatin1String(key)))
             field = readString(ini, QLatin1String(key));
@@ -162,7 +164,10 @@ void CleanupFiles(const QString& userFolder, std::ostream& log)
     const QString s = a + QStringLiteral("settings/");
     const QString x = a + QStringLiteral("xml/");
 
-    const QStringList lists = filesIn(a, QStringLiteral("*.ini"));
+    // Every entry of a list's name, also one that is no regular file.
+    const QStringList lists =
+        QDir(a).entryList(QStringList{QStringLiteral("*.ini")},
+                          QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     QStringList candidates;
     for (const QString& name : filesIn(t, QStringLiteral("*.*")))
         candidates << t + name;
@@ -170,10 +175,17 @@ void CleanupFiles(const QString& userFolder, std::ostream& log)
         candidates << s + name;
 
     log << "Removing unused Addon files..." << std::endl;
+    // A list that cannot be read may name any of the candidates: then none goes.
+    bool unreadable = false;
     for (const QString& list : lists) {
-        if (!VX_IsRegularFile(ListFileOf(a, list)))
+        const CIniFile file(a + list, EReadKind::AddOn);
+        if (file.refused()) {
+            log << " No Addon file removed: " << text(VX_ReadRefusalText(file.path(), file.check(), file.bound()))
+                << std::endl;
+            unreadable = true;
             continue;
-        const QSettings ini(ListFileOf(a, list), QSettings::IniFormat);
+        }
+        const QSettings& ini = *file;
         if (!ini.contains(QStringLiteral("Amount")))
             continue;
         const int n = ListEntryCount(ini);
@@ -189,6 +201,8 @@ void CleanupFiles(const QString& userFolder, std::ostream& log)
             candidates.removeAll(name);
         }
     }
+    if (unreadable)
+        candidates.clear();
 
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
     const QString canonicalT = canonicalA.isEmpty() ? QString() : canonicalA + QStringLiteral("/textures");
@@ -232,9 +246,10 @@ void LoadAllInformation(const QString& userFolder, AddonTable& table, std::ostre
         LoadToStructure(a + packages[k], &addon);
         if (!IsCompatible(addon)) {
             addon.iStatus = 1;
-        } else if (VX_IsRegularFile(ListFileOf(a, packages[k]))) {
-            // A list that is no regular file counts as missing: a FIFO would block the start.
-            const QSettings ini(ListFileOf(a, packages[k]), QSettings::IniFormat);
+        } else {
+            // A list that is no regular file or too long counts as missing: a FIFO would block the start.
+            const CIniFile file(ListFileOf(a, packages[k]), EReadKind::AddOn);
+            const QSettings& ini = *file;
             if (ini.contains(QStringLiteral("Amount")) && readInt(ini, QStringLiteral("Amount")) >= 1) {
                 addon.iStatus = 0;
                 addon.bValid = true;

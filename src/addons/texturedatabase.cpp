@@ -63,8 +63,9 @@ int Write(const QString& path, const CellPicture& cell, const Report& report)
     for (int i = 0; i < kCells; ++i)
         picture[size_t(i)] = cell ? cell(i) : nullptr;
 
+    // A save file renames over its target: never over a FIFO, device or folder.
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
+    bool ok = VX_IsRegularFileOrMissing(path) && file.open(QIODevice::WriteOnly);
     if (ok) {
         const int32_t count = kCells;
         ok = file.write(reinterpret_cast<const char*>(&count), 4) == 4;
@@ -176,6 +177,13 @@ int Read(const QString& path, const QString& folder, const Report& report, QStri
         reportTo(report, float(i + 1) / float(kCells));
     }
 
+    // Every slot file is replaced or removed: only when each is a regular file
+    // (or none is there) does any of them change.
+    for (int i = 0; i < kCells; ++i) {
+        const QString target = folder + UserTextures::FileName(i);
+        if (!VX_IsRegularFileOrMissing(target))
+            return fail(UserTextures::eWriteFailed, target + QStringLiteral(" is not a regular file"));
+    }
     bool renamed = true;
     for (int i = 0; i < kCells; ++i) {
         const QString target = folder + UserTextures::FileName(i);

@@ -23,6 +23,10 @@ SFolders FoldersFor(const QString& userFolder, const QString& applicationDir);
 // count: a FIFO or device of such a name is passed over.
 QString Choose(const SFolders& folders, const QString& name);
 
+// The longest raw texture the program writes or reads: a 1024 x 1024 16-bit
+// RGB picture, the largest side of the library's and the user's textures.
+constexpr qint64 kMaxRawBytes = qint64(1024) * 1024 * 6;
+
 // Reads at most `bytes` leading bytes of a raw texture into `block`; what
 // the file does not supply is left as it was. Returns the bytes read.
 size_t ReadRaw(const QString& path, void* block, size_t bytes);

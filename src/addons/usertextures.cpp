@@ -1,6 +1,7 @@
 #include "usertextures.h"
 
 #include "VX_parallel.h"
+#include "io/VX_safefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,9 @@ bool WriteFileSafely(const QString& path, const void* data, size_t bytes, QStrin
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("cannot create the folder ") + folder);
+    // A save file renames over its target: never over a FIFO, device or folder.
+    if (!VX_IsRegularFileOrMissing(path))
+        return fail(path + QStringLiteral(" is not a regular file"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());

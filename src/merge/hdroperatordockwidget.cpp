@@ -7,7 +7,10 @@
 #include "hdrmainwindow.h"
 #include "hdrslider.h"
 
+#include "io/VX_boundedread.h"
+
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -353,9 +356,26 @@ void HDROperatorDockWidget::GetInfoText(QString& text) { text = tr("HDROperatorD
 void HDROperatorDockWidget::ReadCatalogue()
 {
     RegisterCatalogue();
-    QFile file(sm_strCatalogPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
+    // The program's own catalogue lies in its resources; one on disk (an add-on's
+    // operator description) is read only as a regular file of a description's length.
+    QByteArray contents;
+    if (sm_strCatalogPath.startsWith(QLatin1Char(':'))) {
+        QFile file(sm_strCatalogPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        contents = file.readAll();
+    } else {
+        EReadCheck check = EReadCheck::Fits;
+        if (!VX_ReadWholeFile(sm_strCatalogPath, EReadKind::AddOn, &contents, &check)) {
+            if (check != EReadCheck::Missing)
+                zoWarning(lcMerge, "%s",
+                          qPrintable(VX_ReadRefusalText(sm_strCatalogPath, check, VX_ReadBound(EReadKind::AddOn))));
+            std::fflush(stdout);
+            return;
+        }
+    }
+    QBuffer file(&contents);
+    file.open(QIODevice::ReadOnly);
     QString error;
     if (!ReadHDROperatorCatalogue(file, m_lstCatalogue, error)) {
         zoWarning(lcMerge, "ERROR in HDROperators.xml: %s", error.toUtf8().constData());

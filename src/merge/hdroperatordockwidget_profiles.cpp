@@ -9,6 +9,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QCheckBox>
@@ -212,9 +213,11 @@ void HDROperatorDockWidget::LoadCommonKeys(QSettings& settings)
 
 void HDROperatorDockWidget::SaveProfile(QString path)
 {
-    // QSettings reads an existing file first: a FIFO or device there would block it for ever.
-    if (VX_IsRegularFileOrMissing(path)) {
-        QSettings settings(path, QSettings::IniFormat);
+    // QSettings reads an existing file first: a FIFO or device there would
+    // block it for ever, a sparse file of gigabytes be read whole.
+    CIniFile file(path, EReadKind::Preset);
+    if (!file.refused()) {
+        QSettings& settings = *file;
         settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
         settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
         settings.setValue(QStringLiteral("VersionBuild"), kVersionBuild);
@@ -236,7 +239,8 @@ int HDROperatorDockWidget::LoadProfile(QString path)
 {
     if (!IsReadableProfile(path))
         return GetCurrentHDRAlgorithmIndex();
-    QSettings settings(path, QSettings::IniFormat);
+    CIniFile file(path, EReadKind::Preset);
+    QSettings& settings = *file;
     const QSignalBlocker block(this);
     ReadParameterKeys(settings);
     SelectOperatorRow(settings.value(QStringLiteral("OperatorDock/Operator"), 0).toInt());
@@ -249,7 +253,10 @@ int HDROperatorDockWidget::IsProfileCompatible(QString path)
 {
     if (!QFileInfo(path).isFile() || !IsReadableProfile(path))
         return -1;
-    QSettings settings(path, QSettings::IniFormat);
+    const CIniFile file(path, EReadKind::Preset);
+    if (file.refused())
+        return -1;
+    const QSettings& settings = *file;
     auto read = [&settings](const char* key, bool& present) {
         present = settings.contains(QString::fromLatin1(key));
         return present ? settings.value(QString::fromLatin1(key)).toInt() : 0;
@@ -366,11 +373,15 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
         }
         // An existing profile of that name is kept; the user is told the file was not taken.
         const QString target = ProfilesFolder() + name;
-        if (QFileInfo::exists(target)) {
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
             refused += item + QStringLiteral(" (") + tr("Profil existiert bereits") + QStringLiteral(")<br/>");
             continue;
         }
-        if (!QFile::copy(path, target)) {
+        // Only a regular file of a profile's length is copied: the file checked
+        // above may have been replaced by a FIFO or a file of gigabytes meanwhile.
+        QByteArray contents;
+        if (!VX_ReadWholeFile(path, kMaxProfileBytes, &contents) || QFileInfo::exists(target) ||
+            !CSafeFile::WriteWhole(target, contents)) {
             refused += item + QStringLiteral(" (") + tr("Kopieren fehlgeschlagen") + QStringLiteral(")<br/>");
             continue;
         }

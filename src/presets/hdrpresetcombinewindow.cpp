@@ -11,6 +11,8 @@
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
 
+#include "io/VX_boundedread.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +35,27 @@ HDRPresetGroupBox* previewTile(QWidget* parent)
     tile->HideAllButtons();
     tile->m_pPreviewLabel->m_bCheckable = false;
     return tile;
+}
+
+// The scratch presets lie in the user's folder: a file there that is no
+// preset the program wrote (a FIFO, a device, one of gigabytes) is not
+// written over, read or removed.
+bool scratchUsable(const QString& path)
+{
+    const EReadCheck check = VX_CheckReadable(path, EReadKind::Preset);
+    if (check == EReadCheck::Fits || check == EReadCheck::Missing)
+        return true;
+    zoWarning(lcPresets, "HDRPresetCombineWindow: %s",
+              qPrintable(VX_ReadRefusalText(path, check, VX_ReadBound(EReadKind::Preset))));
+    std::fflush(stdout);
+    return false;
+}
+
+// Only a scratch preset of a preset's length, as the window writes it, is removed.
+void removeScratch(const QString& path)
+{
+    if (VX_CheckReadable(path, EReadKind::Preset) == EReadCheck::Fits)
+        QFile::remove(path);
 }
 
 void showPreset(HDRPresetGroupBox* tile, const QString& path)
@@ -188,7 +211,8 @@ void HDRPresetCombineWindow::presetSelected(int)
         return;
     const QString pathA = TempPathA();
     const QString pathB = TempPathB();
-    if (!tileA->m_pPostProcessing->ToSettings(pathA, false) || !tileB->m_pPostProcessing->ToSettings(pathB, false)) {
+    if (!scratchUsable(pathA) || !scratchUsable(pathB) || !tileA->m_pPostProcessing->ToSettings(pathA, false) ||
+        !tileB->m_pPostProcessing->ToSettings(pathB, false)) {
         zoWarning(lcPresets, "HDRPresetCombineWindow: scratch presets not written, nothing combined");
         std::fflush(stdout);
         m_pCombineButton->setEnabled(false);
@@ -197,14 +221,14 @@ void HDRPresetCombineWindow::presetSelected(int)
     showPreset(m_pPresetGroupBoxA, pathA);
     showPreset(m_pPresetGroupBoxB, pathB);
 
-    QFile::remove(m_strResultPath);
+    removeScratch(m_strResultPath);
     CPostProcessing combined;
     combined.FromSettings(pathA);
     combined.FromSettings(pathB);
     combined.SetDisplayName(m_pPresetGroupBoxA->m_pPostProcessing->GetDisplayName() + QStringLiteral(" + ") +
                             m_pPresetGroupBoxB->m_pPostProcessing->GetDisplayName());
     combined.SetCategory(QStringLiteral("user"));
-    const bool written = combined.ToSettings(m_strResultPath, false);
+    const bool written = scratchUsable(m_strResultPath) && combined.ToSettings(m_strResultPath, false);
     m_pCombineButton->setEnabled(written);
     if (!written)
         return;
@@ -238,9 +262,9 @@ void HDRPresetCombineWindow::done(int r)
 {
     if (g_pInfoDockWidget)
         g_pInfoDockWidget->UpdateText(m_strKeptInfoText);
-    QFile::remove(TempPathA());
-    QFile::remove(TempPathB());
+    removeScratch(TempPathA());
+    removeScratch(TempPathB());
     if (!m_bPresetCreated && !m_strResultPath.isEmpty())
-        QFile::remove(m_strResultPath);
+        removeScratch(m_strResultPath);
     HDRInfoDialog::done(r);
 }

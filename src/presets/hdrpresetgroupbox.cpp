@@ -7,6 +7,7 @@
 #include "hdrexposurelabel.h"
 #include "hdrmainwindow.h"
 #include "hdrpostprocessinghook.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 #include "postprocessing.h"
 
@@ -47,8 +48,8 @@ bool HDRPresetGroupBox::PresetFileLooksReadable(const QString& path)
     bool exists = false;
     if (!readSmallTextFile(path, &contents, &exists) || contents.trimmed().isEmpty() || !VX_IsRegularFile(path))
         return false;
-    const QSettings settings(path, QSettings::IniFormat);
-    return settings.status() == QSettings::NoError;
+    const CIniFile settings(path, EReadKind::Preset);
+    return !settings.refused() && settings->status() == QSettings::NoError;
 }
 
 namespace
@@ -254,6 +255,12 @@ bool HDRPresetGroupBox::HandleFavouritesList(bool add, QString path)
             entries.append(path);
     } else {
         entries.removeIf([&path](const QString& e) { return e.compare(path, Qt::CaseInsensitive) == 0; });
+    }
+    // A save file renames over its target: only ever over a list file, never a FIFO or device.
+    if (!VX_IsRegularFileOrMissing(file)) {
+        zoInfo(lcPresets, "HDRPresetGroupBox: %s is no favourites list, left unchanged", qPrintable(file));
+        std::fflush(stdout);
+        return false;
     }
     QSaveFile out(file);
     if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {

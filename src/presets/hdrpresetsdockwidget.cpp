@@ -12,6 +12,8 @@
 #include "hdrstatistic.h"
 #include "postprocessing.h"
 
+#include "io/VX_boundedread.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -489,8 +491,9 @@ void HDRPresetsDockWidget::SetAllGreyScale(float color, float saturation)
 void HDRPresetsDockWidget::ResetAllPresets()
 {
     for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
-        // A file that no longer reads keeps the preset as it was.
-        if (!tile->m_bLoadFailed)
+        // A file that no longer reads keeps the preset as it was, and so does
+        // one that has since become a FIFO or grown beyond a preset's length.
+        if (!tile->m_bLoadFailed && VX_ReadableOrMissing(tile->m_pPostProcessing->m_strSettingsPath, EReadKind::Preset))
             tile->m_pPostProcessing->FromSettings();
         tile->SetReloadButtonEnabledState(false);
     }

@@ -10,8 +10,12 @@
 #include "logcategories.h"
 #include "postprocessing.h"
 
+#include "io/VX_boundedread.h"
+#include "io/VX_safefile.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cstdio>
@@ -54,7 +58,8 @@ bool presentIn(const QString& folder, const QString& pattern, const QString& sta
         const QString path = dir.filePath(file);
         if (!HDRPresetGroupBox::PresetFileLooksReadable(path))
             continue;
-        const QSettings other(path, QSettings::IniFormat);
+        const CIniFile ini(path, EReadKind::Preset);
+        const QSettings& other = *ini;
         if (other.value(QStringLiteral("TimeStamp")).toString() == stamp &&
             other.value(QStringLiteral("DisplayName")).toString() == name &&
             other.value(QStringLiteral("Category")).toString() == category)
@@ -88,7 +93,8 @@ int HDRPresetsDockWidget::CheckSettingsImportable(QString const& path) const
     // Binary, empty or huge files are never parsed: they hold no time stamp.
     if (!HDRPresetGroupBox::PresetFileLooksReadable(path))
         return 1;
-    const QSettings settings(path, QSettings::IniFormat);
+    const CIniFile file(path, EReadKind::Preset);
+    const QSettings& settings = *file;
     int result = settings.contains(QStringLiteral("TimeStamp")) ? 0 : 1;
     if (!settings.contains(QStringLiteral("DisplayName")))
         result = 2;
@@ -139,8 +145,18 @@ void HDRPresetsDockWidget::importButtonClicked()
         int section = 3;
         if (code == 0) {
             const QString target = createNewPresetFilePath();
-            // A copy that did not arrive is no imported preset.
-            if (QFile::copy(path, target)) {
+            // A copy that did not arrive is no imported preset. Only a regular
+            // file of a preset's length is copied, and never over a file there.
+            QByteArray contents;
+            EReadCheck check = EReadCheck::Fits;
+            const bool read = VX_ReadWholeFile(path, EReadKind::Preset, &contents, &check);
+            if (!read && check != EReadCheck::Fits) {
+                zoInfo(lcPresets, "Presets: %s",
+                       qPrintable(VX_ReadRefusalText(path, check, VX_ReadBound(EReadKind::Preset))));
+                std::fflush(stdout);
+            }
+            if (read && !QFileInfo::exists(target) && !QFileInfo(target).isSymLink() &&
+                CSafeFile::WriteWhole(target, contents)) {
                 HDRPresetGroupBox::CountUsage("m_iPresetsImported");
                 createNewPresetFromFilePath(target);
                 section = 0;

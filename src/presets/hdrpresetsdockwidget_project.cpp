@@ -7,6 +7,8 @@
 #include "logcategories.h"
 #include "postprocessing.h"
 
+#include "io/VX_boundedread.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,9 +29,9 @@ QString fileName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1
 // The first tile among `tiles` (user tiles only when asked) whose preset has the copy's time stamp.
 HDRPresetGroupBox* byTimeStamp(const QVector<HDRPresetGroupBox*>& tiles, const QString& copy, bool userOnly)
 {
-    const QSettings settings(copy, QSettings::IniFormat);
+    const CIniFile settings(copy, EReadKind::Preset);
     bool ok = false;
-    const qint64 stamp = settings.value(QStringLiteral("TimeStamp")).toLongLong(&ok);
+    const qint64 stamp = settings->value(QStringLiteral("TimeStamp")).toLongLong(&ok);
     if (!ok)
         return nullptr;
     for (HDRPresetGroupBox* tile : tiles)

@@ -7,6 +7,8 @@
 #include "hdrmainwindow.h"
 #include "hdrslider.h"
 
+#include "io/VX_boundedread.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -150,8 +152,10 @@ void HDRRAWDevelopmentWindow::ToSettings(QString name)
     QDir().mkpath(QFileInfo(path).absolutePath());
     const std::vector<SKey> keys = settingsKeys(*this);
     {
-        // The file is written under a temporary name and renamed when complete.
-        QSettings settings(path, QSettings::IniFormat);
+        // The file is written under a temporary name and renamed when complete;
+        // one that is no regular file or too long for these keys stays as it is.
+        CIniFile file(path, EReadKind::Settings);
+        QSettings& settings = *file;
         settings.setAtomicSyncRequired(true);
         for (size_t i = 0; i < keys.size(); ++i) {
             settings.setValue(keys[i].key, valueOf(keys[i].widget));
@@ -159,7 +163,7 @@ void HDRRAWDevelopmentWindow::ToSettings(QString name)
                 SetMTBsizeByComboBoxIndex();
         }
         settings.sync();
-        if (settings.status() != QSettings::NoError)
+        if (file.refused() || settings.status() != QSettings::NoError)
             zoWarning(lcRaw).noquote().nospace()
                 << "HDRRAWDevelopmentWindow::ToSettings() -> " << path << " not written";
     }
@@ -169,7 +173,9 @@ void HDRRAWDevelopmentWindow::FromSettings(QString name)
 {
     const QString path = settingsPath(name);
     if (QFileInfo::exists(path)) {
-        const QSettings settings(path, QSettings::IniFormat);
+        // A FIFO, device or file of gigabytes there reads as no file: the defaults stay.
+        const CIniFile file(path, EReadKind::Settings);
+        const QSettings& settings = *file;
         const std::vector<SKey> keys = settingsKeys(*this);
         for (size_t i = 0; i < keys.size(); ++i) {
             if (settings.contains(keys[i].key))

@@ -7,6 +7,8 @@
 #include "hdrmainwindow.h"
 #include "programversion.h"
 
+#include "io/VX_safefile.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -171,6 +173,12 @@ void HDRRawformatWindow::browserClicked()
 {
     const QString path = PagePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // A save file renames over its target: never over a FIFO or device.
+    if (!VX_IsRegularFileOrMissing(path)) {
+        zoWarning(lcRaw).noquote().nospace()
+            << "HDRRawformatWindow::browserClicked() -> " << path << " is not a regular file, not written";
+        return;
+    }
     // The page goes to a temporary name and replaces the old one only when
     // complete, so a failed write keeps the page of the last click.
     QSaveFile file(path);

@@ -2,7 +2,7 @@
 #include "logcategories.h"
 
 #include "bundleinfo.h"
-#include "io/VX_safefile.h"
+#include "io/VX_boundedread.h"
 
 #include <QDir>
 #include <QSettings>
@@ -64,16 +64,18 @@ bool CRawModuleProfile::Store() const
         return false;
     }
     const QString path = GetFullPath();
-    // A FIFO or device in the profile's place would block QSettings' read for ever.
-    if (!VX_IsRegularFileOrMissing(path)) {
-        zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> " << path << " not written";
-        return false;
-    }
     {
         // QSettings reads the existing file (its other keys stay) and writes
         // the whole file under a temporary name that it renames over the old
-        // one only after every write succeeded.
-        QSettings settings(path, QSettings::IniFormat);
+        // one only after every write succeeded. A FIFO or device in the
+        // profile's place would block that read for ever, a sparse file of
+        // gigabytes be read whole: such a file stays as it is.
+        CIniFile file(path, EReadKind::Preset);
+        if (file.refused()) {
+            zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> " << path << " not written";
+            return false;
+        }
+        QSettings& settings = *file;
         settings.setAtomicSyncRequired(true);
         m_Data.Store(settings);
         settings.sync();

@@ -7,6 +7,7 @@
 #include "crawmodule.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 #include "rawmodulecontrol.h"
 #include "rawmodulecontrols.h"
@@ -194,7 +195,8 @@ void CRawModuleProfileControls::Init()
                 zoWarning(lcRaw).noquote().nospace() << "Profile isn't valid: " << file;
                 continue;
             }
-            const QSettings settings(path, QSettings::IniFormat);
+            const CIniFile ini(path, EReadKind::Preset);
+            const QSettings& settings = *ini;
             SRawModuleData data;
             data.Restore(settings, defaults);
             if (settings.status() == QSettings::NoError && data.IsValid(HashFilename(file), type)) {

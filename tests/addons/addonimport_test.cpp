@@ -1,7 +1,9 @@
 // Importing and removing add-on packages written by the tests, and the
 // report of installed add-ons.
 #include "addonimport.h"
+#include "texturefiles.h"
 
+#include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
 #include <QDateTime>
@@ -12,9 +14,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -63,6 +68,8 @@ protected:
         ini.sync();
         return P() + name;
     }
+
+    static bool fifo(const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }
 
     QStringList userFiles() const
     {
@@ -257,6 +264,170 @@ TEST_F(AddonImportTest, AReimportKilledAtAnyRenameLeavesTheWholeOldOrNewAddon)
             for (const QString& f : userFiles())
                 EXPECT_FALSE(f.contains(".zo-import")) << f.toStdString();
         }
+    }
+}
+
+// A start that finds a staged list which is not what an import writes there
+// renames nothing and leaves that file as it is: the installed add-on stays
+// whole, and the log names the stray file. The list as the import wrote it is
+// finished as before.
+TEST_F(AddonImportTest, AStrayStagedListStaysAndTheInstalledAddonIsKept)
+{
+    const QStringList payload = {"pack.oraddon", "xml/ops.xml", "settings/a.ini", "settings/b.ini",
+                                 "textures/stone.dat"};
+    const auto installed = [&] {
+        QStringList contents;
+        for (const QString& name : payload) {
+            QFile f(A() + name);
+            contents << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("-"));
+        }
+        return contents;
+    };
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("-");
+    };
+    const QString list = A() + "pack.ini";
+    const QString staged = list + ".zo-import";
+    const QString elsewhere = m_dir.path() + "/elsewhere.ini";
+    const auto setKey = [&](const QString& key, const QVariant& value) {
+        QSettings ini(staged, QSettings::IniFormat);
+        ini.setValue(key, value);
+        ini.sync();
+        return ini.status() == QSettings::NoError;
+    };
+    struct SCase {
+        const char* what;
+        std::function<bool()> plant; // null: the staged set as the import left it
+    };
+    const SCase cases[] = {
+        {"as the import wrote it", nullptr},
+        {"empty file",
+         [&] {
+             QFile f(staged);
+             return f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+         }},
+        {"another package first", [&] { return setKey("name0", A() + "other.oraddon"); }},
+        {"an entry outside the add-on folders", [&] { return setKey("name2", m_dir.path() + "/a.ini"); }},
+        {"more entries than keys", [&] { return setKey("Amount", 9); }},
+        {"a staged copy of another size",
+         [&] {
+             QFile f(A() + "textures/stone.dat.zo-import");
+             return f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write("+") == 1;
+         }},
+        {"sparse file of 3 GiB", [&] { return QFile(staged).resize(qint64(3) << 30); }},
+        {"fifo", [&] { return QFile::remove(staged) && fifo(staged); }},
+        {"link to a list elsewhere",
+         [&] { return QFile::rename(staged, elsewhere) && QFile::link(elsewhere, staged); }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(U()).removeRecursively();
+        QDir(P()).removeRecursively();
+        QFile::remove(elsewhere);
+        ASSERT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eImported);
+        const QStringList oldSet = installed();
+        const QByteArray oldList = bytes(list);
+        // A re-import killed right after its staged list was complete.
+        const QString next = package({{"addonversion", 2}});
+        write(P() + "presets/a.ini", "[General]\na=2\nnew=1\n");
+        write(P() + "tex/stone.dat", QByteArray(160, 'z'));
+        g_killAt = 1;
+        g_killAfter = true;
+        g_renames = 0;
+        CSafeFile::SetRenameHook(killAtRename);
+        bool killed = false;
+        try {
+            Addons::Import(next, U());
+        } catch (const SKilled&) {
+            killed = true;
+        }
+        CSafeFile::SetRenameHook(nullptr);
+        ASSERT_TRUE(killed);
+        ASSERT_TRUE(QFileInfo(staged).isFile());
+        if (c.plant) {
+            ASSERT_TRUE(c.plant());
+        }
+        const QFileInfo planted(staged);
+
+        std::ostringstream log;
+        const int finished = Addons::FinishImports(U(), log);
+        if (!c.plant) {
+            EXPECT_EQ(finished, 1);
+            EXPECT_NE(installed(), oldSet);
+            EXPECT_FALSE(QFileInfo::exists(staged));
+            continue;
+        }
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(bytes(list), oldList);
+        EXPECT_EQ(installed(), oldSet);
+        const QFileInfo left(staged);
+        EXPECT_TRUE(left.exists() || left.isSymLink());
+        EXPECT_EQ(left.isSymLink(), planted.isSymLink());
+        EXPECT_EQ(left.isFile(), planted.isFile());
+        EXPECT_EQ(left.size(), planted.size());
+        const std::string said = log.str();
+        EXPECT_NE(said.find("Stray Addon import list left as it is: " + staged.toStdString()), std::string::npos)
+            << said;
+        // The next steps of the start accept the old add-on.
+        Addons::CleanupFiles(U(), log);
+        Addons::AddonTable table;
+        Addons::LoadAllInformation(U(), table, log);
+        EXPECT_TRUE(table[0].bValid) << log.str();
+        EXPECT_EQ(installed(), oldSet);
+    }
+}
+
+// A payload file is copied only as a regular file no longer than the
+// program's own files of its kind (a sparse file of gigabytes would be copied
+// whole): one beyond that fails the import, and nothing is installed.
+TEST_F(AddonImportTest, PayloadBeyondTheLengthOfItsKindIsNotCopied)
+{
+    struct SCase {
+        const char* file;
+        qint64 length;
+        bool imported;
+    };
+    const SCase cases[] = {
+        {"tex/stone.dat", TextureFiles::kMaxRawBytes, true},
+        {"tex/stone.dat", TextureFiles::kMaxRawBytes + 1, false},
+        {"tex/stone.dat", qint64(3) << 30, false},
+        {"presets/a.ini", VX_ReadBound(EReadKind::Preset) + 1, false},
+        {"xmlfolder/ops.xml", qint64(3) << 30, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.length));
+        QDir(U()).removeRecursively();
+        const QString path = package();
+        ASSERT_TRUE(QFile(P() + c.file).resize(c.length));
+        const Addons::SImportResult r = Addons::Import(path, U());
+        if (c.imported) {
+            EXPECT_EQ(r.outcome, Addons::SImportResult::eImported);
+            EXPECT_EQ(QFileInfo(A() + "textures/stone.dat").size(), c.length);
+            continue;
+        }
+        EXPECT_EQ(r.outcome, Addons::SImportResult::eFailed);
+        EXPECT_EQ(r.detail, P() + c.file);
+        EXPECT_TRUE(userFiles().isEmpty()) << userFiles().join(" ").toStdString();
+    }
+}
+
+// A FIFO under an installed name (a payload file or the list) is never
+// renamed over: the re-import fails and leaves everything as it was.
+TEST_F(AddonImportTest, InstalledNamesThatAreNoFilesStay)
+{
+    for (const char* name : {"textures/stone.dat", "pack.ini"}) {
+        SCOPED_TRACE(name);
+        QDir(U()).removeRecursively();
+        ASSERT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eImported);
+        ASSERT_TRUE(QFile::remove(A() + name) && fifo(A() + name));
+        const Addons::SImportResult r = Addons::Import(package(), U());
+        EXPECT_EQ(r.outcome, Addons::SImportResult::eFailed);
+        EXPECT_EQ(r.detail, A() + name);
+        const QFileInfo info(A() + name);
+        EXPECT_TRUE(info.exists() && !info.isFile());
+        for (const QString& f : userFiles())
+            EXPECT_FALSE(f.endsWith(".zo-import")) << f.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -339,4 +340,73 @@ TEST_F(AddonFolder, CleanupNeverLeavesTheAddonFolders)
     // The folder link is no empty folder: it stays, and so does its target.
     EXPECT_TRUE(QFileInfo(A() + "textures").isSymLink());
     EXPECT_TRUE(QFileInfo::exists(outside));
+}
+
+// A list that cannot be read (a FIFO, a link to a device, a folder, a sparse
+// file of gigabytes) may name any payload file: the clean-up then removes
+// none, and says why.
+TEST_F(AddonFolder, AnUnreadableListRemovesNoFile)
+{
+    const QString t = A() + "textures/", s = A() + "settings/";
+    const QString stray = A() + "b.ini";
+    struct SCase {
+        const char* what;
+        std::function<bool()> plant;
+    };
+    const SCase cases[] = {
+        {"fifo", [&] { return ::mkfifo(QFile::encodeName(stray).constData(), 0600) == 0; }},
+        {"link to a device", [&] { return QFile::link(QStringLiteral("/dev/zero"), stray); }},
+        {"folder", [&] { return QDir().mkpath(stray); }},
+        {"sparse file of 3 GiB",
+         [&] {
+             QFile f(stray);
+             return f.open(QIODevice::WriteOnly) && f.write("[General]\nAmount=1\n") > 0 && f.resize(qint64(3) << 30);
+         }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(U()).removeRecursively();
+        writeFile(t + "orphan.dat", "t");
+        writeFile(s + "old.ini", "s");
+        package("a.oraddon", good("A"));
+        list("a.ini", {{A() + "a.oraddon", 1, true}});
+        ASSERT_TRUE(c.plant());
+        const QString log = cleanup(U());
+        EXPECT_TRUE(QFileInfo::exists(t + "orphan.dat"));
+        EXPECT_TRUE(QFileInfo::exists(s + "old.ini"));
+        EXPECT_FALSE(log.contains(" Removing: ")) << log.toStdString();
+        EXPECT_TRUE(log.contains(" No Addon file removed: " + stray)) << log.toStdString();
+    }
+    // A readable list again: the orphans go.
+    QFile::remove(stray);
+    cleanup(U());
+    EXPECT_FALSE(QFileInfo::exists(t + "orphan.dat"));
+}
+
+// Packages and lists are read only up to the length the program writes: a
+// sparse file of gigabytes with a good head reads as no file at all, at once,
+// and a removal with such a list removes nothing.
+TEST_F(AddonFolder, OversizedPackagesAndListsAreNotRead)
+{
+    package("a_big.oraddon", good("BigPackage"));
+    ASSERT_TRUE(QFile(A() + "a_big.oraddon").resize(qint64(3) << 30));
+    sAddon a;
+    Addons::LoadToStructure(A() + "a_big.oraddon", &a);
+    EXPECT_EQ(a.iFamily, -1);
+    EXPECT_TRUE(a.strName.isEmpty());
+
+    package("b_biglist.oraddon", good("BigList"));
+    list("b_biglist.ini", {{A() + "b_biglist.oraddon", QFileInfo(A() + "b_biglist.oraddon").size(), true}});
+    ASSERT_TRUE(QFile(A() + "b_biglist.ini").resize(qint64(3) << 30));
+    Addons::AddonTable table;
+    scan(U(), table);
+    EXPECT_EQ(table[0].iStatus, 1);
+    EXPECT_FALSE(table[1].bValid);
+    EXPECT_EQ(table[1].strName, "BigList");
+
+    const Addons::SRemoveResult r = Addons::Remove("b_biglist.oraddon", U());
+    EXPECT_FALSE(r.listFound);
+    EXPECT_TRUE(r.deleted.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(A() + "b_biglist.oraddon"));
+    EXPECT_EQ(QFileInfo(A() + "b_biglist.ini").size(), qint64(3) << 30);
 }

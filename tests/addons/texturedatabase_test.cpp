@@ -234,3 +234,33 @@ TEST(TextureDatabase, LinksAtTheTemporaryNamesAreNotFollowed)
     }
     EXPECT_EQ(cells(folder), (std::map<int, uint16_t>{{0, 0x1212}, {5, 0x3434}}));
 }
+
+// A FIFO where a file is written (the database, or a slot the set replaces)
+// is never renamed over: the write fails and every file stays as it was.
+TEST(TextureDatabase, AFifoAtATargetStays)
+{
+    QTemporaryDir dir;
+    const auto fifo = [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
+    std::vector<uint8_t> a(kSlotBytes, 1);
+    const QString pipe = dir.filePath("pipe.tdb");
+    ASSERT_TRUE(fifo(pipe));
+    EXPECT_EQ(TextureDatabase::Write(
+                  pipe, [&](int i) { return i == 0 ? a.data() : nullptr; }, nullptr),
+              UserTextures::eWriteFailed);
+    EXPECT_TRUE(QFileInfo::exists(pipe) && !QFileInfo(pipe).isFile());
+
+    const QString folder = dir.filePath("textures/");
+    writeFile(folder + "sp_007.dat", QByteArray(qsizetype(kFileBytes), 3));
+    ASSERT_TRUE(fifo(folder + UserTextures::FileName(3)));
+    const QString path = dir.filePath("set.tdb");
+    writeFile(path, database(64, {{1, 0x40}, {3, 0x41}}));
+    QString error;
+    EXPECT_EQ(TextureDatabase::Read(path, folder, nullptr, &error), UserTextures::eWriteFailed);
+    EXPECT_TRUE(error.contains(UserTextures::FileName(3))) << error.toStdString();
+    // (The slots are looked at without opening the FIFO.)
+    EXPECT_EQ(readFile(folder + UserTextures::FileName(7)), QByteArray(qsizetype(kFileBytes), 3));
+    EXPECT_FALSE(QFileInfo::exists(folder + UserTextures::FileName(1)));
+    const QFileInfo slot(folder + UserTextures::FileName(3));
+    EXPECT_TRUE(slot.exists() && !slot.isFile());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary files left";
+}

@@ -1,6 +1,7 @@
 #include "addontable.h"
 #include "texturefiles.h"
 #include "texturelibrary.h"
+#include "usertextures.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -168,6 +170,17 @@ TEST(TextureLibrary, TableHas515RowsIn498SlotsByFamily)
     EXPECT_EQ(find("gr_grain18.dat").slot, 917);
     EXPECT_EQ(rows.front().name, "2d_structure.dat");
     EXPECT_EQ(rows.back().name, "gr_grain18.dat");
+}
+
+// The bound an add-on's textures are copied within holds every texture file
+// the program itself reads: each library row and a user texture, all 16-bit RGB.
+TEST(TextureLibrary, EveryTextureFileFitsTheRawBound)
+{
+    qint64 largest = 0;
+    for (const auto& r : TextureLibrary::Rows())
+        largest = std::max(largest, qint64(r.width) * r.height * 6);
+    EXPECT_EQ(largest, TextureFiles::kMaxRawBytes);
+    EXPECT_LE(qint64(UserTextures::kFileBytes), TextureFiles::kMaxRawBytes);
 }
 
 TEST(TextureLibrary, FamilyFlagsComeFromAcceptedAddonsOnly)

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace UserTextures;
 
 namespace
@@ -64,6 +66,21 @@ TEST(UserTextures, SafeWriteReplacesOnlyWhenComplete)
     EXPECT_EQ(QDir(dir.filePath("textures")).entryList(QDir::Files | QDir::Hidden).size(), 1);
     // A folder that can't be made: a file stands in its place.
     EXPECT_FALSE(WriteFileSafely(path + "/x.dat", big.constData(), size_t(big.size()), &error));
+}
+
+// A FIFO at the slot's name is never renamed over: the write fails and it stays.
+TEST(UserTextures, SafeWriteLeavesAFifoAsItIs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("textures")));
+    const QString path = dir.filePath("textures/sp_000.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QByteArray data(1000, 'a');
+    QString error;
+    EXPECT_FALSE(WriteFileSafely(path, data.constData(), size_t(data.size()), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(path) && !QFileInfo(path).isFile());
+    EXPECT_EQ(QDir(dir.filePath("textures")).entryList(QDir::Files | QDir::Hidden).size(), 0);
 }
 
 TEST(UserTextures, EightBitValuesWidenByTheMultiplier)

@@ -365,6 +365,19 @@ TEST_F(RawModuleProfile, StoreWritesOnlyNamedFilesInsideTheFolder)
         fifoLog.Text().find("CRawModuleProfile::Store() -> " + piped.GetFullPath().toStdString() + " not written\n"),
         std::string::npos);
     EXPECT_TRUE(QFileInfo::exists(piped.GetFullPath()) && !QFileInfo(piped.GetFullPath()).isFile());
+
+    // A sparse file of gigabytes there (QSettings would read it whole first): reported, and it stays.
+    P sparse = makeProfile(QStringLiteral("Sparse"), 0, QStringLiteral("Sparse"));
+    {
+        QFile f(sparse.GetFullPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(qint64(3) << 30));
+    }
+    CaptureLog sparseLog;
+    EXPECT_FALSE(sparse.Store());
+    EXPECT_NE(
+        sparseLog.Text().find("CRawModuleProfile::Store() -> " + sparse.GetFullPath().toStdString() + " not written\n"),
+        std::string::npos);
+    EXPECT_EQ(QFileInfo(sparse.GetFullPath()).size(), qint64(3) << 30);
 }
 
 TEST_F(RawModuleProfile, HostileCameraNamesStayInTheCameraFolder)

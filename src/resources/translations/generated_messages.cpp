@@ -435,21 +435,21 @@ namespace
     QT_TRANSLATE_NOOP("HDRImagePreview", "vertikal spiegeln"),
     // src/views/hdrimagepreview.cpp:597
     QT_TRANSLATE_NOOP("HDRImagePreview", "zero"),
-    // src/addons/addonimport.cpp:315
+    // src/addons/addonimport.cpp:425
     QT_TRANSLATE_NOOP("HDRMainWindow", "Addon"),
-    // src/addons/addonimport.cpp:329
+    // src/addons/addonimport.cpp:439
     QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung"),
-    // src/addons/addonimport.cpp:331
+    // src/addons/addonimport.cpp:441
     QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung"),
-    // src/addons/addonimport.cpp:302
+    // src/addons/addonimport.cpp:412
     QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."),
-    // src/addons/addonimport.cpp:327
+    // src/addons/addonimport.cpp:437
     QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich"),
-    // src/addons/addonimport.cpp:323
+    // src/addons/addonimport.cpp:433
     QT_TRANSLATE_NOOP("HDRMainWindow", "aktiv"),
-    // src/addons/addonimport.cpp:317, src/addons/addonimport.cpp:320
+    // src/addons/addonimport.cpp:427, src/addons/addonimport.cpp:430
     QT_TRANSLATE_NOOP("HDRMainWindow", "deaktiviert"),
-    // src/addons/addonimport.cpp:317
+    // src/addons/addonimport.cpp:427
     QT_TRANSLATE_NOOP("HDRMainWindow", "erfordert"),
     // src/mainwindow/hdrmainwindow_paint.cpp:47
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintBrushAct"),
@@ -483,7 +483,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintStampAct"),
     // src/mainwindow/hdrmainwindow_paint.cpp:63
     QT_TRANSLATE_NOOP("HDRMainWindow", "painter Panorama Mode"),
-    // src/addons/addonimport.cpp:321
+    // src/addons/addonimport.cpp:431
     QT_TRANSLATE_NOOP("HDRMainWindow", "veränderte Dateien wurden festgestellt."),
     // src/resources/operators/HDROperators_hdr_2normal.xml:40, src/resources/operators/HDROperators_hdr_2normal.xml:47, src/resources/operators/HDROperators_hdr_2normal.xml:54
     QT_TRANSLATE_NOOP("HDROperators.xml", "DetRemove Glättung"),
@@ -669,27 +669,27 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip TM Detailschutz Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_colourspace.cpp:71
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip intelligenter Farbraum (SCA) Groupbox"),
-    // src/presets/hdrpresetcombinewindow.cpp:85
+    // src/presets/hdrpresetcombinewindow.cpp:108
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset A"),
-    // src/presets/hdrpresetcombinewindow.cpp:92
+    // src/presets/hdrpresetcombinewindow.cpp:115
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset B"),
-    // src/presets/hdrpresetcombinewindow.cpp:85
+    // src/presets/hdrpresetcombinewindow.cpp:108
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox A"),
-    // src/presets/hdrpresetcombinewindow.cpp:92
+    // src/presets/hdrpresetcombinewindow.cpp:115
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox B"),
-    // src/presets/hdrpresetgroupbox.cpp:103
+    // src/presets/hdrpresetgroupbox.cpp:104
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
-    // src/presets/hdrpresetgroupbox.cpp:108
+    // src/presets/hdrpresetgroupbox.cpp:109
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Einstellungen speichern"),
-    // src/presets/hdrpresetgroupbox.cpp:98
+    // src/presets/hdrpresetgroupbox.cpp:99
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favourit"),
-    // src/presets/hdrpresetgroupbox.cpp:112
+    // src/presets/hdrpresetgroupbox.cpp:113
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Löschen"),
-    // src/presets/hdrpresetgroupbox.cpp:115
+    // src/presets/hdrpresetgroupbox.cpp:116
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Suchfilter setzen"),
-    // src/presets/hdrpresetgroupbox.cpp:110
+    // src/presets/hdrpresetgroupbox.cpp:111
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
-    // src/presets/hdrpresetgroupbox.cpp:105
+    // src/presets/hdrpresetgroupbox.cpp:106
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
     // src/settings/hdrshortcutwindow.cpp:99
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),

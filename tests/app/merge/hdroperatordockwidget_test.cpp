@@ -354,6 +354,26 @@ private slots:
         QVERIFY(!QFileInfo(pipe).isFile());
     }
 
+    // A profile that is a sparse file of gigabytes (QSettings would read it
+    // whole) is neither read nor written over.
+    void aSparseProfileIsNeitherReadNorWritten()
+    {
+        const QString path = m_user.filePath("sparse.pfp");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[General]\nVersionFamily=10\nVersionVersion=200\n") > 0 &&
+                f.resize(qint64(3) << 30));
+        f.close();
+        const int algorithm = dock().GetCurrentHDRAlgorithmIndex();
+        QCOMPARE(dock().IsProfileCompatible(path), -1);
+        QCOMPARE(dock().LoadProfile(path), algorithm);
+        QString text;
+        auto poll = AnswerOk(&text);
+        dock().SaveProfile(path);
+        StopPoll(poll);
+        QVERIFY2(text.contains(QStringLiteral("Das Profil konnte nicht geschrieben werden")), qPrintable(text));
+        QCOMPARE(QFileInfo(path).size(), qint64(3) << 30);
+    }
+
     void profileNames()
     {
         struct Case {
@@ -671,6 +691,32 @@ private slots:
         QCOMPARE(d->m_pPresetComboBox->count(), 5); // custom and the presets of algorithms 0 and 1
         d.reset();
         g_pHDROperatorDockWidget = m_dock.get();
+    }
+
+    // A catalogue file that is a FIFO (an open would wait for a writer for
+    // ever) or longer than an operator description is not read: the dock is
+    // empty but whole.
+    void aStrayCatalogueFileIsNotRead()
+    {
+        for (const bool fifo : {true, false}) {
+            const QString path = m_user.filePath("stray.xml");
+            QFile::remove(path);
+            if (fifo) {
+                QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            } else {
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write(Catalogue(OperatorXml("A", "200", 2))) > 0 &&
+                        f.resize(qint64(3) << 30));
+            }
+            const QString saved = HDROperatorDockWidget::sm_strCatalogPath;
+            HDROperatorDockWidget::sm_strCatalogPath = path;
+            auto d = std::make_unique<HDROperatorDockWidget>(QStringLiteral("t"), nullptr);
+            HDROperatorDockWidget::sm_strCatalogPath = saved;
+            QCOMPARE(d->m_uiOperatorCount, 0u);
+            QVERIFY(d->GetKernelName().isEmpty());
+            d.reset();
+            g_pHDROperatorDockWidget = m_dock.get();
+        }
     }
 
     void hostileCataloguesAreRefused()

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 class HDRPresetCombineTest : public QObject
 {
     Q_OBJECT
@@ -147,6 +149,54 @@ private slots:
         for (HDRPresetGroupBox* tile : dock().m_vecPresetGroupBoxes)
             tile->m_bLoadFailed = false;
         QCOMPARE(userFiles(), before);
+    }
+
+    // A scratch name taken by a file the program did not write (a sparse file
+    // of gigabytes, a FIFO) is neither written over, read nor removed: nothing
+    // is combined, and no user preset appears.
+    void strayScratchFilesStayAndNothingIsCombined()
+    {
+        struct SCase {
+            const char* what;
+            std::function<bool(const QString&)> plant;
+        };
+        const SCase cases[] = {
+            {"sparse file of 3 GiB",
+             [](const QString& path) {
+                 QFile f(path);
+                 return f.open(QIODevice::WriteOnly) && f.resize(qint64(3) << 30);
+             }},
+            {"fifo", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
+        };
+        for (const SCase& c : cases) {
+            for (const QString& scratch : {HDRPresetCombineWindow::TempPathA(), HDRPresetCombineWindow::TempPathB()}) {
+                const QString what =
+                    QStringLiteral("%1 at %2").arg(QLatin1String(c.what), QFileInfo(scratch).fileName());
+                QVERIFY2(c.plant(scratch), qPrintable(what));
+                const QFileInfo before(scratch);
+                const QStringList others = [&] {
+                    QStringList files = userFiles();
+                    files.removeAll(before.fileName());
+                    return files;
+                }();
+                runCombiner([&](HDRPresetCombineWindow* w) {
+                    w->m_pPresetComboBoxB->setCurrentIndex(1);
+                    QVERIFY2(!w->m_pCombineButton->isEnabled(), qPrintable(what));
+                    QVERIFY2(!QFileInfo::exists(w->m_strResultPath), qPrintable(what));
+                    w->m_pCancelButton->click();
+                });
+                const QFileInfo after(scratch);
+                QVERIFY2(after.exists() || after.isSymLink(), qPrintable(what));
+                QCOMPARE(after.isSymLink(), before.isSymLink());
+                QCOMPARE(after.isFile(), before.isFile());
+                QCOMPARE(after.size(), before.size());
+                QStringList files = userFiles();
+                files.removeAll(before.fileName());
+                QCOMPARE(files, others);
+                QVERIFY(QFile::remove(scratch));
+            }
+        }
+        QCOMPARE(dock().m_vecPresetGroupBoxes.size(), 2);
     }
 
     void combiningAddsOneUserPresetAndTile()

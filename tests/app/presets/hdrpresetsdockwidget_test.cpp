@@ -219,6 +219,22 @@ private slots:
         QVERIFY(!HDRPresetGroupBox::PresetFileLooksReadable(system("brovapp_v2_2.ini")));
     }
 
+    // A preset file that has become a sparse file of gigabytes since its tile
+    // was made is not read when every preset is reset: the tile keeps its preset.
+    void resettingSkipsAPresetFileGrownBeyondAPreset()
+    {
+        QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "good", "natural"));
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        QCOMPARE(dock.m_vecPresetGroupBoxes.size(), 1);
+        HDRPresetGroupBox* tile = dock.m_vecPresetGroupBoxes[0];
+        QVERIFY(!tile->m_bLoadFailed);
+        QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "changed", "natural"));
+        QVERIFY(QFile(system("brovapp_v2_1.ini")).resize(qint64(3) << 30));
+        dock.ResetAllPresets();
+        QCOMPARE(tile->m_pPostProcessing->m_strDisplayName, QStringLiteral("good"));
+        QCOMPARE(QFileInfo(system("brovapp_v2_1.ini")).size(), qint64(3) << 30);
+    }
+
     void searchTagsListEachTagAndItsWords()
     {
         QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "one", "color", "Sun & Beach, 2014"));

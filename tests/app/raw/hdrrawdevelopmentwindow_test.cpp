@@ -28,6 +28,8 @@
 #include <cmath>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace
 {
 const QStringList kKeys = {
@@ -666,6 +668,37 @@ private slots:
         QVERIFY(CExposure::sm_PrepareOptions.m_iColorspace >= 0 &&
                 CExposure::sm_PrepareOptions.m_iColorspace < kColorSpaceCount);
         QVERIFY(std::isfinite(CExposure::sm_PrepareOptions.m_fDenoise));
+    }
+
+    // A "rawdev.ini" that is no file the window wrote (a sparse file of
+    // gigabytes with good keys first, a FIFO) is not read, so the window
+    // starts on the defaults, and it is not written over.
+    void aStrayFileIsNeitherReadNorReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("sparse file of 3 GiB") << "sparse";
+        QTest::newRow("fifo") << "fifo";
+    }
+    void aStrayFileIsNeitherReadNorReplaced()
+    {
+        QFETCH(QString, kind);
+        Scope scope;
+        const QString path = scope.IniPath();
+        if (kind == QLatin1String("sparse")) {
+            scope.WriteIni("m_pScaleSpinBox=250\n");
+            QVERIFY(QFile(path).resize(qint64(3) << 30));
+        } else {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }
+        const QFileInfo before(path);
+        HDRRAWDevelopmentWindow w(nullptr);
+        QCOMPARE(w.m_pScaleSpinBox->value(), 100.0);
+        w.m_pScaleSpinBox->setValue(300.0);
+        w.ToSettings("rawdev");
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.size(), before.size());
     }
 };
 

@@ -15,6 +15,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace
 {
 // Maker headings of a text: name and the count it shows, in order.
@@ -178,6 +180,12 @@ private slots:
         w.m_pBrowserButton->click();
         QCOMPARE(opened.size(), 2);
         QVERIFY(QFileInfo(path).isDir());
+        // Nor does one whose name a FIFO holds: the page is never renamed over it.
+        QVERIFY(QDir().rmdir(path));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        w.m_pBrowserButton->click();
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
         HDRRawformatWindow::sm_OpenUrl = saved;
     }
 };
