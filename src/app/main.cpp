@@ -46,7 +46,18 @@ class CLogBuffer : public std::streambuf
 {
 public:
     explicit CLogBuffer(const QString& path) : m_File(path) { setp(m_Buffer, m_Buffer + sizeof(m_Buffer)); }
-    bool open() { return m_File.open(); }
+    // Only a log of an earlier start is replaced: a start writes some
+    // kilobytes, so anything far longer under the name is someone else's.
+    bool open()
+    {
+        constexpr qint64 kLogBound = qint64(64) << 20;
+        const EReadCheck check = VX_CheckReadable(m_File.target(), kLogBound);
+        if (check != EReadCheck::Fits && check != EReadCheck::Missing) {
+            m_File.setFailed(VX_ReadRefusalText(m_File.target(), check, kLogBound));
+            return false;
+        }
+        return m_File.open();
+    }
     bool finish()
     {
         drain();

@@ -24,6 +24,19 @@ constexpr const char* kProbeKey = "VERSION_NAME BROVA";
 
 QString languageIni() { return BundleInfo::UserFolder() + QStringLiteral("language.ini"); }
 
+// Loads the translation `base` + ".qm" when it is a regular file of a
+// translation's length (a FIFO would block the start); drops the former one
+// in every case.
+bool loadTranslation(QTranslator& translator, const QString& base)
+{
+    constexpr qint64 kTranslationBound = qint64(64) << 20;
+    if (VX_CheckReadable(base + QStringLiteral(".qm"), kTranslationBound) != EReadCheck::Fits) {
+        (void)translator.load(QString());
+        return false;
+    }
+    return translator.load(base);
+}
+
 // Regional variants that share one translation, replaced in this order.
 struct SLocaleFold {
     const char* from;
@@ -77,7 +90,7 @@ bool COptions::CheckValidLocale(const QString& locale)
 bool COptions::IsLocaleAvailable(const QString& locale) const
 {
     QTranslator probe;
-    if (!probe.load(TranslationPath(locale)) || probe.isEmpty())
+    if (!loadTranslation(probe, TranslationPath(locale)) || probe.isEmpty())
         return false;
     return !probe.translate(kProbeContext, kProbeKey).isEmpty();
 }
@@ -118,13 +131,13 @@ void COptions::init(const QString& translationFolder)
         locale = QStringLiteral("en_GB");
 
     // load() drops the former translation, also when the file is missing.
-    (void)m_Translator.load(TranslationPath(locale));
+    (void)loadTranslation(m_Translator, TranslationPath(locale));
     if (m_Translator.translate(kProbeContext, kProbeKey).isEmpty()) {
         for (const char* code : LOCALES) {
             const QString candidate = QLatin1String(code);
             if (IsLocaleAvailable(candidate)) {
                 locale = candidate;
-                (void)m_Translator.load(TranslationPath(locale));
+                (void)loadTranslation(m_Translator, TranslationPath(locale));
                 break;
             }
         }

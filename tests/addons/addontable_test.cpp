@@ -1,3 +1,4 @@
+#include "addonimport.h"
 #include "addontable.h"
 
 #include <QDir>

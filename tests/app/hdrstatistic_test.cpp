@@ -1,6 +1,6 @@
 // The usage counters: sums, and the three that keep their largest value.
-#include "../strayfiles.h"
 #include "hdrstatistic.h"
+#include "strayrows.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -47,12 +47,7 @@ private slots:
 
     // Counts are kept only in the program's own file: anything else under its
     // name is neither read (a FIFO would block the start) nor replaced.
-    void strayFileIsLeftAlone_data()
-    {
-        QTest::addColumn<EStray>("kind");
-        for (const EStray kind : {EStray::Fifo, EStray::ZeroLink, EStray::Sparse})
-            QTest::newRow(StrayName(kind)) << kind;
-    }
+    void strayFileIsLeftAlone_data() { AddStrayRows(); }
     void strayFileIsLeftAlone()
     {
         QFETCH(EStray, kind);

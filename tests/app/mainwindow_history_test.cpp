@@ -1,12 +1,12 @@
 // The history: entries with thumbnails, duplicates, limits, clearing, the
 // lists of the browser with their progress, and reopening an entry.
-#include "../strayfiles.h"
 #include "VX_settings.h"
 #include "documents_helpers.h"
 #include "exposureseries.h"
 #include "hdrfiledialogs.h"
 #include "hdrhistory.h"
 #include "hdrmainwindow.h"
+#include "strayrows.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -271,26 +271,20 @@ private slots:
     // Something else under an entry's name: it is no entry, reads as the
     // defaults, opens nothing, is not written over when its number comes up
     // and is nobody's double, even of an entry whose values are the defaults.
-    void strayEntriesAreNeitherReadNorReplaced_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("fifo") << int(EStray::Fifo);
-        QTest::newRow("link to /dev/zero") << int(EStray::ZeroLink);
-        QTest::newRow("sparse 3 GiB") << int(EStray::Sparse);
-    }
+    void strayEntriesAreNeitherReadNorReplaced_data() { AddStrayRows(); }
     void strayEntriesAreNeitherReadNorReplaced()
     {
-        QFETCH(int, kind);
+        QFETCH(EStray, kind);
         QDir().mkpath(History());
         WriteSeriesEntry(1, m_bracket);
         w().SetHistoryIndex(3);
         const QStringList strays{Entry(2), Entry(4)};
         QMap<QString, QString> before;
         for (const QString& path : strays) {
-            QVERIFY2(MakeStray(path, EStray(kind)), qPrintable(path));
+            QVERIFY2(MakeStray(path, kind), qPrintable(path));
             before[path] = StrayState(path);
         }
-        CStrayFifoWatch watch(kind == int(EStray::Fifo) ? strays : QStringList());
+        CStrayFifoWatch watch(kind == EStray::Fifo ? strays : QStringList());
 
         QStringList projects, series;
         w().CreateHistoryLists(&projects, &series, true, true, false);

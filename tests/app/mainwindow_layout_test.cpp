@@ -1,5 +1,4 @@
 // The window layout: default arrangement, "window.ini", full screen and collapsible sections.
-#include "../strayfiles.h"
 #include "GUI_ComboBox.h"
 #include "HDRTimelineDockWidget.h"
 #include "VX_system.h"
@@ -16,6 +15,7 @@
 #include "hdrpanoramaview.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrwelcomewindow.h"
+#include "strayrows.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
@@ -305,16 +305,10 @@ private slots:
     // up with the defaults, every command that stores a setting goes on, and
     // each of them is left as it was. A FIFO that a reader opens is let go at
     // once, so a reader that would hang fails the test instead.
-    void strayFilesInTheUserFolderGiveTheDefaultsAndStay_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("fifo") << int(EStray::Fifo);
-        QTest::newRow("link to /dev/zero") << int(EStray::ZeroLink);
-        QTest::newRow("sparse 3 GiB") << int(EStray::Sparse);
-    }
+    void strayFilesInTheUserFolderGiveTheDefaultsAndStay_data() { AddStrayRows(); }
     void strayFilesInTheUserFolderGiveTheDefaultsAndStay()
     {
-        QFETCH(int, kind);
+        QFETCH(EStray, kind);
         TemporaryHome home;
         QVERIFY(QDir().mkpath(home.UserFile(QStringLiteral("History"))));
         QVERIFY(QDir().mkpath(BundleInfo::SiblingFolder()));
@@ -326,20 +320,20 @@ private slots:
         strays << BundleInfo::SiblingFolder() + QStringLiteral("stray.ini");
         QMap<QString, QString> before;
         for (const QString& path : strays) {
-            QVERIFY2(MakeStray(path, EStray(kind)), qPrintable(path));
+            QVERIFY2(MakeStray(path, kind), qPrintable(path));
             before[path] = StrayState(path);
         }
         // The welcome box reads its own key of "welcome.ini" as the window
         // starts: here only the welcome text's hash is at stake, put there
         // once the window is up.
         const QString welcome = home.UserFile(QStringLiteral("welcome.ini"));
-        CStrayFifoWatch watch(kind == int(EStray::Fifo) ? strays + QStringList{welcome} : QStringList());
+        CStrayFifoWatch watch(kind == EStray::Fifo ? strays + QStringList{welcome} : QStringList());
         const QString key = QStringLiteral("PostProcessingDock/Radar");
         {
             HDRMainWindow w;
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QVERIFY(MakeStray(welcome, EStray(kind)));
+            QVERIFY(MakeStray(welcome, kind));
             strays << welcome;
             before[welcome] = StrayState(welcome);
             const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -1,5 +1,5 @@
-#include "../strayfiles.h"
 #include "options.h"
+#include "strayrows.h"
 #include "testregistry.h"
 
 #include <QDir>
@@ -85,12 +85,7 @@ private slots:
 
     // Anything but a short regular file at "language.ini" is neither read nor
     // replaced: the start chooses as on a first start and does not wait on it.
-    void strayLanguageFileIsLeftAlone_data()
-    {
-        QTest::addColumn<EStray>("kind");
-        for (const EStray kind : {EStray::Fifo, EStray::ZeroLink, EStray::Sparse})
-            QTest::newRow(StrayName(kind)) << kind;
-    }
+    void strayLanguageFileIsLeftAlone_data() { AddStrayRows(); }
     void strayLanguageFileIsLeftAlone()
     {
         QFETCH(EStray, kind);

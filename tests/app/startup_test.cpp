@@ -1,7 +1,7 @@
-#include "../strayfiles.h"
 #include "drivenprogram.h"
 #include "exampleproject.h"
 #include "hdrapplication.h"
+#include "strayrows.h"
 #include "testregistry.h"
 
 #include <QDirIterator>
@@ -397,12 +397,7 @@ private slots:
     // sibling programs' folder: a FIFO (a reader would block for ever), a link
     // to /dev/zero or a sparse 3 GiB file. None of them is read or replaced;
     // the program starts with its defaults and opens a project as usual.
-    void strayUserFilesLeaveTheStartAndTheOpenAlone_data()
-    {
-        QTest::addColumn<EStray>("kind");
-        for (const EStray kind : {EStray::Fifo, EStray::ZeroLink, EStray::Sparse})
-            QTest::newRow(StrayName(kind)) << kind;
-    }
+    void strayUserFilesLeaveTheStartAndTheOpenAlone_data() { AddStrayRows(); }
     void strayUserFilesLeaveTheStartAndTheOpenAlone()
     {
         QFETCH(EStray, kind);

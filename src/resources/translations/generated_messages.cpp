@@ -45,7 +45,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen"),
     // src/mainwindow/hdrmainwindow_series.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
-    // src/model/exposureseries_project.cpp:469
+    // src/model/exposureseries_project.cpp:473
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
     // src/model/exposureseries_project.cpp:269
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
@@ -53,13 +53,13 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
-    // src/model/exposureseries_project.cpp:273, src/model/exposureseries_project.cpp:473
+    // src/model/exposureseries_project.cpp:273, src/model/exposureseries_project.cpp:477
     QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"),
     // src/model/exposureseries_project.cpp:176, src/model/exposureseries_project.cpp:280, src/model/exposureseries_project.cpp:308
     QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:"),
     // src/model/exposureseries_project.cpp:154
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
-    // src/model/exposureseries_project.cpp:330, src/model/exposureseries_project.cpp:334, src/model/exposureseries_project.cpp:373
+    // src/model/exposureseries_project.cpp:332, src/model/exposureseries_project.cpp:336, src/model/exposureseries_project.cpp:377
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
     // src/model/exposureseries_load.cpp:514
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
@@ -73,7 +73,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
     // src/model/exposureseries_project.cpp:177
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
-    // src/model/exposureseries_project.cpp:482
+    // src/model/exposureseries_project.cpp:486
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
     // src/model/exposureseries_project.cpp:281, src/model/exposureseries_project.cpp:309
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
@@ -81,9 +81,9 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
     // src/mainwindow/hdrmainwindow_series.cpp:402
     QT_TRANSLATE_NOOP("CExposureSeries", "Entfernen"),
-    // src/model/exposureseries_project.cpp:486
+    // src/model/exposureseries_project.cpp:490
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"),
-    // src/model/exposureseries_project.cpp:496
+    // src/model/exposureseries_project.cpp:500
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
     // src/mainwindow/hdrmainwindow_series.cpp:393
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
@@ -117,7 +117,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
     // src/mainwindow/hdrmainwindow_series.cpp:392
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
-    // src/model/exposureseries_project.cpp:350
+    // src/model/exposureseries_project.cpp:354
     QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."),
     // src/mainwindow/hdrmainwindow_series.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?"),
@@ -129,9 +129,9 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht genug physikalischer Speicher vorhanden"),
     // src/mainwindow/hdrmainwindow_series.cpp:434
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht neu laden"),
-    // src/model/exposureseries_project.cpp:365
+    // src/model/exposureseries_project.cpp:369
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"),
-    // src/model/exposureseries_project.cpp:498
+    // src/model/exposureseries_project.cpp:502
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"),
     // src/model/exposureseries_project.cpp:318
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"),
@@ -579,15 +579,15 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 7"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Colortones 8"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:77
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:80
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FilmType Browser Button"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:79
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:82
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:88
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:91
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp PostButton"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:87
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:90
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp PreButton"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:75
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:78
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip Filmtyp ResetButton"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:172
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "Tooltip FraktalGrain"),
@@ -619,9 +619,9 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip ColorTones Saturation Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_colortones.cpp:47
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Farbtonungen Groupbox"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:120
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:123
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Graining Slider"),
-    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:111
+    // src/postprocessing/hdrpostprocessingdockwidget_filmtypes.cpp:114
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip Filmtype Intensity Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_grain.cpp:175
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip FraktalGrain Iso Slider"),
@@ -691,241 +691,241 @@ namespace
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
     // src/presets/hdrpresetgroupbox.cpp:106
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
-    // src/settings/hdrshortcutwindow.cpp:99
+    // src/settings/hdrshortcutwindow.cpp:100
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [HDRAlgorithmBrowser]"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [HistoryViewer]"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Menu]"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Other]"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [PaintToolBar]"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [SelectivePainter]"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [StencilPainter]"),
-    // src/settings/hdrshortcutwindow.cpp:99
+    // src/settings/hdrshortcutwindow.cpp:100
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveDown"),
-    // src/settings/hdrshortcutwindow.cpp:99
+    // src/settings/hdrshortcutwindow.cpp:100
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveLeft"),
-    // src/settings/hdrshortcutwindow.cpp:99
+    // src/settings/hdrshortcutwindow.cpp:100
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveRight"),
-    // src/settings/hdrshortcutwindow.cpp:99
+    // src/settings/hdrshortcutwindow.cpp:100
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveUp"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]compress"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]delete"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveDown"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveLeft"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveRight"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveUp"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]reset"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]select"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]toCenter"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]toStart"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]zoomOut"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]nextPage"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]previousPage"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toEnd"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toNext"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toPrev"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toStart"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]aboutAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]clipboardResultImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]createExposureSeriesAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]editExposureLatitudeAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]editWeightMapsAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exitAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exportExposureSeriesAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]frameColorAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]getUndoAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]helpAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]homepageAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]htmlhelpAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadExposureLatitudeAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]newprojectact"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]openProjectAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]postProcessingAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]printResultImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]propertiesAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]rawDevelopmentAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]restoreDefaultWindowStateAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAsAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveResultImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]sendResultImageToAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]setUndoAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showExifAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showFullscreenAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showHistogramMenuAct"),
-    // src/settings/hdrshortcutwindow.cpp:32
+    // src/settings/hdrshortcutwindow.cpp:33
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]timelineWindowAct"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]magnifierLock"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]realtimeMode"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomActualSize"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomFitToScreen"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:63
+    // src/settings/hdrshortcutwindow.cpp:64
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomOut"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintBrushAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintColorBlueAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintColorGreenAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintColorRedAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintEraseAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintFlatAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintFullDeGhostAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintFullEraseAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeLargeAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeMediumAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeMediumLargeAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeMinusAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizePlusAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeSmallAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeSmallMediumAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSoftenAct"),
-    // src/settings/hdrshortcutwindow.cpp:68
+    // src/settings/hdrshortcutwindow.cpp:69
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintStampAct"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectMinus"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectPlus"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushModeFill"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushModeRaycast"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityMinus"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityPlus"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSizeMinusB"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSizePlusB"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessMinus"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessPlus"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeAdd"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeAddClip"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeFill"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModePick"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSmooth"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSubtract"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSubtractClip"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]toggleMaskOpacity"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]undo"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoom1To1"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:73
+    // src/settings/hdrshortcutwindow.cpp:74
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoomOut"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]deleteSelected"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]enableStencils"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveDown"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveLeft"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveRight"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveUp"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]newStencil"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]selectNext"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]selectPrevious"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]sizeMinus"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]sizePlus"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:96
+    // src/settings/hdrshortcutwindow.cpp:97
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]zoomOut"),
     // src/model/exposure_load.cpp:270
     QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."),
@@ -1405,9 +1405,9 @@ namespace
     QT_TRANSLATE_NOOP("PPPresetCategory", "natural"),
     // src/resources/bundle/settings/brovapp_v2_010.ini:4, src/resources/bundle/settings/brovapp_v2_011.ini:4, src/resources/bundle/settings/brovapp_v2_012.ini:4
     QT_TRANSLATE_NOOP("PPPresetCategory", "soft"),
-    // src/app/hdrbenchmarkwindow.cpp:515, src/mainwindow/hdrmainwindow_animations.cpp:60, src/presets/hdrpresetsdockwidget_gallery.cpp:296
+    // src/app/hdrbenchmarkwindow.cpp:515, src/mainwindow/hdrmainwindow_animations.cpp:61, src/presets/hdrpresetsdockwidget_gallery.cpp:296
     QT_TRANSLATE_NOOP("Program", "BROVA VERSION_NORMAL"),
-    // src/app/hdrbenchmarkwindow.cpp:513, src/mainwindow/hdrmainwindow_animations.cpp:60, src/mainwindow/hdrmainwindow_animations.cpp:205
+    // src/app/hdrbenchmarkwindow.cpp:513, src/mainwindow/hdrmainwindow_animations.cpp:61, src/mainwindow/hdrmainwindow_animations.cpp:211
     QT_TRANSLATE_NOOP("Program", "VERSION_NAME BROVA"),
     // src/mainwindow/hdrmainwindow_series.cpp:259
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe erzeugen"),
@@ -1415,21 +1415,21 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
     // src/mainwindow/hdrmainwindow_series.cpp:410
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:598
+    // src/mainwindow/hdrmainwindow_project.cpp:618
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
-    // src/mainwindow/hdrmainwindow_project.cpp:398
+    // src/mainwindow/hdrmainwindow_project.cpp:416
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
     // src/mainwindow/hdrmainwindow_series.cpp:373
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Signifikanz-Prüfung"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:359
+    // src/mainwindow/hdrmainwindow_animations.cpp:365
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "VRML Export"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:271
+    // src/mainwindow/hdrmainwindow_animations.cpp:277
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Video"),
-    // src/mainwindow/hdrmainwindow_animations.cpp:202
+    // src/mainwindow/hdrmainwindow_animations.cpp:208
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Web-Animation"),
     // src/app/hdrbenchmarkwindow.cpp:537
     QT_TRANSLATE_NOOP("Statistic", "Megapixel/Sekunde"),
-    // src/app/hdrstatistic.cpp:338
+    // src/app/hdrstatistic.cpp:345
     QT_TRANSLATE_NOOP("Statistic", "Statistik"),
 };
 } // namespace

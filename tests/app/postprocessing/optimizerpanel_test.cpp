@@ -1,7 +1,7 @@
 // The optimisation assistant's panel: its start state, hand-backs of automatic
 // values, the groove, switches, reset, batch keep/restore, the trend file it
 // writes on save and its browser over the optimisation types.
-#include "../../strayfiles.h"
+#include "../strayrows.h"
 #include "GUI_ComboBox.h"
 #include "dockfixture.h"
 #include "hdralgorithmbrowser.h"
@@ -194,12 +194,7 @@ private slots:
 
     // Anything but the program's own trend file is neither read (a FIFO would
     // block the dock's construction for ever) nor replaced by a save's record.
-    void strayTrendFileIsLeftAlone_data()
-    {
-        QTest::addColumn<EStray>("kind");
-        for (const EStray kind : {EStray::Fifo, EStray::ZeroLink, EStray::Sparse})
-            QTest::newRow(StrayName(kind)) << kind;
-    }
+    void strayTrendFileIsLeftAlone_data() { AddStrayRows(); }
     void strayTrendFileIsLeftAlone()
     {
         QFETCH(EStray, kind);
