@@ -197,6 +197,9 @@ SImportResult Import(QString packagePath, const QString& userFolder)
     const QString listPart = listStaged + kPart;
     QFile::remove(listPart);
     staged.push_back(listPart);
+    // The list's writer reads its lock file first: anything else there would block it.
+    if (!VX_SettingsLockClear(listPart))
+        return notOwnFile(listPart + QStringLiteral(".lock"), staged);
     {
         QSettings ini(listPart, QSettings::IniFormat);
         ini.setValue(QStringLiteral("Amount"), int(result.installed.size()));

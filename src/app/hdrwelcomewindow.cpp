@@ -63,7 +63,7 @@ void HDRWelcomeWindow::ShowAlwaysToSettings()
     CIniFile settings(m_strIniFolder + QStringLiteral("welcome.ini"), EReadKind::Note);
     settings->setValue(QStringLiteral("ShowAlways"), m_pShowAlwaysCheckBox->isChecked());
     settings->sync();
-    if (settings.refused() || settings->status() != QSettings::NoError)
+    if (settings.dropsWrites() || settings->status() != QSettings::NoError)
         zoWarning(lcApp).noquote().nospace() << "HDRWelcomeWindow: could not write " << settings.path();
 }
 

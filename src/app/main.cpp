@@ -188,7 +188,7 @@ void OpenFirstStartPage(const QString& bundle)
     {
         const bool exists = QFileInfo::exists(oemPath);
         CIniFile oem(oemPath, EReadKind::Note);
-        if (oem.refused()) {
+        if (oem.dropsWrites()) {
             // The count cannot be kept: the page is not opened at every start.
             open = false;
         } else if (exists) {

@@ -571,7 +571,7 @@ void HDRMainWindow::SaveSelectedOrvellaVersionToIni()
     QSettings& settings = *file;
     settings.setValue(QStringLiteral("Selected"), m_listSiblingNames.at(index));
     settings.sync();
-    if (file.refused() || settings.status() != QSettings::NoError)
+    if (file.dropsWrites() || settings.status() != QSettings::NoError)
         zoWarning(lcMainWindow).noquote().nospace()
             << "HDRMainWindow::SaveSelectedOrvellaVersionToIni() could not write " << file.path();
 }

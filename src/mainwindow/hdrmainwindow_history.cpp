@@ -158,6 +158,9 @@ bool HDRHistory::WriteIni(const QString& path, const std::vector<std::pair<QStri
         return false;
     const QString temporary = path + QStringLiteral(".part");
     QFile::remove(temporary);
+    // The writer reads its lock file first: anything else under that name would block it.
+    if (!VX_SettingsLockClear(temporary))
+        return false;
     {
         QSettings ini(temporary, QSettings::IniFormat);
         for (const auto& [key, value] : values)

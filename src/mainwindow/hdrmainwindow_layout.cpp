@@ -291,7 +291,7 @@ void HDRMainWindow::persistentWindowState(bool save)
         ini.setValue(QStringLiteral("framecoloract/checked"), m_pFrameColorAct->isChecked());
         ini.setValue(QStringLiteral("imagepreview/additional/checked"), additional);
         ini.sync();
-        if (file.refused() || ini.status() != QSettings::NoError)
+        if (file.dropsWrites() || ini.status() != QSettings::NoError)
             zoWarning(lcMainWindow).noquote().nospace()
                 << "HDRMainWindow::persistentWindowState() -> window.ini not written";
         return;

@@ -46,7 +46,7 @@ void HDRMainWindow::StyleCodeToFolderSettings(int code, int color, bool roundDes
     settings.setValue(QStringLiteral("styleborder"), roundDesign);
     settings.setValue(QStringLiteral("stylefontsize"), fontSize);
     settings.sync();
-    if (file.refused() || settings.status() != QSettings::NoError)
+    if (file.dropsWrites() || settings.status() != QSettings::NoError)
         zoWarning(lcMainWindow).noquote().nospace() << "StyleCodeToFolderSettings: could not write " << file.path();
     m_iStyleCode = code;
     m_iStyleColor = color;

@@ -209,7 +209,7 @@ void HDRMainWindow::SaveUndo()
             CIniFile note(folder + QStringLiteral("datetime.ini"), EReadKind::Note);
             note->setValue(QStringLiteral("datetime"), noteNow());
             note->sync();
-            written = !note.refused() && note->status() == QSettings::NoError;
+            written = !note.dropsWrites() && note->status() == QSettings::NoError;
         }
         if (written && m_pTimelineDock)
             m_pTimelineDock->AddItem(c.get(), kThumbWidth, kThumbHeight, n, noteNow(), true);

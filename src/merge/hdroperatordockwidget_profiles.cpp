@@ -216,7 +216,7 @@ void HDROperatorDockWidget::SaveProfile(QString path)
     // QSettings reads an existing file first: a FIFO or device there would
     // block it for ever, a sparse file of gigabytes be read whole.
     CIniFile file(path, EReadKind::Preset);
-    if (!file.refused()) {
+    if (!file.dropsWrites()) {
         QSettings& settings = *file;
         settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
         settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);

@@ -105,7 +105,7 @@ void COptions::SetLocale(const QString& locale)
     settings->setValue(QStringLiteral("locale"), locale);
     m_strLocale = locale;
     settings->sync();
-    if (settings.refused() || settings->status() != QSettings::NoError)
+    if (settings.dropsWrites() || settings->status() != QSettings::NoError)
         zoWarning(lcModel, "COptions: \"%s\" could not be written", qPrintable(languageIni()));
 }
 

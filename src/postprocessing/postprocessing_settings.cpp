@@ -90,6 +90,13 @@ bool CPostProcessing::ToSettings(bool bUser)
         std::fflush(stdout);
         return false;
     }
+    // Its lock file is read first: anything but a lock file there would block the write.
+    if (!VX_SettingsLockClear(m_strSettingsPath)) {
+        zoWarning(lcPostProcessing).noquote().nospace()
+            << "CPostProcessing::ToSettings() -> " << m_strSettingsPath << ".lock is no lock file, not written";
+        std::fflush(stdout);
+        return false;
+    }
     // QSettings writes the whole file under a temporary name and renames it.
     QSettings settings(m_strSettingsPath, QSettings::IniFormat);
     settings.clear();

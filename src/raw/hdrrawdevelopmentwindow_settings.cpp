@@ -163,7 +163,7 @@ void HDRRAWDevelopmentWindow::ToSettings(QString name)
                 SetMTBsizeByComboBoxIndex();
         }
         settings.sync();
-        if (file.refused() || settings.status() != QSettings::NoError)
+        if (file.dropsWrites() || settings.status() != QSettings::NoError)
             zoWarning(lcRaw).noquote().nospace()
                 << "HDRRAWDevelopmentWindow::ToSettings() -> " << path << " not written";
     }

@@ -71,7 +71,7 @@ bool CRawModuleProfile::Store() const
         // profile's place would block that read for ever, a sparse file of
         // gigabytes be read whole: such a file stays as it is.
         CIniFile file(path, EReadKind::Preset);
-        if (file.refused()) {
+        if (file.dropsWrites()) {
             zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> " << path << " not written";
             return false;
         }

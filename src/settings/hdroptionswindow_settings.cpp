@@ -246,7 +246,10 @@ void HDROptionsWindow::applyClicked()
     QFile::remove(temporary);
     bool written = false;
     {
-        QSettings ini(temporary, QSettings::IniFormat);
+        // The writer's lock file beside the temporary one is read first:
+        // anything but a lock file there would block it for ever.
+        CIniFile file(temporary, EReadKind::Settings);
+        QSettings& ini = *file;
         ini.clear();
         const auto set = [&ini](const char* key, const QVariant& value) { ini.setValue(QLatin1String(key), value); };
 
@@ -307,7 +310,7 @@ void HDROptionsWindow::applyClicked()
         set("automatics/m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox->isChecked());
 
         ini.sync();
-        written = ini.status() == QSettings::NoError && QFileInfo::exists(temporary);
+        written = !file.dropsWrites() && ini.status() == QSettings::NoError && QFileInfo::exists(temporary);
     }
     // Only the program's own options are replaced: anything else under the name stays as it is.
     if (written && !VX_ReadableOrMissing(path, EReadKind::Settings))

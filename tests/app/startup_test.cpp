@@ -405,30 +405,35 @@ private slots:
         const QString project = home.filePath(QStringLiteral("scene.zarnProject"));
         QVERIFY(CopyExampleProject(project));
         QSettings(project, QSettings::IniFormat).setValue("Driver/saved", 7);
-        const QStringList names{kUser + "language.ini",
-                                kUser + "options.ini",
-                                kUser + "optimizer.ini",
-                                kUser + "window.ini",
-                                kUser + "collapsibles.ini",
-                                kUser + "starttime.ini",
-                                kUser + "statistic.ini",
-                                kUser + "stylecode.ini",
-                                kUser + "welcome.ini",
-                                kUser + "kernel.ini",
-                                kUser + "lastsaveformat.ini",
-                                kUser + "lastfilefilter.ini",
-                                kUser + "selectedexternal.ini",
-                                kUser + "panorama.ini",
-                                kUser + "rawdev.ini",
-                                kUser + "favourites.ini",
-                                kUser + "oem.ini",
-                                kUser + "versiondownload.ini",
-                                kUser + "tempfolders.txt",
-                                kUser + "startup.log",
-                                kUser + "History/index.ini",
-                                kUser + "History/hist_000000001.ini",
-                                kSibling,
-                                "Orvella Series/Other Program.ini"};
+        QStringList names{kUser + "language.ini",
+                          kUser + "options.ini",
+                          kUser + "optimizer.ini",
+                          kUser + "window.ini",
+                          kUser + "collapsibles.ini",
+                          kUser + "starttime.ini",
+                          kUser + "statistic.ini",
+                          kUser + "stylecode.ini",
+                          kUser + "welcome.ini",
+                          kUser + "kernel.ini",
+                          kUser + "lastsaveformat.ini",
+                          kUser + "lastfilefilter.ini",
+                          kUser + "selectedexternal.ini",
+                          kUser + "panorama.ini",
+                          kUser + "rawdev.ini",
+                          kUser + "favourites.ini",
+                          kUser + "oem.ini",
+                          kUser + "versiondownload.ini",
+                          kUser + "tempfolders.txt",
+                          kUser + "startup.log",
+                          kUser + "History/index.ini",
+                          kUser + "History/hist_000000001.ini",
+                          kSibling,
+                          "Orvella Series/Other Program.ini"};
+        // And where a settings writer keeps its lock file while it writes, which it reads first.
+        for (const QString& name : QStringList(names))
+            if (name.endsWith(QLatin1String(".ini")))
+                names << name + QStringLiteral(".lock");
+        names << kUser + "options.ini.tmp.lock" << kUser + "History/index.ini.part.lock";
         for (const QString& name : names) {
             QVERIFY(QDir(home.path()).mkpath(QFileInfo(name).path()));
             QVERIFY2(MakeStray(home.filePath(name), kind), qPrintable(name));

@@ -133,34 +133,64 @@ bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, ERead
     return true;
 }
 
+namespace
+{
+// The engine's console line: the user's settings are read before any window could say it.
+// Settings read again and again (a section's state, each history entry) say it once a run.
+void logRefusalOnce(const QString& path, const QString& text)
+{
+    static QMutex s_mutex;
+    static QSet<QString> s_logged;
+    const QMutexLocker lock(&s_mutex);
+    if (s_logged.contains(path))
+        return;
+    s_logged.insert(path);
+    std::printf("%s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// A lock file holds a process id, a program and a host name.
+constexpr qint64 kLockFileBound = 4 * KiB;
+} // namespace
+
+bool VX_SettingsLockClear(const QString& path)
+{
+    const EReadCheck check = VX_CheckReadable(path + QStringLiteral(".lock"), kLockFileBound);
+    return check == EReadCheck::Fits || check == EReadCheck::Missing;
+}
+
 CIniFile::CIniFile(const QString& path, EReadKind kind) : CIniFile(path, VX_ReadBound(kind)) {}
 
 CIniFile::CIniFile(const QString& path, qint64 bound)
     : m_sPath(path), m_iBound(bound), m_eCheck(VX_CheckReadable(path, bound))
 {
+    QByteArray copy;
     if (!refused()) {
-        m_pSettings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-        return;
-    }
-    // The engine's console line: the user's settings are read before any window could say it.
-    // Settings read again and again (a section's state, each history entry) say it once a run.
-    {
-        static QMutex s_mutex;
-        static QSet<QString> s_logged;
-        const QMutexLocker lock(&s_mutex);
-        if (!s_logged.contains(path)) {
-            s_logged.insert(path);
-            std::printf("%s\n", VX_ReadRefusalText(path, m_eCheck, bound).toUtf8().constData());
-            std::fflush(stdout);
+        if (VX_SettingsLockClear(path)) {
+            m_pSettings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+            return;
         }
+        m_bLockStray = true;
+        const QString lock = path + QStringLiteral(".lock");
+        logRefusalOnce(lock, VX_ReadRefusalText(lock, VX_CheckReadable(lock, kLockFileBound), kLockFileBound) +
+                                 QStringLiteral("; ") + path + QStringLiteral(" is not written"));
+        if (m_eCheck == EReadCheck::Fits && !VX_ReadWholeFile(path, bound, &copy))
+            copy.clear();
+    } else {
+        logRefusalOnce(path, VX_ReadRefusalText(path, m_eCheck, bound));
     }
     // A folder of its own: QSettings also puts a lock file beside the file it writes.
     QTemporaryDir scratch;
     scratch.setAutoRemove(false);
     m_sScratchFolder = scratch.isValid() ? scratch.path() : QString();
-    m_pSettings = std::make_unique<QSettings>(
-        m_sScratchFolder.isEmpty() ? QString() : m_sScratchFolder + QStringLiteral("/refused.ini"),
-        QSettings::IniFormat);
+    const QString scratchFile =
+        m_sScratchFolder.isEmpty() ? QString() : m_sScratchFolder + QStringLiteral("/refused.ini");
+    if (!copy.isEmpty() && !scratchFile.isEmpty()) {
+        QFile out(scratchFile);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(copy);
+    }
+    m_pSettings = std::make_unique<QSettings>(scratchFile, QSettings::IniFormat);
 }
 
 CIniFile::~CIniFile()

@@ -62,10 +62,19 @@ inline bool VX_ReadWholeFile(const QString& path, EReadKind kind, QByteArray* da
     return VX_ReadWholeFile(path, VX_ReadBound(kind), data, check);
 }
 
+// Whether a QSettings may write `path`: while it writes, it keeps a lock file
+// under `path` + ".lock" and reads whatever it finds there first, so a FIFO
+// under that name would block the write for ever, a link to a device or a
+// huge file would be read without end. True when nothing is there or a
+// regular file of a lock file's few bytes (one left by a killed writer).
+bool VX_SettingsLockClear(const QString& path);
+
 // A QSettings on an INI file that is read and written only when nothing is
 // there or a regular file within its kind's bound; otherwise the settings
 // lie on an empty scratch file that goes with this object: reads give the
 // defaults, writes reach nothing, and the file at `path` stays as it was.
+// When only its lock file's name holds something else, the file is read
+// from a copy on the scratch file and writes reach nothing either.
 // A refusal is logged, naming the file, once a run for each file.
 class CIniFile
 {
@@ -82,7 +91,10 @@ public:
     const QSettings* operator->() const { return m_pSettings.get(); }
     QSettings& settings() { return *m_pSettings; }
 
+    // The file was not read.
     bool refused() const { return m_eCheck == EReadCheck::NotRegular || m_eCheck == EReadCheck::TooLong; }
+    // What is written does not reach the file.
+    bool dropsWrites() const { return refused() || m_bLockStray; }
     EReadCheck check() const { return m_eCheck; }
     const QString& path() const { return m_sPath; }
     qint64 bound() const { return m_iBound; }
@@ -91,6 +103,7 @@ private:
     QString m_sPath;
     qint64 m_iBound;
     EReadCheck m_eCheck;
+    bool m_bLockStray = false;
     QString m_sScratchFolder;
     std::unique_ptr<QSettings> m_pSettings;
 };

@@ -373,8 +373,14 @@ int CSafeFile::RemoveStaleTemporariesOfRegister()
         return 0;
     // The register lies in the user's folder: only a regular file of a plausible length is read.
     QByteArray listed;
-    if (!VX_ReadWholeFile(path, EReadKind::Text, &listed))
+    EReadCheck check = EReadCheck::Missing;
+    if (!VX_ReadWholeFile(path, EReadKind::Text, &listed, &check)) {
+        if (check == EReadCheck::NotRegular || check == EReadCheck::TooLong) {
+            std::printf("%s\n", VX_ReadRefusalText(path, check, VX_ReadBound(EReadKind::Text)).toUtf8().constData());
+            std::fflush(stdout);
+        }
         return 0;
+    }
     QStringList folders;
     for (const QByteArray& line : listed.split('\n')) {
         const QString folder = QString::fromUtf8(line).trimmed();

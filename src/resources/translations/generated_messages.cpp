@@ -435,21 +435,21 @@ namespace
     QT_TRANSLATE_NOOP("HDRImagePreview", "vertikal spiegeln"),
     // src/views/hdrimagepreview.cpp:597
     QT_TRANSLATE_NOOP("HDRImagePreview", "zero"),
-    // src/addons/addonimport.cpp:425
+    // src/addons/addonimport.cpp:428
     QT_TRANSLATE_NOOP("HDRMainWindow", "Addon"),
-    // src/addons/addonimport.cpp:439
+    // src/addons/addonimport.cpp:442
     QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung"),
-    // src/addons/addonimport.cpp:441
+    // src/addons/addonimport.cpp:444
     QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung"),
-    // src/addons/addonimport.cpp:412
+    // src/addons/addonimport.cpp:415
     QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."),
-    // src/addons/addonimport.cpp:437
+    // src/addons/addonimport.cpp:440
     QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich"),
-    // src/addons/addonimport.cpp:433
+    // src/addons/addonimport.cpp:436
     QT_TRANSLATE_NOOP("HDRMainWindow", "aktiv"),
-    // src/addons/addonimport.cpp:427, src/addons/addonimport.cpp:430
+    // src/addons/addonimport.cpp:430, src/addons/addonimport.cpp:433
     QT_TRANSLATE_NOOP("HDRMainWindow", "deaktiviert"),
-    // src/addons/addonimport.cpp:427
+    // src/addons/addonimport.cpp:430
     QT_TRANSLATE_NOOP("HDRMainWindow", "erfordert"),
     // src/mainwindow/hdrmainwindow_paint.cpp:47
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintBrushAct"),
@@ -483,7 +483,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintStampAct"),
     // src/mainwindow/hdrmainwindow_paint.cpp:63
     QT_TRANSLATE_NOOP("HDRMainWindow", "painter Panorama Mode"),
-    // src/addons/addonimport.cpp:431
+    // src/addons/addonimport.cpp:434
     QT_TRANSLATE_NOOP("HDRMainWindow", "veränderte Dateien wurden festgestellt."),
     // src/resources/operators/HDROperators_hdr_2normal.xml:40, src/resources/operators/HDROperators_hdr_2normal.xml:47, src/resources/operators/HDROperators_hdr_2normal.xml:54
     QT_TRANSLATE_NOOP("HDROperators.xml", "DetRemove Glättung"),

@@ -1,5 +1,7 @@
 #include "io/VX_boundedread.h"
 
+#include "../../strayfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -117,6 +119,43 @@ TEST(BoundedRead, RefusedSettingsFileStaysAsItWas)
         created->setValue(QStringLiteral("a"), 1);
     }
     EXPECT_TRUE(contentOf(fresh).contains("a=1"));
+}
+
+// A settings writer reads the lock file it finds beside the file first: with
+// anything but a lock file there the settings are read, but not written.
+TEST(BoundedRead, SettingsBesideAStrayLockFileAreReadButNotWritten)
+{
+    for (const EStray kind : {EStray::Fifo, EStray::ZeroLink, EStray::Sparse}) {
+        SCOPED_TRACE(StrayName(kind));
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("options.ini"));
+        const QByteArray text = "[General]\nkey=stored\n";
+        ASSERT_TRUE(write(path, text));
+        const QString lock = path + QStringLiteral(".lock");
+        ASSERT_TRUE(MakeStray(lock, kind));
+        EXPECT_FALSE(VX_SettingsLockClear(path));
+        // A reader that opens the FIFO is let go, so that a writer which
+        // waits on it fails here instead of hanging.
+        CStrayFifoWatch watch(kind == EStray::Fifo ? QStringList{lock} : QStringList());
+        {
+            CIniFile ini(path, EReadKind::Settings);
+            EXPECT_FALSE(ini.refused());
+            EXPECT_TRUE(ini.dropsWrites());
+            EXPECT_EQ(ini->value(QStringLiteral("key")).toString(), QStringLiteral("stored"));
+            ini->setValue(QStringLiteral("key"), QStringLiteral("new"));
+            ini->sync();
+        }
+        EXPECT_TRUE(watch.Opened().isEmpty());
+        EXPECT_EQ(contentOf(path), text);
+        EXPECT_TRUE(IsStillStray(lock, kind));
+    }
+    // A lock file a killed writer left is what the writer takes over.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("options.ini"));
+    ASSERT_TRUE(write(path + QStringLiteral(".lock"), "123\nzarn-orvella\nhost\n"));
+    EXPECT_TRUE(VX_SettingsLockClear(path));
+    EXPECT_TRUE(VX_SettingsLockClear(dir.filePath(QStringLiteral("fresh.ini"))));
 }
 
 // A folder is measured by the lengths of its files and by its entries, and
