@@ -5,7 +5,6 @@
 
 #include "VX_params.h"
 #include "io/VX_boundedread.h"
-#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -80,25 +79,17 @@ bool CPostProcessing::ToSettings(bool bUser)
 {
     if (m_strSettingsPath.isEmpty())
         return false;
-    // QSettings reads the old file first: a FIFO or device there would block it for ever, a
-    // huge file would be read whole. Neither is a preset of the program's: it stays as it is.
-    if (const EReadCheck check = VX_CheckReadable(m_strSettingsPath, EReadKind::Preset);
-        check != EReadCheck::Fits && check != EReadCheck::Missing) {
+    // QSettings reads the old file and its lock file first: a FIFO or device there would block
+    // it for ever, a huge file would be read whole. Neither is a preset of the program's: it
+    // stays as it is. QSettings writes the whole file under a temporary name and renames it.
+    CIniFile file(m_strSettingsPath, EReadKind::Preset);
+    if (file.dropsWrites()) {
         zoWarning(lcPostProcessing).noquote().nospace()
-            << "CPostProcessing::ToSettings() -> "
-            << VX_ReadRefusalText(m_strSettingsPath, check, VX_ReadBound(EReadKind::Preset)) << ", not written";
+            << "CPostProcessing::ToSettings() -> " << m_strSettingsPath << " not written";
         std::fflush(stdout);
         return false;
     }
-    // Its lock file is read first: anything but a lock file there would block the write.
-    if (!VX_SettingsLockClear(m_strSettingsPath)) {
-        zoWarning(lcPostProcessing).noquote().nospace()
-            << "CPostProcessing::ToSettings() -> " << m_strSettingsPath << ".lock is no lock file, not written";
-        std::fflush(stdout);
-        return false;
-    }
-    // QSettings writes the whole file under a temporary name and renames it.
-    QSettings settings(m_strSettingsPath, QSettings::IniFormat);
+    QSettings& settings = *file;
     settings.clear();
 
     const bool stamp = bUser && m_strCategory != QLatin1String("user");
@@ -168,15 +159,14 @@ bool CPostProcessing::FromSettings()
 {
     // A FIFO or device in the preset's place would block the reader for ever, a huge file would
     // be read whole: the preset stays as it was.
-    if (const EReadCheck check = VX_CheckReadable(m_strSettingsPath, EReadKind::Preset);
-        check != EReadCheck::Fits && check != EReadCheck::Missing) {
+    CIniFile file(m_strSettingsPath, EReadKind::Preset);
+    if (file.refused()) {
         zoWarning(lcPostProcessing).noquote().nospace()
-            << "CPostProcessing::FromSettings() -> "
-            << VX_ReadRefusalText(m_strSettingsPath, check, VX_ReadBound(EReadKind::Preset));
+            << "CPostProcessing::FromSettings() -> " << m_strSettingsPath << " not read";
         std::fflush(stdout);
         return false;
     }
-    QSettings settings(m_strSettingsPath, QSettings::IniFormat);
+    QSettings& settings = *file;
 
     if (!m_bAppendOnRead) {
         m_vecOperators.clear();

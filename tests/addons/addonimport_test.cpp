@@ -39,6 +39,20 @@ protected:
         f.write(bytes);
     }
 
+    // What the sample package installs, below the add-on folder.
+    inline static const QStringList kPayload = {"pack.oraddon", "xml/ops.xml", "settings/a.ini", "settings/b.ini",
+                                                "textures/stone.dat"};
+    // The contents of the installed payload files, "-" for one that is missing.
+    QStringList installed() const
+    {
+        QStringList contents;
+        for (const QString& name : kPayload) {
+            QFile f(A() + name);
+            contents << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("-"));
+        }
+        return contents;
+    }
+
     // A package with two presets and a texture; `keys` overrides or adds keys.
     QString package(const QList<std::pair<QString, QVariant>>& keys = {}, const QString& name = "pack.oraddon")
     {
@@ -202,18 +216,26 @@ void killAtRename(const QString&, const QString&, bool renamed)
         throw SKilled{};
 }
 
+// Imports `package` into `userFolder` as a program killed before (or after)
+// its `at`-th rename; whether the kill came before the import ended.
+bool importKilledAt(const QString& package, const QString& userFolder, int at, bool after)
+{
+    g_killAt = at;
+    g_killAfter = after;
+    g_renames = 0;
+    CSafeFile::SetRenameHook(killAtRename);
+    bool killed = false;
+    try {
+        Addons::Import(package, userFolder);
+    } catch (const SKilled&) {
+        killed = true;
+    }
+    CSafeFile::SetRenameHook(nullptr);
+    return killed;
+}
+
 TEST_F(AddonImportTest, AReimportKilledAtAnyRenameLeavesTheWholeOldOrNewAddon)
 {
-    const QStringList payload = {"pack.oraddon", "xml/ops.xml", "settings/a.ini", "settings/b.ini",
-                                 "textures/stone.dat"};
-    const auto installed = [&] {
-        QStringList contents;
-        for (const QString& name : payload) {
-            QFile f(A() + name);
-            contents << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("-"));
-        }
-        return contents;
-    };
     const auto newPackage = [&] {
         const QString path = package({{"addonversion", 2}});
         write(P() + "xmlfolder/ops.xml", "<operators version=\"2\"/>");
@@ -235,21 +257,9 @@ TEST_F(AddonImportTest, AReimportKilledAtAnyRenameLeavesTheWholeOldOrNewAddon)
             QDir(U()).removeRecursively();
             QDir(P()).removeRecursively();
             ASSERT_EQ(Addons::Import(package(), U()).outcome, Addons::SImportResult::eImported);
-            const QString next = newPackage();
-            g_killAt = at;
-            g_killAfter = after;
-            g_renames = 0;
-            CSafeFile::SetRenameHook(killAtRename);
-            bool killed = false;
-            try {
-                Addons::Import(next, U());
-            } catch (const SKilled&) {
-                killed = true;
-            }
-            CSafeFile::SetRenameHook(nullptr);
-            if (!killed) {
+            if (!importKilledAt(newPackage(), U(), at, after)) {
                 // Every rename has had its turn; an import makes at least one per file and its list.
-                EXPECT_GE(at, payload.size() + 2);
+                EXPECT_GE(at, kPayload.size() + 2);
                 break;
             }
             // The next start.
@@ -273,16 +283,6 @@ TEST_F(AddonImportTest, AReimportKilledAtAnyRenameLeavesTheWholeOldOrNewAddon)
 // finished as before.
 TEST_F(AddonImportTest, AStrayStagedListStaysAndTheInstalledAddonIsKept)
 {
-    const QStringList payload = {"pack.oraddon", "xml/ops.xml", "settings/a.ini", "settings/b.ini",
-                                 "textures/stone.dat"};
-    const auto installed = [&] {
-        QStringList contents;
-        for (const QString& name : payload) {
-            QFile f(A() + name);
-            contents << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QStringLiteral("-"));
-        }
-        return contents;
-    };
     const auto bytes = [](const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("-");
@@ -332,18 +332,7 @@ TEST_F(AddonImportTest, AStrayStagedListStaysAndTheInstalledAddonIsKept)
         const QString next = package({{"addonversion", 2}});
         write(P() + "presets/a.ini", "[General]\na=2\nnew=1\n");
         write(P() + "tex/stone.dat", QByteArray(160, 'z'));
-        g_killAt = 1;
-        g_killAfter = true;
-        g_renames = 0;
-        CSafeFile::SetRenameHook(killAtRename);
-        bool killed = false;
-        try {
-            Addons::Import(next, U());
-        } catch (const SKilled&) {
-            killed = true;
-        }
-        CSafeFile::SetRenameHook(nullptr);
-        ASSERT_TRUE(killed);
+        ASSERT_TRUE(importKilledAt(next, U(), 1, true));
         ASSERT_TRUE(QFileInfo(staged).isFile());
         if (c.plant) {
             ASSERT_TRUE(c.plant());

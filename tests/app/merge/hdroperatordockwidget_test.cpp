@@ -337,32 +337,26 @@ private slots:
     }
 
     // A FIFO where a profile is expected (an open would wait for a writer for
-    // ever) is neither read nor written: loading keeps the algorithm, saving
-    // says the profile could not be written.
-    void fifoProfilesAreNeverOpened()
+    // ever), or a sparse file of gigabytes that starts with a profile's keys
+    // (QSettings would read it whole), is neither read nor written: loading
+    // keeps the algorithm, saving says the profile could not be written.
+    void strayProfilesAreNeitherReadNorWritten_data()
     {
-        const QString pipe = m_user.filePath("pipe.pfp");
-        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-        const int algorithm = dock().GetCurrentHDRAlgorithmIndex();
-        QCOMPARE(dock().IsProfileCompatible(pipe), -1);
-        QCOMPARE(dock().LoadProfile(pipe), algorithm);
-        QString text;
-        auto poll = AnswerOk(&text);
-        dock().SaveProfile(pipe);
-        StopPoll(poll);
-        QVERIFY2(text.contains(QStringLiteral("Das Profil konnte nicht geschrieben werden")), qPrintable(text));
-        QVERIFY(!QFileInfo(pipe).isFile());
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("fifo") << true;
+        QTest::newRow("sparse 3 GiB") << false;
     }
-
-    // A profile that is a sparse file of gigabytes (QSettings would read it
-    // whole) is neither read nor written over.
-    void aSparseProfileIsNeitherReadNorWritten()
+    void strayProfilesAreNeitherReadNorWritten()
     {
-        const QString path = m_user.filePath("sparse.pfp");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[General]\nVersionFamily=10\nVersionVersion=200\n") > 0 &&
-                f.resize(qint64(3) << 30));
-        f.close();
+        QFETCH(bool, fifo);
+        const QString path = m_user.filePath(fifo ? "pipe.pfp" : "sparse.pfp");
+        if (fifo) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("[General]\nVersionFamily=10\nVersionVersion=200\n") > 0 &&
+                    f.resize(qint64(3) << 30));
+        }
         const int algorithm = dock().GetCurrentHDRAlgorithmIndex();
         QCOMPARE(dock().IsProfileCompatible(path), -1);
         QCOMPARE(dock().LoadProfile(path), algorithm);
@@ -371,7 +365,10 @@ private slots:
         dock().SaveProfile(path);
         StopPoll(poll);
         QVERIFY2(text.contains(QStringLiteral("Das Profil konnte nicht geschrieben werden")), qPrintable(text));
-        QCOMPARE(QFileInfo(path).size(), qint64(3) << 30);
+        if (fifo)
+            QVERIFY(!QFileInfo(path).isFile());
+        else
+            QCOMPARE(QFileInfo(path).size(), qint64(3) << 30);
     }
 
     void profileNames()
