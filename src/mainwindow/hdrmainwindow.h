@@ -1181,10 +1181,13 @@ private:
     int m_iUndoLevel = -1;
     bool m_bIsActualProjectUndo = false;
     bool m_bLastProjectSaveSucceeded = false;
-    // The piece of somebody else beside the project being opened that the
+    // The pieces of somebody else beside the project being opened that the
     // user was told of: the check before the old project closes and the one
     // of the open itself tell it once.
     QString m_strStrayPieceTold;
+    // The pieces of somebody else that a save (or the open before it) last
+    // told of: a later save names them again without waiting for the user.
+    QString m_strStrayPieceSaveTold;
     // The hand-over of a host application: "FILTER" while the program runs as a
     // host editor's filter plug-in, and its source folder (preferred by the
     // single-picture dialog).

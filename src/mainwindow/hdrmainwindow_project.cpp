@@ -32,6 +32,7 @@
 #include "hdrpresetcombinewindow.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
+#include "hdrprojectswitch.h"
 #include "hdrrawformatwindow.h"
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
@@ -68,15 +69,6 @@ namespace
 {
 const QString kProjectSuffix = QStringLiteral(".zarnProject");
 const QString kDataSuffix = QStringLiteral(".zarndata");
-// A save writes the new data folder under data folder + ".new" and the new
-// project file as a draft inside it. Once both are complete, the draft is
-// renamed to project file + ".new": from that one step on the new project is
-// the valid one, before it the old one. The switch then moves the old data
-// folder to ".old", the new one in and the new file over the old; whoever
-// finds the pieces of an interrupted switch finishes or discards it.
-const QString kStagedSuffix = QStringLiteral(".new");
-const QString kReplacedSuffix = QStringLiteral(".old");
-const QString kDraftName = QStringLiteral("/project.draft");
 constexpr unsigned int kSaveCategory = 9;
 constexpr unsigned int kLoadCategory = 10;
 constexpr unsigned int kUndoRecoveryCategory = 16;
@@ -100,19 +92,6 @@ struct SProjectNames {
 };
 
 bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
-// Whether anything is at `path`, a dangling link included.
-bool isPresent(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-// A folder that is no link: what a save stages or puts aside.
-bool isOwnDir(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink();
-}
-
 // The user's account of a file longer than the program writes it.
 QString tooLongText(const QString& path, qint64 length, qint64 bound)
 {
@@ -124,117 +103,54 @@ QString tooLongText(const QString& path, qint64 length, qint64 bound)
         .arg(bound);
 }
 
-// Whether `stagedFile` is a project file as a save stages it: a plain file of
-// a project file's length that parses, holds keys and whose series the side
-// files of `dataFolder` bear out.
-bool isStagedProject(const QString& stagedFile, const QString& dataFolder)
+// The user's account of pieces under a save's names that are not the program's own.
+QString strayText(const QStringList& pieces)
 {
-    if (QFileInfo(stagedFile).isSymLink() || VX_CheckReadable(stagedFile, EReadKind::Project) != EReadCheck::Fits)
-        return false;
-    const QSettings project(stagedFile, QSettings::IniFormat);
-    const bool noKeys = project.allKeys().isEmpty();
-    if (project.status() != QSettings::NoError || noKeys)
-        return false;
-    QSize pictures;
-    return CExposureSeries::CheckProject(project, dataFolder, &pictures).isEmpty() && pictures.isValid();
+    QStringList lines;
+    for (const QString& piece : pieces) {
+        const QFileInfo info(piece);
+        lines << (info.isDir() && !info.isSymLink()
+                      ? QCoreApplication::translate("HDRMainWindow",
+                                                    "Der Ordner %1 neben dem Projekt stammt nicht von einem "
+                                                    "Speichern des Programms. Er bleibt unverändert.")
+                      : QCoreApplication::translate("HDRMainWindow",
+                                                    "Die Datei %1 neben dem Projekt stammt nicht von einem "
+                                                    "Speichern des Programms. Sie bleibt unverändert."))
+                     .arg(QDir::toNativeSeparators(piece));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
-enum class ESwitch { Nothing, Finished, Discarded, Stuck, Stray };
-
-struct SSettled {
-    ESwitch result = ESwitch::Nothing;
-    // A piece under a name of the switch that no save of the program left
-    // there: it stays as it is, and nothing is put in its place.
-    QString stray;
-};
-
-// Brings a project whose save was interrupted (or is at its switch) to one
-// complete state: the new one when its project file + ".new" exists, else
-// the old one. Every step leaves a state from which running this again ends
-// the same way, so a kill at any point loses neither copy. Only pieces that
-// are what a save writes are renamed or removed: a staged project file is
-// taken only when it is a project whose series fits the data folder it pairs
-// with (`ownDraft`: the save that calls this has just staged it itself).
-SSettled settleProjectSwitch(const QString& path, const SProjectNames& names, bool ownDraft = false)
+// The user's account of the program's own pieces that a save could not remove.
+QString leftoverText(const QVector<CProjectSwitch::SLeftover>& leftovers)
 {
-    const QString stagedFile = path + kStagedSuffix;
-    const QString stagedData = names.dataFolder + kStagedSuffix;
-    const QString replacedData = names.dataFolder + kReplacedSuffix;
-    const auto stray = [](const QString& piece) { return SSettled{ESwitch::Stray, piece}; };
-    if (isPresent(stagedData) && !isOwnDir(stagedData))
-        return stray(stagedData);
-    if (isPresent(replacedData) && !isOwnDir(replacedData))
-        return stray(replacedData);
-    if (isPresent(stagedFile)) {
-        const bool staged = isPresent(stagedData);
-        if (!ownDraft && !isStagedProject(stagedFile, staged ? stagedData : names.dataFolder))
-            return stray(stagedFile);
-        if (staged) {
-            if (isDir(names.dataFolder)) {
-                // ".old" is removed before a save stages anything; one here is no piece of this save.
-                if (isPresent(replacedData))
-                    return stray(replacedData);
-                if (!CSafeFile::Rename(names.dataFolder, replacedData))
-                    return {ESwitch::Stuck, {}};
-            }
-            if (!CSafeFile::Rename(stagedData, names.dataFolder))
-                return {ESwitch::Stuck, {}};
-        } else if (!isDir(names.dataFolder)) {
-            return {ESwitch::Stuck, {}};
-        }
-        CSafeFile::SyncFolder(names.folder);
-        if (!CSafeFile::Rename(stagedFile, path))
-            return {ESwitch::Stuck, {}};
-        CSafeFile::SyncFolder(names.folder);
-        HDRMainWindow::removeDir(replacedData);
-        return {ESwitch::Finished, {}};
-    }
-    SSettled result;
-    if (isPresent(stagedData)) {
-        // Staging that never got complete.
-        if (!HDRMainWindow::removeDir(stagedData))
-            return {ESwitch::Stuck, {}};
-        result.result = ESwitch::Discarded;
-    }
-    if (isPresent(replacedData)) {
-        if (isDir(names.dataFolder)) {
-            // What a finished switch had still to remove.
-            if (!HDRMainWindow::removeDir(replacedData))
-                return {ESwitch::Stuck, {}};
-            result.result = ESwitch::Finished;
-        } else {
-            if (!CSafeFile::Rename(replacedData, names.dataFolder))
-                return {ESwitch::Stuck, {}};
-            result.result = ESwitch::Discarded;
-        }
-    }
-    return result;
+    QStringList lines;
+    for (const CProjectSwitch::SLeftover& left : leftovers)
+        lines << QCoreApplication::translate("HDRMainWindow",
+                                             "Beim Speichern blieb %1 zurück und konnte nicht entfernt werden: %2. "
+                                             "Das nächste Speichern versucht es erneut; es kann auch von Hand "
+                                             "gelöscht werden.")
+                     .arg(QDir::toNativeSeparators(left.path), left.reason);
+    return lines.join(QLatin1Char('\n'));
 }
 
-// The user's account of a stray piece.
-QString strayText(const QString& piece)
+// Settles the pieces of earlier saves of `path`, with a log line for what was done.
+CProjectSwitch::SSettled settleLogged(CProjectSwitch& pieces, const QString& path)
 {
-    return QCoreApplication::translate("HDRMainWindow",
-                                       "Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des "
-                                       "Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt "
-                                       "nicht gespeichert werden.")
-        .arg(QDir::toNativeSeparators(piece));
-}
-
-// The same, with a log line when there was something to settle.
-SSettled settleProjectSwitchLogged(const QString& path, const SProjectNames& names)
-{
-    const SSettled settled = settleProjectSwitch(path, names);
-    if (settled.result == ESwitch::Finished)
+    const CProjectSwitch::SSettled settled = pieces.Settle();
+    if (settled.result == CProjectSwitch::SSettled::Finished)
         zoDebug(lcMainWindow).noquote().nospace() << "Project: completed an interrupted save of " << path;
-    else if (settled.result == ESwitch::Discarded)
+    else if (settled.result == CProjectSwitch::SSettled::Discarded)
         zoDebug(lcMainWindow).noquote().nospace() << "Project: discarded the unfinished save of " << path;
-    else if (settled.result == ESwitch::Stuck)
+    else if (settled.result == CProjectSwitch::SSettled::Stuck)
         zoWarning(lcMainWindow).noquote().nospace()
-            << "Project: could not put the pieces of an interrupted save in order: " << path;
-    else if (settled.result == ESwitch::Stray)
+            << "Project: could not put the pieces of an interrupted save in order: " << path << ": " << settled.stuck;
+    for (const QString& stray : settled.strays)
         zoWarning(lcMainWindow).noquote().nospace()
-            << "Project: " << settled.stray << " is no piece of a save of " << path << ", left as it is";
+            << "Project: " << stray << " is no piece of a save of " << path << ", left as it is";
+    for (const CProjectSwitch::SLeftover& left : settled.leftovers)
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "Project: left over from an earlier save of " << path << ": " << left.path << " (" << left.reason << ")";
     return settled;
 }
 
@@ -274,8 +190,8 @@ struct SProjectRefusal {
     QString detail;
     // The picture size the series' side files bear out.
     QSize pictures;
-    // A piece beside the project that no save of the program left there.
-    QString stray;
+    // Pieces beside the project that no save of the program left there.
+    QStringList strays;
 };
 
 SProjectRefusal checkProject(const QString& path)
@@ -283,7 +199,8 @@ SProjectRefusal checkProject(const QString& path)
     const SProjectNames names(path);
     SProjectRefusal refusal;
     // A save that was interrupted is finished or discarded before anything is read.
-    refusal.stray = settleProjectSwitchLogged(path, names).stray;
+    CProjectSwitch pieces(path);
+    refusal.strays = settleLogged(pieces, path).strays;
     const auto refuse = [&refusal](SProjectRefusal::EKind kind, const QString& detail) {
         refusal.kind = kind;
         refusal.detail = detail;
@@ -419,45 +336,66 @@ void HDRMainWindow::saveProjectFile()
 
     const QString path = m_strProjectPath;
     const SProjectNames names(path);
-    const QString stagedFile = path + kStagedSuffix;
-    const QString stagedData = names.dataFolder + kStagedSuffix;
-    const QString draftFile = stagedData + kDraftName;
+    QDir().mkpath(names.folder);
+    // A project file or data folder that is a link is saved through it.
+    CProjectSwitch pieces(path);
     const auto fail = [&](const QString& what) {
         HDRProgressThread::AddMessage(
             kSaveCategory,
             tr("Dateifehler:") + QLatin1Char(' ') + what + QLatin1Char(' ') + tr("konnte nicht erstellt werden"), 2);
-        // Before the draft became the new project file this throws away only the new copy.
-        if (!QFileInfo::exists(stagedFile))
-            removeDir(stagedData);
+        pieces.Abandon();
         progress.Quit();
     };
+    if (!pieces.linksResolved()) {
+        fail(QDir::toNativeSeparators(pieces.linkProblem()));
+        return;
+    }
 
     // An interrupted earlier save is finished or discarded first; while its
     // pieces cannot be put in order nothing is staged over them.
-    QDir().mkpath(names.folder);
-    const SSettled settled = settleProjectSwitchLogged(path, names);
-    if (settled.result == ESwitch::Stray) {
-        // Somebody else's file under a name of the switch: the save would put
-        // its new project file over it or stop half-way at it. Neither that
-        // file nor the project on disk is touched; the user is told which
-        // file is in the way.
-        HDRProgressThread::AddMessage(kSaveCategory, strayText(settled.stray), 2);
+    const CProjectSwitch::SSettled settled = settleLogged(pieces, path);
+    if (settled.result == CProjectSwitch::SSettled::Stuck) {
+        fail(settled.stuck);
+        return;
+    }
+    // Somebody else's pieces under the save's names stay as they are; the
+    // save takes other names. The user hears of them once a project.
+    if (!settled.strays.isEmpty()) {
+        const QString told = settled.strays.join(QLatin1Char('\n'));
+        HDRProgressThread::AddMessage(kSaveCategory, strayText(settled.strays),
+                                      told == m_strStrayPieceSaveTold ? 1 : 2);
+        m_strStrayPieceSaveTold = told;
+    }
+    const QString unwritable = pieces.MissingWritePermission();
+    if (unwritable == pieces.fileTarget() || unwritable == QFileInfo(pieces.fileTarget()).path()) {
+        fail(path);
+        return;
+    }
+    if (!unwritable.isEmpty()) {
+        // The old copy could not be removed after the switch; the save is refused before it starts.
+        HDRProgressThread::AddMessage(kSaveCategory,
+                                      tr("Dateifehler:") + QLatin1Char(' ') +
+                                          tr("Keine Schreibberechtigung für den Ordner %1: das Projekt kann dort "
+                                             "nicht gespeichert werden.")
+                                              .arg(QDir::toNativeSeparators(unwritable)),
+                                      2);
         progress.Quit();
         return;
     }
-    if (settled.result == ESwitch::Stuck) {
-        fail(path);
+    QString beginError;
+    bool namesTaken = false;
+    if (!pieces.Begin(&beginError, &namesTaken)) {
+        if (namesTaken) {
+            HDRProgressThread::AddMessage(kSaveCategory, beginError, 2);
+            progress.Quit();
+        } else {
+            fail(beginError);
+        }
         return;
     }
-    const QFileInfo existing(path);
-    if (!QFileInfo(names.folder).isWritable() || (existing.exists() && !existing.isWritable())) {
-        fail(path);
-        return;
-    }
-    if (!QDir().mkdir(stagedData)) {
-        fail(names.folder);
-        return;
-    }
+    const QString stagedData = pieces.StagedData();
+    const QString draftFile = pieces.DraftFile();
+    const QString dataTarget = pieces.dataTarget();
     // What could not be written; reported once the draft is closed.
     QString failed;
     {
@@ -516,7 +454,7 @@ void HDRMainWindow::saveProjectFile()
             if (failed.isEmpty() && timeline.status() != QSettings::NoError)
                 failed = stagedData;
         }
-    } else if (isDir(names.dataFolder)) {
+    } else if (isDir(dataTarget)) {
         // Without the timeline mode the restore points of an earlier save
         // stay with the project; the old copy keeps them until the switch.
         // They are linked, not copied; where links are not possible the copy
@@ -524,9 +462,9 @@ void HDRMainWindow::saveProjectFile()
         const QSize picture =
             m_pExposureSeries ? QSize(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight) : QSize();
         const QStringList entries =
-            QDir(names.dataFolder).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+            QDir(dataTarget).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
         for (const QString& name : entries) {
-            const QString source = names.dataFolder + QLatin1Char('/') + name;
+            const QString source = dataTarget + QLatin1Char('/') + name;
             QString refusal;
             if (HDRTimelineDockWidget::IsRestorePointName(name))
                 refusal = checkRestorePoint(source, picture).log;
@@ -549,25 +487,31 @@ void HDRMainWindow::saveProjectFile()
         return;
     }
 
-    // The new copy is complete: one rename makes it the project.
+    // The new copy is complete: from the commit on it is the project.
     CSafeFile::SyncFolder(stagedData);
-    if (!CSafeFile::Rename(draftFile, stagedFile)) {
-        fail(path);
+    QString switchError;
+    if (!pieces.Commit(&switchError)) {
+        fail(switchError);
         return;
     }
-    CSafeFile::SyncFolder(names.folder);
-    if (settleProjectSwitch(path, names, true).result != ESwitch::Finished) {
-        // The switch stopped half-way (a rename refused): the old copy goes
-        // back in its place, and the new one is given up.
-        const QString replacedData = names.dataFolder + kReplacedSuffix;
-        if (!isDir(stagedData) && isDir(replacedData) && isDir(names.dataFolder))
-            CSafeFile::Rename(names.dataFolder, stagedData);
-        if (!isDir(names.dataFolder) && isDir(replacedData))
-            CSafeFile::Rename(replacedData, names.dataFolder);
-        if (isDir(stagedData) && !QFileInfo::exists(replacedData))
-            QFile::remove(stagedFile);
-        fail(path);
+    CProjectSwitch::SSettled cleanUp;
+    if (!pieces.Finish(&cleanUp, &switchError)) {
+        // The switch stopped half-way (a rename refused): the old copy is back in its place.
+        fail(switchError);
         return;
+    }
+    // What this or an earlier save put aside and could not remove is named
+    // once; it never stands in the way of a later save.
+    QVector<CProjectSwitch::SLeftover> leftovers = cleanUp.leftovers;
+    for (const CProjectSwitch::SLeftover& left : settled.leftovers)
+        if (std::none_of(leftovers.cbegin(), leftovers.cend(),
+                         [&left](const CProjectSwitch::SLeftover& l) { return l.path == left.path; }))
+            leftovers.append(left);
+    if (!leftovers.isEmpty()) {
+        HDRProgressThread::AddMessage(kSaveCategory, leftoverText(leftovers), 2);
+        for (const CProjectSwitch::SLeftover& left : leftovers)
+            zoWarning(lcMainWindow).noquote().nospace()
+                << "saveProjectFile: could not remove " << left.path << " (" << left.reason << ")";
     }
 
     m_bLastProjectSaveSucceeded = true;
@@ -945,12 +889,14 @@ bool HDRMainWindow::refuseProject(const QString& path, QSize* pictures)
     const SProjectRefusal refusal = checkProject(path);
     if (pictures)
         *pictures = refusal.pictures;
-    if (refusal.stray.isEmpty()) {
+    const QString strays = refusal.strays.join(QLatin1Char('\n'));
+    if (strays.isEmpty()) {
         m_strStrayPieceTold.clear();
-    } else if (refusal.stray != m_strStrayPieceTold) {
-        // The project itself is as it was before the stray piece came; it opens (or is refused) as it is.
-        m_strStrayPieceTold = refusal.stray;
-        QMessageBox box(QMessageBox::Warning, tr("Warnung"), strayText(refusal.stray), QMessageBox::Ok, this);
+    } else if (strays != m_strStrayPieceTold) {
+        // The project itself is as it was before the stray pieces came; it opens (or is refused) as it is.
+        m_strStrayPieceTold = strays;
+        m_strStrayPieceSaveTold = strays;
+        QMessageBox box(QMessageBox::Warning, tr("Warnung"), strayText(refusal.strays), QMessageBox::Ok, this);
         box.exec();
     }
     switch (refusal.kind) {

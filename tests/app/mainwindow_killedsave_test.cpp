@@ -76,7 +76,7 @@ void killAtRename(const QString&, const QString& to, bool renamed)
 {
     if (renamed != g_killAfter)
         return;
-    if (g_killAfter && QFileInfo(to).absolutePath() != g_killFolder)
+    if (g_killAfter && !g_killFolder.isEmpty() && QFileInfo(to).absolutePath() != g_killFolder)
         return;
     if (++g_renames == g_killAt)
         ::kill(::getpid(), SIGKILL);
@@ -214,7 +214,11 @@ class KilledSaveTest : public QObject
                 std::_Exit(20);
             g_killAt = parts[1].toInt();
             g_killAfter = parts[2] == QLatin1String("after");
-            g_killFolder = QFileInfo(parts[3]).absolutePath();
+            // A project whose data folder is a link counts the renames in every folder.
+            g_killFolder =
+                QFileInfo(QFileInfo(parts[3]).absolutePath() + QStringLiteral("/venice.zarndata")).isSymLink()
+                    ? QString()
+                    : QFileInfo(parts[3]).absolutePath();
             CSafeFile::SetRenameHook(killAtRename);
             if (!saveGeneration(parts[3], 2))
                 code = 21;
@@ -286,16 +290,24 @@ private slots:
     }
 
     // A save over an existing project, killed before each of its renames
-    // and after each rename in the project's folder: the next open always
+    // and after each rename in the project's folder (in every folder when
+    // the data folder is a link to a folder elsewhere): the next open always
     // finds one complete project, the old or the new, and leaves nothing of
-    // the save behind.
+    // the save behind, beside the project nor beside the link's target.
+    void projectSaveSurvivesAKillAtEveryRename_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("data folder in place") << false;
+        QTest::newRow("data folder a link") << true;
+    }
     void projectSaveSurvivesAKillAtEveryRename()
     {
+        QFETCH(bool, linked);
         const QString original = m_home.filePath(QStringLiteral("original"));
         const QString childHome = m_home.filePath(QStringLiteral("child"));
-        QDir().mkpath(childHome + QStringLiteral("/series"));
-        QCOMPARE(DoubledVeniceFiles(childHome + QStringLiteral("/series")).size(), 3);
-        {
+        if (!QFileInfo::exists(original)) {
+            QDir().mkpath(childHome + QStringLiteral("/series"));
+            QCOMPARE(DoubledVeniceFiles(childHome + QStringLiteral("/series")).size(), 3);
             GenerationParticipant participant;
             QVERIFY(loadSeries(m_home.filePath(QStringLiteral("series"))));
             QVERIFY(saveGeneration(original + QStringLiteral("/venice.zarnProject"), 1));
@@ -305,12 +317,21 @@ private slots:
 
         int trials = 0;
         QList<int> seen;
-        for (const bool after : {false, true}) {
+        // A link's data folder is killed after every rename anywhere, which takes in those before.
+        for (const bool after : linked ? QList<bool>{true} : QList<bool>{false, true}) {
             bool finished = false;
             int killed = 0;
             for (int k = 1; k <= 60 && !finished; ++k) {
-                const QString folder = m_home.filePath(QStringLiteral("trial-%1-%2").arg(after).arg(k));
+                const QString folder = m_home.filePath(QStringLiteral("trial-%1-%2-%3").arg(linked).arg(after).arg(k));
+                const QString away = m_home.filePath(QStringLiteral("away-%1-%2").arg(after).arg(k));
                 QVERIFY(copyTree(original, folder));
+                if (linked) {
+                    QDir().mkpath(away);
+                    QVERIFY(QFile::rename(folder + QStringLiteral("/venice.zarndata"),
+                                          away + QStringLiteral("/venice.zarndata")));
+                    QVERIFY(QFile::link(away + QStringLiteral("/venice.zarndata"),
+                                        folder + QStringLiteral("/venice.zarndata")));
+                }
                 const QString project = folder + QStringLiteral("/venice.zarnProject");
                 const SChildRun run = runChild(
                     QStringLiteral("project|%1|%2|%3").arg(k).arg(after ? "after" : "before", project), childHome);
@@ -326,14 +347,19 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("killed %1 rename %2").arg(after ? "after" : "before").arg(k)));
                 seen << generation;
                 QCOMPARE(entriesOf(folder), complete);
+                if (linked) {
+                    QVERIFY(QFileInfo(folder + QStringLiteral("/venice.zarndata")).isSymLink());
+                    QCOMPARE(entriesOf(away), QStringList{QStringLiteral("venice.zarndata")});
+                }
                 // A save that ran to its end gave the new project.
                 if (finished)
                     QCOMPARE(generation, 2);
                 QDir(folder).removeRecursively();
+                QDir(away).removeRecursively();
             }
             QVERIFY(finished);
             // The switch itself (draft, old folder, new folder, file) renames in the project's folder.
-            if (after)
+            if (after && !linked)
                 QCOMPARE(killed, 4);
         }
         // Kills before the switch gave the old project, later ones the new.

@@ -1,3 +1,4 @@
+#include "../ordinaryuser.h"
 #include "HDRTimelineDockWidget.h"
 #include "SePa_ImageContainer.h"
 #include "SePa_MaskContainer.h"
@@ -625,18 +626,18 @@ private slots:
 
     // Pieces under the names of an interrupted save that no save of the
     // program left there: an empty, random or FIFO "1.zarnProject.new", one
-    // that links to /dev/zero, one of another series, a staged data folder
-    // that is a link, a FIFO in the place of the old data folder. Nothing is
-    // renamed or removed, a box names the piece and the project opens as it
-    // is; a save stops at the piece instead of putting its project over it.
-    // A staged project that is complete is still taken.
+    // that links to /dev/zero, one of another series, a whole project, a
+    // staged data folder that is a link, a FIFO in the place of the old data
+    // folder, the user's own copies of the data folder. Nothing is renamed or
+    // removed, a box names the piece and the project opens as it is; a save
+    // names it too and goes on under other names, leaving it as it was.
     void strayPiecesOfASaveStayAndAreNamed()
     {
         const QString folder = m_home.filePath(QStringLiteral("stray"));
         const QString path = folder + QStringLiteral("/1.zarnProject");
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(CopyExampleProject(path));
-        QVERIFY(HDRMainWindow::copyDir(folder + "/1.zarndata", folder + "/elsewhere", true));
+        QVERIFY(HDRMainWindow::copyDir(folder + "/1.zarndata", m_home.filePath("elsewhere"), true));
         const QByteArray project = fileBytes(path);
         QVERIFY(project.contains("\nWidth=1024\n"));
         QByteArray random(4096, '\0');
@@ -645,6 +646,8 @@ private slots:
             c = char(bytes.bounded(256));
         QByteArray otherSeries = project;
         otherSeries.replace("\nWidth=1024\n", "\nWidth=2048\n");
+        const QString elsewhere = m_home.filePath("elsewhere");
+        const auto copyOfData = [&elsewhere](const QString& p) { return HDRMainWindow::copyDir(elsewhere, p, true); };
         struct SCase {
             const char* name;
             const char* piece;
@@ -657,16 +660,24 @@ private slots:
             {"random", "1.zarnProject.new", [&random](const QString& p) { return writeBytes(p, random); }},
             {"otherseries", "1.zarnProject.new",
              [&otherSeries](const QString& p) { return writeBytes(p, otherSeries); }},
+            // A whole project of the user's under the staged name is no staged save of the program's.
+            {"wholeproject", "1.zarnProject.new",
+             [&project](const QString& p) { return writeBytes(p, project + "\n[Marker]\nstaged=1\n"); }},
             {"linkeddata", "1.zarndata.new",
-             [&](const QString& p) {
-                 return writeBytes(path + ".new", project) && QFile::link(folder + "/elsewhere", p);
-             }},
+             [&](const QString& p) { return writeBytes(path + ".new", project) && QFile::link(elsewhere, p); }},
             {"fifoold", "1.zarndata.old", makeFifo},
+            // The user's own copies of the data folder.
+            {"backupold", "1.zarndata.old", copyOfData},
+            {"foldernew", "1.zarndata.new", copyOfData},
         };
+        float weight = 0.3f;
         for (const SCase& c : cases) {
             const QString piece = folder + QLatin1Char('/') + QLatin1String(c.piece);
             QVERIFY2(c.make(piece), c.name);
             const auto before = entriesOf(folder);
+            const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            const auto pieceBefore = entriesOf(piece);
+            const QByteArray pieceBytes = QFileInfo(piece).isFile() ? fileBytes(piece) : QByteArray();
             dropProject();
             {
                 DocumentsTest::BoxCloser boxes;
@@ -677,29 +688,129 @@ private slots:
                 QVERIFY2(boxes.texts[0].contains(QDir::toNativeSeparators(piece)), qPrintable(boxes.texts[0]));
             }
             QVERIFY2(entriesOf(folder) == before, c.name);
+            // The save goes on past the piece, which stays as it is.
+            weight += 0.05f;
+            w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = weight;
             {
                 DocumentsTest::ProgressWatcher watcher;
                 w().saveProjectFile();
-                QVERIFY2(!w().LastProjectSaveSucceeded(), c.name);
+                QVERIFY2(w().LastProjectSaveSucceeded(), c.name);
                 QVERIFY2(watcher.Log().contains(QDir::toNativeSeparators(piece)), qPrintable(watcher.Log()));
             }
-            QVERIFY2(entriesOf(folder) == before, c.name);
+            QVERIFY2(entriesOf(piece) == pieceBefore, c.name);
+            if (QFileInfo(piece).isFile() && !QFileInfo(piece).isSymLink())
+                QCOMPARE(fileBytes(piece), pieceBytes);
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), names);
+            dropProject();
+            {
+                DocumentsTest::BoxCloser boxes;
+                w().openProject(path);
+                QVERIFY2(w().ExposureSeries(), c.name);
+                QCOMPARE(w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight, weight);
+                QCOMPARE(boxes.texts.size(), 1);
+            }
+            QVERIFY2(entriesOf(piece) == pieceBefore, c.name);
+            if (QFileInfo(piece).isDir() && !QFileInfo(piece).isSymLink())
+                QVERIFY(QDir(piece).removeRecursively());
             QFile::remove(piece);
             QFile::remove(path + ".new");
         }
+    }
 
-        // A save stopped at its switch: the staged project is complete and is taken, without a word.
-        const QByteArray staged = project + "\n[Marker]\nstaged=1\n";
-        QVERIFY(writeBytes(path + ".new", staged));
+    // A data folder moved to another place with a link left in its place is
+    // saved through the link, save after save: the link stays, its target
+    // holds the saved project, and nothing is left beside either.
+    void linkedDataFolderIsSavedThroughItsLink()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("linked"));
+        const QString path = folder + QStringLiteral("/1.zarnProject");
+        const QString moved = m_home.filePath(QStringLiteral("otherdisk/1.zarndata"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("otherdisk"))));
+        QVERIFY(CopyExampleProject(path));
+        QVERIFY(QFile::rename(folder + QStringLiteral("/1.zarndata"), moved));
+        QVERIFY(QFile::link(moved, folder + QStringLiteral("/1.zarndata")));
         dropProject();
-        {
-            DocumentsTest::BoxCloser boxes;
-            w().openProject(path);
-            QVERIFY(w().ExposureSeries());
-            QCOMPARE(boxes.texts, QStringList());
+        for (int save = 1; save <= 3; ++save) {
+            {
+                DocumentsTest::BoxCloser boxes;
+                w().openProject(path);
+                QVERIFY(w().ExposureSeries());
+                QCOMPARE(boxes.texts, QStringList());
+                if (save > 1)
+                    QCOMPARE(w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight, 0.1f * float(save - 1));
+            }
+            w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = 0.1f * float(save);
+            {
+                DocumentsTest::ProgressWatcher watcher;
+                w().saveProjectFile();
+                QVERIFY2(w().LastProjectSaveSucceeded(), qPrintable(watcher.Log()));
+                QVERIFY2(!watcher.Log().contains(QStringLiteral("Dateifehler:")), qPrintable(watcher.Log()));
+            }
+            QCOMPARE(QFileInfo(folder + QStringLiteral("/1.zarndata")).symLinkTarget(), moved);
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                     (QStringList{"1.zarndata", "1.zarnProject"}));
+            QCOMPARE(QDir(m_home.filePath(QStringLiteral("otherdisk")))
+                         .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"1.zarndata"});
+            QVERIFY(QFileInfo::exists(moved + QStringLiteral("/CMap0000.dat")));
+            dropProject();
         }
-        QCOMPARE(fileBytes(path), staged);
-        QVERIFY(!QFileInfo::exists(path + ".new"));
+    }
+
+    // A data folder without write permission, for an ordinary user: the
+    // save is refused before it starts, naming the folder and the missing
+    // permission; nothing is written, and no later save meets a piece of an
+    // earlier one.
+    void readOnlyDataFolderIsRefusedUpFront()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("readonly"));
+        const QString path = folder + QStringLiteral("/1.zarnProject");
+        const QString data = folder + QStringLiteral("/1.zarndata");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(CopyExampleProject(path));
+        QVERIFY(COrdinaryUser::GiveTree(m_home.path()));
+        const auto writable = [&data](bool on) {
+            QDirIterator it(data, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            QStringList all{data};
+            while (it.hasNext())
+                all << it.next();
+            for (const QString& entry : all) {
+                const bool dir = QFileInfo(entry).isDir();
+                QFile::Permissions p = QFile::ReadOwner | (dir ? QFile::ExeOwner : QFile::Permissions());
+                if (on)
+                    p |= QFile::WriteOwner;
+                QFile::setPermissions(entry, p);
+            }
+        };
+        COrdinaryUser user;
+        if (!user.active())
+            QSKIP("the rights of an ordinary user cannot be taken here");
+        dropProject();
+        w().openProject(path);
+        QVERIFY(w().ExposureSeries());
+        writable(false);
+        const auto back = qScopeGuard([&] { writable(true); });
+        const QByteArray before = fileBytes(path);
+        const auto dataBefore = entriesOf(data);
+        for (int save = 0; save < 2; ++save) {
+            w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = 0.6f;
+            DocumentsTest::ProgressWatcher watcher;
+            w().saveProjectFile();
+            QVERIFY(!w().LastProjectSaveSucceeded());
+            QVERIFY2(watcher.Log().contains(QDir::toNativeSeparators(data)), qPrintable(watcher.Log()));
+            QVERIFY2(watcher.Log().contains(QStringLiteral("Keine Schreibberechtigung")), qPrintable(watcher.Log()));
+            QVERIFY2(!watcher.Log().contains(QStringLiteral("stammt nicht")), qPrintable(watcher.Log()));
+            QCOMPARE(fileBytes(path), before);
+            QVERIFY(entriesOf(data) == dataBefore);
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                     (QStringList{"1.zarndata", "1.zarnProject"}));
+        }
+        writable(true);
+        w().saveProjectFile();
+        QVERIFY(w().LastProjectSaveSucceeded());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"1.zarndata", "1.zarnProject"}));
     }
 
     // A project file or a timeline.ini longer than the program writes one is

@@ -1114,6 +1114,45 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
 </context>
 <context>
+    <name>CProjectSwitch</name>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>keine Schreibberechtigung</translation>
+    </message>
+    <message>
+        <source>das Laufwerk ist schreibgeschützt</source>
+        <translation>das Laufwerk ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>wird benutzt</source>
+        <translation>wird benutzt</translation>
+    </message>
+    <message>
+        <source>kein Platz auf dem Laufwerk</source>
+        <translation>kein Platz auf dem Laufwerk</translation>
+    </message>
+    <message>
+        <source>seit dem Speichern ersetzt</source>
+        <translation>seit dem Speichern ersetzt</translation>
+    </message>
+    <message>
+        <source>der Name ist belegt</source>
+        <translation>der Name ist belegt</translation>
+    </message>
+    <message>
+        <source>kein Ordner</source>
+        <translation>kein Ordner</translation>
+    </message>
+    <message>
+        <source>fehlt oder wurde ersetzt</source>
+        <translation>fehlt oder wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann nicht gespeichert werden: %1 und die Namen %1-2 bis %1-%2 sind belegt. Bitte verschieben Sie diese Dateien oder Ordner und speichern Sie erneut.</source>
+        <translation>Das Projekt kann nicht gespeichert werden: %1 und die Namen %1-2 bis %1-%2 sind belegt. Bitte verschieben Sie diese Dateien oder Ordner und speichern Sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>CRawModule</name>
     <message>
         <source>Raw Adjust Window</source>
@@ -5338,11 +5377,27 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt nicht gespeichert werden.</source>
-        <translation>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt nicht gespeichert werden.</translation>
+        <translation type="vanished">Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Der Undo-Punkt %1 hält mehr, als das Programm in einen Undo-Punkt schreibt (höchstens %2 MB in %3 Dateien und Ordnern).</source>
         <translation>Der Undo-Punkt %1 hält mehr, als das Programm in einen Undo-Punkt schreibt (höchstens %2 MB in %3 Dateien und Ordnern).</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Er bleibt unverändert.</source>
+        <translation>Der Ordner %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Er bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert.</source>
+        <translation>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern blieb %1 zurück und konnte nicht entfernt werden: %2. Das nächste Speichern versucht es erneut; es kann auch von Hand gelöscht werden.</source>
+        <translation>Beim Speichern blieb %1 zurück und konnte nicht entfernt werden: %2. Das nächste Speichern versucht es erneut; es kann auch von Hand gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Keine Schreibberechtigung für den Ordner %1: das Projekt kann dort nicht gespeichert werden.</source>
+        <translation>Keine Schreibberechtigung für den Ordner %1: das Projekt kann dort nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

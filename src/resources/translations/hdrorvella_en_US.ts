@@ -1114,6 +1114,45 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     </message>
 </context>
 <context>
+    <name>CProjectSwitch</name>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>no write permission</translation>
+    </message>
+    <message>
+        <source>das Laufwerk ist schreibgeschützt</source>
+        <translation>the drive is read-only</translation>
+    </message>
+    <message>
+        <source>wird benutzt</source>
+        <translation>in use</translation>
+    </message>
+    <message>
+        <source>kein Platz auf dem Laufwerk</source>
+        <translation>no space left on the drive</translation>
+    </message>
+    <message>
+        <source>seit dem Speichern ersetzt</source>
+        <translation>replaced since the save began</translation>
+    </message>
+    <message>
+        <source>der Name ist belegt</source>
+        <translation>the name is taken</translation>
+    </message>
+    <message>
+        <source>kein Ordner</source>
+        <translation>not a folder</translation>
+    </message>
+    <message>
+        <source>fehlt oder wurde ersetzt</source>
+        <translation>is missing or was replaced</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann nicht gespeichert werden: %1 und die Namen %1-2 bis %1-%2 sind belegt. Bitte verschieben Sie diese Dateien oder Ordner und speichern Sie erneut.</source>
+        <translation>The project cannot be saved: %1 and the names %1-2 to %1-%2 are taken. Please move these files or folders and save again.</translation>
+    </message>
+</context>
+<context>
     <name>CRawModule</name>
     <message>
         <source>Raw Adjust Window</source>
@@ -5341,11 +5380,27 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     </message>
     <message>
         <source>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt nicht gespeichert werden.</source>
-        <translation>The file %1 beside the project does not come from a save of the program. It is left unchanged; as long as it is there, the project cannot be saved.</translation>
+        <translation type="vanished">The file %1 beside the project does not come from a save of the program. It is left unchanged; as long as it is there, the project cannot be saved.</translation>
     </message>
     <message>
         <source>Der Undo-Punkt %1 hält mehr, als das Programm in einen Undo-Punkt schreibt (höchstens %2 MB in %3 Dateien und Ordnern).</source>
         <translation>The undo point %1 holds more than the program writes into an undo point (at most %2 MB in %3 files and folders).</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Er bleibt unverändert.</source>
+        <translation>The folder %1 beside the project does not come from a save of the program. It is left unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert.</source>
+        <translation>The file %1 beside the project does not come from a save of the program. It is left unchanged.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern blieb %1 zurück und konnte nicht entfernt werden: %2. Das nächste Speichern versucht es erneut; es kann auch von Hand gelöscht werden.</source>
+        <translation>Saving left %1 behind and could not remove it: %2. The next save tries again; it can also be deleted by hand.</translation>
+    </message>
+    <message>
+        <source>Keine Schreibberechtigung für den Ordner %1: das Projekt kann dort nicht gespeichert werden.</source>
+        <translation>No write permission for the folder %1: the project cannot be saved there.</translation>
     </message>
 </context>
 <context>

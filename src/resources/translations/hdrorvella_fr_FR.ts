@@ -1114,6 +1114,45 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
 </context>
 <context>
+    <name>CProjectSwitch</name>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>pas d&apos;autorisation d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>das Laufwerk ist schreibgeschützt</source>
+        <translation>le lecteur est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>wird benutzt</source>
+        <translation>en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>kein Platz auf dem Laufwerk</source>
+        <translation>plus de place sur le lecteur</translation>
+    </message>
+    <message>
+        <source>seit dem Speichern ersetzt</source>
+        <translation>remplacé depuis le début de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>der Name ist belegt</source>
+        <translation>le nom est déjà pris</translation>
+    </message>
+    <message>
+        <source>kein Ordner</source>
+        <translation>pas un dossier</translation>
+    </message>
+    <message>
+        <source>fehlt oder wurde ersetzt</source>
+        <translation>est manquant ou a été remplacé</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann nicht gespeichert werden: %1 und die Namen %1-2 bis %1-%2 sind belegt. Bitte verschieben Sie diese Dateien oder Ordner und speichern Sie erneut.</source>
+        <translation>Le projet ne peut pas être enregistré : %1 et les noms %1-2 à %1-%2 sont pris. Veuillez déplacer ces fichiers ou dossiers et enregistrer à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>CRawModule</name>
     <message>
         <source>Raw Adjust Window</source>
@@ -5341,11 +5380,27 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
     <message>
         <source>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert; solange sie dort liegt, kann das Projekt nicht gespeichert werden.</source>
-        <translation>Le fichier %1 à côté du projet ne provient pas d&apos;un enregistrement du programme. Il reste inchangé ; tant qu&apos;il s&apos;y trouve, le projet ne peut pas être enregistré.</translation>
+        <translation type="vanished">Le fichier %1 à côté du projet ne provient pas d&apos;un enregistrement du programme. Il reste inchangé ; tant qu&apos;il s&apos;y trouve, le projet ne peut pas être enregistré.</translation>
     </message>
     <message>
         <source>Der Undo-Punkt %1 hält mehr, als das Programm in einen Undo-Punkt schreibt (höchstens %2 MB in %3 Dateien und Ordnern).</source>
         <translation>Le point d&apos;annulation %1 contient plus que ce que le programme écrit dans un point d&apos;annulation (%2 Mo au plus dans %3 fichiers et dossiers).</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Er bleibt unverändert.</source>
+        <translation>Le dossier %1 à côté du projet ne provient pas d&apos;un enregistrement du programme. Il reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 neben dem Projekt stammt nicht von einem Speichern des Programms. Sie bleibt unverändert.</source>
+        <translation>Le fichier %1 à côté du projet ne provient pas d&apos;un enregistrement du programme. Il reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern blieb %1 zurück und konnte nicht entfernt werden: %2. Das nächste Speichern versucht es erneut; es kann auch von Hand gelöscht werden.</source>
+        <translation>L&apos;enregistrement a laissé %1 et n&apos;a pas pu le supprimer : %2. Le prochain enregistrement réessaiera ; il peut aussi être supprimé à la main.</translation>
+    </message>
+    <message>
+        <source>Keine Schreibberechtigung für den Ordner %1: das Projekt kann dort nicht gespeichert werden.</source>
+        <translation>Pas d&apos;autorisation d&apos;écriture pour le dossier %1 : le projet ne peut pas y être enregistré.</translation>
     </message>
 </context>
 <context>
