@@ -1,6 +1,7 @@
 // The history of opened series and saved projects: one small INI file per
 // entry with a thumbnail beside it, the lists the history browser shows and
 // the reopening of an entry.
+#include "VX_calc_hdr.h"
 #include "VX_settings.h"
 #include "enginemodes.h"
 #include "exposure.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTime>
 
@@ -62,26 +64,63 @@ int intValue(const QSettings& ini, const QString& key, int fallback)
 
 QString imagePathKey(int i) { return QStringLiteral("ImagePath_%1").arg(i, 5, 10, QLatin1Char('0')); }
 
+// The stored count of an entry's pictures, as far as a series can hold them:
+// a larger count names no more files, only empty places.
+int pictureCount(const QSettings& ini)
+{
+    return std::clamp(intValue(ini, QStringLiteral("Images"), 0), 0, VX_MAX_EXPOSURES);
+}
+
 QStringList entryFilePaths(const QSettings& ini)
 {
     QStringList paths;
-    const int images = intValue(ini, QStringLiteral("Images"), 0);
+    const int images = pictureCount(ini);
     for (int i = 0; i < images; ++i)
         paths << ini.value(imagePathKey(i)).toString();
     return paths;
 }
 
-// The two lists of the valid entries, oldest first.
+// Whether an entry names what reopening it needs.
+bool entryValid(const QSettings& ini)
+{
+    if (!ini.contains(QStringLiteral("IsProject")) || !ini.contains(QStringLiteral("ProductFamily")) ||
+        intValue(ini, QStringLiteral("ProductFamily"), -1) != kProductFamily)
+        return false;
+    if (ini.value(QStringLiteral("IsProject")).toBool()) {
+        if (!ini.contains(QStringLiteral("ProjectPath")))
+            return false;
+        const QString project = ini.value(QStringLiteral("ProjectPath")).toString();
+        return !project.isEmpty() && QFileInfo::exists(project);
+    }
+    if (!ini.contains(QStringLiteral("Images")))
+        return false;
+    // Each picture needs a key of its own: a large count ends at the first key the file lacks.
+    const int images = intValue(ini, QStringLiteral("Images"), 0);
+    for (int i = 0; i < images; ++i) {
+        const QString key = imagePathKey(i);
+        if (!ini.contains(key))
+            return false;
+        const QString file = ini.value(key).toString();
+        if (file.isEmpty() || !QFileInfo::exists(file))
+            return false;
+    }
+    return true;
+}
+
+// The two lists of the valid entries, oldest first; each entry is read once.
 void scanEntries(const HDRMainWindow& window, QStringList* projects, QStringList* series,
                  const std::function<void(qint64 number)>& examined = {})
 {
     const QString folder = window.GetHistoryPath();
-    for (const qint64 n : HDRHistory::EntryNumbers(folder, window.GetHistoryIndex())) {
+    for (const qint64 n : HDRHistory::EntriesToRead(folder, window.GetHistoryIndex()).numbers) {
         const QString path = folder + HDRHistory::EntryFileName(n);
-        if (window.IsHistoryEntryValid(path)) {
-            QStringList* list = window.IsHistoryEntryProject(path) ? projects : series;
-            if (list)
-                *list << path;
+        {
+            const CIniFile file(path, kEntryKind);
+            if (file.check() == EReadCheck::Fits && entryValid(*file)) {
+                QStringList* list = file->value(QStringLiteral("IsProject"), false).toBool() ? projects : series;
+                if (list)
+                    *list << path;
+            }
         }
         if (examined)
             examined(n);
@@ -89,6 +128,23 @@ void scanEntries(const HDRMainWindow& window, QStringList* projects, QStringList
 }
 
 void logLine(const QString& text) { zoInfo(lcMainWindow).noquote().nospace() << text.toLocal8Bit().constData(); }
+
+// A line said again on every pass or save is said once a run for each `key`.
+void logLineOnce(const QString& key, const QString& text)
+{
+    static QSet<QString> s_said;
+    if (s_said.contains(key))
+        return;
+    s_said.insert(key);
+    logLine(text);
+}
+
+// The highest entry number in the folder, 0 without any.
+qint64 highestEntry(const QString& folder)
+{
+    const std::vector<qint64> numbers = HDRHistory::EntryNumbers(folder, HDRHistory::kMaximumIndex);
+    return numbers.empty() ? 0 : numbers.back();
+}
 
 void removeOldest(const QStringList& entries, int allowed)
 {
@@ -151,6 +207,60 @@ std::vector<qint64> HDRHistory::EntryNumbers(const QString& folder, qint64 last)
     return numbers;
 }
 
+HDRHistory::SPass HDRHistory::EntriesToRead(const QString& folder, qint64 last, qsizetype maxEntries, qint64 maxBytes)
+{
+    SPass pass;
+    const std::vector<qint64> all = EntryNumbers(folder, last);
+    const qint64 fileBound = VX_ReadBound(kEntryKind);
+    qint64 bytes = 0;
+    qsizetype examined = 0;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if (examined >= maxEntries) {
+            pass.cut = true;
+            break;
+        }
+        ++examined;
+        qint64 length = 0;
+        // Only a regular file within an entry's bound is read; anything else is refused unread.
+        if (VX_CheckReadable(folder + EntryFileName(*it), fileBound, &length) == EReadCheck::Fits) {
+            if (length > maxBytes - bytes) {
+                pass.cut = true;
+                continue;
+            }
+            bytes += length;
+        }
+        pass.numbers.push_back(*it);
+    }
+    std::reverse(pass.numbers.begin(), pass.numbers.end());
+    if (pass.cut)
+        logLineOnce(QStringLiteral("pass ") + folder,
+                    QStringLiteral("History: %1 holds more than one pass reads (%2 entry files, %3 bytes); older "
+                                   "entries were left unread")
+                        .arg(folder)
+                        .arg(maxEntries)
+                        .arg(maxBytes));
+    return pass;
+}
+
+HDRHistory::SEntry HDRHistory::ReadEntry(const QString& path)
+{
+    const CIniFile file(path, kEntryKind);
+    const QSettings& ini = *file;
+    SEntry entry;
+    entry.isProject = ini.value(QStringLiteral("IsProject"), false).toBool();
+    entry.projectPath = ini.value(QStringLiteral("ProjectPath")).toString();
+    entry.date = ini.value(QStringLiteral("Date")).toString();
+    entry.time = ini.value(QStringLiteral("Time")).toString();
+    entry.julianDay = intValue(ini, QStringLiteral("NumberOfDay"), entry.julianDay);
+    entry.productFamily = intValue(ini, QStringLiteral("ProductFamily"), entry.productFamily);
+    entry.images = intValue(ini, QStringLiteral("Images"), entry.images);
+    entry.filePaths = entryFilePaths(ini);
+    entry.cameraData = ini.value(QStringLiteral("CameraData")).toString();
+    entry.width = intValue(ini, QStringLiteral("Width"), entry.width);
+    entry.height = intValue(ini, QStringLiteral("Height"), entry.height);
+    return entry;
+}
+
 bool HDRHistory::WriteIni(const QString& path, const std::vector<std::pair<QString, QVariant>>& values)
 {
     // Only what this function could have written there is replaced.
@@ -193,14 +303,33 @@ QString HDRMainWindow::GetHistoryPath() const { return m_strUserFolder + QString
 
 qint64 HDRMainWindow::GetHistoryIndex() const
 {
-    const CIniFile ini(GetHistoryPath() + kIndexFile, kEntryKind);
+    const QString path = GetHistoryPath() + kIndexFile;
+    const QVariant stored = CIniFile(path, kEntryKind)->value(QStringLiteral("Index"));
+    if (!stored.isValid())
+        return 0;
     bool ok = false;
-    const qint64 index = ini->value(QStringLiteral("Index")).toLongLong(&ok);
-    return ok && index > 0 ? index : 0;
+    const qint64 index = stored.toLongLong(&ok);
+    if (ok && index >= 0 && index <= HDRHistory::kMaximumIndex)
+        return index;
+    // Below 0, beyond what the names hold or no number: the numbering goes on
+    // after the highest entry there is, so no entry is hidden from the scan
+    // or written over.
+    const qint64 highest = highestEntry(GetHistoryPath());
+    logLineOnce(QStringLiteral("index ") + path,
+                QStringLiteral("History: the index %1 in %2 is no entry number; the numbering goes on after entry %3")
+                    .arg(stored.toString(), path)
+                    .arg(highest));
+    return highest;
 }
 
 void HDRMainWindow::SetHistoryIndex(qint64 index)
 {
+    if (index < 0 || index > HDRHistory::kMaximumIndex) {
+        logLine(QStringLiteral("History: %1 is no entry number; %2 is not written")
+                    .arg(index)
+                    .arg(GetHistoryPath() + kIndexFile));
+        return;
+    }
     if (!HDRHistory::WriteIni(GetHistoryPath() + kIndexFile, {{QStringLiteral("Index"), index}}))
         logLine(QStringLiteral("History: could not write ") + GetHistoryPath() + kIndexFile);
 }
@@ -212,7 +341,17 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
     const QString folder = GetHistoryPath();
     if (!QDir().mkpath(folder))
         return;
-    const qint64 n = GetHistoryIndex() + 1;
+    qint64 last = GetHistoryIndex();
+    // At the top of the numbers: they go on after the highest entry there is,
+    // unless that entry bears the top number itself.
+    if (last >= HDRHistory::kMaximumIndex)
+        last = highestEntry(folder);
+    if (last >= HDRHistory::kMaximumIndex) {
+        logLineOnce(QStringLiteral("used up ") + folder,
+                    QStringLiteral("History: the entry numbers of %1 are used up; no entry is recorded").arg(folder));
+        return;
+    }
+    const qint64 n = last + 1;
     SetHistoryIndex(n);
     // Only the number just written back may name the entry, or a failed index
     // write would let the next entry overwrite this one.
@@ -278,30 +417,7 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
 bool HDRMainWindow::IsHistoryEntryValid(QString path) const
 {
     const CIniFile file(path, kEntryKind);
-    if (file.check() != EReadCheck::Fits)
-        return false;
-    const QSettings& ini = *file;
-    if (!ini.contains(QStringLiteral("IsProject")) || !ini.contains(QStringLiteral("ProductFamily")) ||
-        intValue(ini, QStringLiteral("ProductFamily"), -1) != kProductFamily)
-        return false;
-    if (ini.value(QStringLiteral("IsProject")).toBool()) {
-        if (!ini.contains(QStringLiteral("ProjectPath")))
-            return false;
-        const QString project = ini.value(QStringLiteral("ProjectPath")).toString();
-        return !project.isEmpty() && QFileInfo::exists(project);
-    }
-    if (!ini.contains(QStringLiteral("Images")))
-        return false;
-    const int images = intValue(ini, QStringLiteral("Images"), 0);
-    for (int i = 0; i < images; ++i) {
-        const QString key = imagePathKey(i);
-        if (!ini.contains(key))
-            return false;
-        const QString file = ini.value(key).toString();
-        if (file.isEmpty() || !QFileInfo::exists(file))
-            return false;
-    }
-    return true;
+    return file.check() == EReadCheck::Fits && entryValid(*file);
 }
 
 bool HDRMainWindow::IsHistoryEntryValid(qint64 number) const
@@ -329,8 +445,11 @@ void HDRMainWindow::HistoryRemoveDoubleEntriesByIndex(qint64 number)
     const QSettings& reference = *referenceFile;
     const bool project = reference.value(QStringLiteral("IsProject"), false).toBool();
     const int images = intValue(reference, QStringLiteral("Images"), 0);
+    // More pictures than a series holds: no entry of the program's, nothing is its double.
+    if (images > VX_MAX_EXPOSURES)
+        return;
     const QString projectPath = reference.value(QStringLiteral("ProjectPath")).toString();
-    for (const qint64 i : HDRHistory::EntryNumbers(folder, GetHistoryIndex())) {
+    for (const qint64 i : HDRHistory::EntriesToRead(folder, GetHistoryIndex()).numbers) {
         if (i == number)
             continue;
         const QString path = folder + HDRHistory::EntryFileName(i);
@@ -385,49 +504,33 @@ void HDRMainWindow::HistoryClearAll()
 
 int HDRMainWindow::GetHistoryEntryProductFamily(QString path) const
 {
-    return intValue(*CIniFile(path, kEntryKind), QStringLiteral("ProductFamily"), -1);
+    return HDRHistory::ReadEntry(path).productFamily;
 }
 
-int HDRMainWindow::GetHistoryEntryWidth(QString path) const
-{
-    return intValue(*CIniFile(path, kEntryKind), QStringLiteral("Width"), -1);
-}
+int HDRMainWindow::GetHistoryEntryWidth(QString path) const { return HDRHistory::ReadEntry(path).width; }
 
-int HDRMainWindow::GetHistoryEntryHeight(QString path) const
-{
-    return intValue(*CIniFile(path, kEntryKind), QStringLiteral("Height"), -1);
-}
+int HDRMainWindow::GetHistoryEntryHeight(QString path) const { return HDRHistory::ReadEntry(path).height; }
 
-int HDRMainWindow::GetHistoryEntryImages(QString path) const
-{
-    return intValue(*CIniFile(path, kEntryKind), QStringLiteral("Images"), 1);
-}
+int HDRMainWindow::GetHistoryEntryImages(QString path) const { return HDRHistory::ReadEntry(path).images; }
 
-int HDRMainWindow::GetHistoryEntryJulianDay(QString path) const
-{
-    return intValue(*CIniFile(path, kEntryKind), QStringLiteral("NumberOfDay"), 134217727);
-}
+int HDRMainWindow::GetHistoryEntryJulianDay(QString path) const { return HDRHistory::ReadEntry(path).julianDay; }
 
-QString HDRMainWindow::GetHistoryEntryCameraData(QString path) const
-{
-    return CIniFile(path, kEntryKind)->value(QStringLiteral("CameraData")).toString();
-}
+QString HDRMainWindow::GetHistoryEntryCameraData(QString path) const { return HDRHistory::ReadEntry(path).cameraData; }
 
 QString HDRMainWindow::GetHistoryEntryProjectPath(QString path) const
 {
-    return CIniFile(path, kEntryKind)->value(QStringLiteral("ProjectPath")).toString();
+    return HDRHistory::ReadEntry(path).projectPath;
 }
 
 QString HDRMainWindow::GetHistoryEntryTimeDate(QString path) const
 {
-    const CIniFile ini(path, kEntryKind);
-    return ini->value(QStringLiteral("Date")).toString() + QStringLiteral(", ") +
-           ini->value(QStringLiteral("Time")).toString();
+    const HDRHistory::SEntry entry = HDRHistory::ReadEntry(path);
+    return entry.date + QStringLiteral(", ") + entry.time;
 }
 
 QStringList HDRMainWindow::GetHistoryEntryFilePaths(QString path) const
 {
-    return entryFilePaths(*CIniFile(path, kEntryKind));
+    return HDRHistory::ReadEntry(path).filePaths;
 }
 
 // ---------------------------------------------------------------- lists and reopening

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +21,10 @@ namespace
 
 // Integer value of a text; 0 when it is not one.
 int toInt(const QString& text) { return text.trimmed().toInt(); }
+
+// A positive quotient of two such values as a whole number, at most the
+// largest int: 2147483647 / 1 is 2^31 in single precision, beyond an int.
+int wholeQuotient(float v) { return v < 2147483520.0f ? int(v) : INT_MAX; }
 
 // Shutter denominators snap to the values cameras show.
 int snapShutter(int d)
@@ -127,10 +132,10 @@ void CExposure::ParseMetadata(FIBITMAP* bitmap, const char* title, FREE_IMAGE_MD
                     const QString unit = blank < 0 ? QString() : value.mid(blank + 1);
                     if (n < m) {
                         const float ratio = float(n) / float(m);
-                        const int d = snapShutter(int(1.0f / ratio));
+                        const int d = snapShutter(wholeQuotient(1.0f / ratio));
                         value = QString::asprintf("1/%i ", d) + unit;
                     } else {
-                        value = QString::asprintf("%i ", int(float(n) / float(m))) + unit;
+                        value = QString::asprintf("%i ", wholeQuotient(float(n) / float(m))) + unit;
                     }
                 }
                 SetExposureTime(n != 0 ? (m != 0 ? float(n) / float(m) : 0.0f) : float(m));

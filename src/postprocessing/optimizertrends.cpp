@@ -20,6 +20,15 @@ qint64 ReadInt(QSettings& settings, QString const& key)
     const qint64 v = settings.value(key).toLongLong(&ok);
     return ok ? v : 0;
 }
+
+// A group's stored amount when the program can count on from it: every entry
+// takes more than a byte of the file, so a file within its bound holds fewer.
+// Anything else (below 0, beyond that, no number) is no amount: 0.
+qint64 ReadAmount(QSettings& settings, QString const& group)
+{
+    const qint64 amount = ReadInt(settings, group + QStringLiteral("/amount"));
+    return amount >= 0 && amount <= kFileBound ? amount : 0;
+}
 } // namespace
 
 QString FilePath() { return BundleInfo::UserFolder() + QStringLiteral("optimizer.ini"); }
@@ -31,8 +40,8 @@ void Record(QSettings& settings, std::array<bool, kTools> const& on, std::array<
         if (!on[size_t(t)])
             continue;
         const QString group = QString::fromLatin1(kGroups[size_t(t)]);
-        // A broken amount starts the group again rather than writing at a negative entry.
-        const qint64 n = std::max<qint64>(0, ReadInt(settings, group + QStringLiteral("/amount")));
+        // A broken amount starts the group again rather than writing at a negative entry or wrapping.
+        const qint64 n = ReadAmount(settings, group);
         settings.setValue(group + QStringLiteral("/amount"), n + 1);
         const QString entry = group + QLatin1Char('/') + QString::number(n);
         const float offset = std::isfinite(offsets[size_t(t)]) ? std::clamp(offsets[size_t(t)], -1.0f, 1.0f) : 0.0f;
@@ -43,7 +52,7 @@ void Record(QSettings& settings, std::array<bool, kTools> const& on, std::array<
 
 float SingleTrend(QSettings& settings, QString const& group)
 {
-    const qint64 amount = ReadInt(settings, group + QStringLiteral("/amount"));
+    const qint64 amount = ReadAmount(settings, group);
     if (amount < 1)
         return 0.0f;
     struct SEntry {

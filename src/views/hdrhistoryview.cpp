@@ -284,6 +284,7 @@ void HDRHistoryView::clearClicked()
     }
     if (w)
         w->HistoryClearAll();
+    m_EntryData.clear();
     ClearImageCache();
     close();
 }
@@ -317,9 +318,10 @@ void HDRHistoryView::filterEntryLists()
         if (!w)
             return;
         for (const QString& entry : all) {
-            if (today - w->GetHistoryEntryJulianDay(entry) > days)
+            const HDRHistory::SEntry& data = EntryData(entry);
+            if (today - data.julianDay > days)
                 continue;
-            const QStringList paths = w->GetHistoryEntryFilePaths(entry);
+            const QStringList& paths = data.filePaths;
             if (std::any_of(paths.begin(), paths.end(),
                             [&](const QString& p) { return p.contains(search, Qt::CaseInsensitive); }))
                 filtered.append(entry);
@@ -352,6 +354,7 @@ void HDRHistoryView::resetData()
     m_strSelectedEntry.clear();
     m_slAllProjectEntries.clear();
     m_slAllImageEntries.clear();
+    m_EntryData.clear();
     if (HDRMainWindow* w = MainWindow())
         w->CreateHistoryLists(&m_slAllProjectEntries, &m_slAllImageEntries, true, true, true);
     daysBackIndexChanged();
@@ -362,6 +365,16 @@ void HDRHistoryView::resetData()
         zoInfo(lcViews).noquote().nospace() << "Image Entries found: " << m_slImageEntries.size();
         zoInfo(lcViews).noquote().nospace() << "Project Entries found: " << m_slProjectEntries.size();
     }
+}
+
+const HDRHistory::SEntry& HDRHistoryView::EntryData(const QString& entry)
+{
+    // Each frame shows the hovered entry and each key of the search filters
+    // them all again: their files are read only the first time.
+    auto it = m_EntryData.constFind(entry);
+    if (it == m_EntryData.constEnd())
+        it = m_EntryData.insert(entry, HDRHistory::ReadEntry(entry));
+    return *it;
 }
 
 // ---------------------------------------------------------------- thumbnail cache
@@ -430,15 +443,12 @@ void HDRHistoryView::DrawBackground()
 
 void HDRHistoryView::DrawCaption(QPainter& painter, const QString& entry, int index, int count)
 {
-    HDRMainWindow* w = MainWindow();
-    if (!w)
-        return;
     const int W = m_iViewWidth, H = m_iViewHeight;
-    const QStringList paths = w->GetHistoryEntryFilePaths(entry);
-    const int images = w->GetHistoryEntryImages(entry);
-    QString text = w->GetHistoryEntryProjectPath(entry);
+    const HDRHistory::SEntry& data = EntryData(entry);
+    const int images = data.images;
+    QString text = data.projectPath;
     if (text.isEmpty()) {
-        text = paths.value(0);
+        text = data.filePaths.value(0);
         if (images > 1)
             text += QString::asprintf(" (+%d)", images - 1);
     }
@@ -461,16 +471,16 @@ void HDRHistoryView::DrawCaption(QPainter& painter, const QString& entry, int in
     };
     line(0.03, tr("Eintrag") + QString::asprintf(" %d / %d", index + 1, count));
     line(0.08, text);
-    const int width = w->GetHistoryEntryWidth(entry), height = w->GetHistoryEntryHeight(entry);
+    const int width = data.width, height = data.height;
     if (width > 0 && height > 0)
         line(0.13, tr("Auflösung") + QString::asprintf(": %d x %d ", width, height) +
                        QString::asprintf(" - %.2f ", double(width) * double(height) / 1000000.0) + tr("Megapixel"));
     if (images > 1)
         line(0.18, tr("Bewegungssequenz mit %1 Bildern").arg(images));
-    const QString camera = w->GetHistoryEntryCameraData(entry);
+    const QString& camera = data.cameraData;
     if (!camera.isEmpty() && !camera.contains(QStringLiteral("unknown"), Qt::CaseInsensitive))
         line(0.85, tr("Kameradaten") + QStringLiteral(": ") + camera);
-    line(0.90, tr("Hinzugefügt") + QStringLiteral(": ") + w->GetHistoryEntryTimeDate(entry));
+    line(0.90, tr("Hinzugefügt") + QStringLiteral(": ") + data.date + QStringLiteral(", ") + data.time);
     painter.setOpacity(1.0);
 }
 

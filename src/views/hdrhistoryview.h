@@ -5,8 +5,10 @@
 #pragma once
 
 #include "hdrdialogs.h"
+#include "hdrhistory.h"
 #include "hdrviewerframe.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QStringList>
@@ -55,6 +57,8 @@ public:
     // 0 pictures, 1 projects.
     int Mode() const;
     const QStringList& Entries(int mode) const { return mode == 0 ? m_slImageEntries : m_slProjectEntries; }
+    // What the filters and the caption show of an entry, read once while the lists last.
+    const HDRHistory::SEntry& EntryData(const QString& entry);
 
     historyviewQScrollArea* m_pViewArea = nullptr;
     historyviewQLabel* m_pViewLabel = nullptr;
@@ -68,6 +72,7 @@ public:
 
     QStringList m_slImageEntries, m_slProjectEntries;
     QStringList m_slAllImageEntries, m_slAllProjectEntries;
+    QHash<QString, HDRHistory::SEntry> m_EntryData;
     std::array<QImage, kCacheSize> m_ImageCache;
     std::array<QString, kCacheSize> m_strImageCacheNames;
     int m_iImageCacheNext = 0;

@@ -1,6 +1,8 @@
 // The history: entries with thumbnails, duplicates, limits, clearing, the
 // lists of the browser with their progress, and reopening an entry.
+#include "../widgets/capturelog.h"
 #include "VX_settings.h"
+#include "bytesread.h"
 #include "documents_helpers.h"
 #include "exposureseries.h"
 #include "hdrfiledialogs.h"
@@ -47,6 +49,28 @@ class MainWindowHistoryTest : public QObject
         for (int i = 0; i < files.size(); ++i)
             values.emplace_back(QStringLiteral("ImagePath_%1").arg(i, 5, 10, QLatin1Char('0')), files.at(i));
         QVERIFY(HDRHistory::WriteIni(Entry(n), values));
+    }
+
+    // A file of `length` bytes: `text`, then a hole.
+    static void WriteSparseFile(const QString& path, const QByteArray& text, qint64 length)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(text), qint64(text.size()));
+        QVERIFY(file.resize(length));
+    }
+
+    void WriteIndex(const QByteArray& stored)
+    {
+        QDir().mkpath(History());
+        QFile file(History() + QStringLiteral("index.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("Index=" + stored + "\n");
+    }
+
+    QString StoredIndex()
+    {
+        return QSettings(History() + QStringLiteral("index.ini"), QSettings::IniFormat).value("Index").toString();
     }
 
 private slots:
@@ -240,6 +264,189 @@ private slots:
         w().HistoryCreateEntry(false);
         QCOMPARE(w().GetHistoryIndex(), qint64(2000000001));
         QVERIFY(QFileInfo::exists(History() + QStringLiteral("hist_2000000001.ini")));
+    }
+
+    // A stored index the numbering cannot go on from never wraps and hides
+    // or loses no entry: the numbers go on after the highest entry there is.
+    void storedIndexIsCheckedBeforeCountingOn_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("topEntry");
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<qint64>("next");
+        QTest::newRow("2^63-1") << QByteArray("9223372036854775807") << false << qint64(7) << qint64(8);
+        QTest::newRow("2^63") << QByteArray("9223372036854775808") << false << qint64(7) << qint64(8);
+        QTest::newRow("-1") << QByteArray("-1") << false << qint64(7) << qint64(8);
+        QTest::newRow("garbage") << QByteArray("zehn") << false << qint64(7) << qint64(8);
+        QTest::newRow("2^31 counts on") << QByteArray("2147483648") << false << qint64(2147483648)
+                                        << qint64(2147483649);
+        QTest::newRow("top of the names")
+            << QByteArray("999999999999999999") << false << qint64(999999999999999999) << qint64(8);
+        // No number is left after an entry that bears the top one: nothing is recorded.
+        QTest::newRow("top entry exists") << QByteArray("-5") << true << qint64(999999999999999999) << qint64(-1);
+    }
+    void storedIndexIsCheckedBeforeCountingOn()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, topEntry);
+        QFETCH(qint64, last);
+        QFETCH(qint64, next);
+        WriteIndex(stored);
+        WriteSeriesEntry(3, {m_bracket.at(0)});
+        WriteSeriesEntry(7, {m_bracket.at(1)});
+        const qint64 top = 999999999999999999;
+        if (topEntry)
+            WriteSeriesEntry(top, {m_bracket.at(2)});
+        QCOMPARE(w().GetHistoryIndex(), last);
+        QStringList before;
+        w().CreateHistoryList(&before, true, true);
+        QCOMPARE(before.mid(0, 2), (QStringList{Entry(3), Entry(7)}));
+
+        w().HistoryCreateEntry(false);
+        QVERIFY(QFileInfo::exists(Entry(3)) && QFileInfo::exists(Entry(7)));
+        if (next < 0) {
+            QCOMPARE(StoredIndex(), QString::fromLatin1(stored));
+            QCOMPARE(QDir(History()).entryList({QStringLiteral("hist_*.ini")}, QDir::Files).size(), 3);
+            return;
+        }
+        QCOMPARE(StoredIndex(), QString::number(next));
+        QCOMPARE(w().GetHistoryIndex(), next);
+        QVERIFY(QFileInfo::exists(Entry(next)));
+        QStringList after;
+        w().CreateHistoryList(&after, true, true);
+        QCOMPARE(after.mid(0, 2), (QStringList{Entry(3), Entry(7)}));
+    }
+
+    // A count read from an entry names at most what a series holds.
+    void storedPictureCountsNameNoMoreThanASeriesHolds_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("paths");
+        QTest::newRow("2^31-1") << QStringLiteral("2147483647") << 30;
+        QTest::newRow("100000") << QStringLiteral("100000") << 30;
+        QTest::newRow("2^31") << QStringLiteral("2147483648") << 0;
+        QTest::newRow("-1") << QStringLiteral("-1") << 0;
+        QTest::newRow("garbage") << QStringLiteral("drei") << 0;
+    }
+    void storedPictureCountsNameNoMoreThanASeriesHolds()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, paths);
+        QDir().mkpath(History());
+        QVERIFY(HDRHistory::WriteIni(Entry(1), {{QStringLiteral("IsProject"), false},
+                                                {QStringLiteral("ProductFamily"), 10},
+                                                {QStringLiteral("Images"), stored},
+                                                {QStringLiteral("ImagePath_00000"), m_bracket.at(0)}}));
+        const QStringList files = w().GetHistoryEntryFilePaths(Entry(1));
+        QCOMPARE(files.size(), paths);
+        if (paths > 0)
+            QCOMPARE(files.first(), m_bracket.at(0));
+    }
+
+    // Which entries one pass reads: the newest, within the count of files and
+    // the bytes of those it reads; a file it would not read takes none.
+    void aPassReadsTheNewestEntriesWithinItsBounds_data()
+    {
+        QTest::addColumn<QList<int>>("lengths"); // of entries 1, 2, ...: 0 none, -1 a sparse 3 GiB file
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<int>("maxEntries");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::addColumn<bool>("cut");
+        const QList<int> five{100, 100, 100, 100, 100};
+        QTest::newRow("count") << five << qint64(5) << 3 << qint64(1000000) << QList<int>{3, 4, 5} << true;
+        QTest::newRow("bytes") << five << qint64(5) << 100 << qint64(250) << QList<int>{4, 5} << true;
+        QTest::newRow("gaps, above the index")
+            << QList<int>{100, 0, 100, 0, 100, 100} << qint64(5) << 3 << qint64(300) << QList<int>{1, 3, 5} << false;
+        QTest::newRow("too large for the bytes left")
+            << QList<int>{100, 100, 1000} << qint64(3) << 100 << qint64(300) << QList<int>{1, 2} << true;
+        QTest::newRow("no entry's file") << QList<int>{100, 100, -1} << qint64(3) << 100 << qint64(250)
+                                         << QList<int>{1, 2, 3} << false;
+    }
+    void aPassReadsTheNewestEntriesWithinItsBounds()
+    {
+        QFETCH(QList<int>, lengths);
+        QFETCH(qint64, last);
+        QFETCH(int, maxEntries);
+        QFETCH(qint64, maxBytes);
+        QFETCH(QList<int>, expected);
+        QFETCH(bool, cut);
+        // A folder of its own: a cut is said once a run for each folder.
+        const QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        for (int i = 0; i < lengths.size(); ++i)
+            if (lengths.at(i) != 0)
+                WriteSparseFile(folder + HDRHistory::EntryFileName(i + 1), "IsProject=false\n",
+                                lengths.at(i) < 0 ? qint64(3) << 30 : lengths.at(i));
+        const HDRHistory::SPass pass = HDRHistory::EntriesToRead(folder, last, maxEntries, maxBytes);
+        QCOMPARE(QList<qint64>(pass.numbers.begin(), pass.numbers.end()),
+                 QList<qint64>(expected.begin(), expected.end()));
+        QCOMPARE(pass.cut, cut);
+    }
+
+    // Many entries of the largest an entry may be: the browser's lists and the
+    // history step of an open or a save read a bounded part, the newest, say
+    // so once and delete nothing they did not read.
+    void manyLargeEntriesAreReadWithinOnePassEach()
+    {
+        const qint64 before = ProcessBytesRead();
+        if (before < 0)
+            QSKIP("the system does not tell how much the process read (/proc/self/io)");
+        QDir().mkpath(History());
+        constexpr int kEntries = 40;
+        constexpr qint64 kLength = 4000000;
+        const QByteArray text = "IsProject=true\nProductFamily=10\nProjectPath=" + m_bracket.at(0).toUtf8() + "\n";
+        for (int n = 1; n <= kEntries; ++n)
+            WriteSparseFile(Entry(n), text, kLength);
+        w().SetHistoryIndex(kEntries);
+        const int perPass = int(HDRHistory::kPassBytes / kLength);
+
+        CaptureLog log;
+        qint64 start = ProcessBytesRead();
+        QStringList projects, series;
+        w().CreateHistoryLists(&projects, &series, true, true, false);
+        const qint64 listed = ProcessBytesRead() - start;
+        QVERIFY2(listed <= HDRHistory::kPassBytes + (qint64(1) << 20), qPrintable(QString::number(listed)));
+        QCOMPARE(projects.size(), perPass);
+        QCOMPARE(projects.first(), Entry(kEntries - perPass + 1));
+        QCOMPARE(projects.last(), Entry(kEntries));
+
+        // The doubles and the clean-up: a pass each.
+        start = ProcessBytesRead();
+        w().HistoryCreateEntry(false);
+        const qint64 recorded = ProcessBytesRead() - start;
+        QVERIFY2(recorded <= 2 * HDRHistory::kPassBytes + (qint64(8) << 20), qPrintable(QString::number(recorded)));
+        QCOMPARE(w().GetHistoryIndex(), qint64(kEntries + 1));
+        for (int n = 1; n <= kEntries; ++n)
+            QVERIFY(QFileInfo::exists(Entry(n)));
+        const std::string said = History().toStdString() + " holds more than one pass reads";
+        const std::string lines = log.Text();
+        QVERIFY2(lines.find(said) != std::string::npos, lines.c_str());
+        QCOMPARE(lines.find(said, lines.find(said) + 1), std::string::npos);
+    }
+
+    // A photographer's history of years: the kept entries among thousands of
+    // others, small as the program writes them, list whole and unshortened.
+    void eightThousandRealEntriesListWhole()
+    {
+        QDir().mkpath(History());
+        constexpr int kEntries = 8000;
+        for (int n = 1; n <= kEntries; ++n) {
+            QFile file(Entry(n));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray text = "IsProject=false\nDate=Freitag, 15. Dezember 2026\nTime=08:00:00 MEZ\n"
+                              "NumberOfDay=2461390\nProductFamily=10\nCameraData=Canon EOS 5D Mark IV\n"
+                              "Width=6720\nHeight=4480\nImages=3\n";
+            for (int i = 0; i < 3; ++i)
+                text += "ImagePath_0000" + QByteArray::number(i) + "=" + m_bracket.at((n + i) % 3).toUtf8() + "\n";
+            file.write(text);
+        }
+        w().SetHistoryIndex(kEntries + 40);
+        QVERIFY(!HDRHistory::EntriesToRead(History(), w().GetHistoryIndex()).cut);
+        QStringList series;
+        w().CreateHistoryList(&series, true, true);
+        QCOMPARE(series.size(), kEntries);
+        QCOMPARE(series.first(), Entry(1));
     }
 
     void listsReportProgressEvery64EntriesAndAppend()

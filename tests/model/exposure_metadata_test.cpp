@@ -159,7 +159,10 @@ TEST(ExposureMetadata, ShutterTextsSnapToCameraValues)
                  {"3/2 sec", "1 sec", 1.5f},
                  {"1/4000 sec", "1/4000 sec", 0.00025f},
                  {"2 sec", "2 sec", 2.0f},
-                 {"0/0 sec", "0/0 sec", 0.0f}};
+                 {"0/0 sec", "0/0 sec", 0.0f},
+                 // Quotients beyond an int are shown as the largest one, never wrapped.
+                 {"1/2147483647 sec", "1/2147483647 sec", 1.0f / 2147483647.0f},
+                 {"2147483647/1 sec", "2147483647 sec", 2147483647.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         FIBITMAP* b = bitmapWithTag(FIMD_EXIF_EXIF, "ExposureTime", c.text);

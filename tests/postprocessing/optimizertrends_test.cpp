@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -85,6 +86,9 @@ TEST_F(TrendFile, DamagedFiles)
         std::vector<std::pair<QVariant, QVariant>> entries;
     } cases[] = {
         {"absurd amount", QVariant(qint64(1) << 40), {}},
+        {"2^63-1 amount", QVariant(std::numeric_limits<qint64>::max()), {}},
+        {"2^31 amount", QVariant(qint64(1) << 31), {{40, 100}}},
+        {"-1 amount", -1, {{40, 100}}},
         {"text amount", QStringLiteral("viele"), {{40, 100}}},
         {"negative amount", -7, {{40, 100}}},
         {"huge trends", 2, {{1000000000, 100}, {-1000000000, 200}}},

@@ -206,12 +206,18 @@ bool OpenCLManager::kernelSpeedFromSettings()
     if (ini.refused())
         return false;
     QSettings& settings = *ini;
-    const unsigned counter = settings.value(QLatin1String(kLoadedKey), 0u).toUInt() + 1;
-    forceCPU_VX_loaded = int(counter);
-    if (counter > kMaxSettingsLoads) {
+    // The count is checked before it is counted on: one the program never
+    // writes (no number, below 0, beyond the loads a measurement serves) would
+    // wrap round and keep a stale measurement for ever. Its flags are not taken.
+    const QVariant stored = settings.value(QLatin1String(kLoadedKey));
+    bool ok = !stored.isValid();
+    const qulonglong loads = ok ? 0 : stored.toString().trimmed().toULongLong(&ok);
+    if (!ok || loads >= kMaxSettingsLoads) {
         forceCPU_VX_loaded = 0;
         return false;
     }
+    const unsigned counter = unsigned(loads) + 1;
+    forceCPU_VX_loaded = int(counter);
     settings.setValue(QLatin1String(kLoadedKey), counter);
     int count = 0;
     const VX_CpuForceFlag* flags = VX_cpuForceFlags(&count);

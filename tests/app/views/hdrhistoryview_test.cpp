@@ -1,6 +1,7 @@
 // The history browser on a folder of ten entries: start position and gliding,
 // navigation, age and search filters with the button counts, the thumbnail
 // cache, captions, picking by double click, clearing, and bad entries.
+#include "../bytesread.h"
 #include "cshortcuthelper.h"
 #include "hdrhistory.h"
 #include "hdrhistoryview.h"
@@ -292,6 +293,50 @@ private slots:
             QVERIFY(v->m_strHoveredEntry.isEmpty());
         }
         QCOMPARE(v->m_slImageEntries.size(), 10);
+    }
+
+    // Many entries of the largest an entry may be after the ten small ones:
+    // the lists take one pass and what it read; the filters and the frames
+    // read no entry again.
+    void largeEntriesAreReadOnceWhileTheListsLast()
+    {
+        if (ProcessBytesRead() < 0)
+            QSKIP("the system does not tell how much the process read (/proc/self/io)");
+        constexpr int kLarge = 40;
+        constexpr qint64 kLength = 4000000;
+        const QByteArray text = "IsProject=false\nProductFamily=10\nImages=1\nImagePath_00000=" +
+                                HDRHistory::ReadEntry(Entry(10)).filePaths.value(0).toUtf8() +
+                                "\nNumberOfDay=" + QByteArray::number(QDate::currentDate().toJulianDay()) + "\n";
+        for (int n = 11; n <= 10 + kLarge; ++n) {
+            QFile file(Entry(n));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+            QVERIFY(file.resize(kLength));
+            QVERIFY(QFile::copy(HDRHistory::ThumbnailPath(Entry(10)), HDRHistory::ThumbnailPath(Entry(n))));
+        }
+        m_window->SetHistoryIndex(10 + kLarge);
+        HDRHistoryView* v = view();
+        v->ResetPosition(false);
+        v->ClearImageCache();
+
+        qint64 start = ProcessBytesRead();
+        v->resetData();
+        const qint64 lists = ProcessBytesRead() - start;
+        QVERIFY2(lists <= 2 * HDRHistory::kPassBytes + (qint64(1) << 20), qPrintable(QString::number(lists)));
+        // The newest large ones fill the pass; the small old ones fit beside them.
+        const int perPass = int(HDRHistory::kPassBytes / kLength);
+        QCOMPARE(v->m_slImageEntries.size(), 10 + perPass);
+        QCOMPARE(v->m_slImageEntries.last(), Entry(10 + kLarge));
+
+        start = ProcessBytesRead();
+        v->m_pSearchEdit->setText(QStringLiteral("meer"));
+        v->m_pSearchEdit->clear();
+        for (int i = 0; i < 20; ++i)
+            HoverMiddle(float(v->m_slImageEntries.size() - 1));
+        const qint64 shown = ProcessBytesRead() - start;
+        QCOMPARE(v->m_strHoveredEntry, Entry(10 + kLarge));
+        QVERIFY(v->m_strCaption.endsWith(QStringLiteral("meer_10.tif")));
+        QVERIFY2(shown <= (qint64(2) << 20), qPrintable(QString::number(shown)));
     }
 
     void thumbnailNameChangesOnlyTheFileName_data()

@@ -672,6 +672,28 @@ TEST_F(KernelSettingsFile, RefusesTheFileAfterNineteenLoads)
     EXPECT_EQ(contents(), before) << "a refused file is not changed";
 }
 
+// A count the program never writes is not counted on: it would wrap round
+// (2^32 - 1 + 1 is 0) or serve stale speeds for ever. The file stays as it is.
+TEST_F(KernelSettingsFile, RefusesACountItCannotCountOn)
+{
+    OpenCLManager* mgr = OpenCLManager::getInstance();
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/Zarn Orvella 2"));
+    for (const char* stored : {"4294967295", "9223372036854775807", "2147483648", "-1", "viele", "19"}) {
+        SCOPED_TRACE(stored);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[General]\nforceCPU_VX_loaded=") + stored + "\nforceCPU_VX_calcPixelSharpen=1\n");
+        f.close();
+        const QByteArray before = contents();
+        setAll(0);
+        forceCPU_VX_loaded = 7;
+        EXPECT_FALSE(mgr->kernelSpeedFromSettings());
+        EXPECT_EQ(forceCPU_VX_loaded, 0);
+        EXPECT_EQ(forceCPU_VX_calcPixelSharpen, 0);
+        EXPECT_EQ(contents(), before);
+    }
+}
+
 // Anything else under the file's name is neither read (a FIFO would block the
 // start) nor replaced by the next measurement.
 TEST_F(KernelSettingsFile, StrayFileIsNeitherReadNorReplaced)
