@@ -2,8 +2,13 @@
 #include "logcategories.h"
 
 #include "alignmentthreads.h"
+#include "io/VX_boundedread.h"
+#include "io/VX_safefile.h"
+
+#include <QFileInfo>
 
 #include <iostream>
+#include <limits>
 
 const char* CSePa_ExceptionMasksNotAvailable::what() const noexcept { return "Masks are not available"; }
 
@@ -12,6 +17,30 @@ const char* CSePa_ExceptionImagesNotAvailable::what() const noexcept { return "I
 bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed)
 {
     return VX_DataBufferFileFits(path, bytes, bCompressed, true);
+}
+
+SSePa_RefusedFile SePa_RefusedBufferFile(QString const& path, QSize const& size)
+{
+    SSePa_RefusedFile refused;
+    refused.path = path;
+    refused.size = size;
+    qint64 length = 0;
+    switch (VX_CheckReadable(path, std::numeric_limits<qint64>::max(), &length)) {
+    case EReadCheck::Missing:
+        // A link to nothing is there, but is no file.
+        refused.why = QFileInfo(path).isSymLink() ? SSePa_RefusedFile::eNOT_REGULAR : SSePa_RefusedFile::eMISSING;
+        return refused;
+    case EReadCheck::NotRegular:
+    case EReadCheck::TooLong:
+        refused.why = SSePa_RefusedFile::eNOT_REGULAR;
+        return refused;
+    case EReadCheck::Fits:
+        break;
+    }
+    refused.length = length;
+    QFile file(path);
+    refused.why = VX_OpenRegularFile(file) ? SSePa_RefusedFile::eWRONG_SIZE : SSePa_RefusedFile::eUNREADABLE;
+    return refused;
 }
 
 QSize SePa_StoredResolution(QVariant const& value, char const* pcCaller)

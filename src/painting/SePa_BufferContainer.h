@@ -11,9 +11,11 @@
 #include "VX_defs.h"
 #include "VX_parallel.h"
 #include "ZT_Global.h"
+#include "alignmentthreads.h"
 #include "logcategories.h"
 
 #include <QFile>
+#include <QList>
 #include <QSize>
 #include <QStringList>
 #include <QThread>
@@ -36,6 +38,23 @@ class CSelectivePainter;
 // compressed one whose length word (4 bytes, big-endian) announces that size and that is long
 // enough to unpack into it.
 bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed);
+
+// A buffer file of a project that a load left out, and why: the user is told.
+struct SSePa_RefusedFile {
+    enum EWhy {
+        eMISSING,     // nothing there
+        eNOT_REGULAR, // a FIFO, device, socket, folder or a link to one of them or to nothing
+        eUNREADABLE,  // a regular file that cannot be opened
+        eWRONG_SIZE,  // cannot fill the buffer exactly (longer, shorter, a lying length word)
+        eDAMAGED,     // fitted, but its data did not read (a broken stream)
+    };
+    QString path;
+    EWhy why = eMISSING;
+    qint64 length = -1; // of a regular file
+    QSize size;         // the stored resolution the file was to fill
+};
+// Why the buffer file at `path` cannot fill a buffer of `size`; asked once SePa_BufferFileFits said no.
+SSePa_RefusedFile SePa_RefusedBufferFile(QString const& path, QSize const& size);
 
 // Largest stored resolution a project may ask for: every mask and picture of the
 // editor is made at it, so a forged size must be refused before anything is allocated.
@@ -186,6 +205,8 @@ public:
 
     bool IsCreated() const { return m_bCreated; }
     Helper::CSize const& GetSize() const { return m_Size; }
+    // The buffer files the last load left out.
+    QList<SSePa_RefusedFile> const& RefusedFiles() const { return m_Refused; }
 
     void SetCreated(Helper::CSize const& size)
     {
@@ -319,37 +340,30 @@ protected:
         m_IO.tSaveIOBuffer();
     }
 
+    // A load starts with no file left out.
+    void ClrRefusedFiles() { m_Refused.clear(); }
+
     // A load makes buffers only for what it reads: an occupied entry whose file can fill a buffer of
     // `size` gets the buffer and is listed; one without such a file stays without memory and is no
-    // longer occupied (named in `skipped`); an unoccupied one gets no buffer. A record that states a
-    // large picture thus takes memory only as far as the project holds data for it.
-    void tListForLoad(T_BUFFER& buffer, QString const& filePath, Helper::CSize const& size, bool bCompressed,
-                      QStringList& skipped)
+    // longer occupied (its file kept in RefusedFiles()); an unoccupied one gets no buffer. A record
+    // that states a large picture thus takes memory only as far as the project holds data for it.
+    void tListForLoad(T_BUFFER& buffer, QString const& filePath, Helper::CSize const& size, bool bCompressed)
     {
         if (!buffer.m_pParam->bOccupied)
             return;
-        const std::uint64_t bytes =
-            std::uint64_t(size.width()) * std::uint64_t(size.height()) * kChannels * sizeof(Sample);
-        if (!SePa_BufferFileFits(filePath, bytes, bCompressed)) {
-            skipped << filePath;
-            buffer.m_pParam->bOccupied = false;
+        if (!SePa_BufferFileFits(filePath, Bytes(size), bCompressed)) {
+            Refuse(buffer, SePa_RefusedBufferFile(filePath, size));
             return;
         }
         buffer.tCreate(size);
         CountCreated(buffer);
         m_IO.m_IOParams.append({filePath, &buffer});
     }
-    static void LogSkipped(char const* pcCaller, QStringList const& skipped)
-    {
-        if (!skipped.isEmpty())
-            zoWarning(lcPainting).noquote().nospace()
-                << pcCaller << " -> Buffer files missing or of another size, left empty: "
-                << qPrintable(skipped.join(QStringLiteral(", ")));
-    }
 
-    // Reads the listed buffer files. A file that is missing or cannot fill its buffer exactly is
-    // not read: that buffer is emptied (zeroed, or as `empty` makes it) and unoccupied, the others
-    // load, one line names the files. Throws Helper::CExceptionIOFailure when a transfer fails.
+    // Reads the listed buffer files. A file that no longer fits its buffer, or whose data does not
+    // read, is left out: that buffer is emptied (zeroed, or as `empty` makes it) and unoccupied, its
+    // file kept in RefusedFiles(); the others load. Throws Helper::CExceptionIOFailure when memory
+    // for a transfer cannot be had.
     void tLoadListedFiles(char const* pcCaller, bool bCompressed)
     {
         tLoadListedFiles(pcCaller, bCompressed, [](T_BUFFER& buffer) { buffer.ClrData(); });
@@ -357,25 +371,26 @@ protected:
     template <typename F> void tLoadListedFiles(char const* pcCaller, bool bCompressed, F const& empty)
     {
         QVarLengthArray<typename Helper::CImageBufferIO<T_BUFFER>::SIOParam, 256> readable;
-        QStringList skipped;
         for (auto const& entry : m_IO.m_IOParams) {
             T_BUFFER& buffer = *entry.buffer;
-            const std::uint64_t bytes = std::uint64_t(buffer.GetSize().width()) *
-                                        std::uint64_t(buffer.GetSize().height()) * kChannels * sizeof(Sample);
-            if (buffer.HasData() && SePa_BufferFileFits(entry.filePath, bytes, bCompressed)) {
+            // The file may have been replaced since it was listed.
+            if (buffer.HasData() && SePa_BufferFileFits(entry.filePath, Bytes(buffer.GetSize()), bCompressed)) {
                 readable.append(entry);
                 continue;
             }
-            skipped << entry.filePath;
             empty(buffer);
-            buffer.m_pParam->bOccupied = false;
+            Refuse(buffer, SePa_RefusedBufferFile(entry.filePath, buffer.GetSize()));
         }
-        LogSkipped(pcCaller, skipped);
         m_IO.m_IOParams = readable;
-        if (m_IO.m_IOParams.isEmpty())
-            return;
-        m_IO.tSetUpIOBuffer();
-        m_IO.tLoadIOBuffer();
+        if (!m_IO.m_IOParams.isEmpty()) {
+            m_IO.tSetUpIOBuffer();
+            try {
+                m_IO.tLoadIOBuffer();
+            } catch (Helper::CExceptionIOFailure const&) {
+                tLoadOneByOne(empty);
+            }
+        }
+        LogRefused(pcCaller);
     }
 
     virtual void tPerformCrop(SSePa_BufferDesc const& desc, Helper::CRect const& rect, T_BUFFER& temp) = 0;
@@ -391,8 +406,53 @@ protected:
     mutable Helper::CImageBufferIO<T_BUFFER> m_IO; // filled anew by every save and load
     std::uint64_t m_uiBufferCount;
     std::uint64_t m_uiBufferBytes;
+    QList<SSePa_RefusedFile> m_Refused; // by the last load
 
 private:
+    static std::uint64_t Bytes(Helper::CSize const& size)
+    {
+        return std::uint64_t(std::max(size.width(), 0)) * std::uint64_t(std::max(size.height(), 0)) * kChannels *
+               sizeof(Sample);
+    }
+    void Refuse(T_BUFFER& buffer, SSePa_RefusedFile const& refused)
+    {
+        buffer.m_pParam->bOccupied = false;
+        m_Refused.append(refused);
+    }
+    void LogRefused(char const* pcCaller) const
+    {
+        QStringList files;
+        for (SSePa_RefusedFile const& refused : m_Refused)
+            files << refused.path;
+        if (!files.isEmpty())
+            zoWarning(lcPainting).noquote().nospace()
+                << pcCaller << " -> Buffer files missing, of another size or damaged, left empty: "
+                << qPrintable(files.join(QStringLiteral(", ")));
+    }
+    // One of the listed files did not read, and the transfer does not tell which: each is read again
+    // on its own, so that only those whose data is broken are left out. A buffer the reader could not
+    // get memory for fails the load, as that is no fault of the file.
+    template <typename F> void tLoadOneByOne(F const& empty)
+    {
+        const auto read = VX_GetAlignmentJobHooks().loadDataBuffer;
+        if (read == nullptr)
+            throw Helper::CExceptionIOFailure();
+        for (auto const& entry : m_IO.m_IOParams) {
+            T_BUFFER& buffer = *entry.buffer;
+            const int result =
+                read(reinterpret_cast<char*>(buffer.GetData()), size_t(Bytes(buffer.GetSize())), entry.filePath);
+            if (result == 0)
+                continue;
+            if (result == VX_OUTOFMEMORY)
+                throw Helper::CExceptionIOFailure();
+            SSePa_RefusedFile refused = SePa_RefusedBufferFile(entry.filePath, buffer.GetSize());
+            // A file that still looks as if it fits holds data that does not read.
+            if (result == VX_BADFILE || refused.why == SSePa_RefusedFile::eWRONG_SIZE)
+                refused.why = SSePa_RefusedFile::eDAMAGED;
+            empty(buffer);
+            Refuse(buffer, refused);
+        }
+    }
     // Scratch buffer at the result size for one operation; its pixels go when the operation ends, also by an exception.
     class STempScope
     {

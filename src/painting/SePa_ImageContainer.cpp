@@ -163,6 +163,7 @@ void CSePa_ImageContainer::tLoad(QSettings& settings, QString const& strFolder, 
 {
     zoInfo(lcPainting).noquote().nospace() << "CSePa_ImageContainer::tLoad()";
     DestroyImages();
+    ClrRefusedFiles();
     const QSize size =
         SePa_StoredResolution(settings.value(ID_COMPOSITE_RESOLUTION, QSize(0, 0)), "CSePa_ImageContainer::tLoad()");
     if (size.width() < 1 || size.height() < 1) {
@@ -172,16 +173,14 @@ void CSePa_ImageContainer::tLoad(QSettings& settings, QString const& strFolder, 
     // Buffers only for the pictures whose files are read; the editor makes the others when it opens.
     const Helper::CSize images(size);
     const bool bCompressed = VX_UI_GetBufferCompressionMode() == 1;
-    QStringList skipped;
     ClrFileList();
     for (unsigned int i = 0; i < uiIMAGES; ++i) {
         if (!IsOffered(i))
             continue;
         m_apBuffer[i]->m_pParam->Load(settings, version);
-        tListForLoad(*m_apBuffer[i], FilePath(strFolder, ID_COMPOSITE_IMAGE, i), images, bCompressed, skipped);
+        tListForLoad(*m_apBuffer[i], FilePath(strFolder, ID_COMPOSITE_IMAGE, i), images, bCompressed);
     }
     SetCreated(images);
-    LogSkipped("CSePa_ImageContainer::tLoad()", skipped);
     // A picture whose file cannot be read shows the checkerboard, as every picture not loaded does.
     tLoadListedFiles("CSePa_ImageContainer::tLoad()", bCompressed,
                      [](CSePa_ImageBuffer& buffer) { buffer.SetCheckerboard(); });

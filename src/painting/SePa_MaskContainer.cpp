@@ -436,6 +436,7 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, QString const& strFolder, Q
 {
     zoInfo(lcPainting).noquote().nospace() << "CSePa_MaskContainer::tLoad()";
     DestroyMasks();
+    ClrRefusedFiles();
     const QSize size =
         SePa_StoredResolution(settings.value(ID_RESOLUTION, QSize(0, 0)), "CSePa_MaskContainer::tLoad()");
     if (size.width() < 1 || size.height() < 1) {
@@ -445,7 +446,6 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, QString const& strFolder, Q
     // Buffers only for the masks whose files are read; the editor makes the others when it opens.
     const Helper::CSize masks(size);
     const bool bCompressed = VX_UI_GetBufferCompressionMode() == 1;
-    QStringList skipped;
     ClrFileList();
     for (SKind const& k : s_Kinds) {
         if (k.type == D::eTYPE_3D)
@@ -456,21 +456,20 @@ void CSePa_MaskContainer::tLoad(QSettings& settings, QString const& strFolder, Q
             CSePa_MaskBuffer& buffer = *m_apBuffer[size_t(k.firstBuffer + i)];
             m_apMaskParam[size_t(k.firstParam + i)]->Load(settings, version);
             buffer.m_pParam->Load(settings, version);
-            tListForLoad(buffer, FilePath(strFolder, FileName(k.type), unsigned(i)), masks, bCompressed, skipped);
+            tListForLoad(buffer, FilePath(strFolder, FileName(k.type), unsigned(i)), masks, bCompressed);
         }
     }
     if (IsOffered(D::eTYPE_3D, 0)) {
         CSePa_MaskBuffer& depth = *m_apBuffer[eDEPTH];
         depth.m_pParam->Load(settings, version);
         if (depth.m_pParam->bOccupied)
-            tListForLoad(depth, FilePath(strFolder, ID_3D_MASK, 0), masks, bCompressed, skipped);
+            tListForLoad(depth, FilePath(strFolder, ID_3D_MASK, 0), masks, bCompressed);
         else
             zoInfo(lcPainting).noquote().nospace()
                 << "CSePa_MaskContainer::tLoad() -> Mask isn't occupied -> Skipping load of buffer data.";
     }
     m_apMaskParam[ePARAM_DEPTH]->Load(settings, version);
     SetCreated(masks);
-    LogSkipped("CSePa_MaskContainer::tLoad()", skipped);
     tLoadListedFiles("CSePa_MaskContainer::tLoad()", bCompressed);
 }
 

@@ -112,7 +112,8 @@ private:
     template <typename F> void Transform(char const* pcName, F const& fn);
     void tSaveFolder(QString const& strFolder) const;
     // Loads the folder; a stored resolution that does not fit `picture` (the
-    // series' picture size) leaves its buffers out and is named in `dropped`.
+    // series' picture size) leaves its buffers out, a buffer file that cannot
+    // be read leaves its buffer empty; each is named in `dropped`, with why.
     void tLoadFolder(QString const& strFolder, QPair<int, int>& version, QSize const& picture, QStringList& dropped);
 
     int m_iWidth = 0;

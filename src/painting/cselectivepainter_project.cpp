@@ -18,6 +18,7 @@
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -150,26 +152,88 @@ bool CopyKept(QString const& from, QString const& to, quint64 bound)
     return true;
 }
 
-// Whether the resolution stored under `key` may be loaded for `picture`; a
-// missing or empty one loads nothing and is no error. A stored one that does
-// not fit is named in `dropped`.
-bool ResolutionFits(QSettings& settings, QString const& key, QSize const& picture, QStringList& dropped)
+// Whether a record of a group whose name starts with `prefix` says that its buffer holds data.
+bool AnyOccupied(QSettings& settings, QString const& prefix)
+{
+    const QStringList groups = settings.childGroups();
+    return std::any_of(groups.begin(), groups.end(), [&settings, &prefix](QString const& group) {
+        return group.startsWith(prefix) && settings.value(group + QStringLiteral("/bOccupied")).toBool();
+    });
+}
+
+// Whether the resolution stored under `key` may be loaded for `picture`. None
+// stored loads nothing and is no error, unless a record of `occupiedPrefix`
+// says its buffer holds data; any other that is not loaded is named in
+// `dropped`, with why.
+bool ResolutionFits(QSettings& settings, QString const& key, QString const& occupiedPrefix, QSize const& picture,
+                    QStringList& dropped)
 {
     const QVariant value = settings.value(key);
-    if (!value.isValid())
-        return true;
-    const QSize stored = value.toSize();
-    if (value.canConvert<QSize>() && stored.width() < 1 && stored.height() < 1)
-        return true;
-    const QSize size = SePa_StoredResolution(value, "CSelectivePainter::tLoadProject()");
-    if (size.width() >= 1 && size.height() >= 1 && size.width() <= picture.width() && size.height() <= picture.height())
-        return true;
+    QString stated = key, why;
+    char const* logged = "does not fit the picture";
+    if (!value.isValid()) {
+        if (!AnyOccupied(settings, occupiedPrefix))
+            return true;
+        logged = "missing beside occupied records";
+        why = QCoreApplication::translate("CSelectivePainter", "Die gespeicherte Größe fehlt.");
+    } else if (!value.canConvert<QSize>()) {
+        // A forged value may be long: the box shows its start.
+        constexpr qsizetype kShown = 40;
+        const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", "))
+                                                                      : value.toString();
+        stated += QStringLiteral(" (%1)").arg(text.size() > kShown ? text.left(kShown) + QStringLiteral("…") : text);
+        logged = "not a size";
+        why = QCoreApplication::translate("CSelectivePainter", "Der gespeicherte Wert ist keine Größe.");
+    } else {
+        const QSize stored = value.toSize();
+        stated += QStringLiteral(" (%1 x %2)").arg(stored.width()).arg(stored.height());
+        if (stored.width() < 1 || stored.height() < 1) {
+            logged = "below 1 x 1";
+            why = QCoreApplication::translate("CSelectivePainter", "Die gespeicherte Größe ist kleiner als 1 x 1.");
+        } else {
+            const QSize size = SePa_StoredResolution(value, "CSelectivePainter::tLoadProject()");
+            if (size.width() >= 1 && size.height() >= 1 && size.width() <= picture.width() &&
+                size.height() <= picture.height())
+                return true;
+            why = QCoreApplication::translate("CSelectivePainter",
+                                              "Die gespeicherte Größe passt nicht zum Bild (%1 x %2).")
+                      .arg(picture.width())
+                      .arg(picture.height());
+        }
+    }
     zoWarning(lcPainting).noquote().nospace()
-        << "CSelectivePainter::tLoadProject() -> " << qPrintable(key) << " " << stored.width() << " x "
-        << stored.height() << " does not fit the picture " << picture.width() << " x " << picture.height()
-        << ", not loaded";
-    dropped << QStringLiteral("%1 (%2 x %3)").arg(key).arg(stored.width()).arg(stored.height());
+        << "CSelectivePainter::tLoadProject() -> " << qPrintable(stated) << " " << logged << " (picture "
+        << picture.width() << " x " << picture.height() << "), not loaded";
+    dropped << stated + QStringLiteral(": ") + why;
     return false;
+}
+
+// A buffer file a load left out, as the box names it.
+QString RefusalLine(SSePa_RefusedFile const& refused)
+{
+    QString why;
+    switch (refused.why) {
+    case SSePa_RefusedFile::eMISSING:
+        why = QCoreApplication::translate("CSelectivePainter", "Die Datei fehlt.");
+        break;
+    case SSePa_RefusedFile::eNOT_REGULAR:
+        why = QCoreApplication::translate("CSelectivePainter", "Die Datei ist keine gewöhnliche Datei.");
+        break;
+    case SSePa_RefusedFile::eUNREADABLE:
+        why = QCoreApplication::translate("CSelectivePainter", "Die Datei kann nicht gelesen werden.");
+        break;
+    case SSePa_RefusedFile::eWRONG_SIZE:
+        why = QCoreApplication::translate("CSelectivePainter",
+                                          "Die Datei passt mit %1 Bytes nicht zur gespeicherten Größe %2 x %3.")
+                  .arg(refused.length)
+                  .arg(refused.size.width())
+                  .arg(refused.size.height());
+        break;
+    case SSePa_RefusedFile::eDAMAGED:
+        why = QCoreApplication::translate("CSelectivePainter", "Die Datei ist beschädigt.");
+        break;
+    }
+    return QDir::toNativeSeparators(refused.path) + QStringLiteral(": ") + why;
 }
 } // namespace
 
@@ -286,8 +350,10 @@ void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& v
         throw Helper::CExceptionIOFailure();
     QSettings& settings = *record;
     // Sizes are checked before anything is made: the containers create all their buffers at them.
-    const bool masks = ResolutionFits(settings, CSePa_MaskContainer::ID_RESOLUTION, picture, dropped);
-    const bool images = ResolutionFits(settings, CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION, picture, dropped);
+    const bool masks =
+        ResolutionFits(settings, CSePa_MaskContainer::ID_RESOLUTION, QStringLiteral("Mask_"), picture, dropped);
+    const bool images = ResolutionFits(settings, CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION,
+                                       QStringLiteral("Image_"), picture, dropped);
     bool known = false;
     const int mode = settings.value(ID_BUFFER_COMPRESSION).toInt(&known);
     // The buffer-file readers consult the compression switch while they load.
@@ -297,9 +363,14 @@ void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& v
         // A load into a closed editor keeps only what the pipeline and the project use.
         if (!m_pMaskContainer->IsInitialised())
             m_pMaskContainer->ReleaseServiceBuffers();
+        for (SSePa_RefusedFile const& refused : m_pMaskContainer->RefusedFiles())
+            dropped << RefusalLine(refused);
     }
-    if (images)
+    if (images) {
         m_pImageContainer->tLoad(settings, strFolder, version);
+        for (SSePa_RefusedFile const& refused : m_pImageContainer->RefusedFiles())
+            dropped << RefusalLine(refused);
+    }
     m_pPaintControls->tLoad(settings, version);
     m_pPainter->PrepareData(false);
 }
@@ -402,12 +473,10 @@ void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFo
         ProcessException(e, true);
         return;
     }
+    // The rest of the project opens; the user learns what of the painting did not, and why.
     if (!dropped.isEmpty())
-        QMessageBox::warning(this, tr("Selective Painter Window"),
-                             tr("%1: Die gespeicherte Größe passt nicht zum Bild (%2 x %3). Diese Masken des "
-                                "selektiven Malens werden nicht geladen:\n%4")
-                                 .arg(QDir::toNativeSeparators(SettingsFilepath(folder)))
-                                 .arg(picture.width())
-                                 .arg(picture.height())
-                                 .arg(dropped.join(QLatin1Char('\n'))));
+        QMessageBox::warning(
+            this, tr("Selective Painter Window"),
+            tr("%1: Diese Masken und Bilder des selektiven Malens werden nicht geladen:\n%2")
+                .arg(QDir::toNativeSeparators(SettingsFilepath(folder)), dropped.join(QLatin1Char('\n'))));
 }

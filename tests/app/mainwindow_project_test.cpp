@@ -39,6 +39,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -165,6 +166,7 @@ class MainWindowProjectTest : public QObject
 
     HDRMainWindow& w() { return *m_window; }
     QString user(const QString& name) const { return m_home.filePath(QStringLiteral("Zarn Orvella 2/") + name); }
+    QString paintingFolder() const { return m_home.filePath(QStringLiteral("painted/1.zarndata/SelectivePainter")); }
 
     void loadSeries()
     {
@@ -1406,6 +1408,90 @@ private slots:
         QCOMPARE(w().StencilPainter()->GetNumStencils(), 0u);
         QVERIFY(w().ExposureSeries());
         QCOMPARE(w().GetProjectPath(), path);
+    }
+
+    // A mask of the painting folder that is refused at opening (its file a
+    // sparse file of 3 GiB, a FIFO or cut short; its stored size below 1 x 1
+    // or no size at all) is named in the painting's box, with why; the project
+    // opens without it, and nothing on disk changes.
+    void refusedPaintingMasksAreNamed_data()
+    {
+        QTest::addColumn<QString>("forge"); // what takes the place of StandardMask03.dat
+        QTest::addColumn<QVariant>("size"); // the stored mask size
+        QTest::addColumn<QString>("line");  // in the box
+        const QString file =
+            QDir::toNativeSeparators(paintingFolder() + QStringLiteral("/StandardMask03.dat")) + QStringLiteral(": ");
+        const QString otherSize = QStringLiteral(" Bytes nicht zur gespeicherten Größe 64 x 48.");
+        const QString belowOne = QStringLiteral("Die gespeicherte Größe ist kleiner als 1 x 1.");
+        const QVariant whole = QSize(64, 48);
+        QTest::newRow("a sparse file of 3 GiB")
+            << "sparse" << whole << file + QStringLiteral("Die Datei passt mit 3221225472") + otherSize;
+        QTest::newRow("a FIFO") << "fifo" << whole << file + QStringLiteral("Die Datei ist keine gewöhnliche Datei.");
+        QTest::newRow("a short file") << "short" << whole
+                                      << file + QStringLiteral("Die Datei passt mit 100") + otherSize;
+        QTest::newRow("0 x 0") << "" << QVariant(QSize(0, 0)) << QStringLiteral("MaskResolution (0 x 0): ") + belowOne;
+        QTest::newRow("-1 x 5") << "" << QVariant(QSize(-1, 5))
+                                << QStringLiteral("MaskResolution (-1 x 5): ") + belowOne;
+        QTest::newRow("0 x 512") << "" << QVariant(QSize(0, 512))
+                                 << QStringLiteral("MaskResolution (0 x 512): ") + belowOne;
+        QTest::newRow("garbage") << "" << QVariant(QStringLiteral("banana"))
+                                 << QStringLiteral("MaskResolution (banana): Der gespeicherte Wert ist keine Größe.");
+    }
+    void refusedPaintingMasksAreNamed()
+    {
+        QFETCH(QString, forge);
+        QFETCH(QVariant, size);
+        QFETCH(QString, line);
+        dropProject();
+        const QString project = m_home.filePath(QStringLiteral("painted/1.zarnProject"));
+        const QString painting = paintingFolder();
+        const QString ini = painting + QStringLiteral("/SelectivePainter.ini");
+        const QString mask = painting + QStringLiteral("/StandardMask03.dat");
+        QDir(m_home.filePath(QStringLiteral("painted"))).removeRecursively();
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("painted"))));
+        QVERIFY(CopyExampleProject(project));
+        // Masks 3 and 4 painted; the example's own painting folder makes way.
+        QDir(painting).removeRecursively();
+        QVERIFY(QDir().mkpath(painting));
+        QByteArray pixels(64 * 48 * 2, '\0');
+        for (int i = 0; i < pixels.size(); ++i)
+            pixels[i] = char(i * 7);
+        {
+            QSettings record(ini, QSettings::IniFormat);
+            record.setValue(QStringLiteral("VersionMajor"), 2);
+            record.setValue(QStringLiteral("VersionMinor"), 0);
+            record.setValue(QStringLiteral("BufferCompression"), 0);
+            record.setValue(QStringLiteral("MaskResolution"), size);
+            for (const char* group : {"Mask_Standard_03", "Mask_Standard_04"}) {
+                record.setValue(QLatin1String(group) + QStringLiteral("/bOccupied"), true);
+                record.setValue(QLatin1String(group) + QStringLiteral("/bActive"), true);
+            }
+        }
+        for (const QString& name : {QStringLiteral("StandardMask03.dat"), QStringLiteral("StandardMask04.dat")})
+            QVERIFY(writeBytes(painting + QLatin1Char('/') + name, pixels));
+        if (forge == QLatin1String("sparse"))
+            QVERIFY(makeSparseFile(mask, qint64(3) << 30));
+        else if (forge == QLatin1String("fifo"))
+            QVERIFY(makeFifo(mask));
+        else if (forge == QLatin1String("short"))
+            QVERIFY(writeBytes(mask, pixels.left(100)));
+        const auto before = entriesOf(m_home.filePath(QStringLiteral("painted")));
+        {
+            DocumentsTest::BoxCloser boxes;
+            w().openProject(project);
+            const QStringList named = boxes.texts.filter(QDir::toNativeSeparators(ini));
+            QVERIFY2(named.size() == 1, qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+            QVERIFY2(named[0].contains(QLatin1Char('\n') + line), qPrintable(named[0]));
+        }
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(w().GetProjectPath(), project);
+        // With its size whole, the other mask of the folder opens with it.
+        const CSePa_MaskBuffer& other = w().SelectivePainter()->GetMaskContainer()->AccessMaskBuffer(
+            CSePa_MaskDescription(CSePa_MaskDescription::eTYPE_STANDARD, 4u));
+        QCOMPARE(other.HasData() && std::memcmp(other.GetData(), pixels.constData(), size_t(pixels.size())) == 0,
+                 size == QVariant(QSize(64, 48)));
+        QVERIFY(entriesOf(m_home.filePath(QStringLiteral("painted"))) == before);
+        dropProject();
     }
 
     // A painting folder of an unknown version that holds a thousand empty

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -508,8 +509,9 @@ TEST_F(SePaStorage, SettingsThatAreNoRegularFileOrTooLongAreNotRead)
     }
 }
 
-// A load makes buffers only for the entries it reads data for: occupied ones whose files fit. Opening
-// the editor makes the others (empty masks, checkerboard pictures) and keeps what was read.
+// A load makes buffers only for the entries it reads data for: occupied ones whose files fit; the
+// box names the files that are not there. Opening the editor makes the others (empty masks,
+// checkerboard pictures) and keeps what was read.
 TEST_F(SePaStorage, OnlyEntriesWithDataGetBuffersUntilTheEditorOpens)
 {
     const D lost(D::eTYPE_STANDARD, 4u);
@@ -525,7 +527,15 @@ TEST_F(SePaStorage, OnlyEntriesWithDataGetBuffersUntilTheEditorOpens)
         s.setValue(QStringLiteral("Image_Composite_02/bOccupied"), true);
     }
     auto loaded = Fresh();
-    Load(*loaded, m_strData);
+    {
+        CBoxAnswerer boxes;
+        Load(*loaded, m_strData);
+        EXPECT_EQ(boxes.Boxes(), 1);
+        for (const char* name : {"/StandardMask04.dat", "/CompositeImage02.dat"})
+            EXPECT_TRUE(boxes.Last().contains(QDir::toNativeSeparators(Folder() + QLatin1String(name)) +
+                                              QStringLiteral(": Die Datei fehlt.")))
+                << qPrintable(boxes.Last());
+    }
     EXPECT_TRUE(loaded->GetMaskContainer()->IsCreated());
     EXPECT_TRUE(loaded->GetImageContainer()->IsCreated());
     EXPECT_EQ(Buffers(*loaded), 2) << "mask 3 and picture 1";
@@ -660,63 +670,72 @@ TEST_F(SePaStorage, ResolutionsThatDoNotFitThePictureAreDroppedAndNamed)
     }
 }
 
-// Buffer files that cannot fill their buffer exactly: a file of the wrong size is left
-// out (its mask empty, the rest of the project loads); a stream that breaks while it is
-// read fails the load, which says so and leaves the editor empty. Never a huge allocation.
+// Buffer files that cannot fill their buffer exactly, or whose stream breaks while it
+// is read: the file is left out (its mask empty, the rest of the project loads) and the
+// box names it and says why. Never a huge allocation.
 TEST_F(SePaStorage, BrokenBufferFilesAreNotRead)
 {
     struct SCase {
         const char* name;
         int mode;
         std::function<QByteArray(QByteArray const&)> forge;
-        bool failsLoad;
+        const char* why;
     };
-    const SCase cases[] = {{"short raw", 0, [](QByteArray const& b) { return b.left(b.size() / 2); }, false},
-                           {"long raw", 0, [](QByteArray const& b) { return b + QByteArray(10, 'x'); }, false},
+    const char* const kOtherSize = "nicht zur gespeicherten Größe 160 x 120";
+    const SCase cases[] = {{"short raw", 0, [](QByteArray const& b) { return b.left(b.size() / 2); }, kOtherSize},
+                           {"long raw", 0, [](QByteArray const& b) { return b + QByteArray(10, 'x'); }, kOtherSize},
                            {"lying length", 1,
                             [](QByteArray const& b) {
                                 QByteArray f = b;
                                 f[1] = char(0x7F); // claims far more than the mask holds
                                 return f;
                             },
-                            false},
-                           {"header only", 1, [](QByteArray const& b) { return b.left(3); }, false},
+                            kOtherSize},
+                           {"header only", 1, [](QByteArray const& b) { return b.left(3); }, "mit 3 Bytes"},
                            {"zlib bomb", 1,
                             [](QByteArray const& b) {
                                 QByteArray bomb = qCompress(QByteArray(64 << 20, '\0'), 9);
                                 bomb.replace(0, 4, b.left(4)); // the right length in front of a stream of 64 MB
                                 return bomb;
                             },
-                            true},
-                           {"cut stream", 1, [](QByteArray const& b) { return b.left(b.size() / 2); }, true}};
+                            "beschädigt"},
+                           {"cut stream", 1, [](QByteArray const& b) { return b.left(b.size() / 2); }, "beschädigt"}};
+    const QString file = Folder() + QStringLiteral("/StandardMask03.dat");
     for (SCase const& c : cases) {
+        SCOPED_TRACE(c.name);
         VX_UI_SetBufferCompressionMode(c.mode);
         m_pEditor->Clear();
         PaintAndClose();
+        m_pEditor->GetImageContainer()->AccessCompositeImageBuffer(1).GetData()[5] = 4321;
+        m_pEditor->GetImageContainer()->AccessCompositeImageBuffer(1).m_pParam->bOccupied = true;
         Save(*m_pEditor, m_strData);
-        QFile file(Folder() + QStringLiteral("/StandardMask03.dat"));
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        const QByteArray forged = c.forge(file.readAll());
-        file.resize(0);
-        file.seek(0);
-        file.write(forged);
-        file.close();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray forged = c.forge(f.readAll());
+        f.resize(0);
+        f.seek(0);
+        f.write(forged);
+        f.close();
         auto loaded = Fresh();
         CBoxAnswerer boxes;
         Load(*loaded, m_strData);
-        EXPECT_EQ(boxes.Boxes(), c.failsLoad ? 1 : 0) << c.name;
-        EXPECT_FALSE(SameMask(*loaded)) << c.name;
-        EXPECT_EQ(loaded->GetMaskContainer()->IsCreated(), !c.failsLoad) << c.name;
-        if (!c.failsLoad) {
-            EXPECT_FALSE(loaded->GetMaskContainer()->GetBufferParam(kMask3).bOccupied) << c.name;
-            EXPECT_TRUE(loaded->GetMaskContainer()->GetBufferParam(kMask3).bActive) << c.name;
-        }
+        EXPECT_EQ(boxes.Boxes(), 1);
+        EXPECT_TRUE(boxes.Last().contains(QDir::toNativeSeparators(file) + QStringLiteral(": ")))
+            << qPrintable(boxes.Last());
+        EXPECT_TRUE(boxes.Last().contains(QString::fromUtf8(c.why))) << qPrintable(boxes.Last());
+        EXPECT_FALSE(SameMask(*loaded));
+        EXPECT_TRUE(loaded->GetMaskContainer()->IsCreated());
+        EXPECT_FALSE(loaded->GetMaskContainer()->GetBufferParam(kMask3).bOccupied);
+        EXPECT_TRUE(loaded->GetMaskContainer()->GetBufferParam(kMask3).bActive);
+        CSePa_ImageBuffer const& picture = loaded->GetImageContainer()->AccessCompositeImageBuffer(1);
+        EXPECT_TRUE(picture.HasData() && picture.GetData()[5] == 4321) << "the other files load";
     }
 }
 
 // A FIFO in the folder (an open would wait for a writer for ever) is never
-// opened: in a folder of this program's version its buffer is left empty and
-// the rest loads; a folder of an unknown version is kept without it.
+// opened: in a folder of this program's version its buffer is left empty, the
+// box names it and the rest loads; a folder of an unknown version is kept
+// without it.
 TEST_F(SePaStorage, FifosInTheFolderAreNeitherReadNorCopied)
 {
     const auto makeFifo = [](QString const& path) {
@@ -732,7 +751,10 @@ TEST_F(SePaStorage, FifosInTheFolderAreNeitherReadNorCopied)
         auto loaded = Fresh();
         CBoxAnswerer boxes;
         Load(*loaded, m_strData);
-        EXPECT_EQ(boxes.Boxes(), 0) << mode;
+        EXPECT_EQ(boxes.Boxes(), 1) << mode;
+        EXPECT_TRUE(boxes.Last().contains(QDir::toNativeSeparators(Folder() + QStringLiteral("/StandardMask03.dat")) +
+                                          QStringLiteral(": Die Datei ist keine gewöhnliche Datei.")))
+            << qPrintable(boxes.Last());
         EXPECT_TRUE(loaded->GetMaskContainer()->IsCreated()) << mode;
         EXPECT_FALSE(loaded->GetMaskContainer()->GetBufferParam(kMask3).bOccupied) << mode;
         EXPECT_FALSE(SameMask(*loaded)) << mode;
@@ -769,6 +791,112 @@ TEST_F(SePaStorage, FifosInTheFolderAreNeitherReadNorCopied)
     EXPECT_EQ(copied.readAll(), QByteArray("future data"));
     EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/StandardMask04.dat")));
     EXPECT_FALSE(QFileInfo::exists(saved + QStringLiteral("/more/pipe.dat")));
+}
+
+// Runs `fn` as an ordinary user (when run as root) and gives the rights back;
+// false when they cannot be dropped.
+template <typename F> bool AsOrdinaryUser(F const& fn)
+{
+    if (::geteuid() != 0) {
+        fn();
+        return true;
+    }
+    constexpr uid_t kNobody = 65534;
+    if (::setegid(kNobody) != 0)
+        return false;
+    if (::seteuid(kNobody) != 0) {
+        EXPECT_EQ(::setegid(0), 0);
+        return false;
+    }
+    fn();
+    EXPECT_EQ(::seteuid(0), 0);
+    EXPECT_EQ(::setegid(0), 0);
+    return true;
+}
+
+// More ways a saved mask or picture is refused at opening: the box names the
+// file (or the stored size) and why, and the rest of the painting loads.
+TEST_F(SePaStorage, RefusedLayersAreNamedAndTheRestLoads)
+{
+    const QString mask = Folder() + QStringLiteral("/StandardMask03.dat");
+    const QString picture = Folder() + QStringLiteral("/CompositeImage01.dat");
+    const QString elsewhere = m_strData + QStringLiteral("/elsewhere");
+    const auto fifo = [](QString const& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
+    const auto replace = [](QString const& path, auto const& make) { return QFile::remove(path) && make(path); };
+    const auto file = [](QString const& path) { return QDir::toNativeSeparators(path) + QStringLiteral(": "); };
+    const QString notAFile = QStringLiteral("Die Datei ist keine gewöhnliche Datei.");
+    struct SCase {
+        const char* what;
+        std::function<bool()> forge;
+        QString line; // in the box
+        bool maskLoads, pictureLoads;
+        bool asUser = false; // the file is refused to an ordinary user only
+    };
+    const SCase cases[] = {
+        {"a link to a FIFO",
+         [&] { return fifo(elsewhere) && replace(mask, [&](QString const& p) { return QFile::link(elsewhere, p); }); },
+         file(mask) + notAFile, false, true},
+        {"a link to nothing",
+         [&] {
+             return replace(mask,
+                            [&](QString const& p) { return QFile::link(elsewhere + QStringLiteral(".gone"), p); });
+         },
+         file(mask) + notAFile, false, true},
+        {"a picture that is a FIFO", [&] { return replace(picture, fifo); }, file(picture) + notAFile, true, false},
+        {"a picture that is a folder",
+         [&] { return replace(picture, [](QString const& p) { return QDir().mkpath(p); }); }, file(picture) + notAFile,
+         true, false},
+        {"painted masks without their size",
+         [&] {
+             QSettings s(Ini(), QSettings::IniFormat);
+             s.remove(QStringLiteral("MaskResolution"));
+             return true;
+         },
+         QStringLiteral("MaskResolution: Die gespeicherte Größe fehlt."), false, true},
+        {"a size larger than the picture",
+         [&] {
+             QSettings s(Ini(), QSettings::IniFormat);
+             s.setValue(QStringLiteral("CompositeImageResolution"), QSize(kW + 1, kH));
+             return true;
+         },
+         QStringLiteral(
+             "CompositeImageResolution (161 x 120): Die gespeicherte Größe passt nicht zum Bild (160 x 120)."),
+         true, false},
+        // Last: a test that cannot drop its rights stops here.
+        {"a file without rights", [&] { return ::chmod(QFile::encodeName(mask).constData(), 0) == 0; },
+         file(mask) + QStringLiteral("Die Datei kann nicht gelesen werden."), false, true, true},
+    };
+    for (SCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(m_strData).removeRecursively();
+        QDir().mkpath(m_strData);
+        m_pEditor->Clear();
+        PaintAndClose();
+        m_pEditor->GetImageContainer()->AccessCompositeImageBuffer(1).GetData()[5] = 4321;
+        m_pEditor->GetImageContainer()->AccessCompositeImageBuffer(1).m_pParam->bOccupied = true;
+        Save(*m_pEditor, m_strData);
+        ASSERT_TRUE(c.forge());
+        auto loaded = Fresh();
+        CBoxAnswerer boxes;
+        if (c.asUser) {
+            // The ordinary user may walk the folders and read the rest.
+            for (QString const& folder : {m_strData, Folder()})
+                ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            for (QString const& other : {Ini(), picture})
+                ASSERT_EQ(::chmod(QFile::encodeName(other).constData(), 0644), 0);
+            if (!AsOrdinaryUser([&] { Load(*loaded, m_strData); }))
+                GTEST_SKIP() << "the rights cannot be dropped to the ordinary user 65534";
+        } else {
+            Load(*loaded, m_strData);
+        }
+        EXPECT_EQ(boxes.Boxes(), 1);
+        EXPECT_TRUE(boxes.Last().startsWith(QDir::toNativeSeparators(Ini()) + QStringLiteral(": ")))
+            << qPrintable(boxes.Last());
+        EXPECT_TRUE(boxes.Last().contains(QLatin1Char('\n') + c.line)) << qPrintable(boxes.Last());
+        EXPECT_EQ(SameMask(*loaded), c.maskLoads);
+        CSePa_ImageBuffer const& loadedPicture = loaded->GetImageContainer()->AccessCompositeImageBuffer(1);
+        EXPECT_EQ(loadedPicture.HasData() && loadedPicture.GetData()[5] == 4321, c.pictureLoads);
+    }
 }
 
 TEST_F(SePaStorage, NotFiniteFloatsBecomeDefaults)

@@ -3057,11 +3057,6 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: Die gespeicherte Größe passt nicht zum Bild (%2 x %3). Diese Masken des selektiven Malens werden nicht geladen:
-%4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des Projekts erhalten zu bleiben (höchstens %4 MB).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3080,6 +3075,48 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit mehr als %3 Dateien und Ordnern sind sie zu umfangreich, um beim Speichern des Projekts erhalten zu bleiben.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Größe fehlt.</source>
+        <translation>Die gespeicherte Größe fehlt.</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Wert ist keine Größe.</source>
+        <translation>Der gespeicherte Wert ist keine Größe.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Größe ist kleiner als 1 x 1.</source>
+        <translation>Die gespeicherte Größe ist kleiner als 1 x 1.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Größe passt nicht zum Bild (%1 x %2).</source>
+        <translation>Die gespeicherte Größe passt nicht zum Bild (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt.</source>
+        <translation>Die Datei fehlt.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gewöhnliche Datei.</source>
+        <translation>Die Datei ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Die Datei passt mit %1 Bytes nicht zur gespeicherten Größe %2 x %3.</source>
+        <translation>Die Datei passt mit %1 Bytes nicht zur gespeicherten Größe %2 x %3.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1: Diese Masken und Bilder des selektiven Malens werden nicht geladen:
+%2</source>
+        <translation>%1: Diese Masken und Bilder des selektiven Malens werden nicht geladen:
+%2</translation>
     </message>
 </context>
 <context>

@@ -3061,7 +3061,7 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>%1: Die gespeicherte Größe passt nicht zum Bild (%2 x %3). Diese Masken des selektiven Malens werden nicht geladen:
 %4</source>
-        <translation>%1: The stored size does not fit the picture (%2 x %3). These local adjustment masks are not loaded:
+        <translation type="vanished">%1: The stored size does not fit the picture (%2 x %3). These local adjustment masks are not loaded:
 %4</translation>
     </message>
     <message>
@@ -3083,6 +3083,48 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit mehr als %3 Dateien und Ordnern sind sie zu umfangreich, um beim Speichern des Projekts erhalten zu bleiben.</source>
         <translation>The local adjustment masks are in an unknown version (V%1.%2) and are not loaded. With more than %3 files and folders they are too extensive to be kept when the project is saved.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Größe fehlt.</source>
+        <translation>The stored size is missing.</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Wert ist keine Größe.</source>
+        <translation>The stored value is not a size.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Größe ist kleiner als 1 x 1.</source>
+        <translation>The stored size is smaller than 1 x 1.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Größe passt nicht zum Bild (%1 x %2).</source>
+        <translation>The stored size does not fit the image (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt.</source>
+        <translation>The file is missing.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gewöhnliche Datei.</source>
+        <translation>The file is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei passt mit %1 Bytes nicht zur gespeicherten Größe %2 x %3.</source>
+        <translation>At %1 bytes, the file does not fit the stored size %2 x %3.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>The file is damaged.</translation>
+    </message>
+    <message>
+        <source>%1: Diese Masken und Bilder des selektiven Malens werden nicht geladen:
+%2</source>
+        <translation>%1: These local adjustment masks and images are not loaded:
+%2</translation>
     </message>
 </context>
 <context>

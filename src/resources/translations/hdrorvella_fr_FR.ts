@@ -3061,7 +3061,7 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>%1: Die gespeicherte Größe passt nicht zum Bild (%2 x %3). Diese Masken des selektiven Malens werden nicht geladen:
 %4</source>
-        <translation>%1 : la taille enregistrée ne correspond pas à l&apos;image (%2 x %3). Ces masques des réglages locaux ne sont pas chargés :
+        <translation type="vanished">%1 : la taille enregistrée ne correspond pas à l&apos;image (%2 x %3). Ces masques des réglages locaux ne sont pas chargés :
 %4</translation>
     </message>
     <message>
@@ -3083,6 +3083,48 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit mehr als %3 Dateien und Ordnern sind sie zu umfangreich, um beim Speichern des Projekts erhalten zu bleiben.</source>
         <translation>Les masques des réglages locaux sont dans une version inconnue (V%1.%2) et ne sont pas chargés. Avec plus de %3 fichiers et dossiers, ils sont trop volumineux pour être conservés lors de l&apos;enregistrement du projet.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Größe fehlt.</source>
+        <translation>La taille enregistrée est absente.</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte Wert ist keine Größe.</source>
+        <translation>La valeur enregistrée n&apos;est pas une taille.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Größe ist kleiner als 1 x 1.</source>
+        <translation>La taille enregistrée est inférieure à 1 x 1.</translation>
+    </message>
+    <message>
+        <source>Die gespeicherte Größe passt nicht zum Bild (%1 x %2).</source>
+        <translation>La taille enregistrée ne correspond pas à l&apos;image (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt.</source>
+        <translation>Le fichier est introuvable.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gewöhnliche Datei.</source>
+        <translation>Le fichier n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht gelesen werden.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Die Datei passt mit %1 Bytes nicht zur gespeicherten Größe %2 x %3.</source>
+        <translation>Avec %1 octets, le fichier ne correspond pas à la taille enregistrée %2 x %3.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>Le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>%1: Diese Masken und Bilder des selektiven Malens werden nicht geladen:
+%2</source>
+        <translation>%1 : ces masques et images des réglages locaux ne sont pas chargés :
+%2</translation>
     </message>
 </context>
 <context>
