@@ -146,6 +146,10 @@ public:
     static bool copyDir(QString source, QString destination, bool overwrite,
                         quint64 maxBytes = RestorePointBytes(QSize(VX_MAX_PICTURE_SIDE, VX_MAX_PICTURE_SIDE), 0),
                         quint64 maxEntries = kRestorePointEntries);
+    // Copies the regular file `from` to `to` through a temporary name, taking
+    // its bytes from `bytesLeft`; false, and nothing new at `to`, when it is no
+    // regular file, cannot be read or written or holds more than is left.
+    static bool copyFileWithin(const QString& from, const QString& to, quint64& bytesLeft);
     // Deletes a folder with everything in it; true when it is gone or never
     // existed. Links inside are removed themselves, never what they point to.
     static bool removeDir(QString path);

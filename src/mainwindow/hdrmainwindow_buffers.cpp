@@ -200,6 +200,16 @@ bool HDRMainWindow::copyDir(QString source, QString destination, bool overwrite,
     return copyTree(source, destination, overwrite, budget);
 }
 
+bool HDRMainWindow::copyFileWithin(const QString& from, const QString& to, quint64& bytesLeft)
+{
+    SCopyBudget budget;
+    budget.bytes = bytesLeft;
+    budget.block.resize(size_t(1) << 20);
+    const bool copied = copyFile(from, to, budget);
+    bytesLeft = budget.bytes;
+    return copied;
+}
+
 bool HDRMainWindow::removeDir(QString path)
 {
     const QFileInfo top(path);

@@ -34,6 +34,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrprojectswitch.h"
 #include "hdrrawformatwindow.h"
+#include "hdrrestorepoints.h"
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
 #include "hdrtmstylewindow.h"
@@ -242,60 +243,6 @@ SProjectRefusal checkProject(const QString& path)
     return refusal;
 }
 
-// Why the restore point `folder` is not taken over, for the user and for the
-// log: one of its files is longer than the program writes it, or it holds
-// more bytes or entries than a point of `picture` can; empty when it fits.
-// Files that are missing or no regular files are left out by the copy.
-struct SPointRefusal {
-    QString text, log;
-};
-
-// The exposures of the restore point `folder` whose side files its own
-// project bears out for `picture`; 0 when it does not (the point then counts
-// as one of the most exposures a series holds).
-int restorePointExposures(const QString& folder, QSize picture)
-{
-    const QString file = folder + QStringLiteral("/undo.zarnProject");
-    if (VX_CheckReadable(file, EReadKind::Project) != EReadCheck::Fits)
-        return 0;
-    const CIniFile project(file, EReadKind::Project);
-    QSize verified;
-    int exposures = 0;
-    if (!CExposureSeries::CheckProject(*project, folder + QStringLiteral("/undo.zarndata"), &verified, &exposures)
-             .isEmpty() ||
-        verified != picture)
-        return 0;
-    return exposures;
-}
-
-SPointRefusal checkRestorePoint(const QString& folder, QSize picture)
-{
-    struct SFile {
-        const char* name;
-        qint64 bound;
-    };
-    const SFile files[] = {{"/undo.zarnProject", VX_ReadBound(EReadKind::Project)},
-                           {"/datetime.ini", VX_ReadBound(EReadKind::Note)},
-                           {"/undo.dat", kThumbnailBytes}};
-    for (const SFile& f : files) {
-        const QString path = folder + QLatin1String(f.name);
-        qint64 length = 0;
-        if (VX_CheckReadable(path, f.bound, &length) == EReadCheck::TooLong)
-            return {tooLongText(path, length, f.bound), VX_ReadRefusalText(path, EReadCheck::TooLong, f.bound)};
-    }
-    const quint64 bytes = HDRMainWindow::RestorePointBytes(picture, restorePointExposures(folder, picture));
-    const quint64 entries = HDRMainWindow::kRestorePointEntries;
-    if (!VX_MeasureFolder(folder, bytes, entries).fits(bytes, entries))
-        return {QCoreApplication::translate("HDRMainWindow",
-                                            "Der Undo-Punkt %1 hält mehr, als das Programm in einen Undo-Punkt "
-                                            "schreibt (höchstens %2 MB in %3 Dateien und Ordnern).")
-                    .arg(QDir::toNativeSeparators(folder))
-                    .arg(bytes >> 20)
-                    .arg(entries),
-                QStringLiteral("%1 holds more than %2 bytes or %3 entries").arg(folder).arg(bytes).arg(entries)};
-    return {};
-}
-
 // Runs every participant's save; a participant that throws counts as failed.
 bool saveParticipants(QSettings& settings, const QString& folder)
 {
@@ -422,28 +369,27 @@ void HDRMainWindow::saveProjectFile()
     }
     if (VX_UI_GetSaveTimeLineMode() != 0) {
         {
-            // A point is carried over only as large as the program writes one of this series' picture.
+            // A point is carried over only as the program writes one of this series' picture.
             const QSize picture =
                 m_pExposureSeries ? QSize(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight) : QSize();
-            // The saved timeline ends before a point larger than the program writes one.
+            CRestorePointCopy points(picture, CRestorePointCopy::EMode::Copy);
+            // The saved timeline ends before a point that is none of the program's.
             int savedLevel = m_iUndoLevel;
             for (int n = 0; n <= m_iUndoLevel && failed.isEmpty(); ++n) {
                 QString source = UndoPointFolder(n), target = stagedData + QString::asprintf("/temp%d", n);
                 source.chop(1);
                 // A point that is there but cannot be copied fails the save: the old project stays.
                 if (QFileInfo(source).isDir()) {
-                    const SPointRefusal refusal = checkRestorePoint(source, picture);
-                    if (!refusal.text.isEmpty()) {
-                        zoWarning(lcMainWindow).noquote().nospace()
-                            << "saveProjectFile: restore point not copied: " << refusal.log;
+                    zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
+                    const CRestorePointCopy::EResult result = points.Take(source, target);
+                    if (!points.Message().isEmpty())
                         HDRProgressThread::AddMessage(kSaveCategory,
-                                                      tr("Dateifehler:") + QLatin1Char(' ') + refusal.text, 2);
+                                                      tr("Dateifehler:") + QLatin1Char(' ') + points.Message(), 2);
+                    if (result == CRestorePointCopy::EResult::Skipped) {
                         savedLevel = n - 1;
                         break;
                     }
-                    zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
-                    if (!removeDir(target) ||
-                        !copyDir(source, target, true, RestorePointBytes(picture), kRestorePointEntries))
+                    if (result == CRestorePointCopy::EResult::Failed)
                         failed = names.dataFolder + QString::asprintf("/temp%d", n);
                 }
                 HDRProgressThread::AddMessage(kSaveCategory, 0.75f + 0.25f * float(n + 1) / float(m_iUndoLevel + 1));
@@ -458,27 +404,31 @@ void HDRMainWindow::saveProjectFile()
         // Without the timeline mode the restore points of an earlier save
         // stay with the project; the old copy keeps them until the switch.
         // They are linked, not copied; where links are not possible the copy
-        // takes only what the program could have written there.
+        // takes only what the program could have written there. They go as
+        // the open takes them: from the first up to a gap or a point that is
+        // none of the program's.
         const QSize picture =
             m_pExposureSeries ? QSize(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight) : QSize();
-        const QStringList entries =
-            QDir(dataTarget).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QString& name : entries) {
-            const QString source = dataTarget + QLatin1Char('/') + name;
-            QString refusal;
-            if (HDRTimelineDockWidget::IsRestorePointName(name))
-                refusal = checkRestorePoint(source, picture).log;
-            else if (name != QLatin1String("timeline.ini"))
-                continue;
-            else if (!VX_ReadableOrMissing(source, EReadKind::Note))
-                refusal = VX_ReadRefusalText(source, VX_CheckReadable(source, EReadKind::Note),
-                                             VX_ReadBound(EReadKind::Note));
-            if (!refusal.isEmpty()) {
+        CRestorePointCopy points(picture, CRestorePointCopy::EMode::Link);
+        for (int n = 0; failed.isEmpty() && isDir(dataTarget + QString::asprintf("/temp%d", n)); ++n) {
+            const QString name = QString::asprintf("/temp%d", n);
+            const CRestorePointCopy::EResult result = points.Take(dataTarget + name, stagedData + name);
+            if (!points.Message().isEmpty())
+                HDRProgressThread::AddMessage(kSaveCategory, tr("Dateifehler:") + QLatin1Char(' ') + points.Message(),
+                                              2);
+            if (result == CRestorePointCopy::EResult::Skipped)
+                break;
+            if (result == CRestorePointCopy::EResult::Failed)
+                failed = stagedData;
+        }
+        const QString timeline = dataTarget + QStringLiteral("/timeline.ini");
+        if (failed.isEmpty() && (QFileInfo::exists(timeline) || QFileInfo(timeline).isSymLink())) {
+            if (!VX_ReadableOrMissing(timeline, EReadKind::Note))
                 zoWarning(lcMainWindow).noquote().nospace()
-                    << "saveProjectFile: not carried over to the new copy: " << refusal;
-                continue;
-            }
-            if (!linkTree(source, stagedData + QLatin1Char('/') + name))
+                    << "saveProjectFile: not carried over to the new copy: "
+                    << VX_ReadRefusalText(timeline, VX_CheckReadable(timeline, EReadKind::Note),
+                                          VX_ReadBound(EReadKind::Note));
+            else if (!linkTree(timeline, stagedData + QStringLiteral("/timeline.ini")))
                 failed = stagedData;
         }
     }
@@ -612,7 +562,7 @@ void HDRMainWindow::openProjectFile()
         const qint64 stored =
             CIniFile(timelineFile, timelineBound)->value(QStringLiteral("undolevel"), -1).toLongLong();
         int level = -1;
-        while (level < stored && level < INT_MAX - 1 &&
+        while (level < stored && level < CRestorePointCopy::kMaxPoints &&
                QFileInfo(names.dataFolder + QString::asprintf("/temp%d", level + 1)).isDir())
             ++level;
         setUndoLevel(level);
@@ -623,31 +573,25 @@ void HDRMainWindow::openProjectFile()
         HDRProgressThread::OpenCategory(kUndoRecoveryCategory, false);
         HDRProgressThread::SetTitle(tr("Undo recovery"));
         HDRProgressThread::AddMessage(kUndoRecoveryCategory, 0.0f);
+        // A point is taken over only as the program writes one of the picture
+        // the series bears out: nothing else of it is written into the user's folder.
+        CRestorePointCopy points(pictures, CRestorePointCopy::EMode::Copy);
         for (int n = 0; n <= level; ++n) {
             const QString source = names.dataFolder + QString::asprintf("/temp%d", n);
             QString target = UndoPointFolder(n);
             target.chop(1);
-            // A point is taken over only as large as the program writes one of
-            // the picture the series bears out: nothing of a larger one is
-            // written into the user's folder.
-            const SPointRefusal refusal = checkRestorePoint(source, pictures);
-            bool copied = false;
-            if (!refusal.text.isEmpty()) {
-                zoWarning(lcMainWindow).noquote().nospace()
-                    << "openProjectFile: restore point not taken over: " << refusal.log;
-            } else {
-                zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
-                copied = removeDir(target) &&
-                         copyDir(source, target, true, RestorePointBytes(pictures), kRestorePointEntries);
-            }
-            if (!copied) {
-                // The timeline ends before the point that could not be restored.
+            zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
+            const CRestorePointCopy::EResult result = points.Take(source, target);
+            if (!points.Message().isEmpty())
                 HDRProgressThread::AddMessage(kUndoRecoveryCategory,
-                                              tr("Dateifehler:") + QLatin1Char(' ') +
-                                                  (refusal.text.isEmpty()
-                                                       ? target + QLatin1Char(' ') + tr("konnte nicht erstellt werden")
-                                                       : refusal.text),
-                                              2);
+                                              tr("Dateifehler:") + QLatin1Char(' ') + points.Message(), 2);
+            if (result != CRestorePointCopy::EResult::Copied) {
+                // The timeline ends before the point that could not be restored.
+                if (result == CRestorePointCopy::EResult::Failed)
+                    HDRProgressThread::AddMessage(kUndoRecoveryCategory,
+                                                  tr("Dateifehler:") + QLatin1Char(' ') + target + QLatin1Char(' ') +
+                                                      tr("konnte nicht erstellt werden"),
+                                                  2);
                 removeDir(target);
                 level = n - 1;
                 setUndoLevel(level);

@@ -7,7 +7,6 @@
 #include "HDRTimelineDockWidget.h"
 #include "VX_settings.h"
 #include "VX_system.h"
-#include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "hdroptionswindow.h"
 #include "hdrprogresswindow.h"
@@ -71,33 +70,6 @@ std::unique_ptr<unsigned short[]> allocatePicture(int width, int height)
 } // namespace
 
 QString HDRMainWindow::UndoPointFolder(int n) const { return m_strUserFolder + QString::asprintf("temp%d/", n); }
-
-quint64 HDRMainWindow::RestorePointBytes(QSize picture, int exposures)
-{
-    constexpr quint64 MiB = quint64(1) << 20;
-    // Sides beyond the largest picture count as the largest: no product can wrap.
-    const auto side = [](int v) { return quint64(std::clamp(v, 0, VX_MAX_PICTURE_SIDE)); };
-    const quint64 pixels = side(picture.width()) * side(picture.height());
-    // The point's own files: project file, note, thumbnail and the timeline
-    // picture, which a screen of up to 16384 pixels across makes: a PNG of
-    // 8-bit RGB, 3 bytes a pixel and a filter byte a row, with the headers of
-    // stored blocks and chunks at worst.
-    const QSize timeline = TimeLineImageSize(16384);
-    const quint64 timelinePixels = quint64(timeline.width()) * quint64(timeline.height());
-    const quint64 own = quint64(VX_ReadBound(EReadKind::Project)) + quint64(VX_ReadBound(EReadKind::Note)) +
-                        quint64(kThumbWidth) * kThumbHeight * 6 + 3 * timelinePixels + timelinePixels / 100 +
-                        quint64(timeline.height()) + 64 * 1024;
-    // Its project's data folder: the side files of every exposure (picture 6
-    // and weights 2 bytes a pixel; compressed a little longer than raw, and a
-    // header), the painting folder (that of a newer version kept whole: 16 MiB
-    // and 192 bytes a pixel) and the presets' copies and other small files.
-    const int count =
-        exposures < 1 ? CExposureSeries::MaxExposures : std::min(exposures, CExposureSeries::MaxExposures);
-    const quint64 series = quint64(count) * (8 * pixels + 8 * pixels / 1000 + 2048);
-    const quint64 painting = 16 * MiB + 192 * pixels;
-    const quint64 others = 16 * MiB;
-    return own + series + painting + others;
-}
 
 QSize HDRMainWindow::GetTimeLineImageSize() const
 {

@@ -143,16 +143,24 @@ bool sameBytes(const QString& a, const QString& b)
 bool onlyNoteScraps(const QString& folder, const QString& noteName, QStringList* scraps)
 {
     const QString temporary = QLatin1Char('.') + noteName + QStringLiteral(".zotmp-");
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry != noteName && !entry.startsWith(temporary))
-            return false;
-        if (!isRegular(folder + QLatin1Char('/') + entry))
-            return false;
-        scraps->append(folder + QLatin1Char('/') + entry);
+    DIR* dir = ::opendir(encoded(folder).constData());
+    if (!dir)
+        return false;
+    // Read only until the first entry that is no scrap: the folder may be anybody's, of any size.
+    bool only = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        const QString path = folder + QLatin1Char('/') + name;
+        if ((name != noteName && !name.startsWith(temporary)) || !isRegular(path) || scraps->size() > 16) {
+            only = false;
+            break;
+        }
+        scraps->append(path);
     }
-    return true;
+    ::closedir(dir);
+    return only;
 }
 
 bool writableFolder(const QString& path)

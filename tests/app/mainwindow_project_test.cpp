@@ -14,6 +14,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
+#include "hdrrestorepoints.h"
 #include "io/VX_boundedread.h"
 #include "modalhelpers.h"
 #include "project.h"
@@ -142,6 +143,35 @@ bool makeFifo(const QString& path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
+// A restore point of the project `project` at `folder` as the program writes
+// one: the project with the series' side files, and a timeline picture that
+// holds `marker`.
+void makeOwnPoint(const QString& folder, const QString& project, const QByteArray& marker)
+{
+    QString data = project;
+    data.replace(QStringLiteral(".zarnProject"), QStringLiteral(".zarndata"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/undo.zarndata")));
+    QVERIFY(QFile::copy(project, folder + QStringLiteral("/undo.zarnProject")));
+    for (const QString& name : QDir(data).entryList({QStringLiteral("CMap*.dat"), QStringLiteral("MWMap*.dat")}))
+        QVERIFY(QFile::copy(data + QLatin1Char('/') + name, folder + QStringLiteral("/undo.zarndata/") + name));
+    QVERIFY(writeBytes(folder + QStringLiteral("/undo.png"), marker));
+}
+
+// Makes every copy of the restore point `folder` fail half-way: its painting
+// folder of a version the editor does not know is copied whole, with a file
+// no copy can take. Gives the file's path, empty when it could not be made.
+QString makePointUncopyable(const QString& folder)
+{
+    const QString painting = folder + QStringLiteral("/undo.zarndata/SelectivePainter");
+    if (!QDir().mkpath(painting) ||
+        !writeBytes(painting + QStringLiteral("/SelectivePainter.ini"), "[General]\nVersionMajor=3\n"))
+        return QString();
+    return MakeUncopyableFile(painting);
+}
+
+// The bytes of the regular files under `folder` (by length: a sparse file counts whole).
+quint64 bytesUnder(const QString& folder) { return VX_MeasureFolder(folder, ~quint64(0), ~quint64(0)).bytes; }
+
 void makePointFolder(const QString& folder, const QByteArray& marker, bool png)
 {
     QDir().mkpath(folder + QStringLiteral("/undo.zarndata"));
@@ -185,6 +215,49 @@ class MainWindowProjectTest : public QObject
         w().SaveProjectAct()->setEnabled(false);
         QVERIFY(w().newProject());
         QVERIFY(!w().ExposureSeries());
+    }
+
+    // A copy of the example project as "1.zarnProject" in the new folder `name` of the home folder; its path.
+    QString exampleIn(const QString& name)
+    {
+        const QString path = m_home.filePath(name + QStringLiteral("/1.zarnProject"));
+        if (!QDir().mkpath(m_home.filePath(name)) || !CopyExampleProject(path))
+            return QString();
+        return path;
+    }
+
+    // Opens `path` in place of the current project, without restore points
+    // in the user folder; the result shown is of its series' size.
+    void openAlone(const QString& path)
+    {
+        dropProject();
+        w().clearUndo();
+        w().openProject(path);
+        QVERIFY(w().ExposureSeries());
+        g_resultSize = QSize(w().ExposureSeries()->m_iWidth, w().ExposureSeries()->m_iHeight);
+        g_result.assign(size_t(g_resultSize.width()) * size_t(g_resultSize.height()) * 3, 0x6000);
+    }
+
+    // Saves the project as a changed one with the save-timeline mode `mode`; the progress log.
+    QString saveInTimelineMode(int mode)
+    {
+        const int oldMode = VX_UI_GetSaveTimeLineMode();
+        const auto restoreMode = qScopeGuard([oldMode] { VX_UI_SetSaveTimeLineMode(oldMode); });
+        VX_UI_SetSaveTimeLineMode(mode);
+        w().SaveProjectAct()->setEnabled(true);
+        DocumentsTest::ProgressWatcher watcher;
+        w().saveProjectFile();
+        return watcher.Log();
+    }
+
+    // The bytes of the restore points in the user folder.
+    quint64 userPointBytes() const
+    {
+        quint64 bytes = 0;
+        for (const QString& name : QDir(user({})).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (HDRTimelineDockWidget::IsRestorePointName(name))
+                bytes += bytesUnder(user(name));
+        return bytes;
     }
 
     // Opens a project whose opening must show one box; returns the box's text
@@ -495,7 +568,7 @@ private slots:
         w().openProject(m_project);
         QVERIFY(w().ExposureSeries());
         const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
-        makePointFolder(data + "/temp0", "point0", true);
+        makeOwnPoint(data + "/temp0", m_project, "point0");
         {
             QSettings note(data + "/temp0/datetime.ini", QSettings::IniFormat);
             note.setValue("datetime", "from the project");
@@ -508,7 +581,7 @@ private slots:
         QCOMPARE(w().UndoLevel(), 0);
         QCOMPARE(w().TimelineDock()->GetEntryAmount(), 1);
         QCOMPARE(w().TimelineDock()->m_vTexts[0], QStringLiteral("from the project"));
-        QCOMPARE(fileBytes(user("temp0/marker.txt")), QByteArray("point0"));
+        QCOMPARE(fileBytes(user("temp0/undo.png")), QByteArray("point0"));
         QVERIFY(w().TimelineWindowAct()->isChecked());
         QVERIFY(w().GetUndoAct()->isEnabled());
         QDir(data + "/temp0").removeRecursively();
@@ -524,7 +597,7 @@ private slots:
         QVERIFY(w().ExposureSeries());
         const QString data = m_home.filePath(QStringLiteral("projects/venice.zarndata"));
         for (int i = 0; i < 3; ++i)
-            makePointFolder(data + QStringLiteral("/temp%1").arg(i), QByteArray::number(i), true);
+            makeOwnPoint(data + QStringLiteral("/temp%1").arg(i), m_project, QByteArray::number(i));
         {
             const std::vector<unsigned short> bright(size_t(160) * 120 * 3, 0xF000);
             QFile raw(data + "/temp0/undo.dat");
@@ -533,7 +606,7 @@ private slots:
             QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
             timeline.setValue("undolevel", 2);
         }
-        QVERIFY(!MakeUncopyableFile(data + "/temp2").isEmpty());
+        QVERIFY(!makePointUncopyable(data + "/temp2").isEmpty());
         const auto cleanup = qScopeGuard([data] {
             for (int i = 0; i < 3; ++i)
                 QDir(data + QStringLiteral("/temp%1").arg(i)).removeRecursively();
@@ -591,9 +664,9 @@ private slots:
             QVERIFY2(watcher.Log().contains(QStringLiteral("timeline.ini")), qPrintable(watcher.Log()));
         }
 
-        // A restore point holding FIFOs is restored without them.
+        // A restore point holding FIFOs is restored without them, and says so.
         QFile::remove(data + "/timeline.ini");
-        makePointFolder(data + "/temp0", "point0", true);
+        makeOwnPoint(data + "/temp0", m_project, "point0");
         {
             QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
             timeline.setValue("undolevel", 0);
@@ -601,12 +674,16 @@ private slots:
         for (const char* name : {"/temp0/undo.dat", "/temp0/datetime.ini", "/temp0/pipe.bin"})
             QVERIFY2(fifo(data + QLatin1String(name)), name);
         dropProject();
-        w().openProject(m_project);
+        {
+            DocumentsTest::ProgressWatcher watcher;
+            w().openProject(m_project);
+            QVERIFY2(watcher.Log().contains(QStringLiteral("pipe.bin")), qPrintable(watcher.Log()));
+        }
         QVERIFY(w().ExposureSeries());
         QCOMPARE(w().UndoLevel(), 0);
         QCOMPARE(w().TimelineDock()->GetEntryAmount(), 1);
         QCOMPARE(w().TimelineDock()->m_vTexts[0], QString());
-        QCOMPARE(fileBytes(user("temp0/marker.txt")), QByteArray("point0"));
+        QCOMPARE(fileBytes(user("temp0/undo.png")), QByteArray("point0"));
         for (const char* name : {"temp0/undo.dat", "temp0/datetime.ini", "temp0/pipe.bin"})
             QVERIFY2(!QFileInfo::exists(user(QLatin1String(name))), name);
 
@@ -847,12 +924,11 @@ private slots:
     }
 
     // A restore point of a project is taken into the user's folder only as
-    // large as the program writes one for the project's picture: a point with
-    // a file longer than the program writes it there, or with more bytes or
-    // entries than a point holds, is not copied at all; the timeline ends
-    // before it and the message names it. A save in the timeline mode takes
-    // no larger point from the user's folder either: it stops, and the
-    // project on disk stays.
+    // the program writes one for the project's picture: a point with a file
+    // longer than the program writes it there, or with more entries than a
+    // point holds, is not copied at all; the timeline ends before it and the
+    // message names it. A save in the timeline mode takes no such point from
+    // the user's folder either: it stops, and the project on disk stays.
     void oversizedRestorePointsAreNotTakenOver()
     {
         const QString folder = m_home.filePath(QStringLiteral("points"));
@@ -860,12 +936,11 @@ private slots:
         const QString data = folder + QStringLiteral("/1.zarndata");
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(CopyExampleProject(path));
-        makePointFolder(data + "/temp0", "point0", true);
+        makeOwnPoint(data + "/temp0", path, "point0");
         {
             QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
             timeline.setValue("undolevel", 1);
         }
-        const qint64 pointBytes = qint64(HDRMainWindow::RestorePointBytes(QSize(1024, 512)));
         struct SCase {
             const char* name;
             const char* named; // the message holds it
@@ -880,8 +955,6 @@ private slots:
              }},
             {"note", "datetime.ini",
              [](const QString& p) { return makeSparseFile(p + "/datetime.ini", VX_ReadBound(EReadKind::Note) + 1); }},
-            {"bytes", "temp1",
-             [pointBytes](const QString& p) { return makeSparseFile(p + "/undo.zarndata/extra.bin", pointBytes); }},
             {"entries", "temp1",
              [](const QString& p) {
                  for (quint64 i = 0; i <= HDRMainWindow::kRestorePointEntries; ++i)
@@ -892,7 +965,7 @@ private slots:
         };
         for (const SCase& c : cases) {
             QDir(data + "/temp1").removeRecursively();
-            makePointFolder(data + "/temp1", "point1", true);
+            makeOwnPoint(data + "/temp1", path, "point1");
             QVERIFY2(c.make(data + "/temp1"), c.name);
             const auto before = entriesOf(folder);
             dropProject();
@@ -904,7 +977,7 @@ private slots:
             QCOMPARE(w().ExposureSeries()->m_iHeight, 512);
             QCOMPARE(w().UndoLevel(), 0);
             QCOMPARE(w().TimelineDock()->GetEntryAmount(), 1);
-            QCOMPARE(fileBytes(user("temp0/marker.txt")), QByteArray("point0"));
+            QCOMPARE(fileBytes(user("temp0/undo.png")), QByteArray("point0"));
             QVERIFY2(!QFileInfo::exists(user("temp1")), c.name);
             QVERIFY2(watcher.Log().contains(QLatin1String(c.named)), qPrintable(watcher.Log()));
             QVERIFY2(entriesOf(folder) == before, c.name);
@@ -930,9 +1003,9 @@ private slots:
     }
 
     // A point of the shape the program writes is bounded by the exposures its
-    // own project bears out, not by the most a series may hold: beside the
-    // example's three exposures a few hundred megabytes of anything else are
-    // not copied into the user's folder.
+    // own project bears out, not by the most a series may hold; and what the
+    // program never writes into a point, beside the example's three
+    // exposures, is left out of the copy into the user's folder and named.
     void restorePointIsBoundedByItsOwnExposures()
     {
         const quint64 threeExposures = HDRMainWindow::RestorePointBytes(QSize(1024, 512), 3);
@@ -945,6 +1018,8 @@ private slots:
         QVERIFY(CopyExampleProject(path));
         QVERIFY(QDir().mkpath(data + QStringLiteral("/temp0")));
         QVERIFY(CopyExampleProject(data + QStringLiteral("/temp0/undo.zarnProject")));
+        // A point's project is written without the timeline mode: it has no timeline of its own.
+        QVERIFY(QFile::remove(data + QStringLiteral("/temp0/undo.zarndata/timeline.ini")));
         QVERIFY(writeBytes(data + QStringLiteral("/temp0/undo.dat"), QByteArray(160 * 120 * 6, '\x40')));
         QVERIFY(writeBytes(data + QStringLiteral("/temp0/datetime.ini"), "[General]\ndatetime=now\n"));
         {
@@ -961,12 +1036,225 @@ private slots:
             DocumentsTest::ProgressWatcher watcher;
             w().openProject(path);
             QVERIFY(w().ExposureSeries());
-            QCOMPARE(w().UndoLevel(), junk ? -1 : 0);
-            QCOMPARE(QFileInfo::exists(user("temp0/undo.zarnProject")), !junk);
-            QCOMPARE(watcher.Log().contains(QStringLiteral("temp0")), junk);
+            QCOMPARE(w().UndoLevel(), 0);
+            QVERIFY(QFileInfo::exists(user("temp0/undo.zarnProject")));
+            QVERIFY(!QFileInfo::exists(user("temp0/undo.zarndata/extra.bin")));
+            QCOMPARE(watcher.Log().contains(QStringLiteral("extra.bin")), junk);
             QVERIFY(entriesOf(folder) == before);
         }
         w().clearUndo();
+    }
+
+    // Restore points of a project that the program did not write as they are:
+    // without their own project, with the project of another picture, and
+    // with a file the program never writes into a point. None of them writes
+    // more than its own files into the user folder; a point that is none of
+    // the program's ends the timeline before it and leaves nothing there, and
+    // the message names it or what was left out.
+    void foreignRestorePointsAreNotTakenOver()
+    {
+        const QString path = exampleIn(QStringLiteral("foreign"));
+        const QString folder = QFileInfo(path).path(), data = folder + QStringLiteral("/1.zarndata");
+        const QString other = m_home.filePath(QStringLiteral("foreign/3.zarnProject"));
+        QVERIFY(!path.isEmpty() && CopyExampleProject(other, 3));
+        constexpr qint64 MiB = qint64(1) << 20;
+        const auto withoutProject = [path](const QString& p) {
+            makeOwnPoint(p, path, "picture");
+            return QFile::remove(p + "/undo.zarnProject") && makeSparseFile(p + "/undo.zarndata/big.bin", 300 * MiB);
+        };
+        struct SCase {
+            const char* name;
+            int points;
+            int level;         // the timeline taken over
+            const char* named; // the message holds it
+            std::function<bool(const QString&)> make;
+        };
+        const SCase cases[] = {
+            {"without its own project", 1, -1, "temp0/undo.zarnProject", withoutProject},
+            {"of another picture", 1, -1, "998 x 500",
+             [other](const QString& p) {
+                 makeOwnPoint(p, other, "picture");
+                 return makeSparseFile(p + "/big.bin", 300 * MiB);
+             }},
+            {"five without their own project", 5, -1, "temp0/undo.zarnProject", withoutProject},
+            {"five with a file the program never writes", 5, 4, "undo.zarndata/junk.bin",
+             [path](const QString& p) {
+                 makeOwnPoint(p, path, "picture");
+                 return makeSparseFile(p + "/undo.zarndata/junk.bin", 200 * MiB);
+             }},
+        };
+        for (const SCase& c : cases) {
+            for (int n = 0; n < 5; ++n)
+                QDir(data + QStringLiteral("/temp%1").arg(n)).removeRecursively();
+            for (int n = 0; n < c.points; ++n)
+                QVERIFY2(c.make(data + QStringLiteral("/temp%1").arg(n)), c.name);
+            {
+                QSettings timeline(data + "/timeline.ini", QSettings::IniFormat);
+                timeline.setValue("undolevel", c.points - 1);
+            }
+            const auto before = entriesOf(folder);
+            dropProject();
+            w().clearUndo();
+            // What an earlier run left under the first point's name goes too.
+            QVERIFY(QDir().mkpath(user("temp0")) && writeBytes(user("temp0/earlier.bin"), "earlier"));
+            DocumentsTest::ProgressWatcher watcher;
+            w().openProject(path);
+            QVERIFY2(w().ExposureSeries(), c.name);
+            QCOMPARE(w().UndoLevel(), c.level);
+            QCOMPARE(w().TimelineDock()->GetEntryAmount(), c.level + 1);
+            QVERIFY2(userPointBytes() < quint64(256 * MiB), qPrintable(QString::number(userPointBytes())));
+            for (int n = 0; n < c.points; ++n) {
+                const QString point = user(QStringLiteral("temp%1").arg(n));
+                QCOMPARE(QFileInfo::exists(point), n <= c.level);
+                QCOMPARE(QFileInfo::exists(point + "/undo.zarndata/CMap0002.dat"), n <= c.level);
+                QVERIFY(!QFileInfo::exists(point + "/undo.zarndata/junk.bin"));
+                QVERIFY(!QFileInfo::exists(point + "/earlier.bin"));
+            }
+            QVERIFY2(watcher.Log().contains(QDir::toNativeSeparators(QLatin1String(c.named))),
+                     qPrintable(watcher.Log()));
+            QVERIFY2(entriesOf(folder) == before, c.name);
+        }
+        w().clearUndo();
+    }
+
+    // A save takes the user folder's points only as the program writes them:
+    // a point without its own project ends the saved timeline before it, a
+    // file the program never writes is left out; without the timeline mode,
+    // the points an earlier save left with the project are carried over the
+    // same way. The messages name what is not taken.
+    void saveCarriesOnlyWhatTheProgramWritesIntoAPoint()
+    {
+        const QString path = exampleIn(QStringLiteral("carried"));
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path(), data = folder + QStringLiteral("/1.zarndata");
+        constexpr qint64 MiB = qint64(1) << 20;
+        openAlone(path);
+        w().SetUndo();
+        w().ExposureSeries()->m_vecExposures[0]->m_fGlobalWeight = 0.5f;
+        w().SetUndo();
+        QCOMPARE(w().UndoLevel(), 1);
+        QVERIFY(makeSparseFile(user("temp0/undo.zarndata/junk.bin"), 200 * MiB));
+        QVERIFY(QFile::remove(user("temp1/undo.zarnProject")));
+        QVERIFY(makeSparseFile(user("temp1/big.bin"), 300 * MiB));
+
+        QString log = saveInTimelineMode(1);
+        QVERIFY(w().LastProjectSaveSucceeded());
+        QVERIFY2(log.contains(QStringLiteral("junk.bin")), qPrintable(log));
+        QVERIFY2(log.contains(QDir::toNativeSeparators(user("temp1"))), qPrintable(log));
+        QVERIFY(QFileInfo::exists(data + "/temp0/undo.zarndata/CMap0000.dat"));
+        QVERIFY(!QFileInfo::exists(data + "/temp0/undo.zarndata/junk.bin"));
+        QVERIFY(!QFileInfo::exists(data + "/temp1"));
+        QCOMPARE(QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel").toInt(), 0);
+        QVERIFY2(bytesUnder(data) < quint64(256 * MiB), qPrintable(QString::number(bytesUnder(data))));
+
+        // The timeline of the earlier save goes with the next one as the open would take it.
+        QVERIFY(makeSparseFile(data + "/temp0/undo.zarndata/junk.bin", 200 * MiB));
+        log = saveInTimelineMode(0);
+        QVERIFY(w().LastProjectSaveSucceeded());
+        QVERIFY2(log.contains(QStringLiteral("junk.bin")), qPrintable(log));
+        QVERIFY(QFileInfo::exists(data + "/temp0/undo.zarnProject"));
+        QVERIFY(!QFileInfo::exists(data + "/temp0/undo.zarndata/junk.bin"));
+        QVERIFY(QFileInfo::exists(data + "/timeline.ini"));
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            QVERIFY2(!name.endsWith(QLatin1String(".new")) && !name.endsWith(QLatin1String(".old")), qPrintable(name));
+        dropProject();
+        w().clearUndo();
+    }
+
+    // The program's own timeline goes into the project and comes back whole, without a word.
+    void programsOwnTimelineComesBackWhole()
+    {
+        const QString path = exampleIn(QStringLiteral("own"));
+        QVERIFY(!path.isEmpty());
+        openAlone(path);
+        for (int i = 0; i < 3; ++i) {
+            w().ExposureSeries()->m_vecExposures[0]->m_fGlobalWeight = 0.25f * float(i + 1);
+            w().SetUndo();
+        }
+        QCOMPARE(w().UndoLevel(), 2);
+        const QString log = saveInTimelineMode(1);
+        QVERIFY(w().LastProjectSaveSucceeded());
+        QVERIFY2(!log.contains(QStringLiteral("Undo-Punkt")), qPrintable(log));
+        dropProject();
+        w().clearUndo();
+        DocumentsTest::ProgressWatcher watcher;
+        w().openProject(path);
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(w().UndoLevel(), 2);
+        QCOMPARE(w().TimelineDock()->GetEntryAmount(), 3);
+        QVERIFY2(!watcher.Log().contains(QStringLiteral("Dateifehler")), qPrintable(watcher.Log()));
+        for (int n = 0; n < 3; ++n)
+            for (const char* name : {"undo.zarnProject", "undo.png", "undo.dat", "datetime.ini"})
+                QVERIFY2(QFileInfo::exists(user(QStringLiteral("temp%1/").arg(n) + QLatin1String(name))), name);
+        // A point taken over brings its state back.
+        w().SetCalculationCounter(0);
+        w().TimelineDock()->m_vLoadButtons[0]->click();
+        QCOMPARE(w().ExposureSeries()->m_vecExposures[0]->m_fGlobalWeight, 0.25f);
+        dropProject();
+        w().clearUndo();
+    }
+
+    // A point of a large picture (6001 x 3000 in three exposures, its side
+    // files as long as the series' reader takes them, a painting folder with
+    // a composite picture) is taken whole; a timeline takes at most its count
+    // of points. Linked, so that nothing is written.
+    void largePointsAreTakenWholeAndTheTimelineIsCounted()
+    {
+        QTemporaryDir root;
+        const QString source = root.filePath(QStringLiteral("point"));
+        const QString data = source + QStringLiteral("/undo.zarndata");
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/SelectivePainter")));
+        const QSize picture(6001, 3000);
+        const qint64 pixels = qint64(picture.width()) * picture.height();
+        {
+            QSettings project(source + QStringLiteral("/undo.zarnProject"), QSettings::IniFormat);
+            project.setValue("Version", 200);
+            project.setValue("ExposureSeries/Size", 3);
+            project.setValue("ExposureSeries/Width", picture.width());
+            project.setValue("ExposureSeries/Height", picture.height());
+            project.setValue("ExposureSeries/WidthPrev", 1500);
+            project.setValue("ExposureSeries/HeightPrev", 750);
+            project.setValue("ExposureSeries/Compression", 1);
+            for (int i = 0; i < 3; ++i)
+                project.setValue(QString::asprintf("Exposure%04d/Synthetic", i), false);
+            QSettings record(data + QStringLiteral("/SelectivePainter/SelectivePainter.ini"), QSettings::IniFormat);
+            record.setValue("VersionMajor", 2);
+        }
+        // A compressed side file as long as the reader takes one: the buffer's length, big-endian, and its stream.
+        const auto sideFile = [](const QString& path, qint64 raw) {
+            const QByteArray head = QByteArray(1, char(raw >> 24)) + char(raw >> 16) + char(raw >> 8) + char(raw);
+            QFile f(path);
+            return makeSparseFile(path, raw + raw / 1000 + 1024) && f.open(QIODevice::ReadWrite) && f.write(head) == 4;
+        };
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(sideFile(data + QString::asprintf("/CMap%04d.dat", i), 6 * pixels));
+            QVERIFY(sideFile(data + QString::asprintf("/MWMap%04d.dat", i), 2 * pixels));
+        }
+        QVERIFY(sideFile(data + QStringLiteral("/SelectivePainter/CompositeImage00.dat"), 6 * pixels));
+        QVERIFY(makeSparseFile(source + QStringLiteral("/undo.png"), qint64(4) << 20));
+        QVERIFY(writeBytes(source + QStringLiteral("/undo.dat"), QByteArray(160 * 120 * 6, '\x40')));
+        QVERIFY(writeBytes(source + QStringLiteral("/datetime.ini"), "[General]\ndatetime=then\n"));
+        const auto before = entriesOf(source);
+
+        CRestorePointCopy points(picture, CRestorePointCopy::EMode::Link);
+        for (int n = 0; n < CRestorePointCopy::kMaxPoints; ++n) {
+            const QString target = root.filePath(QStringLiteral("copy%1").arg(n % 2));
+            QVERIFY(points.Take(source, target) == CRestorePointCopy::EResult::Copied);
+            QVERIFY2(points.Message().isEmpty(), qPrintable(points.Message()));
+            if (n < 2)
+                QVERIFY(entriesOf(target) == before);
+        }
+        const QString beyond = root.filePath(QStringLiteral("copy2"));
+        QVERIFY(points.Take(source, beyond) == CRestorePointCopy::EResult::Skipped);
+        QVERIFY2(points.Message().contains(QString::number(CRestorePointCopy::kMaxPoints)),
+                 qPrintable(points.Message()));
+        QVERIFY(!QFileInfo::exists(beyond));
+
+        // The same point for a smaller picture is none of the program's, and nothing of it is linked.
+        CRestorePointCopy smaller(QSize(1024, 512), CRestorePointCopy::EMode::Link);
+        QVERIFY(smaller.Take(source, beyond) == CRestorePointCopy::EResult::Skipped);
+        QVERIFY2(smaller.Message().contains(QStringLiteral("6001 x 3000")), qPrintable(smaller.Message()));
+        QVERIFY(!QFileInfo::exists(beyond));
     }
 
     void restorePointsAreSetAndTakenBack()
@@ -1042,9 +1330,15 @@ private slots:
         QVERIFY(w().LastProjectSaveSucceeded());
         const QString projects = m_home.filePath(QStringLiteral("projects"));
         const auto before = treeContent(projects);
-        const QString broken = MakeUncopyableFile(user("temp0"));
+        const QString record = user("temp0/undo.zarndata/SelectivePainter/SelectivePainter.ini");
+        const QByteArray recordBytes = fileBytes(record);
+        QVERIFY(!recordBytes.isEmpty());
+        const QString broken = makePointUncopyable(user("temp0"));
         QVERIFY(!broken.isEmpty());
-        const auto cleanup = qScopeGuard([broken] { QFile::remove(broken); });
+        const auto cleanup = qScopeGuard([broken, record, recordBytes] {
+            QFile::remove(broken);
+            writeBytes(record, recordBytes);
+        });
         w().ExposureSeries()->m_vecExposures[0]->m_fGlobalWeight = 0.25f;
         w().SaveProjectAct()->setEnabled(true);
         DocumentsTest::ProgressWatcher watcher;

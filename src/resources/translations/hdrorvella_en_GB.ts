@@ -5444,6 +5444,38 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Keine Schreibberechtigung für den Ordner %1: das Projekt kann dort nicht gespeichert werden.</source>
         <translation>No write permission for the folder %1: the project cannot be saved there.</translation>
     </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: die Datei %2 darin ist %3 Bytes lang, länger als das Programm sie schreibt (höchstens %4 Bytes).</source>
+        <translation>The undo point %1 is not taken over: its file %2 is %3 bytes long, longer than the program writes it (at most %4 bytes).</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: sein Projekt passt nicht zu seinen Dateien (%2).</source>
+        <translation>The undo point %1 is not taken over: its project does not match its files (%2).</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: er ist kein Ordner, sondern eine Verknüpfung oder eine Datei.</source>
+        <translation>The undo point %1 is not taken over: it is not a folder but a link or a file.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: sein Projekt %2 fehlt oder ist keine Projektdatei, wie das Programm sie in einen Undo-Punkt schreibt.</source>
+        <translation>The undo point %1 is not taken over: its project %2 is missing or is not a project file as the program writes into an undo point.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: sein Projekt gehört zu einem Bild von %2 x %3 Pixeln, das Projekt zu einem von %4 x %5 Pixeln.</source>
+        <translation>The undo point %1 is not taken over: its project belongs to an image of %2 x %3 pixels, the project to one of %4 x %5 pixels.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: eine Zeitleiste übernimmt das Programm mit höchstens %2 Undo-Punkten.</source>
+        <translation>The undo point %1 is not taken over: the program takes over a timeline of at most %2 undo points.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: er hält %2 MB, auf dem Laufwerk von %3 sind noch %4 MB frei.</source>
+        <translation>The undo point %1 is not taken over: it holds %2 MB, and only %4 MB are free on the drive of %3.</translation>
+    </message>
+    <message>
+        <source>Aus dem Undo-Punkt %1 wird nicht übernommen, was das Programm nicht in einen Undo-Punkt schreibt (%2 Einträge): %3</source>
+        <translation>Not taken over from the undo point %1, as the program does not write it into an undo point (%2 entries): %3</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -5444,6 +5444,38 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Keine Schreibberechtigung für den Ordner %1: das Projekt kann dort nicht gespeichert werden.</source>
         <translation>Pas d&apos;autorisation d&apos;écriture pour le dossier %1 : le projet ne peut pas y être enregistré.</translation>
     </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: die Datei %2 darin ist %3 Bytes lang, länger als das Programm sie schreibt (höchstens %4 Bytes).</source>
+        <translation>Le point d&apos;annulation %1 n&apos;est pas repris : son fichier %2 fait %3 octets, plus que ce que le programme y écrit (%4 octets au plus).</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: sein Projekt passt nicht zu seinen Dateien (%2).</source>
+        <translation>Le point d&apos;annulation %1 n&apos;est pas repris : son projet ne correspond pas à ses fichiers (%2).</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: er ist kein Ordner, sondern eine Verknüpfung oder eine Datei.</source>
+        <translation>Le point d&apos;annulation %1 n&apos;est pas repris : ce n&apos;est pas un dossier, mais un lien ou un fichier.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: sein Projekt %2 fehlt oder ist keine Projektdatei, wie das Programm sie in einen Undo-Punkt schreibt.</source>
+        <translation>Le point d&apos;annulation %1 n&apos;est pas repris : son projet %2 manque ou n&apos;est pas un fichier de projet tel que le programme en écrit dans un point d&apos;annulation.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: sein Projekt gehört zu einem Bild von %2 x %3 Pixeln, das Projekt zu einem von %4 x %5 Pixeln.</source>
+        <translation>Le point d&apos;annulation %1 n&apos;est pas repris : son projet appartient à une image de %2 x %3 pixels, le projet à une image de %4 x %5 pixels.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: eine Zeitleiste übernimmt das Programm mit höchstens %2 Undo-Punkten.</source>
+        <translation>Le point d&apos;annulation %1 n&apos;est pas repris : le programme reprend une chronologie de %2 points d&apos;annulation au plus.</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: er hält %2 MB, auf dem Laufwerk von %3 sind noch %4 MB frei.</source>
+        <translation>Le point d&apos;annulation %1 n&apos;est pas repris : il contient %2 Mo, et il ne reste que %4 Mo libres sur le lecteur de %3.</translation>
+    </message>
+    <message>
+        <source>Aus dem Undo-Punkt %1 wird nicht übernommen, was das Programm nicht in einen Undo-Punkt schreibt (%2 Einträge): %3</source>
+        <translation>Non repris du point d&apos;annulation %1, car le programme ne l&apos;écrit pas dans un point d&apos;annulation (%2 entrées) : %3</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
