@@ -182,11 +182,12 @@ void VX_LogWalkExceeded(const QString& folder, const CWalkBudget& budget);
 // The names of the entries directly in `folder` that match one of the
 // wildcard `patterns` (no pattern matches every name) and are of a kind
 // `filters` asks for (QDir::Files, Dirs and System, with Hidden, NoSymLinks
-// and CaseSensitive as QDir takes them), in plain character order. Every entry looked
-// at, listed or not, is taken from `budget`, and so is the length of every
-// regular file listed that is at most `fileBound` bytes long (a longer one is
-// listed but weighs nothing: its reader refuses it unread; a negative bound
-// counts every length). The walk ends at the first entry beyond a bound and
-// lists what it found until then. A folder that is not there lists empty.
+// and CaseSensitive as QDir takes them), in plain character order. Every
+// entry looked at, listed or not, is taken from `budget`, and so is the
+// length of every regular file listed that is at most `fileBound` bytes long
+// (a longer one is listed but weighs nothing: its reader refuses it unread; a
+// negative bound counts every length). The walk ends at the first entry
+// beyond a bound and lists what it found until then. A folder that is not
+// there lists empty.
 QStringList VX_ListFolder(const QString& folder, const QStringList& patterns, QDir::Filters filters,
                           CWalkBudget& budget, qint64 fileBound = -1);
