@@ -1,6 +1,7 @@
 #include "addonimport.h"
 #include "logcategories.h"
 #include "texturefiles.h"
+#include "texturelibrary.h"
 
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
@@ -31,11 +32,6 @@ bool plainName(const QString& name)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
            name != QLatin1String("..") && !name.contains(QChar(0));
-}
-
-QStringList filesIn(const QString& folder, const QString& pattern)
-{
-    return QDir(folder).entryList(QStringList{pattern}, QDir::Files, QDir::Name);
 }
 
 QString canonicalFolder(const QString& folder)
@@ -113,21 +109,6 @@ SImportResult Import(QString packagePath, const QString& userFolder)
     if (!description.isEmpty())
         copies.push_back({description, x + addon.strXmlName, addonBound});
     result.installed << x + addon.strXmlName;
-    const int c0 = int(result.installed.size());
-    const QStringList presets =
-        addon.strSettings.isEmpty() ? QStringList() : filesIn(p + addon.strSettings, QStringLiteral("*.ini"));
-    for (const QString& name : presets) {
-        copies.push_back({p + addon.strSettings + QLatin1Char('/') + name, s + name, VX_ReadBound(EReadKind::Preset)});
-        result.installed << s + name;
-    }
-    const int c1 = int(result.installed.size());
-    const QStringList textures =
-        addon.strTextures.isEmpty() ? QStringList() : filesIn(p + addon.strTextures, QStringLiteral("*.dat"));
-    for (const QString& name : textures) {
-        copies.push_back({p + addon.strTextures + QLatin1Char('/') + name, t + name, TextureFiles::kMaxRawBytes});
-        result.installed << t + name;
-    }
-
     const auto fail = [&](const QString& what, const std::vector<QString>& staged) {
         for (const QString& temp : staged)
             QFile::remove(temp);
@@ -136,6 +117,35 @@ SImportResult Import(QString packagePath, const QString& userFolder)
         zoWarning(lcAddons).noquote().nospace() << "AddonImport: " << what << " - nothing installed";
         return result;
     };
+
+    // The payload is copied whole or not at all: a folder beyond what an
+    // add-on brings is refused before anything is written.
+    const auto payload = [&](const QString& key, const QString& pattern, CWalkBudget budget, qint64 fileBound,
+                             QStringList* names) {
+        const QString folder = p + key;
+        *names = key.isEmpty() ? QStringList() : FilesIn(folder, {pattern}, budget, nullptr, fileBound);
+        if (budget.exceeded())
+            zoWarning(lcAddons).noquote().nospace() << "AddonImport: " << budget.exceededText(folder);
+        return !budget.exceeded();
+    };
+    const int c0 = int(result.installed.size());
+    QStringList presets;
+    if (!payload(addon.strSettings, QStringLiteral("*.ini"), CWalkBudget(EWalkKind::Presets),
+                 VX_ReadBound(EReadKind::Preset), &presets))
+        return fail(p + addon.strSettings, {});
+    for (const QString& name : presets) {
+        copies.push_back({p + addon.strSettings + QLatin1Char('/') + name, s + name, VX_ReadBound(EReadKind::Preset)});
+        result.installed << s + name;
+    }
+    const int c1 = int(result.installed.size());
+    QStringList textures;
+    if (!payload(addon.strTextures, QStringLiteral("*.dat"), CWalkBudget(TextureLibrary::PayloadBound()),
+                 TextureFiles::kMaxRawBytes, &textures))
+        return fail(p + addon.strTextures, {});
+    for (const QString& name : textures) {
+        copies.push_back({p + addon.strTextures + QLatin1Char('/') + name, t + name, TextureFiles::kMaxRawBytes});
+        result.installed << t + name;
+    }
 
     for (const QString& folder : {a, x, s, t})
         if (!QDir().mkpath(folder))
@@ -314,9 +324,13 @@ int FinishImports(const QString& userFolder, std::ostream& log)
     // Only a staged list that Import wrote is finished; anything else of
     // that name stays as it is, and so do the installed files.
     QStringList strays;
+    // The add-on folders are walked within one bound; the staged lists are read whole.
+    CWalkBudget budget(EWalkKind::AddOns);
     const QStringList lists =
-        QDir(a).entryList(QStringList{QStringLiteral("*.ini") + kStaging},
-                          QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        FilesIn(a, {QStringLiteral("*.ini") + kStaging}, budget, &log, VX_ReadBound(EReadKind::AddOn),
+                QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    // Beyond the bound a complete staged set may lie unlisted: nothing staged is thrown away then.
+    const bool listsWhole = !budget.exceeded();
     for (const QString& name : lists) {
         const QString listStaged = a + name;
         const QString list = listStaged.chopped(kStaging.size());
@@ -342,15 +356,15 @@ int FinishImports(const QString& userFolder, std::ostream& log)
         }
     }
     // What is left staged belongs to imports that never completed their set.
-    for (const QString& folder : std::as_const(folders))
-        for (const QString& pattern : {QStringLiteral("*") + kStaging, QStringLiteral("*") + kStaging + kPart})
-            for (const QString& name : filesIn(folder, pattern)) {
-                if (folder == canonicalA && strays.contains(name))
-                    continue;
-                log << " Removing unfinished Addon import: " << (folder + QLatin1Char('/') + name).toStdString()
-                    << std::endl;
-                QFile::remove(folder + QLatin1Char('/') + name);
-            }
+    for (const QString& folder : listsWhole ? folders : QStringList())
+        for (const QString& name :
+             FilesIn(folder, {QStringLiteral("*") + kStaging, QStringLiteral("*") + kStaging + kPart}, budget, &log)) {
+            if (folder == canonicalA && strays.contains(name))
+                continue;
+            log << " Removing unfinished Addon import: " << (folder + QLatin1Char('/') + name).toStdString()
+                << std::endl;
+            QFile::remove(folder + QLatin1Char('/') + name);
+        }
     return finished;
 }
 
@@ -402,7 +416,12 @@ SRemoveResult Remove(const QString& packageName, const QString& userFolder)
 
 QStringList InstalledPackages(const QString& userFolder)
 {
-    return filesIn(userFolder + kAddons, QStringLiteral("*") + QStringLiteral(".oraddon"));
+    CWalkBudget budget(EWalkKind::AddOns);
+    const QString folder = userFolder + kAddons;
+    const QStringList packages = FilesIn(folder, {QStringLiteral("*") + QStringLiteral(".oraddon")}, budget, nullptr);
+    if (budget.exceeded())
+        zoWarning(lcAddons).noquote().nospace() << "Addons: " << budget.exceededText(folder);
+    return packages;
 }
 
 QString InfoReport(const AddonTable& table, const QStringList& imported, const QStringList& removed,

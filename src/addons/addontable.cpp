@@ -94,20 +94,37 @@ bool LiesDirectlyIn(const QString& path, const QString& canonicalFolder)
 
 namespace
 {
+using Addons::FilesIn;
 using Addons::LiesDirectlyIn;
 using Addons::ListEntryCount;
 using Addons::ListFileOf;
 using Addons::RecordedSize;
 
-QStringList filesIn(const QString& folder, const QString& pattern)
+// Whether `folder` holds a file of a name with a dot; one too large to tell holds some.
+bool holdsFiles(const QString& folder)
 {
-    return QDir(folder).entryList(QStringList{pattern}, QDir::Files, QDir::Name);
+    CWalkBudget budget(EWalkKind::AddOns);
+    return !FilesIn(folder, {QStringLiteral("*.*")}, budget, nullptr).isEmpty() || budget.exceeded();
 }
 
+void logExceeded(std::ostream& log, const CWalkBudget& budget, const QString& folder)
+{
+    log << " " << text(budget.exceededText(folder)) << std::endl;
+}
 } // namespace
 
 namespace Addons
 {
+QStringList FilesIn(const QString& folder, const QStringList& patterns, CWalkBudget& budget, std::ostream* log,
+                    qint64 fileBound, QDir::Filters filters)
+{
+    const bool before = budget.exceeded();
+    QStringList names = VX_ListFolder(folder, patterns, filters, budget, fileBound);
+    if (log && !before && budget.exceeded())
+        logExceeded(*log, budget, folder);
+    return names;
+}
+
 void LoadToStructure(const QString& path, sAddon* addon)
 {
     if (!addon)
@@ -164,15 +181,18 @@ void CleanupFiles(const QString& userFolder, std::ostream& log)
     const QString s = a + QStringLiteral("settings/");
     const QString x = a + QStringLiteral("xml/");
 
-    // Every entry of a list's name, also one that is no regular file.
-    const QStringList lists =
-        QDir(a).entryList(QStringList{QStringLiteral("*.ini")},
-                          QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    // Every entry of a list's name, also one that is no regular file. The add-on
+    // folders are walked within one bound; the lists are read whole.
+    CWalkBudget budget(EWalkKind::AddOns);
+    const qint64 listBound = VX_ReadBound(EReadKind::AddOn);
+    const QStringList lists = FilesIn(a, {QStringLiteral("*.ini")}, budget, &log, listBound,
+                                      QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    // A list beyond the bound may name any of the candidates: then none goes.
+    const bool listsWhole = !budget.exceeded();
     QStringList candidates;
-    for (const QString& name : filesIn(t, QStringLiteral("*.*")))
-        candidates << t + name;
-    for (const QString& name : filesIn(s, QStringLiteral("*.*")))
-        candidates << s + name;
+    for (const QString& folder : {t, s})
+        for (const QString& name : FilesIn(folder, {QStringLiteral("*.*")}, budget, &log))
+            candidates << folder + name;
 
     log << "Removing unused Addon files..." << std::endl;
     // A list that cannot be read may name any of the candidates: then none goes.
@@ -201,7 +221,7 @@ void CleanupFiles(const QString& userFolder, std::ostream& log)
             candidates.removeAll(name);
         }
     }
-    if (unreadable)
+    if (unreadable || !listsWhole)
         candidates.clear();
 
     const QString canonicalA = QFileInfo(a).canonicalFilePath();
@@ -220,12 +240,12 @@ void CleanupFiles(const QString& userFolder, std::ostream& log)
     // Only empty folders can go: rmdir refuses any other.
     log << "Removing unused Addon directories..." << std::endl;
     for (const QString& folder : {t, s, x}) {
-        if (filesIn(folder, QStringLiteral("*.*")).isEmpty()) {
+        if (!holdsFiles(folder)) {
             QDir().rmdir(folder);
             log << text(folder) << std::endl;
         }
     }
-    if (filesIn(a, QStringLiteral("*.*")).isEmpty()) {
+    if (!holdsFiles(a)) {
         QDir().rmdir(a);
         log << text(a) << std::endl;
     }
@@ -239,9 +259,16 @@ void LoadAllInformation(const QString& userFolder, AddonTable& table, std::ostre
     for (sAddon& addon : table)
         addon = sAddon{};
 
-    const QStringList packages = filesIn(a, QStringLiteral("*") + QStringLiteral(".oraddon"));
+    // The packages and their lists are read within one bound.
+    CWalkBudget budget(EWalkKind::AddOns);
+    const qint64 bound = VX_ReadBound(EReadKind::AddOn);
+    const QStringList packages = FilesIn(a, {QStringLiteral("*") + QStringLiteral(".oraddon")}, budget, nullptr, bound);
     const int count = std::min<int>(kMaxAddons, int(packages.size()));
     for (int k = 0; k < count; ++k) {
+        qint64 length = 0;
+        const bool listFits = VX_CheckReadable(ListFileOf(a, packages[k]), bound, &length) == EReadCheck::Fits;
+        if (budget.exceeded() || (listFits && !budget.takeBytes(quint64(length))))
+            break;
         sAddon& addon = table[size_t(k)];
         LoadToStructure(a + packages[k], &addon);
         if (!IsCompatible(addon)) {
@@ -277,6 +304,8 @@ void LoadAllInformation(const QString& userFolder, AddonTable& table, std::ostre
         }
         log << " Addon '" << text(addon.strName) << (addon.bValid ? "' accepted" : "' rejected") << std::endl;
     }
+    if (budget.exceeded())
+        logExceeded(log, budget, a);
     log << kRuleLine << std::endl;
 }
 } // namespace Addons

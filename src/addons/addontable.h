@@ -3,7 +3,10 @@
 // payload files that no installed add-on lists any more.
 #pragma once
 
+#include "io/VX_boundedread.h"
+
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -60,6 +63,13 @@ int RecordedSize(const QString& path);
 // True when `path` is a file that really lies in `canonicalFolder` (links
 // resolved), so that no list entry or planted link leads outside it.
 bool LiesDirectlyIn(const QString& path, const QString& canonicalFolder);
+// The names of the entries directly in `folder` that match one of `patterns`
+// and are of a kind `filters` asks for, in plain character order. The walk
+// takes from `budget`: the add-on folders, and an add-on package's payload,
+// are bounded as a whole (VX_ListFolder). The walk that reaches the bound
+// says so in `log`, naming its folder.
+QStringList FilesIn(const QString& folder, const QStringList& patterns, CWalkBudget& budget, std::ostream* log,
+                    qint64 fileBound = -1, QDir::Filters filters = QDir::Files);
 // A slot that either commands of removal and information count as installed.
 inline bool IsInstalled(const sAddon& addon) { return addon.bValid || addon.iStatus != 0; }
 

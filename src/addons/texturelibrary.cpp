@@ -89,6 +89,14 @@ const std::vector<SRow>& Rows()
     return rows;
 }
 
+SWalkBound PayloadBound()
+{
+    quint64 bytes = 0;
+    for (const SRow& row : Rows())
+        bytes += quint64(row.width) * quint64(row.height) * 6;
+    return {quint64(Rows().size()) * 4, bytes};
+}
+
 std::vector<int> OwnSlots(EFamily family)
 {
     switch (family) {

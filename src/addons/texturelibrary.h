@@ -2,6 +2,8 @@
 // texture slot, at which size, and the families that add-ons switch on.
 #pragma once
 
+#include "io/VX_boundedread.h"
+
 #include <QString>
 
 #include <array>
@@ -26,6 +28,11 @@ struct SRow {
 
 // All 515 rows in loading order.
 const std::vector<SRow>& Rows();
+
+// The most the textures folder of an add-on package may hold: the program
+// reads one raw 16-bit RGB file of its row's size for each row, and a row's
+// picture may lie beside it as ".jpg" and ".tif".
+SWalkBound PayloadBound();
 
 // Slots each family marks needed itself before its rows load.
 std::vector<int> OwnSlots(EFamily family);

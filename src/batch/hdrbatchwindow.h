@@ -98,7 +98,8 @@ public:
     // Files sort from Z to A whatever their case.
     static bool caseInsensitiveGreaterThan(const QString& a, const QString& b);
     // The files of a folder (and its subfolders when `recursive`), sorted Z to A; links to folders are not followed.
-    static QStringList ListFolder(const QString& folder, bool recursive);
+    // The walk looks at a photographer's folder's worth of entries at most; `exceeded` tells that more lay beyond.
+    static QStringList ListFolder(const QString& folder, bool recursive, bool* exceeded = nullptr);
     // The extensions of an extension-selector bit set, with their dots.
     static QStringList ExtensionsOf(unsigned bits);
     // The files that end in one of the extensions and whose name (from the last "/" on) holds `text`.

@@ -11,6 +11,7 @@
 #include "hdrbatchwindow.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
+#include "io/VX_boundedread.h"
 #include "logcategories.h"
 #include "merge/VX_align.h"
 
@@ -66,24 +67,34 @@ bool HDRBatchWindow::caseInsensitiveGreaterThan(const QString& a, const QString&
     return CExposureSeries::caseInsensitiveGreaterThan(a, b);
 }
 
-QStringList HDRBatchWindow::ListFolder(const QString& folder, bool recursive)
+QStringList HDRBatchWindow::ListFolder(const QString& folder, bool recursive, bool* exceeded)
 {
     QStringList files;
+    if (exceeded)
+        *exceeded = false;
     if (folder.isEmpty())
         return files;
+    // A folder of any size may be chosen: the scan looks at no more entries than a photographer keeps there.
+    CWalkBudget budget(EWalkKind::Pictures);
     if (recursive) {
         // Without FollowSymlinks the iterator never descends through a link, so a link loop ends.
         QDirIterator it(QDir(folder).absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
+            if (!budget.takeEntry())
+                break;
             if (!it.fileInfo().isDir())
                 files << it.filePath();
         }
     } else {
-        const QStringList names = QDir(folder).entryList({QStringLiteral("*.*")}, QDir::Files, QDir::Name);
-        for (const QString& name : names)
+        for (const QString& name : VX_ListFolder(folder, {QStringLiteral("*.*")}, QDir::Files, budget))
             files << folder + QLatin1Char('/') + name;
+    }
+    if (budget.exceeded()) {
+        zoWarning(lcBatch).noquote().nospace() << "Batch: " << budget.exceededText(folder);
+        if (exceeded)
+            *exceeded = true;
     }
     std::sort(files.begin(), files.end(), caseInsensitiveGreaterThan);
     return files;
@@ -224,7 +235,12 @@ void HDRBatchWindow::startImageLoading()
     const bool diagnostics = VX_UI_GetShowExecuteKernelOutput() != 0;
     if (diagnostics)
         zoInfo(lcBatch).noquote().nospace() << "LoadPath: " << m_strScannedSourceFolder;
-    const QStringList files = ListFolder(m_strScannedSourceFolder, m_pRecursiveCheckBox->isChecked());
+    bool exceeded = false;
+    const QStringList files = ListFolder(m_strScannedSourceFolder, m_pRecursiveCheckBox->isChecked(), &exceeded);
+    if (exceeded)
+        m_lstScanRefusals << tr("Der Quellordner %1 enthält mehr als %2 Einträge: nur %2 davon werden durchsucht.")
+                                 .arg(QDir::toNativeSeparators(m_strScannedSourceFolder))
+                                 .arg(VX_WalkBound(EWalkKind::Pictures).entries);
     if (diagnostics)
         zoInfo(lcBatch).noquote().nospace() << "Batchfiles before Extension Filter: " << files.size();
     const QStringList accepted =
@@ -232,7 +248,7 @@ void HDRBatchWindow::startImageLoading()
     if (diagnostics)
         zoInfo(lcBatch).noquote().nospace() << "Batchfiles after Extension Filter: " << accepted.size();
     if (accepted.isEmpty()) {
-        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        ShowStatus(tr("Der Quellordner enthält keine Bilddateien."));
         return;
     }
     QMutexLocker lock(&m_Mutex);

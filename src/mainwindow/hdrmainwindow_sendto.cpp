@@ -83,7 +83,12 @@ int intValue(const QSettings& ini, const char* key)
 void HDRMainWindow::LoadAllOrvellaSeriesIniInformation()
 {
     const QDir folder(BundleInfo::SiblingFolder());
-    const QStringList names = folder.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name);
+    // Other programs share the folder: it is read within one bound.
+    CWalkBudget budget(EWalkKind::Siblings);
+    const QStringList names =
+        VX_ListFolder(folder.path(), {QStringLiteral("*.ini")}, QDir::Files, budget, VX_ReadBound(EReadKind::Settings));
+    if (budget.exceeded())
+        zoWarning(lcMainWindow).noquote().nospace() << "Orvella Series: " << budget.exceededText(folder.path());
     std::vector<SSibling> siblings;
     for (const QString& name : names) {
         // Another program's file: read only when it is a regular file of a settings file's length.
@@ -247,8 +252,11 @@ void HDRMainWindow::saveResultImageAndSendTo(QString ExternalEditor, bool useOri
         }
         if (info.exists()) {
             const QDir dir(folder);
-            const QStringList old = dir.entryList({QStringLiteral("*.ti*"), QStringLiteral("*.jp*")},
-                                                  QDir::Files | QDir::System, QDir::Name);
+            CWalkBudget budget(EWalkKind::Exports);
+            const QStringList old = VX_ListFolder(folder, {QStringLiteral("*.ti*"), QStringLiteral("*.jp*")},
+                                                  QDir::Files | QDir::System, budget);
+            if (budget.exceeded())
+                zoWarning(lcMainWindow).noquote().nospace() << "Export folder: " << budget.exceededText(folder);
             for (const QString& file : old) {
                 logLine(QStringLiteral("Remove File: ") + dir.filePath(file));
                 QFile::remove(dir.filePath(file));

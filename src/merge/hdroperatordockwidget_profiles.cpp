@@ -281,12 +281,13 @@ void HDROperatorDockWidget::FillFusionProfileComboBox()
     m_pFusionProfileComboBox->clear();
     m_pFusionProfileComboBox->addItem(tr("Profil auswählen"));
     m_pFusionProfileComboBox->insertSeparator(1);
-    const QDir folder(ProfilesFolder());
-    if (folder.exists()) {
-        const QStringList files = folder.entryList({QStringLiteral("*") + kExtension}, QDir::Files, QDir::Name);
-        for (QString name : files)
-            m_pFusionProfileComboBox->addItem(name.remove(kExtension));
-    }
+    CWalkBudget budget(EWalkKind::Profiles);
+    const QStringList files =
+        VX_ListFolder(ProfilesFolder(), {QStringLiteral("*") + kExtension}, QDir::Files, budget, kMaxProfileBytes);
+    if (budget.exceeded())
+        zoWarning(lcMerge).noquote().nospace() << "Fusion profiles: " << budget.exceededText(ProfilesFolder());
+    for (QString name : files)
+        m_pFusionProfileComboBox->addItem(name.remove(kExtension));
     // The post-processing dock offers the same profiles.
     if (g_pHDRPostProcessingDockWidget)
         g_pHDRPostProcessingDockWidget->FillFusionProfileComboBox();

@@ -58,10 +58,12 @@ int GuessCompressionMode(QSettings& settings, QString const& folder)
             size.height() > VX_MAX_PICTURE_SIDE)
             continue;
         const qint64 raw = qint64(size.width()) * size.height() * k.bytesPerPixel;
-        const QFileInfoList files =
-            QDir(folder).entryInfoList({k.prefix + QStringLiteral("??.dat")}, QDir::Files, QDir::Name);
-        if (!files.isEmpty())
-            return files.first().size() == raw ? 0 : 1;
+        // The first of the names the containers write, looked up one by one: the folder is not walked.
+        for (int i = 0; i < 100; ++i) {
+            const QFileInfo file(QStringLiteral("%1/%2%3.dat").arg(folder, k.prefix).arg(i, 2, 10, QLatin1Char('0')));
+            if (file.isFile())
+                return file.size() == raw ? 0 : 1;
+        }
     }
     return VX_UI_GetBufferCompressionMode();
 }

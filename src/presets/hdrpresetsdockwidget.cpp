@@ -113,8 +113,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(QString const& title, QWidget* parent
 
     // System presets: without them the program has no looks to offer.
     const QString system = SystemPresetFolder();
-    QStringList names;
-    ScanFolder(system, QStringLiteral("brovapp_v%1_*.ini").arg(2), &names);
+    QStringList names = ScanFolder(system, {QStringLiteral("brovapp_v%1_*.ini").arg(2)});
     LogStep(t, " ms - System getPresetsFromFolder");
     // The report ends the program; where it returns (a test's quiet start)
     // the dock is built without tiles.
@@ -130,15 +129,15 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(QString const& title, QWidget* parent
     if (window && haveSystemPresets) {
         QStringList added;
         const QString folder = window->GetUserFolder() + QStringLiteral("Addons/") + QStringLiteral("settings/");
+        // The add-ons share one folder: it is walked once for all of them.
+        const QStringList all = ScanFolder(folder, {QStringLiteral("*.ini")});
         for (int i = 0; i < 128; ++i) {
             const QString prefix = window->AddonGetPresetPrefix(i);
             if (prefix.isEmpty())
                 continue;
-            QStringList files;
-            ScanFolder(folder, prefix + QStringLiteral("*.ini"), &files);
-            for (const QString& name : files) {
+            for (const QString& name : all) {
                 const QString path = folder + name;
-                if (added.contains(path))
+                if (!QDir::match(prefix + QStringLiteral("*.ini"), name) || added.contains(path))
                     continue;
                 CreateHDRPresetGroupBox(path, true);
                 added.append(path);
@@ -153,8 +152,7 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(QString const& title, QWidget* parent
 
     if (haveSystemPresets) {
         const QString user = BundleInfo::UserFolder();
-        names.clear();
-        ScanFolder(user, QStringLiteral("brovapp_vu_*.ini"), &names);
+        names = ScanFolder(user, {QStringLiteral("brovapp_vu_*.ini")});
         LogStep(t, " ms - User getPresetsFromFolder");
         for (const QString& name : names)
             CreateHDRPresetGroupBox(user + name, true);
@@ -198,14 +196,15 @@ HDRPresetsDockWidget::~HDRPresetsDockWidget()
     zoInfo(lcPresets).noquote().nospace() << "~HDRPresetsDockWidget: " << qint64(Now() - t) << " ms";
 }
 
-void HDRPresetsDockWidget::ScanFolder(QString const& folder, QString const& filter, QStringList* names) const
+QStringList HDRPresetsDockWidget::ScanFolder(QString const& folder, QStringList const& patterns, QDir::Filters filters)
 {
-    QDir dir(folder);
-    if (!dir.exists())
-        return;
-    *names = dir.entryList({filter}, QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-    // Plain character order: "…B…" before "…a…", whatever the locale says.
-    std::sort(names->begin(), names->end(), [](const QString& a, const QString& b) { return a < b; });
+    CWalkBudget budget(EWalkKind::Presets);
+    const QStringList names = VX_ListFolder(folder, patterns, filters, budget, VX_ReadBound(EReadKind::Preset));
+    if (budget.exceeded()) {
+        zoWarning(lcPresets).noquote().nospace() << "Presets: " << budget.exceededText(folder);
+        std::fflush(stdout);
+    }
+    return names;
 }
 
 QWidget* HDRPresetsDockWidget::CreateTitleWidget()

@@ -6,6 +6,7 @@
 #include "hdrdockwidget.h"
 #include "project.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -158,6 +159,11 @@ public slots:
 
     // ---- Preset files: new names, copy, delete, move, import, export
 public:
+    // The names of the preset files directly in `folder` that match one of
+    // `patterns`, in plain character order; the folder's walk is bounded as a
+    // whole, and one that stops at its bound says so, naming the folder.
+    static QStringList ScanFolder(QString const& folder, QStringList const& patterns,
+                                  QDir::Filters filters = QDir::Files);
     // The folder of the system presets, ending in "/".
     static QString SystemPresetFolder();
     // 0 importable, 1..3 a key missing or no preset file, 4 incompatible,
@@ -189,7 +195,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ScanFolder(QString const& folder, QString const& filter, QStringList* names) const;
     bool PresetInCategory(HDRPresetGroupBox* tile, QString const& key) const;
     static double Now();
     void LogStep(double& start, const char* text) const;

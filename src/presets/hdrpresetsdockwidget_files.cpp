@@ -39,9 +39,7 @@ QString HDRPresetsDockWidget::createNewPresetFilePath()
     // name would otherwise sort last and yield a number already taken.
     static const QRegularExpression wellFormed(QStringLiteral("^brovapp_vu_(\\d{6})\\.ini$"));
     qint64 next = 0;
-    QStringList names;
-    ScanFolder(folder, kUserPrefix + QStringLiteral("*.ini"), &names);
-    for (const QString& name : names) {
+    for (const QString& name : ScanFolder(folder, {kUserPrefix + QStringLiteral("*.ini")})) {
         const QRegularExpressionMatch m = wellFormed.match(name);
         if (m.hasMatch())
             next = std::max(next, m.captured(1).toLongLong() + 1);

@@ -54,7 +54,7 @@ bool presentIn(const QString& folder, const QString& pattern, const QString& sta
                const QString& category)
 {
     const QDir dir(folder);
-    for (const QString& file : dir.entryList({pattern}, QDir::Files, QDir::Name)) {
+    for (const QString& file : HDRPresetsDockWidget::ScanFolder(folder, {pattern})) {
         const QString path = dir.filePath(file);
         if (!HDRPresetGroupBox::PresetFileLooksReadable(path))
             continue;

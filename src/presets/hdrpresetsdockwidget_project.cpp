@@ -62,9 +62,10 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, QString const& dataF
 
     // Copies of an earlier save go; only plain files of the presets' names are touched.
     const QDir folder(dataFolder);
-    for (const QFileInfo& info : folder.entryInfoList({QStringLiteral("brovapp_*.ini")}, QDir::Files | QDir::Hidden))
-        if (!info.isSymLink() && info.isFile() && !QFile::remove(info.filePath()))
-            zoInfo(lcPresets, "Presets: old project copy %s not removed", qPrintable(info.filePath()));
+    for (const QString& name :
+         ScanFolder(dataFolder, {QStringLiteral("brovapp_*.ini")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (!QFile::remove(folder.filePath(name)))
+            zoInfo(lcPresets, "Presets: old project copy %s not removed", qPrintable(folder.filePath(name)));
 
     for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes) {
         if (!tile->m_pResetButton->isEnabled())
@@ -89,10 +90,9 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& dataF
     m_iPendingHorizontalScroll = settings.value(QStringLiteral("PresetsDock/ScrollHorPos"), 0).toInt();
 
     QDir folder(dataFolder);
-    QStringList copies = folder.entryList(
-        {QStringLiteral("brovapp_v%1_*.ini").arg(2), QStringLiteral("brovapp_vu_*.ini"), QStringLiteral("*_va_*.ini")},
-        QDir::Files);
-    std::sort(copies.begin(), copies.end(), [](const QString& a, const QString& b) { return a < b; });
+    const QStringList copies =
+        ScanFolder(dataFolder, {QStringLiteral("brovapp_v%1_*.ini").arg(2), QStringLiteral("brovapp_vu_*.ini"),
+                                QStringLiteral("*_va_*.ini")});
     for (const QString& name : copies) {
         const QString copy = folder.filePath(name);
         // A copy that is no preset file is never parsed.

@@ -183,10 +183,17 @@ void CRawModuleProfileControls::Init()
                                                {CRawModuleProfile::sDirName(), 0}};
     m_CurrentProfile.Clr();
     m_vProfiles.clear();
+    m_bScanCut = false;
     for (const auto& [folder, type] : folders) {
-        const QStringList files = QDir(folder).entryList(
-            QStringList{QStringLiteral("*") + QLatin1String(CRawModuleProfile::pcPROFILE_EXTENSION)}, QDir::Files,
-            QDir::Unsorted);
+        // The folders are shared with the sibling programs: each is walked within a bound of its own.
+        CWalkBudget budget(EWalkKind::Profiles);
+        const QStringList files =
+            VX_ListFolder(folder, {QStringLiteral("*") + QLatin1String(CRawModuleProfile::pcPROFILE_EXTENSION)},
+                          QDir::Files, budget, iMAX_PROFILE_FILE_SIZE);
+        if (budget.exceeded()) {
+            m_bScanCut = true;
+            zoWarning(lcRaw).noquote().nospace() << "Profiles: " << budget.exceededText(folder);
+        }
         for (const QString& file : files) {
             const QString path = folder + QLatin1Char('/') + file;
             // A profile is a few kilobytes; anything far larger is not read into
@@ -219,7 +226,10 @@ void CRawModuleProfileControls::Init()
         profile.Data().strName = name;
         profile.Data().strHash = HashFilename(profile.GetFullFilename());
         profile.Data().iType = 0;
-        if (profile.Store())
+        // Beyond a walk that stopped at its bound the camera's file may lie unread: it is not written over.
+        if (m_bScanCut && QFileInfo::exists(profile.GetFullPath()))
+            m_vProfiles.append(profile);
+        else if (profile.Store())
             m_vProfiles.append(profile);
         else
             Inform(tr("Das Kameraprofil \"%1\" konnte nicht gespeichert werden.").arg(profile.GetFullPath()));
@@ -248,7 +258,9 @@ void CRawModuleProfileControls::SetupProfileList()
     // Only listed profiles keep their number: a file that failed validation is written over.
     for (int n = 0; n < iMAX_USER_PROFILES; ++n) {
         const QString file = CRawModuleProfile::sCreateUserFullFilename(n);
-        if (!userFiles.contains(file, Qt::CaseSensitive)) {
+        // Nor is a user's file that a walk stopped at its bound did not list.
+        if (!userFiles.contains(file, Qt::CaseSensitive) &&
+            !(m_bScanCut && QFileInfo::exists(CRawModuleProfile::sUserDirName() + QLatin1Char('/') + file))) {
             m_strNextUserFilename = file;
             break;
         }

@@ -104,6 +104,8 @@ private:
 
     int m_iAutoProfileIdx = -1;
     QString m_strNextUserFilename;
+    // A folder's walk stopped at its bound: files it did not list may lie there.
+    bool m_bScanCut = false;
     QVBoxLayout* m_pMainLayout = nullptr;
     QLabel* m_pCountLabel = nullptr;
     GUI::CPushButton* m_pAutoProfileButton = nullptr;

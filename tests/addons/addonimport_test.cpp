@@ -2,6 +2,7 @@
 // report of installed add-ons.
 #include "addonimport.h"
 #include "texturefiles.h"
+#include "texturelibrary.h"
 
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
@@ -398,6 +399,41 @@ TEST_F(AddonImportTest, PayloadBeyondTheLengthOfItsKindIsNotCopied)
         EXPECT_EQ(r.outcome, Addons::SImportResult::eFailed);
         EXPECT_EQ(r.detail, P() + c.file);
         EXPECT_TRUE(userFiles().isEmpty()) << userFiles().join(" ").toStdString();
+    }
+}
+
+// A payload folder is copied only while it holds no more than an add-on
+// brings, in entries and in bytes: more textures than the library has, or
+// presets each within their own length but more in all than a user keeps,
+// fail the import before anything is written.
+TEST_F(AddonImportTest, PayloadFoldersAreBoundedAsAWhole)
+{
+    const qint64 preset = VX_ReadBound(EReadKind::Preset);
+    struct SCase {
+        const char* what;
+        const char* folder;
+        const char* ending;
+        quint64 files;
+        qint64 length;
+    };
+    const SCase cases[] = {
+        // With the package's own texture, one more than the bound.
+        {"textures", "tex", ".dat", TextureLibrary::PayloadBound().entries, 0},
+        {"presets", "presets", ".ini", VX_WalkBound(EWalkKind::Presets).bytes / quint64(preset) + 1, preset},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(U()).removeRecursively();
+        QDir(P()).removeRecursively();
+        const QString path = package();
+        for (quint64 i = 0; i < c.files; ++i) {
+            QFile f(P() + c.folder + QStringLiteral("/extra%1").arg(i) + c.ending);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(c.length));
+        }
+        const Addons::SImportResult r = Addons::Import(path, U());
+        EXPECT_EQ(r.outcome, Addons::SImportResult::eFailed);
+        EXPECT_EQ(r.detail, P() + c.folder);
+        EXPECT_TRUE(userFiles().isEmpty()) << userFiles().size();
     }
 }
 

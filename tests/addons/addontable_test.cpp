@@ -1,6 +1,8 @@
 #include "addonimport.h"
 #include "addontable.h"
 
+#include "io/VX_boundedread.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -410,4 +412,41 @@ TEST_F(AddonFolder, OversizedPackagesAndListsAreNotRead)
     EXPECT_TRUE(r.deleted.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(A() + "b_biglist.oraddon"));
     EXPECT_EQ(QFileInfo(A() + "b_biglist.ini").size(), qint64(3) << 30);
+}
+
+// The add-on folder is walked within one bound at start. Packages whose lists
+// weigh more in all than the program writes for every add-on are not all
+// read; with more entries than add-ons bring, nothing staged and no payload
+// file is thrown away, since a list beyond the bound may name it.
+TEST_F(AddonFolder, StartWalksTheAddonFolderWithinOneBound)
+{
+    const qint64 listBound = VX_ReadBound(EReadKind::AddOn);
+    const int packages = int(VX_WalkBound(EWalkKind::AddOns).bytes / quint64(listBound)) + 1;
+    for (int i = 0; i < packages; ++i) {
+        const QString name = QStringLiteral("p%1").arg(i, 3, 10, QLatin1Char('0'));
+        package(name + ".oraddon", good(name));
+        list(name + ".ini", {{A() + name + ".oraddon", QFileInfo(A() + name + ".oraddon").size(), true}});
+        ASSERT_TRUE(QFile(A() + name + ".ini").resize(listBound));
+    }
+    Addons::AddonTable table;
+    const QString log = scan(U(), table);
+    EXPECT_GT(log.count(" Addon '"), 0);
+    EXPECT_LT(log.count(" Addon '"), packages) << log.toStdString();
+    EXPECT_TRUE(log.contains(A() + " holds more than")) << log.toStdString();
+
+    QDir(U()).removeRecursively();
+    const QString staged = A() + "settings/pre_1.ini.zo-import", orphan = A() + "textures/orphan.dat";
+    writeFile(staged, "s");
+    writeFile(orphan, "t");
+    for (quint64 i = 0; i < VX_WalkBound(EWalkKind::AddOns).entries; ++i) {
+        QFile f(A() + QStringLiteral("note%1.txt").arg(i));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    std::ostringstream said;
+    EXPECT_EQ(Addons::FinishImports(U(), said), 0);
+    EXPECT_TRUE(QFileInfo::exists(staged));
+    EXPECT_NE(said.str().find((A() + " holds more than").toStdString()), std::string::npos) << said.str();
+    const QString cleaned = cleanup(U());
+    EXPECT_TRUE(QFileInfo::exists(orphan));
+    EXPECT_FALSE(cleaned.contains(" Removing: ")) << cleaned.toStdString();
 }

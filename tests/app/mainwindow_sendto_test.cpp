@@ -11,8 +11,10 @@
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
+#include "io/VX_boundedread.h"
 #include "options.h"
 #include "testregistry.h"
+#include "windowtesthelpers.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -69,6 +71,20 @@ class MainWindowSendToTest : public QObject
 
     HDRMainWindow& w() { return *m_window; }
 
+    // An empty sibling folder, and the folder the listed programs lie in; no sibling known yet.
+    QString freshSiblingFolder(QString* bin)
+    {
+        const QString folder = BundleInfo::SiblingFolder();
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        *bin = m_home.filePath(QStringLiteral("bin"));
+        QDir().mkpath(*bin);
+        w().SetSiblingNames({});
+        w().SetSiblingApplications({});
+        w().SetSiblingPrograms({});
+        return folder;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -99,11 +115,8 @@ private slots:
 
     void siblingsAreListedByFamilyThenNewestVersion()
     {
-        const QString folder = BundleInfo::SiblingFolder();
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        const QString bin = m_home.filePath(QStringLiteral("bin"));
-        QDir().mkpath(bin);
+        QString bin;
+        const QString folder = freshSiblingFolder(&bin);
         for (const QString name : {"A 10-4", "B 10-2", "C 10-1", "D 3-0", "E 3-0", "F gone", "G bad"}) {
             QFile f(bin + QLatin1Char('/') + name);
             if (name != QLatin1String("F gone"))
@@ -116,14 +129,33 @@ private slots:
         writeDiscovery(folder, "d.ini", "D 3-0", bin, "3", "0");
         writeDiscovery(folder, "f.ini", "F gone", bin, "1", "1");
         writeDiscovery(folder, "g.ini", "G bad", bin, "zehn", "9");
-        w().SetSiblingNames({});
-        w().SetSiblingApplications({});
-        w().SetSiblingPrograms({});
         w().LoadAllOrvellaSeriesIniInformation();
         // Equal family and version keep the file-name order (d.ini before e.ini).
         QCOMPARE(w().SiblingNames(), (QStringList{"D 3-0", "E 3-0", "A 10-4", "C 10-1"}));
         QCOMPARE(w().SiblingApplications().first(), QStringLiteral("org.example.D 3-0"));
         QCOMPARE(w().SiblingPrograms().first(), bin + QStringLiteral("/D 3-0"));
+    }
+
+    // The shared folder is read within one bound: settings files each within
+    // their own length but more in all than the family writes are not all read.
+    void siblingsAreReadWithinOneBound()
+    {
+        QString bin;
+        const QString folder = freshSiblingFolder(&bin);
+        const qint64 length = VX_ReadBound(EReadKind::Settings);
+        const int files = int(VX_WalkBound(EWalkKind::Siblings).bytes / quint64(length)) + 1;
+        for (int i = 0; i < files; ++i) {
+            const QString name = QStringLiteral("P%1").arg(i);
+            QFile program(bin + QLatin1Char('/') + name);
+            QVERIFY(program.open(QIODevice::WriteOnly));
+            writeDiscovery(folder, name + QStringLiteral(".ini"), name, bin, "3", "0");
+            QVERIFY(QFile(folder + name + QStringLiteral(".ini")).resize(length));
+        }
+        CaptureCout log;
+        w().LoadAllOrvellaSeriesIniInformation();
+        QCOMPARE(int(w().SiblingNames().size()), files - 1);
+        QVERIFY2(log.Text().contains(QDir(folder).path() + QStringLiteral(" holds more than")), qPrintable(log.Text()));
+        QDir(folder).removeRecursively();
     }
 
     void aRememberedSiblingThatIsGoneLeavesTheFirstChoice()
@@ -207,6 +239,31 @@ private slots:
         QCOMPARE(recorder.starts[3].first, QStringLiteral("com.adobe.lightroom6"));
         QVERIFY(recorder.starts[3].second.value(0).endsWith(name + QStringLiteral(".tiff")));
         QCOMPARE(QDir(HDRMainWindow::TemporaryExportFolder()).entryList(QDir::Files).size(), 1);
+    }
+
+    // The export folder's old results are removed within a bound: a folder of
+    // more entries than the program keeps there is not walked to its end.
+    void oldExportsAreRemovedWithinABound()
+    {
+        CRecorder recorder;
+        HDROptionsWindow* options = g_pOptionsWindow;
+        options->m_pUseOriginalPathCheckBox->setChecked(false);
+        options->m_pExportFormatComboBox->setCurrentIndex(2);
+        const QString folder = HDRMainWindow::TemporaryExportFolder();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const quint64 bound = VX_WalkBound(EWalkKind::Exports).entries;
+        for (quint64 i = 0; i <= bound; ++i) {
+            QFile old(folder + QStringLiteral("old%1.jpg").arg(i));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        CaptureCout log;
+        w().sendResultImageToNo3();
+        QCOMPARE(recorder.starts.size(), 1);
+        // The new result and what lay beyond the bound.
+        QVERIFY(QDir(folder).entryList(QDir::Files).size() >= 2);
+        QVERIFY2(log.Text().contains(folder + QStringLiteral(" holds more than")), qPrintable(log.Text()));
+        QDir(folder).removeRecursively();
     }
 
     void menuSendsAreRefusedInFilterModeAndExampleProjectsAreNotExported()

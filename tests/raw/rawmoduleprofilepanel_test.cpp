@@ -5,6 +5,7 @@
 
 #include "GUI_ComboBox.h"
 #include "GUI_PushButton.h"
+#include "io/VX_boundedread.h"
 
 #include <QAction>
 #include <QLabel>
@@ -237,6 +238,44 @@ TEST_F(RawModuleProfilePanel, BrokenProfilesAreSkippedAndNoneIsLost)
     for (const char* path : {"/Kopie.prf", "/UserProfile1.prf", "/UserProfile2.prf"})
         EXPECT_TRUE(QFile::exists(UserDir() + path)) << path;
     EXPECT_EQ(Profiles()->GetNextUserFilename(), "UserProfile1.prf") << "an invalid file keeps no number";
+}
+
+// Each profile folder is walked within a bound of its own: files each within
+// a profile's length but more in all than a photographer keeps are not all
+// read, the walk says so, and no file it may have left unread is written
+// over, neither as the next user profile nor as the camera's own.
+TEST_F(RawModuleProfilePanel, FoldersAreReadWithinABoundAndNothingUnreadIsWrittenOver)
+{
+    Scan();
+    const QString camera = CameraDir() + "/" + m_strCamera + ".prf";
+    const QByteArray stored = [&] {
+        QFile f(camera);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(stored.isEmpty());
+    const qint64 length = PC::iMAX_PROFILE_FILE_SIZE;
+    const int files = int(VX_WalkBound(EWalkKind::Profiles).bytes / quint64(length)) + 1;
+    for (const QString& folder : {UserDir(), CameraDir()}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (int i = 0; i < files; ++i) {
+            QFile f(folder + QStringLiteral("/UserProfile%1.prf").arg(i));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(length));
+        }
+    }
+
+    const std::string log = Scan();
+    size_t refused = 0;
+    for (size_t at = log.find("Profile isn't valid: "); at != std::string::npos;
+         at = log.find("Profile isn't valid: ", at + 1))
+        ++refused;
+    EXPECT_LT(refused, size_t(2 * files));
+    for (const QString& folder : {UserDir(), CameraDir()})
+        EXPECT_NE(log.find((folder + " holds more than").toStdString()), std::string::npos) << log;
+    const QString next = Profiles()->GetNextUserFilename();
+    EXPECT_FALSE(QFileInfo::exists(UserDir() + "/" + next)) << next.toStdString();
+    QFile f(camera);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), stored);
 }
 
 TEST_F(RawModuleProfilePanel, WriteAndRemoveFailuresAreReportedAndTheListStaysAsOnDisk)

@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -235,4 +238,114 @@ SFolderMeasure VX_MeasureFolder(const QString& folder, quint64 maxBytes, quint64
         }
     }
     return m;
+}
+
+SWalkBound VX_WalkBound(EWalkKind kind)
+{
+    // Names only: the walk reads nothing, what it lists is read by readers of their own bounds.
+    constexpr quint64 kNamesOnly = std::numeric_limits<quint64>::max();
+    switch (kind) {
+    case EWalkKind::Presets:
+        // A few thousand presets of a few kilobytes, beside the other files of the user's folder.
+        return {10000, quint64(64 * MiB)};
+    case EWalkKind::Profiles:
+        // One profile of a few kilobytes for each camera and each of the user's own.
+        return {4096, quint64(64 * MiB)};
+    case EWalkKind::AddOns:
+        // A package and its list for each add-on; a list names the files of one add-on.
+        return {4096, quint64(64 * MiB)};
+    case EWalkKind::Siblings:
+        // One settings file for each program of the family, and their shared folders.
+        return {1024, quint64(16 * MiB)};
+    case EWalkKind::Pictures:
+        // The shots of a long day, or of a trip, in one folder or below it.
+        return {20000, kNamesOnly};
+    case EWalkKind::Temporaries:
+        // A folder of photos a project was saved beside, or the user's folder with its presets.
+        return {20000, kNamesOnly};
+    case EWalkKind::Exports:
+        // The program keeps the results of the last few sends there.
+        return {1024, kNamesOnly};
+    }
+    return {1024, quint64(64 * MiB)};
+}
+
+bool CWalkBudget::takeEntry()
+{
+    if (m_bExceeded || m_iEntries >= m_Bound.entries) {
+        m_bExceeded = true;
+        return false;
+    }
+    ++m_iEntries;
+    return true;
+}
+
+bool CWalkBudget::takeBytes(quint64 bytes)
+{
+    if (m_bExceeded || bytes > m_Bound.bytes - m_iBytes) {
+        m_bExceeded = true;
+        return false;
+    }
+    m_iBytes += bytes;
+    return true;
+}
+
+QString CWalkBudget::exceededText(const QString& folder) const
+{
+    QString text = QStringLiteral("%1 holds more than %2 entries").arg(folder).arg(m_Bound.entries);
+    if (m_Bound.bytes != std::numeric_limits<quint64>::max())
+        text += QStringLiteral(" or %1 bytes").arg(m_Bound.bytes);
+    return text + QStringLiteral(", the walk stopped there: the rest is left out");
+}
+
+void VX_LogWalkExceeded(const QString& folder, const CWalkBudget& budget)
+{
+    logRefusalOnce(QStringLiteral("walk:") + folder, budget.exceededText(folder));
+}
+
+QStringList VX_ListFolder(const QString& folder, const QStringList& patterns, QDir::Filters filters,
+                          CWalkBudget& budget, qint64 fileBound)
+{
+    QStringList names;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return names;
+    std::vector<QRegularExpression> wildcards;
+    wildcards.reserve(size_t(patterns.size()));
+    // As QDir matches its name filters: without CaseSensitive, case is ignored.
+    const QRegularExpression::PatternOptions options = (filters & QDir::CaseSensitive)
+                                                           ? QRegularExpression::NoPatternOption
+                                                           : QRegularExpression::CaseInsensitiveOption;
+    for (const QString& pattern : patterns)
+        wildcards.emplace_back(QRegularExpression::wildcardToRegularExpression(pattern), options);
+    const auto matches = [&wildcards](const QString& name) {
+        return wildcards.empty() || std::any_of(wildcards.begin(), wildcards.end(),
+                                                [&name](const auto& w) { return w.match(name).hasMatch(); });
+    };
+    // Every entry is looked at, so that every one counts; only a match is looked into.
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        if (!budget.takeEntry())
+            break;
+        const QString name = it.fileName();
+        if ((!(filters & QDir::Hidden) && name.startsWith(QLatin1Char('.'))) || !matches(name))
+            continue;
+        const QFileInfo info = it.fileInfo();
+        if ((filters & QDir::NoSymLinks) && info.isSymLink())
+            continue;
+        // A link counts as what it names; a FIFO, socket, device or dangling link is a system entry.
+        const bool wanted = info.isDir()    ? bool(filters & QDir::Dirs)
+                            : info.isFile() ? bool(filters & QDir::Files)
+                                            : bool(filters & QDir::System);
+        if (!wanted)
+            continue;
+        if (info.isFile()) {
+            const qint64 length = std::max<qint64>(info.size(), 0);
+            if ((fileBound < 0 || length <= fileBound) && !budget.takeBytes(quint64(length)))
+                break;
+        }
+        names << name;
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a < b; });
+    return names;
 }

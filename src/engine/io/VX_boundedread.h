@@ -6,10 +6,12 @@
 // program could have written there: its length comes from fstat, so a sparse
 // file counts by its length, not by the blocks it takes. A folder that is
 // copied in is first measured, by bytes and by entries, against what the
-// program could have written there.
+// program could have written there; a set of files that is listed and then
+// read one by one is bounded as a whole in the same way while it is listed.
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -126,3 +128,66 @@ struct SFolderMeasure {
 // exceed `maxBytes` or the entries `maxEntries`. A folder that is not there
 // measures empty.
 SFolderMeasure VX_MeasureFolder(const QString& folder, quint64 maxBytes, quint64 maxEntries);
+
+// The kinds of sets of files from outside that are listed and then read,
+// copied or removed one by one, each bounded as a whole: by the entries the
+// walk looks at (listed or not) and by the bytes of the files it lists. The
+// bounds leave room for what a photographer really keeps there.
+enum class EWalkKind {
+    Presets,     // a folder of presets: the user's folder, the bundle's, the add-ons', a project's copies
+    Profiles,    // a folder of RAW profiles or merge profiles
+    AddOns,      // the add-on folder and its payload folders
+    Siblings,    // the folder the sibling programs share, one settings file each
+    Pictures,    // a folder of pictures scanned for a batch (names only)
+    Temporaries, // the folders cleaned of the temporary files of killed writes (names only)
+    Exports,     // the folder results wait in to be sent to another program (names only)
+};
+struct SWalkBound {
+    quint64 entries = 0;
+    quint64 bytes = 0;
+};
+SWalkBound VX_WalkBound(EWalkKind kind);
+
+// What a walk has taken of its bound. Once it went beyond either bound it
+// stays exceeded, and every further take fails.
+class CWalkBudget
+{
+public:
+    explicit CWalkBudget(EWalkKind kind) : m_Bound(VX_WalkBound(kind)) {}
+    explicit CWalkBudget(SWalkBound bound) : m_Bound(bound) {}
+
+    // One more entry looked at; false beyond the bound.
+    bool takeEntry();
+    // `bytes` more to be read or copied; false beyond the bound.
+    bool takeBytes(quint64 bytes);
+
+    bool exceeded() const { return m_bExceeded; }
+    quint64 entries() const { return m_iEntries; }
+    quint64 bytes() const { return m_iBytes; }
+    const SWalkBound& bound() const { return m_Bound; }
+    // A log line's account of a walk that stopped at the bound, naming `folder`.
+    QString exceededText(const QString& folder) const;
+
+private:
+    SWalkBound m_Bound;
+    quint64 m_iEntries = 0;
+    quint64 m_iBytes = 0;
+    bool m_bExceeded = false;
+};
+
+// The engine's console line for a walk of `folder` that stopped at its bound,
+// once a run for each folder: a folder walked again and again says it once.
+void VX_LogWalkExceeded(const QString& folder, const CWalkBudget& budget);
+
+// The names of the entries directly in `folder` that match one of the
+// wildcard `patterns` (no pattern matches every name) and are of a kind
+// `filters` asks for (QDir::Files, Dirs and System, with Hidden, NoSymLinks
+// and CaseSensitive as QDir takes them), in plain character order. Every
+// entry looked at, listed or not, is taken from `budget`, and so is the
+// length of every regular file listed that is at most `fileBound` bytes long
+// (a longer one is listed but weighs nothing: its reader refuses it unread; a
+// negative bound counts every length). The walk ends at the first entry
+// beyond a bound and lists what it found until then. A folder that is not
+// there lists empty.
+QStringList VX_ListFolder(const QString& folder, const QStringList& patterns, QDir::Filters filters,
+                          CWalkBudget& budget, qint64 fileBound = -1);

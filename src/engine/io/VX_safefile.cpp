@@ -73,16 +73,18 @@ bool isStale(const QFileInfo& entry, qsizetype prefix)
 
 // Removes the stale temporary files in `folder` of the target `name` (of
 // any target when empty); `liveLeft` tells whether ones of live writers stay.
-int removeStale(const QString& folder, const QString& name, bool* liveLeft)
+// The folder may be any of the user's: its walk takes from `budget`.
+int removeStale(const QString& folder, const QString& name, bool* liveLeft, CWalkBudget& budget)
 {
     // The name is compared, not matched as a pattern: it may hold "[" or "*".
     const QString own = QLatin1Char('.') + name + kMarker;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList({QStringLiteral(".*") + kMarker + QLatin1Char('*')},
-                                   QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QStringList names = VX_ListFolder(folder, {QStringLiteral(".*") + kMarker + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, budget);
+    if (budget.exceeded())
+        VX_LogWalkExceeded(folder, budget);
     int removed = 0;
-    for (const QFileInfo& entry : entries) {
-        const QString file = entry.fileName();
+    for (const QString& file : names) {
+        const QFileInfo entry(QDir(folder).filePath(file));
         if (!name.isEmpty() && !file.startsWith(own))
             continue;
         const qsizetype prefix = name.isEmpty() ? file.lastIndexOf(kMarker) : qsizetype(1 + name.size());
@@ -352,7 +354,8 @@ int CSafeFile::RemoveStaleTemporaries(const QString& target)
     const QFileInfo info(target);
     if (info.fileName().isEmpty())
         return 0;
-    return removeStale(info.absolutePath(), info.fileName(), nullptr);
+    CWalkBudget budget(EWalkKind::Temporaries);
+    return removeStale(info.absolutePath(), info.fileName(), nullptr, budget);
 }
 
 void CSafeFile::UseFolderRegisterIn(const QString& folder)
@@ -389,13 +392,24 @@ int CSafeFile::RemoveStaleTemporariesOfRegister()
     }
     int removed = 0;
     QStringList kept;
+    // The folders are walked within one bound; those beyond it are left for a later start.
+    CWalkBudget budget(EWalkKind::Temporaries);
     for (const QString& folder : folders) {
+        if (!budget.takeEntry()) {
+            kept.push_back(folder);
+            continue;
+        }
         if (!QFileInfo(folder).isDir())
             continue;
         bool liveLeft = false;
-        removed += removeStale(folder, QString(), &liveLeft);
-        if (liveLeft)
+        removed += removeStale(folder, QString(), &liveLeft, budget);
+        if (liveLeft || budget.exceeded())
             kept.push_back(folder);
+    }
+    if (budget.exceeded()) {
+        std::printf("%s: the folders it lists hold more than %llu entries, those beyond are cleaned at a later start\n",
+                    path.toUtf8().constData(), static_cast<unsigned long long>(budget.bound().entries));
+        std::fflush(stdout);
     }
     // The register is rewritten whole; the folders this run has already
     // noted stay in it. Its own write is not noted while it is rewritten.

@@ -435,21 +435,21 @@ namespace
     QT_TRANSLATE_NOOP("HDRImagePreview", "vertikal spiegeln"),
     // src/views/hdrimagepreview.cpp:597
     QT_TRANSLATE_NOOP("HDRImagePreview", "zero"),
-    // src/addons/addonimport.cpp:428
+    // src/addons/addonimport.cpp:447
     QT_TRANSLATE_NOOP("HDRMainWindow", "Addon"),
-    // src/addons/addonimport.cpp:442
+    // src/addons/addonimport.cpp:461
     QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung"),
-    // src/addons/addonimport.cpp:444
+    // src/addons/addonimport.cpp:463
     QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung"),
-    // src/addons/addonimport.cpp:415
+    // src/addons/addonimport.cpp:434
     QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."),
-    // src/addons/addonimport.cpp:440
+    // src/addons/addonimport.cpp:459
     QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich"),
-    // src/addons/addonimport.cpp:436
+    // src/addons/addonimport.cpp:455
     QT_TRANSLATE_NOOP("HDRMainWindow", "aktiv"),
-    // src/addons/addonimport.cpp:430, src/addons/addonimport.cpp:433
+    // src/addons/addonimport.cpp:449, src/addons/addonimport.cpp:452
     QT_TRANSLATE_NOOP("HDRMainWindow", "deaktiviert"),
-    // src/addons/addonimport.cpp:430
+    // src/addons/addonimport.cpp:449
     QT_TRANSLATE_NOOP("HDRMainWindow", "erfordert"),
     // src/mainwindow/hdrmainwindow_paint.cpp:47
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintBrushAct"),
@@ -483,7 +483,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintStampAct"),
     // src/mainwindow/hdrmainwindow_paint.cpp:63
     QT_TRANSLATE_NOOP("HDRMainWindow", "painter Panorama Mode"),
-    // src/addons/addonimport.cpp:434
+    // src/addons/addonimport.cpp:453
     QT_TRANSLATE_NOOP("HDRMainWindow", "veränderte Dateien wurden festgestellt."),
     // src/resources/operators/HDROperators_hdr_2normal.xml:40, src/resources/operators/HDROperators_hdr_2normal.xml:47, src/resources/operators/HDROperators_hdr_2normal.xml:54
     QT_TRANSLATE_NOOP("HDROperators.xml", "DetRemove Glättung"),

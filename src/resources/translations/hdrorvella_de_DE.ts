@@ -3919,6 +3919,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
             <numerusform>%n Bilder kleiner als %1 × %1 Pixel ausgelassen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Der Quellordner %1 enthält mehr als %2 Einträge: nur %2 davon werden durchsucht.</source>
+        <translation>Der Quellordner %1 enthält mehr als %2 Einträge: nur %2 davon werden durchsucht.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

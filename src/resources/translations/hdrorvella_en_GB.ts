@@ -3927,6 +3927,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
             <numerusform>%n images smaller than %1 × %1 pixels left out.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Der Quellordner %1 enthält mehr als %2 Einträge: nur %2 davon werden durchsucht.</source>
+        <translation>The source folder %1 holds more than %2 entries: only %2 of them are searched.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

@@ -3927,6 +3927,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
             <numerusform>%n images de moins de %1 × %1 pixels ignorées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Der Quellordner %1 enthält mehr als %2 Einträge: nur %2 davon werden durchsucht.</source>
+        <translation>Le dossier source %1 contient plus de %2 entrées : seules %2 d&apos;entre elles sont parcourues.</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>

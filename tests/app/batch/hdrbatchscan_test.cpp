@@ -11,6 +11,7 @@
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
 #include "hdrprogresswindow.h"
+#include "io/VX_boundedread.h"
 #include "testregistry.h"
 
 #include <FreeImage.h>
@@ -32,7 +33,9 @@
 #include <cmath>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -181,6 +184,32 @@ private slots:
                  QStringList({"sub/d.jpg", "nodot", "c.JPG", "b.jpg", "A.jpg"}));
         QVERIFY(HDRBatchWindow::ListFolder(QString(), true).isEmpty());
         QVERIFY(HDRBatchWindow::ListFolder(root + "/gone", false).isEmpty());
+    }
+
+    // A folder of more entries than a photographer keeps is looked at only
+    // up to that bound, flat or with its subfolders, and the window names it.
+    void listingStopsAtItsBoundAndTheStatusNamesTheFolder()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        const quint64 bound = VX_WalkBound(EWalkKind::Pictures).entries;
+        for (quint64 i = 0; i <= bound; ++i) {
+            const int fd = ::open(QFile::encodeName(root + QStringLiteral("/note%1.txt").arg(i)).constData(),
+                                  O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        for (const bool recursive : {false, true}) {
+            bool exceeded = false;
+            QCOMPARE(quint64(HDRBatchWindow::ListFolder(root, recursive, &exceeded).size()), bound);
+            QVERIFY(exceeded);
+        }
+        w().m_pMatchModeComboBox->setCurrentIndex(w().m_pMatchModeComboBox->findData(1));
+        w().m_pSourceLineEdit->setText(root);
+        const QString status = w().m_pStatusLabel->text();
+        QVERIFY2(status.startsWith(QStringLiteral("Der Quellordner enthält keine Bilddateien.")), qPrintable(status));
+        QVERIFY2(status.contains(QDir::toNativeSeparators(root)) && status.contains(QString::number(bound)),
+                 qPrintable(status));
     }
 
     void filtersByExtensionBitsAndName()

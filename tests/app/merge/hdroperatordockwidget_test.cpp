@@ -7,6 +7,7 @@
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
+#include "io/VX_boundedread.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
 
@@ -389,6 +390,20 @@ private slots:
         QCOMPARE(dock().m_pFusionProfileComboBox->itemText(0), QStringLiteral("Profil auswählen"));
         QCOMPARE(dock().m_pFusionProfileComboBox->itemText(2), QStringLiteral("Beta"));
         QCOMPARE(dock().m_pFusionProfileComboBox->itemText(3), QStringLiteral("alt"));
+    }
+
+    // A profile folder of more entries than a photographer keeps lists only
+    // up to that bound.
+    void profileListStopsAtItsBound()
+    {
+        QVERIFY(QDir().mkpath(dock().ProfilesFolder()));
+        const quint64 bound = VX_WalkBound(EWalkKind::Profiles).entries;
+        for (quint64 i = 0; i <= bound; ++i) {
+            QFile f(ProfilePath(QStringLiteral("p%1").arg(i)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        dock().FillFusionProfileComboBox();
+        QCOMPARE(quint64(dock().m_pFusionProfileComboBox->count()), bound + 2);
     }
 
     void profileSavedDeletedAndImportedRoundTrips()

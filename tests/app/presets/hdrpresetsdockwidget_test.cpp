@@ -6,6 +6,7 @@
 #include "hdrexposurelabel.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "io/VX_boundedread.h"
 #include "modalhelpers.h"
 #include "postprocessing.h"
 #include "presetfixtures.h"
@@ -233,6 +234,26 @@ private slots:
         dock.ResetAllPresets();
         QCOMPARE(tile->m_pPostProcessing->m_strDisplayName, QStringLiteral("good"));
         QCOMPARE(QFileInfo(system("brovapp_v2_1.ini")).size(), qint64(3) << 30);
+    }
+
+    // The user's folder is walked within one bound: presets each within a
+    // preset's length but more in all than a user keeps are not all read, and
+    // the walk says so, naming the folder.
+    void userPresetsAreReadWithinOneBound()
+    {
+        QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "good", "natural"));
+        const qint64 length = VX_ReadBound(EReadKind::Preset);
+        const int files = int(VX_WalkBound(EWalkKind::Presets).bytes / quint64(length)) + 1;
+        for (int i = 0; i < files; ++i) {
+            const QString path = userFolder() + QStringLiteral("brovapp_vu_%1.ini").arg(i, 6, 10, QLatin1Char('0'));
+            QVERIFY(WritePreset(path, "u", "user"));
+            QVERIFY(QFile(path).resize(length));
+        }
+        CaptureCout log;
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        // The system preset and all user presets but the one beyond the bound.
+        QCOMPARE(int(dock.m_vecPresetGroupBoxes.size()), files);
+        QVERIFY2(log.Text().contains(userFolder() + " holds more than"), qPrintable(log.Text()));
     }
 
     void searchTagsListEachTagAndItsWords()

@@ -200,3 +200,105 @@ TEST(BoundedRead, EmptyFoldersCountAsEntries)
     EXPECT_TRUE(m.exceeded);
     EXPECT_EQ(m.entries, 201u);
 }
+
+namespace
+{
+// A folder of every kind of entry a listing tells apart: plain files (one
+// sparse), a hidden one, a folder, a FIFO, a link to a file, a dangling link
+// and names that differ only in case or ending.
+struct SListingFixture {
+    QTemporaryDir dir;
+    QString root;
+    SListingFixture() : root(dir.path())
+    {
+        write(root + QStringLiteral("/a.ini"), QByteArray(10, 'a'));
+        makeSparse(root + QStringLiteral("/b.ini"), 1000);
+        write(root + QStringLiteral("/.hidden.ini"), "h");
+        write(root + QStringLiteral("/c.txt"), "ccc");
+        write(root + QStringLiteral("/UPPER.INI"), "u");
+        QDir(root).mkdir(QStringLiteral("sub.ini"));
+        makeFifo(root + QStringLiteral("/pipe.ini"));
+        QFile::link(root + QStringLiteral("/a.ini"), root + QStringLiteral("/link.ini"));
+        QFile::link(root + QStringLiteral("/gone"), root + QStringLiteral("/dangling.ini"));
+    }
+    static constexpr quint64 kEntries = 9;
+};
+} // namespace
+
+// A listing gives the names a QDir listing of the same filters gives, and
+// counts every entry it looks at and the lengths of the regular files it
+// lists; a file beyond the reader's own bound weighs nothing.
+TEST(BoundedRead, FolderListingCountsEntriesAndListedBytes)
+{
+    const SListingFixture f;
+    ASSERT_TRUE(f.dir.isValid());
+    const QStringList ini{QStringLiteral("*.ini")};
+    const struct {
+        const char* name;
+        QStringList patterns;
+        QDir::Filters filters;
+        qint64 fileBound;
+        QStringList listed;
+        quint64 bytes;
+    } cases[] = {
+        {"files", ini, QDir::Files, -1, {"UPPER.INI", "a.ini", "b.ini", "link.ini"}, 1021},
+        {"case-sensitive", ini, QDir::Files | QDir::CaseSensitive, -1, {"a.ini", "b.ini", "link.ini"}, 1020},
+        {"hidden files",
+         ini,
+         QDir::Files | QDir::Hidden | QDir::CaseSensitive,
+         -1,
+         {".hidden.ini", "a.ini", "b.ini", "link.ini"},
+         1021},
+        {"no links", ini, QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive, -1, {"a.ini", "b.ini"}, 1010},
+        {"folders", ini, QDir::Dirs, -1, {"sub.ini"}, 0},
+        {"system entries", ini, QDir::System, -1, {"dangling.ini", "pipe.ini"}, 0},
+        {"every name", {}, QDir::Files, -1, {"UPPER.INI", "a.ini", "b.ini", "c.txt", "link.ini"}, 1024},
+        {"two patterns", {QStringLiteral("*.txt"), QStringLiteral("a.*")}, QDir::Files, -1, {"a.ini", "c.txt"}, 13},
+        {"beyond the file bound", ini, QDir::Files | QDir::CaseSensitive, 100, {"a.ini", "b.ini", "link.ini"}, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWalkBudget budget(SWalkBound{100, 1 << 20});
+        EXPECT_EQ(VX_ListFolder(f.root, c.patterns, c.filters, budget, c.fileBound), c.listed);
+        EXPECT_FALSE(budget.exceeded());
+        EXPECT_EQ(budget.entries(), SListingFixture::kEntries);
+        EXPECT_EQ(budget.bytes(), c.bytes);
+    }
+    CWalkBudget budget(EWalkKind::Presets);
+    EXPECT_TRUE(VX_ListFolder(f.root + QStringLiteral("/none"), ini, QDir::Files, budget).isEmpty());
+    EXPECT_EQ(budget.entries(), 0u);
+}
+
+// A walk ends at the first entry beyond either bound, whatever it matches,
+// and lists no more than the bound; a budget spent on one folder lists
+// nothing of the next.
+TEST(BoundedRead, FolderListingEndsAtItsBound)
+{
+    const SListingFixture f;
+    ASSERT_TRUE(f.dir.isValid());
+    const struct {
+        const char* name;
+        SWalkBound bound;
+    } cases[] = {
+        {"entries", {3, 1 << 20}},
+        {"bytes", {100, 500}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWalkBudget budget(c.bound);
+        const QStringList listed = VX_ListFolder(f.root, {}, QDir::Files | QDir::Hidden, budget);
+        EXPECT_TRUE(budget.exceeded());
+        EXPECT_LE(budget.entries(), c.bound.entries);
+        EXPECT_LE(budget.bytes(), c.bound.bytes);
+        EXPECT_LE(quint64(listed.size()), c.bound.entries);
+        EXPECT_FALSE(listed.contains(QStringLiteral("b.ini")) && c.bound.bytes < 1000);
+        EXPECT_TRUE(budget.exceededText(f.root).contains(f.root));
+        const quint64 entries = budget.entries();
+        EXPECT_TRUE(VX_ListFolder(f.root, {}, QDir::Files, budget).isEmpty());
+        EXPECT_EQ(budget.entries(), entries);
+    }
+    // The bound itself fits.
+    CWalkBudget exact(SWalkBound{SListingFixture::kEntries, 1024});
+    EXPECT_EQ(VX_ListFolder(f.root, {}, QDir::Files, exact).size(), 5);
+    EXPECT_FALSE(exact.exceeded());
+}

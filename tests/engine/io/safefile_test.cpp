@@ -1,5 +1,7 @@
 #include "io/VX_safefile.h"
 
+#include "io/VX_boundedread.h"
+
 #include "../../strayfiles.h"
 
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -241,6 +244,43 @@ TEST(SafeFile, StartRemovesStaleTemporariesOfListedFolders)
     EXPECT_EQ(contentOf(list), QByteArray());
     // The register's own rewrite leaves nothing behind.
     EXPECT_EQ(entries(user.path()), QStringList{QStringLiteral("tempfolders.txt")});
+    CSafeFile::UseFolderRegisterIn(QString());
+}
+
+// The listed folders are walked within one bound at start: a folder of
+// photos the size of that bound leaves the next folder for a later start,
+// which cleans it once the first has shrunk.
+TEST(SafeFile, StartWalksTheListedFoldersWithinOneBound)
+{
+    QTemporaryDir user, crowded, later;
+    ASSERT_TRUE(user.isValid() && crowded.isValid() && later.isValid());
+    // With its own entry the crowded folder takes the whole bound.
+    const quint64 bound = VX_WalkBound(EWalkKind::Temporaries).entries;
+    for (quint64 i = 0; i + 1 < bound; ++i) {
+        const QByteArray name = QFile::encodeName(crowded.filePath(QStringLiteral("IMG_%1.jpg").arg(i)));
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const QString ended = leftover(later.filePath(QStringLiteral("b.tif")), kEndedProcess, 0);
+    ASSERT_FALSE(ended.isEmpty());
+    const QString list = user.filePath(QStringLiteral("tempfolders.txt"));
+    const QByteArray folders = QFile::encodeName(crowded.path()) + '\n' + QFile::encodeName(later.path()) + '\n';
+    {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(folders) == folders.size());
+    }
+
+    CSafeFile::UseFolderRegisterIn(user.path());
+    EXPECT_EQ(CSafeFile::RemoveStaleTemporariesOfRegister(), 0);
+    EXPECT_TRUE(QFileInfo::exists(ended));
+    EXPECT_TRUE(contentOf(list).contains(QFile::encodeName(later.path())));
+
+    ASSERT_TRUE(QDir(crowded.path()).removeRecursively());
+    CSafeFile::UseFolderRegisterIn(user.path());
+    EXPECT_EQ(CSafeFile::RemoveStaleTemporariesOfRegister(), 1);
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_EQ(contentOf(list), QByteArray());
     CSafeFile::UseFolderRegisterIn(QString());
 }
 
