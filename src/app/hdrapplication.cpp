@@ -5,6 +5,7 @@
 #include "bundleinfo.h"
 #include "globalstate.h"
 #include "hdrmainwindow.h"
+#include "untitledwindows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,6 +48,7 @@ HDRApplication::HDRApplication(int& argc, char** argv, QString identifier) : QAp
 {
     Q_UNUSED(identifier);
     installEventFilter(this);
+    new CUntitledWindowName(BundleInfo::DisplayName(), this);
 
     // Files named on the command line arrive like the window system's file-open
     // events. Their paths are fixed now: the start-up changes the working folder.

@@ -521,6 +521,8 @@ private slots:
                                                           "Système d'exploitation: ") +
                                            QSysInfo::prettyProductName() +
                                            QStringLiteral("\r\n\r\nUne grave erreur s'est produite")});
+        // The box has no title of its own: the window system shows the bundle's display name.
+        QCOMPARE(DrivenProgram::BoxTitles(r.err), QStringList{QStringLiteral("Zarn Orvella 2")});
         QVERIFY(!QFileInfo::exists(home.filePath(kRecover)));
     }
 
