@@ -166,6 +166,38 @@ public:
         return m_Pairs;
     }
 
+    // "[context] source" of each noted lookup that is the program's, sorted:
+    // Qt's own classes look up their texts under their own names, in Qt's
+    // catalogue, and some passes hold no text.
+    QStringList Unanswered() const
+    {
+        static const QSet<QString> qtContexts{
+            QStringLiteral("QAbstractSpinBox"),
+            QStringLiteral("QDialogButtonBox"),
+            QStringLiteral("QDockWidget"),
+            QStringLiteral("QFileDialog"),
+            QStringLiteral("QGuiApplication"),
+            QStringLiteral("QIODevice"),
+            QStringLiteral("QImageReader"),
+            QStringLiteral("QLineEdit"),
+            QStringLiteral("QMessageBox"),
+            QStringLiteral("QPlatformTheme"),
+            QStringLiteral("QScrollBar"),
+            QStringLiteral("QShortcut"),
+            QStringLiteral("QTabBar"),
+            QStringLiteral("QTextControl"),
+            QStringLiteral("QWidgetTextControl"),
+        };
+        QStringList own;
+        for (const QString& pair : Pairs()) {
+            const QString context = pair.section(kSeparator, 0, 0), source = pair.section(kSeparator, 1);
+            if (!qtContexts.contains(context) && !NoText(source))
+                own << QStringLiteral("[%1] %2").arg(context, source);
+        }
+        own.sort();
+        return own;
+    }
+
 private:
     QTranslator m_Catalogue;
     bool m_bCatalogue = false;

@@ -19,35 +19,6 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <algorithm>
-
-namespace
-{
-// Qt's own classes look up their texts under their own names, in Qt's
-// catalogue: not the program's messages.
-const QSet<QString> kQtContexts{
-    QStringLiteral("QAbstractSpinBox"), QStringLiteral("QDialogButtonBox"), QStringLiteral("QDockWidget"),
-    QStringLiteral("QFileDialog"),      QStringLiteral("QGuiApplication"),  QStringLiteral("QIODevice"),
-    QStringLiteral("QImageReader"),     QStringLiteral("QLineEdit"),        QStringLiteral("QMessageBox"),
-    QStringLiteral("QPlatformTheme"),   QStringLiteral("QScrollBar"),       QStringLiteral("QShortcut"),
-    QStringLiteral("QTabBar"),          QStringLiteral("QTextControl"),     QStringLiteral("QWidgetTextControl"),
-};
-
-// "[context] source" of each unanswered lookup that is the program's, sorted.
-QStringList ProgramsOwn(const QSet<QString>& pairs)
-{
-    QStringList own;
-    for (const QString& pair : pairs) {
-        const QString context = pair.section(CLookupRecorder::kSeparator, 0, 0);
-        const QString source = pair.section(CLookupRecorder::kSeparator, 1);
-        if (!kQtContexts.contains(context) && !CLookupRecorder::NoText(source))
-            own << QStringLiteral("[%1] %2").arg(context, source);
-    }
-    own.sort();
-    return own;
-}
-} // namespace
-
 class TranslationsMainRoadTest : public QObject
 {
     Q_OBJECT
@@ -75,7 +46,7 @@ private slots:
         QCoreApplication::translate("Program", "VERSION_NAME NIRGENDS");
         QCoreApplication::translate("QDialogButtonBox", "&Yes");
         QCoreApplication::translate("PPOperators.xml", "stop:0 #000000, stop:1 #ffffff");
-        QCOMPARE(ProgramsOwn(unanswered.Pairs()),
+        QCOMPARE(unanswered.Unanswered(),
                  (QStringList{"[CImageLoader] Nirgends übersetzt", "[Program] VERSION_NAME NIRGENDS"}));
     }
 
@@ -141,7 +112,8 @@ private slots:
         QCOMPARE(asked,
                  QStringList{QCoreApplication::translate("HDRMainWindow", "Projekt nicht gespeichert. Speichern?")});
 
-        const QStringList missing = ProgramsOwn(unanswered.Pairs());
+        // Each line also on its own: the test framework cuts long failure messages.
+        const QStringList missing = unanswered.Unanswered();
         for (const QString& m : missing)
             qInfo().noquote() << "unanswered:" << m;
         QVERIFY2(

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -131,6 +132,11 @@ private slots:
         QCOMPARE(COptions::getInstance()->GetLocale(), language);
         m_Sources.Choose(language);
         CTranslationWalk walk(m_Sources);
+        // Every message the windows look up is one the language's catalogue answers.
+        CLookupRecorder unanswered(CLanguageStart::Catalogue(language));
+        QVERIFY(unanswered.Loaded());
+        QVERIFY(QCoreApplication::installTranslator(&unanswered));
+        auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&unanswered); });
 
         QSet<QWidget*> before;
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -235,6 +241,14 @@ private slots:
                     walkWindow(t);
         }
 
+        remove.dismiss();
+        QCoreApplication::removeTranslator(&unanswered);
+        const QStringList missing = unanswered.Unanswered();
+        QVERIFY2(
+            missing.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1 lookups the %2 catalogue does not answer:\n").arg(missing.size()).arg(language) +
+                missing.join(QLatin1Char('\n'))));
         const QString list = walk.Offenders().join(QLatin1Char('\n'));
         if (!OutputFolder().isEmpty()) {
             QDir().mkpath(OutputFolder());
