@@ -611,22 +611,21 @@ def edge_blanks(text):
 def check_message(locale, ctx, src, msg, worded_in_german=False):
     """The faults of one message of a .ts file, as short texts.
 
-    A source with a key's form must be worded. A source the German file words
-    (German sources need no German translation) is a key too: its translation
-    may bring markup, breaks and placeholders the key lacks, and an English
-    word may stay as it is."""
+    A source with a key's form must be worded. The German file answers every
+    lookup too: a German source carries itself as its translation, a key its
+    German wording. A source the German file words otherwise is a key too: its
+    translation may bring markup, breaks and placeholders the key lacks, and an
+    English word may stay as it is."""
     faults = []
     key = is_key(src)
     named = key or worded_in_german
     texts = msg["forms"] if msg["numerus"] and msg["forms"] else [msg["translation"]]
     finished = msg["type"] not in ("unfinished", "vanished", "obsolete")
     if locale == "de_DE":
-        if not key:
-            return faults
         if not finished or not any(t.strip() for t in texts):
-            faults.append("key without a finished translation")
+            faults.append("key without a finished translation" if key else "unfinished")
             return faults
-        if any(t == src for t in texts):
+        if key and any(t == src for t in texts):
             faults.append("key left as key")
         return faults
     if not finished:

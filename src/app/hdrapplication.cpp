@@ -5,6 +5,7 @@
 #include "bundleinfo.h"
 #include "globalstate.h"
 #include "hdrmainwindow.h"
+#include "untitledwindows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,8 +48,7 @@ HDRApplication::HDRApplication(int& argc, char** argv, QString identifier) : QAp
 {
     Q_UNUSED(identifier);
     installEventFilter(this);
-    // What the running system calls itself stands where the Mac release names its version.
-    m_sOperatingSystemLine = tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
+    new CUntitledWindowName(BundleInfo::DisplayName(), this);
 
     // Files named on the command line arrive like the window system's file-open
     // events. Their paths are fixed now: the start-up changes the working folder.
@@ -62,6 +62,13 @@ HDRApplication::HDRApplication(int& argc, char** argv, QString identifier) : QAp
     const QString message = StartMessageFromFiles(files);
     if (!message.isEmpty())
         postEvent(this, new QFileOpenEvent(message));
+}
+
+QString HDRApplication::GetOperatingSystemLine() const
+{
+    // What the running system calls itself stands where the Mac release names its version. Made when asked:
+    // the application exists before the translator is installed.
+    return tr("Betriebssystem") + QStringLiteral(": ") + QSysInfo::prettyProductName();
 }
 
 QString HDRApplication::StartMessageFromFiles(QStringList const& files)
@@ -123,7 +130,7 @@ void HDRApplication::HandleFailure(bool memoryExhausted, const QString& errorLin
         tr("Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart "
            "automatisch geladen.");
     QString message = tr("Client Version") + QStringLiteral(": ") + QLatin1String(kClientVersion) +
-                      QStringLiteral(" (64-Bit)") + QStringLiteral("\r\n") + m_sOperatingSystemLine + twoLines;
+                      QStringLiteral(" (64-Bit)") + QStringLiteral("\r\n") + GetOperatingSystemLine() + twoLines;
     if (memoryExhausted) {
         message += tr("Ein schwerwiegender Speicherfehler ist aufgetreten") + twoLines;
         if (saved)

@@ -31,7 +31,8 @@ public:
     // The one message that opens the given files: a blank-separated list when
     // there are several and all share one suffix, else the last file alone.
     static QString StartMessageFromFiles(QStringList const& files);
-    QString GetOperatingSystemLine() const { return m_sOperatingSystemLine; }
+    // "Betriebssystem: <the system's name>", in the language of the translator installed now.
+    QString GetOperatingSystemLine() const;
     // Set once a failure has been caught; the program then ends with FailureExitCode.
     bool FailureCaught() const { return m_bFailureCaught; }
     static constexpr int FailureExitCode = 1;
@@ -57,6 +58,5 @@ private:
     void HandleFailure(bool memoryExhausted, const QString& errorLine);
 
     QString m_sPendingFileOpenPath;
-    QString m_sOperatingSystemLine;
     bool m_bFailureCaught = false;
 };

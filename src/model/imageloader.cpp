@@ -622,7 +622,8 @@ void CImageLoader::Load()
                 break;
             if (thread->isRunning() || Done(thread))
                 continue;
-            const char* text = thread->m_bLoad ? "Lade Bild" : "Prüfe Datei";
+            const char* text = thread->m_bLoad ? QT_TRANSLATE_NOOP("CImageLoader", "Lade Bild")
+                                               : QT_TRANSLATE_NOOP("CImageLoader", "Prüfe Datei");
             HDRProgressThread::AddMessage(kLoadCategory,
                                           QCoreApplication::translate("CImageLoader", text) + QStringLiteral(": ") +
                                               CExposure::ExtractFileName(thread->m_strFileName),

@@ -48,7 +48,8 @@ void HDRPostProcessingDockWidget::setOperatorLayerIcon(QListWidgetItem* item, in
 {
     if (!item)
         return;
-    const char* status = (layerIconIndex & 0x7F) == 0 ? "normal" : "aktiv";
+    const char* status = (layerIconIndex & 0x7F) == 0 ? QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "normal")
+                                                      : QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "aktiv");
     for (SLayerIcon const& l : kLayerIcons)
         if (l.index == layerIconIndex) {
             item->setIcon(QIcon::fromTheme(QString::fromLatin1(l.icon), QIcon()));

@@ -516,10 +516,13 @@ private slots:
         setLanguage(home, QStringLiteral("fr_FR"));
         const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("throw=other@500"));
         QVERIFY2(r.exitCode != 0 && r.exitCode != -1, qPrintable(r.err));
+        // Every line in French, the system's line too: the application is made before the translator is installed.
         QCOMPARE(boxes(r.err), QStringList{QStringLiteral("Version du client: V2.24.02872 (64-Bit)\r\n"
-                                                          "Betriebssystem: ") +
+                                                          "Système d'exploitation: ") +
                                            QSysInfo::prettyProductName() +
                                            QStringLiteral("\r\n\r\nUne grave erreur s'est produite")});
+        // The box has no title of its own: the window system shows the bundle's display name.
+        QCOMPARE(DrivenProgram::BoxTitles(r.err), QStringList{QStringLiteral("Zarn Orvella 2")});
         QVERIFY(!QFileInfo::exists(home.filePath(kRecover)));
     }
 

@@ -7,6 +7,7 @@
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
 #include "hdrrawdevelopmentwindow.h"
+#include "languagestart.h"
 #include "options.h"
 #include "testregistry.h"
 #include "translationwalk.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -27,92 +29,6 @@
 
 namespace
 {
-QString BundleTranslations()
-{
-    return QFileInfo(QString::fromLocal8Bit(ZO_PROGRAM)).absolutePath() + QStringLiteral("/../translations/");
-}
-
-// The interface language chosen as the program chooses it at its start: the
-// stored choice, the options' init and their translator installed.
-class CLanguageStart
-{
-public:
-    explicit CLanguageStart(const QString& language)
-    {
-        QDir().mkpath(m_Home.UserFile(QString()));
-        QSettings(m_Home.UserFile(QStringLiteral("language.ini")), QSettings::IniFormat)
-            .setValue(QStringLiteral("locale"), language);
-        COptions::getInstance()->init(BundleTranslations());
-        QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
-    }
-    ~CLanguageStart()
-    {
-        QCoreApplication::removeTranslator(COptions::getInstance()->GetTranslator());
-        COptions::destroy();
-    }
-    // A project reset reads the translations beside the executable, which for
-    // the tests is not the bundle: the program's state is brought back.
-    static void KeepTranslation()
-    {
-        if (COptions::getInstance()->GetTranslator()->isEmpty())
-            COptions::getInstance()->init(BundleTranslations());
-    }
-    const TemporaryHome& Home() const { return m_Home; }
-
-private:
-    TemporaryHome m_Home;
-};
-
-// Walks and closes every modal window that opens while it lives.
-class CModalWalker
-{
-public:
-    explicit CModalWalker(std::function<void(QWidget*)> walk) : m_Walk(std::move(walk))
-    {
-        QObject::connect(&m_Poll, &QTimer::timeout, [this] { Poll(); });
-        m_Poll.start(20);
-    }
-
-private:
-    void Poll()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
-        if (!m_Seen.contains(w)) {
-            m_Seen.insert(w);
-            m_Walk(w);
-        }
-        Close(w);
-    }
-    // Out of the modal window the way that changes least: escape, reject, close.
-    static void Close(QWidget* w)
-    {
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            QAbstractButton* out = box->escapeButton();
-            for (QAbstractButton* b : box->buttons()) {
-                const auto role = box->buttonRole(b);
-                if (!out && (role == QMessageBox::RejectRole || role == QMessageBox::NoRole))
-                    out = b;
-            }
-            if (!out && !box->buttons().isEmpty())
-                out = box->buttons().first();
-            if (out) {
-                out->click();
-                return;
-            }
-        }
-        if (auto* dialog = qobject_cast<QDialog*>(w))
-            dialog->reject();
-        else
-            w->close();
-    }
-
-    std::function<void(QWidget*)> m_Walk;
-    QTimer m_Poll;
-    QSet<QWidget*> m_Seen;
-};
-
 QString OutputFolder() { return qEnvironmentVariable("ZO_TRANSLATION_WALK_DIR"); }
 } // namespace
 
@@ -128,8 +44,7 @@ private slots:
         QVERIFY2(m_Sources.Read(QStringLiteral(ZO_TRANSLATION_SOURCES), &error), qPrintable(error));
         for (const QString& language : CTranslationSources::Languages()) {
             QVERIFY2(m_Sources.MessageCount(language) > 0, qPrintable(language));
-            QVERIFY2(QFileInfo::exists(BundleTranslations() + COptions::TranslationFileName(language) + ".qm"),
-                     qPrintable(language));
+            QVERIFY2(QFileInfo::exists(CLanguageStart::Catalogue(language)), qPrintable(language));
         }
     }
 
@@ -217,6 +132,11 @@ private slots:
         QCOMPARE(COptions::getInstance()->GetLocale(), language);
         m_Sources.Choose(language);
         CTranslationWalk walk(m_Sources);
+        // Every message the windows look up is one the language's catalogue answers.
+        CLookupRecorder unanswered(CLanguageStart::Catalogue(language));
+        QVERIFY(unanswered.Loaded());
+        QVERIFY(QCoreApplication::installTranslator(&unanswered));
+        auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&unanswered); });
 
         QSet<QWidget*> before;
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -321,6 +241,14 @@ private slots:
                     walkWindow(t);
         }
 
+        remove.dismiss();
+        QCoreApplication::removeTranslator(&unanswered);
+        const QStringList missing = unanswered.Unanswered();
+        QVERIFY2(
+            missing.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1 lookups the %2 catalogue does not answer:\n").arg(missing.size()).arg(language) +
+                missing.join(QLatin1Char('\n'))));
         const QString list = walk.Offenders().join(QLatin1Char('\n'));
         if (!OutputFolder().isEmpty()) {
             QDir().mkpath(OutputFolder());

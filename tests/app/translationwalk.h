@@ -114,12 +114,16 @@ public:
         m_keys.clear();
         m_translations.clear();
         QSet<QString> kept, plain;
+        // The German file carries a German source as its own translation: that is the source as written.
+        const bool german = language == QLatin1String("de_DE");
         for (const auto& [source, translation] : m_messages.value(language)) {
             const QString s = Normal(source), t = Normal(translation);
-            if (!t.isEmpty())
-                m_translations.insert(t);
-            for (const QString& line : Lines(translation))
-                m_translations.insert(line);
+            if (!(german && t == s)) {
+                if (!t.isEmpty())
+                    m_translations.insert(t);
+                for (const QString& line : Lines(translation))
+                    m_translations.insert(line);
+            }
             if (!t.isEmpty() && t == s)
                 kept.insert(s);
         }

@@ -56,6 +56,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -425,6 +426,9 @@ void setUp()
             if (!buttons.isEmpty()) {
                 lastBox = box;
                 report(QStringLiteral("BOX<<") + box->text() + QStringLiteral(">>BOX"));
+                // What the window system is told to show in the box's title bar.
+                report(QStringLiteral("BOXTITLE<<") + (box->windowHandle() ? box->windowHandle()->title() : QString()) +
+                       QStringLiteral(">>BOXTITLE"));
                 QAbstractButton* pick = buttons.first();
                 for (QAbstractButton* b : buttons) {
                     if (b->text() == answer)

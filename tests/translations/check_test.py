@@ -22,6 +22,8 @@ CASES = [
     # the German file words "About Liste" in "good", so its markup is the translation's own; here it does not
     ("markup_unworded", "en_GB", '[Sample] "About Liste": HTML tags [\'p\', \'p/\'], source has []'),
     ("de_key_untranslated", "de_DE", '[Sample] "tooltip Bild speichern": key without a finished translation'),
+    # the German catalogue answers German sources too, with the source itself
+    ("de_unfinished", "de_DE", '[Sample] "Bild speichern": unfinished'),
 ]
 
 

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished">Benchmark</translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Ihr Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis</translation>
     </message>
     <message>
         <source>Marks</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
@@ -118,7 +118,7 @@
     <name>CCropSubtitleControls</name>
     <message>
         <source>Texteingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Texteingabe</translation>
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
@@ -169,67 +169,67 @@
     </message>
     <message>
         <source>(10 x 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>(10 x 7)</translation>
     </message>
     <message>
         <source>(7 x 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>(7 x 10)</translation>
     </message>
     <message>
         <source>(13 x 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>(13 x 9)</translation>
     </message>
     <message>
         <source>(9 x 13)</source>
-        <translation type="unfinished"></translation>
+        <translation>(9 x 13)</translation>
     </message>
     <message>
         <source>(13 x 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>(13 x 10)</translation>
     </message>
     <message>
         <source>(10 x 13)</source>
-        <translation type="unfinished"></translation>
+        <translation>(10 x 13)</translation>
     </message>
     <message>
         <source>(15 x 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>(15 x 10)</translation>
     </message>
     <message>
         <source>(10 x 15)</source>
-        <translation type="unfinished"></translation>
+        <translation>(10 x 15)</translation>
     </message>
     <message>
         <source>(18 x 13)</source>
-        <translation type="unfinished"></translation>
+        <translation>(18 x 13)</translation>
     </message>
     <message>
         <source>(13 x 18)</source>
-        <translation type="unfinished"></translation>
+        <translation>(13 x 18)</translation>
     </message>
     <message>
         <source>(19 x 13)</source>
-        <translation type="unfinished"></translation>
+        <translation>(19 x 13)</translation>
     </message>
     <message>
         <source>(13 x 19)</source>
-        <translation type="unfinished"></translation>
+        <translation>(13 x 19)</translation>
     </message>
     <message>
         <source>(24 x 18)</source>
-        <translation type="unfinished"></translation>
+        <translation>(24 x 18)</translation>
     </message>
     <message>
         <source>(18 x 24)</source>
-        <translation type="unfinished"></translation>
+        <translation>(18 x 24)</translation>
     </message>
     <message>
         <source>(30 x 20)</source>
-        <translation type="unfinished"></translation>
+        <translation>(30 x 20)</translation>
     </message>
     <message>
         <source>(20 x 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>(20 x 30)</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>(hoch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(hoch)</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
@@ -273,27 +273,27 @@
     </message>
     <message>
         <source>2:1</source>
-        <translation type="unfinished"></translation>
+        <translation>2:1</translation>
     </message>
     <message>
         <source>1:2</source>
-        <translation type="unfinished"></translation>
+        <translation>1:2</translation>
     </message>
     <message>
         <source>3:2</source>
-        <translation type="unfinished"></translation>
+        <translation>3:2</translation>
     </message>
     <message>
         <source>2:3</source>
-        <translation type="unfinished"></translation>
+        <translation>2:3</translation>
     </message>
     <message>
         <source>4:3</source>
-        <translation type="unfinished"></translation>
+        <translation>4:3</translation>
     </message>
     <message>
         <source>3:4</source>
-        <translation type="unfinished"></translation>
+        <translation>3:4</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Din_A4</source>
@@ -337,51 +337,51 @@
     </message>
     <message>
         <source>5:3</source>
-        <translation type="unfinished"></translation>
+        <translation>5:3</translation>
     </message>
     <message>
         <source>3:5</source>
-        <translation type="unfinished"></translation>
+        <translation>3:5</translation>
     </message>
     <message>
         <source>5:4</source>
-        <translation type="unfinished"></translation>
+        <translation>5:4</translation>
     </message>
     <message>
         <source>4:5</source>
-        <translation type="unfinished"></translation>
+        <translation>4:5</translation>
     </message>
     <message>
         <source>16:9</source>
-        <translation type="unfinished"></translation>
+        <translation>16:9</translation>
     </message>
     <message>
         <source>9:16</source>
-        <translation type="unfinished"></translation>
+        <translation>9:16</translation>
     </message>
     <message>
         <source>16:10</source>
-        <translation type="unfinished"></translation>
+        <translation>16:10</translation>
     </message>
     <message>
         <source>10:16</source>
-        <translation type="unfinished"></translation>
+        <translation>10:16</translation>
     </message>
     <message>
         <source>17:10</source>
-        <translation type="unfinished"></translation>
+        <translation>17:10</translation>
     </message>
     <message>
         <source>10:17</source>
-        <translation type="unfinished"></translation>
+        <translation>10:17</translation>
     </message>
     <message>
         <source>25:16</source>
-        <translation type="unfinished"></translation>
+        <translation>25:16</translation>
     </message>
     <message>
         <source>16:25</source>
-        <translation type="unfinished"></translation>
+        <translation>16:25</translation>
     </message>
     <message>
         <source>tooltip Crop Window Aspect Ratio Value A</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>%1 x %2  Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2  Pixel</translation>
     </message>
     <message>
         <source>Crop Window Title</source>
@@ -455,299 +455,299 @@
     <name>CExposureSeries</name>
     <message>
         <source>Bildsequenz stapeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz stapeln</translation>
     </message>
     <message>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Biasframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Biasframes</translation>
     </message>
     <message>
         <source>Darkframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkframes</translation>
     </message>
     <message>
         <source>Flatframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flatframes</translation>
     </message>
     <message>
         <source>Lightframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightframes</translation>
     </message>
     <message>
         <source>Rechenschritt %1 konnte nicht ausgeführt werden: %2 ist nicht verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenschritt %1 konnte nicht ausgeführt werden: %2 ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Rotate-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Verschiebungs-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Zoom-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Detail-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Mikrodetail-Bildausrichtung</translation>
     </message>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde erfolgreich ausgerichtet</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genug freier Speicher verfügbar</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält einen Leerzeiger</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält zu wenig Information</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>benötigt keine Ausrichtung</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>erreichte keine Verbesserung</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Bildausrichtung</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbild wird temporär umbelichtet</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>wird temporär umbelichtet</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Unnötige Bereiche werden entfernt</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbild wird wieder hergestellt</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle Preview Belichtungsreihe</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge Gewichtungsmaps</translation>
     </message>
     <message>
         <source>Normalisiere Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisiere Gewichtungsmaps</translation>
     </message>
     <message>
         <source>Glätte Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätte Gewichtungsmaps</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusioniere Belichtungsreihe</translation>
     </message>
     <message>
         <source>Entrausche HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrausche HDR-Bild</translation>
     </message>
     <message>
         <source>Automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>Erzeuge Luminanz-Karte</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge Luminanz-Karte</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne HDR-Bild</translation>
     </message>
     <message>
         <source>HDR-Berechnung fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Berechnung fehlgeschlagen</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Berechnung abgeschlossen</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermittle Geisterbilder</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätte Geisterbildbereiche</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungen werden ermittelt</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
     </message>
     <message>
         <source>(-1 .. 0 EV .. +1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-1 .. 0 EV .. +1)</translation>
     </message>
     <message>
         <source>(-2 .. 0 EV .. +2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-2 .. 0 EV .. +2)</translation>
     </message>
     <message>
         <source>(-4 .. 0 EV .. +4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-4 .. 0 EV .. +4)</translation>
     </message>
     <message>
         <source>(-6 .. 0 EV .. +6)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-6 .. 0 EV .. +6)</translation>
     </message>
     <message>
         <source>Automatischer Kantenangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Kantenangleich</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung (EV)</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe erzeugen</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe wird erzeugt.</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird vorbereitet</translation>
     </message>
     <message>
         <source>Bilder verkleinern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder verkleinern?</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Geduld</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler:</translation>
     </message>
     <message>
         <source>Die Bildgröße im Projekt ist ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildgröße im Projekt ist ungültig</translation>
     </message>
     <message>
         <source>Die Projektdatei ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei ist beschädigt</translation>
     </message>
     <message>
         <source>Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
     </message>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
     </message>
     <message>
         <source>Drei</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Eine Datei fehlt oder passt nicht zum Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei fehlt oder passt nicht zum Projekt</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Elf</source>
-        <translation type="unfinished"></translation>
+        <translation>Elf</translation>
     </message>
     <message>
         <source>Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge Previewbilder</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge synthetische Bilder</translation>
     </message>
     <message>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
     <message>
         <source>Fünf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Korrektur</translation>
     </message>
     <message>
         <source>Gewichtsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsbasiert</translation>
     </message>
     <message>
         <source>Helligkeitsangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsangleich</translation>
     </message>
     <message>
         <source>Infotext automatischer Helligkeitsangleich</source>
@@ -775,7 +775,7 @@ Sehr feine Strukturen: für Texturen mit sehr kleinen Mustern, etwa Papier oder 
     </message>
     <message>
         <source>Inhaltsbasiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaltsbasiert</translation>
     </message>
     <message>
         <source>Kantenngleich Kein</source>
@@ -803,31 +803,31 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Keine ungenutzten Bilder gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ungenutzten Bilder gefunden</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lade Projektdatei.</translation>
     </message>
     <message>
         <source>Methode auswählen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode auswählen?</translation>
     </message>
     <message>
         <source>Neu Laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu Laden</translation>
     </message>
     <message>
         <source>Neun</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun</translation>
     </message>
     <message>
         <source>Nicht genug physikalischer Speicher vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug physikalischer Speicher vorhanden</translation>
     </message>
     <message>
         <source>Nicht neu laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht neu laden</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
@@ -835,87 +835,87 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt geladen</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt gespeichert</translation>
     </message>
     <message>
         <source>Reduzieren (empfohlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzieren (empfohlen)</translation>
     </message>
     <message>
         <source>Reduzierte Bildasequenz laden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzierte Bildasequenz laden?</translation>
     </message>
     <message>
         <source>Sieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichere Projektdatei.</translation>
     </message>
     <message>
         <source>Strukturgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturgröße</translation>
     </message>
     <message>
         <source>Trotzdem laden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem laden?</translation>
     </message>
     <message>
         <source>Ungenutzte Bilder entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungenutzte Bilder entfernen?</translation>
     </message>
     <message>
         <source>Ungenutztes Bild entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungenutztes Bild entfernen?</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Welche Art von Strukturen wollen Sie angleichen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von Strukturen wollen Sie angleichen?</translation>
     </message>
     <message>
         <source>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Methode wollen Sie für die Signifikanzprüfung anwenden?</translation>
     </message>
     <message>
         <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</translation>
     </message>
     <message>
         <source>Welches Verfahren soll verwendet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Verfahren soll verwendet werden?</translation>
     </message>
     <message>
         <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</translation>
     </message>
     <message>
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</translation>
     </message>
     <message>
         <source>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie das ermittelte ungenutzte Bild aus dem Speicher entfernen?</translation>
     </message>
     <message>
         <source>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie die ermittelten ungenutzten Bilder aus dem Speicher entfernen?</translation>
     </message>
     <message>
         <source>Wollen Sie die reduzierte Bildsequenz erneut einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie die reduzierte Bildsequenz erneut einladen?</translation>
     </message>
 </context>
 <context>
@@ -926,19 +926,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Darstellung stark</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung stark</translation>
     </message>
     <message>
         <source>Darstellung normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung normal</translation>
     </message>
     <message>
         <source>Darstellung schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung schwach</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries None</source>
@@ -997,39 +997,39 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>CGePaTopControls</name>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Gering</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
@@ -1052,65 +1052,73 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geometrien löschen</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Geometrien wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladevorgang</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Lade Bild</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Prüfe Datei</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Das Bild enthält keine gültigen Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild enthält keine gültigen Werte</translation>
     </message>
     <message>
         <source>Das Bild ist zu groß für den freien Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist zu groß für den freien Arbeitsspeicher</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist kein Bild</translation>
     </message>
     <message>
         <source>Datei nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Der Bildtyp wird nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildtyp wird nicht unterstützt</translation>
     </message>
     <message>
         <source>Die Bilddaten sind unvollständig</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddaten sind unvollständig</translation>
     </message>
     <message>
         <source>Die Bildgröße steht nicht im Dateikopf</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildgröße steht nicht im Dateikopf</translation>
     </message>
     <message>
         <source>Die Datei ist zu klein für die angegebene Bildgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu klein für die angegebene Bildgröße</translation>
     </message>
     <message>
         <source>Ungültige Werte (NaN, unendlich) durch den nächsten gültigen Wert ersetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Werte (NaN, unendlich) durch den nächsten gültigen Wert ersetzt</translation>
     </message>
 </context>
 <context>
@@ -1160,26 +1168,26 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>Automatisch einpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch einpassen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window DistortionAutofit</source>
@@ -1187,7 +1195,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>360-Grad Panorama-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>360-Grad Panorama-Modus</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
@@ -1198,7 +1206,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>CRawModuleColorPicker</name>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
@@ -1217,26 +1225,26 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bereich zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleExposure</name>
     <message>
         <source>Masterbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbild</translation>
     </message>
 </context>
 <context>
@@ -1247,15 +1255,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
@@ -1263,7 +1271,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Sichtbarkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarkeit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
@@ -1274,50 +1282,50 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>CRawModuleGroupData</name>
     <message>
         <source>Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>Entrauschen / Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen / Schärfen</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Verzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung</translation>
     </message>
     <message>
         <source>FX</source>
-        <translation type="unfinished"></translation>
+        <translation>FX</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
     <message>
         <source>Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Anwenden</source>
@@ -1325,7 +1333,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
@@ -1344,7 +1352,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Zoom</source>
@@ -1352,7 +1360,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
@@ -1387,111 +1395,111 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben sie einen Namen:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Das Kameraprofil &quot;%1&quot; konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kameraprofil &quot;%1&quot; konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Profile (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile (%1):</translation>
     </message>
     <message>
         <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können keine weiteren User Profile hinzugefügt werden.</translation>
     </message>
     <message>
         <source>User Profil hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>User Profil hinzufügen</translation>
     </message>
     <message>
         <source>Mein Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Profil</translation>
     </message>
     <message>
         <source>Der Profilname darf nicht leer sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Profilname darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Das Profil &quot;%1&quot; konnte nicht gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil &quot;%1&quot; konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Profil umbennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil umbennen</translation>
     </message>
     <message>
         <source>Profil löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil löschen</translation>
     </message>
     <message>
         <source>Soll das Profil wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll das Profil wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Das Profil &quot;%1&quot; konnte nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil &quot;%1&quot; konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Umbennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbennen</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Einstellungen gespeichert werden?</translation>
     </message>
     <message>
         <source>Profil speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil speichern</translation>
     </message>
     <message>
         <source>Soll das Profil gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll das Profil gespeichert werden?</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>
@@ -1520,15 +1528,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>CRawModuleSliderDescContainer</name>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>kalt</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
@@ -1536,15 +1544,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>hoch </source>
-        <translation type="unfinished"></translation>
+        <translation>hoch </translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
@@ -1552,15 +1560,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
@@ -1568,15 +1576,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Farbrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbrauschen</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
@@ -1584,7 +1592,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwolken</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
@@ -1592,7 +1600,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Banding</source>
-        <translation type="unfinished"></translation>
+        <translation>Banding</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
@@ -1600,15 +1608,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätten</translation>
     </message>
     <message>
         <source>rau</source>
-        <translation type="unfinished"></translation>
+        <translation>rau</translation>
     </message>
     <message>
         <source>glatt</source>
-        <translation type="unfinished"></translation>
+        <translation>glatt</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
@@ -1616,15 +1624,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Hotpixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotpixel</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>weich</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
@@ -1632,7 +1640,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
@@ -1640,15 +1648,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Cyan/Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan/Rot</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
@@ -1656,15 +1664,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Magenta/Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta/Grün</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
@@ -1672,15 +1680,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Gelb/Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb/Blau</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
@@ -1688,15 +1696,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
@@ -1704,11 +1712,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
@@ -1724,7 +1732,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
@@ -1744,15 +1752,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished"></translation>
+        <translation>EV</translation>
     </message>
     <message>
         <source>-10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 EV</translation>
     </message>
     <message>
         <source>10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>10 EV</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
@@ -1760,15 +1768,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>EV Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>EV Feinheit</translation>
     </message>
     <message>
         <source>-1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 EV</translation>
     </message>
     <message>
         <source>1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>1 EV</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
@@ -1776,11 +1784,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Brillianz</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillianz</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>brilliant</source>
@@ -1792,7 +1800,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
@@ -1800,7 +1808,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamische Helligkeit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
@@ -1808,7 +1816,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
@@ -1816,15 +1824,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkler</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>heller</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
@@ -1832,15 +1840,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schatten normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten normalisieren</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
@@ -1848,7 +1856,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Lichter normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter normalisieren</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
@@ -1856,7 +1864,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
@@ -1864,15 +1872,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarz</translation>
     </message>
     <message>
         <source>grau</source>
-        <translation type="unfinished"></translation>
+        <translation>grau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
@@ -1880,11 +1888,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>weiß</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
@@ -1892,11 +1900,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarheit</translation>
     </message>
     <message>
         <source>klar</source>
-        <translation type="unfinished"></translation>
+        <translation>klar</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
@@ -1908,7 +1916,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
@@ -1920,7 +1928,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetails</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
@@ -1940,7 +1948,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Grün</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
@@ -1948,7 +1956,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Blau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
@@ -1956,7 +1964,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Rot</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
@@ -1964,7 +1972,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Aberrationsk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberrationsk.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
@@ -1972,7 +1980,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdynamik</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
@@ -1980,7 +1988,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Leuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtkraft</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
@@ -1988,11 +1996,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>farblos</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>farbig</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
@@ -2004,7 +2012,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Rot</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
@@ -2012,7 +2020,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Grün</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
@@ -2020,7 +2028,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Blau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
@@ -2028,15 +2036,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Farbwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwinkel</translation>
     </message>
     <message>
         <source>-180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
@@ -2048,7 +2056,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
@@ -2064,7 +2072,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
@@ -2072,7 +2080,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Königsblau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
@@ -2080,7 +2088,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
@@ -2092,7 +2100,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Randlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlicht</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
@@ -2100,15 +2108,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Linsenkorrektur</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonne</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kissen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
@@ -2116,15 +2124,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
@@ -2132,15 +2140,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>vorn</source>
-        <translation type="unfinished"></translation>
+        <translation>vorn</translation>
     </message>
     <message>
         <source>hinten</source>
-        <translation type="unfinished"></translation>
+        <translation>hinten</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
@@ -2148,7 +2156,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
@@ -2156,15 +2164,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>größer</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
@@ -2172,7 +2180,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Trapez L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez L-R</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
@@ -2180,15 +2188,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Trapez O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez O-U</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>oben</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>unten</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
@@ -2196,7 +2204,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Strecken L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken L-R</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
@@ -2204,7 +2212,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Strecken O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken O-U</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
@@ -2212,15 +2220,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspekt</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>schmal</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>breit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
@@ -2228,11 +2236,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Verschiebung L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung L-R</translation>
     </message>
     <message>
         <source>rechts </source>
-        <translation type="unfinished"></translation>
+        <translation>rechts </translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
@@ -2240,7 +2248,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Verschiebung O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung O-U</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
@@ -2248,7 +2256,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Dunst &amp; Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunst &amp; Nebel</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX DunstNebel</source>
@@ -2256,7 +2264,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Spitzlichter retten</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzlichter retten</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
@@ -2272,11 +2280,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Aura</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Aura</source>
@@ -2284,7 +2292,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Sepia</source>
@@ -2292,7 +2300,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Filmkorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmkorn</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Filmkorn</source>
@@ -2300,7 +2308,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Verlauf oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf oben</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
@@ -2308,7 +2316,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Verlauf unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf unten</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
@@ -2316,7 +2324,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Verlauf links</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf links</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Links</source>
@@ -2324,7 +2332,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Verlauf rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf rechts</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
@@ -2342,7 +2350,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>CRawModuleTopControls</name>
     <message>
         <source>RGB:</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB:</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
@@ -2350,7 +2358,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>HSL:</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL:</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
@@ -2365,7 +2373,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
@@ -2388,15 +2396,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
@@ -2503,11 +2511,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Mask control</source>
@@ -2539,7 +2547,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Scroll horizontal</source>
@@ -2559,45 +2567,47 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
     </message>
     <message>
         <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Maske Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske Löschen</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden oder es ist nicht genug Arbeitsspeicher verfügbar:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gelesen werden oder es ist nicht genug Arbeitsspeicher verfügbar:
+%1</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht geladen werden:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geladen werden:
+%1</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -2812,11 +2822,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Opacity</source>
@@ -2831,7 +2841,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>CSePa_PageControls</name>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Close</source>
@@ -2886,11 +2896,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Size</source>
@@ -2902,7 +2912,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Pick Tolerance</source>
@@ -2937,49 +2947,49 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>CSePa_Painter</name>
     <message>
         <source>Selektives Malen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektives Malen</translation>
     </message>
     <message>
         <source>Die Vorschau konnte nicht berechnet werden: nicht genug Arbeitsspeicher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau konnte nicht berechnet werden: nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Die Vorschau konnte nicht berechnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau konnte nicht berechnet werden.</translation>
     </message>
 </context>
 <context>
     <name>CSePa_Selector</name>
     <message>
         <source>Texturdatenbank laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank laden</translation>
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank zurücksetzen</translation>
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>
     <name>CSePa_TextureDatabaseControls</name>
     <message>
         <source>Texturdatenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Database Controls</source>
@@ -3002,7 +3012,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>CSePa_TextureGeneralControls</name>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Close Selector</source>
@@ -3036,14 +3046,14 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>CSePlBottomControls</name>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
 </context>
 <context>
@@ -3054,27 +3064,27 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Sie bleiben beim Speichern des Projekts erhalten.</translation>
     </message>
     <message>
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des Projekts erhalten zu bleiben (höchstens %4 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit %3 MB sind sie zu groß, um beim Speichern des Projekts erhalten zu bleiben (höchstens %4 MB).</translation>
     </message>
     <message>
         <source>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar, größer als %2 MB oder umfassen mehr als %3 Dateien und Ordner. Das Projekt wird nicht gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Masken des selektiven Malens in unbekannter Version (%1) konnten nicht übernommen werden: sie fehlen, sind nicht lesbar, größer als %2 MB oder umfassen mehr als %3 Dateien und Ordner. Das Projekt wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>%1: Die Datei ist keine gewöhnliche Datei oder größer als %2 MB. Die Masken des selektiven Malens werden nicht geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Datei ist keine gewöhnliche Datei oder größer als %2 MB. Die Masken des selektiven Malens werden nicht geladen.</translation>
     </message>
     <message>
         <source>Nicht erhalten bleiben %1 Einträge, die weder Dateien noch Ordner sind: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erhalten bleiben %1 Einträge, die weder Dateien noch Ordner sind: %2</translation>
     </message>
     <message>
         <source>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit mehr als %3 Dateien und Ordnern sind sie zu umfangreich, um beim Speichern des Projekts erhalten zu bleiben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Masken des selektiven Malens liegen in einer unbekannten Version vor (V%1.%2) und werden nicht geladen. Mit mehr als %3 Dateien und Ordnern sind sie zu umfangreich, um beim Speichern des Projekts erhalten zu bleiben.</translation>
     </message>
     <message>
         <source>Die gespeicherte Größe fehlt.</source>
@@ -3127,7 +3137,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
@@ -3174,67 +3184,67 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Allgemeine Elemente</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Elemente</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Selektierter Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektierter Bereich</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Für dieses Bild reicht der Speicher nicht. Die Korrekturen bleiben unverändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Bild reicht der Speicher nicht. Die Korrekturen bleiben unverändert.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Korrektureinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektureinheiten</translation>
     </message>
     <message>
         <source>Korrektur löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur löschen</translation>
     </message>
     <message>
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Alle Korrekturen löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Korrekturen löschen</translation>
     </message>
     <message>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
@@ -3365,39 +3375,39 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>FilmTypes</name>
     <message>
         <source>Bleichbadüberbrückung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleichbadüberbrückung</translation>
     </message>
     <message>
         <source>Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Cross-Entwicklung</translation>
     </message>
     <message>
         <source>Diafilm kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Diafilm kräftig</translation>
     </message>
     <message>
         <source>Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarot</translation>
     </message>
     <message>
         <source>Schwarzweiß klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß klassisch</translation>
     </message>
     <message>
         <source>Sepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia</translation>
     </message>
     <message>
         <source>Verblasster Sommer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verblasster Sommer</translation>
     </message>
     <message>
         <source>Warmer Farbnegativfilm</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmer Farbnegativfilm</translation>
     </message>
     <message>
         <source>kein Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Filmtyp</translation>
     </message>
 </context>
 <context>
@@ -3450,15 +3460,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>HDRAlgorithmBrowser</name>
     <message>
         <source>Varianten-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianten-Browser</translation>
     </message>
     <message>
         <source>Taste [Entf] zum Entfernen einer Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste [Entf] zum Entfernen einer Variante</translation>
     </message>
     <message>
         <source>Komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser komprimieren</source>
@@ -3466,7 +3476,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser zurücksetzen</source>
@@ -3474,7 +3484,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Browser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser schließen</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser schließen</source>
@@ -3512,39 +3522,39 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Post Processing</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Projekt öffnen</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe deaktivieren</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe entfernen</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ausschneiden</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einfügen</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in neue Reihe verschieben</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe brova</source>
@@ -3559,186 +3569,186 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>HDRBatchProcessThread</name>
     <message>
         <source>abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>abgeschlossen</translation>
     </message>
     <message>
         <source>geschätze Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>geschätze Restzeit</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>Zu wenig Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Arbeitsspeicher</translation>
     </message>
     <message>
         <source>Speichere</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichere</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8-Bit (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16-Bit (*.png)</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg 16-Bit (*.jp2)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiance RGBE (*.hdr)</translation>
     </message>
     <message>
         <source>Open EXR (*.exr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Open EXR (*.exr)</translation>
     </message>
     <message>
         <source>TIFF 32-Bit (*.tif32)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 32-Bit (*.tif32)</translation>
     </message>
     <message>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelldaten</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner:</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung:</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Zuordnung</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder</translation>
     </message>
     <message>
         <source>%1-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Bilder Gruppierung</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterverzeichnisse einbeziehen</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabedaten</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner:</translation>
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielformat:</translation>
     </message>
     <message>
         <source>Dateifilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifilter</translation>
     </message>
     <message>
         <source>Dateityp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp:</translation>
     </message>
     <message>
         <source>alle Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Bilder</translation>
     </message>
     <message>
         <source>Kamera RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera RAW</translation>
     </message>
     <message>
         <source>Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg</translation>
     </message>
     <message>
         <source>Tif</source>
-        <translation type="unfinished"></translation>
+        <translation>Tif</translation>
     </message>
     <message>
         <source>Png</source>
-        <translation type="unfinished"></translation>
+        <translation>Png</translation>
     </message>
     <message>
         <source>HDR-Formate</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Formate</translation>
     </message>
     <message>
         <source>Textfilter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfilter:</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Algorithmus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithmus:</translation>
     </message>
     <message>
         <source>PP Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>PP Voreinstellung:</translation>
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Bildoptimierung</translation>
     </message>
     <message>
         <source>Bildsequenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenzen</translation>
     </message>
     <message>
         <source>Button alle Sequenzen aktivieren</source>
@@ -3758,7 +3768,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
@@ -3766,11 +3776,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Bildsequenz-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz-Browser</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext brova</source>
@@ -3782,43 +3792,43 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellpfad auswählen</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielpfad auswählen</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Bitte wählen Sie eine oder mehrere Dateien aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine oder mehrere Dateien aus.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Previews der gefundenen Bildsequenzen werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Previews der gefundenen Bildsequenzen werden erzeugt...</translation>
     </message>
     <message>
         <source>Bildsequenzen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenzen anpassen oder Berechnung starten</translation>
     </message>
     <message>
         <source>Bildersuche abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildersuche abgeschlossen</translation>
     </message>
     <message>
         <source>starte...</source>
-        <translation type="unfinished"></translation>
+        <translation>starte...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
@@ -3826,19 +3836,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Wird abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
     </message>
     <message>
         <source>Order wird nach Bildsequenzen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Order wird nach Bildsequenzen durchsucht...</translation>
     </message>
     <message>
         <source>1-Bild Sequenzen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>1-Bild Sequenzen entfernen</translation>
     </message>
     <message>
         <source>Batch HDR Preset brova</source>
@@ -3850,7 +3860,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser beenden</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
@@ -3858,23 +3868,23 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Selektierte Bilder einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektierte Bilder einladen</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherformat wählen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung Abbrechen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung starten</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
@@ -3886,15 +3896,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnungsverfahren wählen</translation>
     </message>
     <message>
         <source>alle Sequenzen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Sequenzen aktivieren</translation>
     </message>
     <message>
         <source>alle Sequenzen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Sequenzen deaktivieren</translation>
     </message>
     <message>
         <source>tooltip Dateiextension Filter wählen</source>
@@ -3910,7 +3920,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Im Quellordner wurde keine Bildsequenz gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Quellordner wurde keine Bildsequenz gefunden.</translation>
     </message>
     <message numerus="yes">
         <source>%n Bild(er) kleiner als %1 × %1 Pixel ausgelassen.</source>
@@ -3963,7 +3973,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>HDRExifDockwidget</name>
     <message>
         <source>GPS auf Google Maps öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS auf Google Maps öffnen</translation>
     </message>
     <message>
         <source>tooltip GPS auf Google Maps öffnen</source>
@@ -3990,14 +4000,14 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message numerus="yes">
         <source>Bildsequenz mit %n Bild(ern)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bildsequenz mit %n Bild</numerusform>
+            <numerusform>Bildsequenz mit %n Bildern</numerusform>
         </translation>
     </message>
     <message>
         <source>Bildsequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz</translation>
     </message>
     <message>
         <source>HDR WeightPreset custom</source>
@@ -4024,43 +4034,43 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>HDRExposureGroupBox</name>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <source>Synthetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthetisch</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>Globales Gewicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Globales Gewicht</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungswert</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild Brova</source>
@@ -4099,34 +4109,34 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Fenster schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
 </context>
 <context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>kumulativ</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
@@ -4161,7 +4171,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>tooltip Histoyview ImageButton</source>
@@ -4169,7 +4179,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>tooltip Histoyview ProjectButton</source>
@@ -4181,31 +4191,31 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>heute</translation>
     </message>
     <message>
         <source>1 Woche</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche</translation>
     </message>
     <message>
         <source>1 Monat</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>3 Monate</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Monate</translation>
     </message>
     <message>
         <source>1 Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Jahr</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>alle</translation>
     </message>
     <message>
         <source>History löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>History löschen</translation>
     </message>
     <message>
         <source>tooltip History löschen</source>
@@ -4213,7 +4223,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>tooltip History automatisch</source>
@@ -4229,62 +4239,62 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>History löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>History löschen?</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie alle History Einträge endgültig löschen?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixel</translation>
     </message>
     <message>
         <source>Bewegungssequenz mit %1 Bildern</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungssequenz mit %1 Bildern</translation>
     </message>
     <message>
         <source>Kameradaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameradaten</translation>
     </message>
     <message>
         <source>Hinzugefügt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügt</translation>
     </message>
     <message>
         <source>keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Einträge gefunden</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>größer</translation>
     </message>
     <message>
         <source>Tooltip Brushtype</source>
@@ -4296,35 +4306,35 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>90 Grad nach links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>90 Grad nach links drehen</translation>
     </message>
     <message>
         <source>90 Grad nach rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>90 Grad nach rechts drehen</translation>
     </message>
     <message>
         <source>Belichtungsreihe zuschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe zuschneiden</translation>
     </message>
     <message>
         <source>Brushsize</source>
@@ -4332,23 +4342,23 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Echtzeitberechnung an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeitberechnung an/aus</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzpixel anzeigen</translation>
     </message>
     <message>
         <source>Motion Map anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Motion Map anzeigen</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Tooltip DisplayQuality</source>
@@ -4356,7 +4366,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus an/aus</translation>
     </message>
     <message>
         <source>Weight blending</source>
@@ -4364,7 +4374,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzfunktionen ein-/ausblenden</translation>
     </message>
     <message>
         <source>full</source>
@@ -4372,7 +4382,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>horizontal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal spiegeln</translation>
     </message>
     <message>
         <source>m_pWeightFullButton</source>
@@ -4388,11 +4398,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>neu berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>neu berechnen</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>passende Größe</translation>
     </message>
     <message>
         <source>tooltip m_pBrushOpacitySlider</source>
@@ -4404,7 +4414,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>vertikal spiegeln</source>
-        <translation type="unfinished"></translation>
+        <translation>vertikal spiegeln</translation>
     </message>
     <message>
         <source>zero</source>
@@ -4412,34 +4422,34 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Quadrat</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Stab</source>
-        <translation type="unfinished"></translation>
+        <translation>Stab</translation>
     </message>
     <message>
         <source>Dreieck</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
 </context>
 <context>
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
 </context>
 <context>
@@ -4498,19 +4508,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>App konnte nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>App konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Brova-Orvella Projektdatei</source>
@@ -4518,75 +4528,75 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Programm beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Das Projekt enthält ungespeicherte Änderungen. Beim Beenden werden alle Wiederherstellungspunkte gelöscht. Trotzdem beenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt enthält ungespeicherte Änderungen. Beim Beenden werden alle Wiederherstellungspunkte gelöscht. Trotzdem beenden?</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen...</translation>
     </message>
     <message>
         <source>Beispiel laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel laden</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Bildsequenz laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz laden...</translation>
     </message>
     <message>
         <source>Bildsequenz-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz-Browser...</translation>
     </message>
     <message>
         <source>History anzeigen...</source>
-        <translation type="unfinished"></translation>
+        <translation>History anzeigen...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild speichern...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild drucken...</translation>
     </message>
     <message>
         <source>Ergebnisbild in die Zwischenablage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild in die Zwischenablage...</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;orvella&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;orvella&apos;-Produktfamilie.</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der &apos;orvella&apos;-Produktfamilie für die Übertragung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Anwendung der &apos;orvella&apos;-Produktfamilie für die Übertragung.</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild extern öffnen</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe erzeugen...</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undopunkt setzen</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undopunkt holen</translation>
     </message>
     <message>
         <source>Timeline</source>
@@ -4594,7 +4604,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz Player</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
@@ -4606,19 +4616,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Bildsequenz bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz bearbeiten</translation>
     </message>
     <message>
         <source>Gewichtungsmaps bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtungsmaps bearbeiten</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
         <source>RAW-Entwicklung brova...</source>
@@ -4626,19 +4636,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zurücksetzen</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungseinstellungen</translation>
     </message>
     <message>
         <source>Brova Orvella Homepage</source>
@@ -4646,15 +4656,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished">Statistik</translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished">Benchmark</translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Updateprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Updateprüfung</translation>
     </message>
     <message>
         <source>Über Brova Orvella...</source>
@@ -4670,19 +4680,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationsfenster</translation>
     </message>
     <message>
         <source>Exif</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface ein/ausblenden</translation>
     </message>
     <message>
         <source>StyleSheet %1</source>
@@ -4698,31 +4708,31 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Addon importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon importieren</translation>
     </message>
     <message>
         <source>Addon entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon entfernen</translation>
     </message>
     <message>
         <source>Addon Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon Informationen</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Styles...</source>
@@ -4734,103 +4744,103 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Addons</source>
-        <translation type="unfinished"></translation>
+        <translation>Addons</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfunktionen</translation>
     </message>
     <message>
         <source>64-Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64-Bit</translation>
     </message>
     <message>
         <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Addon ist nicht kompatibel zu</translation>
     </message>
     <message>
         <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
     </message>
     <message>
         <source>Ihre Programmversion ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Programmversion ist</translation>
     </message>
     <message>
         <source>Das Addon nennt einen ungültigen Ordner- oder Dateinamen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Addon nennt einen ungültigen Ordner- oder Dateinamen:</translation>
     </message>
     <message>
         <source>Das Addon konnte nicht importiert werden; es wurde nichts verändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Addon konnte nicht importiert werden; es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>Addon importiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon importiert</translation>
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Addon wurde erfolgtreich importiert.</translation>
     </message>
     <message>
         <source>NEUSTART erforderlich:</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUSTART erforderlich:</translation>
     </message>
     <message>
         <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
     </message>
     <message>
         <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
     </message>
     <message>
         <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
     </message>
     <message>
         <source>Die Dateiliste des Addons fehlt oder ist unlesbar; es wurde nichts entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateiliste des Addons fehlt oder ist unlesbar; es wurde nichts entfernt.</translation>
     </message>
     <message>
         <source>Addon entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon entfernt</translation>
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
     </message>
     <message>
         <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
     </message>
     <message>
         <source>Addon Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon Information</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>Es ist keine Tiefenkarte vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Tiefenkarte vorhanden.</translation>
     </message>
     <message>
         <source>MyImage</source>
@@ -4838,55 +4848,55 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Tiefenkarte wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte wird gespeichert</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Erstellt mit</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Video speichern</translation>
     </message>
     <message>
         <source>Ungültige Werte für den VRML-Export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Werte für den VRML-Export.</translation>
     </message>
     <message>
         <source>Zu wenig Speicher für den VRML-Export verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Speicher für den VRML-Export verfügbar.</translation>
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</translation>
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden zugeschnitten</translation>
     </message>
     <message>
         <source>Bilddaten werden gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden gespiegelt</translation>
     </message>
     <message>
         <source>Bilddaten werden gedreht</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden gedreht</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe</translation>
     </message>
     <message>
         <source>Brova-Stacking Algorithmen</source>
@@ -4894,23 +4904,23 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertenmodus</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Histogramm</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif-Informationen</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Timeline Window</source>
@@ -4918,59 +4928,59 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Ladevorgang abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladevorgang abgelehnt</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist kein Bild</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz laden</translation>
     </message>
     <message>
         <source>Für eine korrekte Bewegungserkennung müssen mindestens drei Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine korrekte Bewegungserkennung müssen mindestens drei Bilder geladen werden.</translation>
     </message>
     <message>
         <source>Es können maximal %1 Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können maximal %1 Bilder geladen werden.</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>brova orvella Einzelbild laden</source>
@@ -4978,11 +4988,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Zeichenutensilien</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenutensilien</translation>
     </message>
     <message>
         <source>Weightmaps löschen</source>
@@ -4990,27 +5000,27 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Geisterbildkorrektur</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und durch eine automatische Geisterbildkorrektur ersetzt werden?</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Post Processing</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
         <source>Undo recovery</source>
@@ -5018,23 +5028,23 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt laden</translation>
     </message>
     <message>
         <source>Projekt überschreiben nicht nöglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt überschreiben nicht nöglich</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
     </message>
     <message>
         <source>MyProject</source>
@@ -5042,67 +5052,67 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 8-Bit .tif gespeichert.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 8-Bit .png gespeichert.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 8-Bit .jpg gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .tiff gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .png gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .jp2 gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .ppm gespeichert.</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als HDR .hdr gespeichert.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als OpenEXR .exr gespeichert.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 32-Bit .tif32 gespeichert.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 32-Bit .pfm gespeichert.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern erfolgreich</translation>
     </message>
     <message>
         <source>Dateiformat wird nicht unterstützt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat wird nicht unterstützt:</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
@@ -5110,19 +5120,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview-Modus! Neu berechnen?</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
     </message>
     <message>
         <source>Kurvendatei speichern</source>
-        <translation type="unfinished">Kurvendatei speichern</translation>
+        <translation>Kurvendatei speichern</translation>
     </message>
     <message>
         <source>My Curve</source>
@@ -5130,123 +5140,123 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Kuvendatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvendatei</translation>
     </message>
     <message>
         <source>Kurvendatei einladen</source>
-        <translation type="unfinished">Kurvendatei einladen</translation>
+        <translation>Kurvendatei einladen</translation>
     </message>
     <message>
         <source>Export nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nicht möglich</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht exportiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprojekte können nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Der Zielordner des Filter-Plugins fehlt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielordner des Filter-Plugins fehlt.</translation>
     </message>
     <message>
         <source>Der Dateiname des Filter-Plugins ist ungültig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname des Filter-Plugins ist ungültig.</translation>
     </message>
     <message>
         <source>Der Exportordner ist kein Ordner: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner ist kein Ordner: </translation>
     </message>
     <message>
         <source>Der Exportordner konnte nicht angelegt werden: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner konnte nicht angelegt werden: </translation>
     </message>
     <message>
         <source>Es gibt keinen Ordner für das Ergebnisbild.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Ordner für das Ergebnisbild.</translation>
     </message>
     <message>
         <source>Das Ergebnisbild konnte nicht gespeichert werden: </source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisbild konnte nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe exportieren</translation>
     </message>
     <message>
         <source>Automatisch öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch öffnen</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske speichern</translation>
     </message>
     <message>
         <source>Maske wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske wird gespeichert</translation>
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
     </message>
     <message>
         <source>Bildsequenz exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz exportieren</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe wird exportiert.</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
     </message>
     <message>
         <source>Es konnte kein Bild zum Stapeln verrechnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Bild zum Stapeln verrechnet werden.</translation>
     </message>
     <message>
         <source>Gestapeltes Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestapeltes Bild einladen</translation>
     </message>
     <message>
         <source>Wollen Sie das gestapelte Ergebnisbild einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie das gestapelte Ergebnisbild einladen?</translation>
     </message>
     <message>
         <source>gestapeltes Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>gestapeltes Bild speichern</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Ambient</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenfarbe: Ambient</translation>
     </message>
     <message>
         <source>Rahmenfarbe: Graukarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenfarbe: Graukarte</translation>
     </message>
     <message>
         <source>Interface zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Homepage URL</source>
@@ -5254,19 +5264,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Speicherplatz</translation>
     </message>
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
         <source>Textur als Bilddatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur als Bilddatei speichern</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank einladen</translation>
     </message>
     <message>
         <source>Texture Database (*.tdb)</source>
@@ -5274,7 +5284,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank speichern</translation>
     </message>
     <message>
         <source>My Texturdatabase</source>
@@ -5282,63 +5292,63 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>BIASframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>BIASframes auswählen</translation>
     </message>
     <message>
         <source>Masterbias</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbias</translation>
     </message>
     <message>
         <source>DARKframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>DARKframes auswählen</translation>
     </message>
     <message>
         <source>Masterdark</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterdark</translation>
     </message>
     <message>
         <source>FLATframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>FLATframes auswählen</translation>
     </message>
     <message>
         <source>Masterflat</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterflat</translation>
     </message>
     <message>
         <source>LIGHTframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>LIGHTframes auswählen</translation>
     </message>
     <message>
         <source>Masterlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterlight</translation>
     </message>
     <message>
         <source>Addon</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon</translation>
     </message>
     <message>
         <source>Aktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierung</translation>
     </message>
     <message>
         <source>Deaktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivierung</translation>
     </message>
     <message>
         <source>NEUSTART erforderlich</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUSTART erforderlich</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <source>erfordert</source>
-        <translation type="unfinished"></translation>
+        <translation>erfordert</translation>
     </message>
     <message>
         <source>paintBrushAct</source>
@@ -5406,11 +5416,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>veränderte Dateien wurden festgestellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
     </message>
     <message>
         <source>Die Projektdatei %1 kann nicht geöffnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei %1 kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Die Datei %1 ist %2 Bytes lang, länger als das Programm sie schreibt (höchstens %3 Bytes).</source>
@@ -5609,7 +5619,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bewegungs-Fusions Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungs-Fusions Profile</translation>
     </message>
     <message>
         <source>tooltip Fusion Profile Combobox</source>
@@ -5625,7 +5635,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Profil importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil importieren</translation>
     </message>
     <message>
         <source>tooltip Fusion Profile Import Button</source>
@@ -5633,7 +5643,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Profil exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil exportieren</translation>
     </message>
     <message>
         <source>tooltip Fusion Profile Export Button</source>
@@ -5641,7 +5651,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>HDR Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Methode</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Groupbox</source>
@@ -5657,35 +5667,35 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Szenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario</translation>
     </message>
     <message>
         <source>Metrik: Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Tageslicht</translation>
     </message>
     <message>
         <source>Metrik: Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Landschaft</translation>
     </message>
     <message>
         <source>Metrik: blaue Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: blaue Stunde</translation>
     </message>
     <message>
         <source>Metrik: Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Architektur</translation>
     </message>
     <message>
         <source>Metrik: Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Innenraum</translation>
     </message>
     <message>
         <source>Metrik: Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Nachtaufnahme</translation>
     </message>
     <message>
         <source>Metrik: Innen &amp; Außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Innen &amp; Außen</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Metric Combobox</source>
@@ -5693,11 +5703,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Diskrete Fusion (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskrete Fusion (standard)</translation>
     </message>
     <message>
         <source>Integrale Fusion (Ultra HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrale Fusion (Ultra HDR)</translation>
     </message>
     <message>
         <source>tooltip HDRFusion Combobox</source>
@@ -5729,7 +5739,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Presets</translation>
     </message>
     <message>
         <source>tooltip HDRPreset Groupbox</source>
@@ -5741,7 +5751,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schwarz-Weißpunkt Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz-Weißpunkt Methode</translation>
     </message>
     <message>
         <source>Tooltip HDR BW Groupbox</source>
@@ -5749,7 +5759,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>gewogener Schwarz-Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>gewogener Schwarz-Weißpunkt</translation>
     </message>
     <message>
         <source>Tooltip HDR BW Checkbox</source>
@@ -5757,7 +5767,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
@@ -5773,19 +5783,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft/Himmel</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Straßen/Gebäude</translation>
     </message>
     <message>
         <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschen/Tiere</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
         <source>LocalMTB Method</source>
@@ -5793,15 +5803,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
@@ -5809,15 +5819,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>weich</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
@@ -5833,11 +5843,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte</translation>
     </message>
     <message>
         <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte invertieren</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte invertieren checkbox</source>
@@ -5849,11 +5859,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Tooltip Depthmap Smooth Slider</source>
@@ -5869,7 +5879,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>tooltip Tiefenkarte speichern button</source>
@@ -5877,11 +5887,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Dynamik</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>HDR Dynamik Slider Tooltip</source>
@@ -5889,7 +5899,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Hochkontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochkontrast</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Hochkontrast Button</source>
@@ -5897,7 +5907,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Optimal Button</source>
@@ -5905,7 +5915,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimiert</translation>
     </message>
     <message>
         <source>Tooltip Sigmoid Komprimiert Button</source>
@@ -5921,31 +5931,31 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Geisterbildkorrektur aktivieren?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
     </message>
     <message>
         <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Dynamik Optimierung</translation>
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
@@ -5953,7 +5963,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
@@ -5961,7 +5971,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
@@ -5969,7 +5979,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
@@ -5977,15 +5987,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>individuell</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>sehr weich</translation>
     </message>
     <message>
         <source>Brova Glättung</source>
@@ -5993,83 +6003,83 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Profil nicht gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nicht gespeichert</translation>
     </message>
     <message>
         <source>Das Profil konnte nicht geschrieben werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil konnte nicht geschrieben werden:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Profil auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil auswählen</translation>
     </message>
     <message>
         <source>Neues Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Profil</translation>
     </message>
     <message>
         <source>Profilme benennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilme benennen</translation>
     </message>
     <message>
         <source>Vergeben Sie einen Profil-Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben Sie einen Profil-Namen:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keine Profile aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Profile aktiv</translation>
     </message>
     <message>
         <source>Es ist kein Profil zum Löschen aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Profil zum Löschen aktiviert.</translation>
     </message>
     <message>
         <source>Löschen eines Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen eines Profiles</translation>
     </message>
     <message>
         <source>Wollen Sie das Profil &apos;%1&apos; löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie das Profil &apos;%1&apos; löschen?</translation>
     </message>
     <message>
         <source>Profil nicht gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nicht gelöscht</translation>
     </message>
     <message>
         <source>Das Profil &apos;%1&apos; konnte nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil &apos;%1&apos; konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Fehlercode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode</translation>
     </message>
     <message>
         <source>Profil existiert bereits</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil existiert bereits</translation>
     </message>
     <message>
         <source>Kopieren fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen</translation>
     </message>
     <message>
         <source>Importierte Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte Profile</translation>
     </message>
     <message>
         <source>Nicht importierte Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht importierte Profile</translation>
     </message>
     <message>
         <source>Profile importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile importieren</translation>
     </message>
     <message>
         <source>FusionProfile Import Messagetitle</source>
@@ -6077,11 +6087,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Keine Profil aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Profil aktiv</translation>
     </message>
     <message>
         <source>Es ist kein Profil zum Export aktiviert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Profil zum Export aktiviert.</translation>
     </message>
     <message>
         <source>MyProfile</source>
@@ -6093,11 +6103,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -6116,7 +6126,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Detail Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail Median</translation>
     </message>
     <message>
         <source>Detail Median Multi</source>
@@ -6124,11 +6134,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Detail Median RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail Median RGB</translation>
     </message>
     <message>
         <source>Detail Sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail Sigma</translation>
     </message>
     <message>
         <source>Detail Simple Median</source>
@@ -6136,31 +6146,31 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>Langzeitbelichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Langzeitbelichtung</translation>
     </message>
     <message>
         <source>Sortierklassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortierklassen</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>tooltip DetRemove Glättung</source>
@@ -6208,58 +6218,58 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>weich</translation>
     </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter LR4</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter ELE11</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Standardpfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardpfade</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihen</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder</translation>
     </message>
     <message>
         <source>Ergebnisbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbilder</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad auswählen</translation>
     </message>
     <message>
         <source>PATH_PROJECTS</source>
@@ -6283,11 +6293,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Optionen</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Gamma-Wert</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
@@ -6295,11 +6305,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Gamma in der Bildanzeige</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
@@ -6307,31 +6317,31 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Anzeigesprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigesprache</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert einen Neustart des Programms.</translation>
     </message>
     <message>
         <source>GPU Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU Beschleunigung</translation>
     </message>
     <message>
         <source>OpenCL verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL verwenden</translation>
     </message>
     <message>
         <source>OpenCL aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>OpenCL nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL nicht verfügbar</translation>
     </message>
     <message>
         <source>Groupbox ToolTips</source>
@@ -6339,19 +6349,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>ToolTips Aktivieren</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>ToolTips aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Fortschrittsanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsanzeige</translation>
     </message>
     <message>
         <source>Fortschrittsbalken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsbalken:</translation>
     </message>
     <message>
         <source>tooltip ProgressBar ComboBox</source>
@@ -6375,19 +6385,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
@@ -6395,15 +6405,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Speicherung</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo Stufen in Projekten speichern</translation>
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
@@ -6411,7 +6421,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation type="unfinished"></translation>
+        <translation>maximale Undo-Stufen</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
@@ -6419,35 +6429,35 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>20</source>
-        <translation type="unfinished"></translation>
+        <translation>20</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>beliebig</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>minimal freier Speicherplatz</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
@@ -6459,11 +6469,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Previewgröße</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 Pixel</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
@@ -6471,7 +6481,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
@@ -6479,7 +6489,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixel</translation>
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
@@ -6491,23 +6501,23 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Programme</translation>
     </message>
     <message>
         <source>Exportformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportformat:</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8-Bit (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
     </message>
     <message>
         <source>tooltip Exportformat</source>
@@ -6515,7 +6525,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Exportdateien im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportdateien im Originalpfad speichern</translation>
     </message>
     <message>
         <source>Tooltip im Originalpfad speichern</source>
@@ -6523,19 +6533,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Prefix:</translation>
     </message>
     <message>
         <source>Prefix eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefix eingeben</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Suffix:</translation>
     </message>
     <message>
         <source>Suffix eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix eingeben</translation>
     </message>
     <message>
         <source>Suffix Extend on FileExist</source>
@@ -6551,7 +6561,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Programm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm auswählen</translation>
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
@@ -6559,7 +6569,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
@@ -6567,15 +6577,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsqualität</translation>
     </message>
     <message>
         <source>minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>minimal</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximal</translation>
     </message>
     <message>
         <source>m_pQualitySlider</source>
@@ -6583,15 +6593,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadrik</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>klein</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>groß</translation>
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
@@ -6603,27 +6613,27 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>ultra</translation>
     </message>
     <message>
         <source>extrem</source>
-        <translation type="unfinished"></translation>
+        <translation>extrem</translation>
     </message>
     <message>
         <source>ultimativ</source>
-        <translation type="unfinished"></translation>
+        <translation>ultimativ</translation>
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
@@ -6635,23 +6645,23 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungsmodus</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinear</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilinear</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadlinear</translation>
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
@@ -6659,15 +6669,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Belichtungskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskurve</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
@@ -6679,15 +6689,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping Optionen</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
@@ -6695,11 +6705,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzkonvertierung</translation>
     </message>
     <message>
         <source>SCA (Smart Colorspace Adaption) verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>SCA (Smart Colorspace Adaption) verwenden</translation>
     </message>
     <message>
         <source>Tooltip SCA (Smart Colorspace Adaption) verwenden</source>
@@ -6707,7 +6717,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Supersampling (erhöhte Berechnungszeit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supersampling (erhöhte Berechnungszeit)</translation>
     </message>
     <message>
         <source>Tooltip Supersampling</source>
@@ -6715,15 +6725,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
@@ -6731,7 +6741,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
@@ -6739,7 +6749,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
@@ -6747,7 +6757,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
@@ -6763,11 +6773,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg</translation>
     </message>
     <message>
         <source>kleine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Datei</translation>
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
@@ -6775,7 +6785,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiertes Jpeg</translation>
     </message>
     <message>
         <source>Tooltip Jpeg optimize</source>
@@ -6783,7 +6793,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressive Jpeg speichern</translation>
     </message>
     <message>
         <source>Tooltip Jpeg progressive</source>
@@ -6791,23 +6801,23 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht komprimiert</translation>
     </message>
     <message>
         <source>Packbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Packbits</translation>
     </message>
     <message>
         <source>Deflate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflate</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished"></translation>
+        <translation>LZW</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Tif Compression Type</source>
@@ -6815,7 +6825,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Png</source>
-        <translation type="unfinished"></translation>
+        <translation>Png</translation>
     </message>
     <message>
         <source>png compress schnell</source>
@@ -6843,11 +6853,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Primäre Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Primäre Anzeige</translation>
     </message>
     <message>
         <source>Erste Bildanzeige:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Bildanzeige:</translation>
     </message>
     <message>
         <source>Brova-Stack-Bild</source>
@@ -6855,7 +6865,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Processing</translation>
     </message>
     <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
@@ -6863,7 +6873,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bewegungs-Algorithmen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungs-Algorithmen zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Bewegungs-Algorithmen</source>
@@ -6871,11 +6881,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bewegungs-Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungs-Algorithmen</translation>
     </message>
     <message>
         <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnungs-Engine auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Körnungs-Engine zurücksetzen</source>
@@ -6887,7 +6897,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsabfragen immer anzeigen</translation>
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
@@ -6895,7 +6905,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Informationsdialoge immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationsdialoge immer anzeigen</translation>
     </message>
     <message>
         <source>Tooltip Informationsdialoge CheckBox</source>
@@ -6903,11 +6913,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Sicherheitsabfragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsabfragen</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoRAW CheckBox</source>
@@ -6915,7 +6925,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoHDRpaint CheckBox</source>
@@ -6923,7 +6933,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoStencil CheckBox</source>
@@ -6931,7 +6941,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
@@ -6939,11 +6949,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Undo-Punkte</translation>
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung bei Import anzeigen</translation>
     </message>
     <message>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
@@ -6951,7 +6961,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung</translation>
     </message>
     <message>
         <source>Beim Speichern PreviewMode Frage stellen</source>
@@ -6971,11 +6981,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bildspeicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildspeicherung</translation>
     </message>
     <message>
         <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
-        <translation type="unfinished"></translation>
+        <translation>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</translation>
     </message>
     <message>
         <source>Tooltip BatchAutoLoad CheckBox</source>
@@ -6983,7 +6993,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</translation>
     </message>
     <message>
         <source>Tooltip BatchRecursive CheckBox</source>
@@ -6991,31 +7001,31 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bilddatenbrowser / Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatenbrowser / Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Speicherformate</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherformate</translation>
     </message>
     <message>
         <source>Automatiken</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiken</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Einstellungen Bestätigen</source>
@@ -7023,7 +7033,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Einstellungen Abbrechen</source>
@@ -7031,7 +7041,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
@@ -7039,7 +7049,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
@@ -7047,11 +7057,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>HDROptionsWindow Fileformat</source>
@@ -7087,19 +7097,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Abtastdichte Stufe 5</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Abtastdichte Stufe 6</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfeld umbenennen</translation>
     </message>
     <message>
         <source>Vergeben Sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben Sie einen Namen:</translation>
     </message>
     <message>
         <source>BundleIndentifier nicht gefuneden</source>
@@ -7107,11 +7117,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>English US</source>
@@ -7351,7 +7361,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Finalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisieren</translation>
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
@@ -7359,7 +7369,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Experte</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <source>tooltip Expertenmodus Button</source>
@@ -7367,7 +7377,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bewegungs-Fusions Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungs-Fusions Profile</translation>
     </message>
     <message>
         <source>Brova Algorithmen</source>
@@ -7375,47 +7385,47 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Profil auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil auswählen</translation>
     </message>
     <message>
         <source>Keine Profile vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Profile vorhanden</translation>
     </message>
     <message>
         <source>Es sind keine Profile für die Anzeige vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Profile für die Anzeige vorhanden.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Farbtonungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonungen</translation>
     </message>
     <message>
         <source>inaktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>inaktiv</translation>
     </message>
     <message>
         <source>Bildmittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildmittelwert</translation>
     </message>
     <message>
         <source>Supersampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Supersampling</translation>
     </message>
     <message>
         <source>Supersampling Konturenschutz</source>
-        <translation type="unfinished"></translation>
+        <translation>Supersampling Konturenschutz</translation>
     </message>
     <message>
         <source>intelligenter Farbraum (SCA)</source>
-        <translation type="unfinished"></translation>
+        <translation>intelligenter Farbraum (SCA)</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
@@ -7423,7 +7433,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
@@ -7431,7 +7441,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
@@ -7439,7 +7449,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
@@ -7447,7 +7457,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animationen</translation>
     </message>
     <message>
         <source>tooltip Web-Animationen</source>
@@ -7455,7 +7465,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Tooltip WebAnim Title</source>
@@ -7463,7 +7473,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Tooltip WebAnim Autor</source>
@@ -7471,15 +7481,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpg-Qualität</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip Jpg-Qualität</source>
@@ -7487,7 +7497,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation speichern</translation>
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
@@ -7495,87 +7505,87 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung</translation>
     </message>
     <message>
         <source>Filmkorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmkorn</translation>
     </message>
     <message>
         <source>Natürliches Filmkorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliches Filmkorn</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Fraktales Filmkorn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Filmkorn</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauwandlung</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>-180°</source>
-        <translation type="unfinished"></translation>
+        <translation>-180°</translation>
     </message>
     <message>
         <source>180°</source>
-        <translation type="unfinished"></translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>Fotofilm aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotofilm aktiv</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungs-Assistent aktiv</translation>
     </message>
     <message>
         <source>Natürliches Korn aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürliches Korn aktiv</translation>
     </message>
     <message>
         <source>Fraktales Korn aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn aktiv</translation>
     </message>
     <message>
         <source>Informations-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations-Assistent</translation>
     </message>
     <message>
         <source>keine Sonderfunktionen aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Sonderfunktionen aktiv</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget brova VERSION_NORMAL</source>
@@ -7587,15 +7597,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verfügbar</translation>
     </message>
     <message>
         <source>Layer Effekt: </source>
@@ -7603,27 +7613,27 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtwirkung</translation>
     </message>
     <message>
         <source>Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht</translation>
     </message>
     <message>
         <source>Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämmerung</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>Detailschutz</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailschutz</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
@@ -7631,7 +7641,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Processing Filter</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
@@ -7643,7 +7653,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>optimale Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Entrauschung</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
@@ -7651,11 +7661,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>schwächer</source>
-        <translation type="unfinished"></translation>
+        <translation>schwächer</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>stärker</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
@@ -7663,7 +7673,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>optimaler Tonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>optimaler Tonwert</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
@@ -7671,11 +7681,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
@@ -7683,7 +7693,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>optimale Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Klarheit</translation>
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
@@ -7695,7 +7705,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Dynamik</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -7707,7 +7717,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>optimale Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Schärfe</translation>
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
@@ -7719,55 +7729,55 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: natürlich</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: natürlich kühl</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: natürlich warm</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: weich</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: fein</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: brillant</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: intensiv</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: gedeckte Farben</translation>
     </message>
     <message>
         <source>Optimierungstyp: Farbenfroh</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: Farbenfroh</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: High Key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: Low Key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key Farbenfroh</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: Low Key Farbenfroh</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungs-Assistent</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
@@ -7787,7 +7797,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktivieren</translation>
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
@@ -7795,7 +7805,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abschalten</translation>
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
@@ -7803,7 +7813,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
@@ -7811,27 +7821,27 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Alle Trends löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Trends löschen?</translation>
     </message>
     <message>
         <source>Sollen alle Trends gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Trends gelöscht werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungen einschalten?</translation>
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
     </message>
     <message>
         <source>Blendmode Normal</source>
@@ -8059,15 +8069,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Parameter verfügbar</translation>
     </message>
     <message>
         <source>lokale Anpassungen</source>
-        <translation type="unfinished"></translation>
+        <translation>lokale Anpassungen</translation>
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Anpassungen öffnen</translation>
     </message>
     <message>
         <source>Brova Manuelle Korrekturen</source>
@@ -8079,7 +8089,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Lupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>RadarWindow Button</source>
@@ -8091,11 +8101,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Vergleichsansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsansicht</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>gewählte Filter</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
@@ -8107,131 +8117,131 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Operator entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator entfernen</translation>
     </message>
     <message>
         <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Operatoren entfernen</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>organisch</source>
-        <translation type="unfinished"></translation>
+        <translation>organisch</translation>
     </message>
     <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>blauer Himmel</translation>
     </message>
     <message>
         <source>Wolken/Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolken/Nebel</translation>
     </message>
     <message>
         <source>andere</source>
-        <translation type="unfinished"></translation>
+        <translation>andere</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel</translation>
     </message>
     <message>
         <source>Holz/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>Holz/Steine</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Beton/Wolken</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser/Himmel</translation>
     </message>
     <message>
         <source>Wolken/Gischt</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolken/Gischt</translation>
     </message>
     <message>
         <source>Blüten</source>
-        <translation type="unfinished"></translation>
+        <translation>Blüten</translation>
     </message>
     <message>
         <source>grünes Laub</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Laub</translation>
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbstlaub</translation>
     </message>
     <message>
         <source>Himmel/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel/Wolken</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand/Steine</translation>
     </message>
     <message>
         <source>Schnee/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnee/Wolken</translation>
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>hohe Schärfe</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>mittlere Schärfe</translation>
     </message>
     <message>
         <source>geringe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>geringe Schärfe</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>kräftige Farbe</translation>
     </message>
     <message>
         <source>normale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>normale Farbe</translation>
     </message>
     <message>
         <source>gringe Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>gringe Farbe</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur-Assistent</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Titel Echtzeit-Wiedergabe</source>
@@ -8243,19 +8253,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien einfügen</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geometrien löschen</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
     </message>
     <message>
         <source>Tooltip AnalogGrain maskbutton vollständig</source>
@@ -8399,7 +8409,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Tooltip Algorithm ComboBox</source>
@@ -8635,31 +8645,32 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>%1 liegt außerhalb des gültigen Bereichs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <source>%1 fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt</translation>
     </message>
     <message>
         <source>%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die gespeicherten Korrekturen sind beschädigt und werden nicht geladen:
+%2</translation>
     </message>
     <message>
         <source>%1 ist keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zahl</translation>
     </message>
     <message>
         <source>%1 ist weder true noch false</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder true noch false</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen kombinieren</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
@@ -8667,23 +8678,23 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren ausführen</translation>
     </message>
     <message>
         <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren abbrechen</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
@@ -8691,11 +8702,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben sie einen Namen:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>PostProcessing Preset A</source>
@@ -8718,99 +8729,99 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>HDRPresetGroupBox</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; konnte nicht geändert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geändert werden.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung kopieren</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben sie einen Namen:</translation>
     </message>
     <message>
         <source>Kopie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung umbenennen</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben sie einen neuen Namen:</translation>
     </message>
     <message>
         <source>Suchfilter setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchfilter setzen</translation>
     </message>
     <message>
         <source>Vergeben Sie einen Suchfilter für diese Voreinstellung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben Sie einen Suchfilter für diese Voreinstellung.</translation>
     </message>
     <message>
         <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung löschen</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung zurücksetzen</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Voreinstellung verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung verschieben</translation>
     </message>
     <message>
         <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Favourit</source>
-        <translation type="unfinished"></translation>
+        <translation>Favourit</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -8825,31 +8836,31 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich</translation>
     </message>
     <message>
         <source>Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Favouriten</source>
-        <translation type="unfinished"></translation>
+        <translation>Favouriten</translation>
     </message>
     <message>
         <source>tooltip Galerie erstellen</source>
@@ -8893,31 +8904,31 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Leere Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Auswahl</translation>
     </message>
     <message>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell sind keine Voreinstellungen ausgewählt</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Viele Bilder zur Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Bilder zur Berechnung</translation>
     </message>
     <message>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>SearchTag Benutzer</source>
@@ -8929,7 +8940,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Gallery</source>
@@ -8937,11 +8948,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Kamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>created with</source>
@@ -8949,31 +8960,31 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Für die Galerie wird eine geladene Belichtungsreihe benötigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Galerie wird eine geladene Belichtungsreihe benötigt.</translation>
     </message>
     <message>
         <source>Vorschaumodus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus?</translation>
     </message>
     <message>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Gallerie in der Vorschaugröße erzeugt werden?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
         <source>HTML-Galerie</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Galerie</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Brova Fusion</source>
@@ -8981,35 +8992,35 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Berechnung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung abbrechen?</translation>
     </message>
     <message>
         <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Berechnung der Galerie wirklich abgebrochen werden?</translation>
     </message>
     <message>
         <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets importieren</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte Presets:</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits vorhandene Presets:</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatible Presets:</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Presets:</translation>
     </message>
     <message>
         <source>Zu Addons gehörende Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Addons gehörende Presets:</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
@@ -9021,7 +9032,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset exportieren</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget brova</source>
@@ -9040,22 +9051,22 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
     </message>
 </context>
 <context>
@@ -9110,7 +9121,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Skalierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
@@ -9126,7 +9137,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinear</translation>
     </message>
     <message>
         <source>cubic bspline</source>
@@ -9138,7 +9149,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>O-Spline</source>
-        <translation type="unfinished"></translation>
+        <translation>O-Spline</translation>
     </message>
     <message>
         <source>sinc filter</source>
@@ -9150,7 +9161,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbraum</translation>
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
@@ -9198,7 +9209,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>RAW-Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Optionen</translation>
     </message>
     <message>
         <source>RAW Optionen Groupbox</source>
@@ -9206,7 +9217,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>automatische Farb-Normalisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Farb-Normalisierung</translation>
     </message>
     <message>
         <source>tooltip RAW auto-Normalize </source>
@@ -9214,7 +9225,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Kameradislay Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameradislay Anpassung</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
@@ -9222,7 +9233,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>automatische Optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Optimieren</translation>
     </message>
     <message>
         <source>tooltip RAW auto-Optimize </source>
@@ -9230,7 +9241,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>automatische Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Drehung</translation>
     </message>
     <message>
         <source>RAW Exif Orientation Automatic Rotate</source>
@@ -9238,7 +9249,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen</translation>
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
@@ -9246,7 +9257,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Qualität normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität normal</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
@@ -9254,7 +9265,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität hoch</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
@@ -9262,7 +9273,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Qualität ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität ultra</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
@@ -9270,15 +9281,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>weich</translation>
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
@@ -9286,7 +9297,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>dunkle Bilder stärker entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Bilder stärker entrauschen</translation>
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
@@ -9294,7 +9305,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Hotpixel korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotpixel korrigieren</translation>
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
@@ -9302,7 +9313,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierung der Belichtung</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
@@ -9318,7 +9329,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Bereiche farblich optimieren</translation>
     </message>
     <message>
         <source>RAW Optimize Darkgrey</source>
@@ -9326,7 +9337,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Details in Lichtern extrahieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Details in Lichtern extrahieren</translation>
     </message>
     <message>
         <source>RAW Optimize Lights</source>
@@ -9334,7 +9345,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>original Sensordaten verwenden (RAW)</source>
-        <translation type="unfinished"></translation>
+        <translation>original Sensordaten verwenden (RAW)</translation>
     </message>
     <message>
         <source>RAW Optimize SensorData</source>
@@ -9342,7 +9353,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
@@ -9350,7 +9361,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Qualität schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität schnell</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
@@ -9370,7 +9381,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Qualität ultra PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität ultra PLUS</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra plus</source>
@@ -9394,7 +9405,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischer Beschnitt ausgerichteter Bilder</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
@@ -9402,7 +9413,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Interpolation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation:</translation>
     </message>
     <message>
         <source>Interpolation keine</source>
@@ -9438,7 +9449,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Verschiebung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung korrigieren</translation>
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
@@ -9446,7 +9457,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Kamerarotation korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerarotation korrigieren</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
@@ -9454,7 +9465,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Kamerazoom korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerazoom korrigieren</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
@@ -9462,7 +9473,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
@@ -9470,7 +9481,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Mikrodetails korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetails korrigieren</translation>
     </message>
     <message>
         <source>RAW Align Mikrodetails</source>
@@ -9478,15 +9489,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
@@ -9494,7 +9505,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Suchradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchradius</translation>
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
@@ -9502,7 +9513,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>genetischen Algorithmus verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>genetischen Algorithmus verwenden</translation>
     </message>
     <message>
         <source>RAW genetischer Algorithmus</source>
@@ -9510,7 +9521,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
@@ -9526,19 +9537,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft/Himmel</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Straßen/Gebäude</translation>
     </message>
     <message>
         <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschen/Tiere</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
         <source>LocalMTB Method</source>
@@ -9546,15 +9557,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
@@ -9574,11 +9585,11 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished">Fenster immer anzeigen</translation>
+        <translation>Fenster immer anzeigen</translation>
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
@@ -9590,15 +9601,15 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Achtung: Lange Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Lange Berechnungszeit</translation>
     </message>
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
@@ -9610,63 +9621,63 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerzenschein</translation>
     </message>
     <message>
         <source>Glühbirne 60 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühbirne 60 Watt</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühbirne 100 Watt</translation>
     </message>
     <message>
         <source>Glühbirne 200 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühbirne 200 Watt</translation>
     </message>
     <message>
         <source>Halogenlampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Halogenlampe</translation>
     </message>
     <message>
         <source>Leuchtstofflampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Morgen-/Abendsonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen-/Abendsonne</translation>
     </message>
     <message>
         <source>Vor-/Nachmittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor-/Nachmittagssonne</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittagssonne</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>bedeckter Himmel</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebel</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauer Himmel (Schatten)</translation>
     </message>
     <message>
         <source>nördliches Himmelslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>nördliches Himmelslicht</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
@@ -9678,7 +9689,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
@@ -9693,7 +9704,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Hersteller:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller:</translation>
     </message>
     <message>
         <source>Tooltip Hersteller wählen</source>
@@ -9701,7 +9712,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation type="unfinished">im Browser öffnen</translation>
+        <translation>im Browser öffnen</translation>
     </message>
     <message>
         <source>Tooltip Rawformat im Browser öffnen</source>
@@ -9709,7 +9720,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Rawformat Window verlassen</source>
@@ -9717,7 +9728,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>alle Hersteller</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Hersteller</translation>
     </message>
     <message>
         <source>Rawformat Title</source>
@@ -9725,7 +9736,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchfilter</translation>
     </message>
 </context>
 <context>
@@ -10287,7 +10298,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -10364,7 +10375,7 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
     </message>
     <message>
         <source>TMStyle 1 Name</source>
@@ -10407,54 +10418,54 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Eintrag</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Einträge</translation>
     </message>
     <message>
         <source>verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>verfügbar</translation>
     </message>
     <message>
         <source>Notiz eintragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz eintragen</translation>
     </message>
     <message>
         <source>Geben Sie eine Notiz ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Notiz ein:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen eines Undo-Punktes</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -10484,58 +10495,58 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>IExposure</name>
     <message>
         <source>Kritischer Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritischer Fehler</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddatei konnte nicht neu geladen werden</translation>
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neu geladene Bilddatei hat nicht die passene Auflösung</translation>
     </message>
     <message>
         <source>Entrauschen wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen wird berechnet</translation>
     </message>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotpixel werden entfernt</translation>
     </message>
     <message>
         <source>Weißabgleich wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich wird berechnet</translation>
     </message>
     <message>
         <source>dunkle Bereiche werden optimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Bereiche werden optimiert</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Aura</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
@@ -10543,159 +10554,159 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleichung</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-Rot</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamische Helligkeit</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfärbung</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Median)</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Min-Max)</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdynamik</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbleuchtkraft</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton Sättigung Belichtung</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Korrektur</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb-Blau</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished">Geometrie</translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit Kontrast Gamma</translation>
     </message>
     <message>
         <source>Helligkeitsverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsverlauf</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensives Leuchten</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenverstärker</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung hinzufügen</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Licht/Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht/Schatten anpassen</translation>
     </message>
     <message>
         <source>Lichter abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter abschneiden</translation>
     </message>
     <message>
         <source>Lichter anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter anpassen</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Local Contrast</source>
@@ -10703,35 +10714,35 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz addieren</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-Grün</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Makrodetail</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Details</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Gradation</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Luminanz</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
@@ -10739,91 +10750,91 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske anzeigen</translation>
     </message>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske entfernen</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske glätten</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske invertieren</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskierung</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetail</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebel reduzieren</translation>
     </message>
     <message>
         <source>Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Randfarbe</translation>
     </message>
     <message>
         <source>Randlicht-Verteilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlicht-Verteilung</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung</translation>
     </message>
     <message>
         <source>Schatten abschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten abschneiden</translation>
     </message>
     <message>
         <source>Schatten anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten anpassen</translation>
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
@@ -10831,123 +10842,123 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia Tönung</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzlichter wiederherstellen</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignettierung</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Details</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher Kontrast</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißkorrektur</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>an</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>graue Tinte</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>groß</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>kalt</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>kantenerhaltende Weichzeichnung</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>klein</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller Weißabgleich</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>tooltip Abdunkeln</source>
@@ -11347,97 +11358,97 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>viel</source>
-        <translation type="unfinished"></translation>
+        <translation>viel</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>wenig</source>
-        <translation type="unfinished"></translation>
+        <translation>wenig</translation>
     </message>
 </context>
 <context>
     <name>PPPreset</name>
     <message>
         <source>Ausgewogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewogen</translation>
     </message>
     <message>
         <source>Feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Feine Strukturen</translation>
     </message>
     <message>
         <source>Goldfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldfilter</translation>
     </message>
     <message>
         <source>Klar und frisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar und frisch</translation>
     </message>
     <message>
         <source>Kühle Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühle Farben</translation>
     </message>
     <message>
         <source>Lichter retten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter retten</translation>
     </message>
     <message>
         <source>Sanfte Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanfte Dynamik</translation>
     </message>
     <message>
         <source>Sanfter Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sanfter Kontrast</translation>
     </message>
     <message>
         <source>Starke Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Starke Details</translation>
     </message>
     <message>
         <source>Traumhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Traumhaft</translation>
     </message>
     <message>
         <source>Warme Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Warme Farben</translation>
     </message>
     <message>
         <source>Weiches Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiches Leuchten</translation>
     </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
         <source>Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur</translation>
     </message>
     <message>
         <source>Architektur, Stadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur, Stadt</translation>
     </message>
     <message>
         <source>Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>Landschaft, Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft, Tageslicht</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Sonne &amp; Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne &amp; Strand</translation>
     </message>
     <message>
         <source>Winter</source>
-        <translation type="unfinished"></translation>
+        <translation>Winter</translation>
     </message>
     <message>
         <source>color</source>
@@ -11466,52 +11477,56 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>BROVA VERSION_NORMAL</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>V2.24.02872</source>
+        <translation>V2.24.02872</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Systemtexturen werden geladen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemtexturen werden geladen...</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Verlauf aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf aktualisieren</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck wird vorbereitet</translation>
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske speichern</translation>
     </message>
     <message>
         <source>Bildsequenz Stapeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz Stapeln</translation>
     </message>
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestapeltes Bild wird gespeichert...</translation>
     </message>
     <message>
         <source>Brova-Stack Erzeugung</source>
@@ -11519,108 +11534,110 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Entwicklung</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Daten bereinigen</translation>
     </message>
     <message>
         <source>Texturen erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturen erzeugen</translation>
     </message>
     <message>
         <source>Textur erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur erzeugen</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank speichern</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank einladen</translation>
     </message>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladevorgang</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildausrichtung</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsoptimierung</translation>
     </message>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder laden</translation>
     </message>
     <message>
         <source>Neuberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuberechnung</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe erzeugen</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe exportieren</translation>
     </message>
     <message>
         <source>Nicht signifikante Bilder entfernen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht signifikante Bilder entfernen...</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt laden</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Signifikanz-Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Signifikanz-Prüfung</translation>
     </message>
     <message>
         <source>VRML Export</source>
-        <translation type="unfinished"></translation>
+        <translation>VRML Export</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Maske laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske laden</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht gelesen werden oder es ist nicht genug Arbeitsspeicher verfügbar:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gelesen werden oder es ist nicht genug Arbeitsspeicher verfügbar:
+%1</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht geladen werden:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht geladen werden:
+%1</translation>
     </message>
 </context>
 <context>
@@ -11634,250 +11651,250 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>Statistic</name>
     <message>
         <source>Programmstarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmstarts</translation>
     </message>
     <message>
         <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden &amp; Speichern</translation>
     </message>
     <message>
         <source>Belichtungsreihen eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihen eingeladen</translation>
     </message>
     <message>
         <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbilder gespeichert</translation>
     </message>
     <message>
         <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestehende Projekte eingeladen</translation>
     </message>
     <message>
         <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Projekte angelegt</translation>
     </message>
     <message>
         <source>In Belichtungsreihen geladene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>In Belichtungsreihen geladene Bilddateien</translation>
     </message>
     <message>
         <source>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche Anzahl Bilddateien pro Belichtungsreihe</translation>
     </message>
     <message>
         <source>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Anzahl von Bilddateien in einer Belichtungsreihe</translation>
     </message>
     <message>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte geladene Bilddatei (in Megapixel)</translation>
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>An Externe Programme übertragene Bilddateien</translation>
     </message>
     <message>
         <source>Vom Plugin importierte Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Plugin importierte Bilddateien</translation>
     </message>
     <message>
         <source>Gesicherte Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesicherte Wiederherstellungspunkte</translation>
     </message>
     <message>
         <source>Geladene Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladene Wiederherstellungspunkte</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Belichtungsreihen per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihen per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Addons importiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Addons importiert</translation>
     </message>
     <message>
         <source>Addons entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Addons entfernt</translation>
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Processing &amp; Voreinstellungen</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwendigste Berechnung (in Sekunden)</translation>
     </message>
     <message>
         <source>Echtzeit Animationsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeit Animationsmodus</translation>
     </message>
     <message>
         <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen erzeugt</translation>
     </message>
     <message>
         <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen gelöscht</translation>
     </message>
     <message>
         <source>Voreinstellungen importiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen importiert</translation>
     </message>
     <message>
         <source>Voreinstellungen exportiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen exportiert</translation>
     </message>
     <message>
         <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen umbenannt</translation>
     </message>
     <message>
         <source>Preset-Combiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset-Combiner</translation>
     </message>
     <message>
         <source>Preset-Gallery erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset-Gallery erstellt</translation>
     </message>
     <message>
         <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulnutzung</translation>
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten-Browser geöffnet</translation>
     </message>
     <message>
         <source>HDR-Painter aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Painter aktiviert</translation>
     </message>
     <message>
         <source>Bildsequenzplayer geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenzplayer geöffnet</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF-Informationen geöffnet</translation>
     </message>
     <message>
         <source>Histogramm geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm geöffnet</translation>
     </message>
     <message>
         <source>Vergleichsfenster geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsfenster geöffnet</translation>
     </message>
     <message>
         <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratzer &amp; Sensorfehlerkorrektur geöffnet</translation>
     </message>
     <message>
         <source>lokale Anpassungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>lokale Anpassungen geöffnet</translation>
     </message>
     <message>
         <source>Verlaufs-Browser geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufs-Browser geöffnet</translation>
     </message>
     <message>
         <source>HDR Dynamik Automatik &apos;Hochkontrast&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Dynamik Automatik &apos;Hochkontrast&apos;</translation>
     </message>
     <message>
         <source>HDR Dynamik Automatik &apos;Optimal&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Dynamik Automatik &apos;Optimal&apos;</translation>
     </message>
     <message>
         <source>HDR Dynamik Automatik &apos;Komprimiert&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Dynamik Automatik &apos;Komprimiert&apos;</translation>
     </message>
     <message>
         <source>Grenzpixelanzeige angesehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzpixelanzeige angesehen</translation>
     </message>
     <message>
         <source>Luminance-Map angesehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminance-Map angesehen</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen geöffnet</translation>
     </message>
     <message>
         <source>Benchmark geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark geöffnet</translation>
     </message>
     <message>
         <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe geöffnet</translation>
     </message>
     <message>
         <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage aufgerufen</translation>
     </message>
     <message>
         <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>About Fenster angezeigt</translation>
     </message>
     <message>
         <source>Fenster zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zurückgesetzt</translation>
     </message>
     <message>
         <source>Zusatzfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzfunktionen</translation>
     </message>
     <message>
         <source>Eingangsbilddaten zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsbilddaten zugeschnitten</translation>
     </message>
     <message>
         <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe horizontal gespiegelt</translation>
     </message>
     <message>
         <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe vertikal gespiegelt</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe nach links rotiert</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe nach rechts rotiert</translation>
     </message>
     <message>
         <source>Megapixel/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixel/Sekunde</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished">Statistik</translation>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>aktivieren</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
@@ -11897,84 +11914,84 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
     <message>
         <source>kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>kopieren</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>zurücksetzen</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Listenanfang</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Listenende</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>entfernen</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>alle entfernen</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
     <message>
         <source>Leertaste zum stoppen</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste zum stoppen</translation>
     </message>
     <message>
         <source>Geisterbild Optimierung wird durchgeführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbild Optimierung wird durchgeführt</translation>
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubilder werden erzeugt</translation>
     </message>
     <message>
         <source>Bitte einen Moment Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Moment Geduld</translation>
     </message>
     <message>
         <source>Galerie wird erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie wird erstellt</translation>
     </message>
     <message>
         <source>ESC zum abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC zum abbrechen</translation>
     </message>
     <message>
         <source>verbleibende Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>verbleibende Berechnungszeit</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
 </context>
 <context>
     <name>postprocessing</name>
     <message>
         <source>Berechnung abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung abgebrochen</translation>
     </message>
 </context>
 </TS>

@@ -1073,6 +1073,14 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
     </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -11474,6 +11482,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>BROVA VERSION_NORMAL</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>V2.24.02872</source>
+        <translation>V2.24.02872</translation>
     </message>
 </context>
 <context>

@@ -1073,6 +1073,14 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Chargement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Vérification du fichier</translation>
+    </message>
 </context>
 <context>
     <name>CLoadThread</name>
@@ -11474,6 +11482,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>BROVA VERSION_NORMAL</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>V2.24.02872</source>
+        <translation>V2.24.02872</translation>
     </message>
 </context>
 <context>

@@ -3,50 +3,25 @@
 // time has to be marked for lupdate, or gathered by the message extractor.
 #include "hdrmainwindow.h"
 #include "hdrpostprocessingdockwidget.h"
+#include "languagestart.h"
 #include "postprocessing/dockfixture.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMutex>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <memory>
 
 namespace
 {
-const QChar kSep(0x1f);
-
-// Answers nothing, and notes every lookup as "context<sep>source".
-class LookupRecorder : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        if (context && sourceText && *sourceText) {
-            QMutexLocker lock(&m_mutex);
-            m_pairs.insert(QString::fromUtf8(context) + kSep + QString::fromUtf8(sourceText));
-        }
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-    QSet<QString> Pairs() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_pairs;
-    }
-
-private:
-    mutable QMutex m_mutex;
-    mutable QSet<QString> m_pairs;
-};
+constexpr QChar kSep = CLookupRecorder::kSeparator;
 
 QString SourceFolder() { return QDir(QStringLiteral(ZO_TESTDATA_DIR "/../../src")).absolutePath(); }
 
@@ -106,7 +81,7 @@ private slots:
         HDRPostProcessingDockWidget::sm_strFilmTypeCatalogue =
             SourceFolder() + QStringLiteral("/resources/bundle/settings/filmtypes_brova.xml");
         auto resetCatalogue = qScopeGuard([] { HDRPostProcessingDockWidget::sm_strFilmTypeCatalogue.clear(); });
-        LookupRecorder recorder;
+        CLookupRecorder recorder;
         QVERIFY(QCoreApplication::installTranslator(&recorder));
         auto removeRecorder = qScopeGuard([&] { QCoreApplication::removeTranslator(&recorder); });
         {
@@ -121,10 +96,8 @@ private slots:
 
         QStringList unknown;
         for (const QString& pair : looked) {
-            // The catalogues pass their groove gradients and blank units through translate() as
-            // well: no text, nothing to translate.
             const QString source = pair.section(kSep, 1);
-            if (source.trimmed().isEmpty() || source.startsWith(QLatin1String("stop:")))
+            if (CLookupRecorder::NoText(source))
                 continue;
             if (!known.contains(pair) && !QtsOwn(pair))
                 unknown << QStringLiteral("[%1] %2").arg(pair.section(kSep, 0, 0), source);
