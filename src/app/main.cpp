@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -192,7 +193,13 @@ void OpenFirstStartPage(const QString& bundle)
             // The count cannot be kept: the page is not opened at every start.
             open = false;
         } else if (exists) {
-            const quint32 loaded = oem->value(QStringLiteral("loaded"), 0).toUInt() + 1;
+            // A count the program never writes (text, negative, at the top of its range) counts as
+            // spent: it neither wraps round to open the page at every start nor grows beyond its range.
+            bool number = true;
+            const QVariant stored = oem->value(QStringLiteral("loaded"), 0);
+            const qlonglong count = stored.toLongLong(&number);
+            const quint32 loaded =
+                number && count >= 0 && count < qlonglong(UINT32_MAX) ? quint32(count) + 1 : UINT32_MAX;
             oem->setValue(QStringLiteral("loaded"), loaded);
             open = loaded <= 2;
         } else {

@@ -164,6 +164,24 @@ private slots:
             QCOMPARE(r.err.contains(QStringLiteral("OPENED:https://example.org/welcome")), opens);
             QCOMPARE(QSettings(oemIni, QSettings::IniFormat).value("loaded").toInt(), loaded);
         }
+
+        // A stored count is checked before it is counted on: the top of its range or a value the
+        // program never writes does not wrap round into opening the page again.
+        const QList<std::pair<QByteArray, QByteArray>> stored{{"4294967295", "4294967295"},
+                                                              {"4294967294", "4294967295"},
+                                                              {"-1", "4294967295"},
+                                                              {"banana", "4294967295"},
+                                                              {"99999999999999999999", "4294967295"}};
+        for (const auto& [value, after] : stored) {
+            QFile file(oemIni);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[General]\nloaded=" + value + "\n");
+            file.close();
+            r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("urls;quit=100"));
+            QCOMPARE(r.exitCode, 0);
+            QVERIFY2(!r.err.contains(QStringLiteral("OPENED:")), value.constData());
+            QCOMPARE(QSettings(oemIni, QSettings::IniFormat).value("loaded").toByteArray(), after);
+        }
     }
 
     void firstStartFoldsSystemLocale_data()
