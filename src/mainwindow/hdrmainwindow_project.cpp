@@ -69,7 +69,6 @@
 namespace
 {
 const QString kProjectSuffix = QStringLiteral(".zarnProject");
-const QString kDataSuffix = QStringLiteral(".zarndata");
 constexpr unsigned int kSaveCategory = 9;
 constexpr unsigned int kLoadCategory = 10;
 constexpr unsigned int kUndoRecoveryCategory = 16;
@@ -87,7 +86,7 @@ struct SProjectNames {
         const int dot = fileName.lastIndexOf(QLatin1Char('.'));
         baseName = dot < 0 ? fileName : fileName.left(dot);
         folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
-        dataFolder = folder + QLatin1Char('/') + baseName + kDataSuffix;
+        dataFolder = CProjectSwitch::DataFolderOf(path);
     }
     QString fileName, baseName, folder, dataFolder;
 };
@@ -155,33 +154,18 @@ CProjectSwitch::SSettled settleLogged(CProjectSwitch& pieces, const QString& pat
     return settled;
 }
 
-// Gives the new copy the files of `from` as hard links (the old project
-// keeps its own names for them); copies where links are not possible. Only
-// folders and regular files are carried over.
-bool linkTree(const QString& from, const QString& to)
+// Gives the new copy the file `from` as a hard link (the old project keeps
+// its own name for it); copies where links are not possible. Only a regular
+// file is carried over: the copy of a FIFO or device would never end.
+bool linkFile(const QString& from, const QString& to)
 {
-    const QFileInfo source(from);
-    if (!source.isDir()) {
-        // The copy of a FIFO or device would never end.
-        if (!VX_IsRegularFile(from))
-            return true;
+    if (!VX_IsRegularFile(from))
+        return true;
 #ifdef Q_OS_UNIX
-        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-            return true;
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
 #endif
-        return QFile::copy(from, to);
-    }
-    if (!QDir().mkpath(to))
-        return false;
-    const QFileInfoList entries =
-        QDir(from).entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink())
-            continue;
-        if (!linkTree(entry.absoluteFilePath(), to + QLatin1Char('/') + entry.fileName()))
-            return false;
-    }
-    return true;
+    return QFile::copy(from, to);
 }
 
 // Why a project cannot be opened, as far as that can be told without reading
@@ -428,7 +412,7 @@ void HDRMainWindow::saveProjectFile()
                     << "saveProjectFile: not carried over to the new copy: "
                     << VX_ReadRefusalText(timeline, VX_CheckReadable(timeline, EReadKind::Note),
                                           VX_ReadBound(EReadKind::Note));
-            else if (!linkTree(timeline, stagedData + QStringLiteral("/timeline.ini")))
+            else if (!linkFile(timeline, stagedData + QStringLiteral("/timeline.ini")))
                 failed = stagedData;
         }
     }

@@ -254,14 +254,19 @@ SDiskId SDiskId::FromText(const QString& text)
     return id;
 }
 
-CProjectSwitch::CProjectSwitch(const QString& projectPath)
+QString CProjectSwitch::DataFolderOf(const QString& projectPath)
 {
     const qsizetype slash = projectPath.lastIndexOf(QLatin1Char('/'));
     const QString fileName = projectPath.mid(slash + 1);
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString baseName = dot < 0 ? fileName : fileName.left(dot);
     const QString folder = slash < 0 ? QStringLiteral(".") : projectPath.left(slash);
-    const QString data = folder + QLatin1Char('/') + baseName + QStringLiteral(".zarndata");
+    return folder + QLatin1Char('/') + baseName + QStringLiteral(".zarndata");
+}
+
+CProjectSwitch::CProjectSwitch(const QString& projectPath)
+{
+    const QString data = DataFolderOf(projectPath);
     if (!resolveLinks(projectPath, &m_sFile)) {
         m_bResolved = false;
         m_sLinkProblem = projectPath;

@@ -40,6 +40,9 @@ public:
     static constexpr int kNames = 10;
 
     explicit CProjectSwitch(const QString& projectPath);
+    // The data folder beside a project file: its folder, its name up to the
+    // last "." and ".zarndata".
+    static QString DataFolderOf(const QString& projectPath);
 
     // False when a link of the project file or data folder loops or runs
     // too deep; `linkProblem` names it.
