@@ -5,6 +5,7 @@
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
+#include "hdrprojectswitch.h"
 #include "imagelibrarylog.h"
 #include "imageloader.h"
 #include "io/VX_boundedread.h"
@@ -222,6 +223,8 @@ int main(int argc, char* argv[])
     HDRApplication app(argc, argv, identifier);
     // Writes note their folders, so that a later start can clear what a killed write left there.
     CSafeFile::UseFolderRegisterIn(BundleInfo::UserFolder());
+    // Project saves note themselves too, so that a later start can settle what a killed save left.
+    CProjectSwitch::UseRegisterIn(BundleInfo::UserFolder());
 
     WriteVersionIni();
 
@@ -233,6 +236,8 @@ int main(int argc, char* argv[])
     StartLogging();
     if (const int stale = CSafeFile::RemoveStaleTemporariesOfRegister(); stale > 0)
         zoInfo(lcApp).noquote().nospace() << "Removed temporary files of unfinished writes: " << stale;
+    if (const int settled = CProjectSwitch::SettleRegistered(); settled > 0)
+        zoInfo(lcApp).noquote().nospace() << "Settled unfinished project saves: " << settled;
     zoInfo(lcApp).noquote().nospace() << "Programm-ID: " << identifier.toUtf8().constData();
     zoInfo(lcApp).noquote().nospace() << "Programm-Version: " << kVersionMajor << "." << kVersionMinor << "."
                                       << kVersionBuild;

@@ -121,6 +121,33 @@ QString strayText(const QStringList& pieces)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The user's account of an interrupted save that cannot be finished: its
+// pieces stay, and the project is opened and saved without them.
+QString stuckText(const CProjectSwitch::SSettled& settled)
+{
+    if (settled.stuckPieces.isEmpty() && settled.stuck.isEmpty())
+        return {};
+    QStringList pieces;
+    for (const QString& piece : settled.stuckPieces)
+        pieces << QDir::toNativeSeparators(piece);
+    return QCoreApplication::translate("HDRMainWindow",
+                                       "Ein unterbrochenes Speichern kann nicht abgeschlossen werden: %1. Was es "
+                                       "hinterließ, bleibt unverändert (%2); das Projekt wird ohne es geöffnet und "
+                                       "gespeichert.")
+        .arg(settled.stuck, pieces.join(QStringLiteral(", ")));
+}
+
+// What the user is told of the pieces beside a project that its saves do not use.
+QString noticeText(const CProjectSwitch::SSettled& settled)
+{
+    QStringList lines;
+    if (!settled.strays.isEmpty())
+        lines << strayText(settled.strays);
+    if (const QString stuck = stuckText(settled); !stuck.isEmpty())
+        lines << stuck;
+    return lines.join(QLatin1Char('\n'));
+}
+
 // The user's account of the program's own pieces that a save could not remove.
 QString leftoverText(const QVector<CProjectSwitch::SLeftover>& leftovers)
 {
@@ -175,17 +202,26 @@ struct SProjectRefusal {
     QString detail;
     // The picture size the series' side files bear out.
     QSize pictures;
-    // Pieces beside the project that no save of the program left there.
-    QStringList strays;
+    // What to tell of pieces beside the project that its saves do not use.
+    QString notice;
+    // The project is being saved by another window.
+    bool locked = false;
 };
 
 SProjectRefusal checkProject(const QString& path)
 {
     const SProjectNames names(path);
     SProjectRefusal refusal;
-    // A save that was interrupted is finished or discarded before anything is read.
+    // A save that was interrupted is finished or discarded before anything
+    // is read; one that runs in another window is waited for.
     CProjectSwitch pieces(path);
-    refusal.strays = settleLogged(pieces, path).strays;
+    if (!pieces.Lock()) {
+        refusal.kind = SProjectRefusal::Damaged;
+        refusal.locked = true;
+        refusal.detail = pieces.LockedText();
+        return refusal;
+    }
+    refusal.notice = noticeText(settleLogged(pieces, path));
     const auto refuse = [&refusal](SProjectRefusal::EKind kind, const QString& detail) {
         refusal.kind = kind;
         refusal.detail = detail;
@@ -194,8 +230,11 @@ SProjectRefusal checkProject(const QString& path)
     const QFileInfo file(path);
     if (!file.isFile())
         return refuse(SProjectRefusal::Incomplete, QDir::toNativeSeparators(path));
-    if (!isDir(names.dataFolder))
-        return refuse(SProjectRefusal::Incomplete, QDir::toNativeSeparators(names.dataFolder));
+    if (!isDir(names.dataFolder)) {
+        const QString dangling = pieces.DanglingDataLink();
+        return refuse(SProjectRefusal::Incomplete,
+                      dangling.isEmpty() ? QDir::toNativeSeparators(names.dataFolder) : dangling);
+    }
     if (!file.isReadable())
         return refuse(SProjectRefusal::Damaged, QString());
     // Read whole only when no longer than a project file the program writes.
@@ -277,25 +316,38 @@ void HDRMainWindow::saveProjectFile()
         pieces.Abandon();
         progress.Quit();
     };
+    const auto refuse = [&](const QString& text) {
+        HDRProgressThread::AddMessage(kSaveCategory, text, 2);
+        progress.Quit();
+    };
     if (!pieces.linksResolved()) {
         fail(QDir::toNativeSeparators(pieces.linkProblem()));
         return;
     }
-
-    // An interrupted earlier save is finished or discarded first; while its
-    // pieces cannot be put in order nothing is staged over them.
-    const CProjectSwitch::SSettled settled = settleLogged(pieces, path);
-    if (settled.result == CProjectSwitch::SSettled::Stuck) {
-        fail(settled.stuck);
+    if (const QString dangling = pieces.DanglingDataLink(); !dangling.isEmpty()) {
+        refuse(tr("Dateifehler:") + QLatin1Char(' ') + dangling);
         return;
     }
-    // Somebody else's pieces under the save's names stay as they are; the
-    // save takes other names. The user hears of them once a project.
-    if (!settled.strays.isEmpty()) {
-        const QString told = settled.strays.join(QLatin1Char('\n'));
-        HDRProgressThread::AddMessage(kSaveCategory, strayText(settled.strays),
-                                      told == m_strStrayPieceSaveTold ? 1 : 2);
-        m_strStrayPieceSaveTold = told;
+    // One save of a project at a time: a save in another window is waited for.
+    if (!pieces.Lock(CProjectSwitch::kLockWaitMs, [] {
+            HDRProgressThread::AddMessage(
+                kSaveCategory,
+                tr("Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes "
+                   "fertig ist."),
+                1);
+        })) {
+        refuse(pieces.LockedText());
+        return;
+    }
+
+    // An interrupted earlier save is finished or discarded first. Pieces
+    // that are not the program's own stay as they are, and so do those of a
+    // save that cannot be finished; the save takes other names. The user
+    // hears of them once a project.
+    const CProjectSwitch::SSettled settled = settleLogged(pieces, path);
+    if (const QString notice = noticeText(settled); !notice.isEmpty()) {
+        HDRProgressThread::AddMessage(kSaveCategory, notice, notice == m_strStrayPieceSaveTold ? 1 : 2);
+        m_strStrayPieceSaveTold = notice;
     }
     const QString unwritable = pieces.MissingWritePermission();
     if (unwritable == pieces.fileTarget() || unwritable == QFileInfo(pieces.fileTarget()).path()) {
@@ -466,6 +518,15 @@ void HDRMainWindow::openProjectFile()
     // A stray piece is told once in each open.
     const auto told = qScopeGuard([this] { m_strStrayPieceTold.clear(); });
     const SProjectNames names(m_strProjectPath);
+    // No save of the project runs while it is read: one in another window is waited for.
+    CProjectSwitch reading(m_strProjectPath);
+    if (!reading.Lock()) {
+        QMessageBox box(QMessageBox::Warning, tr("Warnung"), reading.LockedText(), QMessageBox::Ok, this);
+        box.exec();
+        m_strProjectPath.clear();
+        updateWindowTitle();
+        return;
+    }
     QSize pictures;
     if (refuseProject(m_strProjectPath, &pictures)) {
         m_strProjectPath.clear();
@@ -817,15 +878,21 @@ bool HDRMainWindow::refuseProject(const QString& path, QSize* pictures)
     const SProjectRefusal refusal = checkProject(path);
     if (pictures)
         *pictures = refusal.pictures;
-    const QString strays = refusal.strays.join(QLatin1Char('\n'));
-    if (strays.isEmpty()) {
+    const QString& notice = refusal.notice;
+    if (notice.isEmpty()) {
         m_strStrayPieceTold.clear();
-    } else if (strays != m_strStrayPieceTold) {
+    } else if (notice != m_strStrayPieceTold) {
         // The project itself is as it was before the stray pieces came; it opens (or is refused) as it is.
-        m_strStrayPieceTold = strays;
-        m_strStrayPieceSaveTold = strays;
-        QMessageBox box(QMessageBox::Warning, tr("Warnung"), strayText(refusal.strays), QMessageBox::Ok, this);
+        m_strStrayPieceTold = notice;
+        m_strStrayPieceSaveTold = notice;
+        QMessageBox box(QMessageBox::Warning, tr("Warnung"), notice, QMessageBox::Ok, this);
         box.exec();
+    }
+    if (refusal.locked) {
+        zoWarning(lcMainWindow).noquote().nospace() << "Project: " << path << " not opened: another window saves it";
+        QMessageBox box(QMessageBox::Warning, tr("Warnung"), refusal.detail, QMessageBox::Ok, this);
+        box.exec();
+        return true;
     }
     switch (refusal.kind) {
     case SProjectRefusal::None:

@@ -5,9 +5,16 @@
 #include "logcategories.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThread>
 #include <QUrl>
 
 #include <cerrno>
@@ -16,10 +23,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 const QString CProjectSwitch::kNoteName = QStringLiteral("zarnsave.note");
+const QString CProjectSwitch::kMarkName = QStringLiteral("zarnsave.mark");
 const QString CProjectSwitch::kDraftName = QStringLiteral("project.draft");
 
 namespace
@@ -28,7 +38,14 @@ namespace
 constexpr int kLinkDepth = 40;
 // Folders inside a data folder looked at for their permissions.
 constexpr quint64 kPermissionEntries = 200000;
-const QByteArray kNoteHeader = "zarnsave 1";
+// Entries of a staged folder the note lists as written by the save; the
+// program writes a few dozen.
+constexpr int kWrittenEntries = 100000;
+// Entries of the register looked at in one start.
+constexpr quint64 kRegisterEntries = 1000;
+const QByteArray kNoteHeader = "zarnsave 2";
+const QByteArray kMarkHeader = "zarnsave mark 2";
+const QLatin1String kRegisterFolder("projectsaves");
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
@@ -81,6 +98,11 @@ QString reasonOf(int error)
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+QString withReason(const QString& path, const QString& why)
+{
+    return native(path) + QStringLiteral(" (") + why + QLatin1Char(')');
+}
+
 QString folderOf(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -131,11 +153,62 @@ bool resolveLinks(const QString& path, QString* target)
     return false;
 }
 
+// The checksum by which the save knows the bytes of its staged project file.
+QByteArray checksumOf(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray fileChecksum(const QString& path)
+{
+    QByteArray bytes;
+    return VX_ReadWholeFile(path, EReadKind::Project, &bytes) ? checksumOf(bytes) : QByteArray();
+}
+
 bool sameBytes(const QString& a, const QString& b)
 {
     QByteArray left, right;
     return VX_ReadWholeFile(a, EReadKind::Project, &left) && VX_ReadWholeFile(b, EReadKind::Project, &right) &&
            left == right;
+}
+
+// A token no other save and no copy made before the save can hold.
+QByteArray newToken()
+{
+    QByteArray token;
+    for (int i = 0; i < 2; ++i)
+        token += QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
+    return token;
+}
+
+// The token of the marker in `folder`; empty when there is none.
+QByteArray markOf(const QString& folder)
+{
+    QByteArray data;
+    if (!VX_ReadWholeFile(folder + QLatin1Char('/') + CProjectSwitch::kMarkName, EReadKind::Note, &data))
+        return {};
+    const QList<QByteArray> lines = data.split('\n');
+    if (lines.value(0) != kMarkHeader || !lines.value(1).startsWith("token="))
+        return {};
+    return lines[1].mid(6);
+}
+
+// The names in `folder`, without "." and ".."; at most `most` of them.
+QStringList namesIn(const QString& folder, int most = INT_MAX)
+{
+    QStringList names;
+    DIR* dir = ::opendir(encoded(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (names.size() >= most)
+            break;
+        names.append(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+    return names;
 }
 
 // Whether `folder` holds nothing but what a note's write leaves when it is
@@ -193,11 +266,11 @@ QString unwritableFolderIn(const QString& root, quint64* entries)
     return found;
 }
 
-bool removeTreeAt(const QString& path, const QString& last, QString* why)
+bool removeTreeAt(const QString& path, const QStringList& last, QString* why)
 {
     const auto fail = [why](const QString& what, int error) {
         if (why)
-            *why = native(what) + QStringLiteral(" (") + reasonOf(error) + QLatin1Char(')');
+            *why = withReason(what, reasonOf(error));
         return false;
     };
     struct stat st;
@@ -214,23 +287,48 @@ bool removeTreeAt(const QString& path, const QString& last, QString* why)
             names.append(QFile::decodeName(entry->d_name));
     }
     ::closedir(dir);
-    // The note goes last: a folder that stays half removed still says whose it is.
-    if (!last.isEmpty() && names.removeAll(last) > 0)
-        names.append(last);
+    // The note and the marker go last: a folder that stays half removed still says whose it is.
+    for (const QString& name : last)
+        if (names.removeAll(name) > 0)
+            names.append(name);
     for (const QString& name : names)
-        if (!removeTreeAt(path + QLatin1Char('/') + name, QString(), why))
+        if (!removeTreeAt(path + QLatin1Char('/') + name, {}, why))
             return false;
     return ::rmdir(encoded(path).constData()) == 0 ? true : fail(path, errno);
 }
+
+// ---------------------------------------------------------------- the lock
+
+// The locks this process holds, by folder: a second lock of the same
+// project in this process only counts up (a lock taken twice by one process
+// through two descriptors would wait for itself).
+struct SHeldLock {
+    int fd = -1;
+    int count = 0;
+};
+QMutex g_lockMutex;
+QHash<QString, SHeldLock>& heldLocks()
+{
+    static QHash<QString, SHeldLock> locks;
+    return locks;
+}
+
+QMutex g_registerMutex;
+QString g_registerFolder;
 } // namespace
 
 SDiskId SDiskId::Of(const QString& path)
 {
     SDiskId id;
-    struct stat st;
-    if (lstatOf(path, &st)) {
-        id.device = std::uint64_t(st.st_dev);
-        id.inode = std::uint64_t(st.st_ino);
+    struct statx stx;
+    if (::statx(AT_FDCWD, encoded(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &stx) == 0) {
+        id.device = std::uint64_t(makedev(stx.stx_dev_major, stx.stx_dev_minor));
+        id.inode = std::uint64_t(stx.stx_ino);
+        id.hasBirth = (stx.stx_mask & STATX_BTIME) != 0;
+        if (id.hasBirth) {
+            id.birthSeconds = stx.stx_btime.tv_sec;
+            id.birthNanoseconds = stx.stx_btime.tv_nsec;
+        }
         id.valid = true;
     }
     return id;
@@ -238,19 +336,34 @@ SDiskId SDiskId::Of(const QString& path)
 
 QString SDiskId::ToText() const
 {
-    return valid ? QString::number(device) + QLatin1Char(':') + QString::number(inode) : QString();
+    if (!valid)
+        return {};
+    QString text = QString::number(device) + QLatin1Char(':') + QString::number(inode);
+    if (hasBirth)
+        text += QLatin1Char(':') + QString::number(birthSeconds) + QLatin1Char('.') + QString::number(birthNanoseconds);
+    return text;
 }
 
 SDiskId SDiskId::FromText(const QString& text)
 {
     SDiskId id;
     const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() != 2)
+    if (parts.size() != 2 && parts.size() != 3)
         return id;
     bool deviceOk = false, inodeOk = false;
     id.device = parts[0].toULongLong(&deviceOk);
     id.inode = parts[1].toULongLong(&inodeOk);
     id.valid = deviceOk && inodeOk;
+    if (parts.size() == 3) {
+        const QStringList birth = parts[2].split(QLatin1Char('.'));
+        bool secondsOk = false, nanosecondsOk = false;
+        if (birth.size() == 2) {
+            id.birthSeconds = birth[0].toLongLong(&secondsOk);
+            id.birthNanoseconds = birth[1].toUInt(&nanosecondsOk);
+        }
+        id.hasBirth = secondsOk && nanosecondsOk && id.birthNanoseconds < 1000000000u;
+        id.valid = id.valid && id.hasBirth;
+    }
     return id;
 }
 
@@ -264,7 +377,7 @@ QString CProjectSwitch::DataFolderOf(const QString& projectPath)
     return folder + QLatin1Char('/') + baseName + QStringLiteral(".zarndata");
 }
 
-CProjectSwitch::CProjectSwitch(const QString& projectPath)
+CProjectSwitch::CProjectSwitch(const QString& projectPath) : m_sPath(projectPath)
 {
     const QString data = DataFolderOf(projectPath);
     if (!resolveLinks(projectPath, &m_sFile)) {
@@ -282,6 +395,94 @@ CProjectSwitch::CProjectSwitch(const QString& projectPath)
     m_sFileName = nameOf(m_sFile);
     m_sDataFolder = folderOf(m_sData);
     m_sDataName = nameOf(m_sData);
+}
+
+CProjectSwitch::~CProjectSwitch()
+{
+    if (m_sLocked.isEmpty())
+        return;
+    QMutexLocker lock(&g_lockMutex);
+    auto it = heldLocks().find(m_sLocked);
+    if (it == heldLocks().end() || --it->count > 0)
+        return;
+    ::flock(it->fd, LOCK_UN);
+    ::close(it->fd);
+    heldLocks().erase(it);
+}
+
+QString CProjectSwitch::DanglingDataLink() const
+{
+    const QString data = DataFolderOf(m_sPath);
+    struct stat st;
+    if (!lstatOf(data, &st) || !S_ISLNK(st.st_mode) || present(m_sData))
+        return {};
+    return QCoreApplication::translate("CProjectSwitch",
+                                       "Der Datenordner %1 ist eine Verknüpfung auf %2, das es nicht gibt. Bitte "
+                                       "stellen Sie das Ziel der Verknüpfung bereit (etwa das Laufwerk) oder "
+                                       "entfernen Sie die Verknüpfung und speichern Sie erneut.")
+        .arg(native(data), native(m_sData));
+}
+
+bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting)
+{
+    if (!m_sLocked.isEmpty())
+        return true;
+    const QString folder = QFileInfo(m_sFileFolder).canonicalFilePath();
+    // A folder that is not there holds no project to wait for.
+    if (folder.isEmpty())
+        return true;
+    {
+        QMutexLocker lock(&g_lockMutex);
+        auto it = heldLocks().find(folder);
+        if (it != heldLocks().end()) {
+            ++it->count;
+            m_sLocked = folder;
+            return true;
+        }
+    }
+    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const QDeadlineTimer deadline(qMax(waitMs, 0));
+    bool told = false;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            break;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
+            // A file system without such locks (some network drives): saves go on unguarded, as before.
+            zoDebug(lcMainWindow).noquote().nospace()
+                << "Project: no lock on " << folder << " (" << std::strerror(errno) << ")";
+            ::close(fd);
+            return true;
+        }
+        if (deadline.hasExpired()) {
+            ::close(fd);
+            zoWarning(lcMainWindow).noquote().nospace()
+                << "Project: another process saves in " << folder << "; gave up after " << waitMs << " ms";
+            return false;
+        }
+        if (!told) {
+            told = true;
+            zoInfo(lcMainWindow).noquote().nospace() << "Project: waiting for another process that saves in " << folder;
+            if (waiting)
+                waiting();
+        }
+        QThread::msleep(20);
+    }
+    QMutexLocker lock(&g_lockMutex);
+    heldLocks().insert(folder, SHeldLock{fd, 1});
+    m_sLocked = folder;
+    return true;
+}
+
+QString CProjectSwitch::LockedText() const
+{
+    return QCoreApplication::translate("CProjectSwitch",
+                                       "Das Projekt %1 wird gerade von einem anderen Fenster des Programms "
+                                       "gespeichert. Bitte versuchen Sie es erneut, wenn jenes fertig ist.")
+        .arg(native(m_sPath));
 }
 
 namespace
@@ -322,6 +523,24 @@ bool CProjectSwitch::isFileName(const QString& name) const
 
 QString CProjectSwitch::DraftFile() const { return m_sStaged + QLatin1Char('/') + kDraftName; }
 
+bool CProjectSwitch::IsProgramEntry(const QString& name)
+{
+    // The exposures' pictures and weights (and their staged copies), the
+    // presets' copies the presets dock replaces, the restore points and
+    // their level, the painting folder with the names its save passes
+    // through, the save's own note, marker and draft, and the temporary and
+    // lock files of the program's writes there.
+    static const QRegularExpression own(QStringLiteral("^(?:(?:CMap|MWMap)\\d{4}\\.dat(?:\\.new)?"
+                                                       "|brovapp_.*\\.ini"
+                                                       "|temp\\d+"
+                                                       "|timeline\\.ini(?:\\.lock)?"
+                                                       "|SelectivePainter(?:\\.saving|\\.replaced)?"
+                                                       "|zarnsave\\.(?:note|mark)"
+                                                       "|project\\.draft(?:\\.lock)?"
+                                                       "|\\..+\\.zotmp-.+)$"));
+    return own.match(name).hasMatch();
+}
+
 // ---------------------------------------------------------------- the note
 
 bool CProjectSwitch::readNote(const QString& folder, SNote* note)
@@ -341,6 +560,8 @@ bool CProjectSwitch::readNote(const QString& folder, SNote* note)
         const QByteArray key = line.left(eq), value = line.mid(eq + 1);
         if (key == "folder") {
             note->folder = SDiskId::FromText(QString::fromLatin1(value));
+        } else if (key == "token") {
+            note->token = value;
         } else if (key == "state") {
             note->state = value == "staging"     ? SNote::Staging
                           : value == "committed" ? SNote::Committed
@@ -350,18 +571,22 @@ bool CProjectSwitch::readNote(const QString& folder, SNote* note)
             note->staged = name(value);
         } else if (key == "stagedid") {
             note->stagedId = SDiskId::FromText(QString::fromLatin1(value));
+        } else if (key == "stagedsum") {
+            note->stagedSum = value;
         } else if (key == "aside") {
             note->aside = name(value);
         } else if (key == "asideid") {
             note->asideId = SDiskId::FromText(QString::fromLatin1(value));
+        } else if (key == "written") {
+            if (note->written.size() < kWrittenEntries)
+                note->written.append(name(value));
         } else if (key == "leftover") {
-            const qsizetype space = value.indexOf(' ');
-            if (space > 0)
-                note->leftovers.append(
-                    {name(value.left(space)), SDiskId::FromText(QString::fromLatin1(value.mid(space + 1)))});
+            const QList<QByteArray> parts = value.split(' ');
+            if (parts.size() == 3)
+                note->leftovers.append({name(parts[0]), SDiskId::FromText(QString::fromLatin1(parts[1])), parts[2]});
         }
     }
-    return note->state != SNote::None && note->folder.valid;
+    return note->state != SNote::None && note->folder.valid && !note->token.isEmpty();
 }
 
 bool CProjectSwitch::writeNote(const QString& folder, const SNote& note, QString* error) const
@@ -370,24 +595,33 @@ bool CProjectSwitch::writeNote(const QString& folder, const SNote& note, QString
     const auto name = [](const QString& value) { return QUrl::toPercentEncoding(value); };
     QByteArray data = kNoteHeader + '\n';
     data += "folder=" + note.folder.ToText().toLatin1() + '\n';
+    data += "token=" + note.token + '\n';
     data += QByteArray("state=") + kStates[note.state] + '\n';
     if (!note.staged.isEmpty())
         data += "staged=" + name(note.staged) + '\n';
     if (note.stagedId.valid)
         data += "stagedid=" + note.stagedId.ToText().toLatin1() + '\n';
+    if (!note.stagedSum.isEmpty())
+        data += "stagedsum=" + note.stagedSum + '\n';
     if (!note.aside.isEmpty())
         data += "aside=" + name(note.aside) + '\n';
     if (note.asideId.valid)
         data += "asideid=" + note.asideId.ToText().toLatin1() + '\n';
+    for (const QString& entry : note.written)
+        data += "written=" + name(entry) + '\n';
     for (const SNote::SPiece& piece : note.leftovers)
-        data += "leftover=" + name(piece.name) + ' ' + piece.id.ToText().toLatin1() + '\n';
+        data += "leftover=" + name(piece.name) + ' ' + piece.id.ToText().toLatin1() + ' ' + piece.token + '\n';
     QString why;
     if (!CSafeFile::WriteWhole(folder + QLatin1Char('/') + kNoteName, data, &why)) {
         if (error)
-            *error = native(folder + QLatin1Char('/') + kNoteName) + QStringLiteral(" (") + why + QLatin1Char(')');
+            *error = withReason(folder + QLatin1Char('/') + kNoteName, why);
         return false;
     }
-    CSafeFile::SyncFolder(folder);
+    if (!CSafeFile::SyncFolder(folder)) {
+        if (error)
+            *error = withReason(folder, reasonOf(errno));
+        return false;
+    }
     return true;
 }
 
@@ -400,7 +634,7 @@ bool CProjectSwitch::noteMatches(const SNote& note) const
     if (!note.aside.isEmpty() && !isAsideName(note.aside))
         return false;
     for (const SNote::SPiece& piece : note.leftovers)
-        if (!isAsideName(piece.name) || !piece.id.valid)
+        if (!isAsideName(piece.name) || !piece.id.valid || piece.token.isEmpty())
             return false;
     return true;
 }
@@ -413,14 +647,27 @@ bool CProjectSwitch::ownStagedFile(const QString& staging, const SNote& note) co
     if (!isRegular(file))
         return false;
     if (note.stagedId.valid)
-        return SDiskId::Of(file) == note.stagedId;
+        return SDiskId::Of(file) == note.stagedId && fileChecksum(file) == note.stagedSum;
     // Copied from another drive, and cut off before the note learnt its identity.
     return sameBytes(file, staging + QLatin1Char('/') + kDraftName);
 }
 
+// The marker goes with a save that gives up: the data folder is left as the save found it.
+void CProjectSwitch::dropMarker(const SNote& note) const
+{
+    if (note.aside.isEmpty() || !(SDiskId::Of(m_sData) == note.asideId) || markOf(m_sData) != note.token)
+        return;
+    if (::unlink(encoded(m_sData + QLatin1Char('/') + kMarkName).constData()) != 0 && errno != ENOENT)
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "Project: could not remove the save's marker in " << m_sData << ": " << std::strerror(errno);
+}
+
 // ---------------------------------------------------------------- settling
 
-bool CProjectSwitch::RemoveTree(const QString& path, QString* why) { return removeTreeAt(path, kNoteName, why); }
+bool CProjectSwitch::RemoveTree(const QString& path, QString* why)
+{
+    return removeTreeAt(path, {kNoteName, kMarkName}, why);
+}
 
 bool CProjectSwitch::discard(const QString& staging, const SNote& note, SSettled* settled)
 {
@@ -437,6 +684,7 @@ bool CProjectSwitch::discard(const QString& staging, const SNote& note, SSettled
         settled->leftovers.append({staging, why});
         done = false;
     }
+    dropMarker(note);
     if (settled->result == SSettled::Nothing)
         settled->result = SSettled::Discarded;
     return done;
@@ -446,12 +694,12 @@ bool CProjectSwitch::switchIn(const QString& staging, SNote note, SSettled* sett
 {
     const auto stuck = [settled](const QString& what, const QString& why) {
         settled->result = SSettled::Stuck;
-        settled->stuck = native(what) + QStringLiteral(" (") + why + QLatin1Char(')');
+        settled->stuck = withReason(what, why);
         return false;
     };
     if (present(m_sData)) {
-        // Only the folder the save found there is put aside.
-        if (note.aside.isEmpty() || !(SDiskId::Of(m_sData) == note.asideId))
+        // Only the folder the save found there is put aside: its identity and its marker say so.
+        if (note.aside.isEmpty() || !(SDiskId::Of(m_sData) == note.asideId) || markOf(m_sData) != note.token)
             return stuck(m_sData, QCoreApplication::translate("CProjectSwitch", "seit dem Speichern ersetzt"));
         const QString aside = m_sDataFolder + QLatin1Char('/') + note.aside;
         if (present(aside))
@@ -461,10 +709,50 @@ bool CProjectSwitch::switchIn(const QString& staging, SNote note, SSettled* sett
     }
     if (!CSafeFile::Rename(staging, m_sData))
         return stuck(staging, reasonOf(errno));
-    CSafeFile::SyncFolder(m_sDataFolder);
+    if (!CSafeFile::SyncFolder(m_sDataFolder))
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "Project: the switch in " << m_sDataFolder << " is not synced: " << std::strerror(errno);
     settled->result = SSettled::Finished;
     cleanUp(note, settled);
     return settled->result != SSettled::Stuck;
+}
+
+// Moves what the user keeps in the data folder `from` that was put aside
+// into the data folder: everything but what the program writes there and
+// what the save wrote anew. False (and `why` set) when something stays.
+bool CProjectSwitch::carryOver(const QString& from, const SNote& note, QString* why) const
+{
+    bool all = true, moved = false;
+    QStringList names = namesIn(from);
+    names.sort();
+    for (const QString& name : names) {
+        if (IsProgramEntry(name) || note.written.contains(name))
+            continue;
+        const QString source = from + QLatin1Char('/') + name, target = m_sData + QLatin1Char('/') + name;
+        if (present(target)) {
+            if (all)
+                *why = withReason(target, QCoreApplication::translate("CProjectSwitch", "der Name ist belegt"));
+            all = false;
+            continue;
+        }
+        if (!CSafeFile::Rename(source, target)) {
+            if (all)
+                *why = withReason(source, reasonOf(errno));
+            all = false;
+            continue;
+        }
+        moved = true;
+    }
+    if (moved) {
+        CSafeFile::SyncFolder(m_sData);
+        CSafeFile::SyncFolder(from);
+    }
+    if (!all)
+        *why = QCoreApplication::translate("CProjectSwitch",
+                                           "darin bleiben Dateien oder Ordner, die nicht vom Programm stammen und "
+                                           "nicht in den Datenordner übernommen werden konnten: %1")
+                   .arg(*why);
+    return all;
 }
 
 void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
@@ -473,11 +761,12 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
         const QString file = m_sFileFolder + QLatin1Char('/') + note.staged;
         const auto stuck = [settled](const QString& what, const QString& why) {
             settled->result = SSettled::Stuck;
-            settled->stuck = native(what) + QStringLiteral(" (") + why + QLatin1Char(')');
+            settled->stuck = withReason(what, why);
         };
         // The new project file is in place already, or it is still to be moved in. Without it the
         // old data folder that was put aside is all there is of the project file's data: it stays.
-        if (!(SDiskId::Of(m_sFile) == note.stagedId)) {
+        const bool inPlace = SDiskId::Of(m_sFile) == note.stagedId && fileChecksum(m_sFile) == note.stagedSum;
+        if (!inPlace) {
             if (!ownStagedFile(m_sData, note))
                 return stuck(file, QCoreApplication::translate("CProjectSwitch", "fehlt oder wurde ersetzt"));
             if (!CSafeFile::Rename(file, m_sFile))
@@ -491,15 +780,16 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
     }
     QVector<SNote::SPiece> pieces = note.leftovers;
     if (!note.aside.isEmpty())
-        pieces.append({note.aside, note.asideId});
+        pieces.append({note.aside, note.asideId, note.token});
     QVector<SNote::SPiece> remaining;
     for (const SNote::SPiece& piece : pieces) {
         const QString path = m_sDataFolder + QLatin1Char('/') + piece.name;
-        // Gone, or something else under the name since: not the program's to remove.
-        if (!(SDiskId::Of(path) == piece.id))
+        // Gone, or something else under the name since (a copy, or a folder
+        // that got the same identity from the disk): not the program's to touch.
+        if (!(SDiskId::Of(path) == piece.id) || markOf(path) != piece.token)
             continue;
         QString why;
-        if (!RemoveTree(path, &why)) {
+        if (!carryOver(path, note, &why) || !RemoveTree(path, &why)) {
             remaining.append(piece);
             settled->leftovers.append({path, why});
         }
@@ -514,6 +804,8 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
     SNote left;
     left.state = SNote::Leftovers;
     left.folder = SDiskId::Of(m_sData);
+    left.token = note.token;
+    left.written = note.written;
     left.leftovers = remaining;
     QString error;
     if (!writeNote(m_sData, left, &error))
@@ -528,6 +820,11 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
         return settled;
     // Pieces found to be the program's own that are still there.
     QStringList own;
+    const auto stuckAt = [&settled](const QString& why, const QStringList& pieces) {
+        if (settled.stuck.isEmpty())
+            settled.stuck = why;
+        settled.stuckPieces += pieces;
+    };
     for (int k = 0; k < kNames; ++k) {
         const QString staging = m_sDataFolder + QLatin1Char('/') + stagedName(k);
         if (!present(staging))
@@ -540,17 +837,25 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
         const bool noted = readNote(staging, &note);
         if (noted && note.folder == SDiskId::Of(staging) &&
             (note.state == SNote::Staging || note.state == SNote::Committed) && noteMatches(note)) {
-            if (note.state == SNote::Committed && ownStagedFile(staging, note))
-                switchIn(staging, note, &settled);
+            const QString file = m_sFileFolder + QLatin1Char('/') + note.staged;
+            const bool ownFile = ownStagedFile(staging, note);
+            SSettled one;
+            if (note.state == SNote::Committed && ownFile)
+                switchIn(staging, note, &one);
             else
-                discard(staging, note, &settled);
+                discard(staging, note, &one);
+            settled.leftovers += one.leftovers;
+            if (settled.result == SSettled::Nothing || one.result == SSettled::Stuck)
+                settled.result = one.result;
+            QStringList left;
             if (present(staging))
-                own.append(staging);
-            if (!note.staged.isEmpty() && present(m_sFileFolder + QLatin1Char('/') + note.staged) &&
-                ownStagedFile(staging, note))
-                own.append(m_sFileFolder + QLatin1Char('/') + note.staged);
-            if (settled.result == SSettled::Stuck)
-                return settled;
+                left.append(staging);
+            if (!note.staged.isEmpty() && present(file) && ownStagedFile(staging, note))
+                left.append(file);
+            own += left;
+            // A committed save that cannot be finished keeps its pieces; later saves take other names.
+            if (one.result == SSettled::Stuck)
+                stuckAt(one.stuck, left);
             continue;
         }
         // A save cut off right after it made the folder: no readable note, and nothing else.
@@ -569,9 +874,18 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
     SNote note;
     if (readNote(m_sData, &note) && note.folder == SDiskId::Of(m_sData) &&
         (note.state == SNote::Committed || note.state == SNote::Leftovers) && noteMatches(note)) {
-        cleanUp(note, &settled);
-        if (settled.result == SSettled::Stuck)
-            return settled;
+        SSettled one;
+        cleanUp(note, &one);
+        settled.leftovers += one.leftovers;
+        if (settled.result == SSettled::Nothing || one.result == SSettled::Stuck)
+            settled.result = one.result;
+        if (one.result == SSettled::Stuck) {
+            QStringList left;
+            if (!note.aside.isEmpty() && present(m_sDataFolder + QLatin1Char('/') + note.aside))
+                left.append(m_sDataFolder + QLatin1Char('/') + note.aside);
+            own += left;
+            stuckAt(one.stuck, left);
+        }
     }
     for (const SNote::SPiece& piece : m_vecCarried)
         own.append(m_sDataFolder + QLatin1Char('/') + piece.name);
@@ -587,6 +901,9 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
         if (present(aside) && !own.contains(aside))
             settled.strays.append(aside);
     }
+    // Nothing of an interrupted save is left to settle at the next start.
+    if (m_vecCarried.isEmpty())
+        unregisterSave();
     return settled;
 }
 
@@ -600,12 +917,101 @@ QString CProjectSwitch::MissingWritePermission() const
         return m_sFile;
     if (!writableFolder(m_sDataFolder))
         return m_sDataFolder;
-    // The old data folder is removed once the new one is in: every folder in it must be emptied.
+    // The old data folder is emptied once the new one is in: the folders the
+    // program writes there are removed, each of the user's folders is moved
+    // into the new data folder (which rewrites its entry "..").
     if (isRealDir(m_sData)) {
+        if (!writableFolder(m_sData))
+            return m_sData;
         quint64 entries = 0;
-        return unwritableFolderIn(m_sData, &entries);
+        for (const QString& name : namesIn(m_sData, int(kPermissionEntries))) {
+            const QString path = m_sData + QLatin1Char('/') + name;
+            if (!isRealDir(path))
+                continue;
+            const QString found =
+                IsProgramEntry(name) ? unwritableFolderIn(path, &entries) : (writableFolder(path) ? QString() : path);
+            if (!found.isEmpty())
+                return found;
+        }
     }
     return {};
+}
+
+QString CProjectSwitch::registerEntry() const
+{
+    QMutexLocker lock(&g_registerMutex);
+    if (g_registerFolder.isEmpty())
+        return {};
+    const QByteArray path = QFileInfo(m_sPath).absoluteFilePath().toUtf8();
+    return g_registerFolder + QLatin1Char('/') +
+           QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex()) +
+           QStringLiteral(".txt");
+}
+
+void CProjectSwitch::registerSave() const
+{
+    const QString entry = registerEntry();
+    if (entry.isEmpty())
+        return;
+    QString why;
+    if (!QDir().mkpath(folderOf(entry)) ||
+        !CSafeFile::WriteWhole(entry, QFileInfo(m_sPath).absoluteFilePath().toUtf8(), &why))
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "Project: the save of " << m_sPath << " is not noted for the next start: " << entry << " " << why;
+}
+
+void CProjectSwitch::unregisterSave() const
+{
+    const QString entry = registerEntry();
+    if (!entry.isEmpty() && isRegular(entry))
+        QFile::remove(entry);
+}
+
+void CProjectSwitch::UseRegisterIn(const QString& folder)
+{
+    QMutexLocker lock(&g_registerMutex);
+    g_registerFolder = folder.isEmpty() ? QString() : QDir(folder).filePath(kRegisterFolder);
+}
+
+int CProjectSwitch::SettleRegistered()
+{
+    QString folder;
+    {
+        QMutexLocker lock(&g_registerMutex);
+        folder = g_registerFolder;
+    }
+    if (folder.isEmpty() || !isRealDir(folder))
+        return 0;
+    int settledSaves = 0;
+    CWalkBudget budget(
+        SWalkBound{kRegisterEntries, quint64(kRegisterEntries) * quint64(VX_ReadBound(EReadKind::Note))});
+    const QStringList entries = VX_ListFolder(folder, {QStringLiteral("*.txt")}, QDir::Files | QDir::NoSymLinks, budget,
+                                              VX_ReadBound(EReadKind::Note));
+    for (const QString& name : entries) {
+        QByteArray path;
+        if (!VX_ReadWholeFile(folder + QLatin1Char('/') + name, EReadKind::Note, &path))
+            continue;
+        CProjectSwitch pieces(QString::fromUtf8(path));
+        // Another window saves it right now: its pieces are no leftovers.
+        if (!pieces.Lock(0))
+            continue;
+        const SSettled settled = pieces.Settle();
+        if (settled.result == SSettled::Finished || settled.result == SSettled::Discarded) {
+            ++settledSaves;
+            zoInfo(lcMainWindow).noquote().nospace() << "Project: settled the interrupted save of " << pieces.m_sPath;
+        }
+        for (const SLeftover& left : settled.leftovers)
+            zoWarning(lcMainWindow).noquote().nospace()
+                << "Project: left over from an earlier save of " << pieces.m_sPath << ": " << left.path << " ("
+                << left.reason << ")";
+        if (!settled.stuck.isEmpty())
+            zoWarning(lcMainWindow).noquote().nospace()
+                << "Project: could not put the pieces of an interrupted save in order: " << pieces.m_sPath << ": "
+                << settled.stuck;
+    }
+    if (budget.exceeded())
+        VX_LogWalkExceeded(folder, budget);
+    return settledSaves;
 }
 
 bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
@@ -629,8 +1035,7 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
     const bool old = present(m_sData);
     const QString aside = old ? firstFree(&CProjectSwitch::asideName, m_sDataFolder, carried) : QString();
     if (old && !isRealDir(m_sData)) {
-        *error = native(m_sData) + QStringLiteral(" (") + QCoreApplication::translate("CProjectSwitch", "kein Ordner") +
-                 QLatin1Char(')');
+        *error = withReason(m_sData, QCoreApplication::translate("CProjectSwitch", "kein Ordner"));
         return false;
     }
     if (staged.isEmpty() || file.isEmpty() || (old && aside.isEmpty())) {
@@ -648,15 +1053,18 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
             *namesTaken = true;
         return false;
     }
+    // Noted before any piece exists: a start after a kill finds every one.
+    registerSave();
     m_sStaged = m_sDataFolder + QLatin1Char('/') + staged;
     if (::mkdir(encoded(m_sStaged).constData(), 0777) != 0) {
-        *error = native(m_sStaged) + QStringLiteral(" (") + reasonOf(errno) + QLatin1Char(')');
+        *error = withReason(m_sStaged, reasonOf(errno));
         m_sStaged.clear();
         return false;
     }
     m_Note = SNote();
     m_Note.state = SNote::Staging;
     m_Note.folder = SDiskId::Of(m_sStaged);
+    m_Note.token = newToken();
     m_Note.staged = file;
     m_Note.aside = aside;
     if (old)
@@ -667,6 +1075,18 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
         m_sStaged.clear();
         return false;
     }
+    // The folder the save puts aside carries its token: a folder that gets
+    // its identity from the disk later is not taken for it.
+    if (old) {
+        QString why;
+        const QString mark = m_sData + QLatin1Char('/') + kMarkName;
+        if (!CSafeFile::WriteWhole(mark, kMarkHeader + "\ntoken=" + m_Note.token + '\n', &why) ||
+            !CSafeFile::SyncFolder(m_sData)) {
+            *error = withReason(mark, why.isEmpty() ? reasonOf(errno) : why);
+            Abandon();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -674,19 +1094,26 @@ bool CProjectSwitch::Commit(QString* error)
 {
     const QString draft = DraftFile();
     const QString file = m_sFileFolder + QLatin1Char('/') + m_Note.staged;
+    QByteArray bytes;
+    if (!VX_ReadWholeFile(draft, EReadKind::Project, &bytes)) {
+        *error = withReason(draft, reasonOf(EIO));
+        return false;
+    }
+    m_Note.stagedSum = checksumOf(bytes);
+    m_Note.written = namesIn(m_sStaged, kWrittenEntries);
+    m_Note.written.removeAll(kDraftName);
     if (sameDrive(m_sFileFolder, m_sStaged)) {
         // The rename keeps the draft's identity: noted before, the staged file is known as soon as it is there.
         m_Note.stagedId = SDiskId::Of(draft);
         if (!writeNote(m_sStaged, m_Note, error))
             return false;
         if (!CSafeFile::Rename(draft, file)) {
-            *error = native(file) + QStringLiteral(" (") + reasonOf(errno) + QLatin1Char(')');
+            *error = withReason(file, reasonOf(errno));
             return false;
         }
     } else {
-        QByteArray bytes;
         QString why;
-        if (!VX_ReadWholeFile(draft, EReadKind::Project, &bytes) || !CSafeFile::WriteWhole(file, bytes, &why)) {
+        if (!CSafeFile::WriteWhole(file, bytes, &why)) {
             *error = native(file) + (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')'));
             return false;
         }
@@ -694,7 +1121,10 @@ bool CProjectSwitch::Commit(QString* error)
         if (!writeNote(m_sStaged, m_Note, error))
             return false;
     }
-    CSafeFile::SyncFolder(m_sFileFolder);
+    if (!CSafeFile::SyncFolder(m_sFileFolder)) {
+        *error = withReason(m_sFileFolder, reasonOf(errno));
+        return false;
+    }
     m_Note.state = SNote::Committed;
     return writeNote(m_sStaged, m_Note, error);
 }
@@ -703,8 +1133,9 @@ void CProjectSwitch::Abandon()
 {
     if (m_sStaged.isEmpty())
         return;
-    SSettled ignored;
-    discard(m_sStaged, m_Note, &ignored);
+    SSettled settled;
+    if (discard(m_sStaged, m_Note, &settled) && m_vecCarried.isEmpty())
+        unregisterSave();
     m_sStaged.clear();
 }
 
@@ -713,6 +1144,8 @@ bool CProjectSwitch::Finish(SSettled* cleanUp, QString* error)
     SSettled settled;
     if (switchIn(m_sStaged, m_Note, &settled)) {
         m_sStaged.clear();
+        if (m_vecCarried.isEmpty())
+            unregisterSave();
         *cleanUp = settled;
         return true;
     }

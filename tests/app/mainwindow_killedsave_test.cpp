@@ -7,6 +7,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
+#include "hdrprojectswitch.h"
 #include "io/VX_safefile.h"
 #include "project.h"
 #include "testregistry.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,7 @@
 #include <FreeImage.h>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
@@ -124,9 +127,8 @@ struct SChildRun {
 };
 
 // Starts this test program as a child with the given job.
-SChildRun runChild(const QString& job, const QString& home)
+void startChild(QProcess& p, const QString& job, const QString& home)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChild), job);
     env.insert(QStringLiteral("HOME"), home);
@@ -134,6 +136,12 @@ SChildRun runChild(const QString& job, const QString& home)
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("KilledSaveTest")});
+}
+
+SChildRun runChild(const QString& job, const QString& home)
+{
+    QProcess p;
+    startChild(p, job, home);
     SChildRun r;
     if (!p.waitForFinished(120000)) {
         p.kill();
@@ -222,6 +230,36 @@ class KilledSaveTest : public QObject
             CSafeFile::SetRenameHook(killAtRename);
             if (!saveGeneration(parts[3], 2))
                 code = 21;
+        } else if (parts.value(0) == QLatin1String("saveas") && parts.size() == 3) {
+            // As the program's start does: the save notes itself for the next start.
+            CProjectSwitch::UseRegisterIn(BundleInfo::UserFolder());
+            GenerationParticipant participant;
+            if (!loadSeries(QDir::homePath() + QStringLiteral("/series")))
+                std::_Exit(20);
+            g_killAt = parts[1].toInt();
+            CSafeFile::SetRenameHook(killAtRename);
+            if (!saveGeneration(parts[2], 2))
+                code = 21;
+        } else if (parts.value(0) == QLatin1String("saves") && parts.size() == 4) {
+            // One of two windows saving the same project again and again.
+            GenerationParticipant participant;
+            if (!loadSeries(QDir::homePath() + QStringLiteral("/series")))
+                std::_Exit(20);
+            const int generation = parts[2].toInt(), count = parts[3].toInt();
+            // A box would wait for ever: it is closed, told and counted.
+            int failed = 0;
+            QTimer boxes;
+            QObject::connect(&boxes, &QTimer::timeout, [&failed] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    std::printf("BOX: %s\n", qPrintable(box->text()));
+                    ++failed;
+                    box->close();
+                }
+            });
+            boxes.start(10);
+            for (int i = 0; i < count; ++i)
+                failed += saveGeneration(parts[1], generation) ? 0 : 1;
+            code = kFinishedUnkilled + failed;
         } else if (parts.value(0) == QLatin1String("picture") && parts.size() == 2) {
             // As the program's start does.
             CSafeFile::UseFolderRegisterIn(BundleInfo::UserFolder());
@@ -260,7 +298,7 @@ class KilledSaveTest : public QObject
         QVERIFY(w().ExposureSeries());
         QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
         QCOMPARE(participant.inFile, participant.inFolder);
-        QVERIFY(participant.inFile == 1 || participant.inFile == 2);
+        QVERIFY(participant.inFile >= 1 && participant.inFile <= 3);
         QCOMPARE(w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight, weightOf(participant.inFile));
         *generation = participant.inFile;
     }
@@ -300,18 +338,49 @@ private slots:
         QTest::newRow("data folder in place") << false;
         QTest::newRow("data folder a link") << true;
     }
+    // A project of generation 1 with the user's own files in its data
+    // folder, and the series the children load.
+    void makeOriginal(QString* original, QString* childHome)
+    {
+        *original = m_home.filePath(QStringLiteral("original"));
+        *childHome = m_home.filePath(QStringLiteral("child"));
+        if (QFileInfo::exists(*original))
+            return;
+        QDir().mkpath(*childHome + QStringLiteral("/series"));
+        QCOMPARE(DoubledVeniceFiles(*childHome + QStringLiteral("/series")).size(), 3);
+        GenerationParticipant participant;
+        QVERIFY(loadSeries(m_home.filePath(QStringLiteral("series"))));
+        QVERIFY(saveGeneration(*original + QStringLiteral("/venice.zarnProject"), 1));
+        const QString data = *original + QStringLiteral("/venice.zarndata");
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/raw")));
+        for (const auto& [name, bytes] : usersFiles()) {
+            QFile f(data + name);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        }
+    }
+
+    static QList<std::pair<QString, QByteArray>> usersFiles()
+    {
+        return {{QStringLiteral("/mine.txt"), QByteArray("my notes")},
+                {QStringLiteral("/raw/IMG_0001.CR2"), QByteArray(20000, 'r')}};
+    }
+
+    // The user's files in the data folder of the project in `folder`, as they were made.
+    static bool usersFilesAreThere(const QString& folder)
+    {
+        for (const auto& [name, bytes] : usersFiles()) {
+            QFile f(folder + QStringLiteral("/venice.zarndata") + name);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll() != bytes)
+                return false;
+        }
+        return true;
+    }
+
     void projectSaveSurvivesAKillAtEveryRename()
     {
         QFETCH(bool, linked);
-        const QString original = m_home.filePath(QStringLiteral("original"));
-        const QString childHome = m_home.filePath(QStringLiteral("child"));
-        if (!QFileInfo::exists(original)) {
-            QDir().mkpath(childHome + QStringLiteral("/series"));
-            QCOMPARE(DoubledVeniceFiles(childHome + QStringLiteral("/series")).size(), 3);
-            GenerationParticipant participant;
-            QVERIFY(loadSeries(m_home.filePath(QStringLiteral("series"))));
-            QVERIFY(saveGeneration(original + QStringLiteral("/venice.zarnProject"), 1));
-        }
+        QString original, childHome;
+        makeOriginal(&original, &childHome);
         const QStringList complete{QStringLiteral("venice.zarndata"), QStringLiteral("venice.zarnProject")};
         QCOMPARE(entriesOf(original), complete);
 
@@ -347,6 +416,9 @@ private slots:
                     QFAIL(qPrintable(QStringLiteral("killed %1 rename %2").arg(after ? "after" : "before").arg(k)));
                 seen << generation;
                 QCOMPARE(entriesOf(folder), complete);
+                // What the user keeps in the data folder is never lost.
+                QVERIFY2(usersFilesAreThere(folder),
+                         qPrintable(QStringLiteral("killed %1 rename %2").arg(after ? "after" : "before").arg(k)));
                 if (linked) {
                     QVERIFY(QFileInfo(folder + QStringLiteral("/venice.zarndata")).isSymLink());
                     QCOMPARE(entriesOf(away), QStringList{QStringLiteral("venice.zarndata")});
@@ -366,6 +438,97 @@ private slots:
         QVERIFY(seen.contains(1));
         QVERIFY(seen.contains(2));
         qInfo("%d killed or finished saves", trials);
+    }
+
+    // A save under a new name that nobody opens again, killed before one of
+    // its renames: the next start settles what it left, so that at the new
+    // place there is nothing, or the whole project of the save.
+    void killedSaveAsIsSettledAtTheNextStart()
+    {
+        QString original, childHome;
+        makeOriginal(&original, &childHome);
+        CProjectSwitch::UseRegisterIn(childHome + QStringLiteral("/Zarn Orvella 2/"));
+        const auto noRegister = qScopeGuard([] { CProjectSwitch::UseRegisterIn(QString()); });
+        const QStringList complete{QStringLiteral("Q.zarndata"), QStringLiteral("Q.zarnProject")};
+        bool finished = false, started = false, leftPieces = false;
+        for (int k = 1; k <= 64 && !finished; k *= 2) {
+            const QString folder = m_home.filePath(QStringLiteral("saveas-%1").arg(k));
+            QVERIFY(QDir().mkpath(folder));
+            const QString project = folder + QStringLiteral("/Q.zarnProject");
+            const SChildRun run = runChild(QStringLiteral("saveas|%1|%2").arg(k).arg(project), childHome);
+            if (!run.killed) {
+                QVERIFY2(run.exitCode == kFinishedUnkilled, qPrintable(run.output.right(2000)));
+                finished = true;
+            }
+            const bool pieces = !entriesOf(folder).isEmpty() && entriesOf(folder) != complete;
+            leftPieces = leftPieces || pieces;
+            if (!started && pieces) {
+                // The program's own start, once.
+                started = true;
+                QProcess program;
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QStringLiteral("HOME"), childHome);
+                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+                env.insert(QStringLiteral("ZO_DRIVE"), QStringLiteral("urls;quit=100"));
+                program.setProcessEnvironment(env);
+                program.setWorkingDirectory(childHome);
+                program.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), {});
+                QVERIFY(program.waitForFinished(60000));
+                QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            } else {
+                CProjectSwitch::SettleRegistered();
+            }
+            const QStringList left = entriesOf(folder);
+            QVERIFY2(left.isEmpty() || left == complete,
+                     qPrintable(QStringLiteral("killed before rename %1: %2").arg(k).arg(left.join(QLatin1Char(' ')))));
+            if (!left.isEmpty()) {
+                int generation = 0;
+                openAndCheck(project, &generation);
+                QCOMPARE(generation, 2);
+            }
+            QDir(folder).removeRecursively();
+        }
+        QVERIFY(finished);
+        QVERIFY(leftPieces);
+        const QString registerFolder = childHome + QStringLiteral("/Zarn Orvella 2/projectsaves");
+        QString left;
+        // (A register entry cut off before its rename is a temporary file, which the start removes.)
+        for (const QString& entry : QDir(registerFolder).entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            QFile f(registerFolder + QLatin1Char('/') + entry);
+            left += f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) + QLatin1Char(' ') : entry;
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+    }
+
+    // Two windows save the same project again and again at the same time:
+    // one waits for the other, every save succeeds, and the project is whole,
+    // from one of them, with nothing of the saves beside it.
+    void twoWindowsSaveOneProject()
+    {
+        QString original, childHome;
+        makeOriginal(&original, &childHome);
+        const QString folder = m_home.filePath(QStringLiteral("concurrent"));
+        QVERIFY(copyTree(original, folder));
+        const QString project = folder + QStringLiteral("/venice.zarnProject");
+        QProcess first, second;
+        startChild(first, QStringLiteral("saves|%1|2|8").arg(project), childHome);
+        startChild(second, QStringLiteral("saves|%1|3|8").arg(project), childHome);
+        for (QProcess* p : {&first, &second}) {
+            if (!p->waitForFinished(120000)) {
+                first.kill();
+                second.kill();
+                QFAIL("the saves did not end");
+            }
+            const QString output = QString::fromLocal8Bit(p->readAll());
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == kFinishedUnkilled,
+                     qPrintable(output.right(3000)));
+            QVERIFY2(!output.contains(QStringLiteral("Dateifehler")), qPrintable(output.right(3000)));
+        }
+        int generation = 0;
+        openAndCheck(project, &generation);
+        QVERIFY(generation == 2 || generation == 3);
+        QCOMPARE(entriesOf(folder), (QStringList{"venice.zarndata", "venice.zarnProject"}));
+        QVERIFY(usersFilesAreThere(folder));
     }
 
     // A picture save killed before its rename leaves its temporary file;

@@ -14,6 +14,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
+#include "hdrprojectswitch.h"
 #include "hdrrestorepoints.h"
 #include "io/VX_boundedread.h"
 #include "modalhelpers.h"
@@ -79,6 +80,21 @@ QMap<QString, QByteArray> treeContent(const QString& root)
         content.insert(path.mid(root.size()), fileBytes(path));
     }
     return content;
+}
+
+// Copies the files of a folder tree (links and FIFOs left out).
+bool copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
+            return false;
+    }
+    return true;
 }
 
 // Writes a few files and then says that its part could not be written.
@@ -835,6 +851,148 @@ private slots:
             QVERIFY(QFileInfo::exists(moved + QStringLiteral("/CMap0000.dat")));
             dropProject();
         }
+    }
+
+    // The user's own files and folders inside the data folder, also at a
+    // linked data folder's target on another drive, are byte for byte
+    // unchanged after three saves through the main window.
+    void usersFilesInTheDataFolderSurviveSaves_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("in place") << false;
+        QTest::newRow("linked to another drive") << true;
+    }
+    void usersFilesInTheDataFolderSurviveSaves()
+    {
+        QFETCH(bool, linked);
+        const QString folder = m_home.filePath(linked ? QStringLiteral("mine-linked") : QStringLiteral("mine"));
+        const QString path = folder + QStringLiteral("/1.zarnProject");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(CopyExampleProject(path));
+        QString data = folder + QStringLiteral("/1.zarndata");
+        std::unique_ptr<QTemporaryDir> drive;
+        if (linked) {
+            struct stat here, shm;
+            if (::stat(QFile::encodeName(folder).constData(), &here) != 0 || ::stat("/dev/shm", &shm) != 0 ||
+                here.st_dev == shm.st_dev)
+                QSKIP("no second drive to move the data folder to");
+            drive = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/mainwindowproject-XXXXXX"));
+            QVERIFY(drive->isValid());
+            const QString moved = drive->filePath(QStringLiteral("1.zarndata"));
+            QVERIFY(QDir().mkpath(moved));
+            QVERIFY(copyFolder(data, moved));
+            QVERIFY(QDir(data).removeRecursively());
+            QVERIFY(QFile::link(moved, data));
+            data = moved;
+        }
+        const QMap<QString, QByteArray> mine{{"/mine.txt", "my notes"},
+                                             {"/raw/IMG_0001.CR2", QByteArray(30000, 'r')},
+                                             {"/raw/IMG_0002.CR2", QByteArray(40000, 's')}};
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/raw")));
+        for (auto it = mine.cbegin(); it != mine.cend(); ++it) {
+            QFile f(data + it.key());
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(it.value()) == it.value().size());
+        }
+        dropProject();
+        for (int save = 1; save <= 3; ++save) {
+            {
+                DocumentsTest::BoxCloser boxes;
+                w().openProject(path);
+                QVERIFY(w().ExposureSeries());
+                QCOMPARE(boxes.texts, QStringList());
+            }
+            w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = 0.1f * float(save);
+            {
+                DocumentsTest::ProgressWatcher watcher;
+                w().saveProjectFile();
+                QVERIFY2(w().LastProjectSaveSucceeded(), qPrintable(watcher.Log()));
+                QVERIFY2(!watcher.Log().contains(QStringLiteral("Dateifehler:")), qPrintable(watcher.Log()));
+            }
+            for (auto it = mine.cbegin(); it != mine.cend(); ++it) {
+                QFile f(data + it.key());
+                QVERIFY2(f.open(QIODevice::ReadOnly) && f.readAll() == it.value(), qPrintable(it.key()));
+            }
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                     (QStringList{"1.zarndata", "1.zarnProject"}));
+            dropProject();
+        }
+    }
+
+    // A save killed right after its commit, and a copy of the data folder
+    // put in its place since: the open names the pieces that cannot be put
+    // in order, the project opens, and the next three saves succeed.
+    void aCommittedSaveWhoseDataFolderWasReplacedStopsNoSave()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("replaced"));
+        const QString path = folder + QStringLiteral("/1.zarnProject");
+        const QString data = folder + QStringLiteral("/1.zarndata");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(CopyExampleProject(path));
+        {
+            // A save that got to its commit and was killed there.
+            CProjectSwitch pieces(path);
+            QString error;
+            QVERIFY(pieces.Begin(&error));
+            QVERIFY(QFile::copy(path, pieces.DraftFile()));
+            QVERIFY(copyFolder(data, pieces.StagedData()));
+            QVERIFY(pieces.Commit(&error));
+        }
+        QVERIFY(copyFolder(data, data + QStringLiteral(".copy")));
+        QVERIFY(QFile::remove(data + QStringLiteral(".copy/") + CProjectSwitch::kMarkName));
+        QVERIFY(QDir(data).removeRecursively());
+        QVERIFY(QFile::rename(data + QStringLiteral(".copy"), data));
+        dropProject();
+        {
+            DocumentsTest::BoxCloser boxes;
+            w().openProject(path);
+            QVERIFY(w().ExposureSeries());
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].contains(QDir::toNativeSeparators(data + QStringLiteral(".new"))) &&
+                         boxes.texts[0].contains(QDir::toNativeSeparators(path + QStringLiteral(".new"))),
+                     qPrintable(boxes.texts[0]));
+        }
+        for (int save = 1; save <= 3; ++save) {
+            w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = 0.1f * float(save);
+            DocumentsTest::ProgressWatcher watcher;
+            w().saveProjectFile();
+            QVERIFY2(w().LastProjectSaveSucceeded(), qPrintable(watcher.Log()));
+            QVERIFY2(!watcher.Log().contains(QStringLiteral("konnte nicht erstellt werden")),
+                     qPrintable(watcher.Log()));
+        }
+        dropProject();
+        {
+            DocumentsTest::BoxCloser boxes;
+            w().openProject(path);
+            QVERIFY(w().ExposureSeries());
+            QCOMPARE(w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight, 0.3f);
+        }
+        dropProject();
+    }
+
+    // A data folder that is a link to nothing (its drive not plugged in):
+    // the save says so, and not that a permission is missing.
+    void aSaveThroughADanglingLinkSaysWhere()
+    {
+        const QString folder = m_home.filePath(QStringLiteral("dangling"));
+        const QString path = folder + QStringLiteral("/1.zarnProject");
+        const QString data = folder + QStringLiteral("/1.zarndata");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(CopyExampleProject(path));
+        dropProject();
+        w().openProject(path);
+        QVERIFY(w().ExposureSeries());
+        const QString target = m_home.filePath(QStringLiteral("unplugged/1.zarndata"));
+        QVERIFY(QDir(data).removeRecursively());
+        QVERIFY(QFile::link(target, data));
+        const QByteArray before = fileBytes(path);
+        DocumentsTest::ProgressWatcher watcher;
+        w().saveProjectFile();
+        QVERIFY(!w().LastProjectSaveSucceeded());
+        QVERIFY2(watcher.Log().contains(QDir::toNativeSeparators(target)), qPrintable(watcher.Log()));
+        QVERIFY2(!watcher.Log().contains(QStringLiteral("Schreibberechtigung")), qPrintable(watcher.Log()));
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("unplugged"))));
+        dropProject();
     }
 
     // A data folder without write permission, for an ordinary user: the

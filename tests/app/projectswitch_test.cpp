@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -16,9 +17,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,8 +86,9 @@ bool save(const QString& project, const QByteArray& generation, EStop stop = ESt
           CProjectSwitch::SSettled* cleanUp = nullptr, const std::function<void()>& meanwhile = {})
 {
     CProjectSwitch pieces(project);
-    if (pieces.Settle().result == CProjectSwitch::SSettled::Stuck)
+    if (!pieces.Lock(0))
         return false;
+    pieces.Settle();
     QString error;
     if (!pieces.Begin(&error)) {
         qWarning("%s", qPrintable(error));
@@ -107,6 +113,29 @@ bool save(const QString& project, const QByteArray& generation, EStop stop = ESt
     if (cleanUp)
         *cleanUp = settled;
     return true;
+}
+
+// Replaces the identity a note records for `key` (its last field) by that of `path`,
+// as the disk does when it hands a freed identity to the next folder or file.
+bool giveIdentity(const QString& note, const QByteArray& key, const QString& path)
+{
+    const QByteArray id = SDiskId::Of(path).ToText().toLatin1();
+    if (id.isEmpty())
+        return false;
+    QList<QByteArray> lines = readAll(note).split('\n');
+    bool found = false;
+    for (QByteArray& line : lines) {
+        if (key == "leftover" && line.startsWith("leftover=")) {
+            QList<QByteArray> parts = line.split(' ');
+            parts[1] = id;
+            line = parts.join(' ');
+            found = true;
+        } else if (line.startsWith(key + '=')) {
+            line = key + '=' + id;
+            found = true;
+        }
+    }
+    return found && writeAll(note, lines.join('\n'));
 }
 
 // The generation a project's file and data folder hold; empty when they disagree.
@@ -192,7 +221,7 @@ private slots:
         QVERIFY(QDir().mkdir(m_data + QStringLiteral(".new-2")));
         QVERIFY(writeAll(m_data + QStringLiteral(".new-2/.") + CProjectSwitch::kNoteName +
                              QStringLiteral(".zotmp-99999-abcdefgh"),
-                         "zarnsave 1\nfol"));
+                         "zarnsave 2\nfol"));
         CProjectSwitch pieces(m_project);
         const CProjectSwitch::SSettled settled = pieces.Settle();
         QCOMPARE(settled.strays, QStringList());
@@ -235,7 +264,9 @@ private slots:
             const QByteArray id =
                 QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino));
             return writeAll(piece + QLatin1Char('/') + CProjectSwitch::kNoteName,
-                            "zarnsave 1\nfolder=" + id + "\nstate=committed\nstaged=..%2Fvictim\naside=..%2Fvictim\n");
+                            "zarnsave 2\nfolder=" + id +
+                                "\ntoken=0123456789abcdef0123456789abcdef\nstate=committed\nstaged=..%2Fvictim\n"
+                                "aside=..%2Fvictim\n");
         };
         const Make fifo = [](const QString& piece, const QString&) {
             return ::mkfifo(QFile::encodeName(piece).constData(), 0600) == 0;
@@ -426,6 +457,378 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_data + QLatin1Char('/') + CProjectSwitch::kNoteName));
     }
 
+    // What the user keeps inside the data folder (files, folders, hidden
+    // files, links, a FIFO) is carried into every new data folder unchanged,
+    // also at a link's target on another drive; only what the program writes
+    // there is replaced.
+    void usersEntriesInTheDataFolderStay_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<bool>("otherDrive");
+        QTest::newRow("in place") << false << false;
+        QTest::newRow("data folder a link") << true << false;
+        QTest::newRow("link to another drive") << true << true;
+    }
+    void usersEntriesInTheDataFolderStay()
+    {
+        QFETCH(bool, linked);
+        QFETCH(bool, otherDrive);
+        std::unique_ptr<QTemporaryDir> drive;
+        QString away = m_temp->filePath(QStringLiteral("away"));
+        if (otherDrive) {
+            drive = otherDriveFolder();
+            if (!drive)
+                QSKIP("no second drive to move the data folder to");
+            away = drive->filePath(QStringLiteral("away"));
+        }
+        QString data = m_data;
+        if (linked) {
+            QVERIFY(QDir().mkpath(away));
+            data = away + QStringLiteral("/1.zarndata");
+            QVERIFY(QFile::rename(m_data, data) || (copyTree(m_data, data) && QDir(m_data).removeRecursively()));
+            QVERIFY(QFile::link(data, m_data));
+        }
+        QVERIFY(writeAll(data + QStringLiteral("/mine.txt"), "my notes"));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/raw/2026")));
+        QVERIFY(writeAll(data + QStringLiteral("/raw/2026/IMG_0001.CR2"), QByteArray(70000, 'r')));
+        QVERIFY(writeAll(data + QStringLiteral("/.hidden"), "hidden"));
+        QVERIFY(QFile::link(QStringLiteral("mine.txt"), data + QStringLiteral("/latest")));
+        QVERIFY(::mkfifo(QFile::encodeName(data + QStringLiteral("/pipe")).constData(), 0600) == 0);
+        // What the program wrote there before and writes anew, or no more.
+        QVERIFY(writeAll(data + QStringLiteral("/CMap0007.dat"), "stale"));
+        QVERIFY(writeAll(data + QStringLiteral("/brovapp_v2_old.ini"), "stale"));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/temp3")));
+        const QStringList mine{"/mine.txt", "/raw",    "/raw/2026", "/raw/2026/IMG_0001.CR2",
+                               "/.hidden",  "/latest", "/pipe"};
+        const auto usersPart = [&] {
+            QMap<QString, QByteArray> part;
+            const auto all = snapshot(data);
+            for (const QString& entry : mine)
+                part.insert(entry, all.value(entry, "missing"));
+            return part;
+        };
+        const auto before = usersPart();
+        const QStringList besideBefore = linked ? entriesOf(away) : QStringList();
+        for (const QByteArray generation : {"2", "3", "4"}) {
+            CProjectSwitch::SSettled cleanUp;
+            QVERIFY(save(m_project, generation, EStop::Never, &cleanUp));
+            QVERIFY(cleanUp.leftovers.isEmpty());
+            QCOMPARE(generationOf(m_project), generation);
+            QCOMPARE(usersPart(), before);
+            QCOMPARE(entriesOf(m_folder), m_complete);
+            if (linked) {
+                QCOMPARE(entriesOf(away), besideBefore);
+                QVERIFY(QFileInfo(m_data).isSymLink());
+            }
+            for (const char* stale : {"/CMap0007.dat", "/brovapp_v2_old.ini", "/temp3"})
+                QVERIFY2(!present(data + QLatin1String(stale)), stale);
+            QCOMPARE(entriesOf(data).size(), mine.size() - 2 + 1);
+        }
+    }
+
+    // A link pointed at another folder between the open and the save: that
+    // folder is the one saved into, and nothing of it is lost; the folder it
+    // pointed to before is not touched.
+    void aLinkPointedElsewhereLosesNothing_data()
+    {
+        QTest::addColumn<bool>("copyOfData");
+        QTest::newRow("a folder of pictures") << false;
+        QTest::newRow("another copy of the data folder") << true;
+    }
+    void aLinkPointedElsewhereLosesNothing()
+    {
+        QFETCH(bool, copyOfData);
+        const QString store = m_temp->filePath(QStringLiteral("store"));
+        const QString other = m_temp->filePath(copyOfData ? QStringLiteral("store2") : QStringLiteral("photos"));
+        QVERIFY(QFile::rename(m_data, store));
+        QVERIFY(QFile::link(store, m_data));
+        const auto storeBefore = snapshot(store);
+        if (copyOfData)
+            QVERIFY(copyTree(store, other));
+        else
+            QVERIFY(QDir().mkpath(other));
+        QVERIFY(writeAll(other + QStringLiteral("/IMG_0001.jpg"), QByteArray(5000, 'a')));
+        QVERIFY(writeAll(other + QStringLiteral("/IMG_0002.jpg"), QByteArray(6000, 'b')));
+        const auto otherBefore = snapshot(other);
+        // Pointed elsewhere by the user while the project is open.
+        QVERIFY(QFile::remove(m_data));
+        QVERIFY(QFile::link(other, m_data));
+        QVERIFY(save(m_project, "2"));
+        QCOMPARE(generationOf(m_project), QByteArray("2"));
+        const auto after = snapshot(other);
+        for (auto it = otherBefore.cbegin(); it != otherBefore.cend(); ++it)
+            if (it.key() != QLatin1String("/side.dat") && it.key() != QLatin1String("."))
+                QCOMPARE(after.value(it.key(), "missing"), it.value());
+        QCOMPARE(snapshot(store), storeBefore);
+        QCOMPARE(entriesOf(m_temp->path()),
+                 (QStringList{"p", copyOfData ? "store" : "photos", copyOfData ? "store2" : "store"}));
+    }
+
+    // Something appears under the name of one of the user's entries in the
+    // new data folder before the entry is carried over: the folder put aside
+    // keeps it, is named, and the next save carries it once the name is free.
+    void aUsersEntryThatCannotBeCarriedKeepsTheOldFolder()
+    {
+        QVERIFY(writeAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
+        const QString data = m_data;
+        CSafeFile::SetRenameHook([](const QString&, const QString& to, bool renamed) {
+            if (renamed && QFileInfo(to).fileName() == QLatin1String("1.zarndata"))
+                writeAll(to + QStringLiteral("/mine.txt"), "in the way");
+        });
+        const auto unhook = qScopeGuard([] { CSafeFile::SetRenameHook(nullptr); });
+        CProjectSwitch::SSettled cleanUp;
+        QVERIFY(save(m_project, "2", EStop::Never, &cleanUp));
+        CSafeFile::SetRenameHook(nullptr);
+        const QString aside = m_data + QStringLiteral(".old");
+        QCOMPARE(cleanUp.leftovers.size(), 1);
+        QCOMPARE(cleanUp.leftovers[0].path, aside);
+        QVERIFY2(cleanUp.leftovers[0].reason.contains(QStringLiteral("mine.txt")),
+                 qPrintable(cleanUp.leftovers[0].reason));
+        QCOMPARE(readAll(aside + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+        QVERIFY(QFile::remove(data + QStringLiteral("/mine.txt")));
+        QVERIFY(save(m_project, "3", EStop::Never, &cleanUp));
+        QVERIFY(cleanUp.leftovers.isEmpty());
+        QCOMPARE(readAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+        QCOMPARE(entriesOf(m_folder), m_complete);
+    }
+
+    // The disk hands a freed identity to the next folder or file: a piece
+    // the program recorded by its identity is its own only with its token or
+    // the checksum of its bytes, so a user's copy that got the identity stays
+    // as it is and is named.
+    void reusedIdentitiesAreNotTakenForTheProgramsPieces_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("a backup in place of a leftover") << 0;
+        QTest::newRow("a copy in place of the data folder put aside") << 1;
+        QTest::newRow("a file in place of the staged project file") << 2;
+    }
+    void reusedIdentitiesAreNotTakenForTheProgramsPieces()
+    {
+        QFETCH(int, kind);
+        QString piece;
+        if (kind == 0) {
+            // A leftover the program recorded, removed by the user, who then copies the data folder as a backup.
+            QVERIFY(writeAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
+            CSafeFile::SetRenameHook([](const QString&, const QString& to, bool renamed) {
+                if (renamed && QFileInfo(to).fileName() == QLatin1String("1.zarndata"))
+                    writeAll(to + QStringLiteral("/mine.txt"), "in the way");
+            });
+            CProjectSwitch::SSettled cleanUp;
+            const bool saved = save(m_project, "2", EStop::Never, &cleanUp);
+            CSafeFile::SetRenameHook(nullptr);
+            QVERIFY(saved);
+            QCOMPARE(cleanUp.leftovers.size(), 1);
+            piece = m_data + QStringLiteral(".old");
+            QVERIFY(QDir(piece).removeRecursively());
+            QVERIFY(copyTree(m_data, piece));
+            QVERIFY(giveIdentity(m_data + QLatin1Char('/') + CProjectSwitch::kNoteName, "leftover", piece));
+        } else {
+            QVERIFY(save(m_project, "2", EStop::AfterCommit));
+            const QString note = m_data + QStringLiteral(".new/") + CProjectSwitch::kNoteName;
+            if (kind == 1) {
+                // The data folder the save found, replaced by a copy after the kill.
+                piece = m_data;
+                // (a copy from before the save: without the save's marker)
+                QVERIFY(copyTree(m_data, m_data + QStringLiteral(".copy")));
+                QVERIFY(QFile::remove(m_data + QStringLiteral(".copy/") + CProjectSwitch::kMarkName));
+                QVERIFY(QDir(m_data).removeRecursively());
+                QVERIFY(QFile::rename(m_data + QStringLiteral(".copy"), m_data));
+                QVERIFY(writeAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
+                QVERIFY(giveIdentity(note, "asideid", piece));
+            } else {
+                piece = m_project + QStringLiteral(".new");
+                QVERIFY(QFile::remove(piece));
+                QVERIFY(writeAll(piece, "[General]\ngeneration=mine\n"));
+                QVERIFY(giveIdentity(note, "stagedid", piece));
+            }
+        }
+        const auto before = snapshot(piece);
+        {
+            CProjectSwitch pieces(m_project);
+            const CProjectSwitch::SSettled settled = pieces.Settle();
+            QCOMPARE(snapshot(piece), before);
+            if (kind != 1)
+                QVERIFY2(settled.strays.contains(piece), qPrintable(settled.strays.join(QLatin1Char(' '))));
+            else
+                QVERIFY(!settled.stuckPieces.isEmpty());
+        }
+        // Every later save passes it.
+        for (const QByteArray generation : {"3", "4", "5"}) {
+            QVERIFY(save(m_project, generation));
+            QCOMPARE(generationOf(m_project), generation);
+            if (kind != 1)
+                QCOMPARE(snapshot(piece), before);
+        }
+        if (kind == 1)
+            QCOMPARE(readAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+    }
+
+    // A folder made where one was just removed often gets its inode; it is
+    // still another folder.
+    void aReusedInodeIsAnotherIdentity()
+    {
+        const QString path = m_temp->filePath(QStringLiteral("reused"));
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QVERIFY(QDir().mkdir(path));
+            const SDiskId first = SDiskId::Of(path);
+            QVERIFY(QDir().rmdir(path));
+            QVERIFY(QDir().mkdir(path));
+            const SDiskId second = SDiskId::Of(path);
+            QVERIFY(QDir().rmdir(path));
+            QCOMPARE(SDiskId::FromText(first.ToText()), first);
+            if (first.inode != second.inode)
+                continue;
+            if (!first.hasBirth)
+                QSKIP("this file system keeps no birth time");
+            QVERIFY(!(first == second));
+            QVERIFY(!(SDiskId::FromText(first.ToText()) == second));
+            return;
+        }
+        QSKIP("this file system handed out no inode twice");
+    }
+
+    // A save killed right after its commit whose data folder was replaced
+    // since: its pieces cannot be finished and stay, named as such (never as
+    // somebody else's), and the next saves go on under other names.
+    void aCommittedSaveThatCannotBeFinishedIsPassed()
+    {
+        QVERIFY(save(m_project, "2", EStop::AfterCommit));
+        QVERIFY(copyTree(m_data, m_data + QStringLiteral(".copy")));
+        QVERIFY(QDir(m_data).removeRecursively());
+        QVERIFY(QFile::rename(m_data + QStringLiteral(".copy"), m_data));
+        QStringList stuck{m_data + QStringLiteral(".new"), m_project + QStringLiteral(".new")};
+        stuck.sort();
+        const auto stagingBefore = snapshot(stuck[0]), fileBefore = snapshot(stuck[1]);
+        for (const QByteArray generation : {"3", "4", "5"}) {
+            CProjectSwitch pieces(m_project);
+            const CProjectSwitch::SSettled settled = pieces.Settle();
+            QCOMPARE(settled.result, CProjectSwitch::SSettled::Stuck);
+            QVERIFY2(settled.stuck.contains(QStringLiteral("1.zarndata")), qPrintable(settled.stuck));
+            QCOMPARE(settled.strays, QStringList());
+            QStringList pieceList = settled.stuckPieces;
+            pieceList.sort();
+            QCOMPARE(pieceList, stuck);
+            QVERIFY(save(m_project, generation));
+            QCOMPARE(generationOf(m_project), generation);
+            QCOMPARE(snapshot(stuck[0]), stagingBefore);
+            QCOMPARE(snapshot(stuck[1]), fileBefore);
+        }
+        QCOMPARE(entriesOf(m_folder),
+                 (QStringList{"1.zarndata", "1.zarndata.new", "1.zarnProject", "1.zarnProject.new"}));
+    }
+
+    // One save of a project at a time: a lock held by another process makes
+    // a save wait for it, and give up after its wait with a plain account;
+    // in one process the lock is only counted.
+    void oneSaveOfAProjectAtATime()
+    {
+        const auto foreignLock = [this] {
+            return ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        };
+        const int other = foreignLock();
+        QVERIFY(other >= 0);
+        const auto closeOther = qScopeGuard([other] { ::close(other); });
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+        {
+            CProjectSwitch pieces(m_project);
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(!pieces.Lock(300));
+            QVERIFY(clock.elapsed() >= 290);
+            QVERIFY(pieces.LockedText().contains(QDir::toNativeSeparators(m_project)));
+            QVERIFY(!save(m_project, "2"));
+            QCOMPARE(generationOf(m_project), QByteArray("1"));
+        }
+        // Released while a save waits for it: the save goes on.
+        std::thread release([other] {
+            QThread::msleep(200);
+            ::flock(other, LOCK_UN);
+        });
+        bool waited = false;
+        auto first = std::make_unique<CProjectSwitch>(m_project);
+        QVERIFY(first->Lock(10000, [&waited] { waited = true; }));
+        release.join();
+        QVERIFY(waited);
+        auto second = std::make_unique<CProjectSwitch>(m_project);
+        QVERIFY(second->Lock(0));
+        QVERIFY(save(m_project, "2"));
+        const int probe = foreignLock();
+        QVERIFY(probe >= 0);
+        const auto closeProbe = qScopeGuard([probe] { ::close(probe); });
+        QCOMPARE(::flock(probe, LOCK_EX | LOCK_NB), -1);
+        first.reset();
+        QCOMPARE(::flock(probe, LOCK_EX | LOCK_NB), -1);
+        second.reset();
+        QCOMPARE(::flock(probe, LOCK_EX | LOCK_NB), 0);
+    }
+
+    // A save interrupted at any step, also one under a new name that nobody
+    // opens again: the next start settles it, and forgets it once settled.
+    void interruptedSavesAreSettledAtTheNextStart_data()
+    {
+        QTest::addColumn<EStop>("stop");
+        QTest::addColumn<bool>("newName");
+        QTest::newRow("project, after its folder was made") << EStop::AfterBegin << false;
+        QTest::newRow("project, after its commit") << EStop::AfterCommit << false;
+        QTest::newRow("new name, after its folder was made") << EStop::AfterBegin << true;
+        QTest::newRow("new name, with its draft written") << EStop::AfterDraft << true;
+        QTest::newRow("new name, after its commit") << EStop::AfterCommit << true;
+    }
+    void interruptedSavesAreSettledAtTheNextStart()
+    {
+        QFETCH(EStop, stop);
+        QFETCH(bool, newName);
+        const QString user = m_temp->filePath(QStringLiteral("user"));
+        CProjectSwitch::UseRegisterIn(user);
+        const auto unregister = qScopeGuard([] { CProjectSwitch::UseRegisterIn(QString()); });
+        const QString project = newName ? m_folder + QStringLiteral("/Q.zarnProject") : m_project;
+        QVERIFY(save(project, "2", stop));
+        const QString registerFolder = user + QStringLiteral("/projectsaves");
+        QCOMPARE(entriesOf(registerFolder).size(), 1);
+        QVERIFY(entriesOf(m_folder).size() > 2);
+        // Saved right now by another window: not touched.
+        {
+            const int other = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(other >= 0);
+            QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+            const QStringList before = entriesOf(m_folder);
+            QCOMPARE(CProjectSwitch::SettleRegistered(), 0);
+            QCOMPARE(entriesOf(m_folder), before);
+            ::close(other);
+        }
+        QCOMPARE(CProjectSwitch::SettleRegistered(), 1);
+        QCOMPARE(entriesOf(registerFolder), QStringList());
+        QStringList expected = m_complete;
+        if (newName && stop == EStop::AfterCommit)
+            expected << QStringLiteral("Q.zarndata") << QStringLiteral("Q.zarnProject");
+        expected.sort(Qt::CaseInsensitive);
+        QCOMPARE(entriesOf(m_folder), expected);
+        if (newName && stop == EStop::AfterCommit)
+            QCOMPARE(generationOf(project), QByteArray("2"));
+        else if (!newName)
+            QCOMPARE(generationOf(project), stop == EStop::AfterCommit ? QByteArray("2") : QByteArray("1"));
+        // A completed save leaves nothing in the register either.
+        QVERIFY(save(m_project, "3"));
+        QCOMPARE(entriesOf(registerFolder), QStringList());
+    }
+
+    // A data folder that is a link to nothing (a drive not plugged in) is
+    // told as such, not as a missing permission.
+    void aDanglingDataLinkIsToldAsSuch()
+    {
+        QVERIFY(QDir(m_data).removeRecursively());
+        const QString target = m_temp->filePath(QStringLiteral("unplugged/1.zarndata"));
+        QVERIFY(QFile::link(target, m_data));
+        CProjectSwitch pieces(m_project);
+        const QString told = pieces.DanglingDataLink();
+        QVERIFY2(told.contains(QDir::toNativeSeparators(m_data)) && told.contains(QDir::toNativeSeparators(target)),
+                 qPrintable(told));
+        QVERIFY(CProjectSwitch(m_folder + QStringLiteral("/2.zarnProject")).DanglingDataLink().isEmpty());
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(CProjectSwitch(m_project).DanglingDataLink().isEmpty());
+    }
+
 private:
     // The test's folders, for the user that COrdinaryUser turns into.
     bool giveToOrdinaryUser() const
@@ -433,6 +836,23 @@ private:
         return COrdinaryUser::GiveTree(m_temp->path()) &&
                QFile::setPermissions(m_temp->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+    }
+
+    // A folder on a drive other than the test's, if there is one.
+    std::unique_ptr<QTemporaryDir> otherDriveFolder() const
+    {
+        struct stat here, shm;
+        if (::stat(QFile::encodeName(m_temp->path()).constData(), &here) != 0 || ::stat("/dev/shm", &shm) != 0 ||
+            here.st_dev == shm.st_dev)
+            return nullptr;
+        auto drive = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/projectswitch-XXXXXX"));
+        return drive->isValid() ? std::move(drive) : nullptr;
+    }
+
+    static bool present(const QString& path)
+    {
+        struct stat st;
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
     }
 
     static bool copyTree(const QString& from, const QString& to)
