@@ -231,7 +231,7 @@ SProjectRefusal checkProject(const QString& path)
     if (!file.isFile())
         return refuse(SProjectRefusal::Incomplete, QDir::toNativeSeparators(path));
     if (!isDir(names.dataFolder)) {
-        const QString dangling = pieces.DanglingDataLink();
+        const QString dangling = pieces.DanglingLink();
         return refuse(SProjectRefusal::Incomplete,
                       dangling.isEmpty() ? QDir::toNativeSeparators(names.dataFolder) : dangling);
     }
@@ -324,7 +324,7 @@ void HDRMainWindow::saveProjectFile()
         fail(QDir::toNativeSeparators(pieces.linkProblem()));
         return;
     }
-    if (const QString dangling = pieces.DanglingDataLink(); !dangling.isEmpty()) {
+    if (const QString dangling = pieces.DanglingLink(); !dangling.isEmpty()) {
         refuse(tr("Dateifehler:") + QLatin1Char(' ') + dangling);
         return;
     }

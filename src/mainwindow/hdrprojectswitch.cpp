@@ -410,10 +410,16 @@ CProjectSwitch::~CProjectSwitch()
     heldLocks().erase(it);
 }
 
-QString CProjectSwitch::DanglingDataLink() const
+QString CProjectSwitch::DanglingLink() const
 {
-    const QString data = DataFolderOf(m_sPath);
     struct stat st;
+    if (lstatOf(m_sPath, &st) && S_ISLNK(st.st_mode) && !isRealDir(m_sFileFolder))
+        return QCoreApplication::translate("CProjectSwitch",
+                                           "Die Projektdatei %1 ist eine Verknüpfung auf %2, dessen Ordner es "
+                                           "nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das "
+                                           "Laufwerk) oder entfernen Sie die Verknüpfung und speichern Sie erneut.")
+            .arg(native(m_sPath), native(m_sFile));
+    const QString data = DataFolderOf(m_sPath);
     if (!lstatOf(data, &st) || !S_ISLNK(st.st_mode) || present(m_sData))
         return {};
     return QCoreApplication::translate("CProjectSwitch",

@@ -81,9 +81,10 @@ public:
     // Where the project file's and the data folder's contents live.
     const QString& fileTarget() const { return m_sFile; }
     const QString& dataTarget() const { return m_sData; }
-    // The user's account of a data folder that is a link to nothing; empty
-    // when it is none.
-    QString DanglingDataLink() const;
+    // The user's account of a data folder that is a link to nothing, or of a
+    // project file that is a link into a folder that is not there; empty
+    // when there is none.
+    QString DanglingLink() const;
 
     // Takes the project's lock, waiting up to `waitMs` for another process
     // that holds it; `waiting` is called once when the wait begins. True

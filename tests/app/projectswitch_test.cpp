@@ -664,8 +664,8 @@ private slots:
             QCOMPARE(readAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
     }
 
-    // A folder made where one was just removed often gets its inode; it is
-    // still another folder.
+    // A folder made where one was removed a moment before often gets its
+    // inode; it is still another folder.
     void aReusedInodeIsAnotherIdentity()
     {
         const QString path = m_temp->filePath(QStringLiteral("reused"));
@@ -673,6 +673,8 @@ private slots:
             QVERIFY(QDir().mkdir(path));
             const SDiskId first = SDiskId::Of(path);
             QVERIFY(QDir().rmdir(path));
+            // Later than the clock tick the file system stamps with.
+            QThread::msleep(20);
             QVERIFY(QDir().mkdir(path));
             const SDiskId second = SDiskId::Of(path);
             QVERIFY(QDir().rmdir(path));
@@ -815,18 +817,24 @@ private slots:
 
     // A data folder that is a link to nothing (a drive not plugged in) is
     // told as such, not as a missing permission.
-    void aDanglingDataLinkIsToldAsSuch()
+    void aDanglingLinkIsToldAsSuch()
     {
         QVERIFY(QDir(m_data).removeRecursively());
         const QString target = m_temp->filePath(QStringLiteral("unplugged/1.zarndata"));
         QVERIFY(QFile::link(target, m_data));
         CProjectSwitch pieces(m_project);
-        const QString told = pieces.DanglingDataLink();
+        const QString told = pieces.DanglingLink();
         QVERIFY2(told.contains(QDir::toNativeSeparators(m_data)) && told.contains(QDir::toNativeSeparators(target)),
                  qPrintable(told));
-        QVERIFY(CProjectSwitch(m_folder + QStringLiteral("/2.zarnProject")).DanglingDataLink().isEmpty());
+        QVERIFY(CProjectSwitch(m_folder + QStringLiteral("/2.zarnProject")).DanglingLink().isEmpty());
         QVERIFY(QDir().mkpath(target));
-        QVERIFY(CProjectSwitch(m_project).DanglingDataLink().isEmpty());
+        QVERIFY(CProjectSwitch(m_project).DanglingLink().isEmpty());
+        // A project file linked into a folder that is not there.
+        const QString linked = m_folder + QStringLiteral("/3.zarnProject");
+        const QString fileTarget = m_temp->filePath(QStringLiteral("unplugged2/3.zarnProject"));
+        QVERIFY(QFile::link(fileTarget, linked));
+        const QString toldFile = CProjectSwitch(linked).DanglingLink();
+        QVERIFY2(toldFile.contains(QDir::toNativeSeparators(fileTarget)), qPrintable(toldFile));
     }
 
 private:
