@@ -619,8 +619,10 @@ void HDRMainWindow::openProjectFile()
         HDRProgressThread::SetTitle(tr("Undo recovery"));
         HDRProgressThread::AddMessage(kUndoRecoveryCategory, 0.0f);
         // A point is taken over only as the program writes one of the picture
-        // the series bears out: nothing else of it is written into the user's folder.
-        CRestorePointCopy points(pictures, CRestorePointCopy::EMode::Copy);
+        // the series bears out: nothing else of it is written into the user's
+        // folder, and the timeline no more than its points of the series hold.
+        CRestorePointCopy points(pictures, CRestorePointCopy::EMode::Copy,
+                                 int(m_pExposureSeries->m_vecExposures.size()), level + 1);
         for (int n = 0; n <= level; ++n) {
             const QString source = names.dataFolder + QString::asprintf("/temp%d", n);
             QString target = UndoPointFolder(n);

@@ -1,29 +1,35 @@
 // What the program writes into a restore point, and the copy of a timeline's
 // points between the user folder and a project's data folder. A point there
-// may come from anyone: only what its own project bears out is taken, each
-// file no longer than the program writes it.
+// may come from anyone: only what its own records name is taken, each file no
+// longer than the program writes it, and a timeline no larger than its
+// points of the project can be.
 #include "hdrmainwindow.h"
 #include "hdrrestorepoints.h"
 #include "logcategories.h"
 
 #include "SePa_ImageContainer.h"
 #include "SePa_MaskContainer.h"
+#include "SePa_Param.h"
 #include "cselectivepainter.h"
 #include "exposureseries.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
 #include <QStringList>
 #include <QVector>
+#include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -33,7 +39,8 @@
 
 namespace
 {
-constexpr quint64 MiB = quint64(1) << 20;
+constexpr quint64 KiB = 1024;
+constexpr quint64 MiB = KiB << 10;
 constexpr int kThumbWidth = 160;
 constexpr int kThumbHeight = 120;
 // The raw thumbnail: three 16-bit channels a pixel.
@@ -43,14 +50,31 @@ constexpr quint64 kThumbnailBytes = quint64(kThumbWidth) * kThumbHeight * 6;
 constexpr quint64 kPaintingFloorBytes = 16 * MiB;
 constexpr quint64 kPaintingBytesPerPixel = 192;
 constexpr quint64 kPaintingEntries = 256;
-// The presets' copies and other small files of a point's data folder.
-constexpr quint64 kOtherBytes = 16 * MiB;
-// How many of the entries left out a message names.
+// The presets dock writes a copy of each tile's preset that has unsaved
+// changes. A copy holds a few keys and, for each operator of the stack, its
+// switches and parameter sets: a hundred bytes for a slider's set, at most
+// 11 KB for a region's 256 values. A look of a dozen operators writes a few
+// tens of kilobytes (the bundled looks under 2 KiB); 512 KiB is far more
+// than any stack the dock builds. A session changes a few tiles; 64 copies
+// are every bundled look and fifty of one's own, and 4 MiB all of them.
+constexpr quint64 kPresetCopyBytes = 512 * KiB;
+constexpr int kPresetCopies = 64;
+constexpr quint64 kPresetCopiesBytes = 4 * MiB;
+// The widest primary screen the timeline pictures are made for. Qt gives its
+// width in device-independent pixels, which scaling makes fewer, never more:
+// the widest panels made are 8K ones of 7680 pixels, and a desktop that a
+// graphics driver spans over three 4K panels as one screen is 11520 wide. A
+// point of a still wider screen is taken without its picture.
+constexpr int kWidestScreen = 12288;
+// How many of the entries left out a message names in each folder.
 constexpr int kNamedEntries = 3;
 
 const QString kProjectName = QStringLiteral("undo.zarnProject");
 const QString kDataName = QStringLiteral("undo.zarndata");
 const QString kPaintingRecord = QStringLiteral("SelectivePainter.ini");
+const QString kPictureName = QStringLiteral("undo.png");
+// Readers take it where there is no "undo.png".
+const QString kOldPictureName = QStringLiteral("undo.jpg");
 
 // Sides beyond the largest picture count as the largest: no product can wrap.
 quint64 pixelsOf(QSize picture)
@@ -63,17 +87,160 @@ quint64 pixelsOf(QSize picture)
 // bytes: the compressed form may be a little longer than the bytes.
 quint64 sideFileBound(quint64 raw) { return raw + raw / 1000 + 1024; }
 
-// The timeline picture a screen of up to 16384 pixels across makes: a PNG of
-// 8-bit RGB, 3 bytes a pixel and a filter byte a row, with the headers of
-// stored blocks and chunks at worst.
-quint64 timelinePictureBound()
+// Whether `size` is that of a timeline picture: a third of a screen's width
+// wide, three quarters of that high, as TimeLineImageSize makes it.
+bool isTimelineShape(QSize size)
 {
-    const QSize timeline = HDRMainWindow::TimeLineImageSize(16384);
-    const quint64 pixels = quint64(timeline.width()) * quint64(timeline.height());
-    return 3 * pixels + pixels / 100 + quint64(timeline.height()) + 64 * 1024;
+    const int widest = HDRMainWindow::TimeLineImageSize(kWidestScreen).width();
+    return size.width() >= 1 && size.width() <= widest && size.height() == std::max(size.width() * 3 / 4, 1);
+}
+
+// The longest timeline picture of `size` in 8-bit RGB: its rows with their
+// filter bytes (an interlaced picture's seven passes have at most twice as
+// many rows), in stored zlib blocks and IDAT chunks whose headers take less
+// than 1/128 of the bytes, with room for the other chunks. A JPEG of a
+// photograph is shorter than its raw pixels at any quality.
+quint64 timelinePictureBound(QSize size)
+{
+    const quint64 width = quint64(std::max(size.width(), 0)), height = quint64(std::max(size.height(), 0));
+    const quint64 rows = 3 * width * height + 2 * height + 16;
+    return rows + rows / 128 + 64 * KiB;
+}
+
+quint64 widestTimelinePictureBound() { return timelinePictureBound(HDRMainWindow::TimeLineImageSize(kWidestScreen)); }
+
+// The size a PNG's header gives when it is 8-bit RGB, as the picture writer
+// makes a timeline picture; invalid otherwise.
+QSize pngPictureSize(QFile& file)
+{
+    static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    uchar head[29];
+    if (file.read(reinterpret_cast<char*>(head), sizeof head) != qint64(sizeof head) ||
+        std::memcmp(head, signature, sizeof signature) != 0 || qFromBigEndian<quint32>(head + 8) != 13 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
+        return {};
+    const quint32 width = qFromBigEndian<quint32>(head + 16), height = qFromBigEndian<quint32>(head + 20);
+    // Depth 8, colour type 2 (RGB), deflate, adaptive filters, interlaced or not.
+    if (head[24] != 8 || head[25] != 2 || head[26] != 0 || head[27] != 0 || head[28] > 1 ||
+        width > quint32(VX_MAX_PICTURE_SIDE) || height > quint32(VX_MAX_PICTURE_SIDE))
+        return {};
+    return QSize(int(width), int(height));
+}
+
+// The size a JPEG's frame header gives when it is 8-bit with three
+// components; invalid otherwise. Only the segments before the frame are
+// walked, each skipped by its length.
+QSize jpegPictureSize(QFile& file)
+{
+    uchar start[2];
+    if (file.read(reinterpret_cast<char*>(start), 2) != 2 || start[0] != 0xFF || start[1] != 0xD8)
+        return {};
+    for (int segment = 0; segment < 64; ++segment) {
+        uchar head[4];
+        if (file.read(reinterpret_cast<char*>(head), 4) != 4 || head[0] != 0xFF)
+            return {};
+        const uchar marker = head[1];
+        const quint16 length = qFromBigEndian<quint16>(head + 2);
+        // A scan or the end before the frame, or a length shorter than its own field.
+        if (marker == 0xDA || marker == 0xD9 || length < 2)
+            return {};
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            uchar f[6];
+            if (length < 8 || file.read(reinterpret_cast<char*>(f), 6) != 6 || f[0] != 8 || f[5] != 3)
+                return {};
+            return QSize(qFromBigEndian<quint16>(f + 3), qFromBigEndian<quint16>(f + 1));
+        }
+        if (!file.seek(file.pos() + length - 2))
+            return {};
+    }
+    return {};
 }
 
 quint64 paintingBound(QSize picture) { return kPaintingFloorBytes + kPaintingBytesPerPixel * pixelsOf(picture); }
+
+// The buffer files a painting record of a known version names, each with the
+// most the editor writes for it. Only an occupied layer of a slot the editor
+// offers has a file (read with the editor's own record keys), holding the
+// layer's stored resolution in 2 bytes a pixel for a mask and 6 for a
+// picture, compressed a little longer; a resolution that does not fit the
+// picture the editor does not load, and no file of it is named.
+QHash<QString, quint64> paintingFilesNamed(QSettings& record, QSize picture)
+{
+    using D = CSePa_MaskDescription;
+    using P = SSePa_ParamBase;
+    QPair<int, int> version(record.value(CSelectivePainter::ID_FILE_VERSION_MAJOR, -1).toInt(),
+                            record.value(CSelectivePainter::ID_FILE_VERSION_MINOR, -1).toInt());
+    const auto pixelsStored = [&record, picture](const QString& key) {
+        const QSize size = SePa_StoredResolution(record.value(key, QSize(0, 0)), "CRestorePointCopy");
+        const bool fits = size.width() >= 1 && size.height() >= 1 && size.width() <= picture.width() &&
+                          size.height() <= picture.height();
+        return fits ? pixelsOf(size) : 0;
+    };
+    const auto name = [](const QString& prefix, unsigned int index) {
+        return QStringLiteral("%1%2.dat").arg(prefix).arg(index, 2, 10, QLatin1Char('0'));
+    };
+    QHash<QString, quint64> files;
+    struct SKind {
+        D::EType type;
+        P::EType layer;
+        const QString& prefix;
+    };
+    const SKind masks[] = {
+        {D::eTYPE_STANDARD, P::eMASK_STANDARD, CSePa_MaskContainer::ID_STANDARD_MASK},
+        {D::eTYPE_COMPOSITE, P::eMASK_COMPOSITE, CSePa_MaskContainer::ID_COMPOSITE_MASK},
+        {D::eTYPE_TEXTURE, P::eMASK_TEXTURE, CSePa_MaskContainer::ID_TEXTURE_MASK},
+        {D::eTYPE_3D, P::eMASK_3D, CSePa_MaskContainer::ID_3D_MASK},
+    };
+    if (const quint64 pixels = pixelsStored(CSePa_MaskContainer::ID_RESOLUTION))
+        for (const SKind& kind : masks)
+            for (int i = 0; i < D::sMaxSubTypes(kind.type); ++i) {
+                if (!D::sIsOffered(kind.type, unsigned(i)))
+                    continue;
+                SSePa_BufferParam layer(kind.layer, unsigned(i), true);
+                layer.Load(record, version);
+                if (layer.bOccupied)
+                    files.insert(name(kind.prefix, unsigned(i)), sideFileBound(2 * pixels));
+            }
+    if (const quint64 pixels = pixelsStored(CSePa_ImageContainer::ID_COMPOSITE_RESOLUTION))
+        for (unsigned int i = 0; i < CSePa_ImageContainer::uiIMAGES; ++i) {
+            // A picture has a slot for each composite mask the editor offers.
+            if (!D::sIsOffered(D::eTYPE_COMPOSITE, i))
+                continue;
+            SSePa_BufferParam layer(P::eIMAGE_COMPOSITE, i, true);
+            layer.Load(record, version);
+            if (layer.bOccupied)
+                files.insert(name(CSePa_ImageContainer::ID_COMPOSITE_IMAGE, i), sideFileBound(6 * pixels));
+        }
+    return files;
+}
+
+// A copy of a preset that the presets dock writes into a data folder and
+// reads back from it: the names of its kinds, as its folder walk matches them
+// (case ignored, hidden names passed over).
+bool isPresetCopy(const QString& name)
+{
+    static const QRegularExpression copy(QStringLiteral("^(brovapp_v2_.*|brovapp_vu_.*|.*_va_.*)\\.ini$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return !name.startsWith(QLatin1Char('.')) && copy.match(name).hasMatch();
+}
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Up to kNamedEntries of `entries` in each folder, the rest of a folder as "…".
+QString namedEntries(const QStringList& entries)
+{
+    QStringList named;
+    QHash<QString, int> inFolder;
+    for (const QString& entry : entries) {
+        const int n = ++inFolder[QFileInfo(entry).path()];
+        if (n <= kNamedEntries)
+            named << native(entry);
+        else if (n == kNamedEntries + 1)
+            named << QStringLiteral("…");
+    }
+    return named.join(QStringLiteral(", "));
+}
 
 // What is at a path, links not followed.
 struct SEntry {
@@ -116,28 +283,6 @@ bool namesIn(const QString& folder, quint64 most, QStringList* names)
     names->sort();
     return true;
 }
-
-// Bytes a pixel of the painting editor's buffer file `name`: 2 for a mask, 6
-// for a picture, 0 for a name the editor does not write.
-quint64 paintingBufferBytes(const QString& name)
-{
-    static const QRegularExpression masks(
-        QStringLiteral("^(%1|%2|%3|%4)\\d{2}\\.dat$")
-            .arg(CSePa_MaskContainer::ID_STANDARD_MASK, CSePa_MaskContainer::ID_COMPOSITE_MASK,
-                 CSePa_MaskContainer::ID_TEXTURE_MASK, CSePa_MaskContainer::ID_3D_MASK));
-    static const QRegularExpression images(
-        QStringLiteral("^%1\\d{2}\\.dat$").arg(CSePa_ImageContainer::ID_COMPOSITE_IMAGE));
-    return masks.match(name).hasMatch() ? 2 : images.match(name).hasMatch() ? 6 : 0;
-}
-
-// A copy of a preset that the presets dock writes into a data folder and reads from it.
-bool isPresetCopy(const QString& name)
-{
-    static const QRegularExpression copy(QStringLiteral("^(brovapp_.*|.*_va_.*)\\.ini$"));
-    return copy.match(name).hasMatch();
-}
-
-QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // What the copy of one point takes: its folders and regular files (paths
 // relative to the point, each with the most bytes the program writes there)
@@ -229,6 +374,39 @@ private:
         }
     }
 
+    // The raw thumbnail: the reader takes it only at its exact length.
+    void TakeThumbnail(const QString& relative)
+    {
+        const SEntry entry = entryAt(Path(relative));
+        if (entry.kind == SEntry::File && entry.length < kThumbnailBytes)
+            m_LeftOut << relative;
+        else
+            TakeFile(relative, kThumbnailBytes);
+    }
+
+    // The timeline picture, taken when its own header is one of the
+    // program's: 8-bit RGB of a timeline picture's shape, no longer than
+    // that size is written at worst. Anything else is left out: the timeline
+    // shows the point without its picture.
+    void TakePicture(const QString& relative, bool png)
+    {
+        const SEntry entry = entryAt(Path(relative));
+        if (entry.kind == SEntry::Missing)
+            return;
+        QSize size;
+        QFile file(Path(relative));
+        if (entry.kind == SEntry::File && VX_OpenRegularFile(file))
+            size = png ? pngPictureSize(file) : jpegPictureSize(file);
+        const quint64 bound = timelinePictureBound(size);
+        if (isTimelineShape(size) && entry.length <= bound) {
+            m_Files.append({relative, bound});
+            m_uiBytes += entry.length;
+            ++m_uiEntries;
+        } else {
+            m_LeftOut << relative;
+        }
+    }
+
     void TakeFolder(const QString& relative)
     {
         m_Folders << relative;
@@ -266,10 +444,10 @@ private:
             else if (name == QLatin1String("datetime.ini"))
                 TakeFile(name, quint64(VX_ReadBound(EReadKind::Note)));
             else if (name == QLatin1String("undo.dat"))
-                TakeFile(name, kThumbnailBytes);
-            // The timeline picture; readers take "undo.jpg" where there is no "undo.png".
-            else if (name == QLatin1String("undo.png") || name == QLatin1String("undo.jpg"))
-                TakeFile(name, timelinePictureBound());
+                TakeThumbnail(name);
+            // Readers take "undo.jpg" only where there is no "undo.png".
+            else if (name == kPictureName || (name == kOldPictureName && !names.contains(kPictureName)))
+                TakePicture(name, name == kPictureName);
             else if (name != kDataName)
                 m_LeftOut << name;
         }
@@ -342,6 +520,8 @@ private:
         QStringList names;
         if (!Refused() && !namesIn(Path(kDataName), HDRMainWindow::kRestorePointEntries, &names))
             RefuseCrowded();
+        int presetCopies = 0;
+        quint64 presetBytes = 0;
         for (const QString& name : names) {
             if (Refused())
                 break;
@@ -351,15 +531,31 @@ private:
             if (name == CSelectivePainter::STR_DIR_NAME)
                 PlanPainting(relative);
             else if (isPresetCopy(name))
-                TakeFile(relative, quint64(VX_ReadBound(EReadKind::Preset)));
+                TakePresetCopy(relative, &presetCopies, &presetBytes);
             else
                 m_LeftOut << relative;
         }
         return exposures;
     }
 
-    // The painting editor's folder: its record and buffer files, or, of a
-    // version the editor does not know, the folder whole as it keeps one.
+    // A preset's copy, as long as the dock writes one, while the copies so far
+    // are within their count and bytes; otherwise it is left out.
+    void TakePresetCopy(const QString& relative, int* copies, quint64* bytes)
+    {
+        const SEntry entry = entryAt(Path(relative));
+        if (entry.kind != SEntry::File || entry.length > kPresetCopyBytes || *copies >= kPresetCopies ||
+            *bytes + entry.length > kPresetCopiesBytes) {
+            m_LeftOut << relative;
+            return;
+        }
+        ++*copies;
+        *bytes += entry.length;
+        TakeFile(relative, kPresetCopyBytes);
+    }
+
+    // The painting editor's folder: its record and the buffer files the
+    // record names, or, of a version the editor does not know, the folder
+    // whole as the editor keeps one.
     void PlanPainting(const QString& folder)
     {
         const QString record = folder + QLatin1Char('/') + kPaintingRecord;
@@ -374,8 +570,8 @@ private:
             RefuseTooLong(record, entry.length, recordBound);
             return;
         }
-        const int major =
-            CIniFile(Path(record), EReadKind::Painting)->value(CSelectivePainter::ID_FILE_VERSION_MAJOR, -1).toInt();
+        CIniFile settings(Path(record), EReadKind::Painting);
+        const int major = settings->value(CSelectivePainter::ID_FILE_VERSION_MAJOR, -1).toInt();
         if (major != 1 && major != 2) {
             PlanKeptPainting(folder);
             return;
@@ -387,13 +583,13 @@ private:
             RefuseCrowded();
             return;
         }
-        const quint64 pixels = pixelsOf(m_Picture);
+        const QHash<QString, quint64> named = paintingFilesNamed(*settings, m_Picture);
         for (const QString& name : names) {
-            const quint64 bytesPerPixel = paintingBufferBytes(name);
             if (name == kPaintingRecord)
                 continue;
-            if (bytesPerPixel > 0)
-                TakeFile(folder + QLatin1Char('/') + name, sideFileBound(bytesPerPixel * pixels));
+            const auto file = named.constFind(name);
+            if (file != named.constEnd())
+                TakeFile(folder + QLatin1Char('/') + name, file.value());
             else
                 m_LeftOut << folder + QLatin1Char('/') + name;
         }
@@ -420,16 +616,18 @@ private:
     }
 };
 
-// The point's entries at `target`, copied or linked within what the plan allows.
-bool writePoint(const QString& source, const QString& target, const CPointPlan& plan, CRestorePointCopy::EMode mode)
+// The point's entries at `target`, copied or linked within what the plan
+// allows, the copies within `bytes` in all.
+bool writePoint(const QString& source, const QString& target, const CPointPlan& plan, CRestorePointCopy::EMode mode,
+                quint64 bytes)
 {
     if (!QDir().mkpath(target))
         return false;
     for (const QString& folder : plan.Folders())
         if (!QDir().mkpath(target + QLatin1Char('/') + folder))
             return false;
-    // The whole point within its bound: a file that grew since it was looked at stops the copy.
-    quint64 left = plan.Bound();
+    // A file that grew since it was looked at stops the copy.
+    quint64 left = bytes;
     for (const CPointPlan::SFile& file : plan.Files()) {
         const QString from = source + QLatin1Char('/') + file.path, to = target + QLatin1Char('/') + file.path;
 #ifdef Q_OS_UNIX
@@ -459,20 +657,24 @@ qint64 roomFor(const QString& path)
 quint64 HDRMainWindow::RestorePointBytes(QSize picture, int exposures)
 {
     const quint64 pixels = pixelsOf(picture);
-    // The point's own files: project file, note, thumbnail and the timeline picture.
+    // The point's own files: project file, note, thumbnail and the timeline picture of the widest screen.
     const quint64 own = quint64(VX_ReadBound(EReadKind::Project)) + quint64(VX_ReadBound(EReadKind::Note)) +
-                        kThumbnailBytes + timelinePictureBound();
+                        kThumbnailBytes + widestTimelinePictureBound();
     // Its project's data folder: the side files of every exposure (picture 6
     // and weights 2 bytes a pixel; compressed a little longer than raw, and a
-    // header), the painting folder (that of a newer version kept whole) and
-    // the presets' copies and other small files.
+    // header), the painting folder (one of a version the editor does not
+    // know, kept whole, may hold more than one of its own) and the presets' copies.
     const int count =
         exposures < 1 ? CExposureSeries::MaxExposures : std::min(exposures, CExposureSeries::MaxExposures);
     const quint64 series = quint64(count) * (8 * pixels + 8 * pixels / 1000 + 2048);
-    return own + series + paintingBound(picture) + kOtherBytes;
+    return own + series + paintingBound(picture) + kPresetCopiesBytes;
 }
 
-CRestorePointCopy::CRestorePointCopy(QSize picture, EMode mode) : m_Picture(picture), m_eMode(mode) {}
+CRestorePointCopy::CRestorePointCopy(QSize picture, EMode mode, int exposures, int points)
+    : m_Picture(picture), m_eMode(mode), m_iPoints(std::clamp(points, 1, kMaxPoints)),
+      m_uiTimelineBound(quint64(m_iPoints) * HDRMainWindow::RestorePointBytes(picture, exposures))
+{
+}
 
 CRestorePointCopy::EResult CRestorePointCopy::Take(const QString& source, const QString& target)
 {
@@ -496,6 +698,21 @@ CRestorePointCopy::EResult CRestorePointCopy::Take(const QString& source, const 
         zoWarning(lcMainWindow).noquote().nospace() << "Restore point " << source << " not taken: " << plan.Log();
         return EResult::Skipped;
     }
+    const quint64 timelineLeft = m_uiTimelineBound - m_uiTimelineBytes;
+    if (plan.Bytes() > timelineLeft) {
+        m_strMessage =
+            QCoreApplication::translate("HDRMainWindow", "Der Undo-Punkt %1 wird nicht übernommen: mit ihm hielte die "
+                                                         "Zeitleiste %2 MB, mehr als %3 Undo-Punkte dieses Projekts "
+                                                         "halten können (höchstens %4 MB).")
+                .arg(native(source))
+                .arg((m_uiTimelineBytes + plan.Bytes()) >> 20)
+                .arg(m_iPoints)
+                .arg(m_uiTimelineBound >> 20);
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "Restore point " << source << " not taken: " << plan.Bytes() << " bytes beside the timeline's "
+            << m_uiTimelineBytes << ", more than its " << m_uiTimelineBound;
+        return EResult::Skipped;
+    }
     if (m_eMode == EMode::Copy) {
         if (!m_bRoomKnown) {
             m_iRoom = roomFor(target);
@@ -514,26 +731,22 @@ CRestorePointCopy::EResult CRestorePointCopy::Take(const QString& source, const 
             return EResult::Failed;
         }
     }
-    if (!writePoint(source, target, plan, m_eMode)) {
+    if (!writePoint(source, target, plan, m_eMode, std::min(plan.Bound(), timelineLeft))) {
         HDRMainWindow::removeDir(target);
         zoWarning(lcMainWindow).noquote().nospace() << "Restore point " << source << " could not be put at " << target;
         return EResult::Failed;
     }
     if (m_eMode == EMode::Copy && m_iRoom >= 0)
         m_iRoom -= qint64(plan.Bytes());
+    m_uiTimelineBytes += plan.Bytes();
     ++m_iTaken;
     if (!plan.LeftOut().isEmpty()) {
-        QStringList named;
-        for (const QString& entry : plan.LeftOut().mid(0, kNamedEntries))
-            named << native(entry);
-        if (plan.LeftOut().size() > kNamedEntries)
-            named << QStringLiteral("…");
         m_strMessage = QCoreApplication::translate("HDRMainWindow",
                                                    "Aus dem Undo-Punkt %1 wird nicht übernommen, was das Programm "
                                                    "nicht in einen Undo-Punkt schreibt (%2 Einträge): %3")
                            .arg(native(source))
                            .arg(plan.LeftOut().size())
-                           .arg(named.join(QStringLiteral(", ")));
+                           .arg(namedEntries(plan.LeftOut()));
         zoWarning(lcMainWindow).noquote().nospace()
             << "Restore point " << source << " taken without " << plan.LeftOut().join(QStringLiteral(", "));
     }

@@ -20,6 +20,7 @@
 #include "modalhelpers.h"
 #include "project.h"
 #include "testregistry.h"
+#include "timelinepicture.h"
 #include "unreadablefile.h"
 #include "windowtesthelpers.h"
 
@@ -170,7 +171,7 @@ void makeOwnPoint(const QString& folder, const QString& project, const QByteArra
     QVERIFY(QFile::copy(project, folder + QStringLiteral("/undo.zarnProject")));
     for (const QString& name : QDir(data).entryList({QStringLiteral("CMap*.dat"), QStringLiteral("MWMap*.dat")}))
         QVERIFY(QFile::copy(data + QLatin1Char('/') + name, folder + QStringLiteral("/undo.zarndata/") + name));
-    QVERIFY(writeBytes(folder + QStringLiteral("/undo.png"), marker));
+    QVERIFY(writeBytes(folder + QStringLiteral("/undo.png"), TimelinePicture(marker)));
 }
 
 // Makes every copy of the restore point `folder` fail half-way: its painting
@@ -597,7 +598,7 @@ private slots:
         QCOMPARE(w().UndoLevel(), 0);
         QCOMPARE(w().TimelineDock()->GetEntryAmount(), 1);
         QCOMPARE(w().TimelineDock()->m_vTexts[0], QStringLiteral("from the project"));
-        QCOMPARE(fileBytes(user("temp0/undo.png")), QByteArray("point0"));
+        QCOMPARE(fileBytes(user("temp0/undo.png")), TimelinePicture("point0"));
         QVERIFY(w().TimelineWindowAct()->isChecked());
         QVERIFY(w().GetUndoAct()->isEnabled());
         QDir(data + "/temp0").removeRecursively();
@@ -699,7 +700,7 @@ private slots:
         QCOMPARE(w().UndoLevel(), 0);
         QCOMPARE(w().TimelineDock()->GetEntryAmount(), 1);
         QCOMPARE(w().TimelineDock()->m_vTexts[0], QString());
-        QCOMPARE(fileBytes(user("temp0/undo.png")), QByteArray("point0"));
+        QCOMPARE(fileBytes(user("temp0/undo.png")), TimelinePicture("point0"));
         for (const char* name : {"temp0/undo.dat", "temp0/datetime.ini", "temp0/pipe.bin"})
             QVERIFY2(!QFileInfo::exists(user(QLatin1String(name))), name);
 
@@ -1135,7 +1136,7 @@ private slots:
             QCOMPARE(w().ExposureSeries()->m_iHeight, 512);
             QCOMPARE(w().UndoLevel(), 0);
             QCOMPARE(w().TimelineDock()->GetEntryAmount(), 1);
-            QCOMPARE(fileBytes(user("temp0/undo.png")), QByteArray("point0"));
+            QCOMPARE(fileBytes(user("temp0/undo.png")), TimelinePicture("point0"));
             QVERIFY2(!QFileInfo::exists(user("temp1")), c.name);
             QVERIFY2(watcher.Log().contains(QLatin1String(c.named)), qPrintable(watcher.Log()));
             QVERIFY2(entriesOf(folder) == before, c.name);
@@ -1377,6 +1378,8 @@ private slots:
                 project.setValue(QString::asprintf("Exposure%04d/Synthetic", i), false);
             QSettings record(data + QStringLiteral("/SelectivePainter/SelectivePainter.ini"), QSettings::IniFormat);
             record.setValue("VersionMajor", 2);
+            record.setValue("CompositeImageResolution", picture);
+            record.setValue("Image_Composite_00/bOccupied", true);
         }
         // A compressed side file as long as the reader takes one: the buffer's length, big-endian, and its stream.
         const auto sideFile = [](const QString& path, qint64 raw) {
@@ -1389,7 +1392,13 @@ private slots:
             QVERIFY(sideFile(data + QString::asprintf("/MWMap%04d.dat", i), 2 * pixels));
         }
         QVERIFY(sideFile(data + QStringLiteral("/SelectivePainter/CompositeImage00.dat"), 6 * pixels));
+        // The timeline picture of an 8K screen.
+        const QByteArray header = PngHeader(HDRMainWindow::TimeLineImageSize(7680));
         QVERIFY(makeSparseFile(source + QStringLiteral("/undo.png"), qint64(4) << 20));
+        {
+            QFile png(source + QStringLiteral("/undo.png"));
+            QVERIFY(png.open(QIODevice::ReadWrite) && png.write(header) == header.size());
+        }
         QVERIFY(writeBytes(source + QStringLiteral("/undo.dat"), QByteArray(160 * 120 * 6, '\x40')));
         QVERIFY(writeBytes(source + QStringLiteral("/datetime.ini"), "[General]\ndatetime=then\n"));
         const auto before = entriesOf(source);

@@ -5488,6 +5488,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Aus dem Undo-Punkt %1 wird nicht übernommen, was das Programm nicht in einen Undo-Punkt schreibt (%2 Einträge): %3</source>
         <translation>Not taken over from the undo point %1, as the program does not write it into an undo point (%2 entries): %3</translation>
     </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: mit ihm hielte die Zeitleiste %2 MB, mehr als %3 Undo-Punkte dieses Projekts halten können (höchstens %4 MB).</source>
+        <translation>The undo point %1 is not taken over: with it the timeline would hold %2 MB, more than %3 undo points of this project can hold (at most %4 MB).</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -5488,6 +5488,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Aus dem Undo-Punkt %1 wird nicht übernommen, was das Programm nicht in einen Undo-Punkt schreibt (%2 Einträge): %3</source>
         <translation>Non repris du point d&apos;annulation %1, car le programme ne l&apos;écrit pas dans un point d&apos;annulation (%2 entrées) : %3</translation>
     </message>
+    <message>
+        <source>Der Undo-Punkt %1 wird nicht übernommen: mit ihm hielte die Zeitleiste %2 MB, mehr als %3 Undo-Punkte dieses Projekts halten können (höchstens %4 MB).</source>
+        <translation>Le point d&apos;annulation %1 n&apos;est pas repris : avec lui, la chronologie contiendrait %2 Mo, plus que ce que %3 points d&apos;annulation de ce projet peuvent contenir (%4 Mo au plus).</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
