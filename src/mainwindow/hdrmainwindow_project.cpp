@@ -408,7 +408,8 @@ void HDRMainWindow::saveProjectFile()
             // A point is carried over only as the program writes one of this series' picture.
             const QSize picture =
                 m_pExposureSeries ? QSize(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight) : QSize();
-            CRestorePointCopy points(picture, CRestorePointCopy::EMode::Copy);
+            const int exposures = m_pExposureSeries ? int(m_pExposureSeries->m_vecExposures.size()) : 0;
+            CRestorePointCopy points(picture, CRestorePointCopy::EMode::Copy, exposures, m_iUndoLevel + 1);
             // The saved timeline ends before a point that is none of the program's.
             int savedLevel = m_iUndoLevel;
             for (int n = 0; n <= m_iUndoLevel && failed.isEmpty(); ++n) {
@@ -445,7 +446,8 @@ void HDRMainWindow::saveProjectFile()
         // none of the program's.
         const QSize picture =
             m_pExposureSeries ? QSize(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight) : QSize();
-        CRestorePointCopy points(picture, CRestorePointCopy::EMode::Link);
+        CRestorePointCopy points(picture, CRestorePointCopy::EMode::Link,
+                                 m_pExposureSeries ? int(m_pExposureSeries->m_vecExposures.size()) : 0);
         for (int n = 0; failed.isEmpty() && isDir(dataTarget + QString::asprintf("/temp%d", n)); ++n) {
             const QString name = QString::asprintf("/temp%d", n);
             const CRestorePointCopy::EResult result = points.Take(dataTarget + name, stagedData + name);
