@@ -247,7 +247,8 @@ int main(int argc, char* argv[])
     OpenFirstStartPage(bundle);
 
     COptions::getInstance()->init();
-    app.installTranslator(COptions::getInstance()->GetTranslator());
+    // The program's texts and the toolkit's own (file and print dialogs, key names) in one language.
+    COptions::getInstance()->InstallTranslators();
     zoInfo(lcApp) << "";
 
     QPixmap splashPicture(bundle + QStringLiteral("/images/brovastartup.png"));

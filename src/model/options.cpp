@@ -4,6 +4,7 @@
 #include "bundleinfo.h"
 #include "io/VX_boundedread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -71,6 +72,26 @@ void COptions::destroy()
 }
 
 QString COptions::TranslationFileName(const QString& locale) { return QStringLiteral("hdrorvella_") + locale; }
+
+QString COptions::ToolkitTranslationFileName(const QString& locale)
+{
+    const QString language = locale.section(QLatin1Char('_'), 0, 0).toLower();
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return QString();
+    return QStringLiteral("qtbase_") + language;
+}
+
+void COptions::InstallTranslators()
+{
+    QCoreApplication::installTranslator(&m_ToolkitTranslator);
+    QCoreApplication::installTranslator(&m_Translator);
+}
+
+void COptions::RemoveTranslators()
+{
+    QCoreApplication::removeTranslator(&m_Translator);
+    QCoreApplication::removeTranslator(&m_ToolkitTranslator);
+}
 
 QString COptions::TranslationFolder() const
 {
@@ -142,6 +163,16 @@ void COptions::init(const QString& translationFolder)
             }
         }
     }
+
+    // The toolkit's texts follow the language the program shows, from the
+    // bundle's copy of Qt's catalogue: the system's may be missing or of
+    // another Qt. Without it they stay English; the program still starts.
+    const QString toolkit = ToolkitTranslationFileName(locale);
+    if (toolkit.isEmpty())
+        (void)m_ToolkitTranslator.load(QString());
+    else if (!loadTranslation(m_ToolkitTranslator, TranslationFolder() + toolkit) || m_ToolkitTranslator.isEmpty())
+        zoWarning(lcModel, "COptions: the toolkit's catalogue \"%s.qm\" was not loaded",
+                  qPrintable(TranslationFolder() + toolkit));
 
     zoInfo(lcModel, "Selected Locale: %s", qPrintable(locale));
     std::fflush(stdout);

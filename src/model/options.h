@@ -1,5 +1,5 @@
 // The program-wide options: preview and real-time modes and the interface
-// language with its translator.
+// language with its translators, the program's own and the toolkit's.
 #pragma once
 
 #include <QString>
@@ -28,7 +28,8 @@ public:
     static void destroy();
 
     // Resets both modes, chooses the interface locale, loads its translation
-    // from the bundle's "translations/" folder and writes the locale to "language.ini".
+    // and the toolkit's catalogue of its language from the bundle's
+    // "translations/" folder and writes the locale to "language.ini".
     void init();
     // The same with translations taken from another folder (ending in "/").
     void init(const QString& translationFolder);
@@ -40,15 +41,26 @@ public:
     void SetLocale(const QString& locale);
 
     QTranslator* GetTranslator() { return &m_Translator; }
+    // Qt's catalogue of the interface language: the toolkit's own dialogs,
+    // buttons, context menus and key names. Empty for English.
+    QTranslator* GetToolkitTranslator() { return &m_ToolkitTranslator; }
+    // Installs both translators in the application, the toolkit's first so
+    // that the program's own is asked first; init() later reloads them in place.
+    void InstallTranslators();
+    void RemoveTranslators();
     QString GetLocale() const { return m_strLocale; }
 
     // The translation file of a locale without its suffix, e.g. "hdrorvella_fr_FR".
     static QString TranslationFileName(const QString& locale);
+    // The toolkit's catalogue of a locale without its suffix, e.g. "qtbase_fr";
+    // empty for English, whose texts the toolkit has as its sources.
+    static QString ToolkitTranslationFileName(const QString& locale);
 
     bool m_bPreviewMode = true;
     bool m_bRealTimeMode = true;
     QString m_strLocale;
     QTranslator m_Translator;
+    QTranslator m_ToolkitTranslator;
 
 private:
     COptions() = default;

@@ -110,6 +110,14 @@ QString CPostProcessing::GetDisplayName() const
     return QCoreApplication::translate("PPPreset", m_strDisplayName.toUtf8().constData());
 }
 
+namespace
+{
+// The category of the user's own presets (saved, imported or combined ones).
+// No built-in preset carries it, so the texts gathered from the bundle's
+// presets lack it; its entry names it as the presets dock's "Benutzer" does.
+[[maybe_unused]] constexpr const char* kUserCategory = QT_TRANSLATE_NOOP("PPPresetCategory", "user");
+} // namespace
+
 QString CPostProcessing::GetDisplayNameWithCategory() const
 {
     if (m_strCategory.isEmpty())

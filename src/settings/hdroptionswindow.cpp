@@ -33,6 +33,8 @@ HDROptionsWindow::DiskSpaceQuery HDROptionsWindow::s_pDiskSpaceQuery = &VX_UI_Ge
 namespace
 {
 constexpr int kPageWidth = 798;
+// The right margin of the export page's format row, which yields to its check box.
+constexpr int kExportRowMargin = 100;
 constexpr Qt::Alignment kLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRightCentred = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -463,14 +465,20 @@ void HDROptionsWindow::CreateExportPage()
     QWidget* page = m_pExportPage;
 
     auto* group = NewGroup(tr("Externe Programme"), page);
-    auto* layout = new QHBoxLayout(group);
+    // The format and file name rows span the group; the rows of the external
+    // programs below keep a margin of 100 at the right. The format row keeps
+    // that margin too, as far as its check box leaves room: in some languages
+    // the box's text needs part of it.
+    auto* rows = new QVBoxLayout(group);
+    rows->setSpacing(0);
+    auto* layout = new QHBoxLayout();
     layout->setAlignment(kLeftCentred);
     auto* column = new QVBoxLayout();
     layout->addLayout(column);
     layout->addSpacing(100);
 
     auto* first = AlignedRow();
-    column->addLayout(first);
+    rows->addLayout(first);
     m_pExportFormatLabel = FixedLabel(tr("Exportformat:"), 208, page);
     first->addWidget(m_pExportFormatLabel);
     m_pExportFormatComboBox = new GUI::CComboBox(page, false);
@@ -486,10 +494,11 @@ void HDROptionsWindow::CreateExportPage()
     m_pUseOriginalPathCheckBox->setToolTip(GUI::RichToolTip(tr("Tooltip im Originalpfad speichern")));
     connect(m_pUseOriginalPathCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::anythingChanged);
     first->addWidget(m_pUseOriginalPathCheckBox);
-    column->addSpacing(10);
+    first->addItem(new QSpacerItem(kExportRowMargin, 1, QSizePolicy::Maximum, QSizePolicy::Fixed));
+    rows->addSpacing(10);
 
     auto* second = AlignedRow();
-    column->addLayout(second);
+    rows->addLayout(second);
     m_pExportPrefixLabel = FixedLabel(tr("Datei-Prefix:"), 90, page);
     second->addWidget(m_pExportPrefixLabel);
     m_pExportPrefixLineEdit = NewLineEdit(page);
@@ -506,10 +515,13 @@ void HDROptionsWindow::CreateExportPage()
     connect(m_pExportSuffixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     second->addWidget(m_pExportSuffixLineEdit);
     second->addSpacing(20);
-    m_pExportExampleLabel = FixedLabel(QString(), 230, page);
+    // The example takes the rest of the row: the file name's word differs in length by language.
+    m_pExportExampleLabel = new QLabel(page);
+    m_pExportExampleLabel->setMinimumWidth(230);
     m_pExportExampleLabel->setToolTip(GUI::RichToolTip(tr("Suffix Extend on FileExist")));
     second->addWidget(m_pExportExampleLabel);
-    column->addSpacing(10);
+    rows->addSpacing(10);
+    rows->addLayout(layout);
 
     m_strExternalName[0] = tr("Bildbearbeiter");
     m_strExternalName[1] = tr("Bildbearbeiter CS6");

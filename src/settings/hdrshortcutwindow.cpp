@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
@@ -200,6 +201,22 @@ QString HDRShortcutWindow::KeyText(const QKeySequence& sequence)
     };
     for (const auto& [before, after] : steps)
         text.replace(before, after, Qt::CaseInsensitive);
+    // The other named keys as the toolkit's catalogue names them in the
+    // interface language; last and by whole words, so that no step above
+    // meets a translated name.
+    static constexpr Qt::Key kToolkitKeys[] = {
+        Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Backspace,
+        Qt::Key_Insert, Qt::Key_Pause,  Qt::Key_Print,    Qt::Key_SysReq,  Qt::Key_Clear,
+        Qt::Key_Menu,   Qt::Key_Help,   Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_ScrollLock,
+    };
+    for (const Qt::Key key : kToolkitKeys) {
+        const QKeySequence single(key);
+        const QString portable = single.toString(QKeySequence::PortableText);
+        const QString native = single.toString(QKeySequence::NativeText);
+        if (native != portable && text.contains(portable))
+            text.replace(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(portable))),
+                         native);
+    }
     return text;
 }
 

@@ -23,7 +23,8 @@
 #include <functional>
 
 // The interface language chosen as the program chooses it at its start: the
-// stored choice, the options' init and their translator installed.
+// stored choice, the options' init and their translators installed, the
+// program's own and the toolkit's.
 class CLanguageStart
 {
 public:
@@ -33,11 +34,11 @@ public:
         QSettings(m_Home.UserFile(QStringLiteral("language.ini")), QSettings::IniFormat)
             .setValue(QStringLiteral("locale"), language);
         COptions::getInstance()->init(Translations());
-        QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
+        COptions::getInstance()->InstallTranslators();
     }
     ~CLanguageStart()
     {
-        QCoreApplication::removeTranslator(COptions::getInstance()->GetTranslator());
+        COptions::getInstance()->RemoveTranslators();
         COptions::destroy();
     }
     // The bundle's translations folder, ending in "/".

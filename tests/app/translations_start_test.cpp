@@ -59,7 +59,7 @@ private slots:
     }
     void cleanup()
     {
-        QCoreApplication::removeTranslator(COptions::getInstance()->GetTranslator());
+        COptions::getInstance()->RemoveTranslators();
         COptions::destroy();
         qputenv("HOME", m_OldHome);
         m_Home.reset();
@@ -89,9 +89,9 @@ private slots:
         QVERIFY(setup.waitForFinished(60000));
         QCOMPARE(setup.exitCode(), 0);
 
-        // The next start, as the program makes it: the options' init, then their translator.
+        // The next start, as the program makes it: the options' init, then their translators.
         COptions::getInstance()->init(BundleTranslations());
-        QCoreApplication::installTranslator(COptions::getInstance()->GetTranslator());
+        COptions::getInstance()->InstallTranslators();
         QCOMPARE(COptions::getInstance()->GetLocale(), locale);
         QCOMPARE(stored(), locale);
 

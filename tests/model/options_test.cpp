@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "../strayfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +49,13 @@ protected:
                                COptions::TranslationFileName(from.isEmpty() ? as : from) + QStringLiteral(".qm");
         ASSERT_TRUE(QFileInfo::exists(source)) << qPrintable(source);
         ASSERT_TRUE(QFile::copy(source, folder + COptions::TranslationFileName(as) + QStringLiteral(".qm")));
+    }
+    // Qt's catalogue `name` (e.g. "qtbase_fr"), the bundle's copy, beside the translations.
+    void provideToolkit(const QString& name)
+    {
+        const QString source = QStringLiteral(ZO_BUNDLE_TRANSLATIONS) + name + QStringLiteral(".qm");
+        ASSERT_TRUE(QFileInfo::exists(source)) << qPrintable(source);
+        ASSERT_TRUE(QFile::copy(source, folder + name + QStringLiteral(".qm")));
     }
     QString iniPath() const { return home.filePath(QStringLiteral("Zarn Orvella 2/language.ini")); }
     void store(const QString& locale)
@@ -191,4 +200,91 @@ TEST_F(OptionsTest, SystemLocaleFoldsRegionalVariants)
     }
     for (auto [name, value] : {std::pair{"LC_ALL", savedAll}, std::pair{"LANG", savedLang}})
         value.isNull() ? qunsetenv(name) : qputenv(name, value);
+}
+
+// Qt's catalogue of the chosen language comes from the same folder as the
+// program's and follows each later choice; English has none.
+TEST_F(OptionsTest, ToolkitCatalogueFollowsTheLanguage)
+{
+    for (const char* l : {"de_DE", "en_GB", "en_US", "fr_FR"})
+        provide(l);
+    provideToolkit("qtbase_de");
+    provideToolkit("qtbase_fr");
+    const struct {
+        const char* locale;
+        const char* catalogue;
+        const char* lookIn;
+    } cases[] = {
+        {"fr_FR", "qtbase_fr", "Voir dans :"},
+        {"de_DE", "qtbase_de", "Suchen in:"},
+        {"en_GB", "", ""},
+        {"fr_FR", "qtbase_fr", "Voir dans :"},
+        {"en_US", "", ""},
+    };
+    COptions* options = COptions::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        store(c.locale);
+        options->init(folder);
+        EXPECT_EQ(options->m_strLocale, c.locale);
+        EXPECT_EQ(COptions::ToolkitTranslationFileName(c.locale), c.catalogue);
+        const QTranslator* toolkit = options->GetToolkitTranslator();
+        EXPECT_EQ(toolkit->translate("QFileDialog", "Look in:"), QString::fromUtf8(c.lookIn));
+        EXPECT_EQ(toolkit->filePath(), *c.catalogue ? folder + c.catalogue + QStringLiteral(".qm") : QString());
+    }
+}
+
+// A toolkit catalogue that is missing, not a catalogue, or not a regular file
+// of a catalogue's length leaves the toolkit's texts English, drops the former
+// language's, is never opened when it could block, and keeps the program's own.
+TEST_F(OptionsTest, UnusableToolkitCatalogueLeavesTheToolkitEnglish)
+{
+    enum class EKind { Missing, Noise, Fifo, ZeroLink, Sparse };
+    for (const EKind kind : {EKind::Missing, EKind::Noise, EKind::Fifo, EKind::ZeroLink, EKind::Sparse}) {
+        SCOPED_TRACE(int(kind));
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        provide("de_DE");
+        provide("fr_FR");
+        provideToolkit("qtbase_de");
+        const QString french = folder + QStringLiteral("qtbase_fr.qm");
+        QStringList fifos;
+        switch (kind) {
+        case EKind::Missing:
+            break;
+        case EKind::Noise: {
+            QFile f(french);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            QByteArray noise(4096, '\0');
+            for (int i = 0; i < noise.size(); ++i)
+                noise[i] = char((i * 7919 + 13) & 0xff);
+            ASSERT_EQ(f.write(noise), noise.size());
+            break;
+        }
+        case EKind::Fifo:
+            ASSERT_TRUE(MakeStray(french, EStray::Fifo));
+            fifos << french;
+            break;
+        case EKind::ZeroLink:
+            ASSERT_TRUE(MakeStray(french, EStray::ZeroLink));
+            break;
+        case EKind::Sparse:
+            ASSERT_TRUE(MakeStray(french, EStray::Sparse));
+            break;
+        }
+        COptions* options = COptions::getInstance();
+        store("de_DE");
+        options->init(folder);
+        ASSERT_FALSE(options->GetToolkitTranslator()->isEmpty());
+
+        CStrayFifoWatch watch(fifos);
+        store("fr_FR");
+        options->init(folder);
+        EXPECT_EQ(options->m_strLocale, "fr_FR");
+        EXPECT_EQ(options->m_Translator.translate("Program", "VERSION_NAME BROVA"), "Zarn Orvella 2");
+        EXPECT_TRUE(options->GetToolkitTranslator()->isEmpty());
+        EXPECT_TRUE(options->GetToolkitTranslator()->translate("QFileDialog", "Look in:").isEmpty());
+        EXPECT_TRUE(watch.Opened().isEmpty());
+        COptions::destroy();
+    }
 }

@@ -691,241 +691,241 @@ namespace
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
     // src/presets/hdrpresetgroupbox.cpp:106
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
-    // src/settings/hdrshortcutwindow.cpp:100
+    // src/settings/hdrshortcutwindow.cpp:101
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [HDRAlgorithmBrowser]"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [HistoryViewer]"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Menu]"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [Other]"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [PaintToolBar]"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [SelectivePainter]"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [StencilPainter]"),
-    // src/settings/hdrshortcutwindow.cpp:100
+    // src/settings/hdrshortcutwindow.cpp:101
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveDown"),
-    // src/settings/hdrshortcutwindow.cpp:100
+    // src/settings/hdrshortcutwindow.cpp:101
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveLeft"),
-    // src/settings/hdrshortcutwindow.cpp:100
+    // src/settings/hdrshortcutwindow.cpp:101
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveRight"),
-    // src/settings/hdrshortcutwindow.cpp:100
+    // src/settings/hdrshortcutwindow.cpp:101
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[CropWindow]moveUp"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]compress"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]delete"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveDown"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveLeft"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveRight"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]moveUp"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]reset"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]select"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]toCenter"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]toStart"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:66
+    // src/settings/hdrshortcutwindow.cpp:67
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HDRAlgorithmBrowser]zoomOut"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]nextPage"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]previousPage"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toEnd"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toNext"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toPrev"),
-    // src/settings/hdrshortcutwindow.cpp:65
+    // src/settings/hdrshortcutwindow.cpp:66
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[HistoryViewer]toStart"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]aboutAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]clipboardResultImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]createExposureSeriesAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]editExposureLatitudeAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]editWeightMapsAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exitAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]exportExposureSeriesAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]frameColorAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]getUndoAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]helpAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]homepageAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]htmlhelpAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadExposureLatitudeAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]newprojectact"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]openProjectAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]postProcessingAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]printResultImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]propertiesAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]rawDevelopmentAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]restoreDefaultWindowStateAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAsAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveResultImageAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]sendResultImageToAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]setUndoAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showExifAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showFullscreenAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]showHistogramMenuAct"),
-    // src/settings/hdrshortcutwindow.cpp:33
+    // src/settings/hdrshortcutwindow.cpp:34
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]timelineWindowAct"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]magnifierLock"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]realtimeMode"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomActualSize"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomFitToScreen"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:64
+    // src/settings/hdrshortcutwindow.cpp:65
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Other]zoomOut"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintBrushAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintColorBlueAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintColorGreenAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintColorRedAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintEraseAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintFlatAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintFullDeGhostAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintFullEraseAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeLargeAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeMediumAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeMediumLargeAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeMinusAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizePlusAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeSmallAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSizeSmallMediumAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintSoftenAct"),
-    // src/settings/hdrshortcutwindow.cpp:69
+    // src/settings/hdrshortcutwindow.cpp:70
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[PaintToolBar]paintStampAct"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectMinus"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushEdgeDetectPlus"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushModeFill"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushModeRaycast"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityMinus"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushOpacityPlus"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSizeMinusB"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSizePlusB"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessMinus"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]brushSoftnessPlus"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeAdd"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeAddClip"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeFill"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModePick"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSmooth"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSubtract"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]paintModeSubtractClip"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]toggleMaskOpacity"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]undo"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoom1To1"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:74
+    // src/settings/hdrshortcutwindow.cpp:75
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[SelectivePainter]zoomOut"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]deleteSelected"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]enableStencils"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveDown"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveLeft"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveRight"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]moveUp"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]newStencil"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]selectNext"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]selectPrevious"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]sizeMinus"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]sizePlus"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]zoomIn"),
-    // src/settings/hdrshortcutwindow.cpp:97
+    // src/settings/hdrshortcutwindow.cpp:98
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "[StencilPainter]zoomOut"),
     // src/model/exposure_load.cpp:270
     QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."),

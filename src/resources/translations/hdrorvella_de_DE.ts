@@ -11470,6 +11470,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>soft</source>
         <translation>Weich</translation>
     </message>
+    <message>
+        <source>user</source>
+        <translation>Benutzer</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -11476,6 +11476,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>soft</source>
         <translation>Soft</translation>
     </message>
+    <message>
+        <source>user</source>
+        <translation>User</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

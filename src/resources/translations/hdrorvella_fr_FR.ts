@@ -11476,6 +11476,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>soft</source>
         <translation>Doux</translation>
     </message>
+    <message>
+        <source>user</source>
+        <translation>Utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
