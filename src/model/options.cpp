@@ -73,6 +73,23 @@ void COptions::destroy()
 
 QString COptions::TranslationFileName(const QString& locale) { return QStringLiteral("hdrorvella_") + locale; }
 
+namespace
+{
+// Texts of the toolkit's file dialogs that its German and French catalogues
+// leave untranslated (the type column of a folder, a drive, a link): the
+// program's own catalogues, asked first, answer them.
+struct SToolkitText {
+    const char* source;
+    const char* comment;
+};
+[[maybe_unused]] const SToolkitText kToolkitTexts[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
+    {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"), nullptr},
+    {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"), nullptr},
+};
+} // namespace
+
 QString COptions::ToolkitTranslationFileName(const QString& locale)
 {
     const QString language = locale.section(QLatin1Char('_'), 0, 0).toLower();

@@ -9,7 +9,9 @@
 #include "postprocessing.h"
 #include "testregistry.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -103,6 +105,11 @@ private slots:
         const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
         QVERIFY(!menu->actions().isEmpty());
         QCOMPARE(menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0), undo);
+        // The file dialog's type column, which the toolkit's catalogues leave English.
+        const QString folderType = QFileIconProvider().type(QFileInfo(QDir::tempPath()));
+        QCOMPARE(folderType, language.startsWith(QLatin1String("de"))   ? QStringLiteral("Ordner")
+                             : language.startsWith(QLatin1String("fr")) ? QStringLiteral("Dossier")
+                                                                        : QStringLiteral("Folder"));
         // The shortcut page: the program's key names and the toolkit's side by side.
         QCOMPARE(HDRShortcutWindow::KeyText(QKeySequence(Qt::Key_Return)), texts[3]);
         QCOMPARE(HDRShortcutWindow::KeyText(QKeySequence(Qt::CTRL | Qt::Key_Return)),
