@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -369,4 +370,33 @@ TEST(SafeFile, TargetTakenByAFifoBeforeTheCommitStays)
     struct stat st;
     ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+namespace
+{
+// Gives the new file the time of the one it replaces, as a write in the same millisecond would.
+void sameTimeAsReplaced(const QString& from, const QString& to, bool renamed)
+{
+    struct stat replaced;
+    if (renamed || ::stat(QFile::encodeName(to).constData(), &replaced) != 0)
+        return;
+    const timespec times[2] = {replaced.st_atim, replaced.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(from).constData(), times, 0);
+}
+} // namespace
+
+// QSettings reads a file it read before again only when its length or time
+// changed: a file of the same length and time replacing it would leave the
+// reader with the old keys.
+TEST(SafeFile, ReadersOfThisProcessSeeAFileOfTheSameTimeReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("favourite.ini"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(path, "[General]\nvalue=1\n"));
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("value")).toInt(), 1);
+    CSafeFile::SetRenameHook(sameTimeAsReplaced);
+    const bool written = CSafeFile::WriteWhole(path, "[General]\nvalue=2\n");
+    CSafeFile::SetRenameHook(nullptr);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("value")).toInt(), 2);
 }
