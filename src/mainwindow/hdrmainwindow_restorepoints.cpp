@@ -420,8 +420,10 @@ private:
     }
 };
 
-// The point's entries at `target`, copied or linked within what the plan allows.
-bool writePoint(const QString& source, const QString& target, const CPointPlan& plan, CRestorePointCopy::EMode mode)
+// The point's entries at `target`, copied or linked within what the plan
+// allows; `failed` names what could not be written and why.
+bool writePoint(const QString& source, const QString& target, const CPointPlan& plan, CRestorePointCopy::EMode mode,
+                QString* failed)
 {
     if (!QDir().mkpath(target))
         return false;
@@ -441,7 +443,7 @@ bool writePoint(const QString& source, const QString& target, const CPointPlan& 
 #endif
         quint64 fileLeft = std::min(file.bound, left);
         const quint64 before = fileLeft;
-        if (!HDRMainWindow::copyFileWithin(from, to, fileLeft))
+        if (!HDRMainWindow::copyFileWithin(from, to, fileLeft, failed))
             return false;
         left -= before - fileLeft;
     }
@@ -514,9 +516,14 @@ CRestorePointCopy::EResult CRestorePointCopy::Take(const QString& source, const 
             return EResult::Failed;
         }
     }
-    if (!writePoint(source, target, plan, m_eMode)) {
+    QString failed;
+    if (!writePoint(source, target, plan, m_eMode, &failed)) {
         HDRMainWindow::removeDir(target);
         zoWarning(lcMainWindow).noquote().nospace() << "Restore point " << source << " could not be put at " << target;
+        if (!failed.isEmpty())
+            m_strMessage = QCoreApplication::translate("HDRMainWindow", "Der Undo-Punkt %1 konnte nicht übernommen "
+                                                                        "werden: %2")
+                               .arg(native(source), failed);
         return EResult::Failed;
     }
     if (m_eMode == EMode::Copy && m_iRoom >= 0)
