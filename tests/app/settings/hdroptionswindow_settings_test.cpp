@@ -25,7 +25,10 @@
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -230,10 +233,17 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
-        // The temporary name is taken by a folder.
-        QVERIFY(QDir().mkpath(File() + QStringLiteral(".tmp/inner")));
+        // No file of this process may grow beyond a few bytes: the write stops part way.
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit cut = old;
+        cut.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &cut);
         w.m_pToolTipsCheckBox->setChecked(false);
         w.applyClicked();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, handler);
         QVERIFY(!w.SettingsWritten());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
