@@ -262,6 +262,16 @@ QString VX_FileFailureText(const QString& file, const QString& reason)
     return QDir::toNativeSeparators(file) + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
+bool CWriteFailure::set(const QString& reason, int error)
+{
+    if (!m_bFailed) {
+        m_bFailed = true;
+        m_iError = error;
+        m_sReason = reason;
+    }
+    return false;
+}
+
 CSafeFile::CSafeFile(QString target) : m_sTarget(std::move(target)) {}
 
 CSafeFile::~CSafeFile()
@@ -288,7 +298,7 @@ QString CSafeFile::NewTemporaryName(const QString& target)
 bool CSafeFile::open()
 {
     if (m_iFd >= 0)
-        return !m_bFailed;
+        return !m_Failure.failed();
     // A link is followed: the file it names is replaced, and the link stays.
     if (QFileInfo(m_sTarget).isSymLink())
         m_sTarget = QFileInfo(m_sTarget).symLinkTarget();
@@ -329,7 +339,7 @@ bool CSafeFile::open()
 
 bool CSafeFile::write(const char* data, qint64 size)
 {
-    if (m_bFailed || m_iFd < 0)
+    if (m_Failure.failed() || m_iFd < 0)
         return false;
     if (size <= 0)
         return true;
@@ -355,7 +365,7 @@ bool CSafeFile::write(const char* data, qint64 size)
 
 qint64 CSafeFile::read(char* data, qint64 size)
 {
-    if (m_bFailed || m_iFd < 0 || !data || size < 0 || !flushPending())
+    if (m_Failure.failed() || m_iFd < 0 || !data || size < 0 || !flushPending())
         return -1;
     qint64 got = 0;
     while (got < size) {
@@ -374,7 +384,7 @@ qint64 CSafeFile::read(char* data, qint64 size)
 
 bool CSafeFile::seek(qint64 position)
 {
-    if (m_bFailed || m_iFd < 0 || position < 0)
+    if (m_Failure.failed() || m_iFd < 0 || position < 0)
         return false;
     m_iPos = position;
     return true;
@@ -386,7 +396,7 @@ qint64 CSafeFile::size() const { return m_iFd >= 0 ? m_iEnd : -1; }
 
 bool CSafeFile::sync()
 {
-    if (m_bFailed || m_iFd < 0 || !flushPending())
+    if (m_Failure.failed() || m_iFd < 0 || !flushPending())
         return false;
     while (::fsync(m_iFd) != 0)
         if (errno != EINTR)
@@ -394,25 +404,10 @@ bool CSafeFile::sync()
     return true;
 }
 
-void CSafeFile::setFailed(const QString& reason)
-{
-    if (!m_bFailed)
-        m_sError = reason;
-    m_bFailed = true;
-}
-
-bool CSafeFile::fail(int error)
-{
-    if (!m_bFailed)
-        m_iError = error;
-    setFailed(VX_SystemErrorText(error));
-    return false;
-}
-
 bool CSafeFile::flushPending()
 {
     if (m_Pending.empty())
-        return !m_bFailed;
+        return !m_Failure.failed();
     const bool written = writeAt(m_Pending.data(), qint64(m_Pending.size()), m_iPendingAt);
     m_Pending.clear();
     return written;
@@ -446,7 +441,7 @@ bool CSafeFile::commit()
 {
     if (m_bCommitted)
         return true;
-    if (m_iFd < 0 && !m_bFailed)
+    if (m_iFd < 0 && !m_Failure.failed())
         fail(EBADF);
     // The length on the disk must be what was written: a write that went
     // missing without a word shows there.
@@ -461,11 +456,11 @@ bool CSafeFile::commit()
     if (m_iFd >= 0 && ::close(std::exchange(m_iFd, -1)) != 0 && errno != EINTR)
         fail(errno);
     // Something else may have taken the target's name since the open.
-    if (!m_bFailed && !VX_IsRegularFileOrMissing(m_sTarget))
+    if (!m_Failure.failed() && !VX_IsRegularFileOrMissing(m_sTarget))
         setFailed(VX_NotRegularFileText());
-    if (!m_bFailed && !Rename(m_sTemporary, m_sTarget))
+    if (!m_Failure.failed() && !Rename(m_sTemporary, m_sTarget))
         fail(errno);
-    if (m_bFailed) {
+    if (m_Failure.failed()) {
         discard();
         return false;
     }

@@ -26,6 +26,26 @@ QString VX_NotRegularFileText();
 // A file that could not be written and why, as messages name them: "<file> (<reason>)".
 QString VX_FileFailureText(const QString& file, const QString& reason);
 
+// The first failure of a write: why, in the user's words, and the system
+// error behind it (0 when there was none). Later failures keep the first one.
+class CWriteFailure
+{
+public:
+    // Keeps `reason` (and `error`) unless a failure was kept before; false.
+    bool set(const QString& reason, int error = 0);
+    // The system error `error` with its reason; false.
+    bool setError(int error) { return set(VX_SystemErrorText(error), error); }
+
+    bool failed() const { return m_bFailed; }
+    int error() const { return m_iError; }
+    const QString& reason() const { return m_sReason; }
+
+private:
+    bool m_bFailed = false;
+    int m_iError = 0;
+    QString m_sReason;
+};
+
 // Whether `path` names a regular file (a link counts as what it names).
 bool VX_IsRegularFile(const QString& path);
 // Whether a reader that takes a missing file as empty (QSettings) may be
@@ -64,8 +84,8 @@ public:
     bool sync();
 
     // Marks the file failed, for writers that report their own errors.
-    void setFailed(const QString& reason);
-    bool failed() const { return m_bFailed; }
+    void setFailed(const QString& reason) { m_Failure.set(reason); }
+    bool failed() const { return m_Failure.failed(); }
 
     // Syncs the temporary file, checks its length on the disk, closes it and
     // renames it over the target. False (and the target untouched) when any
@@ -77,9 +97,9 @@ public:
     const QString& target() const { return m_sTarget; }
     const QString& temporaryPath() const { return m_sTemporary; }
     // Why the write failed, in the interface language.
-    const QString& errorString() const { return m_sError; }
+    const QString& errorString() const { return m_Failure.reason(); }
     // The system error of the failure (errno), 0 when there was none.
-    int error() const { return m_iError; }
+    int error() const { return m_Failure.error(); }
 
     // The whole of `data` into `path`, as above.
     static bool WriteWhole(const QString& path, const QByteArray& data, QString* error = nullptr);
@@ -113,8 +133,8 @@ public:
     static int RemoveStaleTemporariesOfRegister();
 
 private:
-    // Marks the file failed by the system error `error`.
-    bool fail(int error);
+    // Marks the file failed by the system error `error`; false.
+    bool fail(int error) { return m_Failure.setError(error); }
     // Writes the gathered bytes to the file.
     bool flushPending();
     // Writes `size` bytes at `offset`, however many calls that takes.
@@ -131,8 +151,6 @@ private:
     // Bytes written but not yet in the file, which belong at m_iPendingAt.
     std::vector<char> m_Pending;
     qint64 m_iPendingAt = 0;
-    bool m_bFailed = false;
     bool m_bCommitted = false;
-    int m_iError = 0;
-    QString m_sError;
+    CWriteFailure m_Failure;
 };

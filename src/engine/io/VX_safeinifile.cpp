@@ -69,7 +69,7 @@ CSafeIniFile::CSafeIniFile(const QString& target, EReadKind kind, EKeep keep)
     // A write that cannot happen takes its keys into a scratch file that goes
     // with this object (a writer without a file name would write into the
     // working folder).
-    if (m_bFailed) {
+    if (m_Failure.failed()) {
         m_pScratch = std::make_unique<QTemporaryDir>();
         m_pSettings = std::make_unique<QSettings>(
             m_pScratch->isValid() ? m_pScratch->filePath(QStringLiteral("refused.ini")) : QString(),
@@ -102,34 +102,14 @@ CSafeIniFile::~CSafeIniFile()
         removeWritten(m_sTemporary);
 }
 
-void CSafeIniFile::setFailed(const QString& reason)
-{
-    if (!m_bFailed)
-        m_sError = reason;
-    m_bFailed = true;
-}
-
-bool CSafeIniFile::fail(int error)
-{
-    if (!m_bFailed)
-        m_iError = error;
-    setFailed(VX_SystemErrorText(error));
-    return false;
-}
-
 bool CSafeIniFile::failIncomplete(qint64 bytes)
 {
     // QSettings keeps the reason to itself: a write of as many bytes beside
     // the target finds a full drive or a failing one.
     CSafeFile probe(m_sTarget);
-    if (!probe.open() || !probe.write(QByteArray(std::max(bytes, kProbeBytes), '\n')) || !probe.sync()) {
-        if (probe.error() != 0)
-            return fail(probe.error());
-        setFailed(probe.errorString());
-        return false;
-    }
-    setFailed(VX_IncompleteWriteText());
-    return false;
+    if (!probe.open() || !probe.write(QByteArray(std::max(bytes, kProbeBytes), '\n')) || !probe.sync())
+        return m_Failure.set(probe.errorString(), probe.error());
+    return m_Failure.set(VX_IncompleteWriteText());
 }
 
 void CSafeIniFile::removeWritten(const QString& path)
@@ -184,7 +164,7 @@ bool CSafeIniFile::commit()
 {
     if (m_bCommitted)
         return true;
-    if (m_bFailed) {
+    if (m_Failure.failed()) {
         discard();
         return false;
     }
@@ -198,21 +178,27 @@ bool CSafeIniFile::commit()
     values.reserve(keys.size());
     for (const QString& key : std::as_const(keys))
         values << settings.value(key);
+    // A file the writer wrote before (a sync of its own) whose keys are gone
+    // now was read back cut off.
+    const bool writtenBefore = QFileInfo::exists(m_sTemporary);
     settings.sync();
+    if (keys.isEmpty() && writtenBefore) {
+        failIncomplete(0);
+        discard();
+        return false;
+    }
     if (keys.isEmpty()) {
         // No keys, no file from the writer: the target becomes empty.
         discard();
-        QString why;
-        if (!CSafeFile::WriteWhole(m_sTarget, QByteArray(), &why)) {
-            setFailed(why);
-            return false;
-        }
+        CSafeFile empty(m_sTarget);
+        if (!empty.open() || !empty.commit())
+            return m_Failure.set(empty.errorString(), empty.error());
         m_bCommitted = true;
         return true;
     }
     QByteArray written;
     if (settings.status() != QSettings::NoError || !verify(keys, values, &written)) {
-        if (!m_bFailed)
+        if (!m_Failure.failed())
             failIncomplete(written.size());
         discard();
         return false;
@@ -237,14 +223,14 @@ bool CSafeIniFile::commit()
     if (::close(fd) != 0 && errno != EINTR)
         fail(errno);
     // The replaced file keeps its permissions.
-    if (!m_bFailed && ::stat(encoded(m_sTarget).constData(), &st) == 0)
+    if (!m_Failure.failed() && ::stat(encoded(m_sTarget).constData(), &st) == 0)
         ::chmod(encoded(m_sTemporary).constData(), st.st_mode & 07777);
     // Something else may have taken the target's name since the start.
-    if (!m_bFailed && !VX_IsRegularFileOrMissing(m_sTarget))
+    if (!m_Failure.failed() && !VX_IsRegularFileOrMissing(m_sTarget))
         setFailed(VX_NotRegularFileText());
-    if (!m_bFailed && !CSafeFile::Rename(m_sTemporary, m_sTarget))
+    if (!m_Failure.failed() && !CSafeFile::Rename(m_sTemporary, m_sTarget))
         fail(errno);
-    if (m_bFailed) {
+    if (m_Failure.failed()) {
         discard();
         return false;
     }
@@ -262,4 +248,4 @@ void CSafeIniFile::discard()
     removeWritten(m_sTemporary);
 }
 
-QString CSafeIniFile::failureText() const { return VX_FileFailureText(m_sTarget, m_sError); }
+QString CSafeIniFile::failureText() const { return VX_FileFailureText(m_sTarget, m_Failure.reason()); }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "io/VX_boundedread.h"
+#include "io/VX_safefile.h"
 
 #include <QSettings>
 #include <QString>
@@ -43,8 +44,8 @@ public:
     QSettings* operator->() { return m_pSettings.get(); }
 
     // Marks the write failed, for writers whose other parts failed.
-    void setFailed(const QString& reason);
-    bool failed() const { return m_bFailed; }
+    void setFailed(const QString& reason) { m_Failure.set(reason); }
+    bool failed() const { return m_Failure.failed(); }
 
     // Writes, checks and renames as above; false (the target untouched)
     // when any step failed. Only a failed sync of the folder comes after the
@@ -56,14 +57,14 @@ public:
 
     const QString& target() const { return m_sTarget; }
     // Why the write failed, in the interface language.
-    const QString& errorString() const { return m_sError; }
+    const QString& errorString() const { return m_Failure.reason(); }
     // The system error of the failure (errno), 0 when there was none.
-    int error() const { return m_iError; }
+    int error() const { return m_Failure.error(); }
     // The file and the reason, as a message names them: "<file> (<reason>)".
     QString failureText() const;
 
 private:
-    bool fail(int error);
+    bool fail(int error) { return m_Failure.setError(error); }
     // Fails with the reason a check of the folder finds, else that the file is incomplete.
     bool failIncomplete(qint64 bytes);
     // Whether the temporary file holds the `keys` with their `values`, checked as described above.
@@ -76,8 +77,6 @@ private:
     qint64 m_iBound;
     std::unique_ptr<QTemporaryDir> m_pScratch;
     std::unique_ptr<QSettings> m_pSettings;
-    bool m_bFailed = false;
     bool m_bCommitted = false;
-    int m_iError = 0;
-    QString m_sError;
+    CWriteFailure m_Failure;
 };
