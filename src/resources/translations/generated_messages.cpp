@@ -47,15 +47,15 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
     // src/model/exposureseries_project.cpp:489
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
-    // src/model/exposureseries_project.cpp:284
+    // src/model/exposureseries_project.cpp:285
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
     // src/model/exposureseries_load.cpp:478
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
-    // src/model/exposureseries_project.cpp:288, src/model/exposureseries_project.cpp:493
+    // src/model/exposureseries_project.cpp:289, src/model/exposureseries_project.cpp:493
     QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"),
-    // src/model/exposureseries_project.cpp:177, src/model/exposureseries_project.cpp:201, src/model/exposureseries_project.cpp:502
+    // src/model/exposureseries_project.cpp:177, src/model/exposureseries_project.cpp:202, src/model/exposureseries_project.cpp:502
     QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:"),
     // src/model/exposureseries_project.cpp:155
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
@@ -75,7 +75,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
     // src/model/exposureseries_project.cpp:502
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
-    // src/model/exposureseries_project.cpp:201
+    // src/model/exposureseries_project.cpp:202
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
@@ -143,7 +143,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:261
     QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
-    // src/model/exposureseries_project.cpp:238
+    // src/model/exposureseries_project.cpp:239
     QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei."),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:249
     QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
@@ -1415,7 +1415,7 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
     // src/mainwindow/hdrmainwindow_series.cpp:410
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:495
+    // src/mainwindow/hdrmainwindow_project.cpp:494
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
     // src/mainwindow/hdrmainwindow_project.cpp:265
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),

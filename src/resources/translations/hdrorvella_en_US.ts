@@ -5575,6 +5575,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Aus dem Undo-Punkt %1 wird nicht übernommen, was das Programm nicht in einen Undo-Punkt schreibt (%2 Einträge): %3</source>
         <translation>Not taken over from the undo point %1, as the program does not write it into an undo point (%2 entries): %3</translation>
     </message>
+    <message>
+        <source>Der Undo-Punkt %1 konnte nicht übernommen werden: %2</source>
+        <translation>The undo point %1 could not be taken over: %2</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

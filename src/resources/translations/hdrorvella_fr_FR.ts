@@ -5575,6 +5575,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Aus dem Undo-Punkt %1 wird nicht übernommen, was das Programm nicht in einen Undo-Punkt schreibt (%2 Einträge): %3</source>
         <translation>Non repris du point d&apos;annulation %1, car le programme ne l&apos;écrit pas dans un point d&apos;annulation (%2 entrées) : %3</translation>
     </message>
+    <message>
+        <source>Der Undo-Punkt %1 konnte nicht übernommen werden: %2</source>
+        <translation>Le point d&apos;annulation %1 n&apos;a pas pu être repris : %2</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
