@@ -7,6 +7,7 @@
 #include "documents_helpers.h"
 #include "exampleproject.h"
 #include "exposureseries.h"
+#include "flatresult.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
@@ -18,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,16 +28,9 @@
 
 namespace
 {
+// The result the post-processing stage shows: a flat grey of the series size.
 std::vector<unsigned short> g_result;
 QSize g_resultSize;
-
-SPostProcessingHooks flatResultHooks()
-{
-    SPostProcessingHooks h;
-    h.getBuffer = [] { return g_result.empty() ? static_cast<unsigned short*>(nullptr) : g_result.data(); };
-    h.getBufferSize = [] { return g_result.empty() ? QSize(0, 0) : g_resultSize; };
-    return h;
-}
 
 using Tree = QMap<QString, QByteArray>;
 
@@ -142,6 +137,12 @@ class MainWindowFailedWritesTest : public QObject
             QVERIFY2(run.log.contains(QStringLiteral("Dateifehler")), (context + "\n" + run.log.toUtf8()).constData());
             if (!reason.isEmpty())
                 QVERIFY2(run.log.contains(reason), (context + "\n" + run.log.toUtf8()).constData());
+            // A side file that failed is named, with the reason behind it.
+            const QRegularExpression side(QStringLiteral("[^/.]*Map\\d{4}\\.dat"));
+            const QRegularExpressionMatch match = side.match(run.failed);
+            if (match.hasMatch())
+                QVERIFY2(run.log.contains(match.captured() + QStringLiteral(" (")),
+                         (context + "\n" + run.log.toUtf8()).constData());
         }
         for (auto it = run.tree.cbegin(); it != run.tree.cend(); ++it)
             QVERIFY2(!it.value().isEmpty(), (context + " empty: " + it.key().toUtf8()).constData());
@@ -174,7 +175,7 @@ private slots:
         m_oldHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toLocal8Bit());
         m_oldHooks = HDRGetPostProcessingHooks();
-        HDRSetPostProcessingHooks(flatResultHooks());
+        HDRSetPostProcessingHooks(FlatResultHooks<&g_result, &g_resultSize>());
         m_oldTimelineMode = VX_UI_GetSaveTimeLineMode();
         // The restore points go with the project, and with them its timeline.
         VX_UI_SetSaveTimeLineMode(1);

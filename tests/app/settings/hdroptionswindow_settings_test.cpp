@@ -1,6 +1,7 @@
 // The options dialog's settings file and its behaviour while it is shown.
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "filesizelimit.h"
 #include "hdrfiledialogs.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
@@ -25,10 +26,7 @@
 #include <QTest>
 
 #include <cmath>
-#include <csignal>
 #include <memory>
-
-#include <sys/resource.h>
 
 namespace
 {
@@ -233,17 +231,12 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
-        // No file of this process may grow beyond a few bytes: the write stops part way.
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit cut = old;
-        cut.rlim_cur = 100;
-        setrlimit(RLIMIT_FSIZE, &cut);
         w.m_pToolTipsCheckBox->setChecked(false);
-        w.applyClicked();
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, handler);
+        {
+            // No file of this process may grow beyond a few bytes: the write stops part way.
+            const CFileSizeLimit cut(100);
+            w.applyClicked();
+        }
         QVERIFY(!w.SettingsWritten());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);

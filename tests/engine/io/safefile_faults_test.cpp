@@ -4,6 +4,7 @@
 #include "io/VX_safefile.h"
 
 #include "writefaults.h"
+#include "writtenfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,17 +16,6 @@
 
 namespace
 {
-QByteArray contentOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 // Small pieces gathered, one larger than the gathering, a write back into what was written.
 QByteArray writeInPieces(CSafeFile& file, bool* written)
 {
@@ -89,7 +79,7 @@ TEST_F(SafeFileFaults, EveryFailedCallKeepsTheOldFileAndSaysWhy)
         QByteArray meant;
         ASSERT_TRUE(writeArmed(WriteFaults::EMode::Count, 0, &meant, file));
         calls = WriteFaults::Counted();
-        ASSERT_EQ(contentOf(path), meant);
+        ASSERT_EQ(WrittenBytes(path), meant);
         ASSERT_TRUE(CSafeFile::WriteWhole(path, "old picture"));
     }
     // Gathered pieces, one large piece, the write back, the sync and the rename.
@@ -109,8 +99,8 @@ TEST_F(SafeFileFaults, EveryFailedCallKeepsTheOldFileAndSaysWhy)
             EXPECT_EQ(file.error(), c.error) << qPrintable(WriteFaults::FirstFailed());
             EXPECT_EQ(file.errorString(), VX_SystemErrorText(c.error));
             EXPECT_NE(file.errorString(), QString::fromLocal8Bit(std::strerror(c.error)));
-            EXPECT_EQ(contentOf(path), QByteArray("old picture"));
-            EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("picture.tif")});
+            EXPECT_EQ(WrittenBytes(path), QByteArray("old picture"));
+            EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("picture.tif")});
         }
     }
 }
@@ -127,7 +117,7 @@ TEST_F(SafeFileFaults, ShortAndInterruptedWritesAreCarriedOn)
             QByteArray meant;
             EXPECT_TRUE(writeArmed(mode, k, &meant, file)) << qPrintable(file.errorString());
             EXPECT_EQ(WriteFaults::Failed(), 1);
-            EXPECT_EQ(contentOf(path), meant);
+            EXPECT_EQ(WrittenBytes(path), meant);
         }
     }
 }
@@ -150,8 +140,8 @@ TEST_F(SafeFileFaults, LostLastWriteIsFoundByTheLength)
     EXPECT_FALSE(writeArmed(WriteFaults::EMode::Lost, lastWrite, &meant, file, WriteFaults::ECalls::Data));
     EXPECT_EQ(WriteFaults::FirstFailed().left(6), QStringLiteral("pwrite"));
     EXPECT_EQ(file.errorString(), VX_IncompleteWriteText());
-    EXPECT_EQ(contentOf(path), QByteArray("old picture"));
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("picture.tif")});
+    EXPECT_EQ(WrittenBytes(path), QByteArray("old picture"));
+    EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("picture.tif")});
 }
 
 // The reasons the user reads: the program's own words for each error, the

@@ -3,6 +3,7 @@
 #include "io/VX_boundedread.h"
 
 #include "../../strayfiles.h"
+#include "filesizelimit.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -108,20 +109,16 @@ TEST(SafeFile, FullDiskKeepsOldFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.bin"));
     ASSERT_TRUE(CSafeFile::WriteWhole(path, "old"));
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old;
-    limit.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &limit);
     CSafeFile file(path);
-    const bool opened = file.open();
-    // Small pieces are buffered: the failure may show only at the flush.
-    for (int i = 0; i < 100; ++i)
-        file.write(QByteArray(100, 'n'));
-    const bool committed = file.commit();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, handler);
+    bool opened = false, committed = true;
+    {
+        const CFileSizeLimit limit(1000);
+        opened = file.open();
+        // Small pieces are buffered: the failure may show only at the flush.
+        for (int i = 0; i < 100; ++i)
+            file.write(QByteArray(100, 'n'));
+        committed = file.commit();
+    }
     EXPECT_TRUE(opened);
     EXPECT_FALSE(committed);
     EXPECT_TRUE(file.failed());

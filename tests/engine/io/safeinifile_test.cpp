@@ -4,7 +4,9 @@
 
 #include "io/VX_safefile.h"
 
+#include "filesizelimit.h"
 #include "writefaults.h"
+#include "writtenfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,23 +15,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace
 {
-QByteArray contentOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 // Keys of the kinds the program writes: plain values, groups, an array,
 // bytes, a size; `n` makes them longer than one buffer of the writer.
 void fill(QSettings& settings, int n, int generation)
@@ -58,7 +47,7 @@ QByteArray plainlyWritten(int n, int generation)
         QSettings plain(path, QSettings::IniFormat);
         fill(plain, n, generation);
     }
-    return contentOf(path);
+    return WrittenBytes(path);
 }
 
 bool writeChecked(const QString& path, int n, int generation, QString* error = nullptr)
@@ -79,8 +68,8 @@ TEST(SafeIniFile, WritesWhatQSettingsWritesAndLeavesNothingBeside)
     ASSERT_TRUE(CSafeFile::WriteWhole(path, "[General]\nold=1\n"));
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     ASSERT_TRUE(writeChecked(path, 3, 1));
-    EXPECT_EQ(contentOf(path), plainlyWritten(3, 1));
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("1.zarnProject")});
+    EXPECT_EQ(WrittenBytes(path), plainlyWritten(3, 1));
+    EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("1.zarnProject")});
     EXPECT_EQ(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
     // A reader of this process sees the new keys, not what it read before.
     const QSettings before(path, QSettings::IniFormat);
@@ -146,7 +135,7 @@ TEST(SafeIniFile, WhatIsNoFileOfTheProgramStays)
     ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(QFileInfo(huge).size(), VX_ReadBound(EReadKind::Note) + 1);
-    EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("fifo.ini"), QStringLiteral("huge.ini")}));
+    EXPECT_EQ(WrittenEntries(dir.path()), (QStringList{QStringLiteral("fifo.ini"), QStringLiteral("huge.ini")}));
 }
 
 // A limit that stops the writer and the reference at the same byte (a
@@ -157,27 +146,22 @@ TEST(SafeIniFile, FileCutOffByALimitIsFound)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("1.zarnProject"));
     ASSERT_TRUE(CSafeFile::WriteWhole(path, "[General]\nold=1\n"));
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    QString why;
-    bool committed = true;
     // Limits just after a line's end and inside a line.
     const QByteArray meant = plainlyWritten(40, 1);
     const rlim_t afterLine = rlim_t(meant.indexOf('\n', 600) + 1);
     ASSERT_GT(afterLine, rlim_t(600));
     for (const rlim_t limit : {afterLine, afterLine + 3}) {
-        rlimit cut = old;
-        cut.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &cut);
-        committed = writeChecked(path, 40, 1, &why);
-        setrlimit(RLIMIT_FSIZE, &old);
+        QString why;
+        bool committed = true;
+        {
+            const CFileSizeLimit cut(limit);
+            committed = writeChecked(path, 40, 1, &why);
+        }
         EXPECT_FALSE(committed) << limit;
         EXPECT_EQ(why, VX_SystemErrorText(EFBIG)) << limit;
-        EXPECT_EQ(contentOf(path), QByteArray("[General]\nold=1\n")) << limit;
+        EXPECT_EQ(WrittenBytes(path), QByteArray("[General]\nold=1\n")) << limit;
     }
-    std::signal(SIGXFSZ, handler);
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("1.zarnProject")});
+    EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("1.zarnProject")});
 }
 
 class SafeIniFileFaults : public ::testing::Test
@@ -190,7 +174,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         path = dir.filePath(QStringLiteral("SelectivePainter.ini"));
         ASSERT_TRUE(writeChecked(path, 2, 0));
-        old = contentOf(path);
+        old = WrittenBytes(path);
         ASSERT_GT(plainlyWritten(kKeys, 1).size(), 20000);
         ASSERT_LT(plainlyWritten(kFewKeys, 1).size(), 1000);
     }
@@ -225,7 +209,7 @@ TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
         ASSERT_TRUE(writeArmed(WriteFaults::EMode::Count, 0, &why, WriteFaults::ECalls::DataAndRenames, keys));
         const int calls = WriteFaults::Counted();
         const QByteArray meant = plainlyWritten(keys, 1);
-        ASSERT_EQ(contentOf(path), meant);
+        ASSERT_EQ(WrittenBytes(path), meant);
         ASSERT_TRUE(writeChecked(path, 2, 0));
         // The writer's lock, file and sync, the same for the reference, the own sync and the rename.
         ASSERT_GE(calls, 8);
@@ -241,17 +225,17 @@ TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
                     // Only a sync whose error QSettings passes over may fail unseen: the data was written.
                     EXPECT_EQ(mode, WriteFaults::EMode::FailOne);
                     EXPECT_TRUE(failed.startsWith(QStringLiteral("fdatasync"))) << qPrintable(failed);
-                    EXPECT_EQ(contentOf(path), meant);
+                    EXPECT_EQ(WrittenBytes(path), meant);
                     ASSERT_TRUE(writeChecked(path, 2, 0));
                     continue;
                 }
-                EXPECT_EQ(contentOf(path), old) << qPrintable(failed);
+                EXPECT_EQ(WrittenBytes(path), old) << qPrintable(failed);
                 if (mode == WriteFaults::EMode::FullFrom)
                     EXPECT_EQ(why, VX_SystemErrorText(ENOSPC)) << qPrintable(failed);
                 else
                     EXPECT_TRUE(why == VX_SystemErrorText(EIO) || why == VX_IncompleteWriteText())
                         << qPrintable(failed) << ": " << qPrintable(why);
-                EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("SelectivePainter.ini")})
+                EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("SelectivePainter.ini")})
                     << qPrintable(failed);
             }
         }
@@ -272,7 +256,7 @@ TEST_F(SafeIniFileFaults, LostWriteIsFound)
             continue;
         }
         EXPECT_EQ(why, VX_IncompleteWriteText());
-        EXPECT_EQ(contentOf(path), old);
+        EXPECT_EQ(WrittenBytes(path), old);
     }
 }
 
@@ -300,5 +284,5 @@ TEST_F(SafeIniFileFaults, FailedWriteBeforeTheCommitIsFound)
     ASSERT_LT(own, calls.size());
     ASSERT_TRUE(writeChecked(path, 2, 0));
     EXPECT_FALSE(writeWithOwnSync(WriteFaults::EMode::FailOne, own + 1)) << qPrintable(WriteFaults::FirstFailed());
-    EXPECT_EQ(contentOf(path), old);
+    EXPECT_EQ(WrittenBytes(path), old);
 }
