@@ -5,6 +5,7 @@
 
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
+#include "io/VX_safeinifile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,12 +56,12 @@ bool copyWithin(const QString& source, const QString& temp, qint64 bound, EReadC
     QByteArray data;
     if (!VX_ReadWholeFile(source, bound, &data, check))
         return false;
-    QFile out(temp);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const bool written = out.write(data) == data.size() && out.flush();
-    out.close();
-    return written && out.error() == QFileDevice::NoError;
+    // Under the staging name only once its bytes are on the disk.
+    QString why;
+    if (CSafeFile::WriteWhole(temp, data, &why))
+        return true;
+    zoWarning(lcAddons).noquote().nospace() << "AddonImport: " << temp << " (" << why << ")";
+    return false;
 }
 } // namespace
 
@@ -204,30 +205,27 @@ SImportResult Import(QString packagePath, const QString& userFolder)
     };
 
     const QString listStaged = list + kStaging;
-    const QString listPart = listStaged + kPart;
-    QFile::remove(listPart);
-    staged.push_back(listPart);
-    // The list's writer reads its lock file first: anything else there would block it.
-    if (!VX_SettingsLockClear(listPart))
-        return notOwnFile(listPart + QStringLiteral(".lock"), staged);
+    if (!VX_IsRegularFileOrMissing(listStaged))
+        return notOwnFile(listStaged, staged);
     {
-        QSettings ini(listPart, QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Amount"), int(result.installed.size()));
+        // The list takes its staging name only once its bytes are on the disk.
+        CSafeIniFile ini(listStaged, EReadKind::AddOn);
+        ini->setValue(QStringLiteral("Amount"), int(result.installed.size()));
         for (int i = 0; i < int(result.installed.size()); ++i) {
             const QString& name = result.installed[i];
-            ini.setValue(QStringLiteral("name%1").arg(i), name);
-            ini.setValue(QStringLiteral("size%1").arg(i), stagedSize(name));
-            ini.setValue(QStringLiteral("remove%1").arg(i), i <= 1);
-            ini.setValue(QStringLiteral("checksize%1").arg(i), i < c0 || i >= c1);
+            ini->setValue(QStringLiteral("name%1").arg(i), name);
+            ini->setValue(QStringLiteral("size%1").arg(i), stagedSize(name));
+            ini->setValue(QStringLiteral("remove%1").arg(i), i <= 1);
+            ini->setValue(QStringLiteral("checksize%1").arg(i), i < c0 || i >= c1);
         }
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
+        // The staged copies are in their folders before the list marks the set complete.
+        for (const QString& folder : {a, x, s, t})
+            CSafeFile::SyncFolder(folder);
+        if (!ini.commit()) {
+            zoWarning(lcAddons).noquote().nospace() << "AddonImport: " << ini.failureText();
             return fail(list, staged);
+        }
     }
-    for (const QString& folder : {a, x, s, t})
-        CSafeFile::SyncFolder(folder);
-    if (!CSafeFile::Rename(listPart, listStaged))
-        return fail(list, staged);
 
     // From here on the new set is complete: a rename that fails is finished at the next start.
     for (const auto& [temp, destination] : renames)

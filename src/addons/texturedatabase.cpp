@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <bit>
@@ -63,28 +62,24 @@ int Write(const QString& path, const CellPicture& cell, const Report& report)
     for (int i = 0; i < kCells; ++i)
         picture[size_t(i)] = cell ? cell(i) : nullptr;
 
-    // A save file renames over its target: never over a FIFO, device or folder.
-    QSaveFile file(path);
-    bool ok = VX_IsRegularFileOrMissing(path) && file.open(QIODevice::WriteOnly);
+    // Never over a FIFO, device or folder; the new file replaces the old one
+    // only once all of it is on the disk.
+    CSafeFile file(path);
+    bool ok = file.open();
     if (ok) {
         const int32_t count = kCells;
-        ok = file.write(reinterpret_cast<const char*>(&count), 4) == 4;
+        ok = file.write(reinterpret_cast<const char*>(&count), 4);
         char flags[kCells];
         for (int i = 0; i < kCells; ++i)
             flags[i] = picture[size_t(i)] ? 1 : 0;
-        ok = ok && file.write(flags, kCells) == kCells;
+        ok = ok && file.write(flags, kCells);
         for (int i = 0; i < kCells && ok; ++i) {
             if (picture[size_t(i)])
-                ok = file.write(reinterpret_cast<const char*>(picture[size_t(i)]), qint64(kSlotBytes)) ==
-                     qint64(kSlotBytes);
+                ok = file.write(reinterpret_cast<const char*>(picture[size_t(i)]), qint64(kSlotBytes));
             reportTo(report, float(i + 1) / float(kCells));
         }
         const qint64 stored = kCells - qint64(std::count(picture.begin(), picture.end(), nullptr));
-        ok = ok && file.flush() && file.size() == kHeaderBytes + stored * qint64(kSlotBytes);
-        if (ok)
-            ok = file.commit();
-        else
-            file.cancelWriting();
+        ok = ok && file.size() == kHeaderBytes + stored * qint64(kSlotBytes) && file.commit();
     }
     reportTo(report, 1.0f);
     return ok ? UserTextures::eDone : UserTextures::eWriteFailed;

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -55,30 +54,10 @@ bool WriteFileSafely(const QString& path, const void* data, size_t bytes, QStrin
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("cannot create the folder ") + folder);
-    // A save file renames over its target: never over a FIFO, device or folder.
-    if (!VX_IsRegularFileOrMissing(path))
-        return fail(path + QStringLiteral(" is not a regular file"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const char* from = static_cast<const char*>(data);
-    size_t done = 0;
-    while (done < bytes) {
-        const qint64 wrote = file.write(from + done, qint64(std::min<size_t>(bytes - done, size_t(1) << 26)));
-        if (wrote <= 0) {
-            file.cancelWriting();
-            return fail(file.errorString());
-        }
-        done += size_t(wrote);
-    }
-    // A short write (full disk) may go unreported until the buffer is flushed:
-    // only a file of the full size replaces the old one.
-    if (!file.flush() || file.size() != qint64(bytes)) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why.isEmpty() ? QStringLiteral("incomplete write") : why);
-    }
-    if (!file.commit())
+    // Never over a FIFO, device or folder; the new file replaces the old one
+    // only once all of it is on the disk.
+    CSafeFile file(path);
+    if (!file.open() || !file.write(static_cast<const char*>(data), qint64(bytes)) || !file.commit())
         return fail(file.errorString());
     return true;
 }

@@ -2,6 +2,7 @@
 #include "logcategories.h"
 
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -60,11 +61,11 @@ void HDRWelcomeWindow::ShowAlwaysFromSettings()
 
 void HDRWelcomeWindow::ShowAlwaysToSettings()
 {
-    CIniFile settings(m_strIniFolder + QStringLiteral("welcome.ini"), EReadKind::Note);
+    CSafeIniFile settings(m_strIniFolder + QStringLiteral("welcome.ini"), EReadKind::Note,
+                          CSafeIniFile::EKeep::OtherKeys);
     settings->setValue(QStringLiteral("ShowAlways"), m_pShowAlwaysCheckBox->isChecked());
-    settings->sync();
-    if (settings.dropsWrites() || settings->status() != QSettings::NoError)
-        zoWarning(lcApp).noquote().nospace() << "HDRWelcomeWindow: could not write " << settings.path();
+    if (!settings.commit())
+        zoWarning(lcApp).noquote().nospace() << "HDRWelcomeWindow: not written: " << settings.failureText();
 }
 
 void HDRWelcomeWindow::showAlwaysClicked() { ShowAlwaysToSettings(); }

@@ -10,6 +10,7 @@
 #include "imageloader.h"
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
+#include "io/VX_safeinifile.h"
 #include "logcategories.h"
 #include "openclmanager.h"
 #include "options.h"
@@ -131,7 +132,8 @@ void WriteVersionIni()
     const QString folder = BundleInfo::SiblingFolder();
     QDir().mkpath(folder);
     // Other programs share the folder: what lies there under this name is rewritten only when it is a settings file.
-    CIniFile ini(folder + QStringLiteral("Zarn Orvella 2.ini"), EReadKind::Settings);
+    CSafeIniFile ini(folder + QStringLiteral("Zarn Orvella 2.ini"), EReadKind::Settings,
+                     CSafeIniFile::EKeep::OtherKeys);
     ini->setValue(QStringLiteral("Path"), QCoreApplication::applicationDirPath());
     ini->setValue(QStringLiteral("Display_Name"), BundleInfo::DisplayName());
     ini->setValue(QStringLiteral("Application"), BundleInfo::Identifier());
@@ -140,7 +142,8 @@ void WriteVersionIni()
     ini->setValue(QStringLiteral("Version_Major"), kVersionMajor);
     ini->setValue(QStringLiteral("Version_Minor"), kVersionMinor);
     ini->setValue(QStringLiteral("Version_Build"), kVersionBuild);
-    ini->sync();
+    if (!ini.commit())
+        zoWarning(lcApp).noquote().nospace() << "not written: " << ini.failureText();
 }
 
 void FreeImageErrorHandler(FREE_IMAGE_FORMAT fif, const char* message)
@@ -171,9 +174,11 @@ void WriteSetupLanguage(int argc, char** argv)
     if (locale.isEmpty())
         return;
     QDir().mkpath(BundleInfo::UserFolder());
-    CIniFile ini(BundleInfo::UserFolder() + QStringLiteral("language.ini"), EReadKind::Note);
+    CSafeIniFile ini(BundleInfo::UserFolder() + QStringLiteral("language.ini"), EReadKind::Note,
+                     CSafeIniFile::EKeep::OtherKeys);
     ini->setValue(QStringLiteral("locale"), locale);
-    ini->sync();
+    if (!ini.commit())
+        std::printf("language.ini not written: %s\n", qPrintable(ini.failureText()));
 }
 
 // A page named in the bundle's "link_brova.ini" opens on the first two starts.
@@ -221,17 +226,18 @@ int main(int argc, char* argv[])
     const QString identifier =
         QStringLiteral("ZARN_ORVELLA_%1_%2_").arg(kVersionVersion).arg(kVersionVersion) + QStringLiteral("K7Q2M9X4");
     HDRApplication app(argc, argv, identifier);
-    // Writes note their folders, so that a later start can clear what a killed write left there.
-    CSafeFile::UseFolderRegisterIn(BundleInfo::UserFolder());
-    // Project saves note themselves too, so that a later start can settle what a killed save left.
-    CProjectSwitch::UseRegisterIn(BundleInfo::UserFolder());
 
+    // The set-up run writes the sibling file and the language and nothing
+    // else; what a killed write of theirs leaves is cleared by their next write.
     WriteVersionIni();
-
     if (argc > 1 && std::strcmp(argv[1], "-InitializeAndExit") == 0) {
         WriteSetupLanguage(argc, argv);
         return 0;
     }
+    // Writes note their folders, so that a later start can clear what a killed write left there.
+    CSafeFile::UseFolderRegisterIn(BundleInfo::UserFolder());
+    // Project saves note themselves too, so that a later start can settle what a killed save left.
+    CProjectSwitch::UseRegisterIn(BundleInfo::UserFolder());
 
     StartLogging();
     if (const int stale = CSafeFile::RemoveStaleTemporariesOfRegister(); stale > 0)

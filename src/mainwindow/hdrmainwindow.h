@@ -130,9 +130,10 @@ public:
     // Write or read one raw buffer file per entry of the parallel lists (file
     // names, buffers, widths, heights, bytes per pixel) on worker jobs; entries
     // without a buffer are skipped. -2 for a missing list, else 0 when every
-    // file was written or read, or the failure code of a job.
+    // file was written or read, or the failure code of a job. A failed write
+    // names the first file that could not be written and why in `failed`.
     static int MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
-                                 int* pixelSizes);
+                                 int* pixelSizes, QString* failed = nullptr);
     static int MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
                                  int* pixelSizes);
     // Copies the tree under source into destination (overwrite: replace files
@@ -149,7 +150,8 @@ public:
     // Copies the regular file `from` to `to` through a temporary name, taking
     // its bytes from `bytesLeft`; false, and nothing new at `to`, when it is no
     // regular file, cannot be read or written or holds more than is left.
-    static bool copyFileWithin(const QString& from, const QString& to, quint64& bytesLeft);
+    // `failed` (if given) then names the file and the reason.
+    static bool copyFileWithin(const QString& from, const QString& to, quint64& bytesLeft, QString* failed = nullptr);
     // Deletes a folder with everything in it; true when it is gone or never
     // existed. Links inside are removed themselves, never what they point to.
     static bool removeDir(QString path);

@@ -24,6 +24,7 @@
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 #include "logcategories.h"
 #include "programversion.h"
 
@@ -567,13 +568,11 @@ void HDRMainWindow::SaveSelectedOrvellaVersionToIni()
     const int index = m_pSelectedOrvellaComboBox->currentIndex();
     if (index < 0 || index >= m_listSiblingNames.size())
         return;
-    CIniFile file(selectedSiblingFile(m_strUserFolder), EReadKind::Settings);
-    QSettings& settings = *file;
-    settings.setValue(QStringLiteral("Selected"), m_listSiblingNames.at(index));
-    settings.sync();
-    if (file.dropsWrites() || settings.status() != QSettings::NoError)
+    CSafeIniFile file(selectedSiblingFile(m_strUserFolder), EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);
+    file->setValue(QStringLiteral("Selected"), m_listSiblingNames.at(index));
+    if (!file.commit())
         zoWarning(lcMainWindow).noquote().nospace()
-            << "HDRMainWindow::SaveSelectedOrvellaVersionToIni() could not write " << file.path();
+            << "HDRMainWindow::SaveSelectedOrvellaVersionToIni() not written: " << file.failureText();
 }
 
 // ---------------------------------------------------------------- document changes and timeline

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <vector>
@@ -23,7 +24,7 @@ namespace
 // Runs one job of `type` per listed buffer (null buffers are skipped); the
 // codes of the jobs that failed, 0 when all succeeded.
 int RunBufferJobs(EAlignmentType type, int count, QString* names, unsigned char** buffers, int* widths, int* heights,
-                  int* pixelSizes)
+                  int* pixelSizes, QString* failed)
 {
     if (count <= 0)
         return 0;
@@ -43,20 +44,25 @@ int RunBufferJobs(EAlignmentType type, int count, QString* names, unsigned char*
     }
     scheduler.Process();
     int result = 0;
-    for (const CAlignmentThread* job : scheduler.m_Jobs)
-        if (job->m_iResult != 0)
-            result = job->m_iResult;
+    for (const CAlignmentThread* job : scheduler.m_Jobs) {
+        if (job->m_iResult == 0)
+            continue;
+        result = job->m_iResult;
+        // The file by its name, the folder is the caller's; the reason as the user reads it.
+        if (failed && failed->isEmpty() && !job->m_sFailedFile.isEmpty())
+            *failed = VX_FileFailureText(QFileInfo(job->m_sFailedFile).fileName(), job->m_sFailedReason);
+    }
     return result;
 }
 
 // -2 for a missing list; else the jobs' result, logged with the time they took.
 int RunTimedBufferJobs(const char* name, EAlignmentType type, int count, QString* names, unsigned char** buffers,
-                       int* widths, int* heights, int* pixelSizes)
+                       int* widths, int* heights, int* pixelSizes, QString* failed = nullptr)
 {
     const double start = VX_UI_GetActualTime();
     int result = -2;
     if (names && buffers && widths && heights && pixelSizes) {
-        result = RunBufferJobs(type, count, names, buffers, widths, heights, pixelSizes);
+        result = RunBufferJobs(type, count, names, buffers, widths, heights, pixelSizes, failed);
         // A failed write is reported as 1 whatever the job's own code.
         if (type == AT_SaveDataBuffer && result != 0)
             result = 1;
@@ -71,10 +77,10 @@ bool isLink(const QFileInfo& info) { return info.isSymLink() || info.isShortcut(
 } // namespace
 
 int HDRMainWindow::MT_SaveDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
-                                     int* pixelSizes)
+                                     int* pixelSizes, QString* failed)
 {
     return RunTimedBufferJobs("MT_SaveDataBuffer", AT_SaveDataBuffer, count, names, buffers, widths, heights,
-                              pixelSizes);
+                              pixelSizes, failed);
 }
 
 int HDRMainWindow::MT_LoadDataBuffer(int count, QString* names, unsigned char** buffers, int* widths, int* heights,
@@ -103,37 +109,37 @@ struct SCopyBudget {
 
 // Copies the regular file `from` to `to` through a temporary name, within the
 // budget: a file that grew beyond it since it was measured stops the copy.
-bool copyFile(const QString& from, const QString& to, SCopyBudget& budget)
+// `failed` (if given) names the file and the reason of a failure.
+bool copyFile(const QString& from, const QString& to, SCopyBudget& budget, QString* failed = nullptr)
 {
+    const auto fail = [failed](const QString& file, const QString& reason) {
+        zoWarning(lcMainWindow).noquote().nospace() << "copyFile: " << file << " (" << reason << ")";
+        if (failed)
+            *failed = VX_FileFailureText(file, reason);
+        return false;
+    };
     QFile in(from);
     // What is open decides: the name may have been replaced since it was looked at.
     if (!VX_OpenRegularFile(in))
-        return false;
-    // The copy goes to a temporary name first: a failed copy leaves the old file as it was.
-    const QString part = to + QStringLiteral(".copying");
-    QFile::remove(part);
-    QFile out(part);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    bool ok = true;
+        return fail(from, VX_NotRegularFileText());
+    // The copy goes to a temporary name first and counts only once it is on
+    // the disk: a failed copy leaves the old file as it was.
+    CSafeFile out(to);
+    if (!out.open())
+        return fail(to, out.errorString());
     for (;;) {
         const qint64 n = in.read(budget.block.data(), qint64(budget.block.size()));
-        if (n <= 0) {
-            ok = n == 0;
+        if (n < 0)
+            return fail(from, VX_SystemErrorText(EIO));
+        if (n == 0)
             break;
-        }
-        if (!SCopyBudget::take(budget.bytes, quint64(n)) || out.write(budget.block.data(), n) != n) {
-            ok = false;
-            break;
-        }
+        if (!SCopyBudget::take(budget.bytes, quint64(n)))
+            return fail(from, VX_SystemErrorText(EFBIG));
+        if (!out.write(budget.block.data(), n))
+            return fail(to, out.errorString());
     }
-    ok = out.flush() && ok;
-    out.close();
-    ok = ok && out.error() == QFileDevice::NoError;
-    if (!ok || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) != 0) {
-        QFile::remove(part);
-        return false;
-    }
+    if (!out.commit())
+        return fail(to, out.errorString());
     return true;
 }
 
@@ -200,12 +206,12 @@ bool HDRMainWindow::copyDir(QString source, QString destination, bool overwrite,
     return copyTree(source, destination, overwrite, budget);
 }
 
-bool HDRMainWindow::copyFileWithin(const QString& from, const QString& to, quint64& bytesLeft)
+bool HDRMainWindow::copyFileWithin(const QString& from, const QString& to, quint64& bytesLeft, QString* failed)
 {
     SCopyBudget budget;
     budget.bytes = bytesLeft;
     budget.block.resize(size_t(1) << 20);
-    const bool copied = copyFile(from, to, budget);
+    const bool copied = copyFile(from, to, budget, failed);
     bytesLeft = budget.bytes;
     return copied;
 }

@@ -15,6 +15,7 @@
 #include "image/VX_zoom.h"
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
+#include "io/VX_safeinifile.h"
 #include "logcategories.h"
 
 #include <QCoreApplication>
@@ -263,26 +264,13 @@ HDRHistory::SEntry HDRHistory::ReadEntry(const QString& path)
 
 bool HDRHistory::WriteIni(const QString& path, const std::vector<std::pair<QString, QVariant>>& values)
 {
-    // Only what this function could have written there is replaced.
-    if (!VX_ReadableOrMissing(path, kEntryKind))
-        return false;
-    const QString temporary = path + QStringLiteral(".part");
-    QFile::remove(temporary);
-    // The writer reads its lock file first: anything else under that name would block it.
-    if (!VX_SettingsLockClear(temporary))
-        return false;
-    {
-        QSettings ini(temporary, QSettings::IniFormat);
-        for (const auto& [key, value] : values)
-            ini.setValue(key, value);
-        ini.sync();
-        if (ini.status() != QSettings::NoError) {
-            QFile::remove(temporary);
-            return false;
-        }
-    }
-    if (!QFileInfo::exists(temporary) || !CSafeFile::Rename(temporary, path)) {
-        QFile::remove(temporary);
+    // Only what this function could have written there is replaced, and only
+    // by a file whose bytes are on the disk.
+    CSafeIniFile ini(path, kEntryKind);
+    for (const auto& [key, value] : values)
+        ini->setValue(key, value);
+    if (!ini.commit()) {
+        zoWarning(lcMainWindow).noquote().nospace() << "History: not written: " << ini.failureText();
         return false;
     }
     return true;

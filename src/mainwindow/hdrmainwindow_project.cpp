@@ -40,6 +40,7 @@
 #include "hdrtmstylewindow.h"
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
+#include "io/VX_safeinifile.h"
 #include "options.h"
 #include "project.h"
 
@@ -382,8 +383,9 @@ void HDRMainWindow::saveProjectFile()
     // What could not be written; reported once the draft is closed.
     QString failed;
     {
-        QSettings project(draftFile, QSettings::IniFormat);
-        project.clear();
+        // Checked on the disk before it counts: a write the drive lost fails the save, and the old project stays.
+        CSafeIniFile draft(draftFile, EReadKind::Project);
+        QSettings& project = *draft;
         project.setValue(QStringLiteral("Version"), kHighestVersion);
         project.setValue(QStringLiteral("PostProcessing"),
                          !(m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible()));
@@ -393,11 +395,8 @@ void HDRMainWindow::saveProjectFile()
         WriteSequencePlayerKeys(project);
         if (!saveParticipants(project, stagedData))
             failed = path;
-        if (failed.isEmpty()) {
-            project.sync();
-            if (project.status() != QSettings::NoError)
-                failed = path;
-        }
+        if (failed.isEmpty() && !draft.commit())
+            failed = VX_FileFailureText(path, draft.errorString());
     }
     if (!failed.isEmpty()) {
         fail(failed);
@@ -431,11 +430,10 @@ void HDRMainWindow::saveProjectFile()
                 }
                 HDRProgressThread::AddMessage(kSaveCategory, 0.75f + 0.25f * float(n + 1) / float(m_iUndoLevel + 1));
             }
-            QSettings timeline(stagedData + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
-            timeline.setValue(QStringLiteral("undolevel"), savedLevel);
-            timeline.sync();
-            if (failed.isEmpty() && timeline.status() != QSettings::NoError)
-                failed = stagedData;
+            CSafeIniFile timeline(stagedData + QStringLiteral("/timeline.ini"), EReadKind::Note);
+            timeline->setValue(QStringLiteral("undolevel"), savedLevel);
+            if (failed.isEmpty() && !timeline.commit())
+                failed = VX_FileFailureText(names.dataFolder + QStringLiteral("/timeline.ini"), timeline.errorString());
         }
     } else if (isDir(dataTarget)) {
         // Without the timeline mode the restore points of an earlier save

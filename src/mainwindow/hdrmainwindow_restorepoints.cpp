@@ -617,9 +617,10 @@ private:
 };
 
 // The point's entries at `target`, copied or linked within what the plan
-// allows, the copies within `bytes` in all.
+// allows, the copies within `bytes` in all; `failed` names what could not
+// be written and why.
 bool writePoint(const QString& source, const QString& target, const CPointPlan& plan, CRestorePointCopy::EMode mode,
-                quint64 bytes)
+                quint64 bytes, QString* failed)
 {
     if (!QDir().mkpath(target))
         return false;
@@ -639,7 +640,7 @@ bool writePoint(const QString& source, const QString& target, const CPointPlan& 
 #endif
         quint64 fileLeft = std::min(file.bound, left);
         const quint64 before = fileLeft;
-        if (!HDRMainWindow::copyFileWithin(from, to, fileLeft))
+        if (!HDRMainWindow::copyFileWithin(from, to, fileLeft, failed))
             return false;
         left -= before - fileLeft;
     }
@@ -731,9 +732,14 @@ CRestorePointCopy::EResult CRestorePointCopy::Take(const QString& source, const 
             return EResult::Failed;
         }
     }
-    if (!writePoint(source, target, plan, m_eMode, std::min(plan.Bound(), timelineLeft))) {
+    QString failed;
+    if (!writePoint(source, target, plan, m_eMode, std::min(plan.Bound(), timelineLeft), &failed)) {
         HDRMainWindow::removeDir(target);
         zoWarning(lcMainWindow).noquote().nospace() << "Restore point " << source << " could not be put at " << target;
+        if (!failed.isEmpty())
+            m_strMessage = QCoreApplication::translate("HDRMainWindow", "Der Undo-Punkt %1 konnte nicht übernommen "
+                                                                        "werden: %2")
+                               .arg(native(source), failed);
         return EResult::Failed;
     }
     if (m_eMode == EMode::Copy && m_iRoom >= 0)

@@ -1,6 +1,7 @@
 // Main window: the save-result command, the result on the clipboard and on
 // paper, and the file dialogs of the curve files.
 #include "hdrmainwindow.h"
+#include "logcategories.h"
 
 #include "HDRCropWindow.h"
 #include "VX_settings.h"
@@ -18,6 +19,7 @@
 #include "hdrstatistic.h"
 #include "image/VX_zoom.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 #include "options.h"
 
 #include <QAction>
@@ -79,9 +81,8 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
     switchMotionMapOff(*this);
 
     QDir().mkpath(m_strUserFolder);
-    CIniFile formatFile(m_strUserFolder + kFormatSettings, EReadKind::Settings);
-    QSettings& formatSettings = *formatFile;
-    const unsigned int rememberedCode = formatSettings.value(kLastSavedFormat, 1u).toUInt();
+    const unsigned int rememberedCode =
+        CIniFile(m_strUserFolder + kFormatSettings, EReadKind::Settings)->value(kLastSavedFormat, 1u).toUInt();
 
     SCropResult crop;
     bool written = false;
@@ -120,8 +121,12 @@ bool HDRMainWindow::saveResultImage(QString fileName, bool forSendTo)
     if (!forSendTo) {
         const int code = HDRSaveFormats::IndexOf(fileName);
         if (code >= 0) {
-            formatSettings.setValue(kLastSavedFormat, unsigned(code));
-            formatSettings.sync();
+            CSafeIniFile formats(m_strUserFolder + kFormatSettings, EReadKind::Settings,
+                                 CSafeIniFile::EKeep::OtherKeys);
+            formats->setValue(kLastSavedFormat, unsigned(code));
+            if (!formats.commit())
+                zoWarning(lcMainWindow).noquote().nospace()
+                    << "saveResultImage: not written: " << formats.failureText();
         }
     }
 

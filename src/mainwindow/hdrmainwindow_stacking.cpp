@@ -17,6 +17,7 @@
 #include "hdrprogresswindow.h"
 #include "hdrstacking.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -476,9 +477,10 @@ QString HDRMainWindow::SaveStackedImage(unsigned short* average16, float* averag
     const int chosenIndex = FormatIndexOf(fileName);
     if (!fileName.isEmpty() && chosenIndex >= 0) {
         QDir().mkpath(m_strUserFolder);
-        CIniFile settings(m_strUserFolder + kFormatSettings, EReadKind::Settings);
+        CSafeIniFile settings(m_strUserFolder + kFormatSettings, EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);
         settings->setValue(kLastSavedStackFormat, unsigned(chosenIndex));
-        settings->sync();
+        if (!settings.commit())
+            zoWarning(lcMainWindow).noquote().nospace() << "Stacking: not written: " << settings.failureText();
     }
     return fileName;
 }

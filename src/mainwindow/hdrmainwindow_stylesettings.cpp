@@ -14,6 +14,7 @@
 #include "hdrrawdevelopmentwindow.h"
 #include "hdrstyleselectwindow.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 #include "logcategories.h"
 
 #include <QAction>
@@ -39,15 +40,15 @@ constexpr SSchemeChoice kSchemes[7] = {{0, 0x635F67, true},  {1, 0x67675F, false
 
 void HDRMainWindow::StyleCodeToFolderSettings(int code, int color, bool roundDesign, int fontSize)
 {
-    CIniFile file(m_strUserFolder + QStringLiteral("stylecode.ini"), EReadKind::Settings);
+    CSafeIniFile file(m_strUserFolder + QStringLiteral("stylecode.ini"), EReadKind::Settings,
+                      CSafeIniFile::EKeep::OtherKeys);
     QSettings& settings = *file;
     settings.setValue(QStringLiteral("stylecode"), code);
     settings.setValue(QStringLiteral("stylecolor"), color);
     settings.setValue(QStringLiteral("styleborder"), roundDesign);
     settings.setValue(QStringLiteral("stylefontsize"), fontSize);
-    settings.sync();
-    if (file.dropsWrites() || settings.status() != QSettings::NoError)
-        zoWarning(lcMainWindow).noquote().nospace() << "StyleCodeToFolderSettings: could not write " << file.path();
+    if (!file.commit())
+        zoWarning(lcMainWindow).noquote().nospace() << "StyleCodeToFolderSettings: not written: " << file.failureText();
     m_iStyleCode = code;
     m_iStyleColor = color;
     m_bStyleBorder = roundDesign;

@@ -14,6 +14,7 @@
 #include "image/VX_zoom.h"
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
+#include "io/VX_safeinifile.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -177,11 +178,13 @@ void HDRMainWindow::SaveUndo()
                                         QByteArray::fromRawData(reinterpret_cast<const char*>(c.get()), bytes)) &&
                   written;
         if (written) {
-            // Anything but a regular file of a note's length there takes no note, and the point is none.
-            CIniFile note(folder + QStringLiteral("datetime.ini"), EReadKind::Note);
+            // Anything but a regular file of a note's length there takes no note, and the point is none;
+            // nor is it one when the note's bytes did not reach the disk.
+            CSafeIniFile note(folder + QStringLiteral("datetime.ini"), EReadKind::Note);
             note->setValue(QStringLiteral("datetime"), noteNow());
-            note->sync();
-            written = !note.dropsWrites() && note->status() == QSettings::NoError;
+            written = note.commit();
+            if (!written)
+                zoWarning(lcMainWindow).noquote().nospace() << "SaveUndo: " << note.failureText();
         }
         if (written && m_pTimelineDock)
             m_pTimelineDock->AddItem(c.get(), kThumbWidth, kThumbHeight, n, noteNow(), true);

@@ -79,22 +79,7 @@ bool isRegular(const QString& path)
 }
 
 // Why a file operation failed, in the user's words.
-QString reasonOf(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return QCoreApplication::translate("CProjectSwitch", "keine Schreibberechtigung");
-    case EROFS:
-        return QCoreApplication::translate("CProjectSwitch", "das Laufwerk ist schreibgeschützt");
-    case EBUSY:
-        return QCoreApplication::translate("CProjectSwitch", "wird benutzt");
-    case ENOSPC:
-        return QCoreApplication::translate("CProjectSwitch", "kein Platz auf dem Laufwerk");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
-}
+QString reasonOf(int error) { return VX_SystemErrorText(error); }
 
 QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 

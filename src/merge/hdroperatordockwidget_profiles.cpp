@@ -11,6 +11,7 @@
 #include "hdrslider.h"
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
+#include "io/VX_safeinifile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -213,24 +214,22 @@ void HDROperatorDockWidget::LoadCommonKeys(QSettings& settings)
 
 void HDROperatorDockWidget::SaveProfile(QString path)
 {
-    // QSettings reads an existing file first: a FIFO or device there would
-    // block it for ever, a sparse file of gigabytes be read whole.
-    CIniFile file(path, EReadKind::Preset);
-    if (!file.dropsWrites()) {
-        QSettings& settings = *file;
-        settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
-        settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
-        settings.setValue(QStringLiteral("VersionBuild"), kVersionBuild);
-        settings.setValue(QStringLiteral("VersionFamily"), kVersionFamily);
-        settings.setValue(QStringLiteral("VersionVersion"), kVersionVersion);
-        WriteCommonKeys(settings, false);
-        settings.sync();
-        if (settings.status() == QSettings::NoError)
-            return;
-    }
+    // The other keys of an existing profile stay. A FIFO, device or sparse
+    // file of gigabytes in its place is neither read nor replaced, and the
+    // profile replaces the old one only once its bytes are on the disk.
+    CSafeIniFile file(path, EReadKind::Preset, CSafeIniFile::EKeep::OtherKeys);
+    QSettings& settings = *file;
+    settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
+    settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);
+    settings.setValue(QStringLiteral("VersionBuild"), kVersionBuild);
+    settings.setValue(QStringLiteral("VersionFamily"), kVersionFamily);
+    settings.setValue(QStringLiteral("VersionVersion"), kVersionVersion);
+    WriteCommonKeys(settings, false);
+    if (file.commit())
+        return;
     HDRMessageBox box(this, QMessageBox::Information, tr("Profil nicht gespeichert"),
                       tr("Das Profil konnte nicht geschrieben werden:") + QStringLiteral("<br/>") +
-                          path.toHtmlEscaped(),
+                          file.failureText().toHtmlEscaped(),
                       QString(), tr("Ok"));
     box.exec();
 }

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -191,6 +192,21 @@ uint64_t projectLoadBytes(int n, uint64_t pixels, uint64_t previewPixels, int wo
 
 bool renameOver(const QString& from, const QString& to) { return CSafeFile::Rename(from, to); }
 
+// The message of a side file that could not be written: the file as the
+// project names it (not its staged name) and the reason.
+QString writeFailureText(QString file, const QString& reason)
+{
+    if (file.endsWith(kStagedSuffix))
+        file.chop(kStagedSuffix.size());
+    QString text =
+        seriesText("Dateifehler:") + QLatin1Char(' ') + seriesText("Eine Datei konnte nicht geschrieben werden");
+    if (!file.isEmpty())
+        text += QStringLiteral(": ") + CExposure::ExtractFileName(file);
+    if (!reason.isEmpty())
+        text += QStringLiteral(" (") + reason + QLatin1Char(')');
+    return text;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- side files
@@ -276,10 +292,7 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
             if (job->m_iResult == 0)
                 continue;
             failed = true;
-            HDRProgressThread::AddMessage(kSaveCategory,
-                                          seriesText("Dateifehler:") + QLatin1Char(' ') +
-                                              seriesText("Eine Datei konnte nicht geschrieben werden"),
-                                          2);
+            HDRProgressThread::AddMessage(kSaveCategory, writeFailureText(job->m_sFailedFile, job->m_sFailedReason), 2);
         }
     }
 
@@ -296,18 +309,21 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
             continue;
         }
         // A synthetic exposure has no picture file; an old one must not survive.
-        bool placed = true;
+        QString notPlaced;
+        int error = 0;
         if (m_vecExposures[size_t(i)]->m_bSynthetic)
             QFile::remove(picture);
-        else
-            placed = renameOver(picture + kStagedSuffix, picture);
-        placed = renameOver(weights + kStagedSuffix, weights) && placed;
-        if (!placed) {
+        else if (!renameOver(picture + kStagedSuffix, picture)) {
+            notPlaced = picture;
+            error = errno;
+        }
+        if (!renameOver(weights + kStagedSuffix, weights) && notPlaced.isEmpty()) {
+            notPlaced = weights;
+            error = errno;
+        }
+        if (!notPlaced.isEmpty()) {
             failed = true;
-            HDRProgressThread::AddMessage(kSaveCategory,
-                                          seriesText("Dateifehler:") + QLatin1Char(' ') +
-                                              seriesText("Eine Datei konnte nicht geschrieben werden"),
-                                          2);
+            HDRProgressThread::AddMessage(kSaveCategory, writeFailureText(notPlaced, VX_SystemErrorText(error)), 2);
         }
     }
 

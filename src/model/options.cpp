@@ -3,6 +3,7 @@
 
 #include "bundleinfo.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,12 +140,11 @@ void COptions::SetLocale(const QString& locale)
         return;
     QDir().mkpath(BundleInfo::UserFolder());
     // Anything but a short regular file there is neither read nor replaced.
-    CIniFile settings(languageIni(), EReadKind::Note);
+    CSafeIniFile settings(languageIni(), EReadKind::Note, CSafeIniFile::EKeep::OtherKeys);
     settings->setValue(QStringLiteral("locale"), locale);
     m_strLocale = locale;
-    settings->sync();
-    if (settings.dropsWrites() || settings->status() != QSettings::NoError)
-        zoWarning(lcModel, "COptions: \"%s\" could not be written", qPrintable(languageIni()));
+    if (!settings.commit())
+        zoWarning(lcModel).noquote().nospace() << "COptions: not written: " << settings.failureText();
 }
 
 void COptions::init() { init(QString()); }

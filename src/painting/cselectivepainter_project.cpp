@@ -15,8 +15,10 @@
 #include "core/VX_settings.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
+#include "hdrprogresswindow.h"
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
+#include "io/VX_safeinifile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,6 +37,8 @@ namespace
 // Beside the project's folder while a save writes it, and while the old one makes way.
 const QString kSavingSuffix = QStringLiteral(".saving");
 const QString kReplacedSuffix = QStringLiteral(".replaced");
+// The messages of a project save.
+constexpr unsigned int kSaveCategory = 9;
 
 bool IsDir(QString const& path) { return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }
 
@@ -249,7 +253,9 @@ QString CSelectivePainter::SettingsFilepath(QString const& strFolder) const
 void CSelectivePainter::tSaveFolder(QString const& strFolder) const
 {
     {
-        QSettings settings(SettingsFilepath(strFolder), QSettings::IniFormat);
+        // Counts only once its bytes are on the disk: a lost write fails the save.
+        CSafeIniFile file(SettingsFilepath(strFolder), EReadKind::Painting);
+        QSettings& settings = *file;
         settings.setValue(ID_FILE_VERSION_MAJOR, iVERSION_MAJOR);
         settings.setValue(ID_FILE_VERSION_MINOR, iVERSION_MINOR);
         settings.setValue(ID_BUFFER_COMPRESSION, VX_UI_GetBufferCompressionMode() == 1 ? 1 : 0);
@@ -262,9 +268,9 @@ void CSelectivePainter::tSaveFolder(QString const& strFolder) const
         if (sm_fnSaveStep)
             sm_fnSaveStep("images");
         m_pPaintControls->tSave(settings);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            throw Helper::CExceptionIOFailure();
+        if (!file.commit())
+            throw Helper::CExceptionWriteFailure(
+                VX_FileFailureText(QFileInfo(file.target()).fileName(), file.errorString()));
     }
     if (sm_fnSaveStep)
         sm_fnSaveStep("settings");
@@ -327,7 +333,15 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
         HDRMainWindow::removeDir(saving);
         IProject::ReportSaveFailure();
         zoWarning(lcPainting).noquote().nospace() << "CSelectivePainter::SaveProject() -> Failed: " << e.what();
-        GUI::ExceptionError(e);
+        // A file the drive did not take is told with the save's messages, by its name and the reason.
+        if (const auto* write = dynamic_cast<Helper::CExceptionWriteFailure const*>(&e)) {
+            zoWarning(lcPainting).noquote().nospace() << "CSelectivePainter::SaveProject() -> " << write->text();
+            HDRProgressThread::AddMessage(
+                kSaveCategory,
+                tr("Die Masken des selektiven Malens konnten nicht geschrieben werden: %1").arg(write->text()), 2);
+        } else {
+            GUI::ExceptionError(e);
+        }
     }
 }
 

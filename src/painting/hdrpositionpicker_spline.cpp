@@ -8,14 +8,12 @@
 #include "bundleinfo.h"
 #include "hdrmainwindow.h"
 #include "io/VX_boundedread.h"
-#include "io/VX_safefile.h"
+#include "io/VX_safeinifile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStackedWidget>
-#include <QTemporaryFile>
 
 #include <cmath>
 #include <cstdio>
@@ -164,31 +162,20 @@ void HDRPositionPicker::RefreshComboBox()
 
 void HDRPositionPicker::SplineToSettings(QString path)
 {
-    // QSettings writes in place; it writes a temporary file here, which then
-    // replaces the target in one step, so a failed write never leaves half a curve.
-    const QFileInfo target(path);
-    QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.curve-XXXXXX.ini"));
-    // Only a curve file is replaced: anything else under the name stays as it is.
-    bool written = VX_ReadableOrMissing(path, EReadKind::Note) && scratch.open();
-    if (written) {
-        scratch.close();
-        {
-            QSettings settings(scratch.fileName(), QSettings::IniFormat);
-            for (int k = 0; k < kSplinePoints; ++k) {
-                settings.setValue(Key('x', k), m_fPoints[k][0]);
-                settings.setValue(Key('y', k), m_fPoints[k][1]);
-                zoInfo(lcPainting, "x%d: %g - y%d: %g", k + 1, double(m_fPoints[k][0]), k + 1, double(m_fPoints[k][1]));
-            }
-            settings.sync();
-            written = settings.status() == QSettings::NoError;
-        }
-        QFile file(scratch.fileName());
-        QString error;
-        written = written && file.open(QIODevice::ReadOnly) && CSafeFile::WriteWhole(path, file.readAll(), &error);
+    // Written beside the target and renamed over it once its bytes are on the
+    // disk, so a failed write never leaves half a curve. Only a curve file is
+    // replaced: anything else under the name stays as it is.
+    CSafeIniFile file(path, EReadKind::Note);
+    for (int k = 0; k < kSplinePoints; ++k) {
+        file->setValue(Key('x', k), m_fPoints[k][0]);
+        file->setValue(Key('y', k), m_fPoints[k][1]);
+        zoInfo(lcPainting, "x%d: %g - y%d: %g", k + 1, double(m_fPoints[k][0]), k + 1, double(m_fPoints[k][1]));
     }
-    if (!written) {
-        qWarning("HDRPositionPicker::SplineToSettings() -> cannot write %s", qPrintable(path));
-        QMessageBox::warning(this, tr("Kurvendatei speichern"), tr("Die Kurvendatei konnte nicht geschrieben werden."));
+    if (!file.commit()) {
+        zoWarning(lcPainting).noquote().nospace() << "HDRPositionPicker::SplineToSettings() -> " << file.failureText();
+        QMessageBox::warning(this, tr("Kurvendatei speichern"),
+                             tr("Die Kurvendatei konnte nicht geschrieben werden.") + QLatin1Char('\n') +
+                                 file.failureText());
     }
 }
 

@@ -211,9 +211,10 @@ public:
     // Marks a 16-bit RGB picture as a cancelled calculation.
     static void AddCancelRequestToBuffer(unsigned short* buffer, int width, int height);
 
-    // ---- Preset file. ToSettings returns whether the file was written.
-    bool ToSettings(bool bUser);
-    bool ToSettings(const QString& path, bool bUser);
+    // ---- Preset file. ToSettings returns whether the file was written; when
+    // not, `failed` (if given) names the file and the reason.
+    bool ToSettings(bool bUser, QString* failed = nullptr);
+    bool ToSettings(const QString& path, bool bUser, QString* failed = nullptr);
     bool FromSettings();
     bool FromSettings(const QString& path);
 

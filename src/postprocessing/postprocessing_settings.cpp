@@ -5,6 +5,7 @@
 
 #include "VX_params.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -66,31 +67,34 @@ bool CPostProcessing::HasKernelCatalogue()
     return bool(s_isKernelListed);
 }
 
-bool CPostProcessing::ToSettings(const QString& path, bool bUser)
+bool CPostProcessing::ToSettings(const QString& path, bool bUser, QString* failed)
 {
     const QString own = m_strSettingsPath;
     m_strSettingsPath = path;
-    const bool written = ToSettings(bUser);
+    const bool written = ToSettings(bUser, failed);
     m_strSettingsPath = own;
     return written;
 }
 
-bool CPostProcessing::ToSettings(bool bUser)
+bool CPostProcessing::ToSettings(bool bUser, QString* failed)
 {
     if (m_strSettingsPath.isEmpty())
         return false;
-    // QSettings reads the old file and its lock file first: a FIFO or device there would block
-    // it for ever, a huge file would be read whole. Neither is a preset of the program's: it
-    // stays as it is. QSettings writes the whole file under a temporary name and renames it.
-    CIniFile file(m_strSettingsPath, EReadKind::Preset);
-    if (file.dropsWrites()) {
+    // A FIFO, device or huge file in the preset's place is no preset of the
+    // program's: it stays as it is. The file is written anew beside it and
+    // replaces it only once its bytes are on the disk.
+    CSafeIniFile file(m_strSettingsPath, EReadKind::Preset);
+    const auto notWritten = [&file, failed] {
         zoWarning(lcPostProcessing).noquote().nospace()
-            << "CPostProcessing::ToSettings() -> " << m_strSettingsPath << " not written";
+            << "CPostProcessing::ToSettings() -> not written: " << file.failureText();
         std::fflush(stdout);
+        if (failed)
+            *failed = file.failureText();
         return false;
-    }
+    };
+    if (file.failed())
+        return notWritten();
     QSettings& settings = *file;
-    settings.clear();
 
     const bool stamp = bUser && m_strCategory != QLatin1String("user");
     settings.setValue(QStringLiteral("TimeStamp"),
@@ -135,12 +139,8 @@ bool CPostProcessing::ToSettings(bool bUser)
         }
         settings.endGroup();
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        zoWarning(lcPostProcessing, "CPostProcessing::ToSettings() -> %s not written", qPrintable(m_strSettingsPath));
-        std::fflush(stdout);
-        return false;
-    }
+    if (!file.commit())
+        return notWritten();
     return true;
 }
 

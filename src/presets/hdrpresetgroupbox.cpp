@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSpacerItem>
 #include <QTextStream>
@@ -256,22 +255,19 @@ bool HDRPresetGroupBox::HandleFavouritesList(bool add, QString path)
     } else {
         entries.removeIf([&path](const QString& e) { return e.compare(path, Qt::CaseInsensitive) == 0; });
     }
-    // A save file renames over its target: only ever over a list file, never a FIFO or device.
+    // The list replaces the old one only once its bytes are on the disk; never a FIFO or device.
     if (!VX_IsRegularFileOrMissing(file)) {
         zoInfo(lcPresets, "HDRPresetGroupBox: %s is no favourites list, left unchanged", qPrintable(file));
         std::fflush(stdout);
         return false;
     }
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        QTextStream stream(&out);
-        for (const QString& e : entries)
-            stream << e << '\n';
-        stream.flush();
-        if (stream.status() == QTextStream::Ok && out.commit())
-            return true;
-    }
-    zoWarning(lcPresets, "HDRPresetGroupBox: %s not written", qPrintable(file));
+    QByteArray list;
+    for (const QString& e : entries)
+        list += e.toUtf8() + '\n';
+    QString why;
+    if (CSafeFile::WriteWhole(file, list, &why))
+        return true;
+    zoWarning(lcPresets).noquote().nospace() << "HDRPresetGroupBox: " << file << " not written (" << why << ")";
     std::fflush(stdout);
     return false;
 }

@@ -4,8 +4,10 @@
 #include "hdrexposurelabel.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrprogresswindow.h"
 #include "logcategories.h"
 #include "postprocessing.h"
+#include "project.h"
 
 #include "io/VX_boundedread.h"
 
@@ -22,6 +24,9 @@
 
 namespace
 {
+// The messages of a project save.
+constexpr unsigned int kSaveCategory = 9;
+
 QString filterKey(int i) { return QStringLiteral("Filter/Button%1").arg(i); }
 
 QString fileName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
@@ -72,8 +77,16 @@ void HDRPresetsDockWidget::SaveProject(QSettings& settings, QString const& dataF
             continue;
         CPostProcessing* preset = tile->m_pPostProcessing;
         const QString copy = folder.filePath(fileName(preset->m_strSettingsPath));
-        if (!preset->ToSettings(copy, false))
+        // A copy the project would lack fails the save: the project saved before stays.
+        QString failed;
+        if (!preset->ToSettings(copy, false, &failed)) {
             zoWarning(lcPresets, "Presets: project copy %s not written", qPrintable(copy));
+            IProject::ReportSaveFailure();
+            HDRProgressThread::AddMessage(
+                kSaveCategory,
+                tr("Die Kopie einer Voreinstellung konnte nicht in das Projekt geschrieben werden: %1").arg(failed), 2);
+            break;
+        }
     }
     std::fflush(stdout);
 }

@@ -8,6 +8,7 @@
 #include "hdrslider.h"
 
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -152,20 +153,19 @@ void HDRRAWDevelopmentWindow::ToSettings(QString name)
     QDir().mkpath(QFileInfo(path).absolutePath());
     const std::vector<SKey> keys = settingsKeys(*this);
     {
-        // The file is written under a temporary name and renamed when complete;
-        // one that is no regular file or too long for these keys stays as it is.
-        CIniFile file(path, EReadKind::Settings);
+        // The file is written under a temporary name and renamed once its
+        // bytes are on the disk; one that is no regular file or too long for
+        // these keys stays as it is.
+        CSafeIniFile file(path, EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);
         QSettings& settings = *file;
-        settings.setAtomicSyncRequired(true);
         for (size_t i = 0; i < keys.size(); ++i) {
             settings.setValue(keys[i].key, valueOf(keys[i].widget));
             if (i + 1 == kMTBKey)
                 SetMTBsizeByComboBoxIndex();
         }
-        settings.sync();
-        if (file.dropsWrites() || settings.status() != QSettings::NoError)
+        if (!file.commit())
             zoWarning(lcRaw).noquote().nospace()
-                << "HDRRAWDevelopmentWindow::ToSettings() -> " << path << " not written";
+                << "HDRRAWDevelopmentWindow::ToSettings() -> not written: " << file.failureText();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "bundleinfo.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 
 #include <QDir>
 #include <QSettings>
@@ -65,22 +66,15 @@ bool CRawModuleProfile::Store() const
     }
     const QString path = GetFullPath();
     {
-        // QSettings reads the existing file (its other keys stay) and writes
-        // the whole file under a temporary name that it renames over the old
-        // one only after every write succeeded. A FIFO or device in the
-        // profile's place would block that read for ever, a sparse file of
-        // gigabytes be read whole: such a file stays as it is.
-        CIniFile file(path, EReadKind::Preset);
-        if (file.dropsWrites()) {
+        // The other keys of the existing file stay; the whole file is written
+        // under a temporary name and renamed over the old one only once its
+        // bytes are on the disk. A FIFO or device in the profile's place, or a
+        // sparse file of gigabytes, stays as it is.
+        CSafeIniFile file(path, EReadKind::Preset, CSafeIniFile::EKeep::OtherKeys);
+        m_Data.Store(*file);
+        if (!file.commit()) {
             zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> " << path << " not written";
-            return false;
-        }
-        QSettings& settings = *file;
-        settings.setAtomicSyncRequired(true);
-        m_Data.Store(settings);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> " << path << " not written";
+            zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> " << file.errorString();
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 #include "logcategories.h"
 #include "options.h"
 
@@ -240,17 +241,14 @@ void HDROptionsWindow::applyClicked()
 {
     m_bApplied = true;
 
-    // Written beside the file and renamed over it, so a failed write never leaves a broken file.
+    // Written beside the file and renamed over it once its bytes are on the
+    // disk, so a failed write never leaves a broken file. Only the program's
+    // own options are replaced: anything else under the name stays as it is.
     const QString path = SettingsPath();
-    const QString temporary = path + QStringLiteral(".tmp");
-    QFile::remove(temporary);
     bool written = false;
     {
-        // The writer's lock file beside the temporary one is read first:
-        // anything but a lock file there would block it for ever.
-        CIniFile file(temporary, EReadKind::Settings);
+        CSafeIniFile file(path, EReadKind::Settings);
         QSettings& ini = *file;
-        ini.clear();
         const auto set = [&ini](const char* key, const QVariant& value) { ini.setValue(QLatin1String(key), value); };
 
         for (int i = 0; i < ePATH_COUNT; ++i)
@@ -309,18 +307,11 @@ void HDROptionsWindow::applyClicked()
         set("automatics/m_pBatchRecsursiveCheckBox", m_pBatchRecsursiveCheckBox->isChecked());
         set("automatics/m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox->isChecked());
 
-        ini.sync();
-        written = !file.dropsWrites() && ini.status() == QSettings::NoError && QFileInfo::exists(temporary);
-    }
-    // Only the program's own options are replaced: anything else under the name stays as it is.
-    if (written && !VX_ReadableOrMissing(path, EReadKind::Settings))
-        written = false;
-    if (written)
-        written = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
-    if (!written) {
-        QFile::remove(temporary);
-        zoWarning(lcSettings, "HDROptionsWindow: \"%s\" could not be written", qPrintable(path));
-        std::fflush(stdout);
+        written = file.commit();
+        if (!written) {
+            zoWarning(lcSettings).noquote().nospace() << "HDROptionsWindow: not written: " << file.failureText();
+            std::fflush(stdout);
+        }
     }
     m_bSettingsWritten = written;
 

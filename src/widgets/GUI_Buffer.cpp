@@ -112,9 +112,10 @@ void CImageBufferIOBase::CheckLists() const
 int CImageBufferIOBase::tSaveIOBuffer()
 {
     CheckLists();
+    QString failed;
     if (HDRMainWindow::MT_SaveDataBuffer(int(m_FileNames.size()), m_FileNames.data(), m_Buffers.data(), m_Widths.data(),
-                                         m_Heights.data(), m_PixelSizes.data()) != 0)
-        throw CExceptionIOFailure();
+                                         m_Heights.data(), m_PixelSizes.data(), &failed) != 0)
+        throw CExceptionWriteFailure(failed);
     return 0;
 }
 

@@ -29,6 +29,17 @@ public:
     const char* what() const noexcept override;
 };
 
+// A file that could not be written: the text names it and why, in the user's language.
+class CExceptionWriteFailure : public CExceptionIOFailure
+{
+public:
+    explicit CExceptionWriteFailure(QString text) : m_sText(std::move(text)) {}
+    const QString& text() const { return m_sText; }
+
+private:
+    QString m_sText;
+};
+
 class CExceptionInvalidParameter : public std::exception
 {
 public:

@@ -211,8 +211,12 @@ struct SKilled {
 int g_killAt = 0;
 bool g_killAfter = false;
 int g_renames = 0;
-void killAtRename(const QString&, const QString&, bool renamed)
+// When set, only the renames onto this name count.
+QString g_killOnto;
+void killAtRename(const QString&, const QString& to, bool renamed)
 {
+    if (!g_killOnto.isEmpty() && to != g_killOnto)
+        return;
     if (renamed == g_killAfter && ++g_renames == g_killAt)
         throw SKilled{};
 }
@@ -333,7 +337,11 @@ TEST_F(AddonImportTest, AStrayStagedListStaysAndTheInstalledAddonIsKept)
         const QString next = package({{"addonversion", 2}});
         write(P() + "presets/a.ini", "[General]\na=2\nnew=1\n");
         write(P() + "tex/stone.dat", QByteArray(160, 'z'));
-        ASSERT_TRUE(importKilledAt(next, U(), 1, true));
+        // The staged copies took their names first; the list's is the one that marks the set complete.
+        g_killOnto = staged;
+        const bool killed = importKilledAt(next, U(), 1, true);
+        g_killOnto.clear();
+        ASSERT_TRUE(killed);
         ASSERT_TRUE(QFileInfo(staged).isFile());
         if (c.plant) {
             ASSERT_TRUE(c.plant());

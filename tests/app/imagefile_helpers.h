@@ -1,6 +1,7 @@
 // Pictures and file checks shared by the image-file tests.
 #pragma once
 
+#include "../faults/filesizelimit.h"
 #include "hdrmainwindow.h"
 
 #include <FreeImage.h>
@@ -9,40 +10,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include <sys/resource.h>
-
 namespace ImageFileTest
 {
 // Writes beyond `bytes` fail for this process while it lives, as on a full disk.
-class FullDisk
-{
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
+using FullDisk = CFileSizeLimit;
 
 // A main window whose user folder lies in a temporary home, for one test class.
 class WindowInTemporaryHome

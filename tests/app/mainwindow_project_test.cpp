@@ -9,6 +9,7 @@
 #include "documents_helpers.h"
 #include "exampleproject.h"
 #include "exposureseries.h"
+#include "flatresult.h"
 #include "hdrexposurelabel.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
@@ -56,14 +57,6 @@ namespace
 // The result the post-processing stage shows: a flat grey of the series size.
 std::vector<unsigned short> g_result;
 QSize g_resultSize;
-
-SPostProcessingHooks flatResultHooks()
-{
-    SPostProcessingHooks h;
-    h.getBuffer = [] { return g_result.empty() ? static_cast<unsigned short*>(nullptr) : g_result.data(); };
-    h.getBufferSize = [] { return g_result.empty() ? QSize(0, 0) : g_resultSize; };
-    return h;
-}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -305,7 +298,7 @@ private slots:
         m_oldHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toLocal8Bit());
         m_oldHooks = HDRGetPostProcessingHooks();
-        HDRSetPostProcessingHooks(flatResultHooks());
+        HDRSetPostProcessingHooks(FlatResultHooks<&g_result, &g_resultSize>());
         m_window = std::make_unique<HDRMainWindow>();
         m_window->resize(1200, 800);
         m_window->show();

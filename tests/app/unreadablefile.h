@@ -1,7 +1,8 @@
 // A file that every copy fails on, even for root, for tests that make a copy
 // fail halfway: the program's copies go through a temporary name longer than
-// the copy's own ("<name>.copying"), and this file's name is as long as a
-// folder entry may be (255 bytes), so that temporary name cannot be made.
+// the copy's own (".<name>.zotmp-<process>-<random>"), and this file's name
+// is as long as a folder entry may be (255 bytes), so that temporary name
+// cannot be made.
 // (A socket or FIFO no longer serves: copies pass them by.)
 #pragma once
 

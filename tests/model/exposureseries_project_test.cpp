@@ -5,6 +5,7 @@
 
 #include "VX_settings.h"
 #include "alignmentthreads.h"
+#include "io/VX_safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,17 +30,19 @@ int g_saveMode = 8;
 int fakeSaveMode() { return g_saveMode; }
 
 // A failing disk for the side files whose name holds `g_failOn`: half of the
-// data reaches the file, then the write fails.
+// data reaches the file, then the drive is full.
 QString g_failOn;
-int failingSave(const char* data, size_t length, const QString& path)
+int failingSave(const char* data, size_t length, const QString& path, QString* error)
 {
     if (!g_failOn.isEmpty() && path.contains(g_failOn)) {
         QFile f(path);
         if (f.open(QIODevice::WriteOnly))
             f.write(data, qint64(length / 2));
+        if (error)
+            *error = VX_SystemErrorText(ENOSPC);
         return 1;
     }
-    return VX_SaveDataBufferFile(data, length, path);
+    return VX_SaveDataBufferFile(data, length, path, error);
 }
 
 // Engine settings, hooks and options a test changes, put back afterwards.
@@ -266,6 +270,8 @@ TEST_F(ProjectTest, FailedSaveKeepsThePreviousProjectLoadable)
         EXPECT_FALSE(second->LastSaveSucceeded());
         EXPECT_TRUE(IProject::SaveFailed());
         EXPECT_TRUE(posted(messages, 9, 2, QStringLiteral("Dateifehler:")));
+        // The message names the file (as the project calls it) and the reason.
+        EXPECT_TRUE(posted(messages, 9, 2, QStringLiteral("MWMap0001.dat (kein Platz auf dem Laufwerk)")));
         EXPECT_FALSE(posted(messages, 9, 0, QStringLiteral("Projekt gespeichert")));
 
         EXPECT_EQ(sideFiles(), files) << "no staged file is left behind";

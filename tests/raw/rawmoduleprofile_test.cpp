@@ -181,8 +181,11 @@ TEST_F(RawModuleProfile, RoundTripKeepsValuesAndFlagsBitExactly)
     p.Data().SetValue(D::ePANORAMA_MODE, true);
     CaptureLog log;
     ASSERT_TRUE(p.Store());
-    EXPECT_NE(log.Text().find("SRawModuleData::Store() -> File: " + p.GetFullPath().toStdString() + "\n"),
-              std::string::npos);
+    // The keys go to a temporary file beside the profile, which then takes its name.
+    EXPECT_NE(log.Text().find("SRawModuleData::Store() -> File: " + P::sUserDirName().toStdString() +
+                              "/.UserProfile3.prf.zotmp-"),
+              std::string::npos)
+        << log.Text();
     EXPECT_TRUE(QFileInfo::exists(P::sUserDirName() + QStringLiteral("/UserProfile3.prf")));
 
     D read;

@@ -10,17 +10,18 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
-#ifdef Q_OS_UNIX
+// The writes go through descriptors of their own: every error has its number.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace
 {
@@ -32,6 +33,11 @@ const QLatin1String kRegisterName("tempfolders.txt");
 // Taken when the program is loaded: temporary files of this process's id
 // that are older come from an earlier process with the same id.
 const qint64 g_runStartMs = QDateTime::currentMSecsSinceEpoch();
+
+// Writes are gathered up to this many bytes; larger ones go to the file directly.
+constexpr size_t kPendingBytes = 64 * 1024;
+// The most one write or read call is asked for; the system takes less anyway.
+constexpr qint64 kMostPerCall = qint64(1) << 30;
 
 std::atomic<CSafeFile::RenameHook> g_renameHook{nullptr};
 
@@ -58,7 +64,11 @@ bool isStale(const QFileInfo& entry, qsizetype prefix)
         return false;
     bool ok = false;
     const qint64 pid = tail.left(dash).toLongLong(&ok);
-    if (!ok || tail.size() - dash - 1 != 8)
+    // A settings writer leaves its lock file beside the temporary file.
+    QString random = tail.mid(dash + 1);
+    if (random.endsWith(QLatin1String(".lock")))
+        random.chop(5);
+    if (!ok || random.size() != 8)
         return false;
     const qint64 modified = entry.lastModified().toMSecsSinceEpoch();
     if (pid == QCoreApplication::applicationPid())
@@ -96,6 +106,40 @@ int removeStale(const QString& folder, const QString& name, bool* liveLeft, CWal
             *liveLeft = true;
     }
     return removed;
+}
+
+// A new temporary name of the target `info`: hidden, beside it (so that the
+// rename stays on one file system), with the writer's process id.
+QString temporaryName(const QFileInfo& info)
+{
+    return info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName() + kMarker +
+           QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+           QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+}
+
+// Whether anything (a dangling link too) has the name `path`.
+bool entryExists(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// QSettings keeps the files it read in this process and reads one again only
+// when its length or time (in milliseconds) changed: a new file of the same
+// length written within the same millisecond as the one it replaces would
+// leave that reader with the old keys. The new file is given a later time then.
+void keepApartFromReplaced(const QString& from, const QString& to)
+{
+    struct stat mine, replaced;
+    if (::stat(QFile::encodeName(from).constData(), &mine) != 0 || !S_ISREG(mine.st_mode) ||
+        ::stat(QFile::encodeName(to).constData(), &replaced) != 0 || !S_ISREG(replaced.st_mode))
+        return;
+    const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
+    if (ms(mine.st_mtim) != ms(replaced.st_mtim))
+        return;
+    const qint64 later = ms(replaced.st_mtim) + 1;
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(later / 1000), long(later % 1000) * 1000000}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(from).constData(), times, 0);
 }
 
 // Notes the folder of a write in the register, once a run.
@@ -162,6 +206,72 @@ bool VX_OpenRegularFile(QFile& file)
 #endif
 }
 
+QString VX_SystemErrorText(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QCoreApplication::translate("CSafeFile", "kein Platz auf dem Laufwerk");
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("CSafeFile", "keine Schreibberechtigung");
+    case EROFS:
+        return QCoreApplication::translate("CSafeFile", "das Laufwerk ist schreibgeschützt");
+    case EBUSY:
+        return QCoreApplication::translate("CSafeFile", "wird benutzt");
+    case EIO:
+        return QCoreApplication::translate("CSafeFile", "Lese- oder Schreibfehler des Laufwerks");
+    case EDQUOT:
+        return QCoreApplication::translate("CSafeFile", "das Speicherkontingent ist erschöpft");
+    case ENOENT:
+        return QCoreApplication::translate("CSafeFile", "Datei oder Ordner nicht gefunden");
+    case EEXIST:
+        return QCoreApplication::translate("CSafeFile", "die Datei ist schon vorhanden");
+    case EISDIR:
+        return QCoreApplication::translate("CSafeFile", "ist ein Ordner");
+    case ENOTDIR:
+        return QCoreApplication::translate("CSafeFile", "ein Teil des Pfads ist kein Ordner");
+    case ENAMETOOLONG:
+        return QCoreApplication::translate("CSafeFile", "der Name ist zu lang");
+    case EMFILE:
+    case ENFILE:
+        return QCoreApplication::translate("CSafeFile", "zu viele offene Dateien");
+    case ELOOP:
+        return QCoreApplication::translate("CSafeFile", "zu viele Verknüpfungen im Pfad");
+    case EXDEV:
+        return QCoreApplication::translate("CSafeFile", "liegt auf einem anderen Laufwerk");
+    case ENOTEMPTY:
+        return QCoreApplication::translate("CSafeFile", "der Ordner ist nicht leer");
+    case EFBIG:
+        return QCoreApplication::translate("CSafeFile", "die Datei ist zu groß");
+    case ENOMEM:
+        return QCoreApplication::translate("CSafeFile", "nicht genug Arbeitsspeicher");
+    default:
+        return QCoreApplication::translate("CSafeFile", "Systemfehler %1").arg(error);
+    }
+}
+
+QString VX_IncompleteWriteText()
+{
+    return QCoreApplication::translate("CSafeFile", "die Datei wurde nicht vollständig geschrieben");
+}
+
+QString VX_NotRegularFileText() { return QCoreApplication::translate("CSafeFile", "keine gewöhnliche Datei"); }
+
+QString VX_FileFailureText(const QString& file, const QString& reason)
+{
+    return QDir::toNativeSeparators(file) + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
+bool CWriteFailure::set(const QString& reason, int error)
+{
+    if (!m_bFailed) {
+        m_bFailed = true;
+        m_iError = error;
+        m_sReason = reason;
+    }
+    return false;
+}
+
 CSafeFile::CSafeFile(QString target) : m_sTarget(std::move(target)) {}
 
 CSafeFile::~CSafeFile()
@@ -170,127 +280,187 @@ CSafeFile::~CSafeFile()
         discard();
 }
 
+QString CSafeFile::NewTemporaryName(const QString& target)
+{
+    const QFileInfo info(target);
+    if (info.fileName().isEmpty())
+        return QString();
+    RemoveStaleTemporaries(target);
+    registerFolder(info.absolutePath());
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString name = temporaryName(info);
+        if (!entryExists(name) && !entryExists(name + QStringLiteral(".lock")))
+            return name;
+    }
+    return QString();
+}
+
 bool CSafeFile::open()
 {
-    if (m_File.isOpen())
-        return !m_bFailed;
+    if (m_iFd >= 0)
+        return !m_Failure.failed();
     // A link is followed: the file it names is replaced, and the link stays.
     if (QFileInfo(m_sTarget).isSymLink())
         m_sTarget = QFileInfo(m_sTarget).symLinkTarget();
     const QFileInfo info(m_sTarget);
-    if (m_sTarget.isEmpty() || info.fileName().isEmpty()) {
-        setFailed(QStringLiteral("no file name"));
-        return false;
-    }
-    if (info.isDir()) {
-        setFailed(QStringLiteral("target is a folder"));
-        return false;
-    }
+    if (m_sTarget.isEmpty() || info.fileName().isEmpty())
+        return fail(ENOENT);
+    if (info.isDir())
+        return fail(EISDIR);
     // Only what the program writes is replaced: a FIFO, socket or device stays.
     if (!VX_IsRegularFileOrMissing(m_sTarget)) {
-        setFailed(QStringLiteral("target is not a regular file"));
+        setFailed(VX_NotRegularFileText());
         return false;
     }
     // Leftovers of earlier writes of this target whose writer is gone.
     RemoveStaleTemporaries(m_sTarget);
     registerFolder(info.absolutePath());
-    // A hidden name beside the target: the rename then stays on one file system.
-    const QString base = info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName() + kMarker +
-                         QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const QString name =
-            base + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        m_File.setFileName(name);
-        if (m_File.open(QIODevice::ReadWrite | QIODevice::NewOnly))
-            break;
-        if (m_File.error() != QFileDevice::OpenError || QFileInfo::exists(name) == false)
-            break;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kNameAttempts && m_iFd < 0 && error == EEXIST; ++attempt) {
+        const QString name = temporaryName(info);
+        do
+            m_iFd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        while (m_iFd < 0 && errno == EINTR);
+        if (m_iFd >= 0)
+            m_sTemporary = name;
+        else
+            error = errno;
     }
-    if (!m_File.isOpen()) {
-        setFailed(m_File.errorString());
-        m_File.setFileName(QString());
-        return false;
-    }
+    if (m_iFd < 0)
+        return fail(error);
     // The replaced file keeps its permissions.
-    if (info.exists())
-        m_File.setPermissions(QFile::permissions(m_sTarget));
+    struct stat st;
+    if (::stat(QFile::encodeName(m_sTarget).constData(), &st) == 0)
+        ::fchmod(m_iFd, st.st_mode & 07777);
+    m_iPos = m_iEnd = 0;
+    m_Pending.reserve(kPendingBytes);
     return true;
 }
 
 bool CSafeFile::write(const char* data, qint64 size)
 {
-    if (m_bFailed || !m_File.isOpen())
+    if (m_Failure.failed() || m_iFd < 0)
         return false;
     if (size <= 0)
         return true;
-    if (!data || m_File.write(data, size) != size) {
-        setFailed(m_File.errorString());
+    if (!data)
+        return fail(EFAULT);
+    // Gathered only where the bytes continue those gathered before.
+    if (!m_Pending.empty() && m_iPendingAt + qint64(m_Pending.size()) != m_iPos && !flushPending())
         return false;
+    if (size >= qint64(kPendingBytes)) {
+        if (!flushPending() || !writeAt(data, size, m_iPos))
+            return false;
+    } else {
+        if (m_Pending.size() + size_t(size) > kPendingBytes && !flushPending())
+            return false;
+        if (m_Pending.empty())
+            m_iPendingAt = m_iPos;
+        m_Pending.insert(m_Pending.end(), data, data + size);
     }
+    m_iPos += size;
+    m_iEnd = std::max(m_iEnd, m_iPos);
     return true;
 }
 
 qint64 CSafeFile::read(char* data, qint64 size)
 {
-    if (m_bFailed || !m_File.isOpen())
+    if (m_Failure.failed() || m_iFd < 0 || !data || size < 0 || !flushPending())
         return -1;
-    return m_File.read(data, size);
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(m_iFd, data + got, size_t(std::min(size - got, kMostPerCall)), off_t(m_iPos + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += qint64(n);
+    }
+    m_iPos += got;
+    return got;
 }
 
 bool CSafeFile::seek(qint64 position)
 {
-    if (m_bFailed || !m_File.isOpen())
+    if (m_Failure.failed() || m_iFd < 0 || position < 0)
         return false;
-    return m_File.seek(position);
+    m_iPos = position;
+    return true;
 }
 
-qint64 CSafeFile::pos() const { return m_File.isOpen() ? m_File.pos() : -1; }
+qint64 CSafeFile::pos() const { return m_iFd >= 0 ? m_iPos : -1; }
 
-qint64 CSafeFile::size() const { return m_File.isOpen() ? m_File.size() : -1; }
+qint64 CSafeFile::size() const { return m_iFd >= 0 ? m_iEnd : -1; }
 
-void CSafeFile::setFailed(const QString& reason)
+bool CSafeFile::sync()
 {
-    if (!m_bFailed)
-        m_sError = reason;
-    m_bFailed = true;
+    if (m_Failure.failed() || m_iFd < 0 || !flushPending())
+        return false;
+    while (::fsync(m_iFd) != 0)
+        if (errno != EINTR)
+            return fail(errno);
+    return true;
+}
+
+bool CSafeFile::flushPending()
+{
+    if (m_Pending.empty())
+        return !m_Failure.failed();
+    const bool written = writeAt(m_Pending.data(), qint64(m_Pending.size()), m_iPendingAt);
+    m_Pending.clear();
+    return written;
+}
+
+bool CSafeFile::writeAt(const char* data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(m_iFd, data, size_t(std::min(size, kMostPerCall)), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(errno);
+        // Nothing written and no error: the file takes no more.
+        if (n == 0)
+            return fail(ENOSPC);
+        data += n;
+        size -= qint64(n);
+        offset += qint64(n);
+    }
+    return true;
+}
+
+void CSafeFile::closeDescriptor()
+{
+    if (m_iFd >= 0)
+        ::close(std::exchange(m_iFd, -1));
 }
 
 bool CSafeFile::commit()
 {
     if (m_bCommitted)
         return true;
-    if (!m_File.isOpen() || m_bFailed) {
-        if (!m_File.isOpen())
-            setFailed(m_sError.isEmpty() ? QStringLiteral("file not open") : m_sError);
-        discard();
-        return false;
+    if (m_iFd < 0 && !m_Failure.failed())
+        fail(EBADF);
+    // The length on the disk must be what was written: a write that went
+    // missing without a word shows there.
+    struct stat st;
+    if (sync()) {
+        if (::fstat(m_iFd, &st) != 0)
+            fail(errno);
+        else if (qint64(st.st_size) != m_iEnd)
+            setFailed(VX_IncompleteWriteText());
     }
-    if (!m_File.flush()) {
-        setFailed(m_File.errorString());
-        discard();
-        return false;
-    }
-#ifdef Q_OS_UNIX
-    if (::fsync(m_File.handle()) != 0) {
-        setFailed(QString::fromLocal8Bit(std::strerror(errno)));
-        discard();
-        return false;
-    }
-#endif
-    m_File.close();
-    if (m_File.error() != QFileDevice::NoError) {
-        setFailed(m_File.errorString());
-        discard();
-        return false;
-    }
+    // A network drive may tell only at the close that it could not keep the data.
+    if (m_iFd >= 0 && ::close(std::exchange(m_iFd, -1)) != 0 && errno != EINTR)
+        fail(errno);
     // Something else may have taken the target's name since the open.
-    if (!VX_IsRegularFileOrMissing(m_sTarget)) {
-        setFailed(QStringLiteral("target is not a regular file"));
-        discard();
-        return false;
-    }
-    if (!Rename(m_File.fileName(), m_sTarget)) {
-        setFailed(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!m_Failure.failed() && !VX_IsRegularFileOrMissing(m_sTarget))
+        setFailed(VX_NotRegularFileText());
+    if (!m_Failure.failed() && !Rename(m_sTemporary, m_sTarget))
+        fail(errno);
+    if (m_Failure.failed()) {
         discard();
         return false;
     }
@@ -300,12 +470,13 @@ bool CSafeFile::commit()
 
 void CSafeFile::discard()
 {
-    if (m_File.fileName().isEmpty())
+    if (m_bCommitted)
         return;
-    if (m_File.isOpen())
-        m_File.close();
-    QFile::remove(m_File.fileName());
-    m_File.setFileName(QString());
+    m_Pending.clear();
+    closeDescriptor();
+    if (!m_sTemporary.isEmpty())
+        ::unlink(QFile::encodeName(m_sTemporary).constData());
+    m_sTemporary.clear();
 }
 
 bool CSafeFile::WriteWhole(const QString& path, const QByteArray& data, QString* error)
@@ -322,6 +493,7 @@ bool CSafeFile::Rename(const QString& from, const QString& to)
     const RenameHook hook = g_renameHook.load();
     if (hook)
         hook(from, to, false);
+    keepApartFromReplaced(from, to);
     // rename() replaces the target in one step; QFile::rename would refuse an existing one.
     const bool renamed = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
     if (hook && renamed) {
@@ -341,7 +513,10 @@ bool CSafeFile::SyncFolder(const QString& folder)
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;
+    // The caller reads the reason of a failed sync.
+    const int error = errno;
     ::close(fd);
+    errno = error;
     return synced;
 #else
     Q_UNUSED(folder);

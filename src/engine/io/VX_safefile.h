@@ -1,7 +1,9 @@
 // Writing a file so that it is either complete or not there at all: the data
-// goes to a new file beside the target, every write is checked, and only
-// when all of them succeeded is the file flushed to the disk and renamed over
-// the target. A failed or interrupted write leaves an existing file as it was.
+// goes to a new file beside the target through a descriptor of its own; every
+// write, the flush to the disk and the close are checked, and the file's
+// length on the disk must be what was written before it is renamed over the
+// target. A failed or interrupted write leaves an existing file as it was,
+// and says why in the user's language.
 //
 // Reading a file that a project, preset, add-on or texture folder names: only
 // a regular file is opened. A FIFO, socket or device under such a name would
@@ -11,6 +13,38 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+
+#include <vector>
+
+// The reason of the system error `error` (an errno value), as the user reads
+// it in the interface language: never the system's English.
+QString VX_SystemErrorText(int error);
+// The reason given when the bytes on the disk are not those that were written.
+QString VX_IncompleteWriteText();
+// The reason given when something other than a regular file stands under a name to be written.
+QString VX_NotRegularFileText();
+// A file that could not be written and why, as messages name them: "<file> (<reason>)".
+QString VX_FileFailureText(const QString& file, const QString& reason);
+
+// The first failure of a write: why, in the user's words, and the system
+// error behind it (0 when there was none). Later failures keep the first one.
+class CWriteFailure
+{
+public:
+    // Keeps `reason` (and `error`) unless a failure was kept before; false.
+    bool set(const QString& reason, int error = 0);
+    // The system error `error` with its reason; false.
+    bool setError(int error) { return set(VX_SystemErrorText(error), error); }
+
+    bool failed() const { return m_bFailed; }
+    int error() const { return m_iError; }
+    const QString& reason() const { return m_sReason; }
+
+private:
+    bool m_bFailed = false;
+    int m_iError = 0;
+    QString m_sReason;
+};
 
 // Whether `path` names a regular file (a link counts as what it names).
 bool VX_IsRegularFile(const QString& path);
@@ -37,34 +71,50 @@ public:
     bool open();
 
     // Each returns false and marks the file failed when not everything was
-    // written; later writes are refused, and commit() then fails.
+    // written; later writes are refused, and commit() then fails. Small
+    // writes are gathered and reach the file in larger pieces.
     bool write(const char* data, qint64 size);
     bool write(const QByteArray& data) { return write(data.constData(), data.size()); }
     qint64 read(char* data, qint64 size);
     bool seek(qint64 position);
     qint64 pos() const;
     qint64 size() const;
+    // Puts everything written so far on the disk (written out and synced);
+    // false, and the file failed, when that did not succeed.
+    bool sync();
 
     // Marks the file failed, for writers that report their own errors.
-    void setFailed(const QString& reason);
-    bool failed() const { return m_bFailed; }
+    void setFailed(const QString& reason) { m_Failure.set(reason); }
+    bool failed() const { return m_Failure.failed(); }
 
-    // Flushes, syncs and closes the temporary file and renames it over the
-    // target. False (and the target untouched) when any step failed.
+    // Syncs the temporary file, checks its length on the disk, closes it and
+    // renames it over the target. False (and the target untouched) when any
+    // step failed.
     bool commit();
     // Removes the temporary file; the target is not touched.
     void discard();
 
     const QString& target() const { return m_sTarget; }
-    QString temporaryPath() const { return m_File.fileName(); }
-    const QString& errorString() const { return m_sError; }
+    const QString& temporaryPath() const { return m_sTemporary; }
+    // Why the write failed, in the interface language.
+    const QString& errorString() const { return m_Failure.reason(); }
+    // The system error of the failure (errno), 0 when there was none.
+    int error() const { return m_Failure.error(); }
 
     // The whole of `data` into `path`, as above.
     static bool WriteWhole(const QString& path, const QByteArray& data, QString* error = nullptr);
 
+    // A name beside `target` that no file (nor a settings writer's lock file)
+    // takes, of the form the stale temporaries are cleaned by; empty when
+    // none was found. Leftovers of earlier writes of `target` are removed and
+    // its folder is noted in the register first.
+    static QString NewTemporaryName(const QString& target);
+
     // Renames `from` over `to` in one step; every rename that finishes a
-    // write goes through here. The hook, for tests, runs before (renamed
-    // false) and after (renamed true) each one.
+    // write goes through here. A file that replaces one of the same time (to
+    // the millisecond) is given a later one, so that QSettings of this
+    // process reads it anew. The hook, for tests, runs before (renamed false)
+    // and after (renamed true) each one.
     static bool Rename(const QString& from, const QString& to);
     using RenameHook = void (*)(const QString& from, const QString& to, bool renamed);
     static void SetRenameHook(RenameHook hook);
@@ -83,9 +133,24 @@ public:
     static int RemoveStaleTemporariesOfRegister();
 
 private:
+    // Marks the file failed by the system error `error`; false.
+    bool fail(int error) { return m_Failure.setError(error); }
+    // Writes the gathered bytes to the file.
+    bool flushPending();
+    // Writes `size` bytes at `offset`, however many calls that takes.
+    bool writeAt(const char* data, qint64 size, qint64 offset);
+    void closeDescriptor();
+
     QString m_sTarget;
-    QFile m_File;
-    bool m_bFailed = false;
+    QString m_sTemporary;
+    int m_iFd = -1;
+    // Where the next read or write goes, and the end of what was written:
+    // the length the file must have on the disk.
+    qint64 m_iPos = 0;
+    qint64 m_iEnd = 0;
+    // Bytes written but not yet in the file, which belong at m_iPendingAt.
+    std::vector<char> m_Pending;
+    qint64 m_iPendingAt = 0;
     bool m_bCommitted = false;
-    QString m_sError;
+    CWriteFailure m_Failure;
 };

@@ -50,15 +50,20 @@ size_t byteCount(int w, int h, int bpp)
 
 } // namespace
 
-int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path)
+int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path, QString* error)
 {
     if (!data && length > 0)
         return VX_ZEROPOINTER;
     if (length > size_t(UINT_MAX))
         return VX_NORESOLUTION;
     CSafeFile file(path);
-    if (!file.open())
+    const auto failed = [&file, error] {
+        if (error)
+            *error = file.errorString();
         return 1;
+    };
+    if (!file.open())
+        return failed();
     bool written;
     if (VX_UI_GetBufferCompressionMode()) {
         const QByteArray packed =
@@ -68,7 +73,7 @@ int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path)
         written = file.write(data, qint64(length));
     }
     if (!written || !file.commit())
-        return 1;
+        return failed();
     return 0;
 }
 
@@ -317,20 +322,27 @@ int CAlignmentThread::saveExposureBuffers(const SAlignmentJobHooks& h)
                 std::memcpy(copy, e.picture, bytes);
                 const int converted = VX_UI_ConvertToCompress(copy, e.width, e.height, projectSaveMode());
                 status = VX_CombineFileStatus(
-                    status, converted != VX_SUCCESS
-                                ? converted
-                                : h.saveDataBuffer(reinterpret_cast<const char*>(copy), bytes, m_sImagePath));
+                    status, converted != VX_SUCCESS ? converted : saveSideFile(h, copy, bytes, m_sImagePath));
                 std::free(copy);
             }
         } else {
-            status = VX_CombineFileStatus(
-                status, h.saveDataBuffer(reinterpret_cast<const char*>(e.picture), bytes, m_sImagePath));
+            status = VX_CombineFileStatus(status, saveSideFile(h, e.picture, bytes, m_sImagePath));
         }
     }
     if (!e.weightmap)
         return VX_CombineFileStatus(status, VX_ZEROPOINTER);
-    return VX_CombineFileStatus(status, h.saveDataBuffer(reinterpret_cast<const char*>(e.weightmap),
-                                                         byteCount(e.width, e.height, 2), m_sWeightPath));
+    return VX_CombineFileStatus(status, saveSideFile(h, e.weightmap, byteCount(e.width, e.height, 2), m_sWeightPath));
+}
+
+int CAlignmentThread::saveSideFile(const SAlignmentJobHooks& h, const void* data, size_t length, const QString& path)
+{
+    QString why;
+    const int status = h.saveDataBuffer(static_cast<const char*>(data), length, path, &why);
+    if (status != 0 && m_sFailedFile.isEmpty()) {
+        m_sFailedFile = path;
+        m_sFailedReason = why;
+    }
+    return status;
 }
 
 // A side file that cannot be read leaves the buffer as it was and reports the failure.
@@ -556,8 +568,8 @@ void CAlignmentThread::run()
         break;
     case AT_SaveDataBuffer:
         m_iResult = VX_CombineFileStatus(
-            m_iResult, m_pWorkBuffer ? h.saveDataBuffer(static_cast<const char*>(m_pWorkBuffer),
-                                                        byteCount(m_iWidth, m_iHeight, m_iBytesPerPixel), m_sFilePath)
+            m_iResult, m_pWorkBuffer ? saveSideFile(h, m_pWorkBuffer, byteCount(m_iWidth, m_iHeight, m_iBytesPerPixel),
+                                                    m_sFilePath)
                                      : VX_ZEROPOINTER);
         break;
     case AT_LoadDataBuffer:

@@ -72,8 +72,9 @@ struct SExposureBuffers {
 // Side file of a buffer: `length` bytes, or with buffer compression on
 // qCompress(data, VX_UI_GetCompressionLevel()) (4-byte big-endian length, then a
 // zlib stream). Written under a temporary name and renamed. 0 written, 1 when the
-// file cannot be opened for writing, -99 for a length the format cannot hold.
-int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path);
+// file cannot be written (`error`, if given, then tells why in the user's
+// language), -99 for a length the format cannot hold.
+int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path, QString* error = nullptr);
 // Reads a side file into `length` bytes of `data`. 0 read, 1 when the file cannot
 // be opened, VX_BADFILE when it holds fewer than `length` bytes or does not
 // uncompress; `data` is left untouched then.
@@ -135,8 +136,8 @@ struct SAlignmentJobHooks {
     void (*exposureRotateRight)(CExposure* exposure) = nullptr;
     void (*exposureMirror)(CExposure* exposure) = nullptr;
     void (*exposureFlip)(CExposure* exposure) = nullptr;
-    // Side files of buffers: 0 written, 1 cannot be opened for writing.
-    int (*saveDataBuffer)(const char* data, size_t length, const QString& path) = VX_SaveDataBufferFile;
+    // Side files of buffers: 0 written, 1 cannot be written (`error` then tells why).
+    int (*saveDataBuffer)(const char* data, size_t length, const QString& path, QString* error) = VX_SaveDataBufferFile;
     // 0 read; 1 cannot be opened; VX_BADFILE when it holds too little or does not uncompress.
     int (*loadDataBuffer)(char* data, size_t length, const QString& path) = VX_LoadDataBufferFile;
     // Main window
@@ -205,6 +206,9 @@ public:
     FIBITMAP* m_pBitmap = nullptr;
     QString m_sFilePath;
     int m_iBytesPerPixel = 0;
+    // The first side file a save job could not write, and why (in the user's language).
+    QString m_sFailedFile;
+    QString m_sFailedReason;
 
 protected:
     void run() override;
@@ -221,6 +225,8 @@ private:
     int alignScroll(const SAlignmentJobHooks& h);
     int alignRotateOrZoom(const SAlignmentJobHooks& h, bool zoom, int step);
     int saveExposureBuffers(const SAlignmentJobHooks& h);
+    // One side file through the hook; a failure is noted with its reason.
+    int saveSideFile(const SAlignmentJobHooks& h, const void* data, size_t length, const QString& path);
     int loadExposureBuffers(const SAlignmentJobHooks& h);
     int zoomPreviews(const SAlignmentJobHooks& h, bool picture);
     int exposureOperation(void (*op)(CExposure*), const char* name);

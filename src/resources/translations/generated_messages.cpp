@@ -45,21 +45,21 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen"),
     // src/mainwindow/hdrmainwindow_series.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
-    // src/model/exposureseries_project.cpp:473
+    // src/model/exposureseries_project.cpp:489
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
-    // src/model/exposureseries_project.cpp:269
+    // src/model/exposureseries_project.cpp:285
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
     // src/model/exposureseries_load.cpp:478
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
-    // src/model/exposureseries_project.cpp:273, src/model/exposureseries_project.cpp:477
+    // src/model/exposureseries_project.cpp:289, src/model/exposureseries_project.cpp:493
     QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"),
-    // src/model/exposureseries_project.cpp:176, src/model/exposureseries_project.cpp:280, src/model/exposureseries_project.cpp:308
+    // src/model/exposureseries_project.cpp:177, src/model/exposureseries_project.cpp:202, src/model/exposureseries_project.cpp:502
     QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:"),
-    // src/model/exposureseries_project.cpp:154
+    // src/model/exposureseries_project.cpp:155
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
-    // src/model/exposureseries_project.cpp:332, src/model/exposureseries_project.cpp:336, src/model/exposureseries_project.cpp:377
+    // src/model/exposureseries_project.cpp:348, src/model/exposureseries_project.cpp:352, src/model/exposureseries_project.cpp:393
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
     // src/model/exposureseries_load.cpp:514
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
@@ -71,19 +71,19 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
-    // src/model/exposureseries_project.cpp:177
+    // src/model/exposureseries_project.cpp:178
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
-    // src/model/exposureseries_project.cpp:486
+    // src/model/exposureseries_project.cpp:502
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
-    // src/model/exposureseries_project.cpp:281, src/model/exposureseries_project.cpp:309
+    // src/model/exposureseries_project.cpp:202
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
     // src/mainwindow/hdrmainwindow_series.cpp:402
     QT_TRANSLATE_NOOP("CExposureSeries", "Entfernen"),
-    // src/model/exposureseries_project.cpp:490
+    // src/model/exposureseries_project.cpp:506
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"),
-    // src/model/exposureseries_project.cpp:500
+    // src/model/exposureseries_project.cpp:516
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
     // src/mainwindow/hdrmainwindow_series.cpp:393
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
@@ -117,7 +117,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
     // src/mainwindow/hdrmainwindow_series.cpp:392
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
-    // src/model/exposureseries_project.cpp:354
+    // src/model/exposureseries_project.cpp:370
     QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."),
     // src/mainwindow/hdrmainwindow_series.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?"),
@@ -129,11 +129,11 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht genug physikalischer Speicher vorhanden"),
     // src/mainwindow/hdrmainwindow_series.cpp:434
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht neu laden"),
-    // src/model/exposureseries_project.cpp:369
+    // src/model/exposureseries_project.cpp:385
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"),
-    // src/model/exposureseries_project.cpp:502
+    // src/model/exposureseries_project.cpp:518
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"),
-    // src/model/exposureseries_project.cpp:318
+    // src/model/exposureseries_project.cpp:334
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:30
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzieren (empfohlen)"),
@@ -143,7 +143,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:261
     QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
-    // src/model/exposureseries_project.cpp:223
+    // src/model/exposureseries_project.cpp:239
     QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei."),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:249
     QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
@@ -435,21 +435,21 @@ namespace
     QT_TRANSLATE_NOOP("HDRImagePreview", "vertikal spiegeln"),
     // src/views/hdrimagepreview.cpp:597
     QT_TRANSLATE_NOOP("HDRImagePreview", "zero"),
-    // src/addons/addonimport.cpp:447
+    // src/addons/addonimport.cpp:445
     QT_TRANSLATE_NOOP("HDRMainWindow", "Addon"),
-    // src/addons/addonimport.cpp:461
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung"),
-    // src/addons/addonimport.cpp:463
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung"),
-    // src/addons/addonimport.cpp:434
-    QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."),
     // src/addons/addonimport.cpp:459
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Aktivierung"),
+    // src/addons/addonimport.cpp:461
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Deaktivierung"),
+    // src/addons/addonimport.cpp:432
+    QT_TRANSLATE_NOOP("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."),
+    // src/addons/addonimport.cpp:457
     QT_TRANSLATE_NOOP("HDRMainWindow", "NEUSTART erforderlich"),
-    // src/addons/addonimport.cpp:455
+    // src/addons/addonimport.cpp:453
     QT_TRANSLATE_NOOP("HDRMainWindow", "aktiv"),
-    // src/addons/addonimport.cpp:449, src/addons/addonimport.cpp:452
+    // src/addons/addonimport.cpp:447, src/addons/addonimport.cpp:450
     QT_TRANSLATE_NOOP("HDRMainWindow", "deaktiviert"),
-    // src/addons/addonimport.cpp:449
+    // src/addons/addonimport.cpp:447
     QT_TRANSLATE_NOOP("HDRMainWindow", "erfordert"),
     // src/mainwindow/hdrmainwindow_paint.cpp:47
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintBrushAct"),
@@ -483,7 +483,7 @@ namespace
     QT_TRANSLATE_NOOP("HDRMainWindow", "paintStampAct"),
     // src/mainwindow/hdrmainwindow_paint.cpp:63
     QT_TRANSLATE_NOOP("HDRMainWindow", "painter Panorama Mode"),
-    // src/addons/addonimport.cpp:453
+    // src/addons/addonimport.cpp:451
     QT_TRANSLATE_NOOP("HDRMainWindow", "veränderte Dateien wurden festgestellt."),
     // src/resources/operators/HDROperators_hdr_2normal.xml:40, src/resources/operators/HDROperators_hdr_2normal.xml:47, src/resources/operators/HDROperators_hdr_2normal.xml:54
     QT_TRANSLATE_NOOP("HDROperators.xml", "DetRemove Glättung"),
@@ -677,19 +677,19 @@ namespace
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox A"),
     // src/presets/hdrpresetcombinewindow.cpp:115
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox B"),
-    // src/presets/hdrpresetgroupbox.cpp:104
+    // src/presets/hdrpresetgroupbox.cpp:103
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
-    // src/presets/hdrpresetgroupbox.cpp:109
+    // src/presets/hdrpresetgroupbox.cpp:108
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Einstellungen speichern"),
-    // src/presets/hdrpresetgroupbox.cpp:99
+    // src/presets/hdrpresetgroupbox.cpp:98
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favourit"),
-    // src/presets/hdrpresetgroupbox.cpp:113
+    // src/presets/hdrpresetgroupbox.cpp:112
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Löschen"),
-    // src/presets/hdrpresetgroupbox.cpp:116
+    // src/presets/hdrpresetgroupbox.cpp:115
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Suchfilter setzen"),
-    // src/presets/hdrpresetgroupbox.cpp:111
+    // src/presets/hdrpresetgroupbox.cpp:110
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
-    // src/presets/hdrpresetgroupbox.cpp:106
+    // src/presets/hdrpresetgroupbox.cpp:105
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
     // src/settings/hdrshortcutwindow.cpp:101
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
@@ -1415,9 +1415,9 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
     // src/mainwindow/hdrmainwindow_series.cpp:410
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:496
+    // src/mainwindow/hdrmainwindow_project.cpp:494
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
-    // src/mainwindow/hdrmainwindow_project.cpp:264
+    // src/mainwindow/hdrmainwindow_project.cpp:265
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
     // src/mainwindow/hdrmainwindow_series.cpp:373
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Signifikanz-Prüfung"),

@@ -2366,6 +2366,89 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     </message>
 </context>
 <context>
+    <name>CSafeFile</name>
+    <message>
+        <source>kein Platz auf dem Laufwerk</source>
+        <translation>kein Platz auf dem Laufwerk</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>keine Schreibberechtigung</translation>
+    </message>
+    <message>
+        <source>das Laufwerk ist schreibgeschützt</source>
+        <translation>das Laufwerk ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>wird benutzt</source>
+        <translation>wird benutzt</translation>
+    </message>
+    <message>
+        <source>Lese- oder Schreibfehler des Laufwerks</source>
+        <translation>Lese- oder Schreibfehler des Laufwerks</translation>
+    </message>
+    <message>
+        <source>das Speicherkontingent ist erschöpft</source>
+        <translation>das Speicherkontingent ist erschöpft</translation>
+    </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>die Datei ist schon vorhanden</source>
+        <translation>die Datei ist schon vorhanden</translation>
+    </message>
+    <message>
+        <source>ist ein Ordner</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>zu viele offene Dateien</source>
+        <translation>zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>zu viele Verknüpfungen im Pfad</source>
+        <translation>zu viele Verknüpfungen im Pfad</translation>
+    </message>
+    <message>
+        <source>liegt auf einem anderen Laufwerk</source>
+        <translation>liegt auf einem anderen Laufwerk</translation>
+    </message>
+    <message>
+        <source>der Ordner ist nicht leer</source>
+        <translation>der Ordner ist nicht leer</translation>
+    </message>
+    <message>
+        <source>die Datei ist zu groß</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>Systemfehler %1</translation>
+    </message>
+    <message>
+        <source>die Datei wurde nicht vollständig geschrieben</source>
+        <translation>die Datei wurde nicht vollständig geschrieben</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_ColorWheel</name>
     <message>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
@@ -3127,6 +3210,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
 %2</source>
         <translation>%1: Diese Masken und Bilder des selektiven Malens werden nicht geladen:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens konnten nicht geschrieben werden: %1</source>
+        <translation>Die Masken des selektiven Malens konnten nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -5485,6 +5572,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>Der Undo-Punkt %1 wird nicht übernommen: mit ihm hielte die Zeitleiste %2 MB, mehr als %3 Undo-Punkte dieses Projekts halten können (höchstens %4 MB).</source>
         <translation>Der Undo-Punkt %1 wird nicht übernommen: mit ihm hielte die Zeitleiste %2 MB, mehr als %3 Undo-Punkte dieses Projekts halten können (höchstens %4 MB).</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 konnte nicht übernommen werden: %2</source>
+        <translation>Der Undo-Punkt %1 konnte nicht übernommen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -9049,6 +9140,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>HDRPresetsDockWidget PresetImportExport</source>
         <translation>Über Import und Export tauschen Sie Voreinstellungen als Dateien aus.</translation>
+    </message>
+    <message>
+        <source>Die Kopie einer Voreinstellung konnte nicht in das Projekt geschrieben werden: %1</source>
+        <translation>Die Kopie einer Voreinstellung konnte nicht in das Projekt geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

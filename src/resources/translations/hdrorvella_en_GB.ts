@@ -2366,6 +2366,89 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     </message>
 </context>
 <context>
+    <name>CSafeFile</name>
+    <message>
+        <source>kein Platz auf dem Laufwerk</source>
+        <translation>no space left on the drive</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>no write permission</translation>
+    </message>
+    <message>
+        <source>das Laufwerk ist schreibgeschützt</source>
+        <translation>the drive is read-only</translation>
+    </message>
+    <message>
+        <source>wird benutzt</source>
+        <translation>in use</translation>
+    </message>
+    <message>
+        <source>Lese- oder Schreibfehler des Laufwerks</source>
+        <translation>read or write error of the drive</translation>
+    </message>
+    <message>
+        <source>das Speicherkontingent ist erschöpft</source>
+        <translation>the storage quota is used up</translation>
+    </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden</source>
+        <translation>file or folder not found</translation>
+    </message>
+    <message>
+        <source>die Datei ist schon vorhanden</source>
+        <translation>the file already exists</translation>
+    </message>
+    <message>
+        <source>ist ein Ordner</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>zu viele offene Dateien</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>zu viele Verknüpfungen im Pfad</source>
+        <translation>too many links in the path</translation>
+    </message>
+    <message>
+        <source>liegt auf einem anderen Laufwerk</source>
+        <translation>lies on another drive</translation>
+    </message>
+    <message>
+        <source>der Ordner ist nicht leer</source>
+        <translation>the folder is not empty</translation>
+    </message>
+    <message>
+        <source>die Datei ist zu groß</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>die Datei wurde nicht vollständig geschrieben</source>
+        <translation>the file was not written completely</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_ColorWheel</name>
     <message>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
@@ -3133,6 +3216,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
 %2</source>
         <translation>%1: These local adjustment masks and images are not loaded:
 %2</translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens konnten nicht geschrieben werden: %1</source>
+        <translation>The selective painting masks could not be written: %1</translation>
     </message>
 </context>
 <context>
@@ -5491,6 +5578,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Der Undo-Punkt %1 wird nicht übernommen: mit ihm hielte die Zeitleiste %2 MB, mehr als %3 Undo-Punkte dieses Projekts halten können (höchstens %4 MB).</source>
         <translation>The undo point %1 is not taken over: with it the timeline would hold %2 MB, more than %3 undo points of this project can hold (at most %4 MB).</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 konnte nicht übernommen werden: %2</source>
+        <translation>The undo point %1 could not be taken over: %2</translation>
     </message>
 </context>
 <context>
@@ -9055,6 +9146,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>HDRPresetsDockWidget PresetImportExport</source>
         <translation>Presets can be exported as .ini files and imported again, for example on another computer.</translation>
+    </message>
+    <message>
+        <source>Die Kopie einer Voreinstellung konnte nicht in das Projekt geschrieben werden: %1</source>
+        <translation>The copy of a preset could not be written into the project: %1</translation>
     </message>
 </context>
 <context>

@@ -2366,6 +2366,89 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     </message>
 </context>
 <context>
+    <name>CSafeFile</name>
+    <message>
+        <source>kein Platz auf dem Laufwerk</source>
+        <translation>plus de place sur le lecteur</translation>
+    </message>
+    <message>
+        <source>keine Schreibberechtigung</source>
+        <translation>pas d&apos;autorisation d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>das Laufwerk ist schreibgeschützt</source>
+        <translation>le lecteur est protégé en écriture</translation>
+    </message>
+    <message>
+        <source>wird benutzt</source>
+        <translation>en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Lese- oder Schreibfehler des Laufwerks</source>
+        <translation>erreur de lecture ou d&apos;écriture du lecteur</translation>
+    </message>
+    <message>
+        <source>das Speicherkontingent ist erschöpft</source>
+        <translation>le quota de stockage est épuisé</translation>
+    </message>
+    <message>
+        <source>Datei oder Ordner nicht gefunden</source>
+        <translation>fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>die Datei ist schon vorhanden</source>
+        <translation>le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>ist ein Ordner</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>zu viele offene Dateien</source>
+        <translation>trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>zu viele Verknüpfungen im Pfad</source>
+        <translation>trop de liens dans le chemin</translation>
+    </message>
+    <message>
+        <source>liegt auf einem anderen Laufwerk</source>
+        <translation>se trouve sur un autre lecteur</translation>
+    </message>
+    <message>
+        <source>der Ordner ist nicht leer</source>
+        <translation>le dossier n&apos;est pas vide</translation>
+    </message>
+    <message>
+        <source>die Datei ist zu groß</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>nicht genug Arbeitsspeicher</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>erreur système %1</translation>
+    </message>
+    <message>
+        <source>die Datei wurde nicht vollständig geschrieben</source>
+        <translation>le fichier n&apos;a pas été écrit entièrement</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>CSePa_ColorWheel</name>
     <message>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
@@ -3133,6 +3216,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
 %2</source>
         <translation>%1 : ces masques et images des réglages locaux ne sont pas chargés :
 %2</translation>
+    </message>
+    <message>
+        <source>Die Masken des selektiven Malens konnten nicht geschrieben werden: %1</source>
+        <translation>Les masques de la peinture sélective n&apos;ont pas pu être écrits : %1</translation>
     </message>
 </context>
 <context>
@@ -5491,6 +5578,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Der Undo-Punkt %1 wird nicht übernommen: mit ihm hielte die Zeitleiste %2 MB, mehr als %3 Undo-Punkte dieses Projekts halten können (höchstens %4 MB).</source>
         <translation>Le point d&apos;annulation %1 n&apos;est pas repris : avec lui, la chronologie contiendrait %2 Mo, plus que ce que %3 points d&apos;annulation de ce projet peuvent contenir (%4 Mo au plus).</translation>
+    </message>
+    <message>
+        <source>Der Undo-Punkt %1 konnte nicht übernommen werden: %2</source>
+        <translation>Le point d&apos;annulation %1 n&apos;a pas pu être repris : %2</translation>
     </message>
 </context>
 <context>
@@ -9055,6 +9146,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>HDRPresetsDockWidget PresetImportExport</source>
         <translation>Import/export : importez des préréglages depuis des fichiers ou exportez vos propres préréglages pour les partager.</translation>
+    </message>
+    <message>
+        <source>Die Kopie einer Voreinstellung konnte nicht in das Projekt geschrieben werden: %1</source>
+        <translation>La copie d&apos;un préréglage n&apos;a pas pu être écrite dans le projet : %1</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,12 @@ struct SKilled {
 };
 bool g_killAfter = false;
 int g_renames = 0;
-void killAtRename(const QString&, const QString&, bool renamed)
+// When set, only the renames onto this name count (the writers' own renames of their temporary files do not).
+QString g_killOnto;
+void killAtRename(const QString&, const QString& to, bool renamed)
 {
+    if (!g_killOnto.isEmpty() && to != g_killOnto)
+        return;
     ++g_renames;
     if (renamed == g_killAfter)
         throw SKilled{};
@@ -148,6 +152,7 @@ private slots:
                 HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
                 g_killAfter = after;
                 g_renames = 0;
+                g_killOnto = target;
                 CSafeFile::SetRenameHook(killAtRename);
                 bool killed = false;
                 try {
@@ -156,6 +161,7 @@ private slots:
                     killed = true;
                 }
                 CSafeFile::SetRenameHook(nullptr);
+                g_killOnto.clear();
                 QVERIFY2(killed, "the copy made no rename");
                 // One rename puts the finished copy in place.
                 QCOMPARE(g_renames, after ? 2 : 1);

@@ -1,6 +1,7 @@
 // The options dialog's settings file and its behaviour while it is shown.
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "filesizelimit.h"
 #include "hdrfiledialogs.h"
 #include "hdrinfodockwidget.h"
 #include "hdrmainwindow.h"
@@ -230,10 +231,12 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
-        // The temporary name is taken by a folder.
-        QVERIFY(QDir().mkpath(File() + QStringLiteral(".tmp/inner")));
         w.m_pToolTipsCheckBox->setChecked(false);
-        w.applyClicked();
+        {
+            // No file of this process may grow beyond a few bytes: the write stops part way.
+            const CFileSizeLimit cut(100);
+            w.applyClicked();
+        }
         QVERIFY(!w.SettingsWritten());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);

@@ -3,11 +3,13 @@
 #include "io/VX_boundedread.h"
 
 #include "../../strayfiles.h"
+#include "filesizelimit.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,20 +109,16 @@ TEST(SafeFile, FullDiskKeepsOldFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.bin"));
     ASSERT_TRUE(CSafeFile::WriteWhole(path, "old"));
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old;
-    limit.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &limit);
     CSafeFile file(path);
-    const bool opened = file.open();
-    // Small pieces are buffered: the failure may show only at the flush.
-    for (int i = 0; i < 100; ++i)
-        file.write(QByteArray(100, 'n'));
-    const bool committed = file.commit();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, handler);
+    bool opened = false, committed = true;
+    {
+        const CFileSizeLimit limit(1000);
+        opened = file.open();
+        // Small pieces are buffered: the failure may show only at the flush.
+        for (int i = 0; i < 100; ++i)
+            file.write(QByteArray(100, 'n'));
+        committed = file.commit();
+    }
     EXPECT_TRUE(opened);
     EXPECT_FALSE(committed);
     EXPECT_TRUE(file.failed());
@@ -369,4 +367,33 @@ TEST(SafeFile, TargetTakenByAFifoBeforeTheCommitStays)
     struct stat st;
     ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+namespace
+{
+// Gives the new file the time of the one it replaces, as a write in the same millisecond would.
+void sameTimeAsReplaced(const QString& from, const QString& to, bool renamed)
+{
+    struct stat replaced;
+    if (renamed || ::stat(QFile::encodeName(to).constData(), &replaced) != 0)
+        return;
+    const timespec times[2] = {replaced.st_atim, replaced.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(from).constData(), times, 0);
+}
+} // namespace
+
+// QSettings reads a file it read before again only when its length or time
+// changed: a file of the same length and time replacing it would leave the
+// reader with the old keys.
+TEST(SafeFile, ReadersOfThisProcessSeeAFileOfTheSameTimeReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("favourite.ini"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(path, "[General]\nvalue=1\n"));
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("value")).toInt(), 1);
+    CSafeFile::SetRenameHook(sameTimeAsReplaced);
+    const bool written = CSafeFile::WriteWhole(path, "[General]\nvalue=2\n");
+    CSafeFile::SetRenameHook(nullptr);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("value")).toInt(), 2);
 }

@@ -1,0 +1,280 @@
+// A project saved on a failing drive: every write the save makes under the
+// project's folder fails in turn, once (a failing sector) or from there on
+// (a full drive), through the failing writes of tests/faults. Whatever fails,
+// the save's word matches the disk: it succeeded and the new project is
+// there, or it says what failed and the old project is there byte for byte.
+#include "VX_settings.h"
+#include "documents_helpers.h"
+#include "exampleproject.h"
+#include "exposureseries.h"
+#include "flatresult.h"
+#include "hdrmainwindow.h"
+#include "hdroptionswindow.h"
+#include "hdrpostprocessinghook.h"
+#include "testregistry.h"
+#include "writefaults.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+// The result the post-processing stage shows: a flat grey of the series size.
+std::vector<unsigned short> g_result;
+QSize g_resultSize;
+
+using Tree = QMap<QString, QByteArray>;
+
+// Every file under `root` (hidden ones too) with its content.
+Tree treeOf(const QString& root)
+{
+    Tree tree;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        tree.insert(path.mid(root.size()), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable"));
+    }
+    return tree;
+}
+
+bool writeTree(const QString& root, const Tree& tree)
+{
+    if (!QDir(root).removeRecursively() && QFileInfo::exists(root))
+        return false;
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+        const QString path = root + it.key();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size())
+            return false;
+    }
+    return true;
+}
+
+// What differs between two trees, for a failure's message.
+QString differences(const Tree& got, const Tree& wanted)
+{
+    QStringList lines;
+    for (auto it = got.cbegin(); it != got.cend(); ++it)
+        if (!wanted.contains(it.key()))
+            lines << QStringLiteral("extra ") + it.key();
+        else if (wanted.value(it.key()) != it.value())
+            lines << QStringLiteral("changed ") + it.key();
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+        if (!got.contains(it.key()))
+            lines << QStringLiteral("missing ") + it.key();
+    return lines.join(QStringLiteral(", "));
+}
+} // namespace
+
+class MainWindowFailedWritesTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QByteArray m_oldHome;
+    SPostProcessingHooks m_oldHooks;
+    std::unique_ptr<HDRMainWindow> m_window;
+    int m_oldTimelineMode = 0;
+    QString m_folder;
+    QString m_project;
+    // The project on the disk before the save, and after a save that nothing disturbed.
+    Tree m_old;
+    Tree m_new;
+    // The calls of that save.
+    QStringList m_calls;
+    // The weight the save changes, in the old project and in the new.
+    float m_oldWeight = 0.0f;
+
+    HDRMainWindow& w() { return *m_window; }
+
+    struct SRun {
+        bool succeeded = false;
+        QString log;
+        QString failed;
+        Tree tree;
+    };
+
+    // The old project back on the disk, then a save with the calls failing as told.
+    SRun saveArmed(WriteFaults::EMode mode, int k)
+    {
+        SRun run;
+        if (!writeTree(m_folder, m_old))
+            return run;
+        w().SaveProjectAct()->setEnabled(true);
+        DocumentsTest::ProgressWatcher watcher;
+        {
+            const WriteFaults::CArmed armed(m_folder, mode, k);
+            w().saveProjectFile();
+            run.failed = WriteFaults::FirstFailed();
+        }
+        run.succeeded = w().LastProjectSaveSucceeded();
+        run.log = watcher.Log();
+        run.tree = treeOf(m_folder);
+        return run;
+    }
+
+    // The save's word and the disk agree; no file of the project is empty.
+    void checkRun(const SRun& run, const QString& what, const QString& reason)
+    {
+        const QByteArray context = (what + QStringLiteral(": ") + run.failed).toUtf8();
+        if (run.succeeded) {
+            QVERIFY2(run.tree == m_new,
+                     (context + " saved, but: " + differences(run.tree, m_new).toUtf8()).constData());
+        } else {
+            QVERIFY2(run.tree == m_old,
+                     (context + " not saved, but: " + differences(run.tree, m_old).toUtf8()).constData());
+            QVERIFY2(run.log.contains(QStringLiteral("Dateifehler")), (context + "\n" + run.log.toUtf8()).constData());
+            if (!reason.isEmpty())
+                QVERIFY2(run.log.contains(reason), (context + "\n" + run.log.toUtf8()).constData());
+            // A side file that failed is named, with the reason behind it.
+            const QRegularExpression side(QStringLiteral("[^/.]*Map\\d{4}\\.dat"));
+            const QRegularExpressionMatch match = side.match(run.failed);
+            if (match.hasMatch())
+                QVERIFY2(run.log.contains(match.captured() + QStringLiteral(" (")),
+                         (context + "\n" + run.log.toUtf8()).constData());
+        }
+        for (auto it = run.tree.cbegin(); it != run.tree.cend(); ++it)
+            QVERIFY2(!it.value().isEmpty(), (context + " empty: " + it.key().toUtf8()).constData());
+    }
+
+    // The calls to fail: every one on the project file, the painting record,
+    // the timeline and the other small files of the save, the first one of
+    // every side file and picture, and every fourth of the others.
+    QList<int> sampledCalls() const
+    {
+        QList<int> picked;
+        QStringList seen;
+        for (int i = 0; i < m_calls.size(); ++i) {
+            const QString file = QFileInfo(m_calls[i].section(QLatin1Char(' '), 1)).fileName();
+            const bool large = file.contains(QStringLiteral("Map0")) || file.contains(QStringLiteral(".png")) ||
+                               file.contains(QStringLiteral(".dat"));
+            const QString name = file.section(QStringLiteral(".zotmp"), 0, 0);
+            if (!large || !seen.contains(name) || i % 4 == 0)
+                picked << i + 1;
+            seen << name;
+        }
+        return picked;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!WriteFaults::Available())
+            QSKIP("the failing writes are not built with the sanitizers");
+        m_oldHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        m_oldHooks = HDRGetPostProcessingHooks();
+        HDRSetPostProcessingHooks(FlatResultHooks<&g_result, &g_resultSize>());
+        m_oldTimelineMode = VX_UI_GetSaveTimeLineMode();
+        // The restore points go with the project, and with them its timeline.
+        VX_UI_SetSaveTimeLineMode(1);
+        m_window = std::make_unique<HDRMainWindow>();
+        m_window->resize(1200, 800);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        w().OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(false);
+
+        m_folder = m_home.filePath(QStringLiteral("projects"));
+        m_project = m_folder + QStringLiteral("/1.zarnProject");
+        QVERIFY(QDir().mkpath(m_folder) && CopyExampleProject(m_project));
+        w().openProject(m_project);
+        const CExposureSeries* series = w().ExposureSeries();
+        QVERIFY(series);
+        g_resultSize = QSize(series->m_iWidth, series->m_iHeight);
+        g_result.assign(size_t(g_resultSize.width()) * size_t(g_resultSize.height()) * 3, 0x6000);
+        // A change, and a restore point of it that the save carries into the project.
+        m_oldWeight = w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight;
+        QVERIFY(m_oldWeight != 0.75f);
+        w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight = 0.75f;
+        w().SetUndo();
+        QCOMPARE(w().UndoLevel(), 0);
+        m_old = treeOf(m_folder);
+
+        w().SaveProjectAct()->setEnabled(true);
+        {
+            const WriteFaults::CArmed counting(m_folder, WriteFaults::EMode::Count);
+            w().saveProjectFile();
+            m_calls = WriteFaults::Calls();
+        }
+        QVERIFY(w().LastProjectSaveSucceeded());
+        m_new = treeOf(m_folder);
+        QVERIFY(m_new != m_old);
+        // A save from the same state writes the same bytes.
+        const SRun again = saveArmed(WriteFaults::EMode::Count, 0);
+        QVERIFY(again.succeeded);
+        QVERIFY2(again.tree == m_new, qPrintable(differences(again.tree, m_new)));
+    }
+
+    void cleanupTestCase()
+    {
+        WriteFaults::Disarm();
+        m_window.reset();
+        if (!m_oldHome.isNull())
+            qputenv("HOME", m_oldHome);
+        HDRSetPostProcessingHooks(m_oldHooks);
+        VX_UI_SetSaveTimeLineMode(m_oldTimelineMode);
+        g_result.clear();
+    }
+
+    // The clean save writes every part of the project under the folder.
+    void cleanSaveWritesEveryPart()
+    {
+        const QString calls = m_calls.join(QLatin1Char('\n'));
+        for (const char* part :
+             {"project.draft", "SelectivePainter.ini", "timeline.ini", "CMap0001.dat", "MWMap0002.dat", "datetime.ini"})
+            QVERIFY2(calls.contains(QLatin1String(part)), qPrintable(QLatin1String(part) + QLatin1Char('\n') + calls));
+    }
+
+    void everyWriteFailingOnce()
+    {
+        for (const int k : sampledCalls()) {
+            const SRun run = saveArmed(WriteFaults::EMode::FailOne, k);
+            checkRun(run, QStringLiteral("EIO at call %1").arg(k), QString());
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // A full drive fails every call from the first on: every other start suffices.
+    void driveFullFromEveryWrite()
+    {
+        const QList<int> calls = sampledCalls();
+        for (qsizetype i = 0; i < calls.size(); i += 2) {
+            const int k = calls[i];
+            const SRun run = saveArmed(WriteFaults::EMode::FullFrom, k);
+            checkRun(run, QStringLiteral("ENOSPC from call %1").arg(k), QStringLiteral("kein Platz auf dem Laufwerk"));
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // Both projects the disk may hold open whole.
+    void bothOutcomesOpenWhole()
+    {
+        for (const Tree* tree : {&m_old, &m_new}) {
+            QVERIFY(writeTree(m_folder, *tree));
+            w().SaveProjectAct()->setEnabled(false);
+            QVERIFY(w().newProject());
+            DocumentsTest::ProgressWatcher watcher;
+            w().openProject(m_project);
+            QVERIFY(w().ExposureSeries());
+            QCOMPARE(int(w().ExposureSeries()->m_vecExposures.size()), 3);
+            QCOMPARE(w().ExposureSeries()->m_vecExposures[1]->m_fGlobalWeight, tree == &m_new ? 0.75f : m_oldWeight);
+            QVERIFY2(!watcher.Log().contains(QStringLiteral("Dateifehler")), qPrintable(watcher.Log()));
+        }
+    }
+};
+
+ZO_REGISTER_TEST(MainWindowFailedWritesTest)
+#include "mainwindow_failedwrites_test.moc"

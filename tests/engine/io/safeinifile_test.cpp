@@ -1,0 +1,288 @@
+// The checked INI writer: what it writes, what it keeps, and what a failing
+// drive leaves (tests/faults fails the writes of QSettings and its own).
+#include "io/VX_safeinifile.h"
+
+#include "io/VX_safefile.h"
+
+#include "filesizelimit.h"
+#include "writefaults.h"
+#include "writtenfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSize>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace
+{
+// Keys of the kinds the program writes: plain values, groups, an array,
+// bytes, a size; `n` makes them longer than one buffer of the writer.
+void fill(QSettings& settings, int n, int generation)
+{
+    settings.setValue(QStringLiteral("Version"), 200 + generation);
+    settings.setValue(QStringLiteral("Series/Weight"), 0.25f);
+    settings.setValue(QStringLiteral("Series/Names"), QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    settings.setValue(QStringLiteral("Size"), QSize(640, 480));
+    settings.beginGroup(QStringLiteral("Operator"));
+    settings.beginWriteArray(QStringLiteral("values"), n);
+    for (int i = 0; i < n; ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("value"), QStringLiteral("%1-%2").arg(i).arg(generation));
+        settings.setValue(QStringLiteral("bytes"), QByteArray(8, char(i)));
+    }
+    settings.endArray();
+    settings.endGroup();
+}
+
+// What QSettings alone writes for the same keys, in a folder of its own.
+QByteArray plainlyWritten(int n, int generation)
+{
+    QTemporaryDir other;
+    const QString path = other.filePath(QStringLiteral("plain.ini"));
+    {
+        QSettings plain(path, QSettings::IniFormat);
+        fill(plain, n, generation);
+    }
+    return WrittenBytes(path);
+}
+
+bool writeChecked(const QString& path, int n, int generation, QString* error = nullptr)
+{
+    CSafeIniFile file(path, EReadKind::Project);
+    fill(*file, n, generation);
+    const bool committed = file.commit();
+    if (error)
+        *error = file.errorString();
+    return committed;
+}
+} // namespace
+
+TEST(SafeIniFile, WritesWhatQSettingsWritesAndLeavesNothingBeside)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("1.zarnProject"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(path, "[General]\nold=1\n"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(writeChecked(path, 3, 1));
+    EXPECT_EQ(WrittenBytes(path), plainlyWritten(3, 1));
+    EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("1.zarnProject")});
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
+    // A reader of this process sees the new keys, not what it read before.
+    const QSettings before(path, QSettings::IniFormat);
+    EXPECT_EQ(before.value(QStringLiteral("Version")).toInt(), 201);
+    for (int generation = 2; generation < 12; ++generation) {
+        ASSERT_TRUE(writeChecked(path, 3, generation % 2));
+        const QSettings after(path, QSettings::IniFormat);
+        EXPECT_EQ(after.value(QStringLiteral("Version")).toInt(), 200 + generation % 2) << generation;
+    }
+}
+
+TEST(SafeIniFile, KeepsTheOtherKeysOnlyWhenAsked)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("formats.ini"));
+    for (const CSafeIniFile::EKeep keep : {CSafeIniFile::EKeep::OtherKeys, CSafeIniFile::EKeep::Nothing}) {
+        ASSERT_TRUE(CSafeFile::WriteWhole(path, "[General]\nstack=2\nresult=1\n\n[dialog]\npath=/home/a\n"));
+        {
+            CSafeIniFile file(path, EReadKind::Settings, keep);
+            file->setValue(QStringLiteral("result"), 4);
+            ASSERT_TRUE(file.commit()) << qPrintable(file.errorString());
+        }
+        const QSettings written(path, QSettings::IniFormat);
+        const bool kept = keep == CSafeIniFile::EKeep::OtherKeys;
+        EXPECT_EQ(written.allKeys().size(), kept ? 3 : 1);
+        EXPECT_EQ(written.value(QStringLiteral("result")).toInt(), 4);
+        EXPECT_EQ(written.value(QStringLiteral("stack")).toInt(), kept ? 2 : 0);
+        EXPECT_EQ(written.value(QStringLiteral("dialog/path")).toString(),
+                  kept ? QStringLiteral("/home/a") : QString());
+    }
+}
+
+// Only a regular file within its kind's bound is replaced; the refusal names why.
+TEST(SafeIniFile, WhatIsNoFileOfTheProgramStays)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+    const QString huge = dir.filePath(QStringLiteral("huge.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(VX_ReadBound(EReadKind::Note) + 1));
+    }
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {{fifo, VX_NotRegularFileText()},
+                 {huge, VX_SystemErrorText(EFBIG)},
+                 {dir.path(), VX_SystemErrorText(EISDIR)},
+                 {QString(), VX_SystemErrorText(ENOENT)}};
+    for (const auto& c : cases) {
+        for (const CSafeIniFile::EKeep keep : {CSafeIniFile::EKeep::OtherKeys, CSafeIniFile::EKeep::Nothing}) {
+            CSafeIniFile file(c.path, EReadKind::Note, keep);
+            file->setValue(QStringLiteral("key"), 1);
+            EXPECT_FALSE(file.commit()) << qPrintable(c.path);
+            EXPECT_EQ(file.errorString(), c.reason) << qPrintable(c.path);
+            EXPECT_TRUE(file.failureText().startsWith(QDir::toNativeSeparators(c.path) + QStringLiteral(" (")))
+                << qPrintable(c.path);
+            EXPECT_TRUE(file.failureText().contains(c.reason)) << qPrintable(c.path);
+        }
+    }
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QFileInfo(huge).size(), VX_ReadBound(EReadKind::Note) + 1);
+    EXPECT_EQ(WrittenEntries(dir.path()), (QStringList{QStringLiteral("fifo.ini"), QStringLiteral("huge.ini")}));
+}
+
+// A limit that stops the writer and the reference at the same byte (a
+// process's file size limit) still leaves the file cut off: the read-back
+// finds it, and the old file stays.
+TEST(SafeIniFile, FileCutOffByALimitIsFound)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("1.zarnProject"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(path, "[General]\nold=1\n"));
+    // Limits just after a line's end and inside a line.
+    const QByteArray meant = plainlyWritten(40, 1);
+    const rlim_t afterLine = rlim_t(meant.indexOf('\n', 600) + 1);
+    ASSERT_GT(afterLine, rlim_t(600));
+    for (const rlim_t limit : {afterLine, afterLine + 3}) {
+        QString why;
+        bool committed = true;
+        {
+            const CFileSizeLimit cut(limit);
+            committed = writeChecked(path, 40, 1, &why);
+        }
+        EXPECT_FALSE(committed) << limit;
+        EXPECT_EQ(why, VX_SystemErrorText(EFBIG)) << limit;
+        EXPECT_EQ(WrittenBytes(path), QByteArray("[General]\nold=1\n")) << limit;
+    }
+    EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("1.zarnProject")});
+}
+
+class SafeIniFileFaults : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!WriteFaults::Available())
+            GTEST_SKIP() << "the failing writes are not built with the sanitizers";
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("SelectivePainter.ini"));
+        ASSERT_TRUE(writeChecked(path, 2, 0));
+        old = WrittenBytes(path);
+        ASSERT_GT(plainlyWritten(kKeys, 1).size(), 20000);
+        ASSERT_LT(plainlyWritten(kFewKeys, 1).size(), 1000);
+    }
+    void TearDown() override { WriteFaults::Disarm(); }
+
+    // Writes `keys` new keys with the given calls failing; whether the commit succeeded.
+    bool writeArmed(WriteFaults::EMode mode, int k, QString* why,
+                    WriteFaults::ECalls calls = WriteFaults::ECalls::DataAndRenames, int keys = kKeys)
+    {
+        const WriteFaults::CArmed armed(dir.path(), mode, k, calls);
+        return writeChecked(path, keys, 1, why);
+    }
+
+    // Longer than one buffer of QSettings' file, so that it writes in several pieces.
+    static constexpr int kKeys = 600;
+    // Within one buffer, where QSettings loses the error of the write.
+    static constexpr int kFewKeys = 3;
+    QTemporaryDir dir;
+    QString path;
+    QByteArray old;
+};
+
+// Each call of the write failing in turn, once (a failing sector) or from
+// there on (a full drive): a failed write or rename always fails the commit,
+// which then leaves the old file byte for byte and names the reason; a
+// commit that succeeds has put the whole new file in place. QSettings alone
+// would commit a cut-off file and report no error.
+TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
+{
+    for (const int keys : {kFewKeys, kKeys}) {
+        QString why;
+        ASSERT_TRUE(writeArmed(WriteFaults::EMode::Count, 0, &why, WriteFaults::ECalls::DataAndRenames, keys));
+        const int calls = WriteFaults::Counted();
+        const QByteArray meant = plainlyWritten(keys, 1);
+        ASSERT_EQ(WrittenBytes(path), meant);
+        ASSERT_TRUE(writeChecked(path, 2, 0));
+        // The writer's lock, file and sync, the same for the reference, the own sync and the rename.
+        ASSERT_GE(calls, 8);
+        for (const WriteFaults::EMode mode : {WriteFaults::EMode::FailOne, WriteFaults::EMode::FullFrom}) {
+            for (int k = 1; k <= calls; ++k) {
+                SCOPED_TRACE(testing::Message()
+                             << keys << " keys, " << (mode == WriteFaults::EMode::FailOne ? "EIO" : "ENOSPC")
+                             << " at call " << k);
+                const bool committed = writeArmed(mode, k, &why, WriteFaults::ECalls::DataAndRenames, keys);
+                const QString failed = WriteFaults::FirstFailed();
+                ASSERT_FALSE(failed.isEmpty());
+                if (committed) {
+                    // Only a sync whose error QSettings passes over may fail unseen: the data was written.
+                    EXPECT_EQ(mode, WriteFaults::EMode::FailOne);
+                    EXPECT_TRUE(failed.startsWith(QStringLiteral("fdatasync"))) << qPrintable(failed);
+                    EXPECT_EQ(WrittenBytes(path), meant);
+                    ASSERT_TRUE(writeChecked(path, 2, 0));
+                    continue;
+                }
+                EXPECT_EQ(WrittenBytes(path), old) << qPrintable(failed);
+                if (mode == WriteFaults::EMode::FullFrom)
+                    EXPECT_EQ(why, VX_SystemErrorText(ENOSPC)) << qPrintable(failed);
+                else
+                    EXPECT_TRUE(why == VX_SystemErrorText(EIO) || why == VX_IncompleteWriteText())
+                        << qPrintable(failed) << ": " << qPrintable(why);
+                EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("SelectivePainter.ini")})
+                    << qPrintable(failed);
+            }
+        }
+    }
+}
+
+// A write that QSettings believes done but that never reached the file.
+TEST_F(SafeIniFileFaults, LostWriteIsFound)
+{
+    QString why;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        if (writeArmed(WriteFaults::EMode::Lost, k, &why, WriteFaults::ECalls::Data)) {
+            // The call was no write, or what was lost was the writer's lock, whose content no one reads.
+            EXPECT_TRUE(WriteFaults::Failed() == 0 || WriteFaults::FirstFailed().endsWith(QStringLiteral(".lock")))
+                << qPrintable(WriteFaults::FirstFailed());
+            ASSERT_TRUE(writeChecked(path, 2, 0));
+            continue;
+        }
+        EXPECT_EQ(why, VX_IncompleteWriteText());
+        EXPECT_EQ(WrittenBytes(path), old);
+    }
+}
+
+// A write of the writer's own before the commit (QSettings writes whenever
+// the event loop turns after a change, or when a writer syncs) that fails
+// unseen: QSettings reads the empty file back and forgets every key. The
+// commit still finds that the file lacks them.
+TEST_F(SafeIniFileFaults, FailedWriteBeforeTheCommitIsFound)
+{
+    const auto writeWithOwnSync = [this](WriteFaults::EMode mode, int k) {
+        const WriteFaults::CArmed armed(dir.path(), mode, k);
+        CSafeIniFile file(path, EReadKind::Project);
+        // Few keys: the writer gathers them in its buffer, where it loses the write's error.
+        fill(*file, 3, 1);
+        file->sync();
+        return file.commit();
+    };
+    ASSERT_TRUE(writeWithOwnSync(WriteFaults::EMode::Count, 0));
+    // The writer's own write: the first one on its unnamed file.
+    const QStringList calls = WriteFaults::Calls();
+    int own = 0;
+    while (own < calls.size() &&
+           !(calls[own].startsWith(QStringLiteral("write")) && calls[own].endsWith(QStringLiteral("(deleted)"))))
+        ++own;
+    ASSERT_LT(own, calls.size());
+    ASSERT_TRUE(writeChecked(path, 2, 0));
+    EXPECT_FALSE(writeWithOwnSync(WriteFaults::EMode::FailOne, own + 1)) << qPrintable(WriteFaults::FirstFailed());
+    EXPECT_EQ(WrittenBytes(path), old);
+}

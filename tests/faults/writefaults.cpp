@@ -1,0 +1,289 @@
+#include "writefaults.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#ifdef ZO_WRITE_FAULTS
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+#endif
+
+namespace
+{
+std::atomic<bool> g_armed{false};
+std::atomic<int> g_counted{0};
+std::atomic<int> g_failed{0};
+// Set while disarmed, read while armed.
+std::mutex g_mutex;
+std::string g_folder; // with a slash at its end
+WriteFaults::EMode g_mode = WriteFaults::EMode::Count;
+WriteFaults::ECalls g_calls = WriteFaults::ECalls::Data;
+int g_k = 0;
+std::string g_firstFailed;
+std::vector<std::string> g_seen; // the calls counted
+
+#ifdef ZO_WRITE_FAULTS
+bool under(const char* path) { return path && std::strncmp(path, g_folder.c_str(), g_folder.size()) == 0; }
+
+// What the descriptor `fd` is open on, or the folder it names ("" when unknown).
+std::string pathOfDescriptor(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    if (n <= 0)
+        return std::string();
+    return std::string(target, size_t(n));
+}
+
+// The absolute path of `path` taken relative to the folder descriptor `dirfd`.
+std::string pathAt(int dirfd, const char* path)
+{
+    if (!path)
+        return std::string();
+    if (path[0] == '/')
+        return path;
+    std::string folder;
+    if (dirfd == AT_FDCWD) {
+        char cwd[PATH_MAX];
+        if (::getcwd(cwd, sizeof cwd))
+            folder = cwd;
+    } else {
+        folder = pathOfDescriptor(dirfd);
+    }
+    return path[0] ? folder + '/' + path : folder;
+}
+
+enum class EFault { None, Error, Short, Lost };
+
+// What happens to a call that counts (or not): errno is its error for
+// EFault::Error, else `saved`. `call` names it for FirstFailed().
+EFault faultNow(bool counted, int saved, const char* call, const std::string& path)
+{
+    errno = saved;
+    if (!counted)
+        return EFault::None;
+    const int n = ++g_counted;
+    g_seen.push_back(std::string(call) + ' ' + path);
+    if (n < g_k || g_mode == WriteFaults::EMode::Count || (n > g_k && g_mode != WriteFaults::EMode::FullFrom))
+        return EFault::None;
+    const bool writes = std::strncmp(call, "write", 5) == 0 || std::strncmp(call, "pwrite", 6) == 0;
+    EFault fault = EFault::Error;
+    int error = 0;
+    switch (g_mode) {
+    case WriteFaults::EMode::FailOne:
+        error = EIO;
+        break;
+    case WriteFaults::EMode::FullFrom:
+        error = ENOSPC;
+        break;
+    case WriteFaults::EMode::Interrupt:
+        error = EINTR;
+        break;
+    case WriteFaults::EMode::Short:
+    case WriteFaults::EMode::Lost:
+        if (!writes)
+            return EFault::None;
+        fault = g_mode == WriteFaults::EMode::Short ? EFault::Short : EFault::Lost;
+        break;
+    case WriteFaults::EMode::Count:
+        return EFault::None;
+    }
+    if (++g_failed == 1)
+        g_firstFailed = std::string(call) + ' ' + path;
+    if (fault == EFault::Error)
+        errno = error;
+    return fault;
+}
+
+// What happens to the call `call` on `fd`; errno stays as it was unless it fails.
+EFault faultOnDescriptor(int fd, const char* call)
+{
+    if (!g_armed.load(std::memory_order_acquire))
+        return EFault::None;
+    const int saved = errno;
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_armed.load()) {
+        errno = saved;
+        return EFault::None;
+    }
+    const std::string path = pathOfDescriptor(fd);
+    return faultNow(under(path.c_str()), saved, call, path);
+}
+
+// The same for a call on the names `from` and `to` (relative to their folder
+// descriptors); only an error happens to these.
+bool failsOnPaths(const char* call, int fromFolder, const char* from, int toFolder, const char* to)
+{
+    if (!g_armed.load(std::memory_order_acquire))
+        return false;
+    const int saved = errno;
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_armed.load() || g_calls != WriteFaults::ECalls::DataAndRenames) {
+        errno = saved;
+        return false;
+    }
+    const std::string a = pathAt(fromFolder, from), b = pathAt(toFolder, to);
+    const bool counted = under(a.c_str()) || under(b.c_str());
+    return faultNow(counted, saved, call, under(b.c_str()) ? b : a) == EFault::Error;
+}
+
+// A write of `n` bytes as the fault makes it: -1 for an error, else what the real write gives.
+template <typename Write> ssize_t faultyWrite(EFault fault, size_t n, Write&& write)
+{
+    switch (fault) {
+    case EFault::Error:
+        return -1;
+    case EFault::Lost:
+        return ssize_t(n);
+    case EFault::Short:
+        return write(n > 1 ? n / 2 : n);
+    case EFault::None:
+        break;
+    }
+    return write(n);
+}
+
+template <typename F> F real(const char* name)
+{
+    static_assert(sizeof(F) == sizeof(void*));
+    void* symbol = ::dlsym(RTLD_NEXT, name);
+    F function;
+    std::memcpy(&function, &symbol, sizeof function);
+    return function;
+}
+#endif
+} // namespace
+
+namespace WriteFaults
+{
+bool Available()
+{
+#ifdef ZO_WRITE_FAULTS
+    return true;
+#else
+    return false;
+#endif
+}
+
+void Arm(const QString& folder, EMode mode, int k, ECalls calls)
+{
+    Disarm();
+    {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        g_folder = QFile::encodeName(QDir(folder).absolutePath()).toStdString() + '/';
+        g_mode = mode;
+        g_k = k;
+        g_calls = calls;
+        g_counted = 0;
+        g_failed = 0;
+        g_firstFailed.clear();
+        g_seen.clear();
+    }
+    g_armed.store(true, std::memory_order_release);
+}
+
+void Disarm()
+{
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    g_armed.store(false);
+}
+
+int Counted() { return g_counted.load(); }
+
+int Failed() { return g_failed.load(); }
+
+QString FirstFailed()
+{
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    return QString::fromStdString(g_firstFailed);
+}
+
+QStringList Calls()
+{
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    QStringList calls;
+    for (const std::string& call : g_seen)
+        calls << QString::fromStdString(call);
+    return calls;
+}
+} // namespace WriteFaults
+
+#ifdef ZO_WRITE_FAULTS
+// The replaced functions, each with the declaration of the C library.
+extern "C" {
+ssize_t write(int fd, const void* buffer, size_t n)
+{
+    static const auto next = real<ssize_t (*)(int, const void*, size_t)>("write");
+    return faultyWrite(faultOnDescriptor(fd, "write"), n, [&](size_t m) { return next(fd, buffer, m); });
+}
+
+ssize_t pwrite(int fd, const void* buffer, size_t n, off_t offset)
+{
+    static const auto next = real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return faultyWrite(faultOnDescriptor(fd, "pwrite"), n, [&](size_t m) { return next(fd, buffer, m, offset); });
+}
+
+ssize_t pwrite64(int fd, const void* buffer, size_t n, off64_t offset)
+{
+    static const auto next = real<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    return faultyWrite(faultOnDescriptor(fd, "pwrite64"), n, [&](size_t m) { return next(fd, buffer, m, offset); });
+}
+
+ssize_t writev(int fd, const struct iovec* pieces, int count)
+{
+    static const auto next = real<ssize_t (*)(int, const struct iovec*, int)>("writev");
+    // Cut short or lost as a whole: the pieces are not split.
+    const EFault fault = faultOnDescriptor(fd, "writev");
+    return fault == EFault::Error ? -1 : next(fd, pieces, count);
+}
+
+int fsync(int fd)
+{
+    static const auto next = real<int (*)(int)>("fsync");
+    return faultOnDescriptor(fd, "fsync") == EFault::Error ? -1 : next(fd);
+}
+
+int fdatasync(int fd)
+{
+    static const auto next = real<int (*)(int)>("fdatasync");
+    return faultOnDescriptor(fd, "fdatasync") == EFault::Error ? -1 : next(fd);
+}
+
+int rename(const char* from, const char* to) noexcept
+{
+    static const auto next = real<int (*)(const char*, const char*)>("rename");
+    return failsOnPaths("rename", AT_FDCWD, from, AT_FDCWD, to) ? -1 : next(from, to);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept
+{
+    static const auto next = real<int (*)(int, const char*, int, const char*)>("renameat");
+    return failsOnPaths("renameat", fromFolder, from, toFolder, to) ? -1 : next(fromFolder, from, toFolder, to);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept
+{
+    static const auto next = real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return failsOnPaths("renameat2", fromFolder, from, toFolder, to) ? -1 : next(fromFolder, from, toFolder, to, flags);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
+{
+    static const auto next = real<int (*)(int, const char*, int, const char*, int)>("linkat");
+    return failsOnPaths("linkat", fromFolder, from, toFolder, to) ? -1 : next(fromFolder, from, toFolder, to, flags);
+}
+}
+#endif

@@ -1,0 +1,58 @@
+// Failing writes for tests: the system's write, sync and rename functions are
+// replaced in the test program by ones that pass every call on unless a test
+// arms them. Armed with a folder, they count the calls on files under it (a
+// descriptor counts by what /proc/self/fd says it is: a file under the folder,
+// or an unnamed one made there) and fail the chosen ones, as a failing sector
+// or a full drive would. Calls on anything else (the console, the event loop's
+// pipes, other folders) are never counted.
+//
+// Not built with the sanitizers, which replace these functions themselves:
+// Available() then says false.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace WriteFaults
+{
+enum class EMode {
+    Count,     // count only, fail nothing
+    FailOne,   // the k-th call fails with EIO, the others pass
+    FullFrom,  // the k-th call and every later one fails with ENOSPC
+    Interrupt, // the k-th call is interrupted (EINTR) before it does anything
+    Short,     // the k-th call, a write, writes only half of its bytes
+    Lost,      // the k-th call, a write, says it wrote everything and writes nothing
+};
+
+// Which calls count: the writes and syncs of data, or the renames and links as well.
+enum class ECalls {
+    Data,           // write, pwrite, writev, fsync, fdatasync
+    DataAndRenames, // and rename, renameat, renameat2, linkat
+};
+
+// Whether the functions are replaced in this program.
+bool Available();
+// Arms the functions for calls on files under `folder` (its absolute path);
+// `k` counts from 1.
+void Arm(const QString& folder, EMode mode, int k = 0, ECalls calls = ECalls::Data);
+// Back to passing every call on.
+void Disarm();
+// Calls counted since the arming, and how many of them failed (or were
+// interrupted, cut short or lost).
+int Counted();
+int Failed();
+// The first call that failed: the function's name, a space and the path.
+QString FirstFailed();
+// Every call counted since the arming, in that form.
+QStringList Calls();
+
+// Arms the functions for the lifetime of the object.
+class CArmed
+{
+public:
+    CArmed(const QString& folder, EMode mode, int k = 0, ECalls calls = ECalls::Data) { Arm(folder, mode, k, calls); }
+    ~CArmed() { Disarm(); }
+    CArmed(const CArmed&) = delete;
+    CArmed& operator=(const CArmed&) = delete;
+};
+} // namespace WriteFaults
