@@ -87,7 +87,6 @@ struct SToolkitText {
     QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
     QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
     {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Drive"), nullptr},
-    {QT_TRANSLATE_NOOP("QAbstractFileIconProvider", "Unknown"), nullptr},
 };
 } // namespace
 

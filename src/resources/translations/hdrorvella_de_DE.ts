@@ -1125,19 +1125,19 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <name>CProjectSwitch</name>
     <message>
         <source>keine Schreibberechtigung</source>
-        <translation>keine Schreibberechtigung</translation>
+        <translation type="vanished">keine Schreibberechtigung</translation>
     </message>
     <message>
         <source>das Laufwerk ist schreibgeschützt</source>
-        <translation>das Laufwerk ist schreibgeschützt</translation>
+        <translation type="vanished">das Laufwerk ist schreibgeschützt</translation>
     </message>
     <message>
         <source>wird benutzt</source>
-        <translation>wird benutzt</translation>
+        <translation type="vanished">wird benutzt</translation>
     </message>
     <message>
         <source>kein Platz auf dem Laufwerk</source>
-        <translation>kein Platz auf dem Laufwerk</translation>
+        <translation type="vanished">kein Platz auf dem Laufwerk</translation>
     </message>
     <message>
         <source>seit dem Speichern ersetzt</source>
@@ -1158,6 +1158,22 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>Das Projekt kann nicht gespeichert werden: %1 und die Namen %1-2 bis %1-%2 sind belegt. Bitte verschieben Sie diese Dateien oder Ordner und speichern Sie erneut.</source>
         <translation>Das Projekt kann nicht gespeichert werden: %1 und die Namen %1-2 bis %1-%2 sind belegt. Bitte verschieben Sie diese Dateien oder Ordner und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 ist eine Verknüpfung auf %2, dessen Ordner es nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das Laufwerk) oder entfernen Sie die Verknüpfung und speichern Sie erneut.</source>
+        <translation>Die Projektdatei %1 ist eine Verknüpfung auf %2, dessen Ordner es nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das Laufwerk) oder entfernen Sie die Verknüpfung und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 ist eine Verknüpfung auf %2, das es nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das Laufwerk) oder entfernen Sie die Verknüpfung und speichern Sie erneut.</source>
+        <translation>Der Datenordner %1 ist eine Verknüpfung auf %2, das es nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das Laufwerk) oder entfernen Sie die Verknüpfung und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 wird gerade von einem anderen Fenster des Programms gespeichert. Bitte versuchen Sie es erneut, wenn jenes fertig ist.</source>
+        <translation>Das Projekt %1 wird gerade von einem anderen Fenster des Programms gespeichert. Bitte versuchen Sie es erneut, wenn jenes fertig ist.</translation>
+    </message>
+    <message>
+        <source>darin bleiben Dateien oder Ordner, die nicht vom Programm stammen und nicht in den Datenordner übernommen werden konnten: %1</source>
+        <translation>darin bleiben Dateien oder Ordner, die nicht vom Programm stammen und nicht in den Datenordner übernommen werden konnten: %1</translation>
     </message>
 </context>
 <context>
@@ -5576,6 +5592,14 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>Der Undo-Punkt %1 konnte nicht übernommen werden: %2</source>
         <translation>Der Undo-Punkt %1 konnte nicht übernommen werden: %2</translation>
+    </message>
+    <message>
+        <source>Ein unterbrochenes Speichern kann nicht abgeschlossen werden: %1. Was es hinterließ, bleibt unverändert (%2); das Projekt wird ohne es geöffnet und gespeichert.</source>
+        <translation>Ein unterbrochenes Speichern kann nicht abgeschlossen werden: %1. Was es hinterließ, bleibt unverändert (%2); das Projekt wird ohne es geöffnet und gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes fertig ist.</source>
+        <translation>Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes fertig ist.</translation>
     </message>
 </context>
 <context>
@@ -11722,6 +11746,23 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>Web-Animation</source>
         <translation>Web-Animation</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
     </message>
 </context>
 <context>

@@ -1125,19 +1125,19 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <name>CProjectSwitch</name>
     <message>
         <source>keine Schreibberechtigung</source>
-        <translation>no write permission</translation>
+        <translation type="vanished">no write permission</translation>
     </message>
     <message>
         <source>das Laufwerk ist schreibgeschützt</source>
-        <translation>the drive is read-only</translation>
+        <translation type="vanished">the drive is read-only</translation>
     </message>
     <message>
         <source>wird benutzt</source>
-        <translation>in use</translation>
+        <translation type="vanished">in use</translation>
     </message>
     <message>
         <source>kein Platz auf dem Laufwerk</source>
-        <translation>no space left on the drive</translation>
+        <translation type="vanished">no space left on the drive</translation>
     </message>
     <message>
         <source>seit dem Speichern ersetzt</source>
@@ -1158,6 +1158,22 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Das Projekt kann nicht gespeichert werden: %1 und die Namen %1-2 bis %1-%2 sind belegt. Bitte verschieben Sie diese Dateien oder Ordner und speichern Sie erneut.</source>
         <translation>The project cannot be saved: %1 and the names %1-2 to %1-%2 are taken. Please move these files or folders and save again.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 ist eine Verknüpfung auf %2, dessen Ordner es nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das Laufwerk) oder entfernen Sie die Verknüpfung und speichern Sie erneut.</source>
+        <translation>The project file %1 is a link to %2, whose folder does not exist. Please make the link&apos;s target available (for example the drive) or remove the link and save again.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 ist eine Verknüpfung auf %2, das es nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das Laufwerk) oder entfernen Sie die Verknüpfung und speichern Sie erneut.</source>
+        <translation>The data folder %1 is a link to %2, which does not exist. Please make the link&apos;s target available (for example the drive) or remove the link and save again.</translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 wird gerade von einem anderen Fenster des Programms gespeichert. Bitte versuchen Sie es erneut, wenn jenes fertig ist.</source>
+        <translation>The project %1 is being saved by another window of the program right now. Please try again when it has finished.</translation>
+    </message>
+    <message>
+        <source>darin bleiben Dateien oder Ordner, die nicht vom Programm stammen und nicht in den Datenordner übernommen werden konnten: %1</source>
+        <translation>it keeps files or folders that do not come from the program and could not be moved into the data folder: %1</translation>
     </message>
 </context>
 <context>
@@ -5582,6 +5598,14 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Der Undo-Punkt %1 konnte nicht übernommen werden: %2</source>
         <translation>The undo point %1 could not be taken over: %2</translation>
+    </message>
+    <message>
+        <source>Ein unterbrochenes Speichern kann nicht abgeschlossen werden: %1. Was es hinterließ, bleibt unverändert (%2); das Projekt wird ohne es geöffnet und gespeichert.</source>
+        <translation>An interrupted save cannot be completed: %1. What it left stays unchanged (%2); the project is opened and saved without it.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes fertig ist.</source>
+        <translation>Another window is saving this project right now; the save begins as soon as it has finished.</translation>
     </message>
 </context>
 <context>
@@ -11728,6 +11752,23 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Web-Animation</source>
         <translation>Web animation</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Drive</translation>
     </message>
 </context>
 <context>

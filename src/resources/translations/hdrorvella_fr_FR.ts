@@ -1125,19 +1125,19 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <name>CProjectSwitch</name>
     <message>
         <source>keine Schreibberechtigung</source>
-        <translation>pas d&apos;autorisation d&apos;écriture</translation>
+        <translation type="vanished">pas d&apos;autorisation d&apos;écriture</translation>
     </message>
     <message>
         <source>das Laufwerk ist schreibgeschützt</source>
-        <translation>le lecteur est protégé en écriture</translation>
+        <translation type="vanished">le lecteur est protégé en écriture</translation>
     </message>
     <message>
         <source>wird benutzt</source>
-        <translation>en cours d&apos;utilisation</translation>
+        <translation type="vanished">en cours d&apos;utilisation</translation>
     </message>
     <message>
         <source>kein Platz auf dem Laufwerk</source>
-        <translation>plus de place sur le lecteur</translation>
+        <translation type="vanished">plus de place sur le lecteur</translation>
     </message>
     <message>
         <source>seit dem Speichern ersetzt</source>
@@ -1158,6 +1158,22 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Das Projekt kann nicht gespeichert werden: %1 und die Namen %1-2 bis %1-%2 sind belegt. Bitte verschieben Sie diese Dateien oder Ordner und speichern Sie erneut.</source>
         <translation>Le projet ne peut pas être enregistré : %1 et les noms %1-2 à %1-%2 sont pris. Veuillez déplacer ces fichiers ou dossiers et enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Die Projektdatei %1 ist eine Verknüpfung auf %2, dessen Ordner es nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das Laufwerk) oder entfernen Sie die Verknüpfung und speichern Sie erneut.</source>
+        <translation>Le fichier de projet %1 est un lien vers %2, dont le dossier n&apos;existe pas. Veuillez rendre la cible du lien disponible (par exemple le lecteur) ou supprimer le lien et enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 ist eine Verknüpfung auf %2, das es nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das Laufwerk) oder entfernen Sie die Verknüpfung und speichern Sie erneut.</source>
+        <translation>Le dossier de données %1 est un lien vers %2, qui n&apos;existe pas. Veuillez rendre la cible du lien disponible (par exemple le lecteur) ou supprimer le lien et enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Das Projekt %1 wird gerade von einem anderen Fenster des Programms gespeichert. Bitte versuchen Sie es erneut, wenn jenes fertig ist.</source>
+        <translation>Le projet %1 est en cours d&apos;enregistrement dans une autre fenêtre du programme. Veuillez réessayer lorsqu&apos;elle aura terminé.</translation>
+    </message>
+    <message>
+        <source>darin bleiben Dateien oder Ordner, die nicht vom Programm stammen und nicht in den Datenordner übernommen werden konnten: %1</source>
+        <translation>il contient des fichiers ou des dossiers qui ne proviennent pas du programme et n&apos;ont pas pu être déplacés dans le dossier de données : %1</translation>
     </message>
 </context>
 <context>
@@ -5582,6 +5598,14 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Der Undo-Punkt %1 konnte nicht übernommen werden: %2</source>
         <translation>Le point d&apos;annulation %1 n&apos;a pas pu être repris : %2</translation>
+    </message>
+    <message>
+        <source>Ein unterbrochenes Speichern kann nicht abgeschlossen werden: %1. Was es hinterließ, bleibt unverändert (%2); das Projekt wird ohne es geöffnet und gespeichert.</source>
+        <translation>Un enregistrement interrompu ne peut pas être achevé : %1. Ce qu&apos;il a laissé reste inchangé (%2) ; le projet est ouvert et enregistré sans cela.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes fertig ist.</source>
+        <translation>Une autre fenêtre enregistre ce projet en ce moment ; l&apos;enregistrement commence dès qu&apos;elle a terminé.</translation>
     </message>
 </context>
 <context>
@@ -11728,6 +11752,23 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Web-Animation</source>
         <translation>Animation web</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
     </message>
 </context>
 <context>
