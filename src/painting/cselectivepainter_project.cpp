@@ -320,11 +320,17 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
         if (!m_bKeptFolderSaved)
             tSaveFolder(saving);
         CSafeFile::SyncFolder(saving);
+        // A rename the drive refuses is told like a write it did not take.
+        const auto refused = [](const QString& what) {
+            return Helper::CExceptionWriteFailure(
+                VX_FileFailureText(QDir::toNativeSeparators(what), VX_SystemErrorText(errno)));
+        };
         if (IsDir(folder) && !CSafeFile::Rename(folder, replaced))
-            throw Helper::CExceptionIOFailure();
+            throw refused(folder);
         if (!CSafeFile::Rename(saving, folder)) {
+            const Helper::CExceptionWriteFailure failure = refused(saving);
             CSafeFile::Rename(replaced, folder);
-            throw Helper::CExceptionIOFailure();
+            throw failure;
         }
         CSafeFile::SyncFolder(strDataFolder);
         HDRMainWindow::removeDir(replaced);

@@ -11,6 +11,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
+#include "hdrprojectswitch.h"
 #include "testregistry.h"
 #include "writefaults.h"
 
@@ -103,24 +104,29 @@ class MainWindowFailedWritesTest : public QObject
         QString log;
         QString failed;
         Tree tree;
+        // Boxes that came up: a failed write is told in the save's messages.
+        QStringList boxes;
     };
 
     // The old project back on the disk, then a save with the calls failing as told.
-    SRun saveArmed(WriteFaults::EMode mode, int k)
+    SRun saveArmed(WriteFaults::EMode mode, int k, WriteFaults::ECalls calls = WriteFaults::ECalls::Data,
+                   bool fromOld = true)
     {
         SRun run;
-        if (!writeTree(m_folder, m_old))
+        if (fromOld && !writeTree(m_folder, m_old))
             return run;
         w().SaveProjectAct()->setEnabled(true);
         DocumentsTest::ProgressWatcher watcher;
+        DocumentsTest::BoxCloser boxes;
         {
-            const WriteFaults::CArmed armed(m_folder, mode, k);
+            const WriteFaults::CArmed armed(m_folder, mode, k, calls);
             w().saveProjectFile();
             run.failed = WriteFaults::FirstFailed();
         }
         run.succeeded = w().LastProjectSaveSucceeded();
         run.log = watcher.Log();
         run.tree = treeOf(m_folder);
+        run.boxes = boxes.texts;
         return run;
     }
 
@@ -128,6 +134,7 @@ class MainWindowFailedWritesTest : public QObject
     void checkRun(const SRun& run, const QString& what, const QString& reason)
     {
         const QByteArray context = (what + QStringLiteral(": ") + run.failed).toUtf8();
+        QVERIFY2(run.boxes.isEmpty(), (context + " box: " + run.boxes.join(QLatin1Char('\n')).toUtf8()).constData());
         if (run.succeeded) {
             QVERIFY2(run.tree == m_new,
                      (context + " saved, but: " + differences(run.tree, m_new).toUtf8()).constData());
@@ -257,6 +264,89 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // Every rename and link of the save failing in turn (the switch's own
+    // among them): the save's word and the disk agree as well.
+    void everyRenameFailingOnce()
+    {
+        QStringList calls;
+        {
+            const SRun counted = saveArmed(WriteFaults::EMode::Count, 0, WriteFaults::ECalls::DataAndRenames);
+            QVERIFY(counted.succeeded);
+            calls = WriteFaults::Calls();
+        }
+        int renames = 0;
+        for (int i = 0; i < calls.size(); ++i) {
+            const QString function = calls[i].section(QLatin1Char(' '), 0, 0);
+            if (!function.startsWith(QLatin1String("rename")) && function != QLatin1String("linkat"))
+                continue;
+            ++renames;
+            const SRun run = saveArmed(WriteFaults::EMode::FailOne, i + 1, WriteFaults::ECalls::DataAndRenames);
+            checkRun(run, QStringLiteral("%1 failed at call %2").arg(function).arg(i + 1), QString());
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The note, the draft, the side files, the marker and the switch.
+        QVERIFY2(renames >= 10, qPrintable(calls.join(QLatin1Char('\n'))));
+    }
+
+    // Every removal of the save failing in turn: what could not be removed
+    // may stay, but then it is named (or it is a temporary file the next
+    // write or start clears), and the project is the one the save's word says.
+    void everyRemovalFailingOnce()
+    {
+        QStringList calls;
+        {
+            const SRun counted = saveArmed(WriteFaults::EMode::Count, 0, WriteFaults::ECalls::All);
+            QVERIFY(counted.succeeded);
+            calls = WriteFaults::Calls();
+        }
+        // Each kind of file once: the removals of the many side files go the same way.
+        int removals = 0;
+        QStringList seen;
+        for (int i = 0; i < calls.size(); ++i) {
+            const QString function = calls[i].section(QLatin1Char(' '), 0, 0);
+            if (function != QLatin1String("unlink") && function != QLatin1String("unlinkat") &&
+                function != QLatin1String("rmdir"))
+                continue;
+            QString kind = QFileInfo(calls[i].section(QLatin1Char(' '), 1)).fileName();
+            kind.replace(QRegularExpression(QStringLiteral("\\d+|\\.zotmp-.*")), QString());
+            if (seen.contains(function + kind))
+                continue;
+            seen << function + kind;
+            ++removals;
+            const SRun run = saveArmed(WriteFaults::EMode::FailOne, i + 1, WriteFaults::ECalls::All);
+            const QByteArray context = (QStringLiteral("%1 failed at call %2: ").arg(function).arg(i + 1) + run.failed +
+                                        QLatin1Char('\n') + run.log)
+                                           .toUtf8();
+            QVERIFY2(run.boxes.isEmpty(), context.constData());
+            const Tree& wanted = run.succeeded ? m_new : m_old;
+            for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+                QVERIFY2(run.tree.value(it.key()) == it.value(),
+                         (context + " differs: " + it.key().toUtf8()).constData());
+            bool settledLater = false;
+            for (auto it = run.tree.cbegin(); it != run.tree.cend(); ++it) {
+                if (wanted.contains(it.key()) || it.key().contains(QStringLiteral(".zotmp-")))
+                    continue;
+                // Left over and named (its own name or a folder on its way), or one of the
+                // program's own files in the data folder, which the next save settles.
+                const QString left = QDir::toNativeSeparators(m_folder + it.key().section(QLatin1Char('/'), 0, 1));
+                const QString entry = it.key().section(QLatin1Char('/'), 2, 2);
+                const bool own =
+                    it.key().startsWith(QStringLiteral("/1.zarndata/")) && CProjectSwitch::IsProgramEntry(entry);
+                settledLater = settledLater || own;
+                QVERIFY2(own || run.log.contains(left), (context + " left unnamed: " + it.key().toUtf8()).constData());
+            }
+            if (settledLater && run.succeeded) {
+                const SRun next = saveArmed(WriteFaults::EMode::Count, 0, WriteFaults::ECalls::Data, false);
+                QVERIFY2(next.succeeded && next.tree == m_new,
+                         (context + " not settled: " + differences(next.tree, m_new).toUtf8()).constData());
+            }
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY2(removals >= 3, qPrintable(calls.join(QLatin1Char('\n'))));
     }
 
     // Both projects the disk may hold open whole.

@@ -154,6 +154,19 @@ SChildRun runChild(const QString& job, const QString& home)
     r.output = QString::fromLocal8Bit(p.readAll());
     return r;
 }
+// The program's own start and quit, in `home`: what a start settles is settled.
+bool startAndQuit(const QString& home)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZO_DRIVE"), QStringLiteral("urls;quit=100"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(home);
+    program.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), {});
+    return program.waitForFinished(60000) && program.exitStatus() == QProcess::NormalExit;
+}
 } // namespace
 
 class KilledSaveTest : public QObject
@@ -465,16 +478,7 @@ private slots:
             if (!started && pieces) {
                 // The program's own start, once.
                 started = true;
-                QProcess program;
-                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-                env.insert(QStringLiteral("HOME"), childHome);
-                env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-                env.insert(QStringLiteral("ZO_DRIVE"), QStringLiteral("urls;quit=100"));
-                program.setProcessEnvironment(env);
-                program.setWorkingDirectory(childHome);
-                program.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), {});
-                QVERIFY(program.waitForFinished(60000));
-                QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+                QVERIFY(startAndQuit(childHome));
             } else {
                 CProjectSwitch::SettleRegistered();
             }
@@ -558,16 +562,7 @@ private slots:
 
         QFile::remove(target);
         killedSave();
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), childHome);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("ZO_DRIVE"), QStringLiteral("urls;quit=100"));
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(childHome);
-        program.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), {});
-        QVERIFY(program.waitForFinished(60000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY(startAndQuit(childHome));
         QCOMPARE(entriesOf(folder), QStringList());
     }
 };

@@ -91,6 +91,12 @@ bool copyFolder(const QString& from, const QString& to)
     return true;
 }
 
+// A copy of example project 1 as 1.zarnProject in `folder`.
+bool copyOfExample(const QString& folder)
+{
+    return QDir().mkpath(folder) && CopyExampleProject(folder + QStringLiteral("/1.zarnProject"));
+}
+
 // Writes a few files and then says that its part could not be written.
 struct FailingParticipant : IProject {
     void SaveProject(QSettings& settings, QString const& folder) const override
@@ -861,8 +867,7 @@ private slots:
         QFETCH(bool, linked);
         const QString folder = m_home.filePath(linked ? QStringLiteral("mine-linked") : QStringLiteral("mine"));
         const QString path = folder + QStringLiteral("/1.zarnProject");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(CopyExampleProject(path));
+        QVERIFY(copyOfExample(folder));
         QString data = folder + QStringLiteral("/1.zarndata");
         std::unique_ptr<QTemporaryDir> drive;
         if (linked) {
@@ -920,8 +925,7 @@ private slots:
         const QString folder = m_home.filePath(QStringLiteral("replaced"));
         const QString path = folder + QStringLiteral("/1.zarnProject");
         const QString data = folder + QStringLiteral("/1.zarndata");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(CopyExampleProject(path));
+        QVERIFY(copyOfExample(folder));
         {
             // A save that got to its commit and was killed there.
             CProjectSwitch pieces(path);
@@ -970,8 +974,7 @@ private slots:
         const QString folder = m_home.filePath(QStringLiteral("dangling"));
         const QString path = folder + QStringLiteral("/1.zarnProject");
         const QString data = folder + QStringLiteral("/1.zarndata");
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(CopyExampleProject(path));
+        QVERIFY(copyOfExample(folder));
         dropProject();
         w().openProject(path);
         QVERIFY(w().ExposureSeries());

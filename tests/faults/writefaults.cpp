@@ -124,17 +124,22 @@ EFault faultOnDescriptor(int fd, const char* call)
 }
 
 // The same for a call on the names `from` and `to` (relative to their folder
-// descriptors); only an error happens to these.
+// descriptors), or on `from` alone for a removal (`to` null); only an error
+// happens to these.
 bool failsOnPaths(const char* call, int fromFolder, const char* from, int toFolder, const char* to)
 {
     if (!g_armed.load(std::memory_order_acquire))
         return false;
     const int saved = errno;
     const std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_armed.load() || g_calls != WriteFaults::ECalls::DataAndRenames) {
+    const bool removal = to == nullptr;
+    if (!g_armed.load() || g_calls == WriteFaults::ECalls::Data || (removal && g_calls != WriteFaults::ECalls::All)) {
         errno = saved;
         return false;
     }
+    if (removal)
+        return faultNow(under(pathAt(fromFolder, from).c_str()), saved, call, pathAt(fromFolder, from)) ==
+               EFault::Error;
     const std::string a = pathAt(fromFolder, from), b = pathAt(toFolder, to);
     const bool counted = under(a.c_str()) || under(b.c_str());
     return faultNow(counted, saved, call, under(b.c_str()) ? b : a) == EFault::Error;
@@ -284,6 +289,24 @@ int linkat(int fromFolder, const char* from, int toFolder, const char* to, int f
 {
     static const auto next = real<int (*)(int, const char*, int, const char*, int)>("linkat");
     return failsOnPaths("linkat", fromFolder, from, toFolder, to) ? -1 : next(fromFolder, from, toFolder, to, flags);
+}
+
+int unlink(const char* path) noexcept
+{
+    static const auto next = real<int (*)(const char*)>("unlink");
+    return failsOnPaths("unlink", AT_FDCWD, path, AT_FDCWD, nullptr) ? -1 : next(path);
+}
+
+int unlinkat(int folder, const char* path, int flags) noexcept
+{
+    static const auto next = real<int (*)(int, const char*, int)>("unlinkat");
+    return failsOnPaths("unlinkat", folder, path, AT_FDCWD, nullptr) ? -1 : next(folder, path, flags);
+}
+
+int rmdir(const char* path) noexcept
+{
+    static const auto next = real<int (*)(const char*)>("rmdir");
+    return failsOnPaths("rmdir", AT_FDCWD, path, AT_FDCWD, nullptr) ? -1 : next(path);
 }
 }
 #endif

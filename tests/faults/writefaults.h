@@ -24,10 +24,12 @@ enum class EMode {
     Lost,      // the k-th call, a write, says it wrote everything and writes nothing
 };
 
-// Which calls count: the writes and syncs of data, or the renames and links as well.
+// Which calls count: the writes and syncs of data, the renames and links as
+// well, or also the removals.
 enum class ECalls {
     Data,           // write, pwrite, writev, fsync, fdatasync
     DataAndRenames, // and rename, renameat, renameat2, linkat
+    All,            // and unlink, unlinkat, rmdir
 };
 
 // Whether the functions are replaced in this program.
