@@ -20,6 +20,7 @@
 #include "io/VX_boundedread.h"
 #include "modalhelpers.h"
 #include "project.h"
+#include "restorepointfiles.h"
 #include "testregistry.h"
 #include "timelinepicture.h"
 #include "unreadablefile.h"
@@ -186,7 +187,7 @@ QString makePointUncopyable(const QString& folder)
 }
 
 // The bytes of the regular files under `folder` (by length: a sparse file counts whole).
-quint64 bytesUnder(const QString& folder) { return VX_MeasureFolder(folder, ~quint64(0), ~quint64(0)).bytes; }
+using RestorePointFiles::BytesUnder;
 
 void makePointFolder(const QString& folder, const QByteArray& marker, bool png)
 {
@@ -254,27 +255,8 @@ class MainWindowProjectTest : public QObject
         g_result.assign(size_t(g_resultSize.width()) * size_t(g_resultSize.height()) * 3, 0x6000);
     }
 
-    // Saves the project as a changed one with the save-timeline mode `mode`; the progress log.
-    QString saveInTimelineMode(int mode)
-    {
-        const int oldMode = VX_UI_GetSaveTimeLineMode();
-        const auto restoreMode = qScopeGuard([oldMode] { VX_UI_SetSaveTimeLineMode(oldMode); });
-        VX_UI_SetSaveTimeLineMode(mode);
-        w().SaveProjectAct()->setEnabled(true);
-        DocumentsTest::ProgressWatcher watcher;
-        w().saveProjectFile();
-        return watcher.Log();
-    }
-
-    // The bytes of the restore points in the user folder.
-    quint64 userPointBytes() const
-    {
-        quint64 bytes = 0;
-        for (const QString& name : QDir(user({})).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (HDRTimelineDockWidget::IsRestorePointName(name))
-                bytes += bytesUnder(user(name));
-        return bytes;
-    }
+    QString saveInTimelineMode(int mode) { return RestorePointFiles::SaveInTimelineMode(w(), mode); }
+    quint64 userPointBytes() const { return RestorePointFiles::UserPointBytes(user({})); }
 
     // Opens a project whose opening must show one box; returns the box's text
     // and, when asked, its informative text.
@@ -1300,7 +1282,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(data + "/temp0/undo.zarndata/junk.bin"));
         QVERIFY(!QFileInfo::exists(data + "/temp1"));
         QCOMPARE(QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel").toInt(), 0);
-        QVERIFY2(bytesUnder(data) < quint64(256 * MiB), qPrintable(QString::number(bytesUnder(data))));
+        QVERIFY2(BytesUnder(data) < quint64(256 * MiB), qPrintable(QString::number(BytesUnder(data))));
 
         // The timeline of the earlier save goes with the next one as the open would take it.
         QVERIFY(makeSparseFile(data + "/temp0/undo.zarndata/junk.bin", 200 * MiB));

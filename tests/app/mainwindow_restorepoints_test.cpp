@@ -7,6 +7,7 @@
 #include "hdrpostprocessinghook.h"
 #include "hdrrestorepoints.h"
 #include "io/VX_boundedread.h"
+#include "restorepointfiles.h"
 #include "testregistry.h"
 #include "timelinepicture.h"
 
@@ -74,7 +75,7 @@ bool makeSideFile(const QString& path, qint64 raw)
 }
 
 // The bytes of the regular files under `folder` (by length: a sparse file counts whole).
-quint64 bytesUnder(const QString& folder) { return VX_MeasureFolder(folder, ~quint64(0), ~quint64(0)).bytes; }
+using RestorePointFiles::BytesUnder;
 
 // The files under `folder`, relative to it, sorted.
 QStringList filesUnder(const QString& folder)
@@ -207,27 +208,8 @@ class MainWindowRestorePointsTest : public QObject
         return watcher.Log();
     }
 
-    // Saves the project as a changed one with the save-timeline mode `mode`; the progress log.
-    QString saveInTimelineMode(int mode)
-    {
-        const int oldMode = VX_UI_GetSaveTimeLineMode();
-        const auto restoreMode = qScopeGuard([oldMode] { VX_UI_SetSaveTimeLineMode(oldMode); });
-        VX_UI_SetSaveTimeLineMode(mode);
-        w().SaveProjectAct()->setEnabled(true);
-        DocumentsTest::ProgressWatcher watcher;
-        w().saveProjectFile();
-        return watcher.Log();
-    }
-
-    // The bytes of the restore points in the user folder.
-    quint64 userPointBytes() const
-    {
-        quint64 bytes = 0;
-        for (const QString& name : QDir(user({})).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            if (HDRTimelineDockWidget::IsRestorePointName(name))
-                bytes += bytesUnder(user(name));
-        return bytes;
-    }
+    QString saveInTimelineMode(int mode) { return RestorePointFiles::SaveInTimelineMode(w(), mode); }
+    quint64 userPointBytes() const { return RestorePointFiles::UserPointBytes(user({})); }
 
 private slots:
     void initTestCase()
@@ -280,7 +262,7 @@ private slots:
                 QVERIFY(makeSparseFile(point(n) + QString::asprintf("/undo.zarndata/brovapp_v2_%03d.ini", i), 4 * MiB));
         }
         setLevel(4);
-        QVERIFY(bytesUnder(data()) > quint64(1000) * 1000 * 1000);
+        QVERIFY(BytesUnder(data()) > quint64(1000) * 1000 * 1000);
         const auto before = entriesOf(folder());
         const QString log = openAlone();
         QVERIFY(w().ExposureSeries());
@@ -508,7 +490,7 @@ private slots:
         const QString first = root.filePath(QStringLiteral("temp0")), second = root.filePath(QStringLiteral("temp1"));
         QVERIFY(makeHeavyPoint(first));
         QVERIFY(makeHeavyPoint(second));
-        const quint64 heavy = bytesUnder(first);
+        const quint64 heavy = BytesUnder(first);
         QVERIFY(heavy > HDRMainWindow::RestorePointBytes(kPicture, kExposures));
         QVERIFY(heavy < HDRMainWindow::RestorePointBytes(kPicture, 30));
         {
