@@ -183,9 +183,10 @@ CProjectSwitch::SSettled settleLogged(CProjectSwitch& pieces, const QString& pat
 }
 
 // Gives the new copy the file `from` as a hard link (the old project keeps
-// its own name for it); copies where links are not possible. Only a regular
-// file is carried over: the copy of a FIFO or device would never end.
-bool linkFile(const QString& from, const QString& to)
+// its own name for it); where links are not possible, a checked copy of at
+// most `bound` bytes. Only a regular file is carried over: the copy of a FIFO
+// or device would never end. `failed` names what could not be copied and why.
+bool linkFile(const QString& from, const QString& to, quint64 bound, QString* failed)
 {
     if (!VX_IsRegularFile(from))
         return true;
@@ -193,7 +194,7 @@ bool linkFile(const QString& from, const QString& to)
     if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
         return true;
 #endif
-    return QFile::copy(from, to);
+    return HDRMainWindow::copyFileWithin(from, to, bound, failed);
 }
 
 // Why a project cannot be opened, as far as that can be told without reading
@@ -464,7 +465,9 @@ void HDRMainWindow::saveProjectFile()
                     << "saveProjectFile: not carried over to the new copy: "
                     << VX_ReadRefusalText(timeline, VX_CheckReadable(timeline, EReadKind::Note),
                                           VX_ReadBound(EReadKind::Note));
-            else if (!linkFile(timeline, stagedData + QStringLiteral("/timeline.ini")))
+            else if (!linkFile(timeline, stagedData + QStringLiteral("/timeline.ini"),
+                               quint64(VX_ReadBound(EReadKind::Note)), &failed) &&
+                     failed.isEmpty())
                 failed = stagedData;
         }
     }

@@ -137,8 +137,10 @@ bool CopyKept(QString const& from, QString const& to, quint64 bound)
         }
         if (!QDir().mkpath(QFileInfo(target).path()))
             return false;
-        QFile in(info.filePath()), out(target);
-        if (!VX_OpenRegularFile(in) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Each copy counts only when its bytes are on the disk.
+        QFile in(info.filePath());
+        CSafeFile out(target);
+        if (!VX_OpenRegularFile(in) || !out.open())
             return false;
         for (;;) {
             const qint64 n = in.read(chunk.data(), qint64(chunk.size()));
@@ -148,11 +150,10 @@ bool CopyKept(QString const& from, QString const& to, quint64 bound)
                 break;
             // The folder may have grown since it was measured.
             copied += quint64(n);
-            if (copied > bound || out.write(chunk.data(), n) != n)
+            if (copied > bound || !out.write(chunk.data(), n))
                 return false;
         }
-        out.close();
-        if (out.error() != QFileDevice::NoError)
+        if (!out.commit())
             return false;
     }
     return true;

@@ -21,9 +21,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -133,14 +135,19 @@ class MainWindowFailedWritesTest : public QObject
     // The save's word and the disk agree; no file of the project is empty.
     void checkRun(const SRun& run, const QString& what, const QString& reason)
     {
+        checkRun(run, what, reason, m_new, m_old);
+    }
+    // The same against the project `saved` of a save and `kept` before it.
+    void checkRun(const SRun& run, const QString& what, const QString& reason, const Tree& saved, const Tree& kept)
+    {
         const QByteArray context = (what + QStringLiteral(": ") + run.failed).toUtf8();
         QVERIFY2(run.boxes.isEmpty(), (context + " box: " + run.boxes.join(QLatin1Char('\n')).toUtf8()).constData());
         if (run.succeeded) {
-            QVERIFY2(run.tree == m_new,
-                     (context + " saved, but: " + differences(run.tree, m_new).toUtf8()).constData());
+            QVERIFY2(run.tree == saved,
+                     (context + " saved, but: " + differences(run.tree, saved).toUtf8()).constData());
         } else {
-            QVERIFY2(run.tree == m_old,
-                     (context + " not saved, but: " + differences(run.tree, m_old).toUtf8()).constData());
+            QVERIFY2(run.tree == kept,
+                     (context + " not saved, but: " + differences(run.tree, kept).toUtf8()).constData());
             QVERIFY2(run.log.contains(QStringLiteral("Dateifehler")), (context + "\n" + run.log.toUtf8()).constData());
             if (!reason.isEmpty())
                 QVERIFY2(run.log.contains(reason), (context + "\n" + run.log.toUtf8()).constData());
@@ -266,6 +273,40 @@ private slots:
         }
     }
 
+    // A drive without hard links: the restore points and the timeline that
+    // a save without the timeline mode carries over are copied instead of
+    // linked, and each copy counts only once it is on the disk.
+    void everyCopyFailingOnceOnADriveWithoutLinks()
+    {
+        VX_UI_SetSaveTimeLineMode(0);
+        const auto back = qScopeGuard([] { VX_UI_SetSaveTimeLineMode(1); });
+        const WriteFaults::CNoLinks noLinks;
+        QVERIFY(writeTree(m_folder, m_new));
+        const SRun counted = saveArmed(WriteFaults::EMode::Count, 0, WriteFaults::ECalls::Data, false);
+        QVERIFY2(counted.succeeded, qPrintable(counted.log));
+        const Tree saved = counted.tree;
+        for (const QString& part : {QStringLiteral("/1.zarndata/timeline.ini"), QStringLiteral("/1.zarndata/temp0/")})
+            QVERIFY2(
+                std::any_of(saved.keyBegin(), saved.keyEnd(), [&](const QString& k) { return k.startsWith(part); }),
+                qPrintable(part));
+        const QStringList calls = WriteFaults::Calls();
+        QList<int> copies;
+        for (int i = 0; i < calls.size(); ++i)
+            if (calls[i].contains(QStringLiteral("/timeline.ini")) || calls[i].contains(QStringLiteral("/temp0/")))
+                copies << i + 1;
+        // The timeline's copy is written and synced like every other file of the save.
+        QVERIFY2(calls.filter(QRegularExpression(QStringLiteral("^fsync .*timeline\\.ini"))).size() == 1,
+                 qPrintable(calls.join(QLatin1Char('\n'))));
+        for (const int k : copies) {
+            QVERIFY(writeTree(m_folder, m_new));
+            const SRun run = saveArmed(WriteFaults::EMode::FailOne, k, WriteFaults::ECalls::Data, false);
+            checkRun(run, QStringLiteral("EIO at call %1").arg(k), QString(), saved, m_new);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY2(copies.size() >= 4, qPrintable(calls.join(QLatin1Char('\n'))));
+    }
+
     // Every rename and link of the save failing in turn (the switch's own
     // among them): the save's word and the disk agree as well.
     void everyRenameFailingOnce()
@@ -279,7 +320,8 @@ private slots:
         int renames = 0;
         for (int i = 0; i < calls.size(); ++i) {
             const QString function = calls[i].section(QLatin1Char(' '), 0, 0);
-            if (!function.startsWith(QLatin1String("rename")) && function != QLatin1String("linkat"))
+            if (!function.startsWith(QLatin1String("rename")) && function != QLatin1String("linkat") &&
+                function != QLatin1String("link"))
                 continue;
             ++renames;
             const SRun run = saveArmed(WriteFaults::EMode::FailOne, i + 1, WriteFaults::ECalls::DataAndRenames);

@@ -30,6 +30,7 @@ std::string g_folder; // with a slash at its end
 WriteFaults::EMode g_mode = WriteFaults::EMode::Count;
 WriteFaults::ECalls g_calls = WriteFaults::ECalls::Data;
 int g_k = 0;
+std::atomic<bool> g_noLinks{false};
 std::string g_firstFailed;
 std::vector<std::string> g_seen; // the calls counted
 
@@ -145,6 +146,23 @@ bool failsOnPaths(const char* call, int fromFolder, const char* from, int toFold
     return faultNow(counted, saved, call, under(b.c_str()) ? b : a) == EFault::Error;
 }
 
+// Whether a link of `from` to `to` fails as on a drive without links
+// (errno EPERM). The naming of an unnamed temporary file (QSaveFile's) is
+// left alone: such a drive has no unnamed files either, and writers that
+// make one fall back to a named one there.
+bool linkRefused(const char* from, int toFolder, const char* to, int flags = 0)
+{
+    if (!g_noLinks.load() || !g_armed.load(std::memory_order_acquire))
+        return false;
+    if ((flags & AT_EMPTY_PATH) || (from && std::strncmp(from, "/proc/self/fd/", 14) == 0))
+        return false;
+    const int saved = errno;
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    const bool refused = g_armed.load() && under(pathAt(toFolder, to).c_str());
+    errno = refused ? EPERM : saved;
+    return refused;
+}
+
 // A write of `n` bytes as the fault makes it: -1 for an error, else what the real write gives.
 template <typename Write> ssize_t faultyWrite(EFault fault, size_t n, Write&& write)
 {
@@ -205,6 +223,8 @@ void Disarm()
     const std::lock_guard<std::mutex> lock(g_mutex);
     g_armed.store(false);
 }
+
+void SetNoLinks(bool none) { g_noLinks.store(none); }
 
 int Counted() { return g_counted.load(); }
 
@@ -285,9 +305,19 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
     return failsOnPaths("renameat2", fromFolder, from, toFolder, to) ? -1 : next(fromFolder, from, toFolder, to, flags);
 }
 
+int link(const char* from, const char* to) noexcept
+{
+    static const auto next = real<int (*)(const char*, const char*)>("link");
+    if (linkRefused(from, AT_FDCWD, to))
+        return -1;
+    return failsOnPaths("link", AT_FDCWD, from, AT_FDCWD, to) ? -1 : next(from, to);
+}
+
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
 {
     static const auto next = real<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (linkRefused(from, toFolder, to, flags))
+        return -1;
     return failsOnPaths("linkat", fromFolder, from, toFolder, to) ? -1 : next(fromFolder, from, toFolder, to, flags);
 }
 

@@ -28,7 +28,7 @@ enum class EMode {
 // well, or also the removals.
 enum class ECalls {
     Data,           // write, pwrite, writev, fsync, fdatasync
-    DataAndRenames, // and rename, renameat, renameat2, linkat
+    DataAndRenames, // and rename, renameat, renameat2, link, linkat
     All,            // and unlink, unlinkat, rmdir
 };
 
@@ -48,6 +48,10 @@ QString FirstFailed();
 // Every call counted since the arming, in that form.
 QStringList Calls();
 
+// A drive without hard links (FAT, many network drives): while set, every
+// link made under the armed folder fails with EPERM, uncounted.
+void SetNoLinks(bool none);
+
 // Arms the functions for the lifetime of the object.
 class CArmed
 {
@@ -56,5 +60,14 @@ public:
     ~CArmed() { Disarm(); }
     CArmed(const CArmed&) = delete;
     CArmed& operator=(const CArmed&) = delete;
+};
+// A drive without hard links for the lifetime of the object.
+class CNoLinks
+{
+public:
+    CNoLinks() { SetNoLinks(true); }
+    ~CNoLinks() { SetNoLinks(false); }
+    CNoLinks(const CNoLinks&) = delete;
+    CNoLinks& operator=(const CNoLinks&) = delete;
 };
 } // namespace WriteFaults

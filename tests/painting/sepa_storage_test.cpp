@@ -3,6 +3,7 @@
 #include "sepa_editor_fixture.h"
 
 #include "VX_settings.h"
+#include "writefaults.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -338,6 +339,50 @@ TEST_F(SePaStorage, UnknownVersionIsKeptUnread)
     Save(*m_pEditor, other.path());
     QSettings again(other.path() + QStringLiteral("/SelectivePainter/SelectivePainter.ini"), QSettings::IniFormat);
     EXPECT_EQ(again.value(QStringLiteral("VersionMajor")).toInt(), 2);
+}
+
+// A kept folder's copy counts only when its bytes are on the disk: whichever
+// write or sync of the copy fails, the save says so.
+TEST_F(SePaStorage, KeptFolderCopyThatFailsFailsTheSave)
+{
+    if (!WriteFaults::Available())
+        GTEST_SKIP() << "the failing writes are not built into this program";
+    WriteFolder([](QSettings& s) {
+        s.setValue(QStringLiteral("VersionMajor"), 3);
+        s.setValue(QStringLiteral("VersionMinor"), 1);
+        s.setValue(QStringLiteral("MaskResolution"), QSize(kW, kH));
+    });
+    QFile extra(Folder() + QStringLiteral("/StandardMask03.dat"));
+    ASSERT_TRUE(extra.open(QIODevice::WriteOnly));
+    extra.write("future data");
+    extra.close();
+    {
+        CBoxAnswerer boxes;
+        Load(*m_pEditor, m_strData);
+    }
+    QTemporaryDir target;
+    const QString copying = target.path() + QStringLiteral("/SelectivePainter.saving");
+    int calls = 0;
+    {
+        const WriteFaults::CArmed armed(copying, WriteFaults::EMode::Count);
+        IProject::s_bSaveFailed = false;
+        Save(*m_pEditor, target.path());
+        calls = WriteFaults::Counted();
+        ASSERT_FALSE(IProject::SaveFailed());
+    }
+    const QStringList names = WriteFaults::Calls();
+    ASSERT_TRUE(names.filter(QStringLiteral("fsync")).size() >= 2) << names.join(QLatin1Char('\n')).toStdString();
+    for (int k = 1; k <= calls; ++k) {
+        QTemporaryDir again;
+        IProject::s_bSaveFailed = false;
+        {
+            CBoxAnswerer boxes;
+            const WriteFaults::CArmed armed(again.path() + QStringLiteral("/SelectivePainter.saving"),
+                                            WriteFaults::EMode::FailOne, k);
+            Save(*m_pEditor, again.path());
+        }
+        EXPECT_TRUE(IProject::SaveFailed()) << names.value(k - 1).toStdString();
+    }
 }
 
 // What a kept folder may hold is bounded by what a painting folder of the picture can: a folder with a
