@@ -217,6 +217,7 @@ QString VX_SystemErrorText(int error)
     case EROFS:
         return QCoreApplication::translate("CSafeFile", "das Laufwerk ist schreibgeschützt");
     case EBUSY:
+    case ETXTBSY:
         return QCoreApplication::translate("CSafeFile", "wird benutzt");
     case EIO:
         return QCoreApplication::translate("CSafeFile", "Lese- oder Schreibfehler des Laufwerks");
@@ -245,6 +246,31 @@ QString VX_SystemErrorText(int error)
         return QCoreApplication::translate("CSafeFile", "die Datei ist zu groß");
     case ENOMEM:
         return QCoreApplication::translate("CSafeFile", "nicht genug Arbeitsspeicher");
+    case ESTALE:
+        return QCoreApplication::translate("CSafeFile", "die Datei auf dem Netzlaufwerk ist nicht mehr gültig");
+    case ETIMEDOUT:
+        return QCoreApplication::translate("CSafeFile", "das Laufwerk antwortet nicht");
+    case ENXIO:
+    case ENODEV:
+        return QCoreApplication::translate("CSafeFile", "das Laufwerk ist nicht mehr verbunden");
+    case ENETDOWN:
+    case ENETUNREACH:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ECONNRESET:
+    case ECONNREFUSED:
+    case ENOTCONN:
+        return QCoreApplication::translate("CSafeFile", "das Netzlaufwerk ist nicht erreichbar");
+    case EMLINK:
+        return QCoreApplication::translate("CSafeFile", "zu viele Verknüpfungen auf die Datei");
+    case EOPNOTSUPP:
+        return QCoreApplication::translate("CSafeFile", "vom Laufwerk nicht unterstützt");
+    case EAGAIN:
+        return QCoreApplication::translate("CSafeFile", "vorübergehend nicht möglich");
+    case EINTR:
+        return QCoreApplication::translate("CSafeFile", "unterbrochen");
+    case EINVAL:
+        return QCoreApplication::translate("CSafeFile", "ungültige Angabe");
     default:
         return QCoreApplication::translate("CSafeFile", "Systemfehler %1").arg(error);
     }

@@ -2456,6 +2456,42 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <translation>Systemfehler %1</translation>
     </message>
     <message>
+        <source>die Datei auf dem Netzlaufwerk ist nicht mehr gültig</source>
+        <translation>die Datei auf dem Netzlaufwerk ist nicht mehr gültig</translation>
+    </message>
+    <message>
+        <source>das Laufwerk antwortet nicht</source>
+        <translation>das Laufwerk antwortet nicht</translation>
+    </message>
+    <message>
+        <source>das Laufwerk ist nicht mehr verbunden</source>
+        <translation>das Laufwerk ist nicht mehr verbunden</translation>
+    </message>
+    <message>
+        <source>das Netzlaufwerk ist nicht erreichbar</source>
+        <translation>das Netzlaufwerk ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>zu viele Verknüpfungen auf die Datei</source>
+        <translation>zu viele Verknüpfungen auf die Datei</translation>
+    </message>
+    <message>
+        <source>vom Laufwerk nicht unterstützt</source>
+        <translation>vom Laufwerk nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>vorübergehend nicht möglich</source>
+        <translation>vorübergehend nicht möglich</translation>
+    </message>
+    <message>
+        <source>unterbrochen</source>
+        <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>ungültige Angabe</source>
+        <translation>ungültige Angabe</translation>
+    </message>
+    <message>
         <source>die Datei wurde nicht vollständig geschrieben</source>
         <translation>die Datei wurde nicht vollständig geschrieben</translation>
     </message>

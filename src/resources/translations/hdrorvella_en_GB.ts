@@ -2456,6 +2456,42 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <translation>system error %1</translation>
     </message>
     <message>
+        <source>die Datei auf dem Netzlaufwerk ist nicht mehr gültig</source>
+        <translation>the file on the network drive is no longer valid</translation>
+    </message>
+    <message>
+        <source>das Laufwerk antwortet nicht</source>
+        <translation>the drive does not respond</translation>
+    </message>
+    <message>
+        <source>das Laufwerk ist nicht mehr verbunden</source>
+        <translation>the drive is no longer connected</translation>
+    </message>
+    <message>
+        <source>das Netzlaufwerk ist nicht erreichbar</source>
+        <translation>the network drive cannot be reached</translation>
+    </message>
+    <message>
+        <source>zu viele Verknüpfungen auf die Datei</source>
+        <translation>too many links to the file</translation>
+    </message>
+    <message>
+        <source>vom Laufwerk nicht unterstützt</source>
+        <translation>not supported by the drive</translation>
+    </message>
+    <message>
+        <source>vorübergehend nicht möglich</source>
+        <translation>temporarily not possible</translation>
+    </message>
+    <message>
+        <source>unterbrochen</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>ungültige Angabe</source>
+        <translation>invalid request</translation>
+    </message>
+    <message>
         <source>die Datei wurde nicht vollständig geschrieben</source>
         <translation>the file was not written completely</translation>
     </message>

@@ -2456,6 +2456,42 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <translation>erreur système %1</translation>
     </message>
     <message>
+        <source>die Datei auf dem Netzlaufwerk ist nicht mehr gültig</source>
+        <translation>le fichier sur le lecteur réseau n&apos;est plus valide</translation>
+    </message>
+    <message>
+        <source>das Laufwerk antwortet nicht</source>
+        <translation>le lecteur ne répond pas</translation>
+    </message>
+    <message>
+        <source>das Laufwerk ist nicht mehr verbunden</source>
+        <translation>le lecteur n&apos;est plus connecté</translation>
+    </message>
+    <message>
+        <source>das Netzlaufwerk ist nicht erreichbar</source>
+        <translation>le lecteur réseau est inaccessible</translation>
+    </message>
+    <message>
+        <source>zu viele Verknüpfungen auf die Datei</source>
+        <translation>trop de liens vers le fichier</translation>
+    </message>
+    <message>
+        <source>vom Laufwerk nicht unterstützt</source>
+        <translation>non pris en charge par le lecteur</translation>
+    </message>
+    <message>
+        <source>vorübergehend nicht möglich</source>
+        <translation>temporairement impossible</translation>
+    </message>
+    <message>
+        <source>unterbrochen</source>
+        <translation>interrompu</translation>
+    </message>
+    <message>
+        <source>ungültige Angabe</source>
+        <translation>demande non valide</translation>
+    </message>
+    <message>
         <source>die Datei wurde nicht vollständig geschrieben</source>
         <translation>le fichier n&apos;a pas été écrit entièrement</translation>
     </message>

@@ -155,11 +155,16 @@ TEST(SystemErrorText, EveryErrorHasTheProgramsOwnWords)
                  {EACCES, "keine Schreibberechtigung"},
                  {EPERM, "keine Schreibberechtigung"},
                  {EROFS, "das Laufwerk ist schreibgeschützt"},
-                 {EBUSY, "wird benutzt"}};
+                 {EBUSY, "wird benutzt"},
+                 {ETXTBSY, "wird benutzt"},
+                 {ENODEV, "das Laufwerk ist nicht mehr verbunden"},
+                 {EHOSTDOWN, "das Netzlaufwerk ist nicht erreichbar"}};
     for (const auto& k : known)
         EXPECT_EQ(VX_SystemErrorText(k.error), QString::fromUtf8(k.text)) << k.error;
-    const int others[] = {EIO,    EDQUOT, ENOENT, EEXIST, EISDIR, ENOTDIR,   ENAMETOOLONG,
-                          EMFILE, ENFILE, ELOOP,  EXDEV,  EFBIG,  ENOTEMPTY, ENOMEM};
+    // A failing drive, a network or USB drive gone, and the program's own mistakes.
+    const int others[] = {EIO,    EDQUOT,   ENOENT, EEXIST,     EISDIR,    ENOTDIR, ENAMETOOLONG, EMFILE,
+                          ENFILE, ELOOP,    EXDEV,  EFBIG,      ENOTEMPTY, ENOMEM,  ESTALE,       ETIMEDOUT,
+                          ENXIO,  ENETDOWN, EMLINK, EOPNOTSUPP, EAGAIN,    EINTR,   EINVAL};
     QStringList seen;
     for (const int error : others) {
         const QString text = VX_SystemErrorText(error);
