@@ -222,9 +222,13 @@ TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
                 const QString failed = WriteFaults::FirstFailed();
                 ASSERT_FALSE(failed.isEmpty());
                 if (committed) {
-                    // Only a sync whose error QSettings passes over may fail unseen: the data was written.
+                    // Only a sync whose error QSettings passes over may fail unseen, or the link the
+                    // read-back goes through (as on a drive without links, the comparison remains): the
+                    // data was written.
                     EXPECT_EQ(mode, WriteFaults::EMode::FailOne);
-                    EXPECT_TRUE(failed.startsWith(QStringLiteral("fdatasync"))) << qPrintable(failed);
+                    EXPECT_TRUE(failed.startsWith(QStringLiteral("fdatasync")) ||
+                                failed.startsWith(QStringLiteral("link ")))
+                        << qPrintable(failed);
                     EXPECT_EQ(WrittenBytes(path), meant);
                     ASSERT_TRUE(writeChecked(path, 2, 0));
                     continue;
