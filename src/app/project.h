@@ -29,6 +29,9 @@ public:
     static void ReportSaveFailure() { s_bSaveFailed = true; }
     static bool SaveFailed() { return s_bSaveFailed; }
 
+    // The category of the progress window the save's messages go to, the participants' among them.
+    static constexpr unsigned int SaveMessages = 9;
+
     static constexpr int MaxParticipants = 8;
     static IProject* s_ppPtr[MaxParticipants];
     static bool s_bSaving;

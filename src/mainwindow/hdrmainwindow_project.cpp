@@ -70,7 +70,7 @@
 namespace
 {
 const QString kProjectSuffix = QStringLiteral(".zarnProject");
-constexpr unsigned int kSaveCategory = 9;
+constexpr unsigned int kSaveCategory = IProject::SaveMessages;
 constexpr unsigned int kLoadCategory = 10;
 constexpr unsigned int kUndoRecoveryCategory = 16;
 constexpr int kHighestVersion = 200;

@@ -33,7 +33,7 @@
 namespace
 {
 
-constexpr unsigned int kSaveCategory = 9;
+constexpr unsigned int kSaveCategory = IProject::SaveMessages;
 constexpr unsigned int kLoadCategory = 10;
 // Staged side files carry this suffix until every file of the save is written.
 const QString kStagedSuffix = QStringLiteral(".new");

@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <vector>
 
 namespace
 {
@@ -38,7 +37,7 @@ namespace
 const QString kSavingSuffix = QStringLiteral(".saving");
 const QString kReplacedSuffix = QStringLiteral(".replaced");
 // The messages of a project save.
-constexpr unsigned int kSaveCategory = 9;
+constexpr unsigned int kSaveCategory = IProject::SaveMessages;
 
 bool IsDir(QString const& path) { return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }
 
@@ -118,8 +117,7 @@ bool CopyKept(QString const& from, QString const& to, quint64 bound)
     if (!IsDir(from) || !VX_MeasureFolder(from, bound, kKeptMaxEntries).fits(bound, kKeptMaxEntries))
         return false;
     const QDir source(from);
-    std::vector<char> chunk(size_t(1) << 20);
-    quint64 copied = 0, entries = 0;
+    quint64 left = bound, entries = 0;
     QDirIterator it(from, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
@@ -137,23 +135,8 @@ bool CopyKept(QString const& from, QString const& to, quint64 bound)
         }
         if (!QDir().mkpath(QFileInfo(target).path()))
             return false;
-        // Each copy counts only when its bytes are on the disk.
-        QFile in(info.filePath());
-        CSafeFile out(target);
-        if (!VX_OpenRegularFile(in) || !out.open())
-            return false;
-        for (;;) {
-            const qint64 n = in.read(chunk.data(), qint64(chunk.size()));
-            if (n < 0)
-                return false;
-            if (n == 0)
-                break;
-            // The folder may have grown since it was measured.
-            copied += quint64(n);
-            if (copied > bound || !out.write(chunk.data(), n))
-                return false;
-        }
-        if (!out.commit())
+        // Each copy counts only when its bytes are on the disk; the folder may have grown since it was measured.
+        if (!HDRMainWindow::copyFileWithin(info.filePath(), target, left))
             return false;
     }
     return true;

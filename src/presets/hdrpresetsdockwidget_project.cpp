@@ -25,7 +25,7 @@
 namespace
 {
 // The messages of a project save.
-constexpr unsigned int kSaveCategory = 9;
+constexpr unsigned int kSaveCategory = IProject::SaveMessages;
 
 QString filterKey(int i) { return QStringLiteral("Filter/Button%1").arg(i); }
 
