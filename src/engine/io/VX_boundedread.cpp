@@ -9,9 +9,11 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 #include <vector>
@@ -96,28 +98,76 @@ QString VX_ReadRefusalText(const QString& path, EReadCheck check, qint64 bound)
     return path + QStringLiteral(" could not be read");
 }
 
-bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, EReadCheck* check)
+bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, EReadCheck* check, int* error)
 {
     if (data)
         data->clear();
+    if (error)
+        *error = 0;
+    const auto refuse = [check](EReadCheck why) {
+        if (check)
+            *check = why;
+        return false;
+    };
+    // What the system refused, as opposed to what is not there.
+    const auto failed = [&](int why) {
+        if (error && why != ENOENT && why != ENOTDIR)
+            *error = why;
+        return false;
+    };
     EReadCheck result = VX_CheckReadable(path, bound);
     if (check)
         *check = result;
+#ifdef Q_OS_UNIX
+    if (result == EReadCheck::Missing && !path.isEmpty()) {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return failed(errno);
+    }
+#endif
     if (result != EReadCheck::Fits)
         return false;
-    QFile file(path);
+#ifdef Q_OS_UNIX
     // The name may have been replaced since it was looked at: what is open decides.
-    if (!VX_OpenRegularFile(file)) {
-        if (check)
-            *check = EReadCheck::NotRegular;
-        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        // Gone since it was looked at, or refused.
+        refuse(errno == ENOENT ? EReadCheck::Missing : EReadCheck::Fits);
+        return failed(errno);
     }
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return failed(errno);
+    if (!S_ISREG(st.st_mode))
+        return refuse(EReadCheck::NotRegular);
+    // Reads of a regular file wait for the drive as usual.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return failed(errno);
+    const qint64 size = qint64(st.st_size);
+    if (size > bound)
+        return refuse(EReadCheck::TooLong);
+    QByteArray bytes;
+    bytes.resize(qsizetype(size));
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return failed(errno);
+        if (n == 0)
+            break;
+        done += n;
+    }
+#else
+    QFile file(path);
+    if (!VX_OpenRegularFile(file))
+        return refuse(EReadCheck::NotRegular);
     const qint64 size = file.size();
-    if (size > bound) {
-        if (check)
-            *check = EReadCheck::TooLong;
-        return false;
-    }
+    if (size > bound)
+        return refuse(EReadCheck::TooLong);
     QByteArray bytes;
     bytes.resize(qsizetype(size));
     qint64 done = 0;
@@ -127,10 +177,11 @@ bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, ERead
             break;
         done += n;
     }
-    // A file that shrank meanwhile gives what it holds; one that grew is read to its old length.
-    bytes.truncate(qsizetype(done));
     if (file.error() != QFileDevice::NoError)
         return false;
+#endif
+    // A file that shrank meanwhile gives what it holds; one that grew is read to its old length.
+    bytes.truncate(qsizetype(done));
     if (data)
         *data = std::move(bytes);
     return true;

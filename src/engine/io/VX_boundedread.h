@@ -57,11 +57,16 @@ QString VX_ReadRefusalText(const QString& path, EReadCheck check, qint64 bound);
 // The whole of a regular file of at most `bound` bytes: opened without
 // waiting on anything, its type and length checked on the open descriptor.
 // False (and `data` empty) otherwise; `check` tells why, and is Fits when
-// the file fitted but could not be read.
-bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, EReadCheck* check = nullptr);
-inline bool VX_ReadWholeFile(const QString& path, EReadKind kind, QByteArray* data, EReadCheck* check = nullptr)
+// the file fitted but could not be read. `error` receives the system error
+// (errno) of a look, open or read the system refused, also of one that
+// left it unknown whether anything is there (a drive that fails or is gone);
+// 0 when there was none, so also when nothing is there.
+bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, EReadCheck* check = nullptr,
+                      int* error = nullptr);
+inline bool VX_ReadWholeFile(const QString& path, EReadKind kind, QByteArray* data, EReadCheck* check = nullptr,
+                             int* error = nullptr)
 {
-    return VX_ReadWholeFile(path, VX_ReadBound(kind), data, check);
+    return VX_ReadWholeFile(path, VX_ReadBound(kind), data, check, error);
 }
 
 // Whether a QSettings may write `path`: while it writes, it keeps a lock file
