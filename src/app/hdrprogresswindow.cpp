@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -278,6 +279,14 @@ QPushButton* HDRProgressWindow::EnableCancelButton(bool showLog)
         m_pLog->show();
     MoveToScreenPosition();
     return m_pCancelButton;
+}
+
+void HDRProgressWindow::DisableCancelButton()
+{
+    m_pCancelButton->setEnabled(false);
+    m_pCancelButton->hide();
+    m_pWaitLabel->show();
+    MoveToScreenPosition();
 }
 
 void HDRProgressWindow::MoveToScreenPosition()
@@ -715,3 +724,92 @@ void HDRProgressThread::run()
     while (m_bWaitForContinue)
         waitOn(m_WaitCondition, m_Mutex, 250);
 }
+
+// ---------------------------------------------------------------- HDRProgressWait
+
+namespace
+{
+// Escape in the progress window cancels the wait, as its Cancel button does.
+class CEscapeCancels : public QObject
+{
+public:
+    explicit CEscapeCancels(bool* cancelled) : m_pCancelled(cancelled) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            *m_pCancelled = true;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool* m_pCancelled;
+};
+} // namespace
+
+struct HDRProgressWait::SState {
+    QPointer<HDRProgressWindow> window;
+    QMetaObject::Connection clicked;
+    bool cancelled = false;
+    std::unique_ptr<CEscapeCancels> escape;
+    std::unique_ptr<ContinueInputGuard> guard;
+};
+
+HDRProgressWait::HDRProgressWait() : m_pState(std::make_unique<SState>())
+{
+    {
+        QMutexLocker lock(&s_InstanceMutex);
+        if (HDRProgressThread::s_pInstance)
+            m_pState->window = HDRProgressThread::s_pInstance->GetWindow();
+    }
+    HDRProgressWindow* window = m_pState->window;
+    if (!window || QThread::currentThread() != window->thread()) {
+        m_pState->window = nullptr;
+        return;
+    }
+    // Queued reports (what is waited for) reach the window first.
+    QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+    window->show();
+    bool* cancelled = &m_pState->cancelled;
+    m_pState->clicked =
+        QObject::connect(window->EnableCancelButton(true), &QPushButton::clicked, [cancelled] { *cancelled = true; });
+    m_pState->escape = std::make_unique<CEscapeCancels>(cancelled);
+    window->installEventFilter(m_pState->escape.get());
+    m_pState->guard = std::make_unique<ContinueInputGuard>(window);
+}
+
+HDRProgressWait::~HDRProgressWait()
+{
+    if (m_pState->guard)
+        m_pState->guard->Release();
+    QObject::disconnect(m_pState->clicked);
+    if (HDRProgressWindow* window = m_pState->window) {
+        window->removeEventFilter(m_pState->escape.get());
+        window->DisableCancelButton();
+    }
+}
+
+bool HDRProgressWait::Pause(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (!m_pState->window) {
+        PumpEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(static_cast<unsigned long>(std::max(ms, 0)));
+        return true;
+    }
+    // Short sleeps between the turns keep the window live without a busy loop.
+    do {
+        m_pState->guard->Engage();
+        PumpEvents(QEventLoop::AllEvents);
+        if (m_pState->cancelled || !m_pState->window)
+            break;
+        QThread::msleep(5);
+    } while (clock.elapsed() < ms);
+    return !m_pState->cancelled;
+}
+
+bool HDRProgressWait::Cancelled() const { return m_pState->cancelled; }

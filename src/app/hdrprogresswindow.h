@@ -12,6 +12,8 @@
 #include <QWaitCondition>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -37,6 +39,8 @@ public:
     void SetWindowTitle(QString const& title);
     void EnableContinueButton();
     QPushButton* EnableCancelButton(bool showLog);
+    // Back to the hourglass once what could be cancelled is over.
+    void DisableCancelButton();
     void MoveToScreenPosition();
     QLabel* CreateLabel(QString const& iconName);
 
@@ -155,4 +159,27 @@ private:
     double m_dShowAtMs = 0.0; // on the widgets' clock
     QWaitCondition m_WaitCondition;
     HDRProgressWindow* m_pWindow = nullptr;
+};
+
+// A wait inside an operation that the user may end: while it lasts, the
+// running progress window shows its log and its Cancel button, and Pause()
+// turns the event loop with the user's input for that window only (Cancel,
+// Escape), so that nothing else starts inside the operation. Without a
+// progress window (progress display switched off) the windows still repaint
+// but the wait cannot be ended. Made and used on the GUI thread.
+class HDRProgressWait
+{
+public:
+    HDRProgressWait();
+    ~HDRProgressWait();
+    HDRProgressWait(const HDRProgressWait&) = delete;
+    HDRProgressWait& operator=(const HDRProgressWait&) = delete;
+
+    // Turns the event loop for about `ms`; false once the user cancelled.
+    bool Pause(int ms);
+    bool Cancelled() const;
+
+private:
+    struct SState;
+    std::unique_ptr<SState> m_pState;
 };

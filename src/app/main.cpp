@@ -27,6 +27,7 @@
 #include <QUrl>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -40,6 +41,9 @@ const int kVersionVersion = 2;
 const int kVersionMajor = 2;
 const int kVersionMinor = 24;
 const int kVersionBuild = 2872;
+
+// How long the end of the program waits for the settling of earlier saves.
+constexpr int kBackgroundEndMs = 5000;
 
 const char* const kUnderscores = "_____________________________________________________________";
 
@@ -240,10 +244,6 @@ int main(int argc, char* argv[])
     CProjectSwitch::UseRegisterIn(BundleInfo::UserFolder());
 
     StartLogging();
-    if (const int stale = CSafeFile::RemoveStaleTemporariesOfRegister(); stale > 0)
-        zoInfo(lcApp).noquote().nospace() << "Removed temporary files of unfinished writes: " << stale;
-    if (const int settled = CProjectSwitch::SettleRegistered(); settled > 0)
-        zoInfo(lcApp).noquote().nospace() << "Settled unfinished project saves: " << settled;
     zoInfo(lcApp).noquote().nospace() << "Programm-ID: " << identifier.toUtf8().constData();
     zoInfo(lcApp).noquote().nospace() << "Programm-Version: " << kVersionMajor << "." << kVersionMinor << "."
                                       << kVersionBuild;
@@ -305,11 +305,24 @@ int main(int argc, char* argv[])
     StopLogging();
     zoInfo(lcApp).noquote().nospace() << "Startup-Time: " << static_cast<int>(VX_UI_CalcTimeDifference(startTime))
                                       << " ms";
+    // What killed writes and saves left is cleared beside the windows: a
+    // registered folder on a drive that does not answer holds up neither the
+    // start nor a window. (Started once the start-up log is closed, whose
+    // stream only this thread may swap.)
+    CProjectSwitch::SettleRegisteredInBackground();
 
     // A failure caught during the start-up ends the program instead of running it.
     int rc = app.FailureCaught() ? HDRApplication::FailureExitCode : app.exec();
     if (app.FailureCaught())
         rc = HDRApplication::FailureExitCode;
+    // Settling that still waits for a drive stays for a later start: the
+    // program ends without it, before anything it may still use goes away.
+    if (!CProjectSwitch::WaitForBackground(kBackgroundEndMs)) {
+        zoWarning(lcApp).noquote().nospace() << "A drive does not answer: its unfinished saves are settled later";
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
 
     VX_UI_Release();
     COptions::destroy();

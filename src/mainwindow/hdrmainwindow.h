@@ -5,6 +5,7 @@
 #include "hdrmainwindow_files.h"
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
+#include "hdrprojectswitch.h"
 
 #include <FreeImage.h>
 #include <QMainWindow>
@@ -1194,6 +1195,9 @@ private:
     // The pieces of somebody else that a save (or the open before it) last
     // told of: a later save names them again without waiting for the user.
     QString m_strStrayPieceSaveTold;
+    // Where the project lay when it was opened or last saved: a save writes
+    // nothing when its folder is gone or is another folder now.
+    CProjectSwitch::SPlace m_ProjectPlace;
     // The hand-over of a host application: "FILTER" while the program runs as a
     // host editor's filter plug-in, and its source folder (preferred by the
     // single-picture dialog).

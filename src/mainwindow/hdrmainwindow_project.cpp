@@ -60,7 +60,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -149,17 +151,62 @@ QString noticeText(const CProjectSwitch::SSettled& settled)
     return lines.join(QLatin1Char('\n'));
 }
 
-// The user's account of the program's own pieces that a save could not remove.
+// The user's account of the program's own pieces that a save could not
+// remove, or not yet look at. Only a piece that holds nothing of the user's
+// may be deleted by hand.
 QString leftoverText(const QVector<CProjectSwitch::SLeftover>& leftovers)
 {
     QStringList lines;
-    for (const CProjectSwitch::SLeftover& left : leftovers)
-        lines << QCoreApplication::translate("HDRMainWindow",
-                                             "Beim Speichern blieb %1 zurück und konnte nicht entfernt werden: %2. "
-                                             "Das nächste Speichern versucht es erneut; es kann auch von Hand "
-                                             "gelöscht werden.")
-                     .arg(QDir::toNativeSeparators(left.path), left.reason);
+    for (const CProjectSwitch::SLeftover& left : leftovers) {
+        const QString path = QDir::toNativeSeparators(left.path);
+        if (left.unread) {
+            lines << QCoreApplication::translate("HDRMainWindow",
+                                                 "%1 konnte nicht gelesen werden (%2). Es bleibt, wie es ist; das "
+                                                 "nächste Öffnen oder Speichern des Projekts sieht es erneut an.")
+                         .arg(path, left.reason);
+        } else if (!left.users.isEmpty()) {
+            QStringList users;
+            for (const QString& name : left.users)
+                users << QDir::toNativeSeparators(left.path + QLatin1Char('/') + name);
+            lines << QCoreApplication::translate("HDRMainWindow",
+                                                 "Beim Speichern blieb %1 zurück: %2. Darin liegen noch Ihre Dateien "
+                                                 "oder Ordner %3. Bitte verschieben Sie sie an einen anderen Ort, "
+                                                 "bevor Sie den Ordner löschen; das nächste Speichern entfernt ihn "
+                                                 "dann selbst.")
+                         .arg(path, left.reason, users.join(QStringLiteral(", ")));
+        } else {
+            lines << QCoreApplication::translate("HDRMainWindow",
+                                                 "Beim Speichern blieb %1 zurück und konnte nicht entfernt werden: %2. "
+                                                 "Das nächste Speichern versucht es erneut; es kann auch von Hand "
+                                                 "gelöscht werden.")
+                         .arg(path, left.reason);
+        }
+    }
     return lines.join(QLatin1Char('\n'));
+}
+
+// Takes the lock of `pieces`. While another save holds it, a progress
+// window (the running one, else one of its own with `title`) says what is
+// waited for in `category`, and the user may cancel the wait.
+bool lockShowingWait(CProjectSwitch& pieces, unsigned int category, const char* title,
+                     const std::function<QString(CProjectSwitch::EWait)>& waitingText)
+{
+    std::unique_ptr<HDRProgressThread> progress;
+    std::unique_ptr<HDRProgressWait> wait;
+    const auto begins = [&] {
+        if (!HDRProgressThread::s_pInstance) {
+            progress = std::make_unique<HDRProgressThread>(1, progressTitle(title), 0);
+            HDRProgressThread::OpenCategory(category, false);
+        }
+        HDRProgressThread::AddMessage(category, waitingText(pieces.WaitedFor()), 1);
+        wait = std::make_unique<HDRProgressWait>();
+    };
+    const auto step = [&] { return !wait || wait->Pause(CProjectSwitch::kLockPollMs); };
+    const bool locked = pieces.Lock(CProjectSwitch::kLockWaitMs, begins, step);
+    wait.reset();
+    if (progress)
+        progress->Quit();
+    return locked;
 }
 
 // Settles the pieces of earlier saves of `path`, with a log line for what was done.
@@ -206,9 +253,21 @@ struct SProjectRefusal {
     QSize pictures;
     // What to tell of pieces beside the project that its saves do not use.
     QString notice;
-    // The project is being saved by another window.
+    // The project is being saved by another window; the user ended the wait for it.
     bool locked = false;
+    bool cancelled = false;
 };
+
+// What an open waits for, in the user's words.
+QString openWaitText(CProjectSwitch::EWait what)
+{
+    return what == CProjectSwitch::EWait::Folder
+               ? QCoreApplication::translate("HDRMainWindow",
+                                             "Ein anderes Programm hält den Ordner des Projekts "
+                                             "gesperrt; das Projekt wird geöffnet, sobald er frei ist.")
+               : QCoreApplication::translate("HDRMainWindow", "Ein anderes Fenster speichert dieses Projekt gerade; "
+                                                              "es wird geöffnet, sobald jenes fertig ist.");
+}
 
 SProjectRefusal checkProject(const QString& path)
 {
@@ -217,9 +276,10 @@ SProjectRefusal checkProject(const QString& path)
     // A save that was interrupted is finished or discarded before anything
     // is read; one that runs in another window is waited for.
     CProjectSwitch pieces(path);
-    if (!pieces.Lock()) {
+    if (!lockShowingWait(pieces, kLoadCategory, "Projekt laden", openWaitText)) {
         refusal.kind = SProjectRefusal::Damaged;
         refusal.locked = true;
+        refusal.cancelled = pieces.LockCancelled();
         refusal.detail = pieces.LockedText();
         return refusal;
     }
@@ -308,7 +368,6 @@ void HDRMainWindow::saveProjectFile()
 
     const QString path = m_strProjectPath;
     const SProjectNames names(path);
-    QDir().mkpath(names.folder);
     // A project file or data folder that is a link is saved through it.
     CProjectSwitch pieces(path);
     const auto fail = [&](const QString& what) {
@@ -330,15 +389,25 @@ void HDRMainWindow::saveProjectFile()
         refuse(tr("Dateifehler:") + QLatin1Char(' ') + dangling);
         return;
     }
-    // One save of a project at a time: a save in another window is waited for.
-    if (!pieces.Lock(CProjectSwitch::kLockWaitMs, [] {
-            HDRProgressThread::AddMessage(
-                kSaveCategory,
-                tr("Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes "
-                   "fertig ist."),
-                1);
-        })) {
-        refuse(pieces.LockedText());
+    // A save writes only where the project is: a folder that is gone or that
+    // is another one now (a drive pulled, its mount point left) is not made
+    // anew, and nothing is written anywhere else.
+    if (const QString gone = pieces.PlaceProblem(m_ProjectPlace); !gone.isEmpty()) {
+        refuse(tr("Dateifehler:") + QLatin1Char(' ') + gone);
+        return;
+    }
+    const CProjectSwitch::SPlace here = pieces.Place();
+    // One save of a project at a time: a save in another window is waited for, as long as the user lets it.
+    const bool locked = lockShowingWait(pieces, kSaveCategory, "Projekt speichern", [](CProjectSwitch::EWait what) {
+        return what == CProjectSwitch::EWait::Folder
+                   ? tr("Ein anderes Programm hält den Ordner des Projekts gesperrt; das Speichern beginnt, sobald "
+                        "er frei ist.")
+                   : tr("Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes "
+                        "fertig ist.");
+    });
+    if (!locked) {
+        refuse(pieces.LockCancelled() ? tr("Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.")
+                                      : pieces.LockedText());
         return;
     }
 
@@ -476,8 +545,19 @@ void HDRMainWindow::saveProjectFile()
         return;
     }
 
-    // The new copy is complete: from the commit on it is the project.
-    CSafeFile::SyncFolder(stagedData);
+    // The new copy is complete: from the commit on it is the project. Its
+    // entries count only once they are on the disk, and only where the
+    // project still is (a drive pulled meanwhile leaves a mount point).
+    if (!CSafeFile::SyncFolder(stagedData)) {
+        fail(VX_FileFailureText(stagedData, VX_SystemErrorText(errno)));
+        return;
+    }
+    if (const QString gone = pieces.PlaceProblem(here); !gone.isEmpty()) {
+        HDRProgressThread::AddMessage(kSaveCategory, tr("Dateifehler:") + QLatin1Char(' ') + gone, 2);
+        pieces.Abandon();
+        progress.Quit();
+        return;
+    }
     QString switchError;
     if (!pieces.Commit(&switchError)) {
         fail(switchError);
@@ -497,13 +577,19 @@ void HDRMainWindow::saveProjectFile()
                          [&left](const CProjectSwitch::SLeftover& l) { return l.path == left.path; }))
             leftovers.append(left);
     if (!leftovers.isEmpty()) {
-        HDRProgressThread::AddMessage(kSaveCategory, leftoverText(leftovers), 2);
+        // A piece only looked at again later is no failure.
+        const bool failure = std::any_of(leftovers.cbegin(), leftovers.cend(),
+                                         [](const CProjectSwitch::SLeftover& left) { return !left.unread; });
+        HDRProgressThread::AddMessage(kSaveCategory, leftoverText(leftovers), failure ? 2 : 1);
         for (const CProjectSwitch::SLeftover& left : leftovers)
             zoWarning(lcMainWindow).noquote().nospace()
                 << "saveProjectFile: could not remove " << left.path << " (" << left.reason << ")";
     }
 
     m_bLastProjectSaveSucceeded = true;
+    // A restore point lies in the program's own folder, not where the project is.
+    if (!m_bIsActualProjectUndo)
+        m_ProjectPlace = pieces.Place();
     // What the painting editor keeps of an unknown version follows the project; a restore point is no new place.
     if (m_pSelectivePainter && !m_bIsActualProjectUndo)
         m_pSelectivePainter->ProjectSaved(names.dataFolder);
@@ -523,9 +609,12 @@ void HDRMainWindow::openProjectFile()
     const SProjectNames names(m_strProjectPath);
     // No save of the project runs while it is read: one in another window is waited for.
     CProjectSwitch reading(m_strProjectPath);
-    if (!reading.Lock()) {
-        QMessageBox box(QMessageBox::Warning, tr("Warnung"), reading.LockedText(), QMessageBox::Ok, this);
-        box.exec();
+    if (!lockShowingWait(reading, kLoadCategory, "Projekt laden", openWaitText)) {
+        // The user who ended the wait knows why the project does not open.
+        if (!reading.LockCancelled()) {
+            QMessageBox box(QMessageBox::Warning, tr("Warnung"), reading.LockedText(), QMessageBox::Ok, this);
+            box.exec();
+        }
         m_strProjectPath.clear();
         updateWindowTitle();
         return;
@@ -580,6 +669,7 @@ void HDRMainWindow::openProjectFile()
     }
     postLoad(true, project->value(QStringLiteral("PostProcessing"), false).toBool(), false);
     m_pSaveProjectAct->setEnabled(false);
+    m_ProjectPlace = reading.Place();
 
     const QString timelineFile = names.dataFolder + QStringLiteral("/timeline.ini");
     const qint64 timelineBound = VX_ReadBound(EReadKind::Note);
@@ -895,8 +985,10 @@ bool HDRMainWindow::refuseProject(const QString& path, QSize* pictures)
     }
     if (refusal.locked) {
         zoWarning(lcMainWindow).noquote().nospace() << "Project: " << path << " not opened: another window saves it";
-        QMessageBox box(QMessageBox::Warning, tr("Warnung"), refusal.detail, QMessageBox::Ok, this);
-        box.exec();
+        if (!refusal.cancelled) {
+            QMessageBox box(QMessageBox::Warning, tr("Warnung"), refusal.detail, QMessageBox::Ok, this);
+            box.exec();
+        }
         return true;
     }
     switch (refusal.kind) {
@@ -1017,6 +1109,8 @@ void HDRMainWindow::saveProjectAs()
     if (!chosen.endsWith(kProjectSuffix))
         chosen += kProjectSuffix;
     m_strProjectPath = chosen;
+    // The user chose the place just now: it is the project's from here on.
+    m_ProjectPlace = CProjectSwitch::SPlace();
     if (m_pHDRStatistic)
         m_pHDRStatistic->HandleValue(QStringLiteral("m_iProjectsSaved"), 1);
     saveProjectFile();

@@ -126,6 +126,9 @@ void HDRMainWindow::SaveUndo()
     m_iCalculationCounter = 2;
     m_bIsActualProjectUndo = true;
 
+    // The point's folder is the program's own, in the user folder: made here,
+    // since a save makes no folder above its data folder.
+    QDir().mkpath(UndoPointFolder(n));
     m_strProjectPath = UndoPointFolder(n) + QStringLiteral("undo");
     if (!m_strProjectPath.endsWith(kProjectSuffix))
         m_strProjectPath += kProjectSuffix;
@@ -218,6 +221,8 @@ void HDRMainWindow::RestoreTimeline(int n)
         return;
     const CRunScope run(*this);
     const QString projectPath = m_strProjectPath;
+    // The point is opened from the program's own folder; the project stays where it lies.
+    const CProjectSwitch::SPlace place = m_ProjectPlace;
     const bool saveEnabled = m_pSaveProjectAct->isEnabled();
     QString pointPath = UndoPointFolder(n) + QStringLiteral("undo");
     if (!pointPath.endsWith(kProjectSuffix))
@@ -251,6 +256,7 @@ void HDRMainWindow::RestoreTimeline(int n)
     if (m_pHDRStatistic)
         m_pHDRStatistic->HandleValue(QStringLiteral("m_iUndoLoaded"), 1);
     m_strProjectPath = projectPath;
+    m_ProjectPlace = place;
     updateWindowTitle();
     if (m_pTimelineDock)
         m_pTimelineDock->SetTitle();

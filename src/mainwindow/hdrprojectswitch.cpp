@@ -17,9 +17,13 @@
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -144,10 +148,11 @@ QByteArray checksumOf(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-QByteArray fileChecksum(const QString& path)
+// Empty when the file is not there, not a regular file or could not be read (`error` then set).
+QByteArray fileChecksum(const QString& path, int* error = nullptr)
 {
     QByteArray bytes;
-    return VX_ReadWholeFile(path, EReadKind::Project, &bytes) ? checksumOf(bytes) : QByteArray();
+    return VX_ReadWholeFile(path, EReadKind::Project, &bytes, nullptr, error) ? checksumOf(bytes) : QByteArray();
 }
 
 bool sameBytes(const QString& a, const QString& b)
@@ -166,11 +171,13 @@ QByteArray newToken()
     return token;
 }
 
-// The token of the marker in `folder`; empty when there is none.
-QByteArray markOf(const QString& folder)
+// The token of the marker in `folder`; empty when there is none, and when
+// the drive refused to hand it over (`error` then receives why).
+QByteArray markOf(const QString& folder, int* error = nullptr)
 {
     QByteArray data;
-    if (!VX_ReadWholeFile(folder + QLatin1Char('/') + CProjectSwitch::kMarkName, EReadKind::Note, &data))
+    if (!VX_ReadWholeFile(folder + QLatin1Char('/') + CProjectSwitch::kMarkName, EReadKind::Note, &data, nullptr,
+                          error))
         return {};
     const QList<QByteArray> lines = data.split('\n');
     if (lines.value(0) != kMarkHeader || !lines.value(1).startsWith("token="))
@@ -194,6 +201,24 @@ QStringList namesIn(const QString& folder, int most = INT_MAX)
     }
     ::closedir(dir);
     return names;
+}
+
+// Whether `path` is a folder (not a link) that holds nothing at all.
+bool isEmptyFolder(const QString& path)
+{
+    if (!isRealDir(path))
+        return false;
+    DIR* dir = ::opendir(encoded(path).constData());
+    if (!dir)
+        return false;
+    bool empty = true;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    ::closedir(dir);
+    return empty;
 }
 
 // Whether `folder` holds nothing but what a note's write leaves when it is
@@ -284,29 +309,101 @@ bool removeTreeAt(const QString& path, const QStringList& last, QString* why)
 
 // ---------------------------------------------------------------- the lock
 
-// The locks this process holds, by folder: a second lock of the same
-// project in this process only counts up (a lock taken twice by one process
-// through two descriptors would wait for itself).
+// The locks this process holds, by project file and thread: a second lock of
+// the same project in one thread only counts up (a lock taken twice by one
+// thread through two descriptors would wait for itself); another thread
+// takes its own and waits as another process would.
 struct SHeldLock {
-    int fd = -1;
+    // The project file (or -1: none, the folder is locked whole), its folder,
+    // and the new files of the save that take the project's name.
+    int fileFd = -1, folderFd = -1;
+    QVector<int> staged;
     int count = 0;
 };
 QMutex g_lockMutex;
 QHash<QString, SHeldLock>& heldLocks()
 {
-    static QHash<QString, SHeldLock> locks;
-    return locks;
+    // Never destroyed: the settling thread may still hold locks when the program ends.
+    static auto* locks = new QHash<QString, SHeldLock>;
+    return *locks;
+}
+
+QString heldKey(const QString& file)
+{
+    return file + QLatin1Char('\n') + QString::number(quintptr(QThread::currentThreadId()));
+}
+
+void releaseHeld(const SHeldLock& held)
+{
+    // Closing the descriptors drops their locks.
+    for (int fd : held.staged)
+        ::close(fd);
+    if (held.fileFd >= 0)
+        ::close(held.fileFd);
+    if (held.folderFd >= 0)
+        ::close(held.folderFd);
+}
+
+// A descriptor of the project file to lock: read-write where it may be (a
+// network drive locks only such a file), else read-only; -1 when there is
+// no regular file. Opened without waiting on anything else under the name.
+int openForLock(const QString& file)
+{
+    int fd = ::open(encoded(file).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM || errno == ETXTBSY))
+        fd = ::open(encoded(file).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the name `file` still names what `fd` is open on. A drive that
+// cannot say does not make the lock wait: what the lock guards meets the
+// failing drive itself and says so.
+bool stillNamed(int fd, const QString& file)
+{
+    struct stat open, named;
+    if (::fstat(fd, &open) != 0)
+        return true;
+    if (::lstat(encoded(file).constData(), &named) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+enum class ETry { Taken, Busy, None };
+ETry tryFlock(int fd, int operation)
+{
+    for (;;) {
+        if (::flock(fd, operation | LOCK_NB) == 0)
+            return ETry::Taken;
+        if (errno == EINTR)
+            continue;
+        // A file system without such locks (some network drives): saves go on unguarded, as before.
+        return errno == EWOULDBLOCK ? ETry::Busy : ETry::None;
+    }
 }
 
 QMutex g_registerMutex;
 QString g_registerFolder;
 } // namespace
 
-SDiskId SDiskId::Of(const QString& path)
+namespace
+{
+SDiskId diskIdOf(const QString& path, int flags, int* error)
 {
     SDiskId id;
     struct statx stx;
-    if (::statx(AT_FDCWD, encoded(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &stx) == 0) {
+    if (error)
+        *error = 0;
+    if (::statx(AT_FDCWD, encoded(path).constData(), flags, STATX_INO | STATX_BTIME, &stx) != 0) {
+        if (error && errno != ENOENT && errno != ENOTDIR)
+            *error = errno;
+    } else {
         id.device = std::uint64_t(makedev(stx.stx_dev_major, stx.stx_dev_minor));
         id.inode = std::uint64_t(stx.stx_ino);
         id.hasBirth = (stx.stx_mask & STATX_BTIME) != 0;
@@ -318,6 +415,11 @@ SDiskId SDiskId::Of(const QString& path)
     }
     return id;
 }
+} // namespace
+
+SDiskId SDiskId::Of(const QString& path, int* error) { return diskIdOf(path, AT_SYMLINK_NOFOLLOW, error); }
+
+SDiskId SDiskId::OfTarget(const QString& path, int* error) { return diskIdOf(path, 0, error); }
 
 QString SDiskId::ToText() const
 {
@@ -390,8 +492,7 @@ CProjectSwitch::~CProjectSwitch()
     auto it = heldLocks().find(m_sLocked);
     if (it == heldLocks().end() || --it->count > 0)
         return;
-    ::flock(it->fd, LOCK_UN);
-    ::close(it->fd);
+    releaseHeld(*it);
     heldLocks().erase(it);
 }
 
@@ -414,62 +515,181 @@ QString CProjectSwitch::DanglingLink() const
         .arg(native(data), native(m_sData));
 }
 
-bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting)
+CProjectSwitch::SPlace CProjectSwitch::Place() const
 {
+    SPlace place;
+    place.path = m_sPath;
+    place.fileFolder = SDiskId::OfTarget(m_sFileFolder);
+    place.dataFolder = SDiskId::OfTarget(m_sDataFolder);
+    return place;
+}
+
+QString CProjectSwitch::PlaceProblem(const SPlace& known) const
+{
+    const bool same = known.path == m_sPath;
+    const auto check = [&](const QString& folder, const SDiskId& before, const QString& piece) -> QString {
+        int error = 0;
+        const SDiskId now = SDiskId::OfTarget(folder, &error);
+        if (error != 0)
+            return QCoreApplication::translate("CProjectSwitch",
+                                               "Der Ordner %1 des Projekts kann nicht erreicht werden (%2). Das "
+                                               "Projekt wurde nicht gespeichert.")
+                .arg(native(folder), reasonOf(error));
+        if (!now.valid)
+            return QCoreApplication::translate("CProjectSwitch",
+                                               "Der Ordner %1 des Projekts ist nicht mehr da. Wurde ein Laufwerk "
+                                               "entfernt? Das Projekt wurde nicht gespeichert; schließen Sie das "
+                                               "Laufwerk wieder an oder speichern Sie das Projekt unter einem "
+                                               "anderen Namen.")
+                .arg(native(folder));
+        struct stat st;
+        if (::stat(encoded(folder).constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+            return QCoreApplication::translate("CProjectSwitch", "Das Projekt wurde nicht gespeichert: %1")
+                .arg(withReason(folder, QCoreApplication::translate("CProjectSwitch", "kein Ordner")));
+        // A mount point left behind by a drive that was pulled is another
+        // folder under the same name, without the project. (A folder put back
+        // from a backup, the project in it, is saved into.)
+        if (same && before.valid && !(now == before) && !present(piece))
+            return QCoreApplication::translate("CProjectSwitch",
+                                               "Der Ordner %1 ist nicht mehr der Ordner, in dem das Projekt liegt. "
+                                               "Wurde ein Laufwerk entfernt? Das Projekt wurde nicht gespeichert; "
+                                               "schließen Sie das Laufwerk wieder an oder speichern Sie das Projekt "
+                                               "unter einem anderen Namen.")
+                .arg(native(folder));
+        return {};
+    };
+    if (const QString problem = check(m_sFileFolder, known.fileFolder, m_sFile); !problem.isEmpty())
+        return problem;
+    if (m_sDataFolder != m_sFileFolder)
+        return check(m_sDataFolder, known.dataFolder, m_sData);
+    return {};
+}
+
+bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, const std::function<bool()>& step)
+{
+    m_eWaited = EWait::Nothing;
+    m_bLockCancelled = false;
     if (!m_sLocked.isEmpty())
         return true;
     const QString folder = QFileInfo(m_sFileFolder).canonicalFilePath();
     // A folder that is not there holds no project to wait for.
     if (folder.isEmpty())
         return true;
+    const QString file = (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + m_sFileName;
+    const QString key = heldKey(file);
     {
         QMutexLocker lock(&g_lockMutex);
-        auto it = heldLocks().find(folder);
+        auto it = heldLocks().find(key);
         if (it != heldLocks().end()) {
             ++it->count;
-            m_sLocked = folder;
+            m_sLocked = key;
             return true;
         }
     }
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
+    SHeldLock held;
+    held.folderFd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The folder lock held: none yet, shared (with the saves of the folder's
+    // other projects) or exclusive (while the project has no file to lock).
+    int folderMode = 0;
+    bool fileLocked = false, told = false;
     const QDeadlineTimer deadline(qMax(waitMs, 0));
-    bool told = false;
+    const auto unguarded = [&](const char* what) {
+        zoDebug(lcMainWindow).noquote().nospace()
+            << "Project: no lock on " << what << " of " << file << " (" << std::strerror(errno) << ")";
+        releaseHeld(held);
+        return true;
+    };
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            break;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK) {
-            // A file system without such locks (some network drives): saves go on unguarded, as before.
-            zoDebug(lcMainWindow).noquote().nospace()
-                << "Project: no lock on " << folder << " (" << std::strerror(errno) << ")";
-            ::close(fd);
-            return true;
+        EWait busy = EWait::Nothing;
+        if (held.fileFd < 0 && !fileLocked)
+            held.fileFd = openForLock(file);
+        const int wanted = held.fileFd >= 0 ? LOCK_SH : LOCK_EX;
+        if (held.folderFd >= 0 && folderMode != wanted) {
+            const ETry got = tryFlock(held.folderFd, wanted);
+            if (got == ETry::None)
+                return unguarded("the folder");
+            if (got == ETry::Taken)
+                folderMode = wanted;
+            else
+                busy = EWait::Folder;
         }
+        if (busy == EWait::Nothing && held.fileFd >= 0 && !fileLocked) {
+            const ETry got = tryFlock(held.fileFd, LOCK_EX);
+            if (got == ETry::None)
+                return unguarded("the file");
+            if (got == ETry::Taken && !stillNamed(held.fileFd, file)) {
+                // Replaced by the save that held it: the new file is the one to lock.
+                ::close(held.fileFd);
+                held.fileFd = -1;
+                busy = EWait::Project;
+            } else if (got == ETry::Taken) {
+                fileLocked = true;
+            } else {
+                busy = EWait::Project;
+            }
+        }
+        if (busy == EWait::Nothing)
+            break;
+        m_eWaited = busy;
         if (deadline.hasExpired()) {
-            ::close(fd);
+            releaseHeld(held);
             zoWarning(lcMainWindow).noquote().nospace()
-                << "Project: another process saves in " << folder << "; gave up after " << waitMs << " ms";
+                << "Project: another process saves " << file << "; gave up after " << waitMs << " ms";
             return false;
         }
         if (!told) {
             told = true;
-            zoInfo(lcMainWindow).noquote().nospace() << "Project: waiting for another process that saves in " << folder;
+            zoInfo(lcMainWindow).noquote().nospace() << "Project: waiting for another process that saves "
+                                                     << (busy == EWait::Folder ? QStringLiteral("in ") + folder : file);
             if (waiting)
                 waiting();
         }
-        QThread::msleep(20);
+        if (step) {
+            if (!step()) {
+                releaseHeld(held);
+                m_bLockCancelled = true;
+                zoInfo(lcMainWindow).noquote().nospace() << "Project: the wait for " << file << " was cancelled";
+                return false;
+            }
+        } else {
+            QThread::msleep(kLockPollMs);
+        }
+    }
+    held.count = 1;
+    QMutexLocker lock(&g_lockMutex);
+    heldLocks().insert(key, held);
+    m_sLocked = key;
+    return true;
+}
+
+void CProjectSwitch::lockStaged(const QString& file) const
+{
+    if (m_sLocked.isEmpty())
+        return;
+    const int fd = openForLock(file);
+    if (fd < 0)
+        return;
+    // Nobody else knows the new file yet: it is locked at once.
+    if (tryFlock(fd, LOCK_EX) != ETry::Taken) {
+        ::close(fd);
+        return;
     }
     QMutexLocker lock(&g_lockMutex);
-    heldLocks().insert(folder, SHeldLock{fd, 1});
-    m_sLocked = folder;
-    return true;
+    auto it = heldLocks().find(m_sLocked);
+    if (it == heldLocks().end()) {
+        ::close(fd);
+        return;
+    }
+    it->staged.append(fd);
 }
 
 QString CProjectSwitch::LockedText() const
 {
+    if (m_eWaited == EWait::Folder)
+        return QCoreApplication::translate("CProjectSwitch",
+                                           "Der Ordner %1 des Projekts %2 ist von einem anderen Programm gesperrt. "
+                                           "Bitte versuchen Sie es erneut, wenn es fertig ist.")
+            .arg(native(m_sFileFolder), native(m_sPath));
     return QCoreApplication::translate("CProjectSwitch",
                                        "Das Projekt %1 wird gerade von einem anderen Fenster des Programms "
                                        "gespeichert. Bitte versuchen Sie es erneut, wenn jenes fertig ist.")
@@ -534,11 +754,11 @@ bool CProjectSwitch::IsProgramEntry(const QString& name)
 
 // ---------------------------------------------------------------- the note
 
-bool CProjectSwitch::readNote(const QString& folder, SNote* note)
+bool CProjectSwitch::readNote(const QString& folder, SNote* note, int* error)
 {
     *note = SNote();
     QByteArray data;
-    if (!VX_ReadWholeFile(folder + QLatin1Char('/') + kNoteName, EReadKind::Note, &data))
+    if (!VX_ReadWholeFile(folder + QLatin1Char('/') + kNoteName, EReadKind::Note, &data, nullptr, error))
         return false;
     const QList<QByteArray> lines = data.split('\n');
     if (lines.value(0) != kNoteHeader)
@@ -630,15 +850,30 @@ bool CProjectSwitch::noteMatches(const SNote& note) const
     return true;
 }
 
-bool CProjectSwitch::ownStagedFile(const QString& staging, const SNote& note) const
+bool CProjectSwitch::ownStagedFile(const QString& staging, const SNote& note, int* error) const
 {
+    int why = 0;
+    const auto refused = [&] {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (error)
+        *error = 0;
     if (note.staged.isEmpty())
         return false;
     const QString file = m_sFileFolder + QLatin1Char('/') + note.staged;
+    const SDiskId id = SDiskId::Of(file, &why);
+    if (why != 0)
+        return refused();
     if (!isRegular(file))
         return false;
-    if (note.stagedId.valid)
-        return SDiskId::Of(file) == note.stagedId && fileChecksum(file) == note.stagedSum;
+    if (note.stagedId.valid) {
+        if (!(id == note.stagedId))
+            return false;
+        const QByteArray sum = fileChecksum(file, &why);
+        return why != 0 ? refused() : sum == note.stagedSum;
+    }
     // Copied from another drive, and cut off before the note learnt its identity.
     return sameBytes(file, staging + QLatin1Char('/') + kDraftName);
 }
@@ -646,6 +881,7 @@ bool CProjectSwitch::ownStagedFile(const QString& staging, const SNote& note) co
 // The marker goes with a save that gives up: the data folder is left as the save found it.
 void CProjectSwitch::dropMarker(const SNote& note) const
 {
+    // A marker the drive does not hand over stays: the next save writes its own.
     if (note.aside.isEmpty() || !(SDiskId::Of(m_sData) == note.asideId) || markOf(m_sData) != note.token)
         return;
     if (::unlink(encoded(m_sData + QLatin1Char('/') + kMarkName).constData()) != 0 && errno != ENOENT)
@@ -666,13 +902,13 @@ bool CProjectSwitch::discard(const QString& staging, const SNote& note, SSettled
     if (ownStagedFile(staging, note)) {
         const QString file = m_sFileFolder + QLatin1Char('/') + note.staged;
         if (::unlink(encoded(file).constData()) != 0 && errno != ENOENT) {
-            settled->leftovers.append({file, reasonOf(errno)});
+            settled->leftovers.append({file, reasonOf(errno), {}, false});
             done = false;
         }
     }
     QString why;
     if (!RemoveTree(staging, &why)) {
-        settled->leftovers.append({staging, why});
+        settled->leftovers.append({staging, why, {}, false});
         done = false;
     }
     dropMarker(note);
@@ -690,7 +926,12 @@ bool CProjectSwitch::switchIn(const QString& staging, SNote note, SSettled* sett
     };
     if (present(m_sData)) {
         // Only the folder the save found there is put aside: its identity and its marker say so.
-        if (note.aside.isEmpty() || !(SDiskId::Of(m_sData) == note.asideId) || markOf(m_sData) != note.token)
+        int error = 0;
+        const SDiskId id = SDiskId::Of(m_sData, &error);
+        const QByteArray mark = error == 0 ? markOf(m_sData, &error) : QByteArray();
+        if (error != 0)
+            return stuck(m_sData, reasonOf(error));
+        if (note.aside.isEmpty() || !(id == note.asideId) || mark != note.token)
             return stuck(m_sData, QCoreApplication::translate("CProjectSwitch", "seit dem Speichern ersetzt"));
         const QString aside = m_sDataFolder + QLatin1Char('/') + note.aside;
         if (present(aside))
@@ -710,10 +951,12 @@ bool CProjectSwitch::switchIn(const QString& staging, SNote note, SSettled* sett
 
 // Moves what the user keeps in the data folder `from` that was put aside
 // into the data folder: everything but what the program writes there and
-// what the save wrote anew. False (and `why` set) when something stays.
-bool CProjectSwitch::carryOver(const QString& from, const SNote& note, QString* why) const
+// what the save wrote anew. False (`why` and `users` set) when something
+// stays.
+bool CProjectSwitch::carryOver(const QString& from, const SNote& note, QString* why, QStringList* users) const
 {
-    bool all = true, moved = false;
+    bool moved = false;
+    QString first;
     QStringList names = namesIn(from);
     names.sort();
     for (const QString& name : names) {
@@ -721,15 +964,15 @@ bool CProjectSwitch::carryOver(const QString& from, const SNote& note, QString* 
             continue;
         const QString source = from + QLatin1Char('/') + name, target = m_sData + QLatin1Char('/') + name;
         if (present(target)) {
-            if (all)
-                *why = withReason(target, QCoreApplication::translate("CProjectSwitch", "der Name ist belegt"));
-            all = false;
+            if (first.isEmpty())
+                first = withReason(target, QCoreApplication::translate("CProjectSwitch", "der Name ist belegt"));
+            users->append(name);
             continue;
         }
         if (!CSafeFile::Rename(source, target)) {
-            if (all)
-                *why = withReason(source, reasonOf(errno));
-            all = false;
+            if (first.isEmpty())
+                first = withReason(source, reasonOf(errno));
+            users->append(name);
             continue;
         }
         moved = true;
@@ -738,12 +981,13 @@ bool CProjectSwitch::carryOver(const QString& from, const SNote& note, QString* 
         CSafeFile::SyncFolder(m_sData);
         CSafeFile::SyncFolder(from);
     }
-    if (!all)
-        *why = QCoreApplication::translate("CProjectSwitch",
-                                           "darin bleiben Dateien oder Ordner, die nicht vom Programm stammen und "
-                                           "nicht in den Datenordner übernommen werden konnten: %1")
-                   .arg(*why);
-    return all;
+    if (users->isEmpty())
+        return true;
+    *why = QCoreApplication::translate("CProjectSwitch",
+                                       "darin bleiben Dateien oder Ordner, die nicht vom Programm stammen und "
+                                       "nicht in den Datenordner übernommen werden konnten: %1")
+               .arg(first);
+    return false;
 }
 
 void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
@@ -756,10 +1000,19 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
         };
         // The new project file is in place already, or it is still to be moved in. Without it the
         // old data folder that was put aside is all there is of the project file's data: it stays.
-        const bool inPlace = SDiskId::Of(m_sFile) == note.stagedId && fileChecksum(m_sFile) == note.stagedSum;
+        // A file the drive does not hand over is looked at again by the next open or save.
+        int error = 0;
+        const SDiskId placed = SDiskId::Of(m_sFile, &error);
+        const bool inPlace = error == 0 && placed == note.stagedId && fileChecksum(m_sFile, &error) == note.stagedSum;
+        if (error != 0)
+            return stuck(m_sFile, reasonOf(error));
         if (!inPlace) {
-            if (!ownStagedFile(m_sData, note))
+            const bool own = ownStagedFile(m_sData, note, &error);
+            if (error != 0)
+                return stuck(file, reasonOf(error));
+            if (!own)
                 return stuck(file, QCoreApplication::translate("CProjectSwitch", "fehlt oder wurde ersetzt"));
+            lockStaged(file);
             if (!CSafeFile::Rename(file, m_sFile))
                 return stuck(file, reasonOf(errno));
             CSafeFile::SyncFolder(m_sFileFolder);
@@ -775,14 +1028,32 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
     QVector<SNote::SPiece> remaining;
     for (const SNote::SPiece& piece : pieces) {
         const QString path = m_sDataFolder + QLatin1Char('/') + piece.name;
+        int error = 0;
+        const SDiskId id = SDiskId::Of(path, &error);
+        const QByteArray mark = error == 0 && id == piece.id ? markOf(path, &error) : QByteArray();
+        if (error != 0) {
+            // Not known to be gone nor to be somebody else's: it stays the program's to look at again.
+            remaining.append(piece);
+            settled->leftovers.append({path, reasonOf(error), {}, true});
+            continue;
+        }
         // Gone, or something else under the name since (a copy, or a folder
         // that got the same identity from the disk): not the program's to touch.
-        if (!(SDiskId::Of(path) == piece.id) || markOf(path) != piece.token)
+        if (!(id == piece.id))
             continue;
+        if (mark != piece.token) {
+            // Emptied by an earlier removal that stopped before its very last step.
+            if (isEmptyFolder(path) && ::rmdir(encoded(path).constData()) != 0 && errno != ENOENT) {
+                remaining.append(piece);
+                settled->leftovers.append({path, reasonOf(errno), {}, false});
+            }
+            continue;
+        }
         QString why;
-        if (!carryOver(path, note, &why) || !RemoveTree(path, &why)) {
+        QStringList users;
+        if (!carryOver(path, note, &why, &users) || !RemoveTree(path, &why)) {
             remaining.append(piece);
-            settled->leftovers.append({path, why});
+            settled->leftovers.append({path, why, users, false});
         }
     }
     m_vecCarried = remaining;
@@ -809,12 +1080,28 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
     m_vecCarried.clear();
     if (!m_bResolved)
         return settled;
-    // Pieces found to be the program's own that are still there.
+    // Pieces found to be the program's own that are still there, or not yet
+    // known to be anybody's: no stranger's.
     QStringList own;
+    // Something is left for a later look: the save stays registered.
+    bool later = false;
     const auto stuckAt = [&settled](const QString& why, const QStringList& pieces) {
         if (settled.stuck.isEmpty())
             settled.stuck = why;
         settled.stuckPieces += pieces;
+    };
+    const auto unread = [&](const QString& path, int error) {
+        settled.leftovers.append({path, reasonOf(error), {}, true});
+        own.append(path);
+        later = true;
+    };
+    // An empty folder under a save's names holds nothing to lose.
+    const auto removeEmpty = [&](const QString& path) {
+        if (::rmdir(encoded(path).constData()) == 0 || errno == ENOENT)
+            return;
+        settled.leftovers.append({path, reasonOf(errno), {}, false});
+        own.append(path);
+        later = true;
     };
     for (int k = 0; k < kNames; ++k) {
         const QString staging = m_sDataFolder + QLatin1Char('/') + stagedName(k);
@@ -825,11 +1112,23 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
             continue;
         }
         SNote note;
-        const bool noted = readNote(staging, &note);
-        if (noted && note.folder == SDiskId::Of(staging) &&
-            (note.state == SNote::Staging || note.state == SNote::Committed) && noteMatches(note)) {
+        int error = 0;
+        const SDiskId stagingId = SDiskId::Of(staging, &error);
+        const bool noted = error == 0 && readNote(staging, &note, &error);
+        if (error != 0) {
+            unread(staging, error);
+            continue;
+        }
+        if (noted && note.folder == stagingId && (note.state == SNote::Staging || note.state == SNote::Committed) &&
+            noteMatches(note)) {
             const QString file = m_sFileFolder + QLatin1Char('/') + note.staged;
-            const bool ownFile = ownStagedFile(staging, note);
+            const bool ownFile = ownStagedFile(staging, note, &error);
+            if (error != 0) {
+                // Neither finished nor given up before the file can be read.
+                unread(file, error);
+                own.append(staging);
+                continue;
+            }
             SSettled one;
             if (note.state == SNote::Committed && ownFile)
                 switchIn(staging, note, &one);
@@ -854,17 +1153,23 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
         if (!noted && onlyNoteScraps(staging, kNoteName, &scraps)) {
             for (const QString& scrap : scraps)
                 QFile::remove(scrap);
-            if (::rmdir(encoded(staging).constData()) == 0) {
-                if (settled.result == SSettled::Nothing)
-                    settled.result = SSettled::Discarded;
-                continue;
-            }
+            if (settled.result == SSettled::Nothing)
+                settled.result = SSettled::Discarded;
+            removeEmpty(staging);
+            continue;
         }
         settled.strays.append(staging);
     }
     SNote note;
-    if (readNote(m_sData, &note) && note.folder == SDiskId::Of(m_sData) &&
-        (note.state == SNote::Committed || note.state == SNote::Leftovers) && noteMatches(note)) {
+    int noteError = 0;
+    const SDiskId dataId = SDiskId::Of(m_sData, &noteError);
+    const bool noted = noteError == 0 && readNote(m_sData, &note, &noteError);
+    if (noteError != 0) {
+        // What an earlier save left to finish is looked at again next time.
+        settled.leftovers.append({m_sData + QLatin1Char('/') + kNoteName, reasonOf(noteError), {}, true});
+        later = true;
+    } else if (noted && note.folder == dataId && (note.state == SNote::Committed || note.state == SNote::Leftovers) &&
+               noteMatches(note)) {
         SSettled one;
         cleanUp(note, &one);
         settled.leftovers += one.leftovers;
@@ -877,6 +1182,9 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
             own += left;
             stuckAt(one.stuck, left);
         }
+        // The pieces it could not look at are no strangers either.
+        for (const SLeftover& piece : one.leftovers)
+            own.append(piece.path);
     }
     for (const SNote::SPiece& piece : m_vecCarried)
         own.append(m_sDataFolder + QLatin1Char('/') + piece.name);
@@ -889,11 +1197,15 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
         if (present(file) && !own.contains(file))
             settled.strays.append(file);
         const QString aside = m_sDataFolder + QLatin1Char('/') + asideName(k);
-        if (present(aside) && !own.contains(aside))
+        if (!present(aside) || own.contains(aside))
+            continue;
+        if (isEmptyFolder(aside))
+            removeEmpty(aside);
+        else
             settled.strays.append(aside);
     }
     // Nothing of an interrupted save is left to settle at the next start.
-    if (m_vecCarried.isEmpty())
+    if (m_vecCarried.isEmpty() && !later)
         unregisterSave();
     return settled;
 }
@@ -964,6 +1276,26 @@ void CProjectSwitch::UseRegisterIn(const QString& folder)
     g_registerFolder = folder.isEmpty() ? QString() : QDir(folder).filePath(kRegisterFolder);
 }
 
+namespace
+{
+std::atomic<CProjectSwitch::SettleHook> g_settleHook{nullptr};
+
+// The settling thread of the start: detached, so that a drive that does not
+// answer holds up nobody; its state is never destroyed, for the same reason.
+struct SBackground {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool running = false;
+};
+SBackground& background()
+{
+    static auto* state = new SBackground;
+    return *state;
+}
+} // namespace
+
+void CProjectSwitch::SetSettleHook(SettleHook hook) { g_settleHook.store(hook); }
+
 int CProjectSwitch::SettleRegistered()
 {
     QString folder;
@@ -982,7 +1314,13 @@ int CProjectSwitch::SettleRegistered()
         QByteArray path;
         if (!VX_ReadWholeFile(folder + QLatin1Char('/') + name, EReadKind::Note, &path))
             continue;
-        CProjectSwitch pieces(QString::fromUtf8(path));
+        const QString project = QString::fromUtf8(path);
+        if (const SettleHook hook = g_settleHook.load())
+            hook(project);
+        CProjectSwitch pieces(project);
+        // A drive not attached now: what its save left is settled once it is back.
+        if (!isRealDir(pieces.m_sFileFolder) || !isRealDir(pieces.m_sDataFolder))
+            continue;
         // Another window saves it right now: its pieces are no leftovers.
         if (!pieces.Lock(0))
             continue;
@@ -1003,6 +1341,33 @@ int CProjectSwitch::SettleRegistered()
     if (budget.exceeded())
         VX_LogWalkExceeded(folder, budget);
     return settledSaves;
+}
+
+void CProjectSwitch::SettleRegisteredInBackground()
+{
+    SBackground& state = background();
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.running)
+            return;
+        state.running = true;
+    }
+    std::thread([&state] {
+        if (const int stale = CSafeFile::RemoveStaleTemporariesOfRegister(); stale > 0)
+            zoInfo(lcMainWindow).noquote().nospace() << "Removed temporary files of unfinished writes: " << stale;
+        if (const int settled = SettleRegistered(); settled > 0)
+            zoInfo(lcMainWindow).noquote().nospace() << "Settled unfinished project saves: " << settled;
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.running = false;
+        state.ended.notify_all();
+    }).detach();
+}
+
+bool CProjectSwitch::WaitForBackground(int ms)
+{
+    SBackground& state = background();
+    std::unique_lock<std::mutex> lock(state.mutex);
+    return state.ended.wait_for(lock, std::chrono::milliseconds(qMax(ms, 0)), [&state] { return !state.running; });
 }
 
 bool CProjectSwitch::Begin(QString* error, bool* namesTaken)

@@ -10,17 +10,29 @@
 // its bytes. A piece under one of the save's names is renamed or removed only
 // when its note, its identity and its token or checksum all say that it is
 // the program's own; anything else there stays as it is, is named to the
-// user, and the save takes another name. What the user keeps inside the data
-// folder is carried into the new one: only what the program writes there is
-// replaced. A project file or data folder that is a link is saved through it:
-// the pieces lie beside what the link points to, and the link stays.
+// user, and the save takes another name. An identity is the inode and the
+// birth time, which travel with a drive that is attached again; its device
+// number does not. A piece whose record or marker the drive could not hand
+// over is nobody's yet: it stays, and the next open or save looks again. An
+// empty folder under a save's names holds nothing to lose and goes. What the
+// user keeps inside the data folder is carried into the new one: only what
+// the program writes there is replaced. A project file or data folder that
+// is a link is saved through it: the pieces lie beside what the link points
+// to, and the link stays.
+//
+// A save writes only where the project is: when the project's folder is gone
+// (a drive pulled, a network share unmounted) or is not the one the project
+// was opened from any more, it writes nothing at all.
 //
 // One save of a project runs at a time: a save, an open and the settling of
-// an earlier save's pieces hold an advisory lock on the project's folder,
-// which the system drops when the process ends. A register in the user
-// folder names the projects whose saves are under way, so that the next
-// start settles what an interrupted save left, also of a project saved under
-// a new name that nobody opens again.
+// an earlier save's pieces hold an advisory lock on the project file (the
+// save's new file too, before it takes the project's name) and a shared one
+// on its folder, which the system drops when the process ends; a project
+// that has no file yet locks its folder whole. A register in the user folder
+// names the projects whose saves are under way, so that the next start
+// settles what an interrupted save left, also of a project saved under a new
+// name that nobody opens again; it does so on a thread of its own, so that a
+// drive that does not answer holds up nothing else.
 #pragma once
 
 #include <QByteArray>
@@ -32,9 +44,11 @@
 #include <functional>
 
 // Which file or folder a path names on the disk, without following a link
-// at its end; empty when nothing is there. The disk hands a freed device and
-// inode to the next file or folder: where the file system keeps a birth
-// time, it tells the two apart.
+// at its end; empty when nothing is there. The disk hands a freed inode to
+// the next file or folder: where the file system keeps a birth time, it
+// tells the two apart. The device number is kept but does not count: a
+// drive attached again (a USB disk plugged back in, every mount of a network
+// drive) gets another one, and its files stay what they were.
 struct SDiskId {
     std::uint64_t device = 0, inode = 0;
     std::int64_t birthSeconds = 0;
@@ -43,10 +57,13 @@ struct SDiskId {
     bool valid = false;
     bool operator==(const SDiskId& o) const
     {
-        return valid && o.valid && device == o.device && inode == o.inode &&
+        return valid && o.valid && inode == o.inode &&
                (!hasBirth || !o.hasBirth || (birthSeconds == o.birthSeconds && birthNanoseconds == o.birthNanoseconds));
     }
-    static SDiskId Of(const QString& path);
+    // `error` receives the system error of a look the drive refused; 0 also when nothing is there.
+    static SDiskId Of(const QString& path, int* error = nullptr);
+    // The same of what the path leads to, through links.
+    static SDiskId OfTarget(const QString& path, int* error = nullptr);
     QString ToText() const;
     static SDiskId FromText(const QString& text);
 };
@@ -86,16 +103,45 @@ public:
     // when there is none.
     QString DanglingLink() const;
 
-    // Takes the project's lock, waiting up to `waitMs` for another process
-    // that holds it; `waiting` is called once when the wait begins. True
-    // also where the file system offers no such lock. Released with this
-    // object; taken again in the same process it only counts up.
-    bool Lock(int waitMs = kLockWaitMs, const std::function<void()>& waiting = {});
-    // The user's account of a lock that could not be taken.
+    // Where the project lies, as it is now: the identities of the project
+    // file's folder and of the data folder's folder, through links.
+    struct SPlace {
+        QString path;
+        SDiskId fileFolder, dataFolder;
+    };
+    SPlace Place() const;
+    // The user's account of why nothing can be written where the project
+    // lies: its folder (or the data folder's) is gone, cannot be reached, or
+    // is another folder than in `known` (taken of the same project path)
+    // that does not hold the project - a drive pulled, a mount point left
+    // behind. Empty when it is there.
+    QString PlaceProblem(const SPlace& known) const;
+
+    // Takes the project's lock, waiting up to `waitMs` for another process or
+    // thread that holds it; `waiting` is called once when the wait begins,
+    // `step` about every kLockPollMs while it lasts instead of a sleep (the
+    // wait ends, the lock not taken, when it returns false). True also where
+    // the file system offers no such lock. Released with this object; taken
+    // again in the same thread it only counts up.
+    bool Lock(int waitMs = kLockWaitMs, const std::function<void()>& waiting = {},
+              const std::function<bool()>& step = {});
+    static constexpr int kLockPollMs = 20;
+    // What the last Lock() waited for: another save of this project, or
+    // another program that holds the whole folder.
+    enum class EWait { Nothing, Project, Folder };
+    EWait WaitedFor() const { return m_eWaited; }
+    // The last Lock() ended because `step` said so.
+    bool LockCancelled() const { return m_bLockCancelled; }
+    // The user's account of a lock that could not be taken in time.
     QString LockedText() const;
 
     struct SLeftover {
         QString path, reason;
+        // The user's entries still inside, which could not be carried into
+        // the data folder: the folder stays until they are moved.
+        QStringList users;
+        // Its record or marker could not be read: the next open or save looks again.
+        bool unread = false;
     };
     struct SSettled {
         enum EResult { Nothing, Finished, Discarded, Stuck } result = Nothing;
@@ -148,9 +194,19 @@ public:
     // The register of saves under way lies in `folder` (empty: none).
     static void UseRegisterIn(const QString& folder);
     // At start: settles the pieces of every registered save whose project
-    // nobody saves now; keeps the entries of what could not be settled.
+    // nobody saves now; keeps the entries of what could not be settled and
+    // of projects whose folder is not there (a drive not attached).
     // Returns how many saves were settled.
     static int SettleRegistered();
+    // The same, and the removal of the temporary files of killed writes, on
+    // a thread of their own: the start and the windows go on meanwhile, and
+    // a drive that does not answer holds up only that thread.
+    static void SettleRegisteredInBackground();
+    // Waits up to `ms` for that thread; false when it still runs.
+    static bool WaitForBackground(int ms);
+    // For tests: called on the settling thread before each registered project is looked at.
+    using SettleHook = void (*)(const QString& project);
+    static void SetSettleHook(SettleHook hook);
 
 private:
     struct SNote {
@@ -169,7 +225,8 @@ private:
         };
         QVector<SPiece> leftovers;
     };
-    static bool readNote(const QString& folder, SNote* note);
+    // False also when the note could not be read; `error` then receives the system's error.
+    static bool readNote(const QString& folder, SNote* note, int* error = nullptr);
     bool writeNote(const QString& folder, const SNote& note, QString* error) const;
     bool noteMatches(const SNote& note) const;
 
@@ -180,12 +237,17 @@ private:
     bool isAsideName(const QString& name) const;
     bool isFileName(const QString& name) const;
 
-    bool ownStagedFile(const QString& staging, const SNote& note) const;
+    // `error` receives the system's error when the file could not be looked at or read.
+    bool ownStagedFile(const QString& staging, const SNote& note, int* error = nullptr) const;
     void dropMarker(const SNote& note) const;
     bool discard(const QString& staging, const SNote& note, SSettled* settled);
     bool switchIn(const QString& staging, SNote note, SSettled* settled);
     void cleanUp(SNote note, SSettled* settled);
-    bool carryOver(const QString& from, const SNote& note, QString* why) const;
+    // False (`why` and `users` set) when something of the user's stays in `from`.
+    bool carryOver(const QString& from, const SNote& note, QString* why, QStringList* users) const;
+    // Locks the save's new project file before it takes the project's name,
+    // so that nobody who opens it there goes on before this save is done.
+    void lockStaged(const QString& file) const;
 
     void registerSave() const;
     void unregisterSave() const;
@@ -197,8 +259,10 @@ private:
     QString m_sFileName, m_sDataName;
     bool m_bResolved = true;
     QString m_sLinkProblem;
-    // The folder whose lock this object holds; empty when it holds none.
+    // The lock this object holds (its key); empty when it holds none.
     QString m_sLocked;
+    EWait m_eWaited = EWait::Nothing;
+    bool m_bLockCancelled = false;
 
     // The save under way.
     QString m_sStaged;

@@ -253,7 +253,7 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
 
     printRule("Save Project");
     VX_ClearBuffer();
-    QDir().mkpath(folder);
+    // The save made the folder; one that is gone since (a drive pulled) is not made anew here.
     CExposure::RegisterJobHooks();
 
     bool failed = false;

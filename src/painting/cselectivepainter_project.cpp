@@ -267,7 +267,8 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
     const QString saving = folder + kSavingSuffix;
     const QString replaced = folder + kReplacedSuffix;
     // The new folder is written beside the old one, which stays loadable until the new one is complete.
-    if (!HDRMainWindow::removeDir(saving) || !QDir().mkpath(saving)) {
+    // One level inside the save's folder: a folder gone since (a drive pulled) is not made anew.
+    if (!HDRMainWindow::removeDir(saving) || !QDir().mkdir(saving)) {
         zoWarning(lcPainting).noquote().nospace()
             << "CSelectivePainter::SaveProject() -> Cannot create " << qPrintable(saving);
         HDRMainWindow::removeDir(saving);

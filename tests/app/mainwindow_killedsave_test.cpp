@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -154,18 +155,25 @@ SChildRun runChild(const QString& job, const QString& home)
     r.output = QString::fromLocal8Bit(p.readAll());
     return r;
 }
-// The program's own start and quit, in `home`: what a start settles is settled.
-bool startAndQuit(const QString& home)
+// The program's own start and quit, in `home`: what a start settles is
+// settled. `drive` adds commands of the driven program; `err` receives what
+// it reports.
+bool startAndQuit(const QString& home, const QString& drive = QString(), QString* err = nullptr)
 {
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ZO_DRIVE"), QStringLiteral("urls;quit=100"));
+    env.insert(QStringLiteral("ZO_DRIVE"), drive.isEmpty() ? QStringLiteral("urls;quit=100") : drive);
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(home);
     program.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), {});
-    return program.waitForFinished(60000) && program.exitStatus() == QProcess::NormalExit;
+    const bool ended = program.waitForFinished(60000) && program.exitStatus() == QProcess::NormalExit;
+    if (!ended)
+        program.kill();
+    if (err)
+        *err = QString::fromLocal8Bit(program.readAllStandardError());
+    return ended;
 }
 } // namespace
 
@@ -363,6 +371,7 @@ private slots:
         QCOMPARE(DoubledVeniceFiles(*childHome + QStringLiteral("/series")).size(), 3);
         GenerationParticipant participant;
         QVERIFY(loadSeries(m_home.filePath(QStringLiteral("series"))));
+        QVERIFY(QDir().mkpath(*original));
         QVERIFY(saveGeneration(*original + QStringLiteral("/venice.zarnProject"), 1));
         const QString data = *original + QStringLiteral("/venice.zarndata");
         QVERIFY(QDir().mkpath(data + QStringLiteral("/raw")));
@@ -502,6 +511,43 @@ private slots:
             left += f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) + QLatin1Char(' ') : entry;
         }
         QVERIFY2(left.isEmpty(), qPrintable(left));
+    }
+
+    // The start with a registered save on a drive that does not answer: the
+    // window comes up and the program ends as usual, the save stays
+    // registered and its pieces as they are; once the drive answers, a later
+    // start settles it.
+    void aStartIsNotHeldUpByADriveThatDoesNotAnswer()
+    {
+        const QString childHome = m_home.filePath(QStringLiteral("hungchild"));
+        const QString userFolder = childHome + QStringLiteral("/Zarn Orvella 2/");
+        const QString folder = m_home.filePath(QStringLiteral("hung"));
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(userFolder));
+        const QString project = folder + QStringLiteral("/Q.zarnProject");
+        CProjectSwitch::UseRegisterIn(userFolder);
+        const auto noRegister = qScopeGuard([] { CProjectSwitch::UseRegisterIn(QString()); });
+        {
+            // A save under a new name, killed after it made its folder.
+            CProjectSwitch pieces(project);
+            QString error;
+            QVERIFY2(pieces.Begin(&error), qPrintable(error));
+        }
+        const QStringList left = entriesOf(folder);
+        QVERIFY(!left.isEmpty());
+        const QString registerFolder = userFolder + QStringLiteral("projectsaves");
+        QCOMPARE(entriesOf(registerFolder).size(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        QString err;
+        QVERIFY(startAndQuit(childHome, QStringLiteral("urls;hang=/hung/;quit=1500"), &err));
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(err.right(2000)));
+        QVERIFY2(err.contains(QStringLiteral("SETTLE_HELD ") + project) && err.contains(QStringLiteral("SHOWN_AT:")),
+                 qPrintable(err.right(2000)));
+        QCOMPARE(entriesOf(folder), left);
+        QCOMPARE(entriesOf(registerFolder).size(), 1);
+        QVERIFY(startAndQuit(childHome));
+        QCOMPARE(entriesOf(folder), QStringList());
+        QCOMPARE(entriesOf(registerFolder), QStringList());
     }
 
     // Two windows save the same project again and again at the same time:

@@ -15,6 +15,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpostprocessinghook.h"
+#include "hdrprogresswindow.h"
 #include "hdrprojectswitch.h"
 #include "hdrrestorepoints.h"
 #include "io/VX_boundedread.h"
@@ -51,7 +52,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -292,6 +296,9 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_project = m_home.filePath(QStringLiteral("projects/venice.zarnProject"));
+        // The folder a project is saved into is there, as a file dialog chooses it: the save makes no folder above its
+        // data folder.
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("projects"))));
     }
 
     void cleanupTestCase()
@@ -972,6 +979,163 @@ private slots:
         QCOMPARE(fileBytes(path), before);
         QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("unplugged"))));
         dropProject();
+    }
+
+    // A save after its drive is gone: pulled with the project's folder, or
+    // leaving its mount point behind as an empty folder of the computer's own
+    // disk. The save says so and keeps the project unsaved; nothing is written
+    // anywhere, "Save as" into a folder that is not there neither; with the
+    // drive attached again the project there is the old one, and saves.
+    void aSaveAfterItsDriveIsGoneWritesNothing_data()
+    {
+        QTest::addColumn<bool>("mountPointLeft");
+        QTest::newRow("the project's folder gone") << false;
+        QTest::newRow("a mount point left behind") << true;
+    }
+    void aSaveAfterItsDriveIsGoneWritesNothing()
+    {
+        QFETCH(bool, mountPointLeft);
+        const QString drive = m_home.filePath(QStringLiteral("stick"));
+        const QString folder = mountPointLeft ? drive : drive + QStringLiteral("/Fotos");
+        const QString path = folder + QStringLiteral("/1.zarnProject");
+        QVERIFY(copyOfExample(folder));
+        dropProject();
+        w().openProject(path);
+        QVERIFY(w().ExposureSeries());
+        const auto before = entriesOf(drive);
+        const QString pulled = m_home.filePath(QStringLiteral("stick-pulled"));
+        QVERIFY(QFile::rename(drive, pulled));
+        if (mountPointLeft)
+            QVERIFY(QDir().mkdir(drive));
+        const auto saveFails = [&](const QString& project, const QString& missing) {
+            w().SetProjectPath(project);
+            w().SaveProjectAct()->setEnabled(true);
+            DocumentsTest::ProgressWatcher watcher;
+            DocumentsTest::BoxCloser boxes;
+            w().saveProjectFile();
+            QVERIFY(!w().LastProjectSaveSucceeded());
+            QVERIFY(w().SaveProjectAct()->isEnabled());
+            QVERIFY2(watcher.Log().contains(QDir::toNativeSeparators(missing)) &&
+                         watcher.Log().contains(QStringLiteral("Laufwerk")),
+                     qPrintable(watcher.Log()));
+            QCOMPARE(boxes.texts, QStringList());
+        };
+        saveFails(path, folder);
+        saveFails(drive + QStringLiteral("/Neu/2.zarnProject"), drive + QStringLiteral("/Neu"));
+        QCOMPARE(QFileInfo::exists(drive), mountPointLeft);
+        if (mountPointLeft)
+            QCOMPARE(entriesOf(drive), (QMap<QString, QByteArray>()));
+        // Attached again.
+        if (mountPointLeft)
+            QVERIFY(QDir().rmdir(drive));
+        QVERIFY(QFile::rename(pulled, drive));
+        QCOMPARE(entriesOf(drive), before);
+        w().SetProjectPath(path);
+        w().SaveProjectAct()->setEnabled(true);
+        {
+            DocumentsTest::ProgressWatcher watcher;
+            w().saveProjectFile();
+            QVERIFY2(w().LastProjectSaveSucceeded(), qPrintable(watcher.Log()));
+        }
+        dropProject();
+    }
+
+    // A save or an open that waits for another save of the project (its lock
+    // held by another process) keeps the window live and says what it waits
+    // for; the user may cancel it, and the project stays as it was, unsaved
+    // or not opened. Otherwise the save goes on once the other is done. A
+    // save of another project of the same folder is not waited for.
+    void aWaitForAnotherSaveStaysLive_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("the other save ends") << QStringLiteral("release");
+        QTest::newRow("Cancel") << QStringLiteral("cancel");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+    }
+    void aWaitForAnotherSaveStaysLive()
+    {
+        QFETCH(QString, end);
+        const QString path = exampleIn(QStringLiteral("waiting-") + end);
+        QVERIFY(!path.isEmpty());
+        const QString folder = QFileInfo(path).path();
+        dropProject();
+        w().openProject(path);
+        QVERIFY(w().ExposureSeries());
+        // Another program saves another project of the folder.
+        const QString other = folder + QStringLiteral("/2.zarnProject");
+        QVERIFY(QFile::copy(path, other));
+        const auto lockOf = [](const QString& file) {
+            const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+            return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? fd : -1;
+        };
+        const int otherLock = lockOf(other);
+        QVERIFY(otherLock >= 0);
+        const auto closeOther = qScopeGuard([otherLock] { ::close(otherLock); });
+        w().SaveProjectAct()->setEnabled(true);
+        {
+            DocumentsTest::ProgressWatcher watcher;
+            w().saveProjectFile();
+            QVERIFY(w().LastProjectSaveSucceeded());
+            QVERIFY2(!watcher.Log().contains(QStringLiteral("Ein anderes")), qPrintable(watcher.Log()));
+        }
+
+        int fd = lockOf(path);
+        QVERIFY(fd >= 0);
+        const auto closeLock = qScopeGuard([&fd] {
+            if (fd >= 0)
+                ::close(fd);
+        });
+        const QByteArray before = fileBytes(path);
+        // What the user sees while the save waits, and what the user does then.
+        int ticks = 0, shown = 0;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            ++ticks;
+            HDRProgressWindow* window =
+                HDRProgressThread::s_pInstance ? HDRProgressThread::s_pInstance->GetWindow() : nullptr;
+            if (!window || !window->isVisible() || !window->CancelButton()->isVisible() ||
+                !window->CancelButton()->isEnabled() ||
+                !window->Log()->toPlainText().contains(QStringLiteral("Ein anderes Fenster speichert dieses Projekt")))
+                return;
+            if (++shown < 5)
+                return;
+            if (end == QLatin1String("release") && fd >= 0) {
+                ::close(fd);
+                fd = -1;
+            } else if (end == QLatin1String("cancel")) {
+                window->CancelButton()->click();
+            } else if (end == QLatin1String("escape")) {
+                QTest::keyClick(window, Qt::Key_Escape);
+            }
+        });
+        user.start(20);
+        w().SaveProjectAct()->setEnabled(true);
+        {
+            DocumentsTest::ProgressWatcher watcher;
+            DocumentsTest::BoxCloser boxes;
+            w().saveProjectFile();
+            QVERIFY2(shown >= 5, qPrintable(watcher.Log()));
+            QVERIFY(ticks >= shown);
+            QCOMPARE(boxes.texts, QStringList());
+            if (end == QLatin1String("release")) {
+                QVERIFY2(w().LastProjectSaveSucceeded(), qPrintable(watcher.Log()));
+                QVERIFY(!w().SaveProjectAct()->isEnabled());
+                return;
+            }
+            QVERIFY(!w().LastProjectSaveSucceeded());
+            QVERIFY(w().SaveProjectAct()->isEnabled());
+            QVERIFY2(watcher.Log().contains(QStringLiteral("abgebrochen")), qPrintable(watcher.Log()));
+            QCOMPARE(fileBytes(path), before);
+        }
+        // The open waits the same way, and a cancelled open leaves the window empty, without a box.
+        dropProject();
+        shown = 0;
+        DocumentsTest::BoxCloser boxes;
+        w().openProject(path);
+        QVERIFY(shown >= 5);
+        QVERIFY(!w().ExposureSeries());
+        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(w().GetProjectPath().isEmpty());
     }
 
     // A data folder without write permission, for an ordinary user: the

@@ -6,6 +6,7 @@
 #include "hdrprojectswitch.h"
 #include "io/VX_safefile.h"
 #include "testregistry.h"
+#include "writefaults.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -137,6 +139,37 @@ bool giveIdentity(const QString& note, const QByteArray& key, const QString& pat
     }
     return found && writeAll(note, lines.join('\n'));
 }
+
+// The identities a note records as a drive attached again shows them: the
+// same inodes and birth times under another device number.
+bool onAnotherDevice(const QString& note)
+{
+    const auto moved = [](const QByteArray& id) {
+        QList<QByteArray> parts = id.split(':');
+        parts[0] = QByteArray::number(parts[0].toULongLong() + 77);
+        return parts.join(':');
+    };
+    QList<QByteArray> lines = readAll(note).split('\n');
+    bool found = false;
+    for (QByteArray& line : lines) {
+        for (const QByteArray key : {"folder", "stagedid", "asideid"})
+            if (line.startsWith(key + '=')) {
+                line = key + '=' + moved(line.mid(key.size() + 1));
+                found = true;
+            }
+        if (line.startsWith("leftover=")) {
+            QList<QByteArray> parts = line.split(' ');
+            parts[1] = moved(parts[1]);
+            line = parts.join(' ');
+            found = true;
+        }
+    }
+    return found && writeAll(note, lines.join('\n'));
+}
+
+// Where the call `call` (a function's name, a space and a path) comes in
+// `calls`, counted from 1 as the failing writes count; 0 when it does not.
+int callNumber(const QStringList& calls, const QString& call) { return int(calls.lastIndexOf(call)) + 1; }
 
 // The generation a project's file and data folder hold; empty when they disagree.
 QByteArray generationOf(const QString& project)
@@ -311,8 +344,12 @@ private slots:
     // Every name a save could take is somebody else's: the save says which piece to move.
     void allNamesTakenNameWhatToMove()
     {
-        for (int k = 0; k < CProjectSwitch::kNames; ++k)
-            QVERIFY(QDir().mkdir(m_data + QStringLiteral(".old") + (k ? QStringLiteral("-%1").arg(k + 1) : QString())));
+        // (Each holds something of the user's: an empty folder holds nothing to lose and goes.)
+        for (int k = 0; k < CProjectSwitch::kNames; ++k) {
+            const QString folder = m_data + QStringLiteral(".old") + (k ? QStringLiteral("-%1").arg(k + 1) : QString());
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(writeAll(folder + QStringLiteral("/mine.txt"), "mine"));
+        }
         CProjectSwitch pieces(m_project);
         QCOMPARE(pieces.Settle().strays.size(), CProjectSwitch::kNames);
         QString error;
@@ -835,6 +872,259 @@ private slots:
         QVERIFY(QFile::link(fileTarget, linked));
         const QString toldFile = CProjectSwitch(linked).DanglingLink();
         QVERIFY2(toldFile.contains(QDir::toNativeSeparators(fileTarget)), qPrintable(toldFile));
+    }
+
+    // A drive attached again gets another device number (a USB disk plugged
+    // back in, every mount of a network drive): what an interrupted save left
+    // there is still the program's own, and is settled silently to one
+    // project, the committed one where the save got to its commit.
+    void aDriveAttachedAgainKeepsItsPieces_data()
+    {
+        QTest::addColumn<EStop>("stop");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("killed while staging") << EStop::AfterDraft << QByteArray("1");
+        QTest::newRow("killed after its commit") << EStop::AfterCommit << QByteArray("2");
+        QTest::newRow("a leftover noted") << EStop::Never << QByteArray("2");
+    }
+    void aDriveAttachedAgainKeepsItsPieces()
+    {
+        QFETCH(EStop, stop);
+        QFETCH(QByteArray, expected);
+        QString note = m_data + QStringLiteral(".new/") + CProjectSwitch::kNoteName;
+        if (stop == EStop::Never) {
+            // A user's entry that could not be carried keeps the folder put aside, noted as a leftover.
+            QVERIFY(writeAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
+            CSafeFile::SetRenameHook([](const QString&, const QString& to, bool renamed) {
+                if (renamed && QFileInfo(to).fileName() == QLatin1String("1.zarndata"))
+                    writeAll(to + QStringLiteral("/mine.txt"), "in the way");
+            });
+            const auto unhook = qScopeGuard([] { CSafeFile::SetRenameHook(nullptr); });
+            QVERIFY(save(m_project, "2"));
+            note = m_data + QLatin1Char('/') + CProjectSwitch::kNoteName;
+            QVERIFY(QFile::remove(m_data + QStringLiteral("/mine.txt")));
+        } else {
+            QVERIFY(save(m_project, "2", stop));
+        }
+        QVERIFY(onAnotherDevice(note));
+        {
+            CProjectSwitch pieces(m_project);
+            const CProjectSwitch::SSettled settled = pieces.Settle();
+            QCOMPARE(settled.strays, QStringList());
+            QVERIFY(settled.stuck.isEmpty());
+            QVERIFY(settled.leftovers.isEmpty());
+        }
+        QCOMPARE(entriesOf(m_folder), m_complete);
+        QCOMPARE(generationOf(m_project), expected);
+        if (stop == EStop::Never)
+            QCOMPARE(readAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+    }
+
+    // An empty folder under a save's names holds nothing to lose: whatever
+    // stopped the removal of the folder put aside at its last step (a kill
+    // just before or after the marker went, a failing or full drive at the
+    // last removal), the next look removes it without a word.
+    void emptyFoldersOfASaveGoWithoutAWord_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("killed before the marker's removal") << 0;
+        QTest::newRow("killed after it") << 1;
+        QTest::newRow("the last removal fails") << 2;
+        QTest::newRow("the drive is full at the last removal") << 3;
+    }
+    void emptyFoldersOfASaveGoWithoutAWord()
+    {
+        QFETCH(int, how);
+        const QString aside = m_data + QStringLiteral(".old");
+        if (how < 2) {
+            // The switch done, and the folder put aside emptied up to the kill.
+            QVERIFY(save(m_project, "2", EStop::AfterCommit));
+            QVERIFY(QFile::rename(m_data, aside));
+            QVERIFY(QFile::rename(m_data + QStringLiteral(".new"), m_data));
+            QCOMPARE(::rename(QFile::encodeName(m_project + QStringLiteral(".new")).constData(),
+                              QFile::encodeName(m_project).constData()),
+                     0);
+            for (const QString& name : entriesOf(aside))
+                if (how == 1 || name != CProjectSwitch::kMarkName)
+                    QVERIFY(QFile::remove(aside + QLatin1Char('/') + name));
+        } else {
+            if (!WriteFaults::Available())
+                QSKIP("the failing writes are not built into this program");
+            QStringList calls;
+            {
+                const WriteFaults::CArmed counting(m_folder, WriteFaults::EMode::Count, 0, WriteFaults::ECalls::All);
+                QVERIFY(save(m_project, "2"));
+                calls = WriteFaults::Calls();
+            }
+            const int last = callNumber(calls, QStringLiteral("rmdir ") + aside);
+            QVERIFY2(last > 0, qPrintable(calls.join(QLatin1Char('\n'))));
+            CProjectSwitch::SSettled cleanUp;
+            {
+                const WriteFaults::CArmed armed(m_folder,
+                                                how == 2 ? WriteFaults::EMode::FailOne : WriteFaults::EMode::FullFrom,
+                                                last, WriteFaults::ECalls::All);
+                QVERIFY(save(m_project, "3", EStop::Never, &cleanUp));
+                QCOMPARE(WriteFaults::FirstFailed(), QStringLiteral("rmdir ") + aside);
+            }
+            // Told with the drive's reason; the next save tries again, as it says.
+            QCOMPARE(cleanUp.leftovers.size(), 1);
+            QCOMPARE(cleanUp.leftovers[0].path, aside);
+            QVERIFY(cleanUp.leftovers[0].users.isEmpty());
+            QVERIFY2(cleanUp.leftovers[0].reason.contains(VX_SystemErrorText(how == 2 ? EIO : ENOSPC)),
+                     qPrintable(cleanUp.leftovers[0].reason));
+        }
+        QVERIFY(entriesOf(aside).size() <= 1);
+        for (int look = 0; look < 2; ++look) {
+            CProjectSwitch pieces(m_project);
+            const CProjectSwitch::SSettled settled = pieces.Settle();
+            QCOMPARE(settled.strays, QStringList());
+            QVERIFY(settled.leftovers.isEmpty());
+            QVERIFY(settled.stuck.isEmpty());
+            QCOMPARE(entriesOf(m_folder), m_complete);
+        }
+        QCOMPARE(generationOf(m_project), how < 2 ? QByteArray("2") : QByteArray("3"));
+    }
+
+    // The lock is the project's: a save of another project of the folder is
+    // not waited for; one of this project is, by another process or another
+    // thread of this one, and so is a program that holds the whole folder.
+    // The wait turns the caller's step and ends when the step says so; a
+    // project file replaced by the save that held it is locked anew.
+    void theLockIsTheProjectsAndItsWaitCanEnd()
+    {
+        const QString other = m_folder + QStringLiteral("/2.zarnProject");
+        QVERIFY(writeAll(other, "[General]\n"));
+        const auto lockedBy = [](const QString& path, int how) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd >= 0 && ::flock(fd, how | LOCK_NB) != 0) {
+                ::close(fd);
+                return -1;
+            }
+            return fd;
+        };
+        {
+            const int fd = lockedBy(other, LOCK_EX);
+            QVERIFY(fd >= 0);
+            const auto unlock = qScopeGuard([fd] { ::close(fd); });
+            CProjectSwitch pieces(m_project);
+            QVERIFY(pieces.Lock(0));
+            QCOMPARE(pieces.WaitedFor(), CProjectSwitch::EWait::Nothing);
+        }
+        for (const bool wholeFolder : {false, true}) {
+            const int fd = lockedBy(wholeFolder ? m_folder : m_project, LOCK_EX);
+            QVERIFY(fd >= 0);
+            const auto unlock = qScopeGuard([fd] { ::close(fd); });
+            CProjectSwitch pieces(m_project);
+            QVERIFY(!pieces.Lock(0));
+            QCOMPARE(pieces.WaitedFor(), wholeFolder ? CProjectSwitch::EWait::Folder : CProjectSwitch::EWait::Project);
+            QVERIFY(pieces.LockedText().contains(QDir::toNativeSeparators(m_project)));
+            // The wait turns the step, and ends at once when the step says so.
+            int steps = 0, begun = 0;
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(!pieces.Lock(
+                60000, [&begun] { ++begun; }, [&steps] { return ++steps < 3; }));
+            QVERIFY(clock.elapsed() < 5000);
+            QCOMPARE(begun, 1);
+            QCOMPARE(steps, 3);
+            QVERIFY(pieces.LockCancelled());
+        }
+        // Another thread of this program waits as another process would.
+        {
+            CProjectSwitch mine(m_project);
+            QVERIFY(mine.Lock(0));
+            bool taken = true;
+            std::thread([&] {
+                CProjectSwitch theirs(m_project);
+                taken = theirs.Lock(0);
+            }).join();
+            QVERIFY(!taken);
+        }
+        // Replaced by the save that held it: the waiting lock takes the new file.
+        const int fd = lockedBy(m_project, LOCK_EX);
+        QVERIFY(fd >= 0);
+        std::atomic<bool> waiting{false};
+        bool replaced = false;
+        std::thread release([&] {
+            while (!waiting.load())
+                QThread::msleep(5);
+            replaced = writeAll(m_project + QStringLiteral(".tmp"), "[General]\ngeneration=2\n") &&
+                       ::rename(QFile::encodeName(m_project + QStringLiteral(".tmp")).constData(),
+                                QFile::encodeName(m_project).constData()) == 0;
+            ::close(fd);
+        });
+        {
+            CProjectSwitch pieces(m_project);
+            const bool locked = pieces.Lock(10000, [&waiting] { waiting = true; });
+            release.join();
+            QVERIFY(replaced);
+            QVERIFY(locked);
+            QCOMPARE(lockedBy(m_project, LOCK_EX), -1);
+        }
+        const int after = lockedBy(m_project, LOCK_EX);
+        QVERIFY(after >= 0);
+        ::close(after);
+    }
+
+    // The settling of the start runs beside it: a registered save whose drive
+    // does not answer holds up nothing else, stays registered while it does
+    // not, and is settled once it does.
+    void theStartsSettlingHoldsUpNothing()
+    {
+        const QString user = m_temp->filePath(QStringLiteral("user"));
+        CProjectSwitch::UseRegisterIn(user);
+        const auto unregister = qScopeGuard([] { CProjectSwitch::UseRegisterIn(QString()); });
+        QVERIFY(save(m_project, "2", EStop::AfterCommit));
+        static std::atomic<bool> s_answers{false};
+        s_answers = false;
+        CProjectSwitch::SetSettleHook([](const QString&) {
+            while (!s_answers.load())
+                QThread::msleep(5);
+        });
+        const auto unhook = qScopeGuard([] {
+            s_answers = true;
+            CProjectSwitch::WaitForBackground(10000);
+            CProjectSwitch::SetSettleHook(nullptr);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        CProjectSwitch::SettleRegisteredInBackground();
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(!CProjectSwitch::WaitForBackground(200));
+        QCOMPARE(entriesOf(user + QStringLiteral("/projectsaves")).size(), 1);
+        QVERIFY(entriesOf(m_folder).size() > 2);
+        s_answers = true;
+        QVERIFY(CProjectSwitch::WaitForBackground(10000));
+        QCOMPARE(entriesOf(user + QStringLiteral("/projectsaves")), QStringList());
+        QCOMPARE(entriesOf(m_folder), m_complete);
+        QCOMPARE(generationOf(m_project), QByteArray("2"));
+    }
+
+    // Where the project lies: its folder gone (a drive pulled) or another
+    // folder under its name (the mount point it leaves) is named, in the
+    // user's words; the same folder, also on a drive attached again, is not.
+    void aGonePlaceIsNamed()
+    {
+        const CProjectSwitch::SPlace opened = CProjectSwitch(m_project).Place();
+        QVERIFY(CProjectSwitch(m_project).PlaceProblem(opened).isEmpty());
+        const QString away = m_temp->filePath(QStringLiteral("pulled"));
+        QVERIFY(QFile::rename(m_folder, away));
+        const QString gone = CProjectSwitch(m_project).PlaceProblem(opened);
+        QVERIFY2(gone.contains(QDir::toNativeSeparators(m_folder)) && gone.contains(QStringLiteral("Laufwerk")),
+                 qPrintable(gone));
+        QVERIFY(QDir().mkdir(m_folder));
+        const QString mountPoint = CProjectSwitch(m_project).PlaceProblem(opened);
+        QVERIFY2(mountPoint.contains(QDir::toNativeSeparators(m_folder)) &&
+                     mountPoint.contains(QStringLiteral("Laufwerk")),
+                 qPrintable(mountPoint));
+        // A project saved under a new name there has nothing to compare with.
+        QVERIFY(CProjectSwitch(m_folder + QStringLiteral("/3.zarnProject")).PlaceProblem(opened).isEmpty());
+        QVERIFY(QDir().rmdir(m_folder));
+        // The folder put back from a backup, the project in it, is saved into.
+        QVERIFY(copyTree(away, m_folder));
+        QVERIFY(CProjectSwitch(m_project).PlaceProblem(opened).isEmpty());
+        QVERIFY(QDir(m_folder).removeRecursively());
+        QVERIFY(QFile::rename(away, m_folder));
+        QVERIFY(CProjectSwitch(m_project).PlaceProblem(opened).isEmpty());
     }
 
 private:

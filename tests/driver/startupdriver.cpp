@@ -18,6 +18,8 @@
 //                             (screen.png), the preview's picture (shown.png) and the merged one (merged.png)
 //   quit=<ms>                 end the event loop
 //   urls                      report web pages the program opens instead of opening them
+//   hang=<text>               the drive of every registered save whose project path holds <text>
+//                             does not answer: its settling waits for ever (reported once)
 //   freeimage                 make the image library report a failure
 //   example=<n>@<ms>          trigger example action n (1..3); once a picture is shown report the
 //                             project, the series and the mean of the result, then ask to save
@@ -30,6 +32,7 @@
 #include "hdrimagepreview.h"
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
+#include "hdrprojectswitch.h"
 #include "openclmanager.h"
 #include "project.h"
 
@@ -516,9 +519,25 @@ void setUp()
     }
 }
 
+// The text of "hang=" and the settling hook that stands for a drive that does not answer.
+QString g_hangOn;
+void hangingDrive(const QString& project)
+{
+    if (g_hangOn.isEmpty() || !project.contains(g_hangOn))
+        return;
+    report(QStringLiteral("SETTLE_HELD ") + project);
+    for (;;)
+        QThread::sleep(1);
+}
+
 void install()
 {
     g_clock.start();
+    for (const QString& c : QString::fromLocal8Bit(qgetenv("ZO_DRIVE")).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (c.startsWith(QLatin1String("hang=")))
+            g_hangOn = c.mid(5);
+    if (!g_hangOn.isEmpty())
+        CProjectSwitch::SetSettleHook(hangingDrive);
     if (qgetenv("ZO_DRIVE").contains("urls")) {
         // The page opens before the first event processing.
         auto* catcher = new UrlCatcher;
