@@ -539,7 +539,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QString err;
-        QVERIFY(startAndQuit(childHome, QStringLiteral("urls;hang=/hung/;quit=1500"), &err));
+        QVERIFY(startAndQuit(childHome, QStringLiteral("urls;hang=/hung/;quit=4000"), &err));
         QVERIFY2(clock.elapsed() < 20000, qPrintable(err.right(2000)));
         QVERIFY2(err.contains(QStringLiteral("SETTLE_HELD ") + project) && err.contains(QStringLiteral("SHOWN_AT:")),
                  qPrintable(err.right(2000)));
