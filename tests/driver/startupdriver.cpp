@@ -16,6 +16,7 @@
 //   shot=<file.png>@<ms>      save a picture of the whole screen
 //   preview=<folder>@<ms>     once a picture is shown, save what the screen shows of the preview
 //                             (screen.png), the preview's picture (shown.png) and the merged one (merged.png)
+//   save=<ms>                 change the project and save it (reports SAVED:1 or SAVED:0)
 //   quit=<ms>                 end the event loop
 //   urls                      report web pages the program opens instead of opening them
 //   hang=<text>               the drive of every registered save whose project path holds <text>
@@ -485,6 +486,13 @@ void setUp()
         } else if (key == QLatin1String("fileopen")) {
             const QString path = value.section(QLatin1Char('@'), 0, -2);
             pendingWhenRunning(msOf(value), [path] { QCoreApplication::postEvent(qApp, new QFileOpenEvent(path)); });
+        } else if (key == QLatin1String("save")) {
+            // As a user's change and Ctrl+S.
+            whenRunning(value.toInt(), [] {
+                g_pHDRMainWindow->SaveProjectAct()->setEnabled(true);
+                g_pHDRMainWindow->SaveProjectAct()->trigger();
+                report(QStringLiteral("SAVED:%1").arg(g_pHDRMainWindow->LastProjectSaveSucceeded()));
+            });
         } else if (key == QLatin1String("shot")) {
             const QString file = value.section(QLatin1Char('@'), 0, -2);
             QTimer::singleShot(msOf(value), qApp, [file] {
