@@ -7286,6 +7286,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>French</source>
         <translation>French</translation>
     </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

@@ -7292,6 +7292,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>French</source>
         <translation>French</translation>
     </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>The settings could not be saved:</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

@@ -7292,6 +7292,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>French</source>
         <translation>French</translation>
     </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés :</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
