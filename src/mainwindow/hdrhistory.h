@@ -63,8 +63,9 @@ struct SEntry {
 };
 SEntry ReadEntry(const QString& path);
 // Writes the keys, in order, as an INI file under a temporary name and renames
-// it over `path`; false (and `path` untouched) when any step failed.
-bool WriteIni(const QString& path, const std::vector<std::pair<QString, QVariant>>& values);
+// it over `path`; false (and `path` untouched) when any step failed, with the
+// file and the reason in `failed`.
+bool WriteIni(const QString& path, const std::vector<std::pair<QString, QVariant>>& values, QString* failed = nullptr);
 // Observes the fractions the list builder reports (tests); empty: none.
 using ProgressObserver = std::function<void(float fraction)>;
 void SetProgressObserver(ProgressObserver observer);

@@ -523,7 +523,10 @@ public:
     void HistoryCreateEntry(bool isProject);
     QString GetHistoryPath() const;
     qint64 GetHistoryIndex() const;
-    void SetHistoryIndex(qint64 index);
+    // False when the index is no entry number or its file was not written (file and reason in `failed`).
+    bool SetHistoryIndex(qint64 index, QString* failed = nullptr);
+    // Tells the user the history files that could not be written ("<file> (<reason>)").
+    void TellHistoryNotWritten(const QStringList& failures);
     bool IsHistoryEntryValid(QString path) const;
     bool IsHistoryEntryValid(qint64 number) const;
     bool IsHistoryEntryProject(QString path) const;

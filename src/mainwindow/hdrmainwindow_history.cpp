@@ -6,6 +6,7 @@
 #include "enginemodes.h"
 #include "exposure.h"
 #include "exposureseries.h"
+#include "hdrdialogs.h"
 #include "hdrhistory.h"
 #include "hdrhistoryview.h"
 #include "hdrmainwindow.h"
@@ -262,7 +263,7 @@ HDRHistory::SEntry HDRHistory::ReadEntry(const QString& path)
     return entry;
 }
 
-bool HDRHistory::WriteIni(const QString& path, const std::vector<std::pair<QString, QVariant>>& values)
+bool HDRHistory::WriteIni(const QString& path, const std::vector<std::pair<QString, QVariant>>& values, QString* failed)
 {
     // Only what this function could have written there is replaced, and only
     // by a file whose bytes are on the disk.
@@ -271,6 +272,8 @@ bool HDRHistory::WriteIni(const QString& path, const std::vector<std::pair<QStri
         ini->setValue(key, value);
     if (!ini.commit()) {
         zoWarning(lcMainWindow).noquote().nospace() << "History: not written: " << ini.failureText();
+        if (failed)
+            *failed = ini.failureText();
         return false;
     }
     return true;
@@ -310,16 +313,35 @@ qint64 HDRMainWindow::GetHistoryIndex() const
     return highest;
 }
 
-void HDRMainWindow::SetHistoryIndex(qint64 index)
+bool HDRMainWindow::SetHistoryIndex(qint64 index, QString* failed)
 {
     if (index < 0 || index > HDRHistory::kMaximumIndex) {
         logLine(QStringLiteral("History: %1 is no entry number; %2 is not written")
                     .arg(index)
                     .arg(GetHistoryPath() + kIndexFile));
+        return false;
+    }
+    if (HDRHistory::WriteIni(GetHistoryPath() + kIndexFile, {{QStringLiteral("Index"), index}}, failed))
+        return true;
+    logLine(QStringLiteral("History: could not write ") + GetHistoryPath() + kIndexFile);
+    return false;
+}
+
+void HDRMainWindow::TellHistoryNotWritten(const QStringList& failures)
+{
+    if (failures.isEmpty())
+        return;
+    const QString text = tr("Der Eintrag im Verlauf konnte nicht gespeichert werden:");
+    // Inside an operation its progress window carries the messages.
+    if (HDRProgressThread::s_pInstance) {
+        for (const QString& failure : failures)
+            HDRProgressThread::AddMessage(0, text + QLatin1Char(' ') + failure, 2);
         return;
     }
-    if (!HDRHistory::WriteIni(GetHistoryPath() + kIndexFile, {{QStringLiteral("Index"), index}}))
-        logLine(QStringLiteral("History: could not write ") + GetHistoryPath() + kIndexFile);
+    HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                      text + QLatin1Char('\n') + failures.join(QLatin1Char('\n')), QString(), tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+    box.exec();
 }
 
 void HDRMainWindow::HistoryCreateEntry(bool isProject)
@@ -340,11 +362,17 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
         return;
     }
     const qint64 n = last + 1;
-    SetHistoryIndex(n);
+    // The files that could not be written, each with its reason: told once the entry is done.
+    QStringList failures;
+    QString failed;
+    if (!SetHistoryIndex(n, &failed) && !failed.isEmpty())
+        failures << failed;
     // Only the number just written back may name the entry, or a failed index
     // write would let the next entry overwrite this one.
-    if (GetHistoryIndex() != n)
+    if (GetHistoryIndex() != n) {
+        TellHistoryNotWritten(failures);
         return;
+    }
 
     std::vector<std::pair<QString, QVariant>> values;
     values.emplace_back(QStringLiteral("IsProject"), isProject);
@@ -373,8 +401,10 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
         }
     }
     const QString entry = folder + HDRHistory::EntryFileName(n);
-    if (!HDRHistory::WriteIni(entry, values))
+    if (!HDRHistory::WriteIni(entry, values, &failed)) {
         logLine(QStringLiteral("History: could not write ") + entry);
+        failures << failed;
+    }
 
     if (series) {
         int w = 0, h = 0;
@@ -400,6 +430,7 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
     // The browser forgets its remembered list position.
     if (m_pHistoryView)
         m_pHistoryView->ResetPosition(isProject);
+    TellHistoryNotWritten(failures);
 }
 
 bool HDRMainWindow::IsHistoryEntryValid(QString path) const

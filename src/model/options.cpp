@@ -133,17 +133,21 @@ bool COptions::IsLocaleAvailable(const QString& locale) const
     return !probe.translate(kProbeContext, kProbeKey).isEmpty();
 }
 
-void COptions::SetLocale(const QString& locale)
+bool COptions::SetLocale(const QString& locale, QString* failed)
 {
     if (!CheckValidLocale(locale))
-        return;
+        return false;
     QDir().mkpath(BundleInfo::UserFolder());
     // Anything but a short regular file there is neither read nor replaced.
     CSafeIniFile settings(languageIni(), EReadKind::Note, CSafeIniFile::EKeep::OtherKeys);
     settings->setValue(QStringLiteral("locale"), locale);
     m_strLocale = locale;
-    if (!settings.commit())
-        zoWarning(lcModel).noquote().nospace() << "COptions: not written: " << settings.failureText();
+    if (settings.commit())
+        return true;
+    zoWarning(lcModel).noquote().nospace() << "COptions: not written: " << settings.failureText();
+    if (failed)
+        *failed = settings.failureText();
+    return false;
 }
 
 void COptions::init() { init(QString()); }

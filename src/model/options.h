@@ -38,7 +38,8 @@ public:
     // Whether the translation of the locale loads and names the program.
     bool IsLocaleAvailable(const QString& locale) const;
     // Stores a locale of LOCALES in "language.ini"; it takes effect at the next init().
-    void SetLocale(const QString& locale);
+    // False for another code or a failed write, whose file and reason go to `failed`.
+    bool SetLocale(const QString& locale, QString* failed = nullptr);
 
     QTranslator* GetTranslator() { return &m_Translator; }
     // Qt's catalogue of the interface language: the toolkit's own dialogs,

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
+#include <QStringList>
 
 #include <cmath>
 #include <cstdio>
@@ -246,6 +247,8 @@ void HDROptionsWindow::applyClicked()
     // own options are replaced: anything else under the name stays as it is.
     const QString path = SettingsPath();
     bool written = false;
+    // The files that could not be written, each with its reason.
+    QStringList failures;
     {
         CSafeIniFile file(path, EReadKind::Settings);
         QSettings& ini = *file;
@@ -267,7 +270,10 @@ void HDROptionsWindow::applyClicked()
         set("gamma/value", m_pHDRGammaSpinBox->value());
         VX_UI_SetHDRGammaValue(float(m_pHDRGammaSpinBox->value()));
         set("gamma/view", m_pHDRGammaViewCheckBox->isChecked());
-        COptions::getInstance()->SetLocale(m_pLanguageComboBox->currentData().toString());
+        QString language;
+        if (!COptions::getInstance()->SetLocale(m_pLanguageComboBox->currentData().toString(), &language) &&
+            !language.isEmpty())
+            failures << language;
         VX_UI_SetCalcForceMode(m_pOpenCLCheckBox->isChecked() ? 0 : 1);
         set("OpenCL/activated", int(m_pOpenCLCheckBox->checkState()));
 
@@ -311,6 +317,7 @@ void HDROptionsWindow::applyClicked()
         if (!written) {
             zoWarning(lcSettings).noquote().nospace() << "HDROptionsWindow: not written: " << file.failureText();
             std::fflush(stdout);
+            failures.prepend(file.failureText());
         }
     }
     m_bSettingsWritten = written;
@@ -324,4 +331,11 @@ void HDROptionsWindow::applyClicked()
 
     // After UndoSaveChanged, whose change handling enabled it.
     m_pApplyButton->setEnabled(false);
+
+    // Told where the user pressed "Übernehmen" or "OK"; the writes of the
+    // hidden dialog at the program's start have only the console line.
+    if (!failures.isEmpty() && isVisible())
+        Warn(tr("Die Einstellungen konnten nicht gespeichert werden:") + QLatin1Char('\n') +
+                 failures.join(QLatin1Char('\n')),
+             tr("Warnung"));
 }

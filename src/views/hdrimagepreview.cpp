@@ -583,7 +583,10 @@ void HDRImagePreview::Construct()
     auto paintSlider = [this](const char* name, const char* left, const char* right, int minimum, const char* stops,
                               int width, const char* tip, int centre) {
         auto* s = new HDRSlider(this, tr(name), tr(left), tr(right), "%", minimum, 100, 5, 1, false, stops, false);
-        s->setFixedWidth(width);
+        // `width` is the least the slider takes; its captions in a longer
+        // language widen it, or they would be cut and cover each other.
+        s->setMinimumWidth(width);
+        s->setSizePolicy(QSizePolicy::Fixed, s->sizePolicy().verticalPolicy());
         s->setToolTip(GUI::RichToolTip(tr(tip)));
         s->SetCenterValueInt(centre);
         s->SetValueInt(centre);

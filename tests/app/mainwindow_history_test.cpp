@@ -10,8 +10,10 @@
 #include "hdrmainwindow.h"
 #include "strayrows.h"
 #include "testregistry.h"
+#include "writefaults.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +73,18 @@ class MainWindowHistoryTest : public QObject
     QString StoredIndex()
     {
         return QSettings(History() + QStringLiteral("index.ini"), QSettings::IniFormat).value("Index").toString();
+    }
+
+    // Every file of the history folder with its content.
+    QMap<QString, QByteArray> HistoryFiles()
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(History(), QDir::Files | QDir::Hidden);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            files.insert(it.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+        }
+        return files;
     }
 
 private slots:
@@ -518,11 +532,24 @@ private slots:
         QVERIFY(!w().ExposureSeries());
 
         // Entries without pictures, as the defaults read: number 4 is not
-        // written over the stray, number 5 is written and takes only real
-        // entries for its doubles.
-        w().HistoryCreateEntry(false);
+        // written over the stray, and the user is told so; number 5 is
+        // written and takes only real entries for its doubles.
+        {
+            const BoxCloser boxes;
+            w().HistoryCreateEntry(false);
+            // The file is named as the write found it: a link by what it names.
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts.first().startsWith(
+                         QStringLiteral("Der Eintrag im Verlauf konnte nicht gespeichert werden:\n")) &&
+                         boxes.texts.first().endsWith(QLatin1Char(')')),
+                     qPrintable(boxes.texts.first()));
+        }
         QCOMPARE(w().GetHistoryIndex(), qint64(4));
-        w().HistoryCreateEntry(false);
+        {
+            const BoxCloser boxes;
+            w().HistoryCreateEntry(false);
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+        }
         QCOMPARE(w().GetHistoryIndex(), qint64(5));
         QVERIFY(QFileInfo::exists(Entry(5)));
         QVERIFY(QFileInfo::exists(Entry(1)));
@@ -531,6 +558,72 @@ private slots:
         QVERIFY2(watch.Opened().isEmpty(), qPrintable(watch.Opened().join(QLatin1Char(' '))));
         for (const QString& path : strays)
             QFile::remove(path);
+    }
+
+    // A history file the drive does not take is told in a box that names it
+    // with the system's reason. The history stays as it was; only an index
+    // that was written before the entry failed counts on, so no later entry
+    // takes the number of an older one.
+    void aFailedWriteIsToldWithItsFileAndReason_data()
+    {
+        QTest::addColumn<int>("mode");      // a WriteFaults::EMode
+        QTest::addColumn<QString>("fails"); // the file whose write fails: from its first on, or its last once
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("index"); // stored afterwards
+        QTest::newRow("drive full from the index on") << int(WriteFaults::EMode::FullFrom) << "index.ini"
+                                                      << "kein Platz auf dem Laufwerk"
+                                                      << "1";
+        QTest::newRow("entry fails once") << int(WriteFaults::EMode::FailOne) << HDRHistory::EntryFileName(2)
+                                          << "Lese- oder Schreibfehler des Laufwerks"
+                                          << "2";
+    }
+    void aFailedWriteIsToldWithItsFileAndReason()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, fails);
+        QFETCH(QString, reason);
+        QFETCH(QString, index);
+        if (!WriteFaults::Available())
+            QSKIP("the failing writes are not built with the sanitizers");
+        // Without a series no thumbnail is written: the entry's files alone.
+        QVERIFY(w().newProject());
+        const auto prepare = [this] {
+            QDir(History()).removeRecursively();
+            WriteSeriesEntry(1, m_bracket);
+            w().SetHistoryIndex(1);
+        };
+        prepare();
+        const QMap<QString, QByteArray> before = HistoryFiles();
+        int k = 0;
+        {
+            const WriteFaults::CArmed counting(History(), WriteFaults::EMode::Count);
+            w().HistoryCreateEntry(false);
+            // Failed once, the file's last call is its sync, whose error the
+            // checked writer sees itself (a write QSettings makes only tells
+            // that the file came out incomplete).
+            const QStringList calls = WriteFaults::Calls();
+            for (int i = 0; i < calls.size(); ++i)
+                if (calls.at(i).contains(fails) && (k == 0 || mode == int(WriteFaults::EMode::FailOne)))
+                    k = i + 1;
+        }
+        QVERIFY2(k > 0, qPrintable(fails));
+        prepare();
+
+        const BoxCloser boxes;
+        {
+            const WriteFaults::CArmed armed(History(), WriteFaults::EMode(mode), k);
+            w().HistoryCreateEntry(false);
+        }
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString& text = boxes.texts.first();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(History() + fails) + QStringLiteral(" (") + reason + ")"),
+                 qPrintable(text));
+        QCOMPARE(StoredIndex(), index);
+        QMap<QString, QByteArray> after = HistoryFiles();
+        after.remove(QStringLiteral("index.ini"));
+        QMap<QString, QByteArray> kept = before;
+        kept.remove(QStringLiteral("index.ini"));
+        QCOMPARE(after, kept);
     }
 
     void historyCommandIsRefusedInFilterPluginMode()

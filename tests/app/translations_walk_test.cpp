@@ -17,12 +17,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -260,6 +262,68 @@ private slots:
         QVERIFY2(
             walk.Count() == 0,
             qPrintable(QStringLiteral("%1 texts to translate or fit in %2:\n").arg(walk.Count()).arg(language) + list));
+    }
+
+    // The weight painting tool bar in the window's size on a 1920 x 1080
+    // screen: every control has its place in the bar (none went into its
+    // overflow menu), every caption is as wide as its text needs and no
+    // control covers another.
+    void paintToolBarShowsItsCaptionsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : CTranslationSources::Languages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void paintToolBarShowsItsCaptionsWhole()
+    {
+        QFETCH(QString, language);
+        const CLanguageStart start(language);
+        QCOMPARE(COptions::getInstance()->GetLocale(), language);
+        HDRMainWindow w;
+        w.resize(1536, 864);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList files = DoubledVeniceFiles(start.Home().Path());
+        QCOMPARE(files.size(), 3);
+        w.loadExposureLatitudeFromAction(files);
+        CLanguageStart::KeepTranslation();
+        QVERIFY(w.ExposureSeries());
+        // The user's road: the command opens the paint tool bar.
+        if (!w.EditWeightMapsAct()->isChecked())
+            w.EditWeightMapsAct()->trigger();
+        QToolBar* bar = w.ToolBarPaint();
+        QVERIFY(bar && bar->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        QStringList faults;
+        const auto name = [](const QWidget* widget) {
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            return QStringLiteral("%1 \"%2\" at %3,%4 %5 px")
+                .arg(QString::fromLatin1(widget->metaObject()->className()), label ? label->text() : QString())
+                .arg(widget->x())
+                .arg(widget->y())
+                .arg(widget->width());
+        };
+        for (QAction* action : bar->actions())
+            if (QWidget* item = bar->widgetForAction(action); item && action->isVisible() && !item->isVisible())
+                faults << QStringLiteral("not in the bar: ") + name(item);
+        const std::function<void(QWidget*)> check = [&](QWidget* parent) {
+            QList<QWidget*> shown;
+            for (QObject* child : parent->children())
+                if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->isVisible() && !widget->isWindow())
+                    shown << widget;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                for (qsizetype j = i + 1; j < shown.size(); ++j)
+                    if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                        faults << name(shown[i]) + QStringLiteral(" covers ") + name(shown[j]);
+                if (auto* label = qobject_cast<QLabel*>(shown[i]);
+                    label && !label->text().isEmpty() && label->width() < label->sizeHint().width())
+                    faults << name(label) + QStringLiteral(" cut, needs %1 px").arg(label->sizeHint().width());
+                check(shown[i]);
+            }
+        };
+        check(bar);
+        QVERIFY2(faults.isEmpty(), qPrintable(language + QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
 
     // The main window with a bracket and the load options, in English and in

@@ -383,9 +383,9 @@ namespace
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Global weight brova slider"),
     // src/merge/hdrexposuregroupbox.cpp:67
     QT_TRANSLATE_NOOP("HDRExposureGroupBox", "tooltip Synthetisch checkbox"),
-    // src/views/hdrimagepreview.cpp:592, src/views/hdrimagepreview.cpp:595
+    // src/views/hdrimagepreview.cpp:595, src/views/hdrimagepreview.cpp:598
     QT_TRANSLATE_NOOP("HDRImagePreview", "+"),
-    // src/views/hdrimagepreview.cpp:592, src/views/hdrimagepreview.cpp:595
+    // src/views/hdrimagepreview.cpp:595, src/views/hdrimagepreview.cpp:598
     QT_TRANSLATE_NOOP("HDRImagePreview", "-"),
     // src/views/hdrimagepreview.cpp:537
     QT_TRANSLATE_NOOP("HDRImagePreview", "90 Grad nach links drehen"),
@@ -393,9 +393,9 @@ namespace
     QT_TRANSLATE_NOOP("HDRImagePreview", "90 Grad nach rechts drehen"),
     // src/views/hdrimagepreview.cpp:534
     QT_TRANSLATE_NOOP("HDRImagePreview", "Belichtungsreihe zuschneiden"),
-    // src/views/hdrimagepreview.cpp:595
+    // src/views/hdrimagepreview.cpp:598
     QT_TRANSLATE_NOOP("HDRImagePreview", "Brushsize"),
-    // src/views/hdrimagepreview.cpp:592
+    // src/views/hdrimagepreview.cpp:595
     QT_TRANSLATE_NOOP("HDRImagePreview", "Deckkraft"),
     // src/views/hdrimagepreview.cpp:522
     QT_TRANSLATE_NOOP("HDRImagePreview", "Echtzeitberechnung an/aus"),
@@ -409,17 +409,17 @@ namespace
     QT_TRANSLATE_NOOP("HDRImagePreview", "Tooltip DisplayQuality"),
     // src/views/hdrimagepreview.cpp:520
     QT_TRANSLATE_NOOP("HDRImagePreview", "Vorschaumodus an/aus"),
-    // src/views/hdrimagepreview.cpp:597
+    // src/views/hdrimagepreview.cpp:600
     QT_TRANSLATE_NOOP("HDRImagePreview", "Weight blending"),
     // src/views/hdrimagepreview.cpp:533
     QT_TRANSLATE_NOOP("HDRImagePreview", "Zusatzfunktionen ein-/ausblenden"),
-    // src/views/hdrimagepreview.cpp:597
+    // src/views/hdrimagepreview.cpp:600
     QT_TRANSLATE_NOOP("HDRImagePreview", "full"),
     // src/views/hdrimagepreview.cpp:535
     QT_TRANSLATE_NOOP("HDRImagePreview", "horizontal spiegeln"),
     // src/views/hdrimagepreview.cpp:540
     QT_TRANSLATE_NOOP("HDRImagePreview", "m_pWeightFullButton"),
-    // src/views/hdrimagepreview.cpp:597
+    // src/views/hdrimagepreview.cpp:600
     QT_TRANSLATE_NOOP("HDRImagePreview", "m_pWeightSlider"),
     // src/views/hdrimagepreview.cpp:539
     QT_TRANSLATE_NOOP("HDRImagePreview", "m_pWeightZeroButton"),
@@ -427,13 +427,13 @@ namespace
     QT_TRANSLATE_NOOP("HDRImagePreview", "neu berechnen"),
     // src/views/hdrimagepreview.cpp:532
     QT_TRANSLATE_NOOP("HDRImagePreview", "passende Größe"),
-    // src/views/hdrimagepreview.cpp:592
-    QT_TRANSLATE_NOOP("HDRImagePreview", "tooltip m_pBrushOpacitySlider"),
     // src/views/hdrimagepreview.cpp:595
+    QT_TRANSLATE_NOOP("HDRImagePreview", "tooltip m_pBrushOpacitySlider"),
+    // src/views/hdrimagepreview.cpp:598
     QT_TRANSLATE_NOOP("HDRImagePreview", "tooltip m_pBrushSlider"),
     // src/views/hdrimagepreview.cpp:536
     QT_TRANSLATE_NOOP("HDRImagePreview", "vertikal spiegeln"),
-    // src/views/hdrimagepreview.cpp:597
+    // src/views/hdrimagepreview.cpp:600
     QT_TRANSLATE_NOOP("HDRImagePreview", "zero"),
     // src/addons/addonimport.cpp:445
     QT_TRANSLATE_NOOP("HDRMainWindow", "Addon"),

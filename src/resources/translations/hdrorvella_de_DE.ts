@@ -5637,6 +5637,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes fertig ist.</source>
         <translation>Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes fertig ist.</translation>
     </message>
+    <message>
+        <source>Der Eintrag im Verlauf konnte nicht gespeichert werden:</source>
+        <translation>Der Eintrag im Verlauf konnte nicht gespeichert werden:</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7285,6 +7289,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>French</source>
         <translation>French</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden:</translation>
     </message>
 </context>
 <context>

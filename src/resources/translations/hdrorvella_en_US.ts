@@ -5643,6 +5643,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes fertig ist.</source>
         <translation>Another window is saving this project right now; the save begins as soon as it has finished.</translation>
     </message>
+    <message>
+        <source>Der Eintrag im Verlauf konnte nicht gespeichert werden:</source>
+        <translation>The history entry could not be saved:</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7291,6 +7295,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>French</source>
         <translation>French</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>The settings could not be saved:</translation>
     </message>
 </context>
 <context>

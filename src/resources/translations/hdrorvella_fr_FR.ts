@@ -5643,6 +5643,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Ein anderes Fenster speichert dieses Projekt gerade; das Speichern beginnt, sobald jenes fertig ist.</source>
         <translation>Une autre fenêtre enregistre ce projet en ce moment ; l&apos;enregistrement commence dès qu&apos;elle a terminé.</translation>
     </message>
+    <message>
+        <source>Der Eintrag im Verlauf konnte nicht gespeichert werden:</source>
+        <translation>L&apos;entrée de l&apos;historique n&apos;a pas pu être enregistrée :</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7291,6 +7295,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>French</source>
         <translation>French</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés :</translation>
     </message>
 </context>
 <context>

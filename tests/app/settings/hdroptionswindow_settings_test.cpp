@@ -1,6 +1,7 @@
 // The options dialog's settings file and its behaviour while it is shown.
 #include "VX_settings.h"
 #include "VX_system.h"
+#include "documents_helpers.h"
 #include "filesizelimit.h"
 #include "hdrfiledialogs.h"
 #include "hdrinfodockwidget.h"
@@ -10,10 +11,12 @@
 #include "modalhelpers.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
+#include "writefaults.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
@@ -240,6 +243,90 @@ private slots:
         QVERIFY(!w.SettingsWritten());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
+    }
+
+    // A write the drive does not take, of the options or of the language, is
+    // told where the user applied them: the file and the system's reason.
+    // The files stay as they were; the hidden dialog of the start only logs.
+    void failedWritesAreTold_data()
+    {
+        QTest::addColumn<int>("mode");      // a WriteFaults::EMode
+        QTest::addColumn<QString>("fails"); // the file whose write fails: from its first on, or its last once
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QStringList>("named"); // the files that fail
+        QTest::addColumn<QString>("reason");
+        const QString full = QStringLiteral("kein Platz auf dem Laufwerk");
+        const QString failing = QStringLiteral("Lese- oder Schreibfehler des Laufwerks");
+        const QString options = QStringLiteral("options.ini"), language = QStringLiteral("language.ini");
+        QTest::newRow("drive full") << int(WriteFaults::EMode::FullFrom) << language << true
+                                    << QStringList{options, language} << full;
+        QTest::newRow("options fail once")
+            << int(WriteFaults::EMode::FailOne) << options << true << QStringList{options} << failing;
+        QTest::newRow("language fails once")
+            << int(WriteFaults::EMode::FailOne) << language << true << QStringList{language} << failing;
+        QTest::newRow("hidden, drive full")
+            << int(WriteFaults::EMode::FullFrom) << language << false << QStringList{options, language} << full;
+    }
+    void failedWritesAreTold()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, fails);
+        QFETCH(bool, shown);
+        QFETCH(QStringList, named);
+        QFETCH(QString, reason);
+        if (!WriteFaults::Available())
+            QSKIP("the failing writes are not built with the sanitizers");
+        HDROptionsWindow& w = Build();
+        if (shown) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+        }
+        const QString folder = m_home->UserFile(QString());
+        const auto files = [&folder] {
+            QMap<QString, QByteArray> all;
+            QDirIterator it(folder, QDir::Files | QDir::Hidden);
+            while (it.hasNext()) {
+                QFile file(it.next());
+                all.insert(it.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable"));
+            }
+            return all;
+        };
+        const QMap<QString, QByteArray> before = files();
+        QVERIFY(before.contains(QStringLiteral("options.ini")) && before.contains(QStringLiteral("language.ini")));
+        int k = 0;
+        {
+            const WriteFaults::CArmed counting(folder, WriteFaults::EMode::Count);
+            w.applyClicked();
+            // Failed once, the file's last call is its sync, whose error the
+            // checked writer sees itself (a write QSettings makes only tells
+            // that the file came out incomplete).
+            const QStringList calls = WriteFaults::Calls();
+            for (int i = 0; i < calls.size(); ++i)
+                if (calls.at(i).contains(fails) && (k == 0 || mode == int(WriteFaults::EMode::FailOne)))
+                    k = i + 1;
+        }
+        QVERIFY2(k > 0, qPrintable(fails));
+        QCOMPARE(files(), before);
+
+        const DocumentsTest::BoxCloser boxes;
+        {
+            const WriteFaults::CArmed armed(folder, WriteFaults::EMode(mode), k);
+            w.applyClicked();
+        }
+        QCOMPARE(w.SettingsWritten(), !named.contains(QStringLiteral("options.ini")));
+        QCOMPARE(files(), before);
+        if (!shown) {
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+            return;
+        }
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString& text = boxes.texts.first();
+        QVERIFY2(text.startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:")),
+                 qPrintable(text));
+        for (const QString& name : {QStringLiteral("options.ini"), QStringLiteral("language.ini")})
+            QVERIFY2(text.contains(QDir::toNativeSeparators(folder + name) + QStringLiteral(" (") + reason + ")") ==
+                         named.contains(name),
+                     qPrintable(name + QStringLiteral(": ") + text));
     }
 
     void cancelRestoresTheStoredValues()
