@@ -1175,6 +1175,26 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>darin bleiben Dateien oder Ordner, die nicht vom Programm stammen und nicht in den Datenordner übernommen werden konnten: %1</source>
         <translation>it keeps files or folders that do not come from the program and could not be moved into the data folder: %1</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 des Projekts kann nicht erreicht werden (%2). Das Projekt wurde nicht gespeichert.</source>
+        <translation>The project&apos;s folder %1 cannot be reached (%2). The project was not saved.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 des Projekts ist nicht mehr da. Wurde ein Laufwerk entfernt? Das Projekt wurde nicht gespeichert; schließen Sie das Laufwerk wieder an oder speichern Sie das Projekt unter einem anderen Namen.</source>
+        <translation>The project&apos;s folder %1 is no longer there. Was a drive removed? The project was not saved; connect the drive again or save the project under another name.</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert: %1</source>
+        <translation>The project was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist nicht mehr der Ordner, in dem das Projekt liegt. Wurde ein Laufwerk entfernt? Das Projekt wurde nicht gespeichert; schließen Sie das Laufwerk wieder an oder speichern Sie das Projekt unter einem anderen Namen.</source>
+        <translation>The folder %1 is no longer the folder the project lies in. Was a drive removed? The project was not saved; connect the drive again or save the project under another name.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 des Projekts %2 ist von einem anderen Programm gesperrt. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
+        <translation>The folder %1 of the project %2 is locked by another program. Please try again when it has finished.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -5646,6 +5666,30 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Der Eintrag im Verlauf konnte nicht gespeichert werden:</source>
         <translation>The history entry could not be saved:</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden (%2). Es bleibt, wie es ist; das nächste Öffnen oder Speichern des Projekts sieht es erneut an.</source>
+        <translation>%1 could not be read (%2). It stays as it is; the next open or save of the project looks at it again.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern blieb %1 zurück: %2. Darin liegen noch Ihre Dateien oder Ordner %3. Bitte verschieben Sie sie an einen anderen Ort, bevor Sie den Ordner löschen; das nächste Speichern entfernt ihn dann selbst.</source>
+        <translation>Saving left %1 behind: %2. Your files or folders %3 are still in it. Please move them to another place before you delete the folder; the next save then removes it by itself.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hält den Ordner des Projekts gesperrt; das Projekt wird geöffnet, sobald er frei ist.</source>
+        <translation>Another program holds the project&apos;s folder locked; the project opens as soon as it is free.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Fenster speichert dieses Projekt gerade; es wird geöffnet, sobald jenes fertig ist.</source>
+        <translation>Another window is saving this project right now; it opens as soon as that window has finished.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hält den Ordner des Projekts gesperrt; das Speichern beginnt, sobald er frei ist.</source>
+        <translation>Another program holds the project&apos;s folder locked; the save begins as soon as it is free.</translation>
+    </message>
+    <message>
+        <source>Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.</source>
+        <translation>The save was canceled; the project is not saved.</translation>
     </message>
 </context>
 <context>

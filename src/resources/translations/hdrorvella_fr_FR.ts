@@ -1175,6 +1175,26 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>darin bleiben Dateien oder Ordner, die nicht vom Programm stammen und nicht in den Datenordner übernommen werden konnten: %1</source>
         <translation>il contient des fichiers ou des dossiers qui ne proviennent pas du programme et n&apos;ont pas pu être déplacés dans le dossier de données : %1</translation>
     </message>
+    <message>
+        <source>Der Ordner %1 des Projekts kann nicht erreicht werden (%2). Das Projekt wurde nicht gespeichert.</source>
+        <translation>Le dossier %1 du projet est inaccessible (%2). Le projet n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 des Projekts ist nicht mehr da. Wurde ein Laufwerk entfernt? Das Projekt wurde nicht gespeichert; schließen Sie das Laufwerk wieder an oder speichern Sie das Projekt unter einem anderen Namen.</source>
+        <translation>Le dossier %1 du projet n&apos;est plus là. Un lecteur a-t-il été retiré ? Le projet n&apos;a pas été enregistré ; reconnectez le lecteur ou enregistrez le projet sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>Das Projekt wurde nicht gespeichert: %1</source>
+        <translation>Le projet n&apos;a pas été enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist nicht mehr der Ordner, in dem das Projekt liegt. Wurde ein Laufwerk entfernt? Das Projekt wurde nicht gespeichert; schließen Sie das Laufwerk wieder an oder speichern Sie das Projekt unter einem anderen Namen.</source>
+        <translation>Le dossier %1 n&apos;est plus celui où se trouve le projet. Un lecteur a-t-il été retiré ? Le projet n&apos;a pas été enregistré ; reconnectez le lecteur ou enregistrez le projet sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 des Projekts %2 ist von einem anderen Programm gesperrt. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
+        <translation>Le dossier %1 du projet %2 est verrouillé par un autre programme. Veuillez réessayer lorsqu&apos;il aura terminé.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -5646,6 +5666,30 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Der Eintrag im Verlauf konnte nicht gespeichert werden:</source>
         <translation>L&apos;entrée de l&apos;historique n&apos;a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gelesen werden (%2). Es bleibt, wie es ist; das nächste Öffnen oder Speichern des Projekts sieht es erneut an.</source>
+        <translation>%1 n&apos;a pas pu être lu (%2). Il reste tel quel ; la prochaine ouverture ou le prochain enregistrement du projet l&apos;examinera de nouveau.</translation>
+    </message>
+    <message>
+        <source>Beim Speichern blieb %1 zurück: %2. Darin liegen noch Ihre Dateien oder Ordner %3. Bitte verschieben Sie sie an einen anderen Ort, bevor Sie den Ordner löschen; das nächste Speichern entfernt ihn dann selbst.</source>
+        <translation>L&apos;enregistrement a laissé %1 : %2. Vos fichiers ou dossiers %3 s&apos;y trouvent encore. Veuillez les déplacer ailleurs avant de supprimer le dossier ; le prochain enregistrement le supprimera alors de lui-même.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hält den Ordner des Projekts gesperrt; das Projekt wird geöffnet, sobald er frei ist.</source>
+        <translation>Un autre programme tient le dossier du projet verrouillé ; le projet s&apos;ouvrira dès qu&apos;il sera libre.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Fenster speichert dieses Projekt gerade; es wird geöffnet, sobald jenes fertig ist.</source>
+        <translation>Une autre fenêtre enregistre ce projet en ce moment ; il s&apos;ouvrira dès qu&apos;elle aura terminé.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Programm hält den Ordner des Projekts gesperrt; das Speichern beginnt, sobald er frei ist.</source>
+        <translation>Un autre programme tient le dossier du projet verrouillé ; l&apos;enregistrement commence dès qu&apos;il sera libre.</translation>
+    </message>
+    <message>
+        <source>Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.</source>
+        <translation>L&apos;enregistrement a été annulé ; le projet n&apos;est pas enregistré.</translation>
     </message>
 </context>
 <context>
