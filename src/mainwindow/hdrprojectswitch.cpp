@@ -246,9 +246,12 @@ bool onlyNoteScraps(const QString& folder, const QString& noteName, QStringList*
     return only;
 }
 
+// Only a refused right counts: a drive that fails or is gone meets the save
+// itself, which then gives the system's reason.
 bool writableFolder(const QString& path)
 {
-    return ::faccessat(AT_FDCWD, encoded(path).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    return ::faccessat(AT_FDCWD, encoded(path).constData(), W_OK | X_OK, AT_EACCESS) == 0 ||
+           (errno != EACCES && errno != EPERM && errno != EROFS);
 }
 
 // The first folder inside `root` (itself included) that the program could
@@ -1216,7 +1219,8 @@ QString CProjectSwitch::MissingWritePermission() const
 {
     if (!writableFolder(m_sFileFolder))
         return m_sFileFolder;
-    if (present(m_sFile) && ::faccessat(AT_FDCWD, encoded(m_sFile).constData(), W_OK, AT_EACCESS) != 0)
+    if (present(m_sFile) && ::faccessat(AT_FDCWD, encoded(m_sFile).constData(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS))
         return m_sFile;
     if (!writableFolder(m_sDataFolder))
         return m_sDataFolder;

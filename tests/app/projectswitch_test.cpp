@@ -85,7 +85,8 @@ using MakePiece = std::function<bool(const QString&, const QString&)>;
 // One save of `generation` through the pieces' steps, stopped where asked as
 // a killed save stops: nothing after that point runs.
 bool save(const QString& project, const QByteArray& generation, EStop stop = EStop::Never,
-          CProjectSwitch::SSettled* cleanUp = nullptr, const std::function<void()>& meanwhile = {})
+          CProjectSwitch::SSettled* cleanUp = nullptr, const std::function<void()>& meanwhile = {},
+          QString* failure = nullptr)
 {
     CProjectSwitch pieces(project);
     if (!pieces.Lock(0))
@@ -110,8 +111,11 @@ bool save(const QString& project, const QByteArray& generation, EStop stop = ESt
     if (stop == EStop::AfterCommit)
         return true;
     CProjectSwitch::SSettled settled;
-    if (!pieces.Finish(&settled, &error))
+    if (!pieces.Finish(&settled, &error)) {
+        if (failure)
+            *failure = error;
         return false;
+    }
     if (cleanUp)
         *cleanUp = settled;
     return true;
@@ -982,6 +986,64 @@ private slots:
             QCOMPARE(entriesOf(m_folder), m_complete);
         }
         QCOMPARE(generationOf(m_project), how < 2 ? QByteArray("2") : QByteArray("3"));
+    }
+
+    // A piece the drive does not hand over (a read that fails) is not taken
+    // for somebody else's, nor for one that was replaced: the save says the
+    // drive's reason, the project is whole, and the next look, the drive
+    // answering again, finishes silently with nothing left.
+    void aPieceTheDriveDidNotHandOverIsReadAgain_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("the marker of the folder put aside") << QStringLiteral("1.zarndata.old/zarnsave.mark") << true;
+        QTest::newRow("the marker of the data folder, at the switch")
+            << QStringLiteral("1.zarndata/zarnsave.mark") << false;
+        QTest::newRow("the new project file, when it is moved in") << QStringLiteral("1.zarnProject.new") << false;
+    }
+    void aPieceTheDriveDidNotHandOverIsReadAgain()
+    {
+        QFETCH(QString, read);
+        QFETCH(bool, saved);
+        if (!WriteFaults::Available())
+            QSKIP("the failing writes are not built into this program");
+        QStringList calls;
+        {
+            const WriteFaults::CArmed counting(m_folder, WriteFaults::EMode::Count, 0, WriteFaults::ECalls::Reads);
+            QVERIFY(save(m_project, "2"));
+            calls = WriteFaults::Calls();
+        }
+        const QString path = m_folder + QLatin1Char('/') + read;
+        int k = 0;
+        for (int i = 0; i < calls.size() && k == 0; ++i)
+            if (calls[i].endsWith(QLatin1Char(' ') + path))
+                k = i + 1;
+        QVERIFY2(k > 0, qPrintable(calls.join(QLatin1Char('\n'))));
+        CProjectSwitch::SSettled cleanUp;
+        QString failure;
+        bool done = false;
+        {
+            const WriteFaults::CArmed armed(m_folder, WriteFaults::EMode::FailOne, k, WriteFaults::ECalls::Reads);
+            done = save(m_project, "3", EStop::Never, &cleanUp, {}, &failure);
+            QCOMPARE(WriteFaults::FirstFailed().section(QLatin1Char(' '), 1), path);
+        }
+        QCOMPARE(done, saved);
+        const QString reason = VX_SystemErrorText(EIO);
+        if (saved) {
+            QCOMPARE(cleanUp.leftovers.size(), 1);
+            QVERIFY(cleanUp.leftovers[0].unread);
+            QVERIFY2(cleanUp.leftovers[0].reason.contains(reason), qPrintable(cleanUp.leftovers[0].reason));
+        } else {
+            QVERIFY2(failure.contains(reason), qPrintable(failure));
+        }
+        QCOMPARE(generationOf(m_project), saved ? QByteArray("3") : QByteArray("2"));
+        CProjectSwitch pieces(m_project);
+        const CProjectSwitch::SSettled settled = pieces.Settle();
+        QCOMPARE(settled.strays, QStringList());
+        QVERIFY(settled.leftovers.isEmpty());
+        QVERIFY(settled.stuck.isEmpty());
+        QCOMPARE(entriesOf(m_folder), m_complete);
+        QCOMPARE(generationOf(m_project), saved ? QByteArray("3") : QByteArray("2"));
     }
 
     // The lock is the project's: a save of another project of the folder is
