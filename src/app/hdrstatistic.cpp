@@ -2,17 +2,15 @@
 #include "logcategories.h"
 
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include <climits>
-#include <cstdio>
 #include <cstring>
 
 namespace
@@ -157,53 +155,23 @@ void HDRStatistic::ToSettings()
     writeFile();
 }
 
-// Writes a copy beside the file and renames it over the file, so a write
-// that fails half-way leaves the counts of the last complete write. Keys the
-// program does not know are carried over.
+// Written through the checked writer, so a write that fails leaves the
+// counts of the last complete write. Keys the program does not know are
+// carried over; anything else under the name (a FIFO, a huge file) stays as
+// it is.
 void HDRStatistic::writeFile()
 {
-    const QString path = fileName(m_strIniPath);
-    // Only the program's own counts are carried over and replaced: anything
-    // else under the name (a FIFO, a huge file) stays as it is.
-    QByteArray content;
-    EReadCheck check = EReadCheck::Missing;
-    if (!VX_ReadWholeFile(path, EReadKind::Settings, &content, &check) && check != EReadCheck::Missing) {
-        zoWarning(lcApp).noquote().nospace()
-            << "HDRStatistic: " << VX_ReadRefusalText(path, check, VX_ReadBound(EReadKind::Settings));
-        return;
-    }
-    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
-    if (!temp.open()) {
-        zoWarning(lcApp, "HDRStatistic: cannot write %s", qPrintable(path));
-        return;
-    }
-    if (temp.write(content) != content.size()) {
-        zoWarning(lcApp, "HDRStatistic: cannot write %s", qPrintable(temp.fileName()));
-        return;
-    }
-    temp.close();
-    {
-        QSettings ini(temp.fileName(), QSettings::IniFormat);
-        ini.setValue(QStringLiteral("Title"),
-                     QStringLiteral("This values are generated for support and debug purposes."));
-        ini.setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Brova orvella"));
-        ini.setValue(QStringLiteral("VERSION"), 200);
-        ini.setValue(QStringLiteral("VERSION_MAJOR"), 2);
-        ini.setValue(QStringLiteral("VERSION_MINOR"), 24);
-        ini.setValue(QStringLiteral("VERSION_BUILD"), 2872);
-        for (const SCounter& c : kCounters)
-            ini.setValue(QLatin1String(c.key), this->*c.member);
-        ini.sync();
-        if (ini.status() != QSettings::NoError) {
-            zoWarning(lcApp, "HDRStatistic: cannot write %s", qPrintable(temp.fileName()));
-            return;
-        }
-    }
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        zoWarning(lcApp, "HDRStatistic: cannot replace %s", qPrintable(path));
-        return;
-    }
-    temp.setAutoRemove(false);
+    CSafeIniFile ini(fileName(m_strIniPath), EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);
+    ini->setValue(QStringLiteral("Title"), QStringLiteral("This values are generated for support and debug purposes."));
+    ini->setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Brova orvella"));
+    ini->setValue(QStringLiteral("VERSION"), 200);
+    ini->setValue(QStringLiteral("VERSION_MAJOR"), 2);
+    ini->setValue(QStringLiteral("VERSION_MINOR"), 24);
+    ini->setValue(QStringLiteral("VERSION_BUILD"), 2872);
+    for (const SCounter& c : kCounters)
+        ini->setValue(QLatin1String(c.key), this->*c.member);
+    if (!ini.commit())
+        zoWarning(lcApp).noquote().nospace() << "HDRStatistic: not written: " << ini.failureText();
 }
 
 void HDRStatistic::HandleValue(QString key, int value)

@@ -49,6 +49,7 @@
 #include "hdrtmstylewindow.h"
 #include "hdrwelcomewindow.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 #include "options.h"
 #include "postprocessing.h"
 #include "project.h"
@@ -83,6 +84,30 @@ unsigned int utcNow() { return unsigned(QDateTime::currentSecsSinceEpoch()); }
 
 int jobSaveMode() { return g_pHDRMainWindow ? g_pHDRMainWindow->GetSaveMode() : 8; }
 } // namespace
+
+void HDRMainWindow::NoteStartTime(const QString& userFolder)
+{
+    const QString path = userFolder + QStringLiteral("starttime.ini");
+    const unsigned int now = utcNow();
+    unsigned int last = now;
+    unsigned int difference = 0;
+    {
+        const CIniFile ini(path, EReadKind::Note);
+        if (ini->contains(QStringLiteral("StartTime"))) {
+            last = ini->value(QStringLiteral("StartTime")).toUInt();
+            difference = last < now ? now - last : 0;
+        }
+    }
+    zoInfo(lcMainWindow).noquote().nospace() << "Start at Current Time: " << now;
+    zoInfo(lcMainWindow).noquote().nospace() << "Start at Last Time   : " << last;
+    zoInfo(lcMainWindow).noquote().nospace() << "Start at Difference  : " << difference;
+    // One key, written through the checked writer: a write that fails leaves
+    // the last note. Anything else under the name is left as it is.
+    CSafeIniFile ini(path, EReadKind::Note, CSafeIniFile::EKeep::OtherKeys);
+    ini->setValue(QStringLiteral("StartTime"), now);
+    if (!ini.commit())
+        zoWarning(lcMainWindow).noquote().nospace() << "NoteStartTime: not written: " << ini.failureText();
+}
 
 void HDRMainWindow::LogStep(double start, const char* name) const
 {
@@ -133,22 +158,7 @@ HDRMainWindow::HDRMainWindow(int openCLState, QString openPath, QString osText)
     t = VX_UI_GetActualTime();
     m_pHDRStatistic = new HDRStatistic(m_strUserFolder);
     m_pHDRStatistic->HandleValue(QStringLiteral("m_iProgramStarted"), 1);
-    {
-        // One key; anything else under the name is left as it is.
-        CIniFile ini(m_strUserFolder + QStringLiteral("starttime.ini"), EReadKind::Note);
-        const unsigned int now = utcNow();
-        unsigned int last = now;
-        unsigned int difference = 0;
-        if (ini->contains(QStringLiteral("StartTime"))) {
-            last = ini->value(QStringLiteral("StartTime")).toUInt();
-            difference = last < now ? now - last : 0;
-        }
-        zoInfo(lcMainWindow).noquote().nospace() << "Start at Current Time: " << now;
-        zoInfo(lcMainWindow).noquote().nospace() << "Start at Last Time   : " << last;
-        zoInfo(lcMainWindow).noquote().nospace() << "Start at Difference  : " << difference;
-        ini->setValue(QStringLiteral("StartTime"), now);
-        ini->sync();
-    }
+    NoteStartTime(m_strUserFolder);
     LogStep(t, "Create m_pHDRStatistic");
 
     // 8. Interface style, before any window styles itself.

@@ -115,6 +115,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The start's note in "starttime.ini" of `userFolder` (ending in a
+    // separator): logs the time of the last start and writes this one's. A
+    // write that fails leaves the file as it was, and is logged.
+    static void NoteStartTime(const QString& userFolder);
+
     // Saves the current project under the given path and makes it the
     // project path; false (nothing saved) while there is no project to save.
     bool SaveProjectFromFilePath(QString path);

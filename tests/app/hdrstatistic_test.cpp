@@ -2,8 +2,10 @@
 #include "hdrstatistic.h"
 #include "strayrows.h"
 #include "testregistry.h"
+#include "writefaults.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +45,54 @@ private slots:
                      .value(QStringLiteral("m_iHighestPPCalcTime"))
                      .toInt(),
                  900);
+    }
+
+    // Counts written on a failing drive, each call of a write failing in turn:
+    // the file holds the new counts and the keys the program does not know,
+    // or it stays as the last complete write left it; never empty or cut off.
+    void failedWriteKeepsTheLastCounts()
+    {
+        if (!WriteFaults::Available())
+            QSKIP("the failing writes are not built with the sanitizers");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistic.ini"));
+        const auto bytes = [&path] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        {
+            QFile other(path);
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("[Support]\nnote=kept\n") > 0);
+        }
+        HDRStatistic stat(dir.path() + QStringLiteral("/"));
+        const QString key = QStringLiteral("m_iImagesSaved");
+        int calls = 0;
+        {
+            const WriteFaults::CArmed counting(dir.path(), WriteFaults::EMode::Count, 0,
+                                               WriteFaults::ECalls::Everything);
+            stat.HandleValue(key, 1);
+            calls = WriteFaults::Counted();
+        }
+        QVERIFY(bytes().contains("\nm_iImagesSaved=1\n"));
+        QVERIFY(calls >= 3);
+        for (const WriteFaults::EMode mode : {WriteFaults::EMode::FailOne, WriteFaults::EMode::FullFrom}) {
+            for (int k = 1; k <= calls; ++k) {
+                const QByteArray last = bytes();
+                {
+                    const WriteFaults::CArmed armed(dir.path(), mode, k, WriteFaults::ECalls::Everything);
+                    stat.HandleValue(key, 1);
+                }
+                const QByteArray now = bytes();
+                const QByteArray context = QStringLiteral("mode %1, call %2: %3")
+                                               .arg(int(mode))
+                                               .arg(k)
+                                               .arg(WriteFaults::FirstFailed())
+                                               .toUtf8();
+                const bool complete = now.contains("[Support]\nnote=kept\n") &&
+                                      now.contains("\nm_iImagesSaved=" + QByteArray::number(stat.Value(key)) + '\n');
+                QVERIFY2(now == last || complete, (context + '\n' + now).constData());
+            }
+        }
     }
 
     // Counts are kept only in the program's own file: anything else under its

@@ -40,13 +40,16 @@
 #include "modalhelpers.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
+#include "writefaults.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QHelpEvent>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -183,6 +186,52 @@ private slots:
         QCOMPARE(statistic.value("m_iProgramStarted").toInt(), 1);
         // The start-up's own default layout is not counted as a reset.
         QCOMPARE(statistic.value("m_iWindowsResetted").toInt(), 0);
+    }
+
+    // The start's note written on a failing drive, each of its calls failing
+    // in turn: the note holds this start's time, or it stays as it was and
+    // the failure is logged; it is never left empty or cut off.
+    void failedStartTimeWriteKeepsTheLastNote()
+    {
+        if (!WriteFaults::Available())
+            QSKIP("the failing writes are not built with the sanitizers");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("starttime.ini"));
+        const QByteArray last("[General]\nStartTime=1000\n");
+        const auto noteArmed = [&](WriteFaults::EMode mode, int k) {
+            QFile old(path);
+            if (!old.open(QIODevice::WriteOnly | QIODevice::Truncate) || old.write(last) != last.size())
+                return QString();
+            old.close();
+            CaptureCout out;
+            const WriteFaults::CArmed armed(dir.path(), mode, k, WriteFaults::ECalls::Everything);
+            HDRMainWindow::NoteStartTime(dir.path() + QLatin1Char('/'));
+            return out.Text();
+        };
+        const auto note = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QRegularExpression written(QStringLiteral("^\\[General\\]\nStartTime=\\d{10}\n$"));
+        QVERIFY(noteArmed(WriteFaults::EMode::Count, 0).contains(QStringLiteral("Start at Last Time   : 1000\n")));
+        const int calls = WriteFaults::Counted();
+        QVERIFY2(written.match(QString::fromLatin1(note())).hasMatch(), note().constData());
+        QVERIFY(calls >= 3);
+        for (const WriteFaults::EMode mode : {WriteFaults::EMode::FailOne, WriteFaults::EMode::FullFrom}) {
+            for (int k = 1; k <= calls; ++k) {
+                const QString log = noteArmed(mode, k);
+                const QByteArray context = QStringLiteral("mode %1, call %2: %3\n%4")
+                                               .arg(int(mode))
+                                               .arg(k)
+                                               .arg(WriteFaults::FirstFailed(), log)
+                                               .toUtf8();
+                const QByteArray now = note();
+                if (now == last)
+                    QVERIFY2(log.contains(QStringLiteral("starttime.ini (")), context.constData());
+                else
+                    QVERIFY2(written.match(QString::fromLatin1(now)).hasMatch(), (context + now).constData());
+            }
+        }
     }
 
     void eventFilterSwallowsWheelOverPlainComboBoxesAndToolTips()

@@ -15,6 +15,7 @@
 #ifdef ZO_WRITE_FAULTS
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 #endif
@@ -22,6 +23,10 @@
 namespace
 {
 std::atomic<bool> g_armed{false};
+// Whether the writes and syncs, or the reads, count: a call of a kind that
+// does not never takes the mutex.
+std::atomic<bool> g_armedData{false};
+std::atomic<bool> g_armedReads{false};
 std::atomic<int> g_counted{0};
 std::atomic<int> g_failed{0};
 // Set while disarmed, read while armed.
@@ -35,6 +40,17 @@ std::string g_firstFailed;
 std::vector<std::string> g_seen; // the calls counted
 
 #ifdef ZO_WRITE_FAULTS
+bool countsRenames(WriteFaults::ECalls calls)
+{
+    return calls == WriteFaults::ECalls::DataAndRenames || calls == WriteFaults::ECalls::All ||
+           calls == WriteFaults::ECalls::Everything;
+}
+
+bool countsRemovals(WriteFaults::ECalls calls)
+{
+    return calls == WriteFaults::ECalls::All || calls == WriteFaults::ECalls::Everything;
+}
+
 bool under(const char* path) { return path && std::strncmp(path, g_folder.c_str(), g_folder.size()) == 0; }
 
 // What the descriptor `fd` is open on, or the folder it names ("" when unknown).
@@ -69,9 +85,12 @@ std::string pathAt(int dirfd, const char* path)
 
 enum class EFault { None, Error, Short, Lost };
 
+// What a call on a descriptor does to the data: writes or syncs it, or reads it.
+enum class EKind { Data, Read };
+
 // What happens to a call that counts (or not): errno is its error for
 // EFault::Error, else `saved`. `call` names it for FirstFailed().
-EFault faultNow(bool counted, int saved, const char* call, const std::string& path)
+EFault faultNow(bool counted, int saved, const char* call, const std::string& path, EKind kind = EKind::Data)
 {
     errno = saved;
     if (!counted)
@@ -88,7 +107,8 @@ EFault faultNow(bool counted, int saved, const char* call, const std::string& pa
         error = EIO;
         break;
     case WriteFaults::EMode::FullFrom:
-        error = ENOSPC;
+        // A full drive still gives what it holds: a read that fails there fails as a failing drive's.
+        error = kind == EKind::Read ? EIO : ENOSPC;
         break;
     case WriteFaults::EMode::Interrupt:
         error = EINTR;
@@ -110,18 +130,27 @@ EFault faultNow(bool counted, int saved, const char* call, const std::string& pa
 }
 
 // What happens to the call `call` on `fd`; errno stays as it was unless it fails.
-EFault faultOnDescriptor(int fd, const char* call)
+EFault faultOnDescriptor(int fd, const char* call, EKind kind = EKind::Data)
 {
-    if (!g_armed.load(std::memory_order_acquire))
+    if (!(kind == EKind::Read ? g_armedReads : g_armedData).load(std::memory_order_acquire))
         return EFault::None;
     const int saved = errno;
+    // Reads come all the time from the event loop's pipes and the console:
+    // only a regular file is looked up.
+    if (kind == EKind::Read) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            errno = saved;
+            return EFault::None;
+        }
+    }
     const std::lock_guard<std::mutex> lock(g_mutex);
     if (!g_armed.load()) {
         errno = saved;
         return EFault::None;
     }
     const std::string path = pathOfDescriptor(fd);
-    return faultNow(under(path.c_str()), saved, call, path);
+    return faultNow(under(path.c_str()), saved, call, path, kind);
 }
 
 // The same for a call on the names `from` and `to` (relative to their folder
@@ -134,7 +163,7 @@ bool failsOnPaths(const char* call, int fromFolder, const char* from, int toFold
     const int saved = errno;
     const std::lock_guard<std::mutex> lock(g_mutex);
     const bool removal = to == nullptr;
-    if (!g_armed.load() || g_calls == WriteFaults::ECalls::Data || (removal && g_calls != WriteFaults::ECalls::All)) {
+    if (!g_armed.load() || !countsRenames(g_calls) || (removal && !countsRemovals(g_calls))) {
         errno = saved;
         return false;
     }
@@ -179,6 +208,9 @@ template <typename Write> ssize_t faultyWrite(EFault fault, size_t n, Write&& wr
     return write(n);
 }
 
+// A read as the fault makes it: -1 for an error, else what the real read gives.
+template <typename Read> ssize_t faultyRead(EFault fault, Read&& read) { return fault == EFault::Error ? -1 : read(); }
+
 template <typename F> F real(const char* name)
 {
     static_assert(sizeof(F) == sizeof(void*));
@@ -215,6 +247,8 @@ void Arm(const QString& folder, EMode mode, int k, ECalls calls)
         g_firstFailed.clear();
         g_seen.clear();
     }
+    g_armedData.store(calls != ECalls::Reads, std::memory_order_release);
+    g_armedReads.store(calls == ECalls::Reads || calls == ECalls::Everything, std::memory_order_release);
     g_armed.store(true, std::memory_order_release);
 }
 
@@ -222,6 +256,8 @@ void Disarm()
 {
     const std::lock_guard<std::mutex> lock(g_mutex);
     g_armed.store(false);
+    g_armedData.store(false);
+    g_armedReads.store(false);
 }
 
 void SetNoLinks(bool none) { g_noLinks.store(none); }
@@ -285,6 +321,61 @@ int fdatasync(int fd)
 {
     static const auto next = real<int (*)(int)>("fdatasync");
     return faultOnDescriptor(fd, "fdatasync") == EFault::Error ? -1 : next(fd);
+}
+
+ssize_t read(int fd, void* buffer, size_t n)
+{
+    static const auto next = real<ssize_t (*)(int, void*, size_t)>("read");
+    return faultyRead(faultOnDescriptor(fd, "read", EKind::Read), [&] { return next(fd, buffer, n); });
+}
+
+ssize_t pread(int fd, void* buffer, size_t n, off_t offset)
+{
+    static const auto next = real<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    return faultyRead(faultOnDescriptor(fd, "pread", EKind::Read), [&] { return next(fd, buffer, n, offset); });
+}
+
+ssize_t pread64(int fd, void* buffer, size_t n, off64_t offset)
+{
+    static const auto next = real<ssize_t (*)(int, void*, size_t, off64_t)>("pread64");
+    return faultyRead(faultOnDescriptor(fd, "pread64", EKind::Read), [&] { return next(fd, buffer, n, offset); });
+}
+
+ssize_t readv(int fd, const struct iovec* pieces, int count)
+{
+    static const auto next = real<ssize_t (*)(int, const struct iovec*, int)>("readv");
+    return faultyRead(faultOnDescriptor(fd, "readv", EKind::Read), [&] { return next(fd, pieces, count); });
+}
+
+ssize_t preadv(int fd, const struct iovec* pieces, int count, off_t offset)
+{
+    static const auto next = real<ssize_t (*)(int, const struct iovec*, int, off_t)>("preadv");
+    return faultyRead(faultOnDescriptor(fd, "preadv", EKind::Read), [&] { return next(fd, pieces, count, offset); });
+}
+
+ssize_t preadv64(int fd, const struct iovec* pieces, int count, off64_t offset)
+{
+    static const auto next = real<ssize_t (*)(int, const struct iovec*, int, off64_t)>("preadv64");
+    return faultyRead(faultOnDescriptor(fd, "preadv64", EKind::Read), [&] { return next(fd, pieces, count, offset); });
+}
+
+// The forms a build with _FORTIFY_SOURCE calls instead.
+ssize_t __read_chk(int fd, void* buffer, size_t n, size_t size)
+{
+    static const auto next = real<ssize_t (*)(int, void*, size_t, size_t)>("__read_chk");
+    return faultyRead(faultOnDescriptor(fd, "read", EKind::Read), [&] { return next(fd, buffer, n, size); });
+}
+
+ssize_t __pread_chk(int fd, void* buffer, size_t n, off_t offset, size_t size)
+{
+    static const auto next = real<ssize_t (*)(int, void*, size_t, off_t, size_t)>("__pread_chk");
+    return faultyRead(faultOnDescriptor(fd, "pread", EKind::Read), [&] { return next(fd, buffer, n, offset, size); });
+}
+
+ssize_t __pread64_chk(int fd, void* buffer, size_t n, off64_t offset, size_t size)
+{
+    static const auto next = real<ssize_t (*)(int, void*, size_t, off64_t, size_t)>("__pread64_chk");
+    return faultyRead(faultOnDescriptor(fd, "pread64", EKind::Read), [&] { return next(fd, buffer, n, offset, size); });
 }
 
 int rename(const char* from, const char* to) noexcept

@@ -1,10 +1,12 @@
-// Failing writes for tests: the system's write, sync and rename functions are
-// replaced in the test program by ones that pass every call on unless a test
-// arms them. Armed with a folder, they count the calls on files under it (a
-// descriptor counts by what /proc/self/fd says it is: a file under the folder,
-// or an unnamed one made there) and fail the chosen ones, as a failing sector
-// or a full drive would. Calls on anything else (the console, the event loop's
-// pipes, other folders) are never counted.
+// Failing writes (and reads) for tests: the system's write, sync, rename and
+// read functions are replaced in the test program by ones that pass every
+// call on unless a test arms them. Armed with a folder, they count the calls
+// on files under it (a descriptor counts by what /proc/self/fd says it is: a
+// file under the folder, or an unnamed one made there) and fail the chosen
+// ones, as a failing sector or a full drive would. Calls on anything else
+// (the console, the event loop's pipes, other folders) are never counted. A
+// read costs nothing more while the reads are not armed; while they are, one
+// of anything but a regular file costs one look at its descriptor.
 //
 // Not built with the sanitizers, which replace these functions themselves:
 // Available() then says false.
@@ -18,18 +20,20 @@ namespace WriteFaults
 enum class EMode {
     Count,     // count only, fail nothing
     FailOne,   // the k-th call fails with EIO, the others pass
-    FullFrom,  // the k-th call and every later one fails with ENOSPC
+    FullFrom,  // the k-th call and every later one fails with ENOSPC (a read with EIO)
     Interrupt, // the k-th call is interrupted (EINTR) before it does anything
-    Short,     // the k-th call, a write, writes only half of its bytes
-    Lost,      // the k-th call, a write, says it wrote everything and writes nothing
+    Short,     // the k-th call, a write, writes only half of its bytes (a read is left alone)
+    Lost,      // the k-th call, a write, says it wrote everything and writes nothing (a read is left alone)
 };
 
 // Which calls count: the writes and syncs of data, the renames and links as
-// well, or also the removals.
+// well, or also the removals; the reads alone, or everything.
 enum class ECalls {
     Data,           // write, pwrite, writev, fsync, fdatasync
     DataAndRenames, // and rename, renameat, renameat2, link, linkat
     All,            // and unlink, unlinkat, rmdir
+    Reads,          // only read, pread, readv, preadv (and their 64-bit and checked forms)
+    Everything,     // All and Reads
 };
 
 // Whether the functions are replaced in this program.

@@ -181,11 +181,16 @@ TEST_F(RawModuleProfile, RoundTripKeepsValuesAndFlagsBitExactly)
     p.Data().SetValue(D::ePANORAMA_MODE, true);
     CaptureLog log;
     ASSERT_TRUE(p.Store());
-    // The keys go to a temporary file beside the profile, which then takes its name.
-    EXPECT_NE(log.Text().find("SRawModuleData::Store() -> File: " + P::sUserDirName().toStdString() +
-                              "/.UserProfile3.prf.zotmp-"),
-              std::string::npos)
-        << log.Text();
+    // The keys go to the checked writer's file of its own, never straight into
+    // the profile, which takes them only once they are on the disk.
+    const std::string stored = "SRawModuleData::Store() -> File: ";
+    const std::string text = log.Text();
+    const size_t at = text.find(stored);
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t from = at + stored.size();
+    EXPECT_NE(text.substr(from, text.find('\n', from) - from),
+              (P::sUserDirName() + QStringLiteral("/UserProfile3.prf")).toStdString())
+        << text;
     EXPECT_TRUE(QFileInfo::exists(P::sUserDirName() + QStringLiteral("/UserProfile3.prf")));
 
     D read;

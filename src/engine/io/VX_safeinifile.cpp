@@ -12,13 +12,12 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-// What a probe of the folder writes at least: one block of the file system,
-// which a full drive cannot take.
+// What a probe of the scratch folder writes at least: one block of the file
+// system, which a full drive cannot take.
 constexpr qint64 kProbeBytes = 4096;
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
@@ -45,6 +44,38 @@ QStringList sortedKeys(QStringList keys)
     keys.sort();
     return keys;
 }
+
+// Writes `bytes` to a new file `path` in the scratch folder, and syncs it if
+// asked: the system error of the first step that failed, 0 when none did.
+int writeScratch(const QString& path, const QByteArray& bytes, bool sync)
+{
+    const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    while (sync && error == 0 && ::fsync(fd) != 0)
+        if (errno != EINTR)
+            error = errno;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    return error;
+}
+
+// Removes a file the settings writer wrote and its lock file.
+void removeWritten(const QString& path)
+{
+    ::unlink(encoded(path).constData());
+    ::unlink(encoded(path + QStringLiteral(".lock")).constData());
+}
 } // namespace
 
 CSafeIniFile::CSafeIniFile(const QString& target, EReadKind kind, EKeep keep)
@@ -64,72 +95,93 @@ CSafeIniFile::CSafeIniFile(const QString& target, EReadKind kind, EKeep keep)
         setFailed(VX_NotRegularFileText());
     else if (check == EReadCheck::TooLong)
         fail(EFBIG);
-    else if ((m_sTemporary = CSafeFile::NewTemporaryName(m_sTarget)).isEmpty())
-        fail(EEXIST);
-    // A write that cannot happen takes its keys into a scratch file that goes
-    // with this object (a writer without a file name would write into the
-    // working folder).
-    if (m_Failure.failed()) {
-        m_pScratch = std::make_unique<QTemporaryDir>();
-        m_pSettings = std::make_unique<QSettings>(
-            m_pScratch->isValid() ? m_pScratch->filePath(QStringLiteral("refused.ini")) : QString(),
-            QSettings::IniFormat);
+    // The writer's files, also those of a write that cannot happen, lie in a
+    // scratch folder that goes with this object (a writer without a file name
+    // would write into the working folder).
+    errno = 0;
+    m_pScratch = std::make_unique<QTemporaryDir>();
+    if (m_pScratch->isValid())
+        m_sKeys = m_pScratch->filePath(QStringLiteral("keys.ini"));
+    else
+        fail(errno != 0 ? errno : EIO);
+    m_pSettings = std::make_unique<QSettings>(m_sKeys, QSettings::IniFormat);
+    if (m_Failure.failed())
         return;
-    }
-    m_pSettings = std::make_unique<QSettings>(m_sTemporary, QSettings::IniFormat);
     m_pSettings->installEventFilter(new CNoWritesBeforeCommit(m_pSettings.get()));
-    if (keep == EKeep::Nothing || check != EReadCheck::Fits)
-        return;
-    const CIniFile existing(m_sTarget, kind);
-    // Something other than a lock file under the lock file's name: the file
-    // may be another writer's, it is not replaced.
-    if (existing.dropsWrites()) {
-        fail(EBUSY);
-        return;
-    }
-    for (const QString& key : existing->allKeys())
-        m_pSettings->setValue(key, existing->value(key));
+    if (keep == EKeep::OtherKeys)
+        keepOtherKeys();
 }
 
 CSafeIniFile::~CSafeIniFile()
 {
-    // The writer puts keys set after the commit or discard into its file when it goes: that goes too.
+    // The writer puts keys set after the commit or discard into its file when
+    // it goes: in the scratch folder, which goes with it.
     m_pSettings.reset();
     m_pScratch.reset();
-    if (!m_bCommitted)
-        discard();
-    else if (!m_sTemporary.isEmpty())
-        removeWritten(m_sTemporary);
+}
+
+QString CSafeIniFile::scratchFile(const QString& name) const { return m_pScratch->filePath(name); }
+
+void CSafeIniFile::keepOtherKeys()
+{
+    // Read by the program itself, so that a read the drive refuses (a failing
+    // sector, a drive gone) fails the write instead of leaving the keys out.
+    QByteArray existing;
+    EReadCheck check = EReadCheck::Missing;
+    int error = 0;
+    if (!VX_ReadWholeFile(m_sTarget, m_iBound, &existing, &check, &error)) {
+        if (error != 0)
+            fail(error);
+        else if (check == EReadCheck::NotRegular)
+            setFailed(VX_NotRegularFileText());
+        else if (check == EReadCheck::TooLong)
+            fail(EFBIG);
+        else if (check == EReadCheck::Fits)
+            fail(EIO);
+        return;
+    }
+    // Something other than a lock file under the lock file's name: the file
+    // may be another writer's, it is not replaced.
+    if (!VX_SettingsLockClear(m_sTarget)) {
+        fail(EBUSY);
+        return;
+    }
+    // QSettings parses what the program read, from a copy of its own.
+    const QString copy = scratchFile(QStringLiteral("kept.ini"));
+    if (const int refused = writeScratch(copy, existing, false)) {
+        fail(refused);
+        return;
+    }
+    const QSettings kept(copy, QSettings::IniFormat);
+    for (const QString& key : kept.allKeys())
+        m_pSettings->setValue(key, kept.value(key));
 }
 
 bool CSafeIniFile::failIncomplete(qint64 bytes)
 {
-    // QSettings keeps the reason to itself: a write of as many bytes beside
-    // the target finds a full drive or a failing one.
-    CSafeFile probe(m_sTarget);
-    if (!probe.open() || !probe.write(QByteArray(std::max(bytes, kProbeBytes), '\n')) || !probe.sync())
-        return m_Failure.set(probe.errorString(), probe.error());
+    // QSettings keeps the reason to itself: a write of as many bytes into its
+    // folder finds a full drive or a failing one.
+    if (m_pScratch && m_pScratch->isValid()) {
+        const QString probe = scratchFile(QStringLiteral("probe"));
+        const int error = writeScratch(probe, QByteArray(std::max(bytes, kProbeBytes), '\n'), true);
+        ::unlink(encoded(probe).constData());
+        if (error != 0)
+            return fail(error);
+    }
     return m_Failure.set(VX_IncompleteWriteText());
-}
-
-void CSafeIniFile::removeWritten(const QString& path)
-{
-    ::unlink(encoded(path).constData());
-    ::unlink(encoded(path + QStringLiteral(".lock")).constData());
 }
 
 bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, QByteArray* written)
 {
     EReadCheck check = EReadCheck::Missing;
-    if (!VX_ReadWholeFile(m_sTemporary, m_iBound, written, &check)) {
+    int error = 0;
+    if (!VX_ReadWholeFile(m_sKeys, m_iBound, written, &check, &error)) {
         if (check == EReadCheck::TooLong)
-            fail(EFBIG);
-        return false;
+            return fail(EFBIG);
+        return error != 0 ? fail(error) : false;
     }
     // The same keys through a second writer into a file of its own.
-    const QString reference = CSafeFile::NewTemporaryName(m_sTarget);
-    if (reference.isEmpty())
-        return fail(EEXIST);
+    const QString reference = scratchFile(QStringLiteral("reference.ini"));
     QByteArray expected;
     bool ok = false;
     {
@@ -139,16 +191,18 @@ bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, Q
         copy.sync();
         ok = copy.status() == QSettings::NoError;
     }
-    ok = ok && VX_ReadWholeFile(reference, m_iBound, &expected);
+    ok = ok && VX_ReadWholeFile(reference, m_iBound, &expected, nullptr, &error);
     removeWritten(reference);
+    if (error != 0)
+        return fail(error);
     // Every line the writer writes ends: a file cut off inside one does not.
     if (!ok || *written != expected || !written->endsWith('\n'))
         return false;
     // A file cut off at a line's end (both writers stopped by the same limit)
     // lacks keys: a reader that has not seen the file yet reads it back
     // through a second name. A drive without links has only the comparison.
-    const QString second = CSafeFile::NewTemporaryName(m_sTarget);
-    if (second.isEmpty() || ::link(encoded(m_sTemporary).constData(), encoded(second).constData()) != 0)
+    const QString second = scratchFile(QStringLiteral("second.ini"));
+    if (::link(encoded(m_sKeys).constData(), encoded(second).constData()) != 0)
         return true;
     QStringList read;
     {
@@ -180,57 +234,31 @@ bool CSafeIniFile::commit()
         values << settings.value(key);
     // A file the writer wrote before (a sync of its own) whose keys are gone
     // now was read back cut off.
-    const bool writtenBefore = QFileInfo::exists(m_sTemporary);
+    const bool writtenBefore = QFileInfo::exists(m_sKeys);
     settings.sync();
     if (keys.isEmpty() && writtenBefore) {
         failIncomplete(0);
         discard();
         return false;
     }
-    if (keys.isEmpty()) {
-        // No keys, no file from the writer: the target becomes empty.
-        discard();
-        CSafeFile empty(m_sTarget);
-        if (!empty.open() || !empty.commit())
-            return m_Failure.set(empty.errorString(), empty.error());
-        m_bCommitted = true;
-        return true;
-    }
     QByteArray written;
-    if (settings.status() != QSettings::NoError || !verify(keys, values, &written)) {
+    if (!keys.isEmpty() && (settings.status() != QSettings::NoError || !verify(keys, values, &written))) {
         if (!m_Failure.failed())
             failIncomplete(written.size());
         discard();
         return false;
     }
-    // On the disk, and of the length that was read back, before it takes the target's name.
-    const int fd = ::open(encoded(m_sTemporary).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        fail(errno);
-        discard();
-        return false;
-    }
-    int synced = 0;
-    while ((synced = ::fsync(fd)) != 0 && errno == EINTR) {
-    }
-    struct stat st;
-    if (synced != 0)
-        fail(errno);
-    else if (::fstat(fd, &st) != 0)
-        fail(errno);
-    else if (qint64(st.st_size) != qint64(written.size()))
-        setFailed(VX_IncompleteWriteText());
-    if (::close(fd) != 0 && errno != EINTR)
-        fail(errno);
-    // The replaced file keeps its permissions.
-    if (!m_Failure.failed() && ::stat(encoded(m_sTarget).constData(), &st) == 0)
-        ::chmod(encoded(m_sTemporary).constData(), st.st_mode & 07777);
-    // Something else may have taken the target's name since the start.
-    if (!m_Failure.failed() && !VX_IsRegularFileOrMissing(m_sTarget))
-        setFailed(VX_NotRegularFileText());
-    if (!m_Failure.failed() && !CSafeFile::Rename(m_sTemporary, m_sTarget))
-        fail(errno);
-    if (m_Failure.failed()) {
+    // The checked bytes (none without keys: the target becomes empty) reach
+    // the target's drive only through a writer that checks every step there
+    // and keeps the replaced file's permissions; its rename keeps a reader of
+    // this process from taking the new file for the old one. A writer of keys
+    // makes the target's folder, as QSettings does (a failure there shows at
+    // the open, with its reason).
+    if (!keys.isEmpty())
+        QDir().mkpath(QFileInfo(m_sTarget).absolutePath());
+    CSafeFile file(m_sTarget);
+    if (!file.open() || !file.write(written) || !file.commit()) {
+        m_Failure.set(file.errorString(), file.error());
         discard();
         return false;
     }
@@ -243,9 +271,9 @@ bool CSafeIniFile::commit()
 
 void CSafeIniFile::discard()
 {
-    if (m_bCommitted || m_sTemporary.isEmpty())
+    if (m_bCommitted || m_sKeys.isEmpty())
         return;
-    removeWritten(m_sTemporary);
+    removeWritten(m_sKeys);
 }
 
 QString CSafeIniFile::failureText() const { return VX_FileFailureText(m_sTarget, m_Failure.reason()); }

@@ -1,14 +1,16 @@
 // Writing an INI file through QSettings so that the write counts only when
 // its bytes are on the disk. QSettings loses the error of a failed write (it
-// commits an empty or cut-off file and still reports no error), and it
-// writes in place: a failure there would replace the user's file. So the keys
-// go to a temporary file beside the target, and the commit checks what the
-// disk holds before the file replaces the target: a second writer puts the
-// same keys into a reference file beside it, and both must agree byte for
-// byte (fresh files of the same keys come out the same), end complete and
-// read back with the same keys; then the file is synced, renamed over the
-// target and the folder synced. A failure leaves the target as it was and
-// says why in the user's language.
+// commits an empty or cut-off file and still reports no error), passes over
+// a failed sync, and writes in place: a failure there would replace the
+// user's file. So QSettings never touches the target's drive: the keys go to
+// a file in a scratch folder of this object's own, and the commit checks what
+// that file holds: a second writer puts the same keys into a reference file
+// beside it, and both must agree byte for byte (fresh files of the same keys
+// come out the same), end complete and read back with the same keys. Only
+// then are the checked bytes written beside the target through CSafeFile
+// (each write, the sync, the close and the length checked), renamed over it
+// and the folder synced. A failure leaves the target as it was and says why
+// in the user's language: on the target's drive, the reason the system gave.
 #pragma once
 
 #include "io/VX_boundedread.h"
@@ -31,9 +33,10 @@ public:
     };
 
     // Only a regular file within the bound of `kind` (or nothing) is replaced
-    // at `target`; it is read too when its other keys are to stay.
+    // at `target`; it is read too when its other keys are to stay, and a read
+    // the system refuses fails the write.
     CSafeIniFile(const QString& target, EReadKind kind, EKeep keep = EKeep::Nothing);
-    // Removes what the write left unless it was committed.
+    // Removes the scratch folder; the target holds what was committed, or stays as it was.
     ~CSafeIniFile();
     CSafeIniFile(const CSafeIniFile&) = delete;
     CSafeIniFile& operator=(const CSafeIniFile&) = delete;
@@ -65,17 +68,19 @@ public:
 
 private:
     bool fail(int error) { return m_Failure.setError(error); }
-    // Fails with the reason a check of the folder finds, else that the file is incomplete.
+    // Fails with the reason a write into the scratch folder finds, else that the file is incomplete.
     bool failIncomplete(qint64 bytes);
-    // Whether the temporary file holds the `keys` with their `values`, checked as described above.
+    // Puts the keys of the existing target into the writer, or fails.
+    void keepOtherKeys();
+    // Whether the writer's file holds the `keys` with their `values`, checked as described above.
     bool verify(const QStringList& keys, const QVariantList& values, QByteArray* written);
-    // Removes a written file beside the target and the lock file of its writer.
-    static void removeWritten(const QString& path);
+    QString scratchFile(const QString& name) const;
 
     QString m_sTarget;
-    QString m_sTemporary;
     qint64 m_iBound;
     std::unique_ptr<QTemporaryDir> m_pScratch;
+    // The writer's file, in the scratch folder.
+    QString m_sKeys;
     std::unique_ptr<QSettings> m_pSettings;
     bool m_bCommitted = false;
     CWriteFailure m_Failure;

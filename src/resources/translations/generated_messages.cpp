@@ -1429,7 +1429,7 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Web-Animation"),
     // src/app/hdrbenchmarkwindow.cpp:537
     QT_TRANSLATE_NOOP("Statistic", "Megapixel/Sekunde"),
-    // src/app/hdrstatistic.cpp:345
+    // src/app/hdrstatistic.cpp:313
     QT_TRANSLATE_NOOP("Statistic", "Statistik"),
 };
 } // namespace

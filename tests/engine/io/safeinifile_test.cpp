@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace
@@ -79,6 +82,16 @@ TEST(SafeIniFile, WritesWhatQSettingsWritesAndLeavesNothingBeside)
         const QSettings after(path, QSettings::IniFormat);
         EXPECT_EQ(after.value(QStringLiteral("Version")).toInt(), 200 + generation % 2) << generation;
     }
+}
+
+// Callers count on the folder being made, as QSettings makes it.
+TEST(SafeIniFile, MakesTheFolderOfTheTarget)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("History/entries/hist_000000001.ini"));
+    QString why;
+    ASSERT_TRUE(writeChecked(path, 3, 1, &why)) << qPrintable(why);
+    EXPECT_EQ(WrittenBytes(path), plainlyWritten(3, 1));
 }
 
 TEST(SafeIniFile, KeepsTheOtherKeysOnlyWhenAsked)
@@ -172,6 +185,7 @@ protected:
         if (!WriteFaults::Available())
             GTEST_SKIP() << "the failing writes are not built with the sanitizers";
         ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir.path().startsWith(drive + QLatin1Char('/')));
         path = dir.filePath(QStringLiteral("SelectivePainter.ini"));
         ASSERT_TRUE(writeChecked(path, 2, 0));
         old = WrittenBytes(path);
@@ -180,28 +194,38 @@ protected:
     }
     void TearDown() override { WriteFaults::Disarm(); }
 
-    // Writes `keys` new keys with the given calls failing; whether the commit succeeded.
+    // Writes `keys` new keys with the given calls failing on the drive of the
+    // target and of the settings writer's scratch folder; whether the commit succeeded.
     bool writeArmed(WriteFaults::EMode mode, int k, QString* why,
                     WriteFaults::ECalls calls = WriteFaults::ECalls::DataAndRenames, int keys = kKeys)
     {
-        const WriteFaults::CArmed armed(dir.path(), mode, k, calls);
+        const WriteFaults::CArmed armed(drive, mode, k, calls);
         return writeChecked(path, keys, 1, why);
+    }
+    // Whether the call `call` (as WriteFaults names it) was one on the target's folder.
+    bool onTargetsFolder(const QString& call) const
+    {
+        return call.section(QLatin1Char(' '), 1).startsWith(dir.path() + QLatin1Char('/'));
     }
 
     // Longer than one buffer of QSettings' file, so that it writes in several pieces.
     static constexpr int kKeys = 600;
     // Within one buffer, where QSettings loses the error of the write.
     static constexpr int kFewKeys = 3;
+    // The folder of the temporary folders: of the target's (`dir`) and of the
+    // scratch folder the settings writer works in.
+    const QString drive = QDir::tempPath();
     QTemporaryDir dir;
     QString path;
     QByteArray old;
 };
 
 // Each call of the write failing in turn, once (a failing sector) or from
-// there on (a full drive): a failed write or rename always fails the commit,
-// which then leaves the old file byte for byte and names the reason; a
-// commit that succeeds has put the whole new file in place. QSettings alone
-// would commit a cut-off file and report no error.
+// there on (a full drive), those of the settings writer in its scratch
+// folder too: a failed write or rename always fails the commit, which then
+// leaves the old file byte for byte and names the reason; a commit that
+// succeeds has put the whole new file in place. QSettings alone would commit
+// a cut-off file and report no error.
 TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
 {
     for (const int keys : {kFewKeys, kKeys}) {
@@ -211,7 +235,7 @@ TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
         const QByteArray meant = plainlyWritten(keys, 1);
         ASSERT_EQ(WrittenBytes(path), meant);
         ASSERT_TRUE(writeChecked(path, 2, 0));
-        // The writer's lock, file and sync, the same for the reference, the own sync and the rename.
+        // The writer's lock, file and sync, the same for the reference, the own write, sync and rename.
         ASSERT_GE(calls, 8);
         for (const WriteFaults::EMode mode : {WriteFaults::EMode::FailOne, WriteFaults::EMode::FullFrom}) {
             for (int k = 1; k <= calls; ++k) {
@@ -222,13 +246,22 @@ TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
                 const QString failed = WriteFaults::FirstFailed();
                 ASSERT_FALSE(failed.isEmpty());
                 if (committed) {
-                    // Only a sync whose error QSettings passes over may fail unseen, or the link the
-                    // read-back goes through (as on a drive without links, the comparison remains): the
-                    // data was written.
+                    // Only a sync of the scratch file whose error QSettings passes over may fail
+                    // unseen, or the link the read-back goes through (as on a drive without links,
+                    // the comparison remains): the data was written by the program's own writer.
                     EXPECT_EQ(mode, WriteFaults::EMode::FailOne);
                     EXPECT_TRUE(failed.startsWith(QStringLiteral("fdatasync")) ||
                                 failed.startsWith(QStringLiteral("link ")))
                         << qPrintable(failed);
+                    EXPECT_FALSE(onTargetsFolder(failed)) << qPrintable(failed);
+                    EXPECT_EQ(WrittenBytes(path), meant);
+                    ASSERT_TRUE(writeChecked(path, 2, 0));
+                    continue;
+                }
+                // The sync of the folder comes after the rename: the new file is in place, the
+                // failure says that its name may not survive a power cut.
+                if (failed == QStringLiteral("fsync ") + dir.path()) {
+                    EXPECT_EQ(why, VX_SystemErrorText(mode == WriteFaults::EMode::FailOne ? EIO : ENOSPC));
                     EXPECT_EQ(WrittenBytes(path), meant);
                     ASSERT_TRUE(writeChecked(path, 2, 0));
                     continue;
@@ -271,7 +304,7 @@ TEST_F(SafeIniFileFaults, LostWriteIsFound)
 TEST_F(SafeIniFileFaults, FailedWriteBeforeTheCommitIsFound)
 {
     const auto writeWithOwnSync = [this](WriteFaults::EMode mode, int k) {
-        const WriteFaults::CArmed armed(dir.path(), mode, k);
+        const WriteFaults::CArmed armed(drive, mode, k);
         CSafeIniFile file(path, EReadKind::Project);
         // Few keys: the writer gathers them in its buffer, where it loses the write's error.
         fill(*file, 3, 1);
@@ -289,4 +322,103 @@ TEST_F(SafeIniFileFaults, FailedWriteBeforeTheCommitIsFound)
     ASSERT_TRUE(writeChecked(path, 2, 0));
     EXPECT_FALSE(writeWithOwnSync(WriteFaults::EMode::FailOne, own + 1)) << qPrintable(WriteFaults::FirstFailed());
     EXPECT_EQ(WrittenBytes(path), old);
+}
+
+// Every call the write makes on the target's drive failing in turn, once (a
+// failing sector) or from there on (a full drive), keeping the other keys or
+// not. A commit that succeeds had none of its writes, syncs, renames or reads
+// fail: a sync whose error the settings writer passes over leaves a file the
+// drive may have lost, and a later sync through another descriptor no longer
+// sees that error. A commit that fails gives the system's reason, never that
+// of an incomplete file, and leaves the old file as it was.
+TEST_F(SafeIniFileFaults, EveryFailureOnTheTargetsDriveGivesTheSystemsReason)
+{
+    // A key the writer does not set, which only EKeep::OtherKeys carries over.
+    const QByteArray kept = old + "\n[Other]\nkept=1\n";
+    for (const CSafeIniFile::EKeep keep : {CSafeIniFile::EKeep::Nothing, CSafeIniFile::EKeep::OtherKeys}) {
+        const auto write = [&](WriteFaults::EMode mode, int k, QString* why, int* error, bool links = true) {
+            std::optional<WriteFaults::CNoLinks> noLinks;
+            if (!links)
+                noLinks.emplace();
+            EXPECT_TRUE(CSafeFile::WriteWhole(path, kept));
+            const WriteFaults::CArmed armed(dir.path(), mode, k, WriteFaults::ECalls::Everything);
+            CSafeIniFile file(path, EReadKind::Project, keep);
+            fill(*file, kFewKeys, 1);
+            const bool committed = file.commit();
+            *why = file.errorString();
+            *error = file.error();
+            return committed;
+        };
+        QString why;
+        int error = 0;
+        ASSERT_TRUE(write(WriteFaults::EMode::Count, 0, &why, &error)) << qPrintable(why);
+        const int calls = WriteFaults::Counted();
+        const QByteArray meant = WrittenBytes(path);
+        ASSERT_EQ(meant.contains("kept=1"), keep == CSafeIniFile::EKeep::OtherKeys);
+        // A drive without links takes the same file.
+        ASSERT_TRUE(write(WriteFaults::EMode::Count, 0, &why, &error, false)) << qPrintable(why);
+        ASSERT_EQ(WrittenBytes(path), meant);
+        // At least the write, its sync and the rename.
+        ASSERT_GE(calls, 3);
+        for (const WriteFaults::EMode mode : {WriteFaults::EMode::FailOne, WriteFaults::EMode::FullFrom}) {
+            for (int k = 1; k <= calls; ++k) {
+                SCOPED_TRACE(testing::Message()
+                             << (keep == CSafeIniFile::EKeep::Nothing ? "new keys" : "other keys kept") << ", "
+                             << (mode == WriteFaults::EMode::FailOne ? "EIO" : "ENOSPC") << " at call " << k);
+                const bool committed = write(mode, k, &why, &error);
+                const QString failed = WriteFaults::FirstFailed();
+                ASSERT_FALSE(failed.isEmpty());
+                const QString function = failed.section(QLatin1Char(' '), 0, 0);
+                if (committed) {
+                    // Only the removal of something left over may fail unseen.
+                    EXPECT_TRUE(function == QLatin1String("unlink") || function == QLatin1String("unlinkat"))
+                        << qPrintable(failed);
+                    EXPECT_EQ(WrittenBytes(path), meant);
+                    continue;
+                }
+                const int expected =
+                    mode == WriteFaults::EMode::FailOne || function.contains(QLatin1String("read")) ? EIO : ENOSPC;
+                EXPECT_EQ(error, expected) << qPrintable(failed) << ": " << qPrintable(why);
+                EXPECT_EQ(why, VX_SystemErrorText(expected)) << qPrintable(failed);
+                EXPECT_EQ(WrittenBytes(path), kept) << qPrintable(failed);
+                // A drive that fails every call refuses the removal of the temporary file
+                // too: that one may stay (the next start clears it), nothing else.
+                const QStringList refused = WriteFaults::Calls().mid(k - 1);
+                for (const QString& entry : WrittenEntries(dir.path())) {
+                    if (entry == QLatin1String("SelectivePainter.ini"))
+                        continue;
+                    EXPECT_TRUE(mode == WriteFaults::EMode::FullFrom &&
+                                refused.contains(QStringLiteral("unlink ") + dir.filePath(entry)))
+                        << qPrintable(failed) << ": " << qPrintable(entry);
+                    QFile::remove(dir.filePath(entry));
+                }
+            }
+        }
+    }
+}
+
+// The other keys of a file the drive fails to read would be missing from the
+// new file: the write fails with the drive's reason instead, and nothing is
+// written.
+TEST_F(SafeIniFileFaults, FailedReadOfTheOtherKeysFailsTheWrite)
+{
+    const QByteArray kept = old + "\n[Other]\nkept=1\n";
+    for (const WriteFaults::EMode mode : {WriteFaults::EMode::FailOne, WriteFaults::EMode::FullFrom}) {
+        SCOPED_TRACE(int(mode));
+        ASSERT_TRUE(CSafeFile::WriteWhole(path, kept));
+        {
+            const WriteFaults::CArmed armed(dir.path(), mode, 1, WriteFaults::ECalls::Everything);
+            CSafeIniFile file(path, EReadKind::Project, CSafeIniFile::EKeep::OtherKeys);
+            fill(*file, kFewKeys, 1);
+            EXPECT_FALSE(file.commit());
+            EXPECT_EQ(file.error(), EIO);
+            EXPECT_EQ(file.errorString(), VX_SystemErrorText(EIO));
+        }
+        // Nothing but the read was asked of the drive.
+        EXPECT_EQ(WriteFaults::Counted(), 1) << qPrintable(WriteFaults::Calls().join(QLatin1Char('\n')));
+        EXPECT_TRUE(WriteFaults::FirstFailed().startsWith(QLatin1String("read ")))
+            << qPrintable(WriteFaults::FirstFailed());
+        EXPECT_EQ(WrittenBytes(path), kept);
+        EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("SelectivePainter.ini")});
+    }
 }
