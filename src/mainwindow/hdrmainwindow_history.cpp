@@ -266,7 +266,9 @@ HDRHistory::SEntry HDRHistory::ReadEntry(const QString& path)
 bool HDRHistory::WriteIni(const QString& path, const std::vector<std::pair<QString, QVariant>>& values, QString* failed)
 {
     // Only what this function could have written there is replaced, and only
-    // by a file whose bytes are on the disk.
+    // by a file whose bytes are on the disk. Its folders are the program's own
+    // in the user folder, made whole here.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     CSafeIniFile ini(path, kEntryKind);
     for (const auto& [key, value] : values)
         ini->setValue(key, value);

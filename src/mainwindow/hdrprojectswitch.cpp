@@ -149,10 +149,24 @@ QByteArray checksumOf(const QByteArray& bytes)
 }
 
 // Empty when the file is not there, not a regular file or could not be read (`error` then set).
+// A file the switch reads to know a piece: a drive that failed to hand it
+// over is asked once more before the piece counts as not read.
+bool readPiece(const QString& path, EReadKind kind, QByteArray* bytes, int* error)
+{
+    int why = 0;
+    bool read = false;
+    for (int attempt = 0; attempt < 2 && !read; ++attempt)
+        if (attempt == 0 || why != 0)
+            read = VX_ReadWholeFile(path, kind, bytes, nullptr, &why);
+    if (error)
+        *error = read ? 0 : why;
+    return read;
+}
+
 QByteArray fileChecksum(const QString& path, int* error = nullptr)
 {
     QByteArray bytes;
-    return VX_ReadWholeFile(path, EReadKind::Project, &bytes, nullptr, error) ? checksumOf(bytes) : QByteArray();
+    return readPiece(path, EReadKind::Project, &bytes, error) ? checksumOf(bytes) : QByteArray();
 }
 
 bool sameBytes(const QString& a, const QString& b)
@@ -176,8 +190,7 @@ QByteArray newToken()
 QByteArray markOf(const QString& folder, int* error = nullptr)
 {
     QByteArray data;
-    if (!VX_ReadWholeFile(folder + QLatin1Char('/') + CProjectSwitch::kMarkName, EReadKind::Note, &data, nullptr,
-                          error))
+    if (!readPiece(folder + QLatin1Char('/') + CProjectSwitch::kMarkName, EReadKind::Note, &data, error))
         return {};
     const QList<QByteArray> lines = data.split('\n');
     if (lines.value(0) != kMarkHeader || !lines.value(1).startsWith("token="))
@@ -884,10 +897,15 @@ bool CProjectSwitch::ownStagedFile(const QString& staging, const SNote& note, in
 // The marker goes with a save that gives up: the data folder is left as the save found it.
 void CProjectSwitch::dropMarker(const SNote& note) const
 {
-    // A marker the drive does not hand over stays: the next save writes its own.
-    if (note.aside.isEmpty() || !(SDiskId::Of(m_sData) == note.asideId) || markOf(m_sData) != note.token)
+    if (note.aside.isEmpty() || !(SDiskId::Of(m_sData) == note.asideId))
         return;
-    if (::unlink(encoded(m_sData + QLatin1Char('/') + kMarkName).constData()) != 0 && errno != ENOENT)
+    // The marker this save wrote is known by its identity; one of an earlier
+    // save by its token, and one the drive does not hand over stays (the next
+    // save writes its own).
+    const QString mark = m_sData + QLatin1Char('/') + kMarkName;
+    if (m_MarkId.valid ? !(SDiskId::Of(mark) == m_MarkId) : markOf(m_sData) != note.token)
+        return;
+    if (::unlink(encoded(mark).constData()) != 0 && errno != ENOENT)
         zoWarning(lcMainWindow).noquote().nospace()
             << "Project: could not remove the save's marker in " << m_sData << ": " << std::strerror(errno);
 }
@@ -899,10 +917,10 @@ bool CProjectSwitch::RemoveTree(const QString& path, QString* why)
     return removeTreeAt(path, {kNoteName, kMarkName}, why);
 }
 
-bool CProjectSwitch::discard(const QString& staging, const SNote& note, SSettled* settled)
+bool CProjectSwitch::discard(const QString& staging, const SNote& note, bool ownFile, SSettled* settled)
 {
     bool done = true;
-    if (ownStagedFile(staging, note)) {
+    if (ownFile) {
         const QString file = m_sFileFolder + QLatin1Char('/') + note.staged;
         if (::unlink(encoded(file).constData()) != 0 && errno != ENOENT) {
             settled->leftovers.append({file, reasonOf(errno), {}, false});
@@ -1033,7 +1051,16 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
         const QString path = m_sDataFolder + QLatin1Char('/') + piece.name;
         int error = 0;
         const SDiskId id = SDiskId::Of(path, &error);
-        const QByteArray mark = error == 0 && id == piece.id ? markOf(path, &error) : QByteArray();
+        // The marker this save wrote went along with the folder: its identity
+        // says so without a read; an earlier save's is known by its token.
+        const bool ownMark = m_MarkId.valid && piece.name == note.aside && piece.token == m_Note.token;
+        QByteArray mark;
+        if (error == 0 && id == piece.id) {
+            if (!ownMark)
+                mark = markOf(path, &error);
+            else if (SDiskId::Of(path + QLatin1Char('/') + kMarkName, &error) == m_MarkId)
+                mark = piece.token;
+        }
         if (error != 0) {
             // Not known to be gone nor to be somebody else's: it stays the program's to look at again.
             remaining.append(piece);
@@ -1088,6 +1115,8 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
     QStringList own;
     // Something is left for a later look: the save stays registered.
     bool later = false;
+    // A save finished here has cleaned up what it could already.
+    bool switched = false;
     const auto stuckAt = [&settled](const QString& why, const QStringList& pieces) {
         if (settled.stuck.isEmpty())
             settled.stuck = why;
@@ -1133,17 +1162,18 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
                 continue;
             }
             SSettled one;
-            if (note.state == SNote::Committed && ownFile)
+            if (note.state == SNote::Committed && ownFile) {
                 switchIn(staging, note, &one);
-            else
-                discard(staging, note, &one);
+                switched = true;
+            } else
+                discard(staging, note, ownFile, &one);
             settled.leftovers += one.leftovers;
             if (settled.result == SSettled::Nothing || one.result == SSettled::Stuck)
                 settled.result = one.result;
             QStringList left;
             if (present(staging))
                 left.append(staging);
-            if (!note.staged.isEmpty() && present(file) && ownStagedFile(staging, note))
+            if (!note.staged.isEmpty() && present(file) && ownFile)
                 left.append(file);
             own += left;
             // A committed save that cannot be finished keeps its pieces; later saves take other names.
@@ -1166,7 +1196,7 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
     SNote note;
     int noteError = 0;
     const SDiskId dataId = SDiskId::Of(m_sData, &noteError);
-    const bool noted = noteError == 0 && readNote(m_sData, &note, &noteError);
+    const bool noted = !switched && noteError == 0 && readNote(m_sData, &note, &noteError);
     if (noteError != 0) {
         // What an earlier save left to finish is looked at again next time.
         settled.leftovers.append({m_sData + QLatin1Char('/') + kNoteName, reasonOf(noteError), {}, true});
@@ -1440,8 +1470,9 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
     if (old) {
         QString why;
         const QString mark = m_sData + QLatin1Char('/') + kMarkName;
-        if (!CSafeFile::WriteWhole(mark, kMarkHeader + "\ntoken=" + m_Note.token + '\n', &why) ||
-            !CSafeFile::SyncFolder(m_sData)) {
+        const bool written = CSafeFile::WriteWhole(mark, kMarkHeader + "\ntoken=" + m_Note.token + '\n', &why);
+        m_MarkId = written ? SDiskId::Of(mark) : SDiskId();
+        if (!written || !CSafeFile::SyncFolder(m_sData)) {
             *error = withReason(mark, why.isEmpty() ? reasonOf(errno) : why);
             Abandon();
             return false;
@@ -1494,7 +1525,10 @@ void CProjectSwitch::Abandon()
     if (m_sStaged.isEmpty())
         return;
     SSettled settled;
-    if (discard(m_sStaged, m_Note, &settled) && m_vecCarried.isEmpty())
+    // This save made the new file a moment ago: its identity says it is the one.
+    const QString file = m_sFileFolder + QLatin1Char('/') + m_Note.staged;
+    const bool ownFile = !m_Note.staged.isEmpty() && m_Note.stagedId.valid && SDiskId::Of(file) == m_Note.stagedId;
+    if (discard(m_sStaged, m_Note, ownFile, &settled) && m_vecCarried.isEmpty())
         unregisterSave();
     m_sStaged.clear();
 }

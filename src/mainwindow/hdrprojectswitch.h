@@ -240,7 +240,8 @@ private:
     // `error` receives the system's error when the file could not be looked at or read.
     bool ownStagedFile(const QString& staging, const SNote& note, int* error = nullptr) const;
     void dropMarker(const SNote& note) const;
-    bool discard(const QString& staging, const SNote& note, SSettled* settled);
+    // `ownFile`: the staged project file is known to be the save's.
+    bool discard(const QString& staging, const SNote& note, bool ownFile, SSettled* settled);
     bool switchIn(const QString& staging, SNote note, SSettled* settled);
     void cleanUp(SNote note, SSettled* settled);
     // False (`why` and `users` set) when something of the user's stays in `from`.
@@ -267,6 +268,8 @@ private:
     // The save under way.
     QString m_sStaged;
     SNote m_Note;
+    // The marker this object's save wrote into the data folder.
+    SDiskId m_MarkId;
     // Own pieces of earlier saves still to be removed, carried into the next note.
     QVector<SNote::SPiece> m_vecCarried;
 };

@@ -304,12 +304,14 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
     try {
         if (!m_bKeptFolderSaved)
             tSaveFolder(saving);
-        CSafeFile::SyncFolder(saving);
-        // A rename the drive refuses is told like a write it did not take.
+        // A rename or a folder's sync the drive refuses is told like a write it
+        // did not take: the folder counts only with its entries on the disk.
         const auto refused = [](const QString& what) {
             return Helper::CExceptionWriteFailure(
                 VX_FileFailureText(QDir::toNativeSeparators(what), VX_SystemErrorText(errno)));
         };
+        if (!CSafeFile::SyncFolder(saving))
+            throw refused(saving);
         if (IsDir(folder) && !CSafeFile::Rename(folder, replaced))
             throw refused(folder);
         if (!CSafeFile::Rename(saving, folder)) {
@@ -317,7 +319,8 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
             CSafeFile::Rename(replaced, folder);
             throw failure;
         }
-        CSafeFile::SyncFolder(strDataFolder);
+        if (!CSafeFile::SyncFolder(strDataFolder))
+            throw refused(strDataFolder);
         HDRMainWindow::removeDir(replaced);
     } catch (std::exception const& e) {
         // The old folder stays as it was; the masks stay too.

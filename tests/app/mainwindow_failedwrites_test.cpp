@@ -260,6 +260,60 @@ private slots:
         }
     }
 
+    // Every sync of the save failing once in turn: a save that says it
+    // succeeded holds no file whose sync failed (only a folder's sync after
+    // the switch, whose renames the commit note stands for, may fail then).
+    void everySyncFailingOnce()
+    {
+        int syncs = 0;
+        for (int i = 0; i < m_calls.size(); ++i) {
+            const QString function = m_calls[i].section(QLatin1Char(' '), 0, 0);
+            if (function != QLatin1String("fsync") && function != QLatin1String("fdatasync"))
+                continue;
+            ++syncs;
+            const SRun run = saveArmed(WriteFaults::EMode::FailOne, i + 1);
+            checkRun(run, QStringLiteral("EIO at sync %1").arg(i + 1), QString());
+            if (QTest::currentTestFailed())
+                return;
+            const QString path = run.failed.section(QLatin1Char(' '), 1);
+            QVERIFY2(!run.succeeded || (!path.contains(QStringLiteral(".zotmp-")) && QFileInfo(path).isDir()),
+                     qPrintable(QStringLiteral("saved after a failed ") + run.failed));
+        }
+        QVERIFY2(syncs >= 10, qPrintable(m_calls.join(QLatin1Char('\n'))));
+    }
+
+    // Every read of the save failing in turn (the first of each file, and
+    // every fourth of the others), once or from there on: the save's word and
+    // the disk agree.
+    void everyReadFailingOnce()
+    {
+        QStringList calls;
+        {
+            const SRun counted = saveArmed(WriteFaults::EMode::Count, 0, WriteFaults::ECalls::Reads);
+            QVERIFY(counted.succeeded);
+            calls = WriteFaults::Calls();
+        }
+        QStringList seen;
+        int reads = 0;
+        for (int i = 0; i < calls.size(); ++i) {
+            const QString path = calls[i].section(QLatin1Char(' '), 1);
+            if (seen.contains(path) && i % 4 != 0)
+                continue;
+            seen << path;
+            ++reads;
+            // Once, and from there on (a drive that stops handing anything over).
+            for (const WriteFaults::EMode mode : {WriteFaults::EMode::FailOne, WriteFaults::EMode::FullFrom}) {
+                const SRun run = saveArmed(mode, i + 1, WriteFaults::ECalls::Reads);
+                checkRun(run, QStringLiteral("EIO at read %1").arg(i + 1), QString());
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        // The draft, the data folder's marker and the new project file.
+        QVERIFY2(reads >= 3, qPrintable(calls.join(QLatin1Char('\n'))));
+        qInfo("%d reads failed in turn of %d", reads, int(calls.size()));
+    }
+
     // A full drive fails every call from the first on: every other start suffices.
     void driveFullFromEveryWrite()
     {

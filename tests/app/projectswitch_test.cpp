@@ -989,17 +989,17 @@ private slots:
     }
 
     // A piece the drive does not hand over (a read that fails) is not taken
-    // for somebody else's, nor for one that was replaced: the save says the
-    // drive's reason, the project is whole, and the next look, the drive
-    // answering again, finishes silently with nothing left.
+    // for somebody else's, nor for one that was replaced: the drive's reason
+    // is given, the project is whole, and the next look, the drive answering
+    // again, finishes silently with nothing left. (A drive that fails once is
+    // asked again at once: these reads fail from then on.)
     void aPieceTheDriveDidNotHandOverIsReadAgain_data()
     {
         QTest::addColumn<QString>("read");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("the marker of the folder put aside") << QStringLiteral("1.zarndata.old/zarnsave.mark") << true;
+        QTest::newRow("the new project file, when it is moved in") << QStringLiteral("1.zarnProject.new") << false;
         QTest::newRow("the marker of the data folder, at the switch")
             << QStringLiteral("1.zarndata/zarnsave.mark") << false;
-        QTest::newRow("the new project file, when it is moved in") << QStringLiteral("1.zarnProject.new") << false;
     }
     void aPieceTheDriveDidNotHandOverIsReadAgain()
     {
@@ -1019,24 +1019,17 @@ private slots:
             if (calls[i].endsWith(QLatin1Char(' ') + path))
                 k = i + 1;
         QVERIFY2(k > 0, qPrintable(calls.join(QLatin1Char('\n'))));
-        CProjectSwitch::SSettled cleanUp;
         QString failure;
         bool done = false;
         {
-            const WriteFaults::CArmed armed(m_folder, WriteFaults::EMode::FailOne, k, WriteFaults::ECalls::Reads);
-            done = save(m_project, "3", EStop::Never, &cleanUp, {}, &failure);
+            const WriteFaults::CArmed armed(m_folder, WriteFaults::EMode::FullFrom, k, WriteFaults::ECalls::Reads);
+            done = save(m_project, "3", EStop::Never, nullptr, {}, &failure);
             QCOMPARE(WriteFaults::FirstFailed().section(QLatin1Char(' '), 1), path);
         }
         QCOMPARE(done, saved);
-        const QString reason = VX_SystemErrorText(EIO);
-        if (saved) {
-            QCOMPARE(cleanUp.leftovers.size(), 1);
-            QVERIFY(cleanUp.leftovers[0].unread);
-            QVERIFY2(cleanUp.leftovers[0].reason.contains(reason), qPrintable(cleanUp.leftovers[0].reason));
-        } else {
-            QVERIFY2(failure.contains(reason), qPrintable(failure));
-        }
-        QCOMPARE(generationOf(m_project), saved ? QByteArray("3") : QByteArray("2"));
+        if (!saved)
+            QVERIFY2(failure.contains(VX_SystemErrorText(EIO)), qPrintable(failure));
+        QCOMPARE(entriesOf(m_folder), m_complete);
         CProjectSwitch pieces(m_project);
         const CProjectSwitch::SSettled settled = pieces.Settle();
         QCOMPARE(settled.strays, QStringList());
@@ -1044,6 +1037,41 @@ private slots:
         QVERIFY(settled.stuck.isEmpty());
         QCOMPARE(entriesOf(m_folder), m_complete);
         QCOMPARE(generationOf(m_project), saved ? QByteArray("3") : QByteArray("2"));
+    }
+
+    // The settling of a killed save (at the next open, save or start) that
+    // cannot read the marker of the folder put aside: it is named with the
+    // drive's reason, never as somebody else's, and the next look removes it
+    // with nothing left.
+    void anUnreadMarkerIsReadAgainAtTheNextLook()
+    {
+        if (!WriteFaults::Available())
+            QSKIP("the failing writes are not built into this program");
+        QVERIFY(writeAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
+        QVERIFY(save(m_project, "2", EStop::AfterCommit));
+        const QString aside = m_data + QStringLiteral(".old");
+        {
+            const WriteFaults::CArmed armed(aside, WriteFaults::EMode::FullFrom, 1, WriteFaults::ECalls::Reads);
+            CProjectSwitch pieces(m_project);
+            const CProjectSwitch::SSettled settled = pieces.Settle();
+            QCOMPARE(WriteFaults::FirstFailed(),
+                     QStringLiteral("read ") + aside + QLatin1Char('/') + CProjectSwitch::kMarkName);
+            QCOMPARE(settled.strays, QStringList());
+            QVERIFY(settled.stuck.isEmpty());
+            QCOMPARE(settled.leftovers.size(), 1);
+            QCOMPARE(settled.leftovers[0].path, aside);
+            QVERIFY(settled.leftovers[0].unread);
+            QVERIFY2(settled.leftovers[0].reason.contains(VX_SystemErrorText(EIO)),
+                     qPrintable(settled.leftovers[0].reason));
+        }
+        QCOMPARE(generationOf(m_project), QByteArray("2"));
+        QCOMPARE(readAll(aside + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+        CProjectSwitch pieces(m_project);
+        const CProjectSwitch::SSettled settled = pieces.Settle();
+        QCOMPARE(settled.strays, QStringList());
+        QVERIFY(settled.leftovers.isEmpty());
+        QCOMPARE(entriesOf(m_folder), m_complete);
+        QCOMPARE(readAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
     }
 
     // The lock is the project's: a save of another project of the folder is

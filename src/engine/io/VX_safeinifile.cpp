@@ -252,10 +252,11 @@ bool CSafeIniFile::commit()
     // the target's drive only through a writer that checks every step there
     // and keeps the replaced file's permissions; its rename keeps a reader of
     // this process from taking the new file for the old one. A writer of keys
-    // makes the target's folder, as QSettings does (a failure there shows at
-    // the open, with its reason).
+    // makes the target's folder, as QSettings does, but one level only: a
+    // folder above it that is gone (a drive pulled) is not made anew on
+    // another disk (a failure shows at the open, with its reason).
     if (!keys.isEmpty())
-        QDir().mkpath(QFileInfo(m_sTarget).absolutePath());
+        QDir().mkdir(QFileInfo(m_sTarget).absolutePath());
     CSafeFile file(m_sTarget);
     if (!file.open() || !file.write(written) || !file.commit()) {
         m_Failure.set(file.errorString(), file.error());

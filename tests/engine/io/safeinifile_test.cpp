@@ -85,13 +85,19 @@ TEST(SafeIniFile, WritesWhatQSettingsWritesAndLeavesNothingBeside)
 }
 
 // Callers count on the folder being made, as QSettings makes it.
-TEST(SafeIniFile, MakesTheFolderOfTheTarget)
+// The target's folder is made, one level only: a folder above it that is
+// gone (a drive pulled) is not made anew, and nothing is written.
+TEST(SafeIniFile, MakesTheFolderOfTheTargetOneLevelOnly)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("History/entries/hist_000000001.ini"));
+    const QString path = dir.filePath(QStringLiteral("History/hist_000000001.ini"));
     QString why;
     ASSERT_TRUE(writeChecked(path, 3, 1, &why)) << qPrintable(why);
     EXPECT_EQ(WrittenBytes(path), plainlyWritten(3, 1));
+    const QString deeper = dir.filePath(QStringLiteral("stick/Fotos/project.draft"));
+    EXPECT_FALSE(writeChecked(deeper, 3, 1, &why));
+    EXPECT_EQ(why, VX_SystemErrorText(ENOENT));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("stick"))));
 }
 
 TEST(SafeIniFile, KeepsTheOtherKeysOnlyWhenAsked)
