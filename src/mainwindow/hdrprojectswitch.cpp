@@ -148,7 +148,6 @@ QByteArray checksumOf(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-// Empty when the file is not there, not a regular file or could not be read (`error` then set).
 // A file the switch reads to know a piece: a drive that failed to hand it
 // over is asked once more before the piece counts as not read.
 bool readPiece(const QString& path, EReadKind kind, QByteArray* bytes, int* error)
@@ -163,6 +162,7 @@ bool readPiece(const QString& path, EReadKind kind, QByteArray* bytes, int* erro
     return read;
 }
 
+// Empty when the file is not there, not a regular file or could not be read (`error` then set).
 QByteArray fileChecksum(const QString& path, int* error = nullptr)
 {
     QByteArray bytes;
@@ -774,7 +774,7 @@ bool CProjectSwitch::readNote(const QString& folder, SNote* note, int* error)
 {
     *note = SNote();
     QByteArray data;
-    if (!VX_ReadWholeFile(folder + QLatin1Char('/') + kNoteName, EReadKind::Note, &data, nullptr, error))
+    if (!readPiece(folder + QLatin1Char('/') + kNoteName, EReadKind::Note, &data, error))
         return false;
     const QList<QByteArray> lines = data.split('\n');
     if (lines.value(0) != kNoteHeader)
@@ -1165,8 +1165,9 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
             if (note.state == SNote::Committed && ownFile) {
                 switchIn(staging, note, &one);
                 switched = true;
-            } else
+            } else {
                 discard(staging, note, ownFile, &one);
+            }
             settled.leftovers += one.leftovers;
             if (settled.result == SSettled::Nothing || one.result == SSettled::Stuck)
                 settled.result = one.result;
