@@ -19,6 +19,7 @@
 #include "hdrprojectswitch.h"
 #include "hdrrestorepoints.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safefile.h"
 #include "modalhelpers.h"
 #include "project.h"
 #include "restorepointfiles.h"
@@ -978,6 +979,40 @@ private slots:
         QVERIFY2(!watcher.Log().contains(QStringLiteral("Schreibberechtigung")), qPrintable(watcher.Log()));
         QCOMPARE(fileBytes(path), before);
         QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("unplugged"))));
+        dropProject();
+    }
+
+    // A folder put aside that keeps a user's file (its name taken in the new
+    // data folder meanwhile) is named with the file in it: the user is asked
+    // to move it first, never told that the folder may be deleted by hand.
+    void aFolderLeftWithTheUsersFilesNamesThem()
+    {
+        const QString path = exampleIn(QStringLiteral("kept"));
+        QVERIFY(!path.isEmpty());
+        const QString data = QFileInfo(path).path() + QStringLiteral("/1.zarndata");
+        {
+            QFile f(data + QStringLiteral("/mine.txt"));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("my notes") == 8);
+        }
+        dropProject();
+        w().openProject(path);
+        QVERIFY(w().ExposureSeries());
+        CSafeFile::SetRenameHook([](const QString&, const QString& to, bool renamed) {
+            QFile f(to + QStringLiteral("/mine.txt"));
+            if (renamed && QFileInfo(to).fileName() == QLatin1String("1.zarndata") && f.open(QIODevice::WriteOnly))
+                f.write("in the way");
+        });
+        const auto unhook = qScopeGuard([] { CSafeFile::SetRenameHook(nullptr); });
+        w().SaveProjectAct()->setEnabled(true);
+        DocumentsTest::ProgressWatcher watcher;
+        w().saveProjectFile();
+        CSafeFile::SetRenameHook(nullptr);
+        QVERIFY(w().LastProjectSaveSucceeded());
+        const QString kept = QDir::toNativeSeparators(data + QStringLiteral(".old/mine.txt"));
+        QVERIFY2(watcher.Log().contains(kept) && watcher.Log().contains(QStringLiteral("verschieben")),
+                 qPrintable(watcher.Log()));
+        QVERIFY2(!watcher.Log().contains(QStringLiteral("von Hand")), qPrintable(watcher.Log()));
+        QCOMPARE(fileBytes(data + QStringLiteral(".old/mine.txt")), QByteArray("my notes"));
         dropProject();
     }
 

@@ -625,6 +625,7 @@ private slots:
         QCOMPARE(cleanUp.leftovers[0].path, aside);
         QVERIFY2(cleanUp.leftovers[0].reason.contains(QStringLiteral("mine.txt")),
                  qPrintable(cleanUp.leftovers[0].reason));
+        QCOMPARE(cleanUp.leftovers[0].users, QStringList{QStringLiteral("mine.txt")});
         QCOMPARE(readAll(aside + QStringLiteral("/mine.txt")), QByteArray("my notes"));
         QVERIFY(QFile::remove(data + QStringLiteral("/mine.txt")));
         QVERIFY(save(m_project, "3", EStop::Never, &cleanUp));
