@@ -253,7 +253,8 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
 
     printRule("Save Project");
     VX_ClearBuffer();
-    // The save made the folder; one that is gone since (a drive pulled) is not made anew here.
+    // The data folder, one level: a folder above it that is gone (a drive pulled) is not made anew.
+    QDir().mkdir(folder);
     CExposure::RegisterJobHooks();
 
     bool failed = false;
