@@ -987,7 +987,7 @@ private slots:
     // to move it first, never told that the folder may be deleted by hand.
     void aFolderLeftWithTheUsersFilesNamesThem()
     {
-        const QString path = exampleIn(QStringLiteral("kept"));
+        const QString path = exampleIn(QStringLiteral("kept-users"));
         QVERIFY(!path.isEmpty());
         const QString data = QFileInfo(path).path() + QStringLiteral("/1.zarndata");
         {

@@ -45,21 +45,21 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen"),
     // src/mainwindow/hdrmainwindow_series.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
-    // src/model/exposureseries_project.cpp:489
+    // src/model/exposureseries_project.cpp:490
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
-    // src/model/exposureseries_project.cpp:285
+    // src/model/exposureseries_project.cpp:286
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
     // src/model/exposureseries_load.cpp:478
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
-    // src/model/exposureseries_project.cpp:289, src/model/exposureseries_project.cpp:493
+    // src/model/exposureseries_project.cpp:290, src/model/exposureseries_project.cpp:494
     QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"),
-    // src/model/exposureseries_project.cpp:177, src/model/exposureseries_project.cpp:202, src/model/exposureseries_project.cpp:502
+    // src/model/exposureseries_project.cpp:177, src/model/exposureseries_project.cpp:202, src/model/exposureseries_project.cpp:503
     QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:"),
     // src/model/exposureseries_project.cpp:155
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
-    // src/model/exposureseries_project.cpp:348, src/model/exposureseries_project.cpp:352, src/model/exposureseries_project.cpp:393
+    // src/model/exposureseries_project.cpp:349, src/model/exposureseries_project.cpp:353, src/model/exposureseries_project.cpp:394
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
     // src/model/exposureseries_load.cpp:514
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
@@ -73,7 +73,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
     // src/model/exposureseries_project.cpp:178
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
-    // src/model/exposureseries_project.cpp:502
+    // src/model/exposureseries_project.cpp:503
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
     // src/model/exposureseries_project.cpp:202
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
@@ -81,9 +81,9 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
     // src/mainwindow/hdrmainwindow_series.cpp:402
     QT_TRANSLATE_NOOP("CExposureSeries", "Entfernen"),
-    // src/model/exposureseries_project.cpp:506
+    // src/model/exposureseries_project.cpp:507
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"),
-    // src/model/exposureseries_project.cpp:516
+    // src/model/exposureseries_project.cpp:517
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
     // src/mainwindow/hdrmainwindow_series.cpp:393
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
@@ -117,7 +117,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
     // src/mainwindow/hdrmainwindow_series.cpp:392
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
-    // src/model/exposureseries_project.cpp:370
+    // src/model/exposureseries_project.cpp:371
     QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."),
     // src/mainwindow/hdrmainwindow_series.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?"),
@@ -129,11 +129,11 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht genug physikalischer Speicher vorhanden"),
     // src/mainwindow/hdrmainwindow_series.cpp:434
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht neu laden"),
-    // src/model/exposureseries_project.cpp:385
+    // src/model/exposureseries_project.cpp:386
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"),
-    // src/model/exposureseries_project.cpp:518
+    // src/model/exposureseries_project.cpp:519
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"),
-    // src/model/exposureseries_project.cpp:334
+    // src/model/exposureseries_project.cpp:335
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:30
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzieren (empfohlen)"),
