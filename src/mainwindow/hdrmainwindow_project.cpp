@@ -39,6 +39,7 @@
 #include "hdrstatistic.h"
 #include "hdrtmstylewindow.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 #include "io/VX_safeinifile.h"
 #include "options.h"
@@ -66,6 +67,7 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -95,6 +97,21 @@ struct SProjectNames {
 };
 
 bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
+
+// Whether `path` is a folder, asked of the drive once more when it refuses to
+// say; false with `refused` set ("<path> (<reason>)") when it still does.
+bool isFolderAsked(const QString& path, QString* refused)
+{
+    struct stat st;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (VX_StatAt(path, &st, true) == 0)
+            return S_ISDIR(st.st_mode);
+        if (!VX_IsRefusedLook(errno))
+            return false;
+    }
+    *refused = VX_FileFailureText(path, VX_SystemErrorText(errno));
+    return false;
+}
 // The user's account of a file longer than the program writes it.
 QString tooLongText(const QString& path, qint64 length, qint64 bound)
 {
@@ -238,7 +255,7 @@ bool linkFile(const QString& from, const QString& to, quint64 bound, QString* fa
     if (!VX_IsRegularFile(from))
         return true;
 #ifdef Q_OS_UNIX
-    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+    if (VX_LinkAt(from, to) == 0)
         return true;
 #endif
     return HDRMainWindow::copyFileWithin(from, to, bound, failed);
@@ -261,6 +278,10 @@ struct SProjectRefusal {
 // What an open waits for, in the user's words.
 QString openWaitText(CProjectSwitch::EWait what)
 {
+    if (what == CProjectSwitch::EWait::Settling)
+        return QCoreApplication::translate("HDRMainWindow",
+                                           "Das Programm schließt gerade ein unterbrochenes Speichern dieses "
+                                           "Projekts ab; das Projekt wird geöffnet, sobald das geschehen ist.");
     return what == CProjectSwitch::EWait::Folder
                ? QCoreApplication::translate("HDRMainWindow",
                                              "Ein anderes Programm hält den Ordner des Projekts "
@@ -370,11 +391,17 @@ void HDRMainWindow::saveProjectFile()
     const SProjectNames names(path);
     // A project file or data folder that is a link is saved through it.
     CProjectSwitch pieces(path);
+    // Where the project lay when this save began.
+    CProjectSwitch::SPlace here;
     const auto fail = [&](const QString& what) {
+        pieces.Abandon();
+        // A call that failed because the drive was pulled meanwhile is told as that.
+        const QString gone = pieces.PlaceProblem(here);
         HDRProgressThread::AddMessage(
             kSaveCategory,
-            tr("Dateifehler:") + QLatin1Char(' ') + what + QLatin1Char(' ') + tr("konnte nicht erstellt werden"), 2);
-        pieces.Abandon();
+            tr("Dateifehler:") + QLatin1Char(' ') +
+                (gone.isEmpty() ? what + QLatin1Char(' ') + tr("konnte nicht erstellt werden") : gone),
+            2);
         progress.Quit();
     };
     const auto refuse = [&](const QString& text) {
@@ -391,14 +418,23 @@ void HDRMainWindow::saveProjectFile()
     }
     // A save writes only where the project is: a folder that is gone or that
     // is another one now (a drive pulled, its mount point left) is not made
-    // anew, and nothing is written anywhere else.
+    // anew, and nothing is written anywhere else. From here on the save
+    // reaches its folders only as they are now.
+    pieces.Hold();
     if (const QString gone = pieces.PlaceProblem(m_ProjectPlace); !gone.isEmpty()) {
         refuse(tr("Dateifehler:") + QLatin1Char(' ') + gone);
         return;
     }
-    const CProjectSwitch::SPlace here = pieces.Place();
+    here = pieces.Place();
+    if (!here.Known()) {
+        refuse(tr("Dateifehler:") + QLatin1Char(' ') + CProjectSwitch::PlaceRefusedText(here));
+        return;
+    }
     // One save of a project at a time: a save in another window is waited for, as long as the user lets it.
     const bool locked = lockShowingWait(pieces, kSaveCategory, "Projekt speichern", [](CProjectSwitch::EWait what) {
+        if (what == CProjectSwitch::EWait::Settling)
+            return tr("Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern "
+                      "beginnt, sobald das geschehen ist.");
         return what == CProjectSwitch::EWait::Folder
                    ? tr("Ein anderes Programm hält den Ordner des Projekts gesperrt; das Speichern beginnt, sobald "
                         "er frei ist.")
@@ -505,7 +541,10 @@ void HDRMainWindow::saveProjectFile()
             if (failed.isEmpty() && !timeline.commit())
                 failed = VX_FileFailureText(names.dataFolder + QStringLiteral("/timeline.ini"), timeline.errorString());
         }
-    } else if (isDir(dataTarget)) {
+    } else if (QString refused; isFolderAsked(dataTarget, &refused) || !refused.isEmpty()) {
+        // A data folder the drive would not say anything of holds restore points the new copy must not lose.
+        if (!refused.isEmpty())
+            failed = refused;
         // Without the timeline mode the restore points of an earlier save
         // stay with the project; the old copy keeps them until the switch.
         // They are linked, not copied; where links are not possible the copy
@@ -516,7 +555,7 @@ void HDRMainWindow::saveProjectFile()
             m_pExposureSeries ? QSize(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight) : QSize();
         CRestorePointCopy points(picture, CRestorePointCopy::EMode::Link,
                                  m_pExposureSeries ? int(m_pExposureSeries->m_vecExposures.size()) : 0);
-        for (int n = 0; failed.isEmpty() && isDir(dataTarget + QString::asprintf("/temp%d", n)); ++n) {
+        for (int n = 0; failed.isEmpty() && isFolderAsked(dataTarget + QString::asprintf("/temp%d", n), &failed); ++n) {
             const QString name = QString::asprintf("/temp%d", n);
             const CRestorePointCopy::EResult result = points.Take(dataTarget + name, stagedData + name);
             if (!points.Message().isEmpty())
@@ -553,8 +592,8 @@ void HDRMainWindow::saveProjectFile()
         return;
     }
     if (const QString gone = pieces.PlaceProblem(here); !gone.isEmpty()) {
-        HDRProgressThread::AddMessage(kSaveCategory, tr("Dateifehler:") + QLatin1Char(' ') + gone, 2);
         pieces.Abandon();
+        HDRProgressThread::AddMessage(kSaveCategory, tr("Dateifehler:") + QLatin1Char(' ') + gone, 2);
         progress.Quit();
         return;
     }
@@ -587,9 +626,13 @@ void HDRMainWindow::saveProjectFile()
     }
 
     m_bLastProjectSaveSucceeded = true;
-    // A restore point lies in the program's own folder, not where the project is.
-    if (!m_bIsActualProjectUndo)
-        m_ProjectPlace = pieces.Place();
+    // A restore point lies in the program's own folder, not where the project
+    // is. A place the drive would not say anything of now is no knowledge:
+    // the one this save began with stays what the next save compares with.
+    if (!m_bIsActualProjectUndo) {
+        const CProjectSwitch::SPlace now = pieces.Place();
+        m_ProjectPlace = now.Known() ? now : here;
+    }
     // What the painting editor keeps of an unknown version follows the project; a restore point is no new place.
     if (m_pSelectivePainter && !m_bIsActualProjectUndo)
         m_pSelectivePainter->ProjectSaved(names.dataFolder);
@@ -618,6 +661,14 @@ void HDRMainWindow::openProjectFile()
         m_strProjectPath.clear();
         updateWindowTitle();
         return;
+    }
+    // Where the project is read from: what the next save compares with. A
+    // look the drive refused leaves only the path, and the save then asks
+    // for the project's own pieces there.
+    CProjectSwitch::SPlace readFrom = reading.Place();
+    if (!readFrom.Known()) {
+        readFrom = CProjectSwitch::SPlace();
+        readFrom.path = m_strProjectPath;
     }
     QSize pictures;
     if (refuseProject(m_strProjectPath, &pictures)) {
@@ -669,7 +720,7 @@ void HDRMainWindow::openProjectFile()
     }
     postLoad(true, project->value(QStringLiteral("PostProcessing"), false).toBool(), false);
     m_pSaveProjectAct->setEnabled(false);
-    m_ProjectPlace = reading.Place();
+    m_ProjectPlace = readFrom;
 
     const QString timelineFile = names.dataFolder + QStringLiteral("/timeline.ini");
     const qint64 timelineBound = VX_ReadBound(EReadKind::Note);
@@ -1108,14 +1159,22 @@ void HDRMainWindow::saveProjectAs()
     pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), true);
     if (!chosen.endsWith(kProjectSuffix))
         chosen += kProjectSuffix;
+    // A save under the new name that fails changes nothing: the window stays the old project's.
+    const QString oldPath = m_strProjectPath;
+    const CProjectSwitch::SPlace oldPlace = m_ProjectPlace;
     m_strProjectPath = chosen;
     // The user chose the place just now: it is the project's from here on.
     m_ProjectPlace = CProjectSwitch::SPlace();
     if (m_pHDRStatistic)
         m_pHDRStatistic->HandleValue(QStringLiteral("m_iProjectsSaved"), 1);
     saveProjectFile();
-    if (m_bLastProjectSaveSucceeded)
-        HistoryCreateEntry(true);
+    if (!m_bLastProjectSaveSucceeded) {
+        m_strProjectPath = oldPath;
+        m_ProjectPlace = oldPlace;
+        updateWindowTitle();
+        return;
+    }
+    HistoryCreateEntry(true);
 }
 
 void HDRMainWindow::saveProjectUndo()
@@ -1130,8 +1189,16 @@ bool HDRMainWindow::SaveProjectFromFilePath(QString path)
 {
     if (!m_pSaveProjectAsAct->isEnabled())
         return false;
+    // As with "Save as": a save that fails leaves the window the old project's.
+    const QString oldPath = m_strProjectPath;
+    const CProjectSwitch::SPlace oldPlace = m_ProjectPlace;
     m_strProjectPath = path;
     saveProject();
+    if (!m_bLastProjectSaveSucceeded) {
+        m_strProjectPath = oldPath;
+        m_ProjectPlace = oldPlace;
+        updateWindowTitle();
+    }
     // A refused or failed save is reported as such, so the caller does not
     // believe the work is safe.
     return m_bLastProjectSaveSucceeded;

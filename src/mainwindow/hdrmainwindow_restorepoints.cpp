@@ -13,6 +13,7 @@
 #include "cselectivepainter.h"
 #include "exposureseries.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 
 #include <QCoreApplication>
@@ -622,18 +623,20 @@ private:
 bool writePoint(const QString& source, const QString& target, const CPointPlan& plan, CRestorePointCopy::EMode mode,
                 quint64 bytes, QString* failed)
 {
-    if (!QDir().mkpath(target))
+    // Made level by level beneath the folder the point goes into, never above
+    // it: a drive pulled meanwhile gets nothing made under its mount point.
+    const QFileInfo point(target);
+    if (VX_MakeFoldersBelow(point.path(), point.fileName()) != 0)
         return false;
     for (const QString& folder : plan.Folders())
-        if (!QDir().mkpath(target + QLatin1Char('/') + folder))
+        if (VX_MakeFoldersBelow(target, folder) != 0)
             return false;
     // A file that grew since it was looked at stops the copy.
     quint64 left = bytes;
     for (const CPointPlan::SFile& file : plan.Files()) {
         const QString from = source + QLatin1Char('/') + file.path, to = target + QLatin1Char('/') + file.path;
 #ifdef Q_OS_UNIX
-        if (mode == CRestorePointCopy::EMode::Link &&
-            ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        if (mode == CRestorePointCopy::EMode::Link && VX_LinkAt(from, to) == 0)
             continue;
 #else
         Q_UNUSED(mode);

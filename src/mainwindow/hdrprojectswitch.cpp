@@ -1,6 +1,7 @@
 #include "hdrprojectswitch.h"
 
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 #include "logcategories.h"
 
@@ -30,6 +31,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 const QString CProjectSwitch::kNoteName = QStringLiteral("zarnsave.note");
@@ -53,33 +55,65 @@ const QLatin1String kRegisterFolder("projectsaves");
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
-bool lstatOf(const QString& path, struct stat* st) { return ::lstat(encoded(path).constData(), st) == 0; }
+// What a look at a name found, not through a link at its end unless asked.
+// Beneath a held folder it goes through that folder. A look the drive
+// refuses (a failing sector, a stick that no longer answers) is asked once
+// more; when it still fails, `error` says why and the look found nothing
+// either way: no answer, which the caller must not take for "not there".
+struct SLook {
+    bool there = false;
+    int error = 0;
+    struct stat st {
+    };
+    bool dir() const { return there && S_ISDIR(st.st_mode); }
+    bool regular() const { return there && S_ISREG(st.st_mode); }
+};
 
-// The drive a folder lies on, through links.
-bool sameDrive(const QString& a, const QString& b)
+SLook look(const QString& path, bool follow = false)
 {
-    struct stat first, second;
-    return ::stat(encoded(a).constData(), &first) == 0 && ::stat(encoded(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev;
+    SLook seen;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (VX_StatAt(path, &seen.st, follow) == 0) {
+            seen.there = true;
+            seen.error = 0;
+            return seen;
+        }
+        seen.error = errno;
+        if (!VX_IsRefusedLook(seen.error)) {
+            seen.error = 0;
+            return seen;
+        }
+    }
+    return seen;
 }
 
-// Whether anything is at `path`, a dangling link included.
-bool present(const QString& path)
+// The same by name, past any held folder: what the name leads to now.
+SLook lookByName(const QString& path, bool follow = false)
 {
-    struct stat st;
-    return lstatOf(path, &st);
+    SLook seen;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QByteArray name = encoded(path);
+        if ((follow ? ::stat(name.constData(), &seen.st) : ::lstat(name.constData(), &seen.st)) == 0) {
+            seen.there = true;
+            seen.error = 0;
+            return seen;
+        }
+        seen.error = errno;
+        if (!VX_IsRefusedLook(seen.error)) {
+            seen.error = 0;
+            return seen;
+        }
+    }
+    return seen;
 }
 
-bool isRealDir(const QString& path)
+// The drive a folder lies on, through links; `error` set when a look was refused.
+bool sameDrive(const QString& a, const QString& b, int* error = nullptr)
 {
-    struct stat st;
-    return lstatOf(path, &st) && S_ISDIR(st.st_mode);
-}
-
-bool isRegular(const QString& path)
-{
-    struct stat st;
-    return lstatOf(path, &st) && S_ISREG(st.st_mode);
+    const SLook first = look(a, true), second = look(b, true);
+    if (error)
+        *error = first.error != 0 ? first.error : second.error;
+    return first.there && second.there && first.st.st_dev == second.st.st_dev;
 }
 
 // Why a file operation failed, in the user's words.
@@ -108,7 +142,7 @@ bool resolveLinks(const QString& path, QString* target)
     QString current = path;
     for (int depth = 0; depth <= kLinkDepth; ++depth) {
         struct stat st;
-        if (!lstatOf(current, &st) || !S_ISLNK(st.st_mode)) {
+        if (::lstat(encoded(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             QString folder = folderOf(current), name = nameOf(current);
             if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
                 const QString real = QFileInfo(current).canonicalFilePath();
@@ -169,11 +203,14 @@ QByteArray fileChecksum(const QString& path, int* error = nullptr)
     return readPiece(path, EReadKind::Project, &bytes, error) ? checksumOf(bytes) : QByteArray();
 }
 
-bool sameBytes(const QString& a, const QString& b)
+bool sameBytes(const QString& a, const QString& b, int* error)
 {
     QByteArray left, right;
-    return VX_ReadWholeFile(a, EReadKind::Project, &left) && VX_ReadWholeFile(b, EReadKind::Project, &right) &&
-           left == right;
+    int first = 0, second = 0;
+    const bool read =
+        readPiece(a, EReadKind::Project, &left, &first) && readPiece(b, EReadKind::Project, &right, &second);
+    *error = first != 0 ? first : second;
+    return read && left == right;
 }
 
 // A token no other save and no copy made before the save can hold.
@@ -198,73 +235,107 @@ QByteArray markOf(const QString& folder, int* error = nullptr)
     return lines[1].mid(6);
 }
 
-// The names in `folder`, without "." and ".."; at most `most` of them.
-QStringList namesIn(const QString& folder, int most = INT_MAX)
+// Reads the entries of a folder; `error` set when the drive refused (a folder that is not there has none).
+class CEntries
+{
+public:
+    explicit CEntries(const QString& folder) : m_pDir(VX_OpenFolderAt(folder))
+    {
+        if (!m_pDir && VX_IsRefusedLook(errno))
+            m_iError = errno;
+    }
+    ~CEntries()
+    {
+        if (m_pDir)
+            ::closedir(m_pDir);
+    }
+    CEntries(const CEntries&) = delete;
+    CEntries& operator=(const CEntries&) = delete;
+    // The next name, without "." and ".."; false at the end, or when the drive refused (`error` then set).
+    bool next(QString* name)
+    {
+        if (!m_pDir)
+            return false;
+        for (;;) {
+            errno = 0;
+            const dirent* entry = ::readdir(m_pDir);
+            if (!entry) {
+                if (errno != 0)
+                    m_iError = errno;
+                return false;
+            }
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+                *name = QFile::decodeName(entry->d_name);
+                return true;
+            }
+        }
+    }
+    int error() const { return m_iError; }
+
+private:
+    DIR* m_pDir;
+    int m_iError = 0;
+};
+
+// The names in `folder`; at most `most` of them. `error` set when the drive refused.
+QStringList namesIn(const QString& folder, int most = INT_MAX, int* error = nullptr)
 {
     QStringList names;
-    DIR* dir = ::opendir(encoded(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        if (names.size() >= most)
-            break;
-        names.append(QFile::decodeName(entry->d_name));
-    }
-    ::closedir(dir);
+    CEntries entries(folder);
+    QString name;
+    while (names.size() < most && entries.next(&name))
+        names.append(name);
+    if (error)
+        *error = entries.error();
     return names;
 }
 
 // Whether `path` is a folder (not a link) that holds nothing at all.
-bool isEmptyFolder(const QString& path)
+bool isEmptyFolder(const QString& path, int* error = nullptr)
 {
-    if (!isRealDir(path))
+    const SLook seen = look(path);
+    if (error)
+        *error = seen.error;
+    if (!seen.dir())
         return false;
-    DIR* dir = ::opendir(encoded(path).constData());
-    if (!dir)
-        return false;
-    bool empty = true;
-    while (const dirent* entry = ::readdir(dir))
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-            empty = false;
-            break;
-        }
-    ::closedir(dir);
+    CEntries entries(path);
+    QString name;
+    const bool empty = !entries.next(&name) && entries.error() == 0;
+    if (error && entries.error() != 0)
+        *error = entries.error();
     return empty;
 }
 
 // Whether `folder` holds nothing but what a note's write leaves when it is
 // cut off: an unreadable note and the note's temporary files.
-bool onlyNoteScraps(const QString& folder, const QString& noteName, QStringList* scraps)
+bool onlyNoteScraps(const QString& folder, const QString& noteName, QStringList* scraps, int* error)
 {
     const QString temporary = QLatin1Char('.') + noteName + QStringLiteral(".zotmp-");
-    DIR* dir = ::opendir(encoded(folder).constData());
-    if (!dir)
-        return false;
+    CEntries entries(folder);
     // Read only until the first entry that is no scrap: the folder may be anybody's, of any size.
-    bool only = true;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        const QString name = QFile::decodeName(entry->d_name);
+    QString name;
+    while (entries.next(&name)) {
         const QString path = folder + QLatin1Char('/') + name;
-        if ((name != noteName && !name.startsWith(temporary)) || !isRegular(path) || scraps->size() > 16) {
-            only = false;
-            break;
+        if ((name != noteName && !name.startsWith(temporary)) || scraps->size() > 16)
+            return false;
+        const SLook seen = look(path);
+        if (seen.error != 0) {
+            *error = seen.error;
+            return false;
         }
+        if (!seen.regular())
+            return false;
         scraps->append(path);
     }
-    ::closedir(dir);
-    return only;
+    *error = entries.error();
+    return entries.error() == 0;
 }
 
 // Only a refused right counts: a drive that fails or is gone meets the save
 // itself, which then gives the system's reason.
 bool writableFolder(const QString& path)
 {
-    return ::faccessat(AT_FDCWD, encoded(path).constData(), W_OK | X_OK, AT_EACCESS) == 0 ||
-           (errno != EACCES && errno != EPERM && errno != EROFS);
+    return VX_AccessAt(path, W_OK | X_OK) == 0 || (errno != EACCES && errno != EPERM && errno != EROFS);
 }
 
 // The first folder inside `root` (itself included) that the program could
@@ -273,22 +344,14 @@ QString unwritableFolderIn(const QString& root, quint64* entries)
 {
     if (!writableFolder(root))
         return root;
-    DIR* dir = ::opendir(encoded(root).constData());
-    if (!dir)
-        return root;
-    QString found;
-    while (found.isEmpty() && *entries < kPermissionEntries) {
-        const dirent* entry = ::readdir(dir);
-        if (!entry)
-            break;
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
+    CEntries names(root);
+    QString found, name;
+    while (found.isEmpty() && *entries < kPermissionEntries && names.next(&name)) {
         ++*entries;
-        const QString path = root + QLatin1Char('/') + QFile::decodeName(entry->d_name);
-        if (isRealDir(path))
+        const QString path = root + QLatin1Char('/') + name;
+        if (look(path).dir())
             found = unwritableFolderIn(path, entries);
     }
-    ::closedir(dir);
     return found;
 }
 
@@ -299,20 +362,17 @@ bool removeTreeAt(const QString& path, const QStringList& last, QString* why)
             *why = withReason(what, reasonOf(error));
         return false;
     };
-    struct stat st;
-    if (!lstatOf(path, &st))
-        return errno == ENOENT ? true : fail(path, errno);
-    if (!S_ISDIR(st.st_mode))
-        return ::unlink(encoded(path).constData()) == 0 || errno == ENOENT ? true : fail(path, errno);
-    DIR* dir = ::opendir(encoded(path).constData());
-    if (!dir)
-        return fail(path, errno);
-    QStringList names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            names.append(QFile::decodeName(entry->d_name));
-    }
-    ::closedir(dir);
+    const SLook seen = look(path);
+    if (seen.error != 0)
+        return fail(path, seen.error);
+    if (!seen.there)
+        return true;
+    if (!seen.dir())
+        return VX_UnlinkAt(path) == 0 || errno == ENOENT ? true : fail(path, errno);
+    int error = 0;
+    QStringList names = namesIn(path, INT_MAX, &error);
+    if (error != 0)
+        return fail(path, error);
     // The note and the marker go last: a folder that stays half removed still says whose it is.
     for (const QString& name : last)
         if (names.removeAll(name) > 0)
@@ -320,7 +380,7 @@ bool removeTreeAt(const QString& path, const QStringList& last, QString* why)
     for (const QString& name : names)
         if (!removeTreeAt(path + QLatin1Char('/') + name, {}, why))
             return false;
-    return ::rmdir(encoded(path).constData()) == 0 ? true : fail(path, errno);
+    return VX_RemoveFolderAt(path) == 0 ? true : fail(path, errno);
 }
 
 // ---------------------------------------------------------------- the lock
@@ -335,7 +395,11 @@ struct SHeldLock {
     int fileFd = -1, folderFd = -1;
     QVector<int> staged;
     int count = 0;
+    // Held by the start's settling thread.
+    bool settling = false;
 };
+// Set on the start's settling thread, so that a window waiting for its lock can say what it waits for.
+thread_local bool t_settling = false;
 QMutex g_lockMutex;
 QHash<QString, SHeldLock>& heldLocks()
 {
@@ -410,32 +474,71 @@ QString g_registerFolder;
 
 namespace
 {
-SDiskId diskIdOf(const QString& path, int flags, int* error)
+// File systems that make their files' numbers up as they look at them: FAT
+// and exFAT (the kernel's drivers), and whatever runs through FUSE (exfat-fuse
+// numbers files in the order it is asked about them).
+constexpr long kMsdosMagic = 0x4d44;
+constexpr long kExfatMagic = 0x2011BAB0;
+constexpr long kFuseMagic = 0x65735546;
+
+// Whether the drive under `path` keeps its files' numbers; one that cannot be asked is taken not to.
+bool keepsNumbers(const QString& path, bool follow, bool byName)
+{
+    const int flags = O_PATH | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
+    const int fd = byName ? ::open(encoded(path).constData(), flags) : VX_OpenAt(path, flags);
+    if (fd < 0)
+        return false;
+    struct statfs fs;
+    const bool asked = ::fstatfs(fd, &fs) == 0;
+    ::close(fd);
+    if (!asked)
+        return false;
+    const long type = long(fs.f_type);
+    return type != kMsdosMagic && type != kExfatMagic && type != kFuseMagic;
+}
+
+SDiskId diskIdOf(const QString& path, bool follow, bool byName, int* error)
 {
     SDiskId id;
     struct statx stx;
     if (error)
         *error = 0;
-    if (::statx(AT_FDCWD, encoded(path).constData(), flags, STATX_INO | STATX_BTIME, &stx) != 0) {
-        if (error && errno != ENOENT && errno != ENOTDIR)
-            *error = errno;
-    } else {
-        id.device = std::uint64_t(makedev(stx.stx_dev_major, stx.stx_dev_minor));
-        id.inode = std::uint64_t(stx.stx_ino);
-        id.hasBirth = (stx.stx_mask & STATX_BTIME) != 0;
-        if (id.hasBirth) {
-            id.birthSeconds = stx.stx_btime.tv_sec;
-            id.birthNanoseconds = stx.stx_btime.tv_nsec;
+    int why = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int result = byName ? ::statx(AT_FDCWD, encoded(path).constData(), follow ? 0 : AT_SYMLINK_NOFOLLOW,
+                                            STATX_INO | STATX_BTIME, &stx)
+                                  : VX_StatxAt(path, follow, STATX_INO | STATX_BTIME, &stx);
+        if (result == 0) {
+            why = 0;
+            break;
         }
-        id.valid = true;
+        why = errno;
+        // Nothing there is an answer.
+        if (!VX_IsRefusedLook(why))
+            return id;
     }
+    if (why != 0) {
+        if (error)
+            *error = why;
+        return id;
+    }
+    id.device = std::uint64_t(makedev(stx.stx_dev_major, stx.stx_dev_minor));
+    id.inode = std::uint64_t(stx.stx_ino);
+    id.hasBirth = (stx.stx_mask & STATX_BTIME) != 0;
+    if (id.hasBirth) {
+        id.birthSeconds = stx.stx_btime.tv_sec;
+        id.birthNanoseconds = stx.stx_btime.tv_nsec;
+    }
+    id.valid = true;
+    // Without a birth time a freed number handed to the next file cannot be told from the old one either.
+    id.kept = id.hasBirth && keepsNumbers(path, follow, byName);
     return id;
 }
 } // namespace
 
-SDiskId SDiskId::Of(const QString& path, int* error) { return diskIdOf(path, AT_SYMLINK_NOFOLLOW, error); }
+SDiskId SDiskId::Of(const QString& path, int* error) { return diskIdOf(path, false, false, error); }
 
-SDiskId SDiskId::OfTarget(const QString& path, int* error) { return diskIdOf(path, 0, error); }
+SDiskId SDiskId::OfTarget(const QString& path, int* error) { return diskIdOf(path, true, false, error); }
 
 QString SDiskId::ToText() const
 {
@@ -514,15 +617,16 @@ CProjectSwitch::~CProjectSwitch()
 
 QString CProjectSwitch::DanglingLink() const
 {
-    struct stat st;
-    if (lstatOf(m_sPath, &st) && S_ISLNK(st.st_mode) && !isRealDir(m_sFileFolder))
+    const SLook path = lookByName(m_sPath);
+    if (path.there && S_ISLNK(path.st.st_mode) && !lookByName(m_sFileFolder).dir())
         return QCoreApplication::translate("CProjectSwitch",
                                            "Die Projektdatei %1 ist eine Verknüpfung auf %2, dessen Ordner es "
                                            "nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das "
                                            "Laufwerk) oder entfernen Sie die Verknüpfung und speichern Sie erneut.")
             .arg(native(m_sPath), native(m_sFile));
     const QString data = DataFolderOf(m_sPath);
-    if (!lstatOf(data, &st) || !S_ISLNK(st.st_mode) || present(m_sData))
+    const SLook link = lookByName(data);
+    if (!link.there || !S_ISLNK(link.st.st_mode) || lookByName(m_sData).there)
         return {};
     return QCoreApplication::translate("CProjectSwitch",
                                        "Der Datenordner %1 ist eine Verknüpfung auf %2, das es nicht gibt. Bitte "
@@ -535,49 +639,118 @@ CProjectSwitch::SPlace CProjectSwitch::Place() const
 {
     SPlace place;
     place.path = m_sPath;
-    place.fileFolder = SDiskId::OfTarget(m_sFileFolder);
-    place.dataFolder = SDiskId::OfTarget(m_sDataFolder);
+    // By name: the place is what the names lead to, whatever this object holds.
+    int error = 0;
+    place.fileFolder = diskIdOf(m_sFileFolder, true, true, &error);
+    if (error == 0)
+        place.dataFolder =
+            m_sDataFolder == m_sFileFolder ? place.fileFolder : diskIdOf(m_sDataFolder, true, true, &error);
+    if (error != 0) {
+        place.refused = place.fileFolder.valid ? m_sDataFolder : m_sFileFolder;
+        place.error = error;
+        place.fileFolder = place.dataFolder = SDiskId();
+    }
     return place;
+}
+
+QString CProjectSwitch::PlaceRefusedText(const SPlace& place)
+{
+    return QCoreApplication::translate("CProjectSwitch",
+                                       "Der Ordner %1 des Projekts kann nicht erreicht werden (%2). Das "
+                                       "Projekt wurde nicht gespeichert.")
+        .arg(native(place.refused), reasonOf(place.error));
+}
+
+void CProjectSwitch::Hold()
+{
+    if (!m_pFileAnchor)
+        m_pFileAnchor = std::make_unique<CFolderAnchor>(m_sFileFolder);
+    if (!m_pDataAnchor && m_sDataFolder != m_sFileFolder)
+        m_pDataAnchor = std::make_unique<CFolderAnchor>(m_sDataFolder);
 }
 
 QString CProjectSwitch::PlaceProblem(const SPlace& known) const
 {
-    const bool same = known.path == m_sPath;
-    const auto check = [&](const QString& folder, const SDiskId& before, const QString& piece) -> QString {
+    const bool same = !known.path.isEmpty() && known.path == m_sPath;
+    const auto unreachable = [](const QString& folder, int error) {
+        SPlace refused;
+        refused.refused = folder;
+        refused.error = error;
+        return PlaceRefusedText(refused);
+    };
+    const auto gone = [](const QString& folder) {
+        return QCoreApplication::translate("CProjectSwitch",
+                                           "Der Ordner %1 des Projekts ist nicht mehr da. Wurde ein Laufwerk "
+                                           "entfernt? Das Projekt wurde nicht gespeichert; schließen Sie das "
+                                           "Laufwerk wieder an oder speichern Sie das Projekt unter einem "
+                                           "anderen Namen.")
+            .arg(native(folder));
+    };
+    const auto another = [](const QString& folder) {
+        return QCoreApplication::translate("CProjectSwitch",
+                                           "Der Ordner %1 ist nicht mehr der Ordner, in dem das Projekt liegt. "
+                                           "Wurde ein Laufwerk entfernt? Das Projekt wurde nicht gespeichert; "
+                                           "schließen Sie das Laufwerk wieder an oder speichern Sie das Projekt "
+                                           "unter einem anderen Namen.")
+            .arg(native(folder));
+    };
+    const auto check = [&](const QString& folder, const SDiskId& before, const CFolderAnchor* anchor,
+                           const QString& piece) -> QString {
         int error = 0;
-        const SDiskId now = SDiskId::OfTarget(folder, &error);
+        const SDiskId now = diskIdOf(folder, true, true, &error);
         if (error != 0)
+            return unreachable(folder, error);
+        if (!now.valid) {
+            if (same)
+                return gone(folder);
+            // A new place (a name typed into "Save as") whose folder was never there.
             return QCoreApplication::translate("CProjectSwitch",
-                                               "Der Ordner %1 des Projekts kann nicht erreicht werden (%2). Das "
-                                               "Projekt wurde nicht gespeichert.")
-                .arg(native(folder), reasonOf(error));
-        if (!now.valid)
-            return QCoreApplication::translate("CProjectSwitch",
-                                               "Der Ordner %1 des Projekts ist nicht mehr da. Wurde ein Laufwerk "
-                                               "entfernt? Das Projekt wurde nicht gespeichert; schließen Sie das "
-                                               "Laufwerk wieder an oder speichern Sie das Projekt unter einem "
-                                               "anderen Namen.")
+                                               "Den Ordner %1 gibt es nicht. Das Projekt wurde nicht gespeichert; "
+                                               "bitte wählen Sie einen vorhandenen Ordner.")
                 .arg(native(folder));
-        struct stat st;
-        if (::stat(encoded(folder).constData(), &st) == 0 && !S_ISDIR(st.st_mode))
+        }
+        const SLook seen = lookByName(folder, true);
+        if (seen.error != 0)
+            return unreachable(folder, seen.error);
+        if (seen.there && !seen.dir())
             return QCoreApplication::translate("CProjectSwitch", "Das Projekt wurde nicht gespeichert: %1")
                 .arg(withReason(folder, QCoreApplication::translate("CProjectSwitch", "kein Ordner")));
+        // The folder this object holds must still be the one its name leads to.
+        if (anchor && anchor->held()) {
+            const int named = anchor->StillNamed();
+            if (named < 0)
+                return unreachable(folder, errno);
+            if (named == 0)
+                return another(folder);
+        }
+        if (!same)
+            return {};
         // A mount point left behind by a drive that was pulled is another
         // folder under the same name, without the project. (A folder put back
         // from a backup, the project in it, is saved into.)
-        if (same && before.valid && !(now == before) && !present(piece))
-            return QCoreApplication::translate("CProjectSwitch",
-                                               "Der Ordner %1 ist nicht mehr der Ordner, in dem das Projekt liegt. "
-                                               "Wurde ein Laufwerk entfernt? Das Projekt wurde nicht gespeichert; "
-                                               "schließen Sie das Laufwerk wieder an oder speichern Sie das Projekt "
-                                               "unter einem anderen Namen.")
-                .arg(native(folder));
-        return {};
+        const SLook file = lookByName(piece);
+        if (file.error != 0)
+            return unreachable(piece, file.error);
+        if (file.there)
+            return {};
+        if (!before.valid) {
+            // Nothing known to compare with: the project's own pieces must be there.
+            const SLook data = lookByName(m_sData);
+            if (data.error != 0)
+                return unreachable(m_sData, data.error);
+            return data.there ? QString() : another(folder);
+        }
+        // A drive that makes its numbers up tells nothing by them; a folder on
+        // another kind of drive, or on another drive, is another folder.
+        const bool other =
+            now.kept && before.kept ? !(now == before) : now.kept != before.kept || now.device != before.device;
+        return other ? another(folder) : QString();
     };
-    if (const QString problem = check(m_sFileFolder, known.fileFolder, m_sFile); !problem.isEmpty())
+    if (const QString problem = check(m_sFileFolder, known.fileFolder, m_pFileAnchor.get(), m_sFile);
+        !problem.isEmpty())
         return problem;
     if (m_sDataFolder != m_sFileFolder)
-        return check(m_sDataFolder, known.dataFolder, m_sData);
+        return check(m_sDataFolder, known.dataFolder, m_pDataAnchor.get(), m_sData);
     return {};
 }
 
@@ -585,6 +758,8 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
 {
     m_eWaited = EWait::Nothing;
     m_bLockCancelled = false;
+    // Whatever the lock guards is done through the folders as they are now.
+    Hold();
     if (!m_sLocked.isEmpty())
         return true;
     const QString folder = QFileInfo(m_sFileFolder).canonicalFilePath();
@@ -647,6 +822,16 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
         if (busy == EWait::Nothing)
             break;
         m_eWaited = busy;
+        {
+            // The start's own settling of this project (or of its folder) is no other window.
+            QMutexLocker lock(&g_lockMutex);
+            const QHash<QString, SHeldLock>& locks = heldLocks();
+            for (auto it = locks.cbegin(); it != locks.cend(); ++it) {
+                const QString heldFile = it.key().section(QLatin1Char('\n'), 0, 0);
+                if (it->settling && (busy == EWait::Project ? heldFile == file : folderOf(heldFile) == folder))
+                    m_eWaited = EWait::Settling;
+            }
+        }
         if (deadline.hasExpired()) {
             releaseHeld(held);
             zoWarning(lcMainWindow).noquote().nospace()
@@ -655,8 +840,11 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
         }
         if (!told) {
             told = true;
-            zoInfo(lcMainWindow).noquote().nospace() << "Project: waiting for another process that saves "
-                                                     << (busy == EWait::Folder ? QStringLiteral("in ") + folder : file);
+            zoInfo(lcMainWindow).noquote().nospace()
+                << "Project: waiting for "
+                << (m_eWaited == EWait::Settling ? "the settling of an interrupted save of "
+                                                 : "another process that saves ")
+                << (busy == EWait::Folder ? QStringLiteral("in ") + folder : file);
             if (waiting)
                 waiting();
         }
@@ -672,6 +860,7 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
         }
     }
     held.count = 1;
+    held.settling = t_settling;
     QMutexLocker lock(&g_lockMutex);
     heldLocks().insert(key, held);
     m_sLocked = key;
@@ -706,6 +895,11 @@ QString CProjectSwitch::LockedText() const
                                            "Der Ordner %1 des Projekts %2 ist von einem anderen Programm gesperrt. "
                                            "Bitte versuchen Sie es erneut, wenn es fertig ist.")
             .arg(native(m_sFileFolder), native(m_sPath));
+    if (m_eWaited == EWait::Settling)
+        return QCoreApplication::translate("CProjectSwitch",
+                                           "Das Programm schließt gerade ein unterbrochenes Speichern des Projekts "
+                                           "%1 ab. Bitte versuchen Sie es erneut, wenn es fertig ist.")
+            .arg(native(m_sPath));
     return QCoreApplication::translate("CProjectSwitch",
                                        "Das Projekt %1 wird gerade von einem anderen Fenster des Programms "
                                        "gespeichert. Bitte versuchen Sie es erneut, wenn jenes fertig ist.")
@@ -882,30 +1076,65 @@ bool CProjectSwitch::ownStagedFile(const QString& staging, const SNote& note, in
     const SDiskId id = SDiskId::Of(file, &why);
     if (why != 0)
         return refused();
-    if (!isRegular(file))
+    const SLook seen = look(file);
+    why = seen.error;
+    if (why != 0)
+        return refused();
+    if (!seen.regular())
         return false;
-    if (note.stagedId.valid) {
-        if (!(id == note.stagedId))
+    if (!note.stagedSum.isEmpty()) {
+        // Where the drive keeps identities the file must be the one noted; the
+        // bytes must be the ones noted everywhere.
+        if (note.stagedId.valid && !id.MayBe(note.stagedId))
             return false;
         const QByteArray sum = fileChecksum(file, &why);
         return why != 0 ? refused() : sum == note.stagedSum;
     }
     // Copied from another drive, and cut off before the note learnt its identity.
-    return sameBytes(file, staging + QLatin1Char('/') + kDraftName);
+    const bool same = sameBytes(file, staging + QLatin1Char('/') + kDraftName, &why);
+    return why != 0 ? refused() : same;
+}
+
+bool CProjectSwitch::ownFolder(const QString& path, const SDiskId& id, const QByteArray& token, bool byMarker,
+                               bool identityEnough, int* error) const
+{
+    int why = 0;
+    if (error)
+        *error = 0;
+    const SDiskId now = SDiskId::Of(path, &why);
+    if (why == 0 && now.valid && now.kept && identityEnough)
+        return now == id;
+    if (why == 0 && (!now.valid || !now.MayBe(id)))
+        return false;
+    // A drive that makes identities up: what the folder holds says whose it is.
+    QByteArray held;
+    if (why == 0 && byMarker) {
+        held = markOf(path, &why);
+    } else if (why == 0) {
+        SNote note;
+        if (readNote(path, &note, &why))
+            held = note.token;
+    }
+    if (error)
+        *error = why;
+    return why == 0 && !token.isEmpty() && held == token;
 }
 
 // The marker goes with a save that gives up: the data folder is left as the save found it.
 void CProjectSwitch::dropMarker(const SNote& note) const
 {
-    if (note.aside.isEmpty() || !(SDiskId::Of(m_sData) == note.asideId))
+    int error = 0;
+    const SDiskId dataId = SDiskId::Of(m_sData, &error);
+    if (note.aside.isEmpty() || error != 0 || !dataId.MayBe(note.asideId))
         return;
-    // The marker this save wrote is known by its identity; one of an earlier
-    // save by its token, and one the drive does not hand over stays (the next
-    // save writes its own).
+    // The marker this save wrote is known by its identity where the drive
+    // keeps identities, else by its token, as one of an earlier save is; one
+    // the drive does not hand over stays (the next save writes its own).
     const QString mark = m_sData + QLatin1Char('/') + kMarkName;
-    if (m_MarkId.valid ? !(SDiskId::Of(mark) == m_MarkId) : markOf(m_sData) != note.token)
+    const SDiskId markId = SDiskId::Of(mark, &error);
+    if (error != 0 || (m_MarkId.valid && markId.kept ? !(markId == m_MarkId) : markOf(m_sData) != note.token))
         return;
-    if (::unlink(encoded(mark).constData()) != 0 && errno != ENOENT)
+    if (VX_UnlinkAt(mark) != 0 && errno != ENOENT)
         zoWarning(lcMainWindow).noquote().nospace()
             << "Project: could not remove the save's marker in " << m_sData << ": " << std::strerror(errno);
 }
@@ -922,7 +1151,7 @@ bool CProjectSwitch::discard(const QString& staging, const SNote& note, bool own
     bool done = true;
     if (ownFile) {
         const QString file = m_sFileFolder + QLatin1Char('/') + note.staged;
-        if (::unlink(encoded(file).constData()) != 0 && errno != ENOENT) {
+        if (VX_UnlinkAt(file) != 0 && errno != ENOENT) {
             settled->leftovers.append({file, reasonOf(errno), {}, false});
             done = false;
         }
@@ -945,17 +1174,23 @@ bool CProjectSwitch::switchIn(const QString& staging, SNote note, SSettled* sett
         settled->stuck = withReason(what, why);
         return false;
     };
-    if (present(m_sData)) {
-        // Only the folder the save found there is put aside: its identity and its marker say so.
+    const SLook data = look(m_sData);
+    if (data.error != 0)
+        return stuck(m_sData, reasonOf(data.error));
+    if (data.there) {
+        // Only the folder the save found there is put aside: its identity (where the drive keeps it) and its marker
+        // say so.
         int error = 0;
-        const SDiskId id = SDiskId::Of(m_sData, &error);
-        const QByteArray mark = error == 0 ? markOf(m_sData, &error) : QByteArray();
+        const bool own = !note.aside.isEmpty() && ownFolder(m_sData, note.asideId, note.token, true, false, &error);
         if (error != 0)
             return stuck(m_sData, reasonOf(error));
-        if (note.aside.isEmpty() || !(id == note.asideId) || mark != note.token)
+        if (!own)
             return stuck(m_sData, QCoreApplication::translate("CProjectSwitch", "seit dem Speichern ersetzt"));
         const QString aside = m_sDataFolder + QLatin1Char('/') + note.aside;
-        if (present(aside))
+        const SLook taken = look(aside);
+        if (taken.error != 0)
+            return stuck(aside, reasonOf(taken.error));
+        if (taken.there)
             return stuck(aside, QCoreApplication::translate("CProjectSwitch", "der Name ist belegt"));
         if (!CSafeFile::Rename(m_sData, aside))
             return stuck(m_sData, reasonOf(errno));
@@ -978,15 +1213,24 @@ bool CProjectSwitch::carryOver(const QString& from, const SNote& note, QString* 
 {
     bool moved = false;
     QString first;
-    QStringList names = namesIn(from);
+    int error = 0;
+    QStringList names = namesIn(from, INT_MAX, &error);
+    if (error != 0) {
+        // Nothing is removed of a folder whose entries the drive does not list.
+        *why = withReason(from, reasonOf(error));
+        return false;
+    }
     names.sort();
     for (const QString& name : names) {
         if (IsProgramEntry(name) || note.written.contains(name))
             continue;
         const QString source = from + QLatin1Char('/') + name, target = m_sData + QLatin1Char('/') + name;
-        if (present(target)) {
+        const SLook taken = look(target);
+        if (taken.there || taken.error != 0) {
             if (first.isEmpty())
-                first = withReason(target, QCoreApplication::translate("CProjectSwitch", "der Name ist belegt"));
+                first = withReason(target, taken.error != 0
+                                               ? reasonOf(taken.error)
+                                               : QCoreApplication::translate("CProjectSwitch", "der Name ist belegt"));
             users->append(name);
             continue;
         }
@@ -1024,7 +1268,8 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
         // A file the drive does not hand over is looked at again by the next open or save.
         int error = 0;
         const SDiskId placed = SDiskId::Of(m_sFile, &error);
-        const bool inPlace = error == 0 && placed == note.stagedId && fileChecksum(m_sFile, &error) == note.stagedSum;
+        const bool inPlace = error == 0 && placed.MayBe(note.stagedId) && !note.stagedSum.isEmpty() &&
+                             fileChecksum(m_sFile, &error) == note.stagedSum;
         if (error != 0)
             return stuck(m_sFile, reasonOf(error));
         if (!inPlace) {
@@ -1040,8 +1285,8 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
         }
         settled->result = SSettled::Finished;
         const QString draft = m_sData + QLatin1Char('/') + kDraftName;
-        if (isRegular(draft))
-            QFile::remove(draft);
+        if (look(draft).regular())
+            VX_UnlinkAt(draft);
     }
     QVector<SNote::SPiece> pieces = note.leftovers;
     if (!note.aside.isEmpty())
@@ -1051,15 +1296,18 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
         const QString path = m_sDataFolder + QLatin1Char('/') + piece.name;
         int error = 0;
         const SDiskId id = SDiskId::Of(path, &error);
-        // The marker this save wrote went along with the folder: its identity
-        // says so without a read; an earlier save's is known by its token.
+        // The marker this save wrote went along with the folder: where the
+        // drive keeps identities its identity says so without a read; an
+        // earlier save's, and any on a drive that makes identities up, is
+        // known by its token.
         const bool ownMark = m_MarkId.valid && piece.name == note.aside && piece.token == m_Note.token;
         QByteArray mark;
-        if (error == 0 && id == piece.id) {
-            if (!ownMark)
+        if (error == 0 && id.MayBe(piece.id)) {
+            const SDiskId markId = ownMark ? SDiskId::Of(path + QLatin1Char('/') + kMarkName, &error) : SDiskId();
+            if (error == 0 && ownMark && markId.kept && id.kept)
+                mark = markId == m_MarkId ? piece.token : QByteArray();
+            else if (error == 0)
                 mark = markOf(path, &error);
-            else if (SDiskId::Of(path + QLatin1Char('/') + kMarkName, &error) == m_MarkId)
-                mark = piece.token;
         }
         if (error != 0) {
             // Not known to be gone nor to be somebody else's: it stays the program's to look at again.
@@ -1069,11 +1317,11 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
         }
         // Gone, or something else under the name since (a copy, or a folder
         // that got the same identity from the disk): not the program's to touch.
-        if (!(id == piece.id))
+        if (!id.MayBe(piece.id))
             continue;
         if (mark != piece.token) {
             // Emptied by an earlier removal that stopped before its very last step.
-            if (isEmptyFolder(path) && ::rmdir(encoded(path).constData()) != 0 && errno != ENOENT) {
+            if (isEmptyFolder(path) && VX_RemoveFolderAt(path) != 0 && errno != ENOENT) {
                 remaining.append(piece);
                 settled->leftovers.append({path, reasonOf(errno), {}, false});
             }
@@ -1088,7 +1336,7 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
     }
     m_vecCarried = remaining;
     if (remaining.isEmpty()) {
-        if (::unlink(encoded(m_sData + QLatin1Char('/') + kNoteName).constData()) != 0 && errno != ENOENT)
+        if (VX_UnlinkAt(m_sData + QLatin1Char('/') + kNoteName) != 0 && errno != ENOENT)
             zoWarning(lcMainWindow).noquote().nospace()
                 << "Project: could not remove the save's note in " << m_sData << ": " << std::strerror(errno);
         return;
@@ -1110,6 +1358,7 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
     m_vecCarried.clear();
     if (!m_bResolved)
         return settled;
+    Hold();
     // Pieces found to be the program's own that are still there, or not yet
     // known to be anybody's: no stranger's.
     QStringList own;
@@ -1129,7 +1378,7 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
     };
     // An empty folder under a save's names holds nothing to lose.
     const auto removeEmpty = [&](const QString& path) {
-        if (::rmdir(encoded(path).constData()) == 0 || errno == ENOENT)
+        if (VX_RemoveFolderAt(path) == 0 || errno == ENOENT)
             return;
         settled.leftovers.append({path, reasonOf(errno), {}, false});
         own.append(path);
@@ -1137,9 +1386,14 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
     };
     for (int k = 0; k < kNames; ++k) {
         const QString staging = m_sDataFolder + QLatin1Char('/') + stagedName(k);
-        if (!present(staging))
+        const SLook seen = look(staging);
+        if (seen.error != 0) {
+            unread(staging, seen.error);
             continue;
-        if (!isRealDir(staging)) {
+        }
+        if (!seen.there)
+            continue;
+        if (!seen.dir()) {
             settled.strays.append(staging);
             continue;
         }
@@ -1151,7 +1405,10 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
             unread(staging, error);
             continue;
         }
-        if (noted && note.folder == stagingId && (note.state == SNote::Staging || note.state == SNote::Committed) &&
+        // The note knows its folder by its identity where the drive keeps
+        // one; on a drive that makes identities up its names and its token
+        // are what is left of it.
+        if (noted && stagingId.MayBe(note.folder) && (note.state == SNote::Staging || note.state == SNote::Committed) &&
             noteMatches(note)) {
             const QString file = m_sFileFolder + QLatin1Char('/') + note.staged;
             const bool ownFile = ownStagedFile(staging, note, &error);
@@ -1172,9 +1429,9 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
             if (settled.result == SSettled::Nothing || one.result == SSettled::Stuck)
                 settled.result = one.result;
             QStringList left;
-            if (present(staging))
+            if (look(staging).there)
                 left.append(staging);
-            if (!note.staged.isEmpty() && present(file) && ownFile)
+            if (!note.staged.isEmpty() && ownFile && look(file).there)
                 left.append(file);
             own += left;
             // A committed save that cannot be finished keeps its pieces; later saves take other names.
@@ -1184,12 +1441,16 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
         }
         // A save cut off right after it made the folder: no readable note, and nothing else.
         QStringList scraps;
-        if (!noted && onlyNoteScraps(staging, kNoteName, &scraps)) {
+        if (!noted && onlyNoteScraps(staging, kNoteName, &scraps, &error)) {
             for (const QString& scrap : scraps)
-                QFile::remove(scrap);
+                VX_UnlinkAt(scrap);
             if (settled.result == SSettled::Nothing)
                 settled.result = SSettled::Discarded;
             removeEmpty(staging);
+            continue;
+        }
+        if (error != 0) {
+            unread(staging, error);
             continue;
         }
         settled.strays.append(staging);
@@ -1202,8 +1463,8 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
         // What an earlier save left to finish is looked at again next time.
         settled.leftovers.append({m_sData + QLatin1Char('/') + kNoteName, reasonOf(noteError), {}, true});
         later = true;
-    } else if (noted && note.folder == dataId && (note.state == SNote::Committed || note.state == SNote::Leftovers) &&
-               noteMatches(note)) {
+    } else if (noted && dataId.MayBe(note.folder) &&
+               (note.state == SNote::Committed || note.state == SNote::Leftovers) && noteMatches(note)) {
         SSettled one;
         cleanUp(note, &one);
         settled.leftovers += one.leftovers;
@@ -1211,7 +1472,7 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
             settled.result = one.result;
         if (one.result == SSettled::Stuck) {
             QStringList left;
-            if (!note.aside.isEmpty() && present(m_sDataFolder + QLatin1Char('/') + note.aside))
+            if (!note.aside.isEmpty() && look(m_sDataFolder + QLatin1Char('/') + note.aside).there)
                 left.append(m_sDataFolder + QLatin1Char('/') + note.aside);
             own += left;
             stuckAt(one.stuck, left);
@@ -1222,19 +1483,33 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
     }
     for (const SNote::SPiece& piece : m_vecCarried)
         own.append(m_sDataFolder + QLatin1Char('/') + piece.name);
-    const bool otherDrive = !sameDrive(m_sFileFolder, m_sDataFolder);
+    int driveError = 0;
+    const bool otherDrive = !sameDrive(m_sFileFolder, m_sDataFolder, &driveError) || driveError != 0;
     for (int k = 0; k < kNames; ++k) {
         const QString file = m_sFileFolder + QLatin1Char('/') + fileName(k);
         // Temporary files of a staged file copied from another drive by a save that is gone.
         if (otherDrive)
             CSafeFile::RemoveStaleTemporaries(file);
-        if (present(file) && !own.contains(file))
+        const SLook seenFile = look(file);
+        if (seenFile.error != 0 && !own.contains(file))
+            unread(file, seenFile.error);
+        else if (seenFile.there && !own.contains(file))
             settled.strays.append(file);
         const QString aside = m_sDataFolder + QLatin1Char('/') + asideName(k);
-        if (!present(aside) || own.contains(aside))
+        const SLook seenAside = look(aside);
+        if (own.contains(aside))
             continue;
-        if (isEmptyFolder(aside))
+        if (seenAside.error != 0) {
+            unread(aside, seenAside.error);
+            continue;
+        }
+        if (!seenAside.there)
+            continue;
+        int error = 0;
+        if (isEmptyFolder(aside, &error))
             removeEmpty(aside);
+        else if (error != 0)
+            unread(aside, error);
         else
             settled.strays.append(aside);
     }
@@ -1250,21 +1525,20 @@ QString CProjectSwitch::MissingWritePermission() const
 {
     if (!writableFolder(m_sFileFolder))
         return m_sFileFolder;
-    if (present(m_sFile) && ::faccessat(AT_FDCWD, encoded(m_sFile).constData(), W_OK, AT_EACCESS) != 0 &&
-        (errno == EACCES || errno == EPERM || errno == EROFS))
+    if (look(m_sFile).there && VX_AccessAt(m_sFile, W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
         return m_sFile;
     if (!writableFolder(m_sDataFolder))
         return m_sDataFolder;
     // The old data folder is emptied once the new one is in: the folders the
     // program writes there are removed, each of the user's folders is moved
     // into the new data folder (which rewrites its entry "..").
-    if (isRealDir(m_sData)) {
+    if (look(m_sData).dir()) {
         if (!writableFolder(m_sData))
             return m_sData;
         quint64 entries = 0;
         for (const QString& name : namesIn(m_sData, int(kPermissionEntries))) {
             const QString path = m_sData + QLatin1Char('/') + name;
-            if (!isRealDir(path))
+            if (!look(path).dir())
                 continue;
             const QString found =
                 IsProgramEntry(name) ? unwritableFolderIn(path, &entries) : (writableFolder(path) ? QString() : path);
@@ -1301,7 +1575,7 @@ void CProjectSwitch::registerSave() const
 void CProjectSwitch::unregisterSave() const
 {
     const QString entry = registerEntry();
-    if (!entry.isEmpty() && isRegular(entry))
+    if (!entry.isEmpty() && look(entry).regular())
         QFile::remove(entry);
 }
 
@@ -1338,7 +1612,7 @@ int CProjectSwitch::SettleRegistered()
         QMutexLocker lock(&g_registerMutex);
         folder = g_registerFolder;
     }
-    if (folder.isEmpty() || !isRealDir(folder))
+    if (folder.isEmpty() || !lookByName(folder).dir())
         return 0;
     int settledSaves = 0;
     CWalkBudget budget(
@@ -1354,7 +1628,7 @@ int CProjectSwitch::SettleRegistered()
             hook(project);
         CProjectSwitch pieces(project);
         // A drive not attached now: what its save left is settled once it is back.
-        if (!isRealDir(pieces.m_sFileFolder) || !isRealDir(pieces.m_sDataFolder))
+        if (!lookByName(pieces.m_sFileFolder, true).dir() || !lookByName(pieces.m_sDataFolder, true).dir())
             continue;
         // Another window saves it right now: its pieces are no leftovers.
         if (!pieces.Lock(0))
@@ -1388,6 +1662,7 @@ void CProjectSwitch::SettleRegisteredInBackground()
         state.running = true;
     }
     std::thread([&state] {
+        t_settling = true;
         if (const int stale = CSafeFile::RemoveStaleTemporariesOfRegister(); stale > 0)
             zoInfo(lcMainWindow).noquote().nospace() << "Removed temporary files of unfinished writes: " << stale;
         if (const int settled = SettleRegistered(); settled > 0)
@@ -1409,11 +1684,17 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
 {
     if (namesTaken)
         *namesTaken = false;
-    const auto firstFree = [this](QString (CProjectSwitch::*name)(int) const, const QString& folder,
-                                  const QStringList& taken) {
-        for (int k = 0; k < kNames; ++k) {
+    Hold();
+    // A name the drive would not say anything of is not taken, nor is the save begun.
+    QString refused;
+    const auto firstFree = [this, &refused](QString (CProjectSwitch::*name)(int) const, const QString& folder,
+                                            const QStringList& taken) {
+        for (int k = 0; k < kNames && refused.isEmpty(); ++k) {
             const QString candidate = (this->*name)(k);
-            if (!present(folder + QLatin1Char('/') + candidate) && !taken.contains(candidate))
+            const SLook seen = look(folder + QLatin1Char('/') + candidate);
+            if (seen.error != 0)
+                refused = withReason(folder + QLatin1Char('/') + candidate, reasonOf(seen.error));
+            else if (!seen.there && !taken.contains(candidate))
                 return candidate;
         }
         return QString();
@@ -1421,11 +1702,20 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
     QStringList carried;
     for (const SNote::SPiece& piece : m_vecCarried)
         carried.append(piece.name);
+    const SLook data = look(m_sData);
+    if (data.error != 0) {
+        *error = withReason(m_sData, reasonOf(data.error));
+        return false;
+    }
     const QString staged = firstFree(&CProjectSwitch::stagedName, m_sDataFolder, {});
     const QString file = firstFree(&CProjectSwitch::fileName, m_sFileFolder, {});
-    const bool old = present(m_sData);
+    const bool old = data.there;
     const QString aside = old ? firstFree(&CProjectSwitch::asideName, m_sDataFolder, carried) : QString();
-    if (old && !isRealDir(m_sData)) {
+    if (!refused.isEmpty()) {
+        *error = refused;
+        return false;
+    }
+    if (old && !data.dir()) {
         *error = withReason(m_sData, QCoreApplication::translate("CProjectSwitch", "kein Ordner"));
         return false;
     }
@@ -1447,20 +1737,28 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
     // Noted before any piece exists: a start after a kill finds every one.
     registerSave();
     m_sStaged = m_sDataFolder + QLatin1Char('/') + staged;
-    if (::mkdir(encoded(m_sStaged).constData(), 0777) != 0) {
+    if (VX_MakeFolderAt(m_sStaged) != 0) {
         *error = withReason(m_sStaged, reasonOf(errno));
         m_sStaged.clear();
         return false;
     }
     m_Note = SNote();
     m_Note.state = SNote::Staging;
-    m_Note.folder = SDiskId::Of(m_sStaged);
+    int why = 0;
+    m_Note.folder = SDiskId::Of(m_sStaged, &why);
     m_Note.token = newToken();
     m_Note.staged = file;
     m_Note.aside = aside;
-    if (old)
-        m_Note.asideId = SDiskId::Of(m_sData);
+    if (old && why == 0)
+        m_Note.asideId = SDiskId::Of(m_sData, &why);
     m_Note.leftovers = m_vecCarried;
+    if (why != 0 || !m_Note.folder.valid || (old && !m_Note.asideId.valid)) {
+        *error = why != 0 ? withReason(old && m_Note.folder.valid ? m_sData : m_sStaged, reasonOf(why))
+                          : withReason(old && m_Note.folder.valid ? m_sData : m_sStaged, reasonOf(ENOENT));
+        RemoveTree(m_sStaged);
+        m_sStaged.clear();
+        return false;
+    }
     if (!writeNote(m_sStaged, m_Note, error)) {
         RemoveTree(m_sStaged);
         m_sStaged.clear();
@@ -1469,12 +1767,12 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
     // The folder the save puts aside carries its token: a folder that gets
     // its identity from the disk later is not taken for it.
     if (old) {
-        QString why;
+        QString whyNot;
         const QString mark = m_sData + QLatin1Char('/') + kMarkName;
-        const bool written = CSafeFile::WriteWhole(mark, kMarkHeader + "\ntoken=" + m_Note.token + '\n', &why);
+        const bool written = CSafeFile::WriteWhole(mark, kMarkHeader + "\ntoken=" + m_Note.token + '\n', &whyNot);
         m_MarkId = written ? SDiskId::Of(mark) : SDiskId();
         if (!written || !CSafeFile::SyncFolder(m_sData)) {
-            *error = withReason(mark, why.isEmpty() ? reasonOf(errno) : why);
+            *error = withReason(mark, whyNot.isEmpty() ? reasonOf(errno) : whyNot);
             Abandon();
             return false;
         }
@@ -1486,37 +1784,50 @@ bool CProjectSwitch::Commit(QString* error)
 {
     const QString draft = DraftFile();
     const QString file = m_sFileFolder + QLatin1Char('/') + m_Note.staged;
-    QByteArray bytes;
-    if (!VX_ReadWholeFile(draft, EReadKind::Project, &bytes)) {
-        *error = withReason(draft, reasonOf(EIO));
+    const auto refused = [error](const QString& what, int why) {
+        *error = withReason(what, reasonOf(why));
         return false;
+    };
+    QByteArray bytes;
+    int why = 0;
+    if (!readPiece(draft, EReadKind::Project, &bytes, &why)) {
+        // The drive's reason; a draft that is not there, or no file, says so.
+        if (why == 0)
+            why = look(draft).regular() ? EIO : ENOENT;
+        return refused(draft, why);
     }
     m_Note.stagedSum = checksumOf(bytes);
-    m_Note.written = namesIn(m_sStaged, kWrittenEntries);
+    m_Note.written = namesIn(m_sStaged, kWrittenEntries, &why);
+    if (why != 0)
+        return refused(m_sStaged, why);
     m_Note.written.removeAll(kDraftName);
-    if (sameDrive(m_sFileFolder, m_sStaged)) {
+    const bool onOneDrive = sameDrive(m_sFileFolder, m_sStaged, &why);
+    if (why != 0)
+        return refused(m_sFileFolder, why);
+    if (onOneDrive) {
         // The rename keeps the draft's identity: noted before, the staged file is known as soon as it is there.
-        m_Note.stagedId = SDiskId::Of(draft);
+        m_Note.stagedId = SDiskId::Of(draft, &why);
+        if (why != 0 || !m_Note.stagedId.valid)
+            return refused(draft, why != 0 ? why : ENOENT);
         if (!writeNote(m_sStaged, m_Note, error))
             return false;
-        if (!CSafeFile::Rename(draft, file)) {
-            *error = withReason(file, reasonOf(errno));
-            return false;
-        }
+        if (!CSafeFile::Rename(draft, file))
+            return refused(file, errno);
     } else {
-        QString why;
-        if (!CSafeFile::WriteWhole(file, bytes, &why)) {
-            *error = native(file) + (why.isEmpty() ? QString() : QStringLiteral(" (") + why + QLatin1Char(')'));
+        QString whyNot;
+        if (!CSafeFile::WriteWhole(file, bytes, &whyNot)) {
+            *error = native(file) + (whyNot.isEmpty() ? QString() : QStringLiteral(" (") + whyNot + QLatin1Char(')'));
             return false;
         }
-        m_Note.stagedId = SDiskId::Of(file);
+        // A file the note does not know yet is known by its bytes, which are the draft's.
+        m_Note.stagedId = SDiskId::Of(file, &why);
+        if (why != 0 || !m_Note.stagedId.valid)
+            return refused(file, why != 0 ? why : ENOENT);
         if (!writeNote(m_sStaged, m_Note, error))
             return false;
     }
-    if (!CSafeFile::SyncFolder(m_sFileFolder)) {
-        *error = withReason(m_sFileFolder, reasonOf(errno));
-        return false;
-    }
+    if (!CSafeFile::SyncFolder(m_sFileFolder))
+        return refused(m_sFileFolder, errno);
     m_Note.state = SNote::Committed;
     return writeNote(m_sStaged, m_Note, error);
 }
@@ -1526,9 +1837,33 @@ void CProjectSwitch::Abandon()
     if (m_sStaged.isEmpty())
         return;
     SSettled settled;
-    // This save made the new file a moment ago: its identity says it is the one.
-    const QString file = m_sFileFolder + QLatin1Char('/') + m_Note.staged;
-    const bool ownFile = !m_Note.staged.isEmpty() && m_Note.stagedId.valid && SDiskId::Of(file) == m_Note.stagedId;
+    // This save made the new file a moment ago: where the drive keeps
+    // identities, its identity says it is the one, without a read. Elsewhere
+    // its bytes do.
+    int error = 0;
+    bool ownFile = false;
+    if (!m_Note.staged.isEmpty()) {
+        const QString file = m_sFileFolder + QLatin1Char('/') + m_Note.staged;
+        const SDiskId id = SDiskId::Of(file, &error);
+        if (error == 0 && id.valid && id.kept && m_Note.stagedId.valid)
+            ownFile = id == m_Note.stagedId;
+        else if (error == 0 && id.valid)
+            ownFile = ownStagedFile(m_sStaged, m_Note, &error);
+    }
+    if (error != 0) {
+        // Neither known to be this save's nor anybody else's: both stay, and
+        // the next open or save, the drive answering again, gives them up.
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "Project: the new project file of a save given up could not be looked at: "
+            << m_sFileFolder + QLatin1Char('/') + m_Note.staged << " (" << std::strerror(error)
+            << "); the next open or save removes it";
+        if (m_Note.state == SNote::Committed) {
+            m_Note.state = SNote::Staging;
+            writeNote(m_sStaged, m_Note, nullptr);
+        }
+        m_sStaged.clear();
+        return;
+    }
     if (discard(m_sStaged, m_Note, ownFile, &settled) && m_vecCarried.isEmpty())
         unregisterSave();
     m_sStaged.clear();
@@ -1546,13 +1881,27 @@ bool CProjectSwitch::Finish(SSettled* cleanUp, QString* error)
     }
     *error = settled.stuck;
     // The old project goes back in its place and the new copy is given up.
+    // A piece that cannot be looked at stays where it is, for the next open to finish.
     bool back = true;
-    if (!isRealDir(m_sStaged) && SDiskId::Of(m_sData) == m_Note.folder)
+    int why = 0;
+    const SLook staged = look(m_sStaged);
+    if (staged.error != 0)
+        back = false;
+    else if (!staged.dir() && ownFolder(m_sData, m_Note.folder, m_Note.token, false, true, &why))
         back = CSafeFile::Rename(m_sData, m_sStaged);
+    if (why != 0)
+        back = false;
     const QString aside = m_sDataFolder + QLatin1Char('/') + m_Note.aside;
-    if (back && !m_Note.aside.isEmpty() && !present(m_sData) && SDiskId::Of(aside) == m_Note.asideId)
-        back = CSafeFile::Rename(aside, m_sData);
-    if (back && isRealDir(m_sStaged))
+    if (back && !m_Note.aside.isEmpty()) {
+        const SLook data = look(m_sData);
+        if (data.error != 0)
+            back = false;
+        else if (!data.there && ownFolder(aside, m_Note.asideId, m_Note.token, true, true, &why))
+            back = CSafeFile::Rename(aside, m_sData);
+        if (why != 0)
+            back = false;
+    }
+    if (back && look(m_sStaged).dir())
         Abandon();
     else
         zoWarning(lcMainWindow).noquote().nospace()

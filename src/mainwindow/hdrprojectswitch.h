@@ -12,7 +12,14 @@
 // the program's own; anything else there stays as it is, is named to the
 // user, and the save takes another name. An identity is the inode and the
 // birth time, which travel with a drive that is attached again; its device
-// number does not. A piece whose record or marker the drive could not hand
+// number does not. A drive that keeps no inode numbers (FAT, exFAT, most
+// drives through FUSE) makes them up whenever it looks at a file again,
+// after it was attached again or the system dropped its caches: there the
+// pieces are known by what the drive keeps, their names, the save's token
+// and the checksum of the staged file. A look the drive refuses (a failing
+// sector, a stick that no longer answers) is asked once more and otherwise
+// no answer: the piece stays the program's, and a save stops with the
+// drive's reason. A piece whose record or marker the drive could not hand
 // over is nobody's yet: it stays, and the next open or save looks again. An
 // empty folder under a save's names holds nothing to lose and goes. What the
 // user keeps inside the data folder is carried into the new one: only what
@@ -22,7 +29,10 @@
 //
 // A save writes only where the project is: when the project's folder is gone
 // (a drive pulled, a network share unmounted) or is not the one the project
-// was opened from any more, it writes nothing at all.
+// was opened from any more, it writes nothing at all. While it saves, the
+// project's folders are held (CFolderAnchor): everything the save makes,
+// renames or removes goes through them, so a drive pulled in the midst of it
+// gets nothing made under the mount point it leaves behind.
 //
 // One save of a project runs at a time: a save, an open and the settling of
 // an earlier save's pieces hold an advisory lock on the project file (the
@@ -42,6 +52,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class CFolderAnchor;
 
 // Which file or folder a path names on the disk, without following a link
 // at its end; empty when nothing is there. The disk hands a freed inode to
@@ -55,12 +68,22 @@ struct SDiskId {
     std::uint32_t birthNanoseconds = 0;
     bool hasBirth = false;
     bool valid = false;
+    // The drive keeps the file's number and birth time (ext4, btrfs, XFS):
+    // false where it makes them up (FAT, exFAT, FUSE) or gives no birth time.
+    // Of the look itself, never stored.
+    bool kept = false;
     bool operator==(const SDiskId& o) const
     {
         return valid && o.valid && inode == o.inode &&
                (!hasBirth || !o.hasBirth || (birthSeconds == o.birthSeconds && birthNanoseconds == o.birthNanoseconds));
     }
-    // `error` receives the system error of a look the drive refused; 0 also when nothing is there.
+    // Whether what this look found may be the piece noted as `noted`: on a
+    // drive that keeps identities they must agree; on one that makes them up
+    // they tell nothing, and what the drive keeps decides alone.
+    bool MayBe(const SDiskId& noted) const { return valid && (!kept || *this == noted); }
+    // `error` receives the system error of a look the drive refused (asked
+    // twice); 0 also when nothing is there. Beneath a held folder the look
+    // goes through it.
     static SDiskId Of(const QString& path, int* error = nullptr);
     // The same of what the path leads to, through links.
     static SDiskId OfTarget(const QString& path, int* error = nullptr);
@@ -104,18 +127,31 @@ public:
     QString DanglingLink() const;
 
     // Where the project lies, as it is now: the identities of the project
-    // file's folder and of the data folder's folder, through links.
+    // file's folder and of the data folder's folder, through links, looked at
+    // by name. A look the drive refused (twice) leaves both invalid and
+    // `error` and `refused` set: such a place says nothing and is not kept.
     struct SPlace {
         QString path;
         SDiskId fileFolder, dataFolder;
+        int error = 0;
+        QString refused;
+        bool Known() const { return error == 0 && fileFolder.valid && dataFolder.valid; }
     };
     SPlace Place() const;
     // The user's account of why nothing can be written where the project
-    // lies: its folder (or the data folder's) is gone, cannot be reached, or
-    // is another folder than in `known` (taken of the same project path)
-    // that does not hold the project - a drive pulled, a mount point left
-    // behind. Empty when it is there.
+    // lies: its folder (or the data folder's) is gone, cannot be reached, is
+    // no longer the folder this object holds, or is another folder than in
+    // `known` (taken of the same project path) that does not hold the
+    // project - a drive pulled, a mount point left behind. A folder that is
+    // not there at a new path (a "Save as" into a folder that never existed)
+    // is told as such. Empty when it is there.
     QString PlaceProblem(const SPlace& known) const;
+    // The user's account of the look at `place` that the drive refused.
+    static QString PlaceRefusedText(const SPlace& place);
+    // Holds the project's folders as they are now (see CFolderAnchor): from
+    // here on this object's calls, and those of every writer beneath them,
+    // reach only those folders. Lock() holds them too. Let go with this object.
+    void Hold();
 
     // Takes the project's lock, waiting up to `waitMs` for another process or
     // thread that holds it; `waiting` is called once when the wait begins,
@@ -126,9 +162,10 @@ public:
     bool Lock(int waitMs = kLockWaitMs, const std::function<void()>& waiting = {},
               const std::function<bool()>& step = {});
     static constexpr int kLockPollMs = 20;
-    // What the last Lock() waited for: another save of this project, or
-    // another program that holds the whole folder.
-    enum class EWait { Nothing, Project, Folder };
+    // What the last Lock() waited for: another save of this project, the
+    // start's settling of an interrupted save of it, or another program that
+    // holds the whole folder.
+    enum class EWait { Nothing, Project, Folder, Settling };
     EWait WaitedFor() const { return m_eWaited; }
     // The last Lock() ended because `step` said so.
     bool LockCancelled() const { return m_bLockCancelled; }
@@ -239,6 +276,12 @@ private:
 
     // `error` receives the system's error when the file could not be looked at or read.
     bool ownStagedFile(const QString& staging, const SNote& note, int* error = nullptr) const;
+    // Whether the folder `path` is the one a note knows by `id` and `token`
+    // (in its marker when `byMarker`, else in its note): where the drive keeps
+    // identities by its identity, and its token too unless `identityEnough`;
+    // elsewhere by its token alone. `error` as above.
+    bool ownFolder(const QString& path, const SDiskId& id, const QByteArray& token, bool byMarker, bool identityEnough,
+                   int* error = nullptr) const;
     void dropMarker(const SNote& note) const;
     // `ownFile`: the staged project file is known to be the save's.
     bool discard(const QString& staging, const SNote& note, bool ownFile, SSettled* settled);
@@ -260,6 +303,8 @@ private:
     QString m_sFileName, m_sDataName;
     bool m_bResolved = true;
     QString m_sLinkProblem;
+    // The project's folders, held while this object saves or settles.
+    std::unique_ptr<CFolderAnchor> m_pFileAnchor, m_pDataAnchor;
     // The lock this object holds (its key); empty when it holds none.
     QString m_sLocked;
     EWait m_eWaited = EWait::Nothing;

@@ -13,6 +13,7 @@
 #include "VX_system.h"
 #include "alignmentthreads.h"
 #include "exposureseries_tools.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 
 #include <QCoreApplication>
@@ -253,8 +254,10 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
 
     printRule("Save Project");
     VX_ClearBuffer();
-    // The data folder, one level: a folder above it that is gone (a drive pulled) is not made anew.
-    QDir().mkdir(folder);
+    // The data folder, one level, through the folder the save holds: one
+    // above it that is gone (a drive pulled) is not made anew, nor is this
+    // one under the mount point a pulled drive leaves.
+    VX_MakeFolderAt(folder);
     CExposure::RegisterJobHooks();
 
     bool failed = false;

@@ -17,6 +17,7 @@
 #include "hdrmainwindow.h"
 #include "hdrprogresswindow.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 #include "io/VX_safeinifile.h"
 
@@ -29,6 +30,8 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 namespace
@@ -127,13 +130,16 @@ bool CopyKept(QString const& from, QString const& to, quint64 bound)
         const QFileInfo info = it.fileInfo();
         if (info.isSymLink() || !(info.isDir() || info.isFile()))
             continue;
-        const QString target = to + QLatin1Char('/') + source.relativeFilePath(info.filePath());
+        const QString relative = source.relativeFilePath(info.filePath());
+        const QString target = to + QLatin1Char('/') + relative;
+        // Folders only beneath the copy's own, one level after the other.
         if (info.isDir()) {
-            if (!QDir().mkpath(target))
+            if (VX_MakeFoldersBelow(to, relative) != 0)
                 return false;
             continue;
         }
-        if (!QDir().mkpath(QFileInfo(target).path()))
+        if (const QString above = QFileInfo(relative).path();
+            above != QLatin1String(".") && VX_MakeFoldersBelow(to, above) != 0)
             return false;
         // Each copy counts only when its bytes are on the disk; the folder may have grown since it was measured.
         if (!HDRMainWindow::copyFileWithin(info.filePath(), target, left))
@@ -267,12 +273,19 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
     const QString saving = folder + kSavingSuffix;
     const QString replaced = folder + kReplacedSuffix;
     // The new folder is written beside the old one, which stays loadable until the new one is complete.
-    // One level inside the save's folder: a folder gone since (a drive pulled) is not made anew.
-    if (!HDRMainWindow::removeDir(saving) || !QDir().mkdir(saving)) {
-        zoWarning(lcPainting).noquote().nospace()
-            << "CSelectivePainter::SaveProject() -> Cannot create " << qPrintable(saving);
+    // One level inside the save's folder, through the folder the save holds:
+    // a folder gone since (a drive pulled) is not made anew.
+    errno = 0;
+    if (!HDRMainWindow::removeDir(saving) || VX_MakeFolderAt(saving) != 0) {
+        const int error = errno != 0 ? errno : EIO;
+        zoWarning(lcPainting).noquote().nospace() << "CSelectivePainter::SaveProject() -> Cannot create "
+                                                  << qPrintable(saving) << ": " << std::strerror(error);
         HDRMainWindow::removeDir(saving);
         IProject::ReportSaveFailure();
+        HDRProgressThread::AddMessage(kSaveCategory,
+                                      tr("Die Masken des selektiven Malens konnten nicht geschrieben werden: %1")
+                                          .arg(VX_FileFailureText(saving, VX_SystemErrorText(error))),
+                                      2);
         return;
     }
     const bool empty = !m_pMaskContainer->IsCreated() && !m_pImageContainer->IsCreated();

@@ -276,7 +276,11 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             const QString path = run.failed.section(QLatin1Char(' '), 1);
-            QVERIFY2(!run.succeeded || (!path.contains(QStringLiteral(".zotmp-")) && QFileInfo(path).isDir()),
+            // The settings writer's files in its scratch folder never become the project's: their
+            // bytes are checked and reach the project through the program's own writer.
+            const bool scratch = QFileInfo(path).path().contains(QStringLiteral(".zotmp-"));
+            QVERIFY2(!run.succeeded || scratch ||
+                         (!path.contains(QStringLiteral(".zotmp-")) && QFileInfo(path).isDir()),
                      qPrintable(QStringLiteral("saved after a failed ") + run.failed));
         }
         QVERIFY2(syncs >= 10, qPrintable(m_calls.join(QLatin1Char('\n'))));

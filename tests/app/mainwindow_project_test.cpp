@@ -1042,7 +1042,9 @@ private slots:
         QVERIFY(QFile::rename(drive, pulled));
         if (mountPointLeft)
             QVERIFY(QDir().mkdir(drive));
-        const auto saveFails = [&](const QString& project, const QString& missing) {
+        // The project's own folder is told as gone with its drive; a new one
+        // that was never there (a "Save as" into it) as one that does not exist.
+        const auto saveFails = [&](const QString& project, const QString& missing, const QString& words) {
             w().SetProjectPath(project);
             w().SaveProjectAct()->setEnabled(true);
             DocumentsTest::ProgressWatcher watcher;
@@ -1050,13 +1052,13 @@ private slots:
             w().saveProjectFile();
             QVERIFY(!w().LastProjectSaveSucceeded());
             QVERIFY(w().SaveProjectAct()->isEnabled());
-            QVERIFY2(watcher.Log().contains(QDir::toNativeSeparators(missing)) &&
-                         watcher.Log().contains(QStringLiteral("Laufwerk")),
+            QVERIFY2(watcher.Log().contains(QDir::toNativeSeparators(missing)) && watcher.Log().contains(words),
                      qPrintable(watcher.Log()));
             QCOMPARE(boxes.texts, QStringList());
         };
-        saveFails(path, folder);
-        saveFails(drive + QStringLiteral("/Neu/2.zarnProject"), drive + QStringLiteral("/Neu"));
+        saveFails(path, folder, QStringLiteral("Laufwerk"));
+        saveFails(drive + QStringLiteral("/Neu/2.zarnProject"), drive + QStringLiteral("/Neu"),
+                  QStringLiteral("gibt es nicht"));
         QCOMPARE(QFileInfo::exists(drive), mountPointLeft);
         if (mountPointLeft)
             QCOMPARE(entriesOf(drive), (QMap<QString, QByteArray>()));

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -174,6 +175,13 @@ bool onAnotherDevice(const QString& note)
 // Where the call `call` (a function's name, a space and a path) comes in
 // `calls`, counted from 1 as the failing writes count; 0 when it does not.
 int callNumber(const QStringList& calls, const QString& call) { return int(calls.lastIndexOf(call)) + 1; }
+
+// The removal of the folder `path`, by name or through the folder the save holds.
+int folderRemoval(const QStringList& calls, const QString& path)
+{
+    return std::max(callNumber(calls, QStringLiteral("rmdir ") + path),
+                    callNumber(calls, QStringLiteral("unlinkat ") + path));
+}
 
 // The generation a project's file and data folder hold; empty when they disagree.
 QByteArray generationOf(const QString& project)
@@ -960,7 +968,7 @@ private slots:
                 QVERIFY(save(m_project, "2"));
                 calls = WriteFaults::Calls();
             }
-            const int last = callNumber(calls, QStringLiteral("rmdir ") + aside);
+            const int last = folderRemoval(calls, aside);
             QVERIFY2(last > 0, qPrintable(calls.join(QLatin1Char('\n'))));
             CProjectSwitch::SSettled cleanUp;
             {
@@ -968,7 +976,7 @@ private slots:
                                                 how == 2 ? WriteFaults::EMode::FailOne : WriteFaults::EMode::FullFrom,
                                                 last, WriteFaults::ECalls::All);
                 QVERIFY(save(m_project, "3", EStop::Never, &cleanUp));
-                QCOMPARE(WriteFaults::FirstFailed(), QStringLiteral("rmdir ") + aside);
+                QCOMPARE(WriteFaults::FirstFailed().section(QLatin1Char(' '), 1), aside);
             }
             // Told with the drive's reason; the next save tries again, as it says.
             QCOMPARE(cleanUp.leftovers.size(), 1);

@@ -1,5 +1,6 @@
 #include "io/VX_boundedread.h"
 
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ EReadCheck VX_CheckReadable(const QString& path, qint64 bound, qint64* length)
         return EReadCheck::Missing;
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (VX_StatAt(path, &st, true) != 0)
         return EReadCheck::Missing;
     if (!S_ISREG(st.st_mode))
         return EReadCheck::NotRegular;
@@ -121,7 +122,7 @@ bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, ERead
 #ifdef Q_OS_UNIX
     if (result == EReadCheck::Missing && !path.isEmpty()) {
         struct stat st;
-        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        if (VX_StatAt(path, &st, true) != 0)
             return failed(errno);
     }
 #endif
@@ -129,7 +130,7 @@ bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, ERead
         return false;
 #ifdef Q_OS_UNIX
     // The name may have been replaced since it was looked at: what is open decides.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = VX_OpenAt(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         // Gone since it was looked at, or refused.
         refuse(errno == ENOENT ? EReadCheck::Missing : EReadCheck::Fits);

@@ -1,6 +1,7 @@
 #include "io/VX_safefile.h"
 
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -81,6 +82,36 @@ bool isStale(const QFileInfo& entry, qsizetype prefix)
 #endif
 }
 
+// Removes a scratch folder of a killed settings write: the files it made
+// there, nothing else (a folder inside, or more entries than such a write
+// makes, leave it as it is).
+bool removeScratchFolder(const QString& path)
+{
+    constexpr int kScratchEntries = 64;
+    DIR* dir = VX_OpenFolderAt(path);
+    if (!dir)
+        return false;
+    QStringList files;
+    bool own = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const QString file = path + QLatin1Char('/') + QFile::decodeName(entry->d_name);
+        struct stat st;
+        if (files.size() >= kScratchEntries || VX_StatAt(file, &st, false) != 0 || !S_ISREG(st.st_mode)) {
+            own = false;
+            break;
+        }
+        files.append(file);
+    }
+    ::closedir(dir);
+    if (!own)
+        return false;
+    for (const QString& file : std::as_const(files))
+        VX_UnlinkAt(file);
+    return VX_RemoveFolderAt(path) == 0;
+}
+
 // Removes the stale temporary files in `folder` of the target `name` (of
 // any target when empty); `liveLeft` tells whether ones of live writers stay.
 // The folder may be any of the user's: its walk takes from `budget`.
@@ -88,8 +119,10 @@ int removeStale(const QString& folder, const QString& name, bool* liveLeft, CWal
 {
     // The name is compared, not matched as a pattern: it may hold "[" or "*".
     const QString own = QLatin1Char('.') + name + kMarker;
-    const QStringList names = VX_ListFolder(folder, {QStringLiteral(".*") + kMarker + QLatin1Char('*')},
-                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, budget);
+    // The settings writer's scratch folders bear the same names.
+    const QStringList names =
+        VX_ListFolder(folder, {QStringLiteral(".*") + kMarker + QLatin1Char('*')},
+                      QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoSymLinks, budget);
     if (budget.exceeded())
         VX_LogWalkExceeded(folder, budget);
     int removed = 0;
@@ -100,7 +133,8 @@ int removeStale(const QString& folder, const QString& name, bool* liveLeft, CWal
         const qsizetype prefix = name.isEmpty() ? file.lastIndexOf(kMarker) : qsizetype(1 + name.size());
         if (prefix < 1)
             continue;
-        if (isStale(entry, prefix) && QFile::remove(entry.absoluteFilePath()))
+        if (isStale(entry, prefix) &&
+            (entry.isDir() ? removeScratchFolder(entry.absoluteFilePath()) : QFile::remove(entry.absoluteFilePath())))
             ++removed;
         else if (liveLeft)
             *liveLeft = true;
@@ -121,7 +155,7 @@ QString temporaryName(const QFileInfo& info)
 bool entryExists(const QString& path)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return VX_StatAt(path, &st, false) == 0;
 }
 
 // QSettings keeps the files it read in this process and reads one again only
@@ -131,15 +165,15 @@ bool entryExists(const QString& path)
 void keepApartFromReplaced(const QString& from, const QString& to)
 {
     struct stat mine, replaced;
-    if (::stat(QFile::encodeName(from).constData(), &mine) != 0 || !S_ISREG(mine.st_mode) ||
-        ::stat(QFile::encodeName(to).constData(), &replaced) != 0 || !S_ISREG(replaced.st_mode))
+    if (VX_StatAt(from, &mine, true) != 0 || !S_ISREG(mine.st_mode) || VX_StatAt(to, &replaced, true) != 0 ||
+        !S_ISREG(replaced.st_mode))
         return;
     const auto ms = [](const timespec& t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
     if (ms(mine.st_mtim) != ms(replaced.st_mtim))
         return;
     const qint64 later = ms(replaced.st_mtim) + 1;
     const timespec times[2] = {{0, UTIME_OMIT}, {time_t(later / 1000), long(later % 1000) * 1000000}};
-    ::utimensat(AT_FDCWD, QFile::encodeName(from).constData(), times, 0);
+    VX_TimesAt(from, times);
 }
 
 // Notes the folder of a write in the register, once a run.
@@ -253,13 +287,15 @@ QString VX_SystemErrorText(int error)
     case ENXIO:
     case ENODEV:
         return QCoreApplication::translate("CSafeFile", "das Laufwerk ist nicht mehr verbunden");
+    case ENOTCONN:
+        // What the driver of a stick or card says once it is gone (FUSE's "transport endpoint").
+        return QCoreApplication::translate("CSafeFile", "das Laufwerk antwortet nicht mehr");
     case ENETDOWN:
     case ENETUNREACH:
     case EHOSTDOWN:
     case EHOSTUNREACH:
     case ECONNRESET:
     case ECONNREFUSED:
-    case ENOTCONN:
         return QCoreApplication::translate("CSafeFile", "das Netzlaufwerk ist nicht erreichbar");
     case EMLINK:
         return QCoreApplication::translate("CSafeFile", "zu viele Verknüpfungen auf die Datei");
@@ -344,9 +380,7 @@ bool CSafeFile::open()
     int error = EEXIST;
     for (int attempt = 0; attempt < kNameAttempts && m_iFd < 0 && error == EEXIST; ++attempt) {
         const QString name = temporaryName(info);
-        do
-            m_iFd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        while (m_iFd < 0 && errno == EINTR);
+        m_iFd = VX_OpenAt(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_iFd >= 0)
             m_sTemporary = name;
         else
@@ -356,7 +390,7 @@ bool CSafeFile::open()
         return fail(error);
     // The replaced file keeps its permissions.
     struct stat st;
-    if (::stat(QFile::encodeName(m_sTarget).constData(), &st) == 0)
+    if (VX_StatAt(m_sTarget, &st, true) == 0)
         ::fchmod(m_iFd, st.st_mode & 07777);
     m_iPos = m_iEnd = 0;
     m_Pending.reserve(kPendingBytes);
@@ -501,7 +535,7 @@ void CSafeFile::discard()
     m_Pending.clear();
     closeDescriptor();
     if (!m_sTemporary.isEmpty())
-        ::unlink(QFile::encodeName(m_sTemporary).constData());
+        VX_UnlinkAt(m_sTemporary);
     m_sTemporary.clear();
 }
 
@@ -521,7 +555,7 @@ bool CSafeFile::Rename(const QString& from, const QString& to)
         hook(from, to, false);
     keepApartFromReplaced(from, to);
     // rename() replaces the target in one step; QFile::rename would refuse an existing one.
-    const bool renamed = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    const bool renamed = VX_RenameAt(from, to) == 0;
     if (hook && renamed) {
         const int saved = errno;
         hook(from, to, true);
@@ -535,7 +569,7 @@ void CSafeFile::SetRenameHook(RenameHook hook) { g_renameHook.store(hook); }
 bool CSafeFile::SyncFolder(const QString& folder)
 {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = VX_OpenAt(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;

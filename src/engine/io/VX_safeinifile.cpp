@@ -1,15 +1,18 @@
 #include "io/VX_safeinifile.h"
 
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -96,79 +99,168 @@ CSafeIniFile::CSafeIniFile(const QString& target, EReadKind kind, EKeep keep)
     else if (check == EReadCheck::TooLong)
         fail(EFBIG);
     // The writer's files, also those of a write that cannot happen, lie in a
-    // scratch folder that goes with this object (a writer without a file name
-    // would write into the working folder).
-    errno = 0;
-    m_pScratch = std::make_unique<QTemporaryDir>();
-    if (m_pScratch->isValid())
-        m_sKeys = m_pScratch->filePath(QStringLiteral("keys.ini"));
-    else
-        fail(errno != 0 ? errno : EIO);
+    // scratch folder beside the target, on its drive (which must have room
+    // anyway), reached through a descriptor of its own: the writer never
+    // makes a folder by name, which on a drive pulled meanwhile would be made
+    // under the mount point it leaves. The descriptor's number is taken now,
+    // so that the writer's path is known before the folder is made; it names
+    // nothing of the writer's until then.
+    m_iScratchFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (m_iScratchFd < 0)
+        fail(errno);
+    // QSettings keeps the files it read by their names within the process and
+    // reads one again only when its length or time changed: the writers'
+    // files are named anew for each object, so none is taken for another's.
+    m_sTag = QString::number(QRandomGenerator::global()->generate64(), 16);
+    m_sKeys = scratchFile(QStringLiteral("keys"));
     m_pSettings = std::make_unique<QSettings>(m_sKeys, QSettings::IniFormat);
     if (m_Failure.failed())
         return;
     m_pSettings->installEventFilter(new CNoWritesBeforeCommit(m_pSettings.get()));
+    // The other keys are read first: a read the drive refuses fails the write before anything is made.
+    QByteArray existing;
+    if (keep == EKeep::OtherKeys && !readOtherKeys(&existing))
+        return;
+    // Where the target's folder is missing, the commit makes it first (a writer without keys makes nothing).
+    if (QFileInfo(info.absolutePath()).isDir() && !makeScratch())
+        return;
     if (keep == EKeep::OtherKeys)
-        keepOtherKeys();
+        keepOtherKeys(existing);
 }
 
 CSafeIniFile::~CSafeIniFile()
 {
     // The writer puts keys set after the commit or discard into its file when
-    // it goes: in the scratch folder, which goes with it.
+    // it goes: that file leads nowhere by then.
+    const int scratch = m_sScratch.isEmpty() ? -1 : ::openat(m_iScratchFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_iScratchFd >= 0) {
+        const int nowhere = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (nowhere >= 0) {
+            ::dup3(nowhere, m_iScratchFd, O_CLOEXEC);
+            ::close(nowhere);
+        }
+    }
     m_pSettings.reset();
-    m_pScratch.reset();
+    if (!m_sScratch.isEmpty()) {
+        // What the writers made there: the keys, their lock files, the copies and the temporary files.
+        if (DIR* dir = ::fdopendir(scratch)) {
+            QList<QByteArray> names;
+            while (const dirent* entry = ::readdir(dir))
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    names.append(QByteArray(entry->d_name));
+            for (const QByteArray& name : std::as_const(names))
+                ::unlinkat(::dirfd(dir), name.constData(), 0);
+            ::closedir(dir);
+        } else if (scratch >= 0) {
+            ::close(scratch);
+        }
+        VX_RemoveFolderAt(m_sScratch);
+    }
+    if (m_iScratchFd >= 0)
+        ::close(m_iScratchFd);
 }
 
-QString CSafeIniFile::scratchFile(const QString& name) const { return m_pScratch->filePath(name); }
+bool CSafeIniFile::makeScratch()
+{
+    if (!m_sScratch.isEmpty())
+        return true;
+    // A name of the kind the next start removes when this process is killed meanwhile.
+    const QString scratch = CSafeFile::NewTemporaryName(m_sTarget);
+    if (scratch.isEmpty())
+        return failIn(QFileInfo(m_sTarget).absolutePath(), EEXIST);
+    // Only the program reads what is put there: a copy of the user's keys among it.
+    if (VX_MakeFolderAt(scratch, 0700) != 0)
+        return failIn(scratch, errno);
+    m_sScratch = scratch;
+    const int fd = VX_OpenAt(scratch, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failIn(scratch, errno);
+    const bool taken = ::dup3(fd, m_iScratchFd, O_CLOEXEC) == m_iScratchFd;
+    const int error = errno;
+    ::close(fd);
+    return taken || failIn(scratch, error);
+}
 
-void CSafeIniFile::keepOtherKeys()
+bool CSafeIniFile::failIn(const QString& place, int error)
+{
+    return m_Failure.set(QCoreApplication::translate("CSafeIniFile", "%1 im Zwischenordner %2")
+                             .arg(VX_SystemErrorText(error), QDir::toNativeSeparators(place)),
+                         error);
+}
+
+QString CSafeIniFile::scratchFile(const QString& name) const
+{
+    return QStringLiteral("/proc/self/fd/%1/%2-%3.ini").arg(m_iScratchFd).arg(name, m_sTag);
+}
+
+bool CSafeIniFile::readOtherKeys(QByteArray* existing)
 {
     // Read by the program itself, so that a read the drive refuses (a failing
     // sector, a drive gone) fails the write instead of leaving the keys out.
-    QByteArray existing;
     EReadCheck check = EReadCheck::Missing;
     int error = 0;
-    if (!VX_ReadWholeFile(m_sTarget, m_iBound, &existing, &check, &error)) {
+    if (!VX_ReadWholeFile(m_sTarget, m_iBound, existing, &check, &error)) {
         if (error != 0)
-            fail(error);
-        else if (check == EReadCheck::NotRegular)
+            return fail(error);
+        if (check == EReadCheck::NotRegular) {
             setFailed(VX_NotRegularFileText());
-        else if (check == EReadCheck::TooLong)
-            fail(EFBIG);
-        else if (check == EReadCheck::Fits)
-            fail(EIO);
-        return;
+            return false;
+        }
+        if (check == EReadCheck::TooLong)
+            return fail(EFBIG);
+        if (check == EReadCheck::Fits)
+            return fail(EIO);
+        // Nothing there: no other keys.
+        return true;
     }
     // Something other than a lock file under the lock file's name: the file
     // may be another writer's, it is not replaced.
-    if (!VX_SettingsLockClear(m_sTarget)) {
-        fail(EBUSY);
+    if (!VX_SettingsLockClear(m_sTarget))
+        return fail(EBUSY);
+    return true;
+}
+
+void CSafeIniFile::keepOtherKeys(const QByteArray& existing)
+{
+    if (existing.isEmpty() || m_sScratch.isEmpty())
+        return;
+    // QSettings parses what the program read, from copies of its own. It
+    // passes over a read that fails and parses what it got: two copies, read
+    // apart, must give the same keys, or the other keys would go missing.
+    QVariantMap parsed[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString copy = scratchFile(QStringLiteral("kept%1").arg(i));
+        if (const int refused = writeScratch(copy, existing, false)) {
+            failIn(m_sScratch, refused);
+            return;
+        }
+        const QSettings kept(copy, QSettings::IniFormat);
+        for (const QString& key : kept.allKeys())
+            parsed[i].insert(key, kept.value(key));
+    }
+    // A file with a key in it that gives none was not read either.
+    const bool anyKey = existing.contains('=');
+    if (parsed[0] != parsed[1] || (anyKey && parsed[0].isEmpty())) {
+        failIn(m_sScratch, EIO);
         return;
     }
-    // QSettings parses what the program read, from a copy of its own.
-    const QString copy = scratchFile(QStringLiteral("kept.ini"));
-    if (const int refused = writeScratch(copy, existing, false)) {
-        fail(refused);
-        return;
-    }
-    const QSettings kept(copy, QSettings::IniFormat);
-    for (const QString& key : kept.allKeys())
-        m_pSettings->setValue(key, kept.value(key));
+    for (auto it = parsed[0].cbegin(); it != parsed[0].cend(); ++it)
+        m_pSettings->setValue(it.key(), it.value());
 }
 
 bool CSafeIniFile::failIncomplete(qint64 bytes)
 {
     // QSettings keeps the reason to itself: a write of as many bytes into its
-    // folder finds a full drive or a failing one.
-    if (m_pScratch && m_pScratch->isValid()) {
+    // folder finds a full drive or a failing one, and the place is named.
+    if (!m_sScratch.isEmpty()) {
         const QString probe = scratchFile(QStringLiteral("probe"));
         const int error = writeScratch(probe, QByteArray(std::max(bytes, kProbeBytes), '\n'), true);
         ::unlink(encoded(probe).constData());
         if (error != 0)
-            return fail(error);
+            return failIn(m_sScratch, error);
     }
-    return m_Failure.set(VX_IncompleteWriteText());
+    return m_Failure.set(QCoreApplication::translate("CSafeIniFile", "%1 im Zwischenordner %2")
+                             .arg(VX_IncompleteWriteText(), QDir::toNativeSeparators(m_sScratch)));
 }
 
 bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, QByteArray* written)
@@ -178,10 +270,10 @@ bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, Q
     if (!VX_ReadWholeFile(m_sKeys, m_iBound, written, &check, &error)) {
         if (check == EReadCheck::TooLong)
             return fail(EFBIG);
-        return error != 0 ? fail(error) : false;
+        return error != 0 ? failIn(m_sScratch, error) : false;
     }
     // The same keys through a second writer into a file of its own.
-    const QString reference = scratchFile(QStringLiteral("reference.ini"));
+    const QString reference = scratchFile(QStringLiteral("reference"));
     QByteArray expected;
     bool ok = false;
     {
@@ -194,14 +286,14 @@ bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, Q
     ok = ok && VX_ReadWholeFile(reference, m_iBound, &expected, nullptr, &error);
     removeWritten(reference);
     if (error != 0)
-        return fail(error);
+        return failIn(m_sScratch, error);
     // Every line the writer writes ends: a file cut off inside one does not.
     if (!ok || *written != expected || !written->endsWith('\n'))
         return false;
     // A file cut off at a line's end (both writers stopped by the same limit)
     // lacks keys: a reader that has not seen the file yet reads it back
     // through a second name. A drive without links has only the comparison.
-    const QString second = scratchFile(QStringLiteral("second.ini"));
+    const QString second = scratchFile(QStringLiteral("second"));
     if (::link(encoded(m_sKeys).constData(), encoded(second).constData()) != 0)
         return true;
     QStringList read;
@@ -232,9 +324,25 @@ bool CSafeIniFile::commit()
     values.reserve(keys.size());
     for (const QString& key : std::as_const(keys))
         values << settings.value(key);
+    // A writer of keys makes the target's folder, as QSettings does, but one
+    // level only: a folder above it that is gone (a drive pulled) is not made
+    // anew on another disk (a failure shows here, with its reason). Its
+    // scratch folder goes beside the target.
+    if (!keys.isEmpty() && m_sScratch.isEmpty()) {
+        const QString folder = QFileInfo(m_sTarget).absolutePath();
+        if (VX_MakeFolderAt(folder) != 0 && errno != EEXIST) {
+            fail(errno);
+            discard();
+            return false;
+        }
+        if (!makeScratch()) {
+            discard();
+            return false;
+        }
+    }
     // A file the writer wrote before (a sync of its own) whose keys are gone
     // now was read back cut off.
-    const bool writtenBefore = QFileInfo::exists(m_sKeys);
+    const bool writtenBefore = !m_sScratch.isEmpty() && QFileInfo::exists(m_sKeys);
     settings.sync();
     if (keys.isEmpty() && writtenBefore) {
         failIncomplete(0);
@@ -249,14 +357,9 @@ bool CSafeIniFile::commit()
         return false;
     }
     // The checked bytes (none without keys: the target becomes empty) reach
-    // the target's drive only through a writer that checks every step there
-    // and keeps the replaced file's permissions; its rename keeps a reader of
-    // this process from taking the new file for the old one. A writer of keys
-    // makes the target's folder, as QSettings does, but one level only: a
-    // folder above it that is gone (a drive pulled) is not made anew on
-    // another disk (a failure shows at the open, with its reason).
-    if (!keys.isEmpty())
-        QDir().mkdir(QFileInfo(m_sTarget).absolutePath());
+    // the target only through a writer that checks every step there and
+    // keeps the replaced file's permissions; its rename keeps a reader of
+    // this process from taking the new file for the old one.
     CSafeFile file(m_sTarget);
     if (!file.open() || !file.write(written) || !file.commit()) {
         m_Failure.set(file.errorString(), file.error());
@@ -272,7 +375,7 @@ bool CSafeIniFile::commit()
 
 void CSafeIniFile::discard()
 {
-    if (m_bCommitted || m_sKeys.isEmpty())
+    if (m_bCommitted || m_sScratch.isEmpty())
         return;
     removeWritten(m_sKeys);
 }

@@ -2,15 +2,19 @@
 // its bytes are on the disk. QSettings loses the error of a failed write (it
 // commits an empty or cut-off file and still reports no error), passes over
 // a failed sync, and writes in place: a failure there would replace the
-// user's file. So QSettings never touches the target's drive: the keys go to
-// a file in a scratch folder of this object's own, and the commit checks what
-// that file holds: a second writer puts the same keys into a reference file
+// user's file. So QSettings never touches the target: the keys go to a file
+// in a scratch folder of this object's own beside the target (on the
+// target's drive, which needs the room anyway; never in the temporary
+// folder, which may be full or read-only), and the commit checks what that
+// file holds: a second writer puts the same keys into a reference file
 // beside it, and both must agree byte for byte (fresh files of the same keys
 // come out the same), end complete and read back with the same keys. Only
 // then are the checked bytes written beside the target through CSafeFile
 // (each write, the sync, the close and the length checked), renamed over it
 // and the folder synced. A failure leaves the target as it was and says why
-// in the user's language: on the target's drive, the reason the system gave.
+// in the user's language, with the scratch folder's name where it failed
+// there. The scratch folder of a killed write bears the name of a temporary
+// file of CSafeFile, and the next start removes it as it removes those.
 #pragma once
 
 #include "io/VX_boundedread.h"
@@ -21,8 +25,6 @@
 #include <QVariant>
 
 #include <memory>
-
-class QTemporaryDir;
 
 class CSafeIniFile
 {
@@ -70,15 +72,26 @@ private:
     bool fail(int error) { return m_Failure.setError(error); }
     // Fails with the reason a write into the scratch folder finds, else that the file is incomplete.
     bool failIncomplete(qint64 bytes);
-    // Puts the keys of the existing target into the writer, or fails.
-    void keepOtherKeys();
+    // Makes the scratch folder beside the target and points the writer's descriptor at it.
+    bool makeScratch();
+    // Fails with the system error `error` of the scratch folder `place`, naming it.
+    bool failIn(const QString& place, int error);
+    // Reads the existing target whose other keys stay; false (failed) when it cannot be read.
+    bool readOtherKeys(QByteArray* existing);
+    // Puts those keys into the writer, or fails.
+    void keepOtherKeys(const QByteArray& existing);
     // Whether the writer's file holds the `keys` with their `values`, checked as described above.
     bool verify(const QStringList& keys, const QVariantList& values, QByteArray* written);
+    // The path of the writers' file `name` in the scratch folder, through its descriptor.
     QString scratchFile(const QString& name) const;
 
     QString m_sTarget;
     qint64 m_iBound;
-    std::unique_ptr<QTemporaryDir> m_pScratch;
+    // The scratch folder (empty until it is made) and the descriptor the writers reach it through.
+    QString m_sScratch;
+    int m_iScratchFd = -1;
+    // Makes the names of this object's files in the scratch folder its own.
+    QString m_sTag;
     // The writer's file, in the scratch folder.
     QString m_sKeys;
     std::unique_ptr<QSettings> m_pSettings;

@@ -53,6 +53,22 @@ QByteArray plainlyWritten(int n, int generation)
     return WrittenBytes(path);
 }
 
+// Whether `why` gives `reason`, for the target or for the writer's scratch
+// folder beside it (on the target's drive), which it then names.
+bool reasonIs(const QString& why, const QString& reason)
+{
+    return why == reason ||
+           (why.startsWith(reason + QStringLiteral(" im Zwischenordner ")) && why.contains(QStringLiteral(".zotmp-")));
+}
+
+// Whether the call `call` (as WriteFaults names it) was one in the writer's scratch folder inside `folder`.
+bool inScratch(const QString& call, const QString& folder)
+{
+    const QString path = call.section(QLatin1Char(' '), 1);
+    return path.startsWith(folder + QStringLiteral("/.")) && path.mid(folder.size() + 1).contains(QLatin1Char('/')) &&
+           path.contains(QStringLiteral(".zotmp-"));
+}
+
 bool writeChecked(const QString& path, int n, int generation, QString* error = nullptr)
 {
     CSafeIniFile file(path, EReadKind::Project);
@@ -177,7 +193,7 @@ TEST(SafeIniFile, FileCutOffByALimitIsFound)
             committed = writeChecked(path, 40, 1, &why);
         }
         EXPECT_FALSE(committed) << limit;
-        EXPECT_EQ(why, VX_SystemErrorText(EFBIG)) << limit;
+        EXPECT_TRUE(reasonIs(why, VX_SystemErrorText(EFBIG))) << limit << ": " << qPrintable(why);
         EXPECT_EQ(WrittenBytes(path), QByteArray("[General]\nold=1\n")) << limit;
     }
     EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("1.zarnProject")});
@@ -208,10 +224,12 @@ protected:
         const WriteFaults::CArmed armed(drive, mode, k, calls);
         return writeChecked(path, keys, 1, why);
     }
-    // Whether the call `call` (as WriteFaults names it) was one on the target's folder.
+    // Whether the call `call` (as WriteFaults names it) was one on the target's folder itself (not its
+    // writer's scratch folder there).
     bool onTargetsFolder(const QString& call) const
     {
-        return call.section(QLatin1Char(' '), 1).startsWith(dir.path() + QLatin1Char('/'));
+        return call.section(QLatin1Char(' '), 1).startsWith(dir.path() + QLatin1Char('/')) &&
+               !inScratch(call, dir.path());
     }
 
     // Longer than one buffer of QSettings' file, so that it writes in several pieces.
@@ -274,9 +292,10 @@ TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
                 }
                 EXPECT_EQ(WrittenBytes(path), old) << qPrintable(failed);
                 if (mode == WriteFaults::EMode::FullFrom)
-                    EXPECT_EQ(why, VX_SystemErrorText(ENOSPC)) << qPrintable(failed);
+                    EXPECT_TRUE(reasonIs(why, VX_SystemErrorText(ENOSPC)))
+                        << qPrintable(failed) << ": " << qPrintable(why);
                 else
-                    EXPECT_TRUE(why == VX_SystemErrorText(EIO) || why == VX_IncompleteWriteText())
+                    EXPECT_TRUE(reasonIs(why, VX_SystemErrorText(EIO)) || reasonIs(why, VX_IncompleteWriteText()))
                         << qPrintable(failed) << ": " << qPrintable(why);
                 EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("SelectivePainter.ini")})
                     << qPrintable(failed);
@@ -298,7 +317,7 @@ TEST_F(SafeIniFileFaults, LostWriteIsFound)
             ASSERT_TRUE(writeChecked(path, 2, 0));
             continue;
         }
-        EXPECT_EQ(why, VX_IncompleteWriteText());
+        EXPECT_TRUE(reasonIs(why, VX_IncompleteWriteText())) << qPrintable(why);
         EXPECT_EQ(WrittenBytes(path), old);
     }
 }
@@ -373,31 +392,55 @@ TEST_F(SafeIniFileFaults, EveryFailureOnTheTargetsDriveGivesTheSystemsReason)
                              << (mode == WriteFaults::EMode::FailOne ? "EIO" : "ENOSPC") << " at call " << k);
                 const bool committed = write(mode, k, &why, &error);
                 const QString failed = WriteFaults::FirstFailed();
-                ASSERT_FALSE(failed.isEmpty());
+                ASSERT_FALSE(failed.isEmpty()) << calls << "\n"
+                                               << qPrintable(WriteFaults::Calls().join(QLatin1Char('\n')));
                 const QString function = failed.section(QLatin1Char(' '), 0, 0);
+                // A drive that refuses a removal leaves the temporary file or the settings
+                // writer's scratch folder whose removal it refused: only those may stay
+                // (the next start clears them), nothing else.
+                const auto onlyRefusedTemporariesStay = [&] {
+                    const QStringList refused = WriteFaults::Calls().mid(k - 1);
+                    for (const QString& entry : WrittenEntries(dir.path())) {
+                        if (entry == QLatin1String("SelectivePainter.ini"))
+                            continue;
+                        const bool removalRefused = refused.contains(QStringLiteral("unlink ") + dir.filePath(entry)) ||
+                                                    refused.contains(QStringLiteral("unlinkat ") + dir.filePath(entry));
+                        EXPECT_TRUE(removalRefused && entry.contains(QStringLiteral(".zotmp-")))
+                            << qPrintable(failed) << ": " << qPrintable(entry);
+                        QDir(dir.filePath(entry)).removeRecursively();
+                        QFile::remove(dir.filePath(entry));
+                    }
+                };
                 if (committed) {
-                    // Only the removal of something left over may fail unseen.
-                    EXPECT_TRUE(function == QLatin1String("unlink") || function == QLatin1String("unlinkat"))
+                    // Only the removal of something left over may fail unseen, or a call of the
+                    // settings writer in its scratch folder whose failure it passes over (its file
+                    // is then checked, and the target written by the program's own writer).
+                    EXPECT_TRUE(function == QLatin1String("unlink") || function == QLatin1String("unlinkat") ||
+                                inScratch(failed, dir.path()))
                         << qPrintable(failed);
                     EXPECT_EQ(WrittenBytes(path), meant);
+                    onlyRefusedTemporariesStay();
                     continue;
                 }
                 const int expected =
                     mode == WriteFaults::EMode::FailOne || function.contains(QLatin1String("read")) ? EIO : ENOSPC;
-                EXPECT_EQ(error, expected) << qPrintable(failed) << ": " << qPrintable(why);
-                EXPECT_EQ(why, VX_SystemErrorText(expected)) << qPrintable(failed);
-                EXPECT_EQ(WrittenBytes(path), kept) << qPrintable(failed);
-                // A drive that fails every call refuses the removal of the temporary file
-                // too: that one may stay (the next start clears it), nothing else.
-                const QStringList refused = WriteFaults::Calls().mid(k - 1);
-                for (const QString& entry : WrittenEntries(dir.path())) {
-                    if (entry == QLatin1String("SelectivePainter.ini"))
-                        continue;
-                    EXPECT_TRUE(mode == WriteFaults::EMode::FullFrom &&
-                                refused.contains(QStringLiteral("unlink ") + dir.filePath(entry)))
-                        << qPrintable(failed) << ": " << qPrintable(entry);
-                    QFile::remove(dir.filePath(entry));
+                // The settings writer in its scratch folder (beside the target, on its
+                // drive) passes over a failure that happens once: its file is then found
+                // incomplete there, and the folder is named.
+                // (A full drive stands in here for one whose reads fail too.)
+                if (inScratch(failed, dir.path()) && mode == WriteFaults::EMode::FailOne) {
+                    EXPECT_TRUE(reasonIs(why, VX_SystemErrorText(EIO)) || reasonIs(why, VX_IncompleteWriteText()))
+                        << qPrintable(failed) << ": " << qPrintable(why);
+                    EXPECT_TRUE(why.contains(QStringLiteral(".zotmp-"))) << qPrintable(why);
+                } else if (inScratch(failed, dir.path())) {
+                    EXPECT_TRUE(reasonIs(why, VX_SystemErrorText(ENOSPC)) || reasonIs(why, VX_SystemErrorText(EIO)))
+                        << qPrintable(failed) << ": " << qPrintable(why);
+                } else {
+                    EXPECT_EQ(error, expected) << qPrintable(failed) << ": " << qPrintable(why);
+                    EXPECT_EQ(why, VX_SystemErrorText(expected)) << qPrintable(failed);
                 }
+                EXPECT_EQ(WrittenBytes(path), kept) << qPrintable(failed);
+                onlyRefusedTemporariesStay();
             }
         }
     }

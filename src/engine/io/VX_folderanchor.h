@@ -1,0 +1,77 @@
+// Holding a folder while a save writes beneath it. A drive pulled in the
+// midst of a save leaves its mount point behind under the folder's name, an
+// empty folder on the computer's own disk: a call by name would make the
+// save's files there. While a folder is held, every call below on a path
+// beneath it goes through a descriptor of the folder as it was when it was
+// held, so it reaches that drive for as long as the system still does and
+// otherwise fails; nothing is made anywhere else. The calls on paths that lie
+// under no held folder go by name, as the system's own calls do.
+//
+// Each call returns what the system's call of the same name returns (-1 or
+// null with errno on failure).
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+class CFolderAnchor
+{
+public:
+    // Holds `folder` (an absolute or relative path, followed through links)
+    // as it is now; held() is false, and error() says why, when it cannot be.
+    explicit CFolderAnchor(const QString& folder);
+    // Lets the folder go: later calls on paths beneath it go by name again.
+    ~CFolderAnchor();
+    CFolderAnchor(const CFolderAnchor&) = delete;
+    CFolderAnchor& operator=(const CFolderAnchor&) = delete;
+
+    bool held() const { return m_pHeld != nullptr; }
+    int error() const { return m_iError; }
+    // The path it is held under, absolute and without "." or "..".
+    const QString& folder() const { return m_sFolder; }
+    // The held folder's entry on the disk (of the descriptor); false when not held.
+    bool Stat(struct stat* st) const;
+    // Whether the folder's name still leads to the held folder: 1 it does, 0
+    // it leads elsewhere or nowhere (a drive pulled, its mount point left),
+    // -1 the drive refused to say (errno then says why; it was asked twice).
+    int StillNamed() const;
+
+    struct SHeld;
+
+private:
+    QString m_sFolder;
+    std::shared_ptr<SHeld> m_pHeld;
+    int m_iError = 0;
+};
+
+// Absolute and without "." or "..": the spelling held folders are known by.
+QString VX_AnchorSpelling(const QString& path);
+// Whether `path` lies beneath a held folder (or is one).
+bool VX_IsAnchored(const QString& path);
+
+int VX_OpenAt(const QString& path, int flags, mode_t mode = 0);
+int VX_MakeFolderAt(const QString& path, mode_t mode = 0777);
+int VX_RenameAt(const QString& from, const QString& to);
+int VX_LinkAt(const QString& from, const QString& to);
+int VX_UnlinkAt(const QString& path);
+int VX_RemoveFolderAt(const QString& path);
+int VX_StatAt(const QString& path, struct stat* st, bool followLinks);
+int VX_StatxAt(const QString& path, bool followLinks, unsigned int mask, struct statx* stx);
+int VX_AccessAt(const QString& path, int mode);
+int VX_TimesAt(const QString& path, const struct timespec times[2]);
+DIR* VX_OpenFolderAt(const QString& path);
+
+// Makes the folders of `relative` beneath the existing folder `base`, one
+// level after the other, never `base` itself nor anything above it: a
+// folder that is gone is not made anew elsewhere. 0, or the system error of
+// the level that could not be made (ENOTDIR when something else has its name).
+int VX_MakeFoldersBelow(const QString& base, const QString& relative);
+
+// Whether the system error `error` is one of a look the drive refused
+// (rather than an answer such as "not there"): such a look is asked again.
+bool VX_IsRefusedLook(int error);
