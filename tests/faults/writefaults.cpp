@@ -1,5 +1,7 @@
 #include "writefaults.h"
 
+#include "driveseams.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -40,6 +42,15 @@ std::string g_firstFailed;
 std::vector<std::string> g_seen; // the calls counted
 
 #ifdef ZO_WRITE_FAULTS
+template <typename F> F real(const char* name)
+{
+    static_assert(sizeof(F) == sizeof(void*));
+    void* symbol = ::dlsym(RTLD_NEXT, name);
+    F function;
+    std::memcpy(&function, &symbol, sizeof function);
+    return function;
+}
+
 bool countsRenames(WriteFaults::ECalls calls)
 {
     return calls == WriteFaults::ECalls::DataAndRenames || calls == WriteFaults::ECalls::All ||
@@ -136,10 +147,12 @@ EFault faultOnDescriptor(int fd, const char* call, EKind kind = EKind::Data)
         return EFault::None;
     const int saved = errno;
     // Reads come all the time from the event loop's pipes and the console:
-    // only a regular file is looked up.
+    // only a regular file is looked up, by the real fstat (the failing looks
+    // of driveseams.h are for the program's own).
     if (kind == EKind::Read) {
+        static const auto realFstat = real<int (*)(int, struct stat*)>("fstat");
         struct stat st;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (realFstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             errno = saved;
             return EFault::None;
         }
@@ -211,13 +224,27 @@ template <typename Write> ssize_t faultyWrite(EFault fault, size_t n, Write&& wr
 // A read as the fault makes it: -1 for an error, else what the real read gives.
 template <typename Read> ssize_t faultyRead(EFault fault, Read&& read) { return fault == EFault::Error ? -1 : read(); }
 
-template <typename F> F real(const char* name)
+// Whether a write or sync of `fd` is refused by the folder it lies in (driveseams.h); errno is then its error.
+bool refusedByFolder(int fd)
 {
-    static_assert(sizeof(F) == sizeof(void*));
-    void* symbol = ::dlsym(RTLD_NEXT, name);
-    F function;
-    std::memcpy(&function, &symbol, sizeof function);
-    return function;
+    const int error = DriveSeams::Detail::RefusedWrite(fd);
+    if (error)
+        errno = error;
+    return error != 0;
+}
+
+// A call that makes the entry `to` (relative to `toFolder`): the hook and the
+// refusing folder of driveseams.h see it before the faults here do.
+template <typename Call> int makingCall(const char* name, int toFolder, const char* to, Call&& call)
+{
+    DriveSeams::Detail::CMaking making(name, toFolder, to);
+    if (making.refused()) {
+        errno = making.refused();
+        return -1;
+    }
+    const int result = call();
+    making.done(result == 0);
+    return result;
 }
 #endif
 } // namespace
@@ -288,24 +315,32 @@ extern "C" {
 ssize_t write(int fd, const void* buffer, size_t n)
 {
     static const auto next = real<ssize_t (*)(int, const void*, size_t)>("write");
+    if (refusedByFolder(fd))
+        return -1;
     return faultyWrite(faultOnDescriptor(fd, "write"), n, [&](size_t m) { return next(fd, buffer, m); });
 }
 
 ssize_t pwrite(int fd, const void* buffer, size_t n, off_t offset)
 {
     static const auto next = real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    if (refusedByFolder(fd))
+        return -1;
     return faultyWrite(faultOnDescriptor(fd, "pwrite"), n, [&](size_t m) { return next(fd, buffer, m, offset); });
 }
 
 ssize_t pwrite64(int fd, const void* buffer, size_t n, off64_t offset)
 {
     static const auto next = real<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    if (refusedByFolder(fd))
+        return -1;
     return faultyWrite(faultOnDescriptor(fd, "pwrite64"), n, [&](size_t m) { return next(fd, buffer, m, offset); });
 }
 
 ssize_t writev(int fd, const struct iovec* pieces, int count)
 {
     static const auto next = real<ssize_t (*)(int, const struct iovec*, int)>("writev");
+    if (refusedByFolder(fd))
+        return -1;
     // Cut short or lost as a whole: the pieces are not split.
     const EFault fault = faultOnDescriptor(fd, "writev");
     return fault == EFault::Error ? -1 : next(fd, pieces, count);
@@ -314,12 +349,16 @@ ssize_t writev(int fd, const struct iovec* pieces, int count)
 int fsync(int fd)
 {
     static const auto next = real<int (*)(int)>("fsync");
+    if (refusedByFolder(fd))
+        return -1;
     return faultOnDescriptor(fd, "fsync") == EFault::Error ? -1 : next(fd);
 }
 
 int fdatasync(int fd)
 {
     static const auto next = real<int (*)(int)>("fdatasync");
+    if (refusedByFolder(fd))
+        return -1;
     return faultOnDescriptor(fd, "fdatasync") == EFault::Error ? -1 : next(fd);
 }
 
@@ -381,35 +420,46 @@ ssize_t __pread64_chk(int fd, void* buffer, size_t n, off64_t offset, size_t siz
 int rename(const char* from, const char* to) noexcept
 {
     static const auto next = real<int (*)(const char*, const char*)>("rename");
-    return failsOnPaths("rename", AT_FDCWD, from, AT_FDCWD, to) ? -1 : next(from, to);
+    return makingCall("rename", AT_FDCWD, to,
+                      [&] { return failsOnPaths("rename", AT_FDCWD, from, AT_FDCWD, to) ? -1 : next(from, to); });
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept
 {
     static const auto next = real<int (*)(int, const char*, int, const char*)>("renameat");
-    return failsOnPaths("renameat", fromFolder, from, toFolder, to) ? -1 : next(fromFolder, from, toFolder, to);
+    return makingCall("renameat", toFolder, to, [&] {
+        return failsOnPaths("renameat", fromFolder, from, toFolder, to) ? -1 : next(fromFolder, from, toFolder, to);
+    });
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept
 {
     static const auto next = real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
-    return failsOnPaths("renameat2", fromFolder, from, toFolder, to) ? -1 : next(fromFolder, from, toFolder, to, flags);
+    return makingCall("renameat2", toFolder, to, [&] {
+        return failsOnPaths("renameat2", fromFolder, from, toFolder, to) ? -1
+                                                                         : next(fromFolder, from, toFolder, to, flags);
+    });
 }
 
 int link(const char* from, const char* to) noexcept
 {
     static const auto next = real<int (*)(const char*, const char*)>("link");
-    if (linkRefused(from, AT_FDCWD, to))
-        return -1;
-    return failsOnPaths("link", AT_FDCWD, from, AT_FDCWD, to) ? -1 : next(from, to);
+    return makingCall("link", AT_FDCWD, to, [&] {
+        if (linkRefused(from, AT_FDCWD, to))
+            return -1;
+        return failsOnPaths("link", AT_FDCWD, from, AT_FDCWD, to) ? -1 : next(from, to);
+    });
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
 {
     static const auto next = real<int (*)(int, const char*, int, const char*, int)>("linkat");
-    if (linkRefused(from, toFolder, to, flags))
-        return -1;
-    return failsOnPaths("linkat", fromFolder, from, toFolder, to) ? -1 : next(fromFolder, from, toFolder, to, flags);
+    return makingCall("linkat", toFolder, to, [&] {
+        if (linkRefused(from, toFolder, to, flags))
+            return -1;
+        return failsOnPaths("linkat", fromFolder, from, toFolder, to) ? -1
+                                                                      : next(fromFolder, from, toFolder, to, flags);
+    });
 }
 
 int unlink(const char* path) noexcept

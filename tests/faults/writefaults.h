@@ -6,7 +6,9 @@
 // ones, as a failing sector or a full drive would. Calls on anything else
 // (the console, the event loop's pipes, other folders) are never counted. A
 // read costs nothing more while the reads are not armed; while they are, one
-// of anything but a regular file costs one look at its descriptor.
+// of anything but a regular file costs one look at its descriptor. The
+// seams of driveseams.h (a hook at every making call, a folder that refuses
+// writes) see the writes, syncs, renames and links here before these faults.
 //
 // Not built with the sanitizers, which replace these functions themselves:
 // Available() then says false.
