@@ -1263,25 +1263,28 @@ void CProjectSwitch::cleanUp(SNote note, SSettled* settled)
             settled->result = SSettled::Stuck;
             settled->stuck = withReason(what, why);
         };
-        // The new project file is in place already, or it is still to be moved in. Without it the
+        // The new project file is still to be moved in, or it is in place already. Without it the
         // old data folder that was put aside is all there is of the project file's data: it stays.
-        // A file the drive does not hand over is looked at again by the next open or save.
+        // A file the drive does not hand over is looked at again by the next open or save. (The
+        // staged file is looked for first: on a drive that makes identities up, a project file
+        // of the same bytes in place says nothing of whether the new one was moved in.)
         int error = 0;
-        const SDiskId placed = SDiskId::Of(m_sFile, &error);
-        const bool inPlace = error == 0 && placed.MayBe(note.stagedId) && !note.stagedSum.isEmpty() &&
-                             fileChecksum(m_sFile, &error) == note.stagedSum;
+        const bool staged = ownStagedFile(m_sData, note, &error);
         if (error != 0)
-            return stuck(m_sFile, reasonOf(error));
-        if (!inPlace) {
-            const bool own = ownStagedFile(m_sData, note, &error);
-            if (error != 0)
-                return stuck(file, reasonOf(error));
-            if (!own)
-                return stuck(file, QCoreApplication::translate("CProjectSwitch", "fehlt oder wurde ersetzt"));
+            return stuck(file, reasonOf(error));
+        if (staged) {
             lockStaged(file);
             if (!CSafeFile::Rename(file, m_sFile))
                 return stuck(file, reasonOf(errno));
             CSafeFile::SyncFolder(m_sFileFolder);
+        } else {
+            const SDiskId placed = SDiskId::Of(m_sFile, &error);
+            const bool inPlace = error == 0 && placed.MayBe(note.stagedId) && !note.stagedSum.isEmpty() &&
+                                 fileChecksum(m_sFile, &error) == note.stagedSum;
+            if (error != 0)
+                return stuck(m_sFile, reasonOf(error));
+            if (!inPlace)
+                return stuck(file, QCoreApplication::translate("CProjectSwitch", "fehlt oder wurde ersetzt"));
         }
         settled->result = SSettled::Finished;
         const QString draft = m_sData + QLatin1Char('/') + kDraftName;

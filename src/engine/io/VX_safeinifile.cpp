@@ -167,25 +167,18 @@ bool CSafeIniFile::makeScratch()
     // A name of the kind the next start removes when this process is killed meanwhile.
     const QString scratch = CSafeFile::NewTemporaryName(m_sTarget);
     if (scratch.isEmpty())
-        return failIn(QFileInfo(m_sTarget).absolutePath(), EEXIST);
+        return fail(EEXIST);
     // Only the program reads what is put there: a copy of the user's keys among it.
     if (VX_MakeFolderAt(scratch, 0700) != 0)
-        return failIn(scratch, errno);
+        return fail(errno);
     m_sScratch = scratch;
     const int fd = VX_OpenAt(scratch, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return failIn(scratch, errno);
+        return fail(errno);
     const bool taken = ::dup3(fd, m_iScratchFd, O_CLOEXEC) == m_iScratchFd;
     const int error = errno;
     ::close(fd);
-    return taken || failIn(scratch, error);
-}
-
-bool CSafeIniFile::failIn(const QString& place, int error)
-{
-    return m_Failure.set(QCoreApplication::translate("CSafeIniFile", "%1 im Zwischenordner %2")
-                             .arg(VX_SystemErrorText(error), QDir::toNativeSeparators(place)),
-                         error);
+    return taken || fail(error);
 }
 
 QString CSafeIniFile::scratchFile(const QString& name) const
@@ -231,7 +224,7 @@ void CSafeIniFile::keepOtherKeys(const QByteArray& existing)
     for (int i = 0; i < 2; ++i) {
         const QString copy = scratchFile(QStringLiteral("kept%1").arg(i));
         if (const int refused = writeScratch(copy, existing, false)) {
-            failIn(m_sScratch, refused);
+            fail(refused);
             return;
         }
         const QSettings kept(copy, QSettings::IniFormat);
@@ -241,7 +234,7 @@ void CSafeIniFile::keepOtherKeys(const QByteArray& existing)
     // A file with a key in it that gives none was not read either.
     const bool anyKey = existing.contains('=');
     if (parsed[0] != parsed[1] || (anyKey && parsed[0].isEmpty())) {
-        failIn(m_sScratch, EIO);
+        fail(EIO);
         return;
     }
     for (auto it = parsed[0].cbegin(); it != parsed[0].cend(); ++it)
@@ -251,16 +244,20 @@ void CSafeIniFile::keepOtherKeys(const QByteArray& existing)
 bool CSafeIniFile::failIncomplete(qint64 bytes)
 {
     // QSettings keeps the reason to itself: a write of as many bytes into its
-    // folder finds a full drive or a failing one, and the place is named.
+    // folder (beside the target, on its drive) finds a full drive or a failing one.
     if (!m_sScratch.isEmpty()) {
         const QString probe = scratchFile(QStringLiteral("probe"));
         const int error = writeScratch(probe, QByteArray(std::max(bytes, kProbeBytes), '\n'), true);
         ::unlink(encoded(probe).constData());
         if (error != 0)
-            return failIn(m_sScratch, error);
+            return fail(error);
     }
-    return m_Failure.set(QCoreApplication::translate("CSafeIniFile", "%1 im Zwischenordner %2")
-                             .arg(VX_IncompleteWriteText(), QDir::toNativeSeparators(m_sScratch)));
+    // The cause stays unknown: what is known is that the writer's copy, not the target, came out incomplete.
+    if (m_sScratch.isEmpty())
+        return m_Failure.set(VX_IncompleteWriteText());
+    return m_Failure.set(
+        QCoreApplication::translate("CSafeIniFile", "die Zwischenkopie in %1 wurde nicht vollständig geschrieben")
+            .arg(QDir::toNativeSeparators(m_sScratch)));
 }
 
 bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, QByteArray* written)
@@ -270,7 +267,7 @@ bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, Q
     if (!VX_ReadWholeFile(m_sKeys, m_iBound, written, &check, &error)) {
         if (check == EReadCheck::TooLong)
             return fail(EFBIG);
-        return error != 0 ? failIn(m_sScratch, error) : false;
+        return error != 0 ? fail(error) : false;
     }
     // The same keys through a second writer into a file of its own.
     const QString reference = scratchFile(QStringLiteral("reference"));
@@ -286,7 +283,7 @@ bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, Q
     ok = ok && VX_ReadWholeFile(reference, m_iBound, &expected, nullptr, &error);
     removeWritten(reference);
     if (error != 0)
-        return failIn(m_sScratch, error);
+        return fail(error);
     // Every line the writer writes ends: a file cut off inside one does not.
     if (!ok || *written != expected || !written->endsWith('\n'))
         return false;

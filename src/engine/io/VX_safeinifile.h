@@ -12,8 +12,9 @@
 // then are the checked bytes written beside the target through CSafeFile
 // (each write, the sync, the close and the length checked), renamed over it
 // and the folder synced. A failure leaves the target as it was and says why
-// in the user's language, with the scratch folder's name where it failed
-// there. The scratch folder of a killed write bears the name of a temporary
+// in the user's language (a copy in the scratch folder that came out
+// incomplete for no reason the drive gives is named as such). The scratch
+// folder of a killed write bears the name of a temporary
 // file of CSafeFile, and the next start removes it as it removes those.
 #pragma once
 
@@ -74,8 +75,6 @@ private:
     bool failIncomplete(qint64 bytes);
     // Makes the scratch folder beside the target and points the writer's descriptor at it.
     bool makeScratch();
-    // Fails with the system error `error` of the scratch folder `place`, naming it.
-    bool failIn(const QString& place, int error);
     // Reads the existing target whose other keys stay; false (failed) when it cannot be read.
     bool readOtherKeys(QByteArray* existing);
     // Puts those keys into the writer, or fails.

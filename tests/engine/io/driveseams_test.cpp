@@ -257,7 +257,7 @@ TEST_F(DriveSeamsTest, TheHookSeesEveryMakingCallAndMayRefuseIt)
              temporary = file.temporaryPath();
              return opened && file.write("saved") && file.commit();
          },
-         {QStringLiteral("open ") + inCard(QStringLiteral("sub/.saved.txt*")), QStringLiteral("rename ") + target},
+         {QStringLiteral("openat ") + inCard(QStringLiteral("sub/.saved.txt*")), QStringLiteral("renameat ") + target},
          target},
         {"mkdir",
          [&] { return ::mkdir(seamPath(inCard(QStringLiteral("d"))).constData(), 0777) == 0; },
@@ -369,7 +369,7 @@ TEST_F(DriveSeamsTest, AHookPullsTheDriveInTheMiddleOfASave)
         EXPECT_EQ(file.error(), ENOENT);
     }
     ASSERT_EQ(seen.size(), 3) << qPrintable(seen.join(", "));
-    EXPECT_EQ(seen[2], QStringLiteral("rename ") + picture);
+    EXPECT_EQ(seen[2], QStringLiteral("renameat ") + picture);
     EXPECT_EQ(WrittenEntries(project), QStringList());
     EXPECT_EQ(WrittenBytes(pulled + QStringLiteral("/picture.tif")), "old picture");
     // Put back, the drive takes the save again.

@@ -53,12 +53,13 @@ QByteArray plainlyWritten(int n, int generation)
     return WrittenBytes(path);
 }
 
-// Whether `why` gives `reason`, for the target or for the writer's scratch
-// folder beside it (on the target's drive), which it then names.
+// Whether `why` gives `reason`: an incomplete file may be the writer's copy in
+// its scratch folder beside the target, which is then named.
 bool reasonIs(const QString& why, const QString& reason)
 {
     return why == reason ||
-           (why.startsWith(reason + QStringLiteral(" im Zwischenordner ")) && why.contains(QStringLiteral(".zotmp-")));
+           (reason == VX_IncompleteWriteText() && why.startsWith(QStringLiteral("die Zwischenkopie in ")) &&
+            why.contains(QStringLiteral(".zotmp-")));
 }
 
 // Whether the call `call` (as WriteFaults names it) was one in the writer's scratch folder inside `folder`.
@@ -193,7 +194,7 @@ TEST(SafeIniFile, FileCutOffByALimitIsFound)
             committed = writeChecked(path, 40, 1, &why);
         }
         EXPECT_FALSE(committed) << limit;
-        EXPECT_TRUE(reasonIs(why, VX_SystemErrorText(EFBIG))) << limit << ": " << qPrintable(why);
+        EXPECT_EQ(why, VX_SystemErrorText(EFBIG)) << limit;
         EXPECT_EQ(WrittenBytes(path), QByteArray("[General]\nold=1\n")) << limit;
     }
     EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("1.zarnProject")});
@@ -295,7 +296,7 @@ TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
                     EXPECT_TRUE(reasonIs(why, VX_SystemErrorText(ENOSPC)))
                         << qPrintable(failed) << ": " << qPrintable(why);
                 else
-                    EXPECT_TRUE(reasonIs(why, VX_SystemErrorText(EIO)) || reasonIs(why, VX_IncompleteWriteText()))
+                    EXPECT_TRUE(why == VX_SystemErrorText(EIO) || reasonIs(why, VX_IncompleteWriteText()))
                         << qPrintable(failed) << ": " << qPrintable(why);
                 EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("SelectivePainter.ini")})
                     << qPrintable(failed);
@@ -428,12 +429,10 @@ TEST_F(SafeIniFileFaults, EveryFailureOnTheTargetsDriveGivesTheSystemsReason)
                 // drive) passes over a failure that happens once: its file is then found
                 // incomplete there, and the folder is named.
                 // (A full drive stands in here for one whose reads fail too.)
-                if (inScratch(failed, dir.path()) && mode == WriteFaults::EMode::FailOne) {
-                    EXPECT_TRUE(reasonIs(why, VX_SystemErrorText(EIO)) || reasonIs(why, VX_IncompleteWriteText()))
-                        << qPrintable(failed) << ": " << qPrintable(why);
-                    EXPECT_TRUE(why.contains(QStringLiteral(".zotmp-"))) << qPrintable(why);
-                } else if (inScratch(failed, dir.path())) {
-                    EXPECT_TRUE(reasonIs(why, VX_SystemErrorText(ENOSPC)) || reasonIs(why, VX_SystemErrorText(EIO)))
+                if (inScratch(failed, dir.path())) {
+                    EXPECT_TRUE(why == VX_SystemErrorText(EIO) ||
+                                (mode == WriteFaults::EMode::FullFrom && why == VX_SystemErrorText(ENOSPC)) ||
+                                (mode == WriteFaults::EMode::FailOne && reasonIs(why, VX_IncompleteWriteText())))
                         << qPrintable(failed) << ": " << qPrintable(why);
                 } else {
                     EXPECT_EQ(error, expected) << qPrintable(failed) << ": " << qPrintable(why);
