@@ -1195,6 +1195,14 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>Der Ordner %1 des Projekts %2 ist von einem anderen Programm gesperrt. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
         <translation>Der Ordner %1 des Projekts %2 ist von einem anderen Programm gesperrt. Bitte versuchen Sie es erneut, wenn es fertig ist.</translation>
     </message>
+    <message>
+        <source>Den Ordner %1 gibt es nicht. Das Projekt wurde nicht gespeichert; bitte wählen Sie einen vorhandenen Ordner.</source>
+        <translation>Den Ordner %1 gibt es nicht. Das Projekt wurde nicht gespeichert; bitte wählen Sie einen vorhandenen Ordner.</translation>
+    </message>
+    <message>
+        <source>Das Programm schließt gerade ein unterbrochenes Speichern des Projekts %1 ab. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
+        <translation>Das Programm schließt gerade ein unterbrochenes Speichern des Projekts %1 ab. Bitte versuchen Sie es erneut, wenn es fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -2518,6 +2526,17 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>keine gewöhnliche Datei</source>
         <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>das Laufwerk antwortet nicht mehr</source>
+        <translation>das Laufwerk antwortet nicht mehr</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeIniFile</name>
+    <message>
+        <source>die Zwischenkopie in %1 wurde nicht vollständig geschrieben</source>
+        <translation>die Zwischenkopie in %1 wurde nicht vollständig geschrieben</translation>
     </message>
 </context>
 <context>
@@ -5684,6 +5703,14 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.</source>
         <translation>Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Projekt wird geöffnet, sobald das geschehen ist.</source>
+        <translation>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Projekt wird geöffnet, sobald das geschehen ist.</translation>
+    </message>
+    <message>
+        <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern beginnt, sobald das geschehen ist.</source>
+        <translation>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern beginnt, sobald das geschehen ist.</translation>
     </message>
 </context>
 <context>

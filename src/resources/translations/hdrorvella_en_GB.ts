@@ -1195,6 +1195,14 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Der Ordner %1 des Projekts %2 ist von einem anderen Programm gesperrt. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
         <translation>The folder %1 of the project %2 is locked by another program. Please try again when it has finished.</translation>
     </message>
+    <message>
+        <source>Den Ordner %1 gibt es nicht. Das Projekt wurde nicht gespeichert; bitte wählen Sie einen vorhandenen Ordner.</source>
+        <translation>The folder %1 does not exist. The project was not saved; please choose an existing folder.</translation>
+    </message>
+    <message>
+        <source>Das Programm schließt gerade ein unterbrochenes Speichern des Projekts %1 ab. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
+        <translation>The program is finishing an interrupted save of the project %1 right now. Please try again when it has finished.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -2518,6 +2526,17 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>keine gewöhnliche Datei</source>
         <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>das Laufwerk antwortet nicht mehr</source>
+        <translation>the drive no longer responds</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeIniFile</name>
+    <message>
+        <source>die Zwischenkopie in %1 wurde nicht vollständig geschrieben</source>
+        <translation>the interim copy in %1 was not written completely</translation>
     </message>
 </context>
 <context>
@@ -5690,6 +5709,14 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.</source>
         <translation>The save was cancelled; the project is not saved.</translation>
+    </message>
+    <message>
+        <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Projekt wird geöffnet, sobald das geschehen ist.</source>
+        <translation>The program is finishing an interrupted save of this project right now; the project opens as soon as that is done.</translation>
+    </message>
+    <message>
+        <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern beginnt, sobald das geschehen ist.</source>
+        <translation>The program is finishing an interrupted save of this project right now; the save begins as soon as that is done.</translation>
     </message>
 </context>
 <context>

@@ -1195,6 +1195,14 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Der Ordner %1 des Projekts %2 ist von einem anderen Programm gesperrt. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
         <translation>Le dossier %1 du projet %2 est verrouillé par un autre programme. Veuillez réessayer lorsqu&apos;il aura terminé.</translation>
     </message>
+    <message>
+        <source>Den Ordner %1 gibt es nicht. Das Projekt wurde nicht gespeichert; bitte wählen Sie einen vorhandenen Ordner.</source>
+        <translation>Le dossier %1 n&apos;existe pas. Le projet n&apos;a pas été enregistré ; veuillez choisir un dossier existant.</translation>
+    </message>
+    <message>
+        <source>Das Programm schließt gerade ein unterbrochenes Speichern des Projekts %1 ab. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
+        <translation>Le programme est en train de terminer un enregistrement interrompu du projet %1. Veuillez réessayer lorsqu&apos;il aura terminé.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -2518,6 +2526,17 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>keine gewöhnliche Datei</source>
         <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>das Laufwerk antwortet nicht mehr</source>
+        <translation>le lecteur ne répond plus</translation>
+    </message>
+</context>
+<context>
+    <name>CSafeIniFile</name>
+    <message>
+        <source>die Zwischenkopie in %1 wurde nicht vollständig geschrieben</source>
+        <translation>la copie intermédiaire dans %1 n&apos;a pas été écrite entièrement</translation>
     </message>
 </context>
 <context>
@@ -5690,6 +5709,14 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.</source>
         <translation>L&apos;enregistrement a été annulé ; le projet n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Projekt wird geöffnet, sobald das geschehen ist.</source>
+        <translation>Le programme est en train de terminer un enregistrement interrompu de ce projet ; le projet s&apos;ouvrira dès que ce sera fait.</translation>
+    </message>
+    <message>
+        <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern beginnt, sobald das geschehen ist.</source>
+        <translation>Le programme est en train de terminer un enregistrement interrompu de ce projet ; l&apos;enregistrement commence dès que ce sera fait.</translation>
     </message>
 </context>
 <context>
