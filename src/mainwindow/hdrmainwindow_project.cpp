@@ -627,11 +627,13 @@ void HDRMainWindow::saveProjectFile()
 
     m_bLastProjectSaveSucceeded = true;
     // A restore point lies in the program's own folder, not where the project
-    // is. A place the drive would not say anything of now is no knowledge:
-    // the one this save began with stays what the next save compares with.
+    // is. A place the drive would not say anything of now is no knowledge, nor
+    // is one the folders this save held are no longer found under (a drive
+    // pulled after the commit, its mount point left): the place this save
+    // began with stays what the next save compares with.
     if (!m_bIsActualProjectUndo) {
         const CProjectSwitch::SPlace now = pieces.Place();
-        m_ProjectPlace = now.Known() ? now : here;
+        m_ProjectPlace = now.Known() && pieces.PlaceProblem(here).isEmpty() ? now : here;
     }
     // What the painting editor keeps of an unknown version follows the project; a restore point is no new place.
     if (m_pSelectivePainter && !m_bIsActualProjectUndo)

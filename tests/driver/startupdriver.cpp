@@ -21,6 +21,8 @@
 //   urls                      report web pages the program opens instead of opening them
 //   hang=<text>               the drive of every registered save whose project path holds <text>
 //                             does not answer: its settling waits for ever (reported once)
+//   slowsettle=<text>@<ms>    the settling of every registered save whose project path holds <text>
+//                             holds the project's lock <ms> long before it begins (reported)
 //   freeimage                 make the image library report a failure
 //   example=<n>@<ms>          trigger example action n (1..3); once a picture is shown report the
 //                             project, the series and the mean of the result, then ask to save
@@ -538,14 +540,34 @@ void hangingDrive(const QString& project)
         QThread::sleep(1);
 }
 
+// The text and time of "slowsettle=": a settling that takes its time, holding the project's lock.
+QString g_slowOn;
+int g_slowMs = 0;
+void slowSettling(const QString& project)
+{
+    if (!g_hangOn.isEmpty())
+        hangingDrive(project);
+    if (g_slowOn.isEmpty() || !project.contains(g_slowOn))
+        return;
+    CProjectSwitch pieces(project);
+    if (!pieces.Lock(0))
+        return;
+    report(QStringLiteral("SETTLE_SLOW ") + project);
+    QThread::msleep(static_cast<unsigned long>(g_slowMs));
+}
+
 void install()
 {
     g_clock.start();
     for (const QString& c : QString::fromLocal8Bit(qgetenv("ZO_DRIVE")).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (c.startsWith(QLatin1String("hang=")))
+        if (c.startsWith(QLatin1String("hang="))) {
             g_hangOn = c.mid(5);
-    if (!g_hangOn.isEmpty())
-        CProjectSwitch::SetSettleHook(hangingDrive);
+        } else if (c.startsWith(QLatin1String("slowsettle="))) {
+            g_slowOn = c.mid(11).section(QLatin1Char('@'), 0, 0);
+            g_slowMs = c.section(QLatin1Char('@'), -1).toInt();
+        }
+    if (!g_hangOn.isEmpty() || !g_slowOn.isEmpty())
+        CProjectSwitch::SetSettleHook(slowSettling);
     if (qgetenv("ZO_DRIVE").contains("urls")) {
         // The page opens before the first event processing.
         auto* catcher = new UrlCatcher;
