@@ -69,11 +69,12 @@ struct SLook {
     bool regular() const { return there && S_ISREG(st.st_mode); }
 };
 
-SLook look(const QString& path, bool follow = false)
+// A look by `stat` (0 or -1 with errno), asked twice when the drive refuses.
+template <typename Stat> SLook lookWith(Stat&& stat)
 {
     SLook seen;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (VX_StatAt(path, &seen.st, follow) == 0) {
+        if (stat(&seen.st) == 0) {
             seen.there = true;
             seen.error = 0;
             return seen;
@@ -87,24 +88,17 @@ SLook look(const QString& path, bool follow = false)
     return seen;
 }
 
+SLook look(const QString& path, bool follow = false)
+{
+    return lookWith([&](struct stat* st) { return VX_StatAt(path, st, follow); });
+}
+
 // The same by name, past any held folder: what the name leads to now.
 SLook lookByName(const QString& path, bool follow = false)
 {
-    SLook seen;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const QByteArray name = encoded(path);
-        if ((follow ? ::stat(name.constData(), &seen.st) : ::lstat(name.constData(), &seen.st)) == 0) {
-            seen.there = true;
-            seen.error = 0;
-            return seen;
-        }
-        seen.error = errno;
-        if (!VX_IsRefusedLook(seen.error)) {
-            seen.error = 0;
-            return seen;
-        }
-    }
-    return seen;
+    const QByteArray name = encoded(path);
+    return lookWith(
+        [&](struct stat* st) { return follow ? ::stat(name.constData(), st) : ::lstat(name.constData(), st); });
 }
 
 // The drive a folder lies on, through links; `error` set when a look was refused.

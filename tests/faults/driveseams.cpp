@@ -18,6 +18,8 @@
 #include <vector>
 
 #ifdef ZO_WRITE_FAULTS
+#include "faultpaths.h"
+
 #include <cstdarg>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -99,35 +101,9 @@ bool under(const std::string& folder, const std::string& path)
     return !folder.empty() && path.compare(0, folder.size(), folder) == 0;
 }
 
-// What the descriptor `fd` is open on, or the folder it names ("" when unknown).
-std::string pathOfDescriptor(int fd)
-{
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(link, target, sizeof target - 1);
-    if (n <= 0)
-        return std::string();
-    return std::string(target, size_t(n));
-}
+std::string pathOfDescriptor(int fd) { return FaultPaths::PathOfDescriptor(fd); }
 
-// The absolute path of `path` taken relative to the folder descriptor `dirfd`.
-std::string pathAt(int dirfd, const char* path)
-{
-    if (!path)
-        return std::string();
-    if (path[0] == '/')
-        return path;
-    std::string folder;
-    if (dirfd == AT_FDCWD) {
-        char cwd[PATH_MAX];
-        if (::getcwd(cwd, sizeof cwd))
-            folder = cwd;
-    } else {
-        folder = pathOfDescriptor(dirfd);
-    }
-    return path[0] ? folder + '/' + path : folder;
-}
+std::string pathAt(int dirfd, const char* path) { return FaultPaths::PathAt(dirfd, path); }
 
 // What a look with `flags` sees: an empty path names the descriptor only with AT_EMPTY_PATH.
 std::string lookedAt(int dirfd, const char* path, int flags)
