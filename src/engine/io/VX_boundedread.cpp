@@ -117,15 +117,20 @@ bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, ERead
         return false;
     };
     EReadCheck result = VX_CheckReadable(path, bound);
-    if (check)
-        *check = result;
 #ifdef Q_OS_UNIX
     if (result == EReadCheck::Missing && !path.isEmpty()) {
         struct stat st;
-        if (VX_StatAt(path, &st, true) != 0)
+        if (VX_StatAt(path, &st, true) != 0) {
+            if (check)
+                *check = result;
             return failed(errno);
+        }
+        // There after all: the first look was one the drive refused, and is asked again.
+        result = VX_CheckReadable(path, bound);
     }
 #endif
+    if (check)
+        *check = result;
     if (result != EReadCheck::Fits)
         return false;
 #ifdef Q_OS_UNIX

@@ -58,10 +58,9 @@ SAt at(const QString& path)
         qsizetype best = -1;
         for (const auto& held : heldFolders()) {
             const QString& folder = held->folder;
-            const bool inside =
-                spelled == folder ||
-                (spelled.startsWith(folder) && (folder.endsWith(QLatin1Char('/')) ||
-                                                 spelled.at(folder.size()) == QLatin1Char('/')));
+            const bool inside = spelled == folder ||
+                                (spelled.startsWith(folder) &&
+                                 (folder.endsWith(QLatin1Char('/')) || spelled.at(folder.size()) == QLatin1Char('/')));
             // The newest of equally deep ones: a folder held again after its drive came back.
             if (inside && folder.size() >= best) {
                 best = folder.size();
@@ -103,9 +102,10 @@ bool VX_IsRefusedLook(int error) { return error != 0 && error != ENOENT && error
 
 CFolderAnchor::CFolderAnchor(const QString& folder) : m_sFolder(VX_AnchorSpelling(folder))
 {
-    // Opened through the held folders already there: a folder beneath one of them is that drive's too.
-    const SAt where = at(m_sFolder);
-    const int fd = retried([&] { return ::openat(where.folder, where.name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
+    // By name, past the folders others hold: the folder as its name leads to it now (one held
+    // before may be that of a drive pulled since).
+    const QByteArray name = QFile::encodeName(m_sFolder);
+    const int fd = retried([&] { return ::open(name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
     if (fd < 0) {
         m_iError = errno;
         return;

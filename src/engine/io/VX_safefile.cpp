@@ -198,7 +198,7 @@ bool VX_IsRegularFile(const QString& path)
         return false;
 #ifdef Q_OS_UNIX
     struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return VX_StatAt(path, &st, true) == 0 && S_ISREG(st.st_mode);
 #else
     return QFileInfo(path).isFile();
 #endif
@@ -209,7 +209,7 @@ bool VX_IsRegularFileOrMissing(const QString& path)
 #ifdef Q_OS_UNIX
     // What cannot be looked at cannot be opened either; only a type that is seen is refused.
     struct stat st;
-    return path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode);
+    return path.isEmpty() || VX_StatAt(path, &st, true) != 0 || S_ISREG(st.st_mode);
 #else
     return !QFileInfo::exists(path) || QFileInfo(path).isFile();
 #endif
@@ -362,12 +362,14 @@ bool CSafeFile::open()
     if (m_iFd >= 0)
         return !m_Failure.failed();
     // A link is followed: the file it names is replaced, and the link stays.
-    if (QFileInfo(m_sTarget).isSymLink())
+    // (Looked at through the folder a save holds, as the write goes.)
+    struct stat st;
+    if (VX_StatAt(m_sTarget, &st, false) == 0 && S_ISLNK(st.st_mode))
         m_sTarget = QFileInfo(m_sTarget).symLinkTarget();
     const QFileInfo info(m_sTarget);
     if (m_sTarget.isEmpty() || info.fileName().isEmpty())
         return fail(ENOENT);
-    if (info.isDir())
+    if (VX_StatAt(m_sTarget, &st, true) == 0 && S_ISDIR(st.st_mode))
         return fail(EISDIR);
     // Only what the program writes is replaced: a FIFO, socket or device stays.
     if (!VX_IsRegularFileOrMissing(m_sTarget)) {
@@ -389,7 +391,6 @@ bool CSafeFile::open()
     if (m_iFd < 0)
         return fail(error);
     // The replaced file keeps its permissions.
-    struct stat st;
     if (VX_StatAt(m_sTarget, &st, true) == 0)
         ::fchmod(m_iFd, st.st_mode & 07777);
     m_iPos = m_iEnd = 0;
