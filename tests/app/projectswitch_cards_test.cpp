@@ -435,15 +435,13 @@ private slots:
         QTest::addColumn<unsigned>("looks");
         QTest::addColumn<int>("error");
         // Whether the switch knows its pieces through such looks (the held folders' own, and
-        // the identities); the looks by name are the writers' checks before a write.
+        // the identities). Beneath the held folders a save looks at nothing by name.
         QTest::addColumn<bool>("knowsBy");
         const struct {
             const char* name;
             unsigned looks;
             bool knowsBy;
-        } kinds[] = {{"statx", DriveSeams::Statx, true},
-                     {"stat and lstat", DriveSeams::Stat | DriveSeams::Lstat, false},
-                     {"fstatat", DriveSeams::Fstatat, true}};
+        } kinds[] = {{"statx", DriveSeams::Statx, true}, {"fstatat", DriveSeams::Fstatat, true}};
         for (const auto& kind : kinds)
             for (const int error : {EIO, ESTALE, ENOTCONN})
                 QTest::addRow("%s, %s", kind.name, qPrintable(errorName(error))) << kind.looks << error << kind.knowsBy;
