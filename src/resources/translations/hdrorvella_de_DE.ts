@@ -5685,6 +5685,18 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.</source>
         <translation>Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; der Eintrag bleibt ohne Bild:</source>
+        <translation>Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; der Eintrag bleibt ohne Bild:</translation>
+    </message>
+    <message>
+        <source>die Bildbibliothek konnte das Bild nicht schreiben</source>
+        <translation>die Bildbibliothek konnte das Bild nicht schreiben</translation>
+    </message>
+    <message>
+        <source>die EXIF-Daten konnten nicht angefügt werden</source>
+        <translation>die EXIF-Daten konnten nicht angefügt werden</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

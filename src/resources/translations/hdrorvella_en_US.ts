@@ -5691,6 +5691,18 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.</source>
         <translation>The save was canceled; the project is not saved.</translation>
     </message>
+    <message>
+        <source>Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; der Eintrag bleibt ohne Bild:</source>
+        <translation>The thumbnail of the history entry could not be saved; the entry stays without a picture:</translation>
+    </message>
+    <message>
+        <source>die Bildbibliothek konnte das Bild nicht schreiben</source>
+        <translation>the image library could not write the picture</translation>
+    </message>
+    <message>
+        <source>die EXIF-Daten konnten nicht angefügt werden</source>
+        <translation>the EXIF data could not be added</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

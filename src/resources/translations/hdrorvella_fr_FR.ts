@@ -5691,6 +5691,18 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.</source>
         <translation>L&apos;enregistrement a été annulé ; le projet n&apos;est pas enregistré.</translation>
     </message>
+    <message>
+        <source>Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; der Eintrag bleibt ohne Bild:</source>
+        <translation>La vignette de l&apos;entrée de l&apos;historique n&apos;a pas pu être enregistrée ; l&apos;entrée reste sans image :</translation>
+    </message>
+    <message>
+        <source>die Bildbibliothek konnte das Bild nicht schreiben</source>
+        <translation>la bibliothèque d&apos;images n&apos;a pas pu écrire l&apos;image</translation>
+    </message>
+    <message>
+        <source>die EXIF-Daten konnten nicht angefügt werden</source>
+        <translation>les données EXIF n&apos;ont pas pu être ajoutées</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
