@@ -543,7 +543,9 @@ public:
     bool IsHistoryEntryProject(qint64 number) const;
     void HistoryRemoveDoubleEntriesByIndex(qint64 number);
     void CleanupHistoryEntries();
-    void HistoryClearAll();
+    // Removes the history's own files; those that could not be removed
+    // (with the index, kept then) are given back as "<file> (<reason>)".
+    QStringList HistoryClearAll();
     int GetHistoryEntryProductFamily(QString path) const;
     int GetHistoryEntryWidth(QString path) const;
     int GetHistoryEntryHeight(QString path) const;

@@ -32,10 +32,13 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <iostream>
 #include <memory>
 #include <new>
+
+#include <unistd.h>
 
 namespace
 {
@@ -519,14 +522,26 @@ void HDRMainWindow::CleanupHistoryEntries()
     removeOldest(series, kMaximumSeriesEntries);
 }
 
-void HDRMainWindow::HistoryClearAll()
+QStringList HDRMainWindow::HistoryClearAll()
 {
     // Only the history's own files: whatever else lies in the folder stays.
     const QDir folder(GetHistoryPath());
-    const QStringList names = folder.entryList(
-        {QStringLiteral("hist_*.ini"), QStringLiteral("image_*.png"), kIndexFile}, QDir::Files, QDir::Name);
+    const QStringList names =
+        folder.entryList({QStringLiteral("hist_*.ini"), QStringLiteral("image_*.png")}, QDir::Files, QDir::Name);
+    QStringList failures;
+    const auto remove = [&failures](const QString& path) {
+        if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+            failures << VX_FileFailureText(path, VX_SystemErrorText(errno));
+            logLine(QStringLiteral("History: could not remove ") + failures.last());
+        }
+    };
     for (const QString& name : names)
-        QFile::remove(folder.filePath(name));
+        remove(folder.filePath(name));
+    // The index goes last and only with every entry: without it the entries
+    // left would be neither listed nor safe from the next entry's number.
+    if (failures.isEmpty())
+        remove(folder.filePath(kIndexFile));
+    return failures;
 }
 
 int HDRMainWindow::GetHistoryEntryProductFamily(QString path) const

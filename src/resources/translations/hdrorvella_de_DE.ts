@@ -4440,6 +4440,18 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>keine Einträge gefunden</source>
         <translation>keine Einträge gefunden</translation>
     </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Der Verlauf konnte nicht ganz geleert werden; was sich nicht löschen ließ, bleibt:</source>
+        <translation>Der Verlauf konnte nicht ganz geleert werden; was sich nicht löschen ließ, bleibt:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>HDRImagePreview</name>

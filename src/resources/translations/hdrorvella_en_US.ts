@@ -4446,6 +4446,18 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>keine Einträge gefunden</source>
         <translation>no entries found</translation>
     </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Der Verlauf konnte nicht ganz geleert werden; was sich nicht löschen ließ, bleibt:</source>
+        <translation>The history could not be cleared completely; what could not be deleted stays:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRImagePreview</name>

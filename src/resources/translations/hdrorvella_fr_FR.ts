@@ -4446,6 +4446,18 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>keine Einträge gefunden</source>
         <translation>aucune entrée trouvée</translation>
     </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Der Verlauf konnte nicht ganz geleert werden; was sich nicht löschen ließ, bleibt:</source>
+        <translation>L&apos;historique n&apos;a pas pu être entièrement vidé ; ce qui n&apos;a pas pu être supprimé est conservé :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
