@@ -779,6 +779,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The close asked for inside an operation that waited, once that operation is over.
+    void closeOnceIdle();
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // What a drop of these files or folders opens.
@@ -1282,6 +1284,8 @@ private:
     // Event-loop depth when the outermost run began; deeper calls arrived from the event loop.
     int m_iRunEventBase = 0;
     std::vector<SQueuedRequest> m_vQueuedRequests;
+    // A close ended a wait inside an operation and follows once it is over.
+    bool m_bCloseWhenIdle = false;
 
     SImageFileServices m_ImageFileServices;
     // Loader threads take a copy of the services; the GUI thread may replace them meanwhile.
