@@ -10,6 +10,8 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -30,7 +32,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+
+#include <xcb/xcb.h>
 
 namespace
 {
@@ -748,6 +754,83 @@ protected:
 private:
     bool* m_pCancelled;
 };
+
+// The windows whose close ends a wait, with their quit commands.
+struct SCloser {
+    QPointer<QWidget> window;
+    QPointer<QAction> quit;
+};
+QList<SCloser>& closers()
+{
+    static QList<SCloser> s_closers;
+    return s_closers;
+}
+
+// Qt drops the window system's close request for a window that a modal
+// window blocks. On X11 (the window manager's WM_DELETE_WINDOW) it is seen
+// here first, and such a window of the closers is closed as its close
+// button would close it.
+class CBlockedCloseRequests : public QAbstractNativeEventFilter
+{
+public:
+    CBlockedCloseRequests()
+    {
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+        if (!connection)
+            return;
+        const auto atom = [connection](const char* name) {
+            const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name);
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+            const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+            return value;
+        };
+        m_Protocols = atom("WM_PROTOCOLS");
+        m_Delete = atom("WM_DELETE_WINDOW");
+        if (m_Protocols != XCB_ATOM_NONE && m_Delete != XCB_ATOM_NONE)
+            QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~CBlockedCloseRequests() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeNativeEventFilter(this);
+    }
+    CBlockedCloseRequests(const CBlockedCloseRequests&) = delete;
+    CBlockedCloseRequests& operator=(const CBlockedCloseRequests&) = delete;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != QByteArrayLiteral("xcb_generic_event_t"))
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* request = static_cast<const xcb_client_message_event_t*>(message);
+        if (request->format != 32 || request->type != m_Protocols || request->data.data32[0] != m_Delete)
+            return false;
+        for (const SCloser& closer : std::as_const(closers())) {
+            QWidget* window = closer.window;
+            if (!window || !window->windowHandle() || window->internalWinId() != WId(request->window) ||
+                !window->windowHandle()->isVisible())
+                continue;
+            // Outside the window system's event delivery, as the close button's own close comes.
+            QMetaObject::invokeMethod(
+                window,
+                [window = QPointer<QWidget>(window)] {
+                    if (window)
+                        window->close();
+                },
+                Qt::QueuedConnection);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t m_Protocols = XCB_ATOM_NONE;
+    xcb_atom_t m_Delete = XCB_ATOM_NONE;
+};
 } // namespace
 
 struct HDRProgressWait::SState {
@@ -756,7 +839,31 @@ struct HDRProgressWait::SState {
     bool cancelled = false;
     std::unique_ptr<CEscapeCancels> escape;
     std::unique_ptr<ContinueInputGuard> guard;
+    std::unique_ptr<CBlockedCloseRequests> closeRequests;
+    QList<QPointer<QAction>> liveActions;
 };
+
+// The GUI thread's only, as every wait.
+QVector<HDRProgressWait::SState*>& HDRProgressWait::Running()
+{
+    static QVector<SState*> s_waits;
+    return s_waits;
+}
+
+bool HDRProgressWait::EndRunning()
+{
+    for (SState* state : Running())
+        state->cancelled = true;
+    return !Running().isEmpty();
+}
+
+void HDRProgressWait::CloseEndsWaits(QWidget* window, QAction* quit)
+{
+    QList<SCloser>& list = closers();
+    list.removeIf([](const SCloser& c) { return !c.window; });
+    if (window)
+        list.append({window, quit});
+}
 
 HDRProgressWait::HDRProgressWait() : m_pState(std::make_unique<SState>())
 {
@@ -766,6 +873,7 @@ HDRProgressWait::HDRProgressWait() : m_pState(std::make_unique<SState>())
             m_pState->window = HDRProgressThread::s_pInstance->GetWindow();
     }
     HDRProgressWindow* window = m_pState->window;
+    Running().append(m_pState.get());
     if (!window || QThread::currentThread() != window->thread()) {
         m_pState->window = nullptr;
         return;
@@ -778,15 +886,26 @@ HDRProgressWait::HDRProgressWait() : m_pState(std::make_unique<SState>())
         QObject::connect(window->EnableCancelButton(true), &QPushButton::clicked, [cancelled] { *cancelled = true; });
     m_pState->escape = std::make_unique<CEscapeCancels>(cancelled);
     window->installEventFilter(m_pState->escape.get());
+    // Neither the main window's shortcuts nor its close button reach it behind the modal progress window.
+    for (const SCloser& closer : std::as_const(closers()))
+        if (QAction* quit = closer.quit; quit && !window->actions().contains(quit)) {
+            window->addAction(quit);
+            m_pState->liveActions.append(quit);
+        }
+    m_pState->closeRequests = std::make_unique<CBlockedCloseRequests>();
     m_pState->guard = std::make_unique<ContinueInputGuard>(window);
 }
 
 HDRProgressWait::~HDRProgressWait()
 {
+    Running().removeAll(m_pState.get());
     if (m_pState->guard)
         m_pState->guard->Release();
     QObject::disconnect(m_pState->clicked);
     if (HDRProgressWindow* window = m_pState->window) {
+        for (const QPointer<QAction>& action : std::as_const(m_pState->liveActions))
+            if (action)
+                window->removeAction(action);
         window->removeEventFilter(m_pState->escape.get());
         window->DisableCancelButton();
     }
@@ -799,7 +918,7 @@ bool HDRProgressWait::Pause(int ms)
     if (!m_pState->window) {
         PumpEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(static_cast<unsigned long>(std::max(ms, 0)));
-        return true;
+        return !m_pState->cancelled;
     }
     // Short sleeps between the turns keep the window live without a busy loop.
     do {

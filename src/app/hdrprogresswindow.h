@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -166,7 +167,8 @@ private:
 // turns the event loop with the user's input for that window only (Cancel,
 // Escape), so that nothing else starts inside the operation. Without a
 // progress window (progress display switched off) the windows still repaint
-// but the wait cannot be ended. Made and used on the GUI thread.
+// but the wait cannot be ended from there. The program's close ends it too
+// (EndRunning). Made and used on the GUI thread.
 class HDRProgressWait
 {
 public:
@@ -179,7 +181,18 @@ public:
     bool Pause(int ms);
     bool Cancelled() const;
 
+    // Ends the waits that run now as their Cancel button does; false when none runs.
+    static bool EndRunning();
+    // The program's close ends a wait too: while one shows its window,
+    // `window` (the main window) still closes on the window manager's close
+    // request, which the modal progress window holds back, and the shortcut
+    // of `quit` works in the progress window. Their close must end the wait
+    // first (EndRunning).
+    static void CloseEndsWaits(QWidget* window, QAction* quit);
+
 private:
     struct SState;
+    // The waits that run now, the innermost last.
+    static QVector<SState*>& Running();
     std::unique_ptr<SState> m_pState;
 };

@@ -65,11 +65,13 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QThread>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 HDRMainWindow* g_pHDRMainWindow = nullptr;
 
@@ -572,8 +574,32 @@ void HDRMainWindow::pushToFront()
     raise();
 }
 
+void HDRMainWindow::closeOnceIdle()
+{
+    // The operation's progress window (its Continue), its boxes and its
+    // reports still turn the event loop: the close comes after them. A wait
+    // of the start (a project named on the command line) ends before the
+    // window shows: it closes once shown, and the program ends with it.
+    if (m_iRunDepth > 0 || HDRProgressThread::s_pInstance || HDRProgressThread::EventPumpDepth() > 0 ||
+        QApplication::activeModalWidget() || !isVisible()) {
+        QTimer::singleShot(20, this, [this] { closeOnceIdle(); });
+        return;
+    }
+    m_bCloseWhenIdle = false;
+    close();
+}
+
 void HDRMainWindow::closeEvent(QCloseEvent* event)
 {
+    // The close button or the quit command while a save or an open waits for
+    // another one's lock ends the wait, as its Cancel does; the operation
+    // then ends in its own words and the close goes on after it.
+    if (HDRProgressWait::EndRunning() || m_bCloseWhenIdle) {
+        event->ignore();
+        if (!std::exchange(m_bCloseWhenIdle, true))
+            QTimer::singleShot(0, this, [this] { closeOnceIdle(); });
+        return;
+    }
     if (VX_UI_GetAnimMode() == 1 || VX_UI_GetIsCalculatingMode() == 1) {
         event->ignore();
         return;

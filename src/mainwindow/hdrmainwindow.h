@@ -490,7 +490,9 @@ public:
 
     // ---- Image file writing and metadata. Every writer returns whether the
     // file was written; a failed write leaves an existing file untouched.
-    [[nodiscard]] bool VX_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, QString path, int flags);
+    // Why a write failed goes to `reason` (in the user's words) when given.
+    [[nodiscard]] bool VX_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, QString path, int flags,
+                                         QString* reason = nullptr);
     void SaveImageFile_PrepareAllMetaData(FIBITMAP* source, FIBITMAP* target);
     void VX_FreeImage_CopyICCProfile(FIBITMAP* source, FIBITMAP* target);
     void SetFreeImageDpi(FIBITMAP* bitmap, float dpi);
@@ -502,10 +504,12 @@ public:
                                                       int quality, int width, int height);
 
     // ---- The one writer of finished pictures. A failed write is reported in the
-    // save category; the caller must still stop and say so in its own.
+    // save category, naming the file written (a ".pn8" is written as ".png")
+    // and why; the caller must still stop and say so in its own, for which
+    // `failed` gets "<file> (<reason>)".
     [[nodiscard]] bool SaveImageFile(const QString& path, unsigned short* picture, int jpegQuality, bool hdrStage,
                                      float* preparedFloat, int width, int height, const QString& metadataSource,
-                                     SCropData* crop);
+                                     SCropData* crop, QString* failed = nullptr);
     [[nodiscard]] bool SaveSuperResolutionImageFile(const QString& path, unsigned short* picture, int jpegQuality,
                                                     bool hdrStage, int width, int height, const QString& metadataSource,
                                                     SCropData* crop);
@@ -530,15 +534,18 @@ public:
     qint64 GetHistoryIndex() const;
     // False when the index is no entry number or its file was not written (file and reason in `failed`).
     bool SetHistoryIndex(qint64 index, QString* failed = nullptr);
-    // Tells the user the history files that could not be written ("<file> (<reason>)").
-    void TellHistoryNotWritten(const QStringList& failures);
+    // Tells the user the history files that could not be written ("<file> (<reason>)");
+    // `pictureOnly`: the entry is there, only its thumbnail is not.
+    void TellHistoryNotWritten(const QStringList& failures, bool pictureOnly = false);
     bool IsHistoryEntryValid(QString path) const;
     bool IsHistoryEntryValid(qint64 number) const;
     bool IsHistoryEntryProject(QString path) const;
     bool IsHistoryEntryProject(qint64 number) const;
     void HistoryRemoveDoubleEntriesByIndex(qint64 number);
     void CleanupHistoryEntries();
-    void HistoryClearAll();
+    // Removes the history's own files; those that could not be removed
+    // (with the index, kept then) are given back as "<file> (<reason>)".
+    QStringList HistoryClearAll();
     int GetHistoryEntryProductFamily(QString path) const;
     int GetHistoryEntryWidth(QString path) const;
     int GetHistoryEntryHeight(QString path) const;
@@ -772,6 +779,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The close asked for inside an operation that waited, once that operation is over.
+    void closeOnceIdle();
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     // What a drop of these files or folders opens.
@@ -1275,6 +1284,8 @@ private:
     // Event-loop depth when the outermost run began; deeper calls arrived from the event loop.
     int m_iRunEventBase = 0;
     std::vector<SQueuedRequest> m_vQueuedRequests;
+    // A close ended a wait inside an operation and follows once it is over.
+    bool m_bCloseWhenIdle = false;
 
     SImageFileServices m_ImageFileServices;
     // Loader threads take a copy of the services; the GUI thread may replace them meanwhile.

@@ -21,6 +21,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessingdockwidget.h"
 #include "hdrpresetsdockwidget.h"
+#include "hdrprogresswindow.h"
 #include "hdrshortcutwindow.h"
 #include "hdrstatistic.h"
 #include "io/VX_boundedread.h"
@@ -151,6 +152,9 @@ void HDRMainWindow::createActions()
     m_pCompareWindowAct =
         checkable(action("CompareWindow", tr("Compare Window"), &HDRMainWindow::OnCompareWindowAct), true);
     m_pExitAct = action("ProgramQuit", tr("Beenden"), &HDRMainWindow::exit);
+    // Closing ends a wait for another save's lock (see closeEvent): the close
+    // button and the quit command reach the window during one too.
+    HDRProgressWait::CloseEndsWaits(this, m_pExitAct);
 
     m_pEditExposureLatitudeAct = checkable(
         action("editExposureLatitude", tr("Bildsequenz bearbeiten"), &HDRMainWindow::editExposureLatitude), false);

@@ -32,10 +32,13 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <iostream>
 #include <memory>
 #include <new>
+
+#include <unistd.h>
 
 namespace
 {
@@ -329,11 +332,13 @@ bool HDRMainWindow::SetHistoryIndex(qint64 index, QString* failed)
     return false;
 }
 
-void HDRMainWindow::TellHistoryNotWritten(const QStringList& failures)
+void HDRMainWindow::TellHistoryNotWritten(const QStringList& failures, bool pictureOnly)
 {
     if (failures.isEmpty())
         return;
-    const QString text = tr("Der Eintrag im Verlauf konnte nicht gespeichert werden:");
+    const QString text = pictureOnly ? tr("Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; "
+                                          "der Eintrag bleibt ohne Bild:")
+                                     : tr("Der Eintrag im Verlauf konnte nicht gespeichert werden:");
     // Inside an operation its progress window carries the messages.
     if (HDRProgressThread::s_pInstance) {
         for (const QString& failure : failures)
@@ -407,6 +412,7 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
         logLine(QStringLiteral("History: could not write ") + entry);
         failures << failed;
     }
+    const bool entryWritten = failures.isEmpty();
 
     if (series) {
         int w = 0, h = 0;
@@ -419,10 +425,13 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
                 VX_MT_zoomPreviewPicture(result, thumbnail.get(), float(size.width()), float(size.height()),
                                          float(size.width()), float(w), float(h), 0.0f, 0.0f, float(w), float(h));
                 const QString name = folder + HDRHistory::ThumbnailRequestName(n);
-                // The entry stays without its picture; the history shows it as such.
+                // The entry stays without its picture; the history shows it as such. The
+                // user hears of the file as it is named on the disk, with the reason.
                 if (!SaveImageFile(name, thumbnail.get(), 100, false, nullptr, size.width(), size.height(), QString(),
-                                   nullptr))
-                    logLine(QStringLiteral("History: could not write ") + name);
+                                   nullptr, &failed)) {
+                    logLine(QStringLiteral("History: could not write ") + failed);
+                    failures << failed;
+                }
             }
         }
     }
@@ -432,7 +441,7 @@ void HDRMainWindow::HistoryCreateEntry(bool isProject)
     // The browser forgets its remembered list position.
     if (m_pHistoryView)
         m_pHistoryView->ResetPosition(isProject);
-    TellHistoryNotWritten(failures);
+    TellHistoryNotWritten(failures, entryWritten);
 }
 
 bool HDRMainWindow::IsHistoryEntryValid(QString path) const
@@ -513,14 +522,26 @@ void HDRMainWindow::CleanupHistoryEntries()
     removeOldest(series, kMaximumSeriesEntries);
 }
 
-void HDRMainWindow::HistoryClearAll()
+QStringList HDRMainWindow::HistoryClearAll()
 {
     // Only the history's own files: whatever else lies in the folder stays.
     const QDir folder(GetHistoryPath());
-    const QStringList names = folder.entryList(
-        {QStringLiteral("hist_*.ini"), QStringLiteral("image_*.png"), kIndexFile}, QDir::Files, QDir::Name);
+    const QStringList names =
+        folder.entryList({QStringLiteral("hist_*.ini"), QStringLiteral("image_*.png")}, QDir::Files, QDir::Name);
+    QStringList failures;
+    const auto remove = [&failures](const QString& path) {
+        if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+            failures << VX_FileFailureText(path, VX_SystemErrorText(errno));
+            logLine(QStringLiteral("History: could not remove ") + failures.last());
+        }
+    };
     for (const QString& name : names)
-        QFile::remove(folder.filePath(name));
+        remove(folder.filePath(name));
+    // The index goes last and only with every entry: without it the entries
+    // left would be neither listed nor safe from the next entry's number.
+    if (failures.isEmpty())
+        remove(folder.filePath(kIndexFile));
+    return failures;
 }
 
 int HDRMainWindow::GetHistoryEntryProductFamily(QString path) const

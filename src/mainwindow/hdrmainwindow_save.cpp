@@ -17,6 +17,7 @@
 #include "tiffstripwriter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QMutexLocker>
 #include <QPainter>
@@ -213,16 +214,27 @@ void addThumbnailTopDown(FIBITMAP* dib)
     }
 }
 
+// Why a picture was not written when no system error stands behind it, in the user's words.
+QString libraryFailureText()
+{
+    return QCoreApplication::translate("HDRMainWindow", "die Bildbibliothek konnte das Bild nicht schreiben");
+}
+QString exifFailureText()
+{
+    return QCoreApplication::translate("HDRMainWindow", "die EXIF-Daten konnten nicht angefügt werden");
+}
+
 // A 16-bit TIFF written from the picture as it lies, its strips compressed on
 // all cores while the thumbnail is made; NotHandled (nothing written) leaves
-// the file to the library.
+// the file to the library. Why it failed goes to `reason`.
 CTiffStripWriter::EResult saveStripTiff(const QString& path, FIBITMAP* tags, const unsigned short* picture, int width,
-                                        int height, int flags, bool thumbnail)
+                                        int height, int flags, bool thumbnail, QString* reason)
 {
     CSafeFile file(path);
     if (!file.open()) {
         zoWarning(lcMainWindow).noquote().nospace() << "Saving failed: " << path.toLocal8Bit().constData() << " ("
                                                     << file.errorString().toLocal8Bit().constData() << ")";
+        *reason = file.errorString();
         return CTiffStripWriter::EResult::Failed;
     }
     {
@@ -235,12 +247,13 @@ CTiffStripWriter::EResult saveStripTiff(const QString& path, FIBITMAP* tags, con
         if (result == CTiffStripWriter::EResult::NotHandled)
             return result;
         if (result == CTiffStripWriter::EResult::Written && !AppendExifToTiff(file, tags))
-            file.setFailed(QStringLiteral("the EXIF data could not be added"));
+            file.setFailed(exifFailureText());
     }
     CStageClock::Scope stage(EStage::Write);
     if (!file.commit()) {
         zoWarning(lcMainWindow).noquote().nospace() << "Saving failed: " << path.toLocal8Bit().constData() << " ("
                                                     << file.errorString().toLocal8Bit().constData() << ")";
+        *reason = file.errorString();
         return CTiffStripWriter::EResult::Failed;
     }
     return CTiffStripWriter::EResult::Written;
@@ -282,30 +295,33 @@ int elapsed(double start) { return int(VX_UI_CalcTimeDifference(start)); }
 
 // ---------------------------------------------------------------- writing and metadata
 
-bool HDRMainWindow::VX_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, QString path, int flags)
+bool HDRMainWindow::VX_FreeImage_Save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, QString path, int flags,
+                                      QString* reason)
 {
     if (!bitmap || path.isEmpty())
         return false;
     CSafeFile file(path);
-    if (!file.open()) {
+    const auto failed = [&] {
         zoWarning(lcMainWindow).noquote().nospace() << "Saving failed: " << path.toLocal8Bit().constData() << " ("
                                                     << file.errorString().toLocal8Bit().constData() << ")";
+        if (reason)
+            *reason = file.errorString();
         return false;
-    }
+    };
+    if (!file.open())
+        return failed();
     FreeImageIO io{ioRead, ioWrite, ioSeek, ioTell};
     {
         CStageClock::Scope stage(EStage::Encode);
+        // A write the drive refused is the file's failure already; these only tell the rest.
         if (!FreeImage_SaveToHandle(format, bitmap, &io, static_cast<fi_handle>(&file), flags))
-            file.setFailed(QStringLiteral("the image library could not write the picture"));
+            file.setFailed(libraryFailureText());
         else if (format == FIF_TIFF && !AppendExifToTiff(file, bitmap))
-            file.setFailed(QStringLiteral("the EXIF data could not be added"));
+            file.setFailed(exifFailureText());
     }
     CStageClock::Scope stage(EStage::Write);
-    if (!file.commit()) {
-        zoWarning(lcMainWindow).noquote().nospace() << "Saving failed: " << path.toLocal8Bit().constData() << " ("
-                                                    << file.errorString().toLocal8Bit().constData() << ")";
-        return false;
-    }
+    if (!file.commit())
+        return failed();
     return true;
 }
 
@@ -402,13 +418,18 @@ bool HDRMainWindow::SaveImageFileFromFiBitmap(QString path, int width, int heigh
     zoInfo(lcMainWindow).noquote().nospace() << "Saving " << path.toUtf8().constData();
     HDRProgressThread::AddMessage(kSaveCategory, path + QLatin1Char(' ') + tr(format->announcement), 0, 0.5f);
     const int flags = format->format == FIF_EXR ? EXR_NONE : (format->format == FIF_TIFF ? TIFF_LZW : 0);
-    const bool ok = VX_FreeImage_Save(format->format, bitmap, writtenName(path, *format), flags);
+    const QString written = writtenName(path, *format);
+    QString reason;
+    const bool ok = VX_FreeImage_Save(format->format, bitmap, written, flags, &reason);
     if (ok)
         HDRProgressThread::AddMessage(kSaveCategory, tr("Speichern erfolgreich"), 0, 1.0f);
     else
         HDRProgressThread::AddMessage(
             kSaveCategory,
-            tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') + tr("konnte nicht erstellt werden"), 2);
+            tr("Dateifehler:") + QLatin1Char(' ') +
+                (reason.isEmpty() ? QDir::toNativeSeparators(written) : VX_FileFailureText(written, reason)) +
+                QLatin1Char(' ') + tr("konnte nicht erstellt werden"),
+            2);
     return ok;
 }
 
@@ -634,23 +655,32 @@ bool fuseSeries(const SImageFileServices& services, FIBITMAP* dib, int width, in
 
 bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, int jpegQuality, bool hdrStage,
                                   float* preparedFloat, int width, int height, const QString& metadataSource,
-                                  SCropData* crop)
+                                  SCropData* crop, QString* failed)
 {
     VX_ClearBuffer();
     // Options are read here, on the calling (GUI) thread, never by a worker.
     const SImageSaveSettings settings = TakeImageSaveSettings();
     const QString lower = path.toLower();
     const SFormat* format = formatOf(lower);
-    const QString fileError =
-        tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') + tr("konnte nicht erstellt werden");
     if (!format) {
         HDRProgressThread::AddMessage(kSaveCategory,
                                       tr("Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + path, 2, 1.0f);
+        if (failed)
+            *failed = QDir::toNativeSeparators(path);
         return false;
     }
+    // The file as the user finds it on the disk (".pn8" asks for a ".png"),
+    // with the reason when one is known.
+    const QString written = writtenName(path, *format);
+    const auto fileError = [&](const QString& reason) {
+        const QString file = reason.isEmpty() ? QDir::toNativeSeparators(written) : VX_FileFailureText(written, reason);
+        if (failed)
+            *failed = file;
+        return tr("Dateifehler:") + QLatin1Char(' ') + file + QLatin1Char(' ') + tr("konnte nicht erstellt werden");
+    };
     const bool fromFloat = format->depth == 32 && !crop && hdrStage;
     if ((!picture && !fromFloat) || width < 1 || height < 1) {
-        HDRProgressThread::AddMessage(kSaveCategory, fileError, 2, 1.0f);
+        HDRProgressThread::AddMessage(kSaveCategory, fileError(QString()), 2, 1.0f);
         return false;
     }
 
@@ -713,13 +743,15 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
             // 16-bit picture would only pass for 32-bit data, so nothing is written.
             zoWarning(lcMainWindow).noquote().nospace() << "--> 32bit image: no merged series to fuse, not saved";
             FreeImage_Unload(dib);
-            HDRProgressThread::AddMessage(kSaveCategory, fileError, 2, 1.0f);
+            HDRProgressThread::AddMessage(kSaveCategory, fileError(QString()), 2, 1.0f);
             return false;
         }
     }
     if (!dib) {
         HDRProgressThread::AddMessage(kSaveCategory, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2,
                                       1.0f);
+        if (failed)
+            *failed = QDir::toNativeSeparators(written);
         return false;
     }
     HDRProgressThread::AddMessage(kSaveCategory, path + QLatin1Char(' ') + tr(format->announcement), 0, 0.5f);
@@ -749,9 +781,10 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
     }
 
     bool ok = false;
+    QString reason;
     CTiffStripWriter::EResult strips = CTiffStripWriter::EResult::NotHandled;
     if (stripTiff) {
-        strips = saveStripTiff(writtenName(path, *format), dib, pixels, width, height, flags, format->thumbnail);
+        strips = saveStripTiff(written, dib, pixels, width, height, flags, format->thumbnail, &reason);
         ok = strips == CTiffStripWriter::EResult::Written;
         FreeImage_Unload(dib);
         dib = nullptr;
@@ -766,12 +799,12 @@ bool HDRMainWindow::SaveImageFile(const QString& path, unsigned short* picture, 
         }
     }
     if (dib)
-        ok = VX_FreeImage_Save(format->format, dib, writtenName(path, *format), flags);
+        ok = VX_FreeImage_Save(format->format, dib, written, flags, &reason);
     if (dib && !wrapped)
         FreeImage_Unload(dib);
     if (ok)
         HDRProgressThread::AddMessage(kSaveCategory, tr("Speichern erfolgreich"), 0, 1.0f);
     else
-        HDRProgressThread::AddMessage(kSaveCategory, fileError, 2);
+        HDRProgressThread::AddMessage(kSaveCategory, fileError(reason), 2);
     return ok;
 }

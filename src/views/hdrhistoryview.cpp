@@ -282,11 +282,26 @@ void HDRHistoryView::clearClicked()
         if (!box.YesClicked())
             return;
     }
-    if (w)
-        w->HistoryClearAll();
+    const QStringList failures = w ? w->HistoryClearAll() : QStringList();
     m_EntryData.clear();
     ClearImageCache();
-    close();
+    if (failures.isEmpty()) {
+        close();
+        return;
+    }
+    // What could not be removed stays; the browser stays open and shows the
+    // history as it now is on the disk.
+    constexpr qsizetype kNamed = 3;
+    QStringList lines = failures.mid(0, kNamed);
+    if (failures.size() > kNamed)
+        lines << tr("… und %1 weitere").arg(failures.size() - kNamed);
+    HDRMessageBox box(this, QMessageBox::Warning, tr("History löschen"),
+                      tr("Der Verlauf konnte nicht ganz geleert werden; was sich nicht löschen ließ, bleibt:") +
+                          QLatin1Char('\n') + lines.join(QLatin1Char('\n')),
+                      QString(), tr("Ok"));
+    box.setStyleSheet(QStringLiteral("QPushButton {min-width:60px; min-height: 25px}"));
+    box.exec();
+    resetData();
 }
 
 void HDRHistoryView::done(int r)

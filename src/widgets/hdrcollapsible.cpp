@@ -51,10 +51,15 @@ HDRCollapsible::HDRCollapsible(QWidget* parent, Qt::WindowFlags)
     headerLayout->addWidget(m_pArrow);
     UpdateArrow();
 
+    // The title takes the whole header beside the arrow, and a title longer
+    // than that (a translation, a large font) wraps: the counts some callers
+    // put at its end are never cut off.
     m_pTitle = new QLabel(QString(), m_pHeader);
-    m_pTitle->setFixedWidth(200);
+    m_pTitle->setMinimumWidth(200);
+    m_pTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_pTitle->setWordWrap(true);
     m_pTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    headerLayout->addWidget(m_pTitle);
+    headerLayout->addWidget(m_pTitle, 1);
     UpdateTitleStyle();
 }
 

@@ -35,6 +35,7 @@ public:
     bool IsOpened() const { return m_bOpened; }
     bool IsModified() const { return m_bModified; }
     void SetHeader(const QString& text);
+    QLabel* Title() const { return m_pTitle; }
     // The tip shows only over the title, not over the whole group.
     void TransferTooltipToTitle();
 

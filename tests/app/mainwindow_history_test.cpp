@@ -626,6 +626,74 @@ private slots:
         QCOMPARE(after, kept);
     }
 
+    // A thumbnail the drive does not take is told by the file as the user
+    // finds it on the disk (a ".png", never the ".pn8" the writer is asked
+    // for) and the reason; the entry itself stays, without its picture.
+    void aThumbnailNotWrittenIsToldByItsFileAndReason_data()
+    {
+        QTest::addColumn<QString>("fault"); // "folder": a folder under its name; "full": the drive full from it on
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in its place") << "folder"
+                                               << "ist ein Ordner";
+        QTest::newRow("drive full") << "full"
+                                    << "kein Platz auf dem Laufwerk";
+    }
+    void aThumbnailNotWrittenIsToldByItsFileAndReason()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        if (fault == QLatin1String("full") && !WriteFaults::Available())
+            QSKIP("the failing writes are not built with the sanitizers");
+        w().loadExposureLatitude(m_bracket, true);
+        QVERIFY(w().ExposureSeries());
+        const auto next = [this] { return w().GetHistoryIndex() + 1; };
+        const auto thumbnailOf = [this](qint64 n) {
+            return History() + QStringLiteral("image_%1.png").arg(n, 9, 10, QLatin1Char('0'));
+        };
+        int k = 0;
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(thumbnailOf(next())));
+        } else {
+            // The thumbnail's first write, counted in an entry written before.
+            const QString name = QFileInfo(thumbnailOf(next())).fileName();
+            const WriteFaults::CArmed counting(History(), WriteFaults::EMode::Count);
+            w().HistoryCreateEntry(false);
+            const QStringList calls = WriteFaults::Calls();
+            for (int i = 0; i < calls.size() && k == 0; ++i)
+                if (calls.at(i).contains(name))
+                    k = i + 1;
+            QVERIFY(k > 0);
+        }
+        const qint64 n = next();
+        const BoxCloser boxes;
+        CaptureLog log;
+        {
+            std::unique_ptr<WriteFaults::CArmed> armed;
+            if (k > 0)
+                armed = std::make_unique<WriteFaults::CArmed>(History(), WriteFaults::EMode::FullFrom, k);
+            w().HistoryCreateEntry(false);
+        }
+        const QString told = QDir::toNativeSeparators(thumbnailOf(n)) + QStringLiteral(" (") + reason + ")";
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString& text = boxes.texts.first();
+        QVERIFY2(text.startsWith(QStringLiteral("Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert "
+                                                "werden; der Eintrag bleibt ohne Bild:\n")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(told), qPrintable(text));
+        // The writer's own report says the same.
+        const QString line = QString::fromStdString(log.Text());
+        QVERIFY2(
+            line.contains(QStringLiteral("Dateifehler: ") + told + QStringLiteral(" konnte nicht erstellt werden")),
+            qPrintable(line));
+        QVERIFY2(!(text + line).contains(QStringLiteral(".pn8")), qPrintable(text + line));
+        QCOMPARE(w().GetHistoryIndex(), n);
+        QVERIFY(w().IsHistoryEntryValid(n));
+        QVERIFY(!QFileInfo(thumbnailOf(n)).isFile());
+        QCOMPARE(
+            QDir(History()).entryList({QStringLiteral("*.tmp*"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+            QStringList());
+    }
+
     void historyCommandIsRefusedInFilterPluginMode()
     {
         w().SetPluginType(QStringLiteral("FILTER"));

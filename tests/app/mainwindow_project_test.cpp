@@ -45,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstring>
 #include <functional>
@@ -1173,6 +1174,101 @@ private slots:
         QVERIFY(!w().ExposureSeries());
         QCOMPARE(boxes.texts, QStringList());
         QVERIFY(w().GetProjectPath().isEmpty());
+    }
+
+    // The window's close button or the quit command (Ctrl+Q, in the progress
+    // window that has the input) while a save or an open waits for another
+    // save of the project end the wait as Cancel does: the save says so and
+    // keeps the project unsaved, the open leaves the open project as it was.
+    // Then the close goes on as ever; with unsaved work it asks first.
+    void aCloseDuringAWaitEndsItAndThenGoesOn_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("quitKey"); // else the close button
+        QTest::newRow("save, close button") << "save" << false;
+        QTest::newRow("save, Ctrl+Q") << "save" << true;
+        QTest::newRow("open, close button") << "open" << false;
+        QTest::newRow("open, Ctrl+Q") << "open" << true;
+    }
+    void aCloseDuringAWaitEndsItAndThenGoesOn()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, quitKey);
+        const QString path =
+            exampleIn(QStringLiteral("closing-%1-%2").arg(operation, quitKey ? QStringLiteral("key") : "button"));
+        QVERIFY(!path.isEmpty());
+        dropProject();
+        w().openProject(path);
+        QVERIFY(w().ExposureSeries());
+        w().SaveProjectAct()->setEnabled(true);
+        if (w().ExitAct()->shortcut().isEmpty())
+            w().ExitAct()->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q"))); // as the shipped shortcuts.ini
+        // Another program saves the project.
+        int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        const auto release = [&fd] {
+            if (fd >= 0)
+                ::close(std::exchange(fd, -1));
+        };
+        const auto closeLock = qScopeGuard(release);
+        const QByteArray before = fileBytes(path);
+        w().OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(true);
+        const auto questionsOff =
+            qScopeGuard([this] { w().OptionsWindow()->m_pAutoSafeBoxCheckBox->setChecked(false); });
+
+        int shown = 0;
+        bool asked = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            HDRProgressWindow* window =
+                HDRProgressThread::s_pInstance ? HDRProgressThread::s_pInstance->GetWindow() : nullptr;
+            if (!window || !window->isVisible() || !window->CancelButton()->isVisible() ||
+                !window->Log()->toPlainText().contains(QStringLiteral("Ein anderes Fenster speichert dieses Projekt")))
+                return;
+            ++shown;
+            if (shown == 3) {
+                asked = true;
+                if (quitKey)
+                    QTest::keySequence(window, w().ExitAct()->shortcut());
+                else
+                    QVERIFY(!w().windowHandle()->close());
+            }
+            // A close that did not end the wait: the other save ends, so the test does.
+            if (shown == 100)
+                release();
+        });
+        user.start(20);
+        DocumentsTest::ProgressWatcher watcher;
+        DocumentsTest::BoxCloser boxes;
+        if (operation == QLatin1String("save"))
+            w().saveProjectFile();
+        else
+            w().openProject(path);
+        user.stop();
+        QVERIFY(asked);
+        QVERIFY2(shown < 100, qPrintable(watcher.Log()));
+        // Nothing of the close inside the operation: no question, the window still there.
+        QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(w().isVisible());
+        if (operation == QLatin1String("save")) {
+            QVERIFY(!w().LastProjectSaveSucceeded());
+            QVERIFY2(watcher.Log().contains(QStringLiteral("Das Speichern wurde abgebrochen; das Projekt ist nicht "
+                                                           "gespeichert.")),
+                     qPrintable(watcher.Log()));
+            QCOMPARE(fileBytes(path), before);
+        }
+        QVERIFY(w().ExposureSeries());
+        QCOMPARE(w().GetProjectPath(), path);
+        QVERIFY(w().SaveProjectAct()->isEnabled());
+        // Then the close's own road: unsaved work is not dropped without asking (here: "No").
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains(QStringLiteral("ungespeicherte Änderungen")),
+                 qPrintable(boxes.texts.first()));
+        QTest::qWait(100);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(w().isVisible());
+        QVERIFY(w().ExposureSeries());
     }
 
     // A data folder without write permission, for an ordinary user: the

@@ -1,5 +1,8 @@
 // The program started as a user starts it, on a real X server (Xvfb): the
-// pictures named on its command line appear in its preview.
+// pictures named on its command line appear in its preview, and the window
+// manager's close button ends a wait for another program's save.
+#include "drivenprogram.h"
+#include "exampleproject.h"
 #include "picturemeasures.h"
 #include "testregistry.h"
 
@@ -10,12 +13,18 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace
 {
@@ -228,6 +237,86 @@ private slots:
                                  .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
         QFile::remove(kept + QStringLiteral("/startup-") + name + QStringLiteral(".png"));
         QVERIFY(screen.save(kept + QStringLiteral("/startup-") + name + QStringLiteral(".png")));
+    }
+
+    // The window manager's close button (WM_DELETE_WINDOW, which Qt holds
+    // back from a window behind a modal one) while a save or an open waits
+    // for another program's save of the project ends the wait as Cancel
+    // does: the save says so and the close then asks about the unsaved
+    // project; after the cancelled open the program ends at once.
+    void closeButtonEndsAWaitForAnotherSave_data()
+    {
+        QTest::addColumn<bool>("save"); // else an open of the project, asked for by the desktop
+        QTest::newRow("save") << true;
+        QTest::newRow("open") << false;
+    }
+    void closeButtonEndsAWaitForAnotherSave()
+    {
+        QFETCH(bool, save);
+        XServer x;
+        if (x.display.isEmpty())
+            QSKIP("no Xvfb to start");
+        QTemporaryDir home;
+        QDir(home.path()).mkpath(QStringLiteral("Zarn Orvella 2"));
+        QSettings(home.filePath(QStringLiteral("Zarn Orvella 2/language.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("locale"), QStringLiteral("de_DE"));
+        const QString project = home.filePath(QStringLiteral("1.zarnProject"));
+        QVERIFY(CopyExampleProject(project));
+        const QByteArray before = [&project] {
+            QFile f(project);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        // The other program's save holds the project's lock.
+        const int fd = ::open(QFile::encodeName(project).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const auto closeLock = qScopeGuard([fd] { ::close(fd); });
+        const auto lock = [fd] { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; };
+        if (!save)
+            QVERIFY(lock());
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("DISPLAY"), x.display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("ZO_DRIVE"), save ? QStringLiteral("save=6000;closewait;continue;answer=Ja")
+                                                    : QStringLiteral("fileopen=%1@6000;closewait").arg(project));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(home.path());
+        p.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), save ? QStringList{project} : QStringList());
+        QString err;
+        // The other save begins once the project is open, before this one.
+        for (int i = 0;
+             i < 600 && save && !err.contains(QStringLiteral("SHOWN_AT:")) && p.state() != QProcess::NotRunning; ++i) {
+            p.waitForReadyRead(100);
+            err += QString::fromUtf8(p.readAllStandardError());
+        }
+        if (save)
+            QVERIFY2(lock(), qPrintable(err));
+        // A wait the close did not end lasts minutes; the program ends by itself well before.
+        const bool ended = p.waitForFinished(90000);
+        if (!ended) {
+            p.kill();
+            p.waitForFinished();
+        }
+        err += QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(ended && p.exitStatus() == QProcess::NormalExit, qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("CLOSE_ASKED\n")), qPrintable(err));
+        const QStringList boxes = DrivenProgram::Boxes(err);
+        if (save) {
+            QVERIFY2(err.contains(QStringLiteral("SAVED:0")), qPrintable(err));
+            const QStringList logs = DrivenProgram::Reports(err, QStringLiteral("PROGRESS"));
+            QVERIFY2(logs.size() == 1 && logs.first().contains(QStringLiteral(
+                                             "Das Speichern wurde abgebrochen; das Projekt ist nicht gespeichert.")),
+                     qPrintable(err));
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().contains(QStringLiteral("ungespeicherte Änderungen")), qPrintable(boxes.first()));
+        } else {
+            QCOMPARE(boxes, QStringList());
+        }
+        QFile f(project);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
     }
 };
 

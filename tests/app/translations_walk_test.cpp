@@ -4,8 +4,11 @@
 // with ZO_TRANSLATION_WALK_DIR set, each language's list is also written
 // there as walk_<language>.txt.
 #include "bracketfiles.h"
+#include "hdrcollapsible.h"
 #include "hdrmainwindow.h"
 #include "hdroperatordockwidget.h"
+#include "hdrpostprocessingdockwidget.h"
+#include "hdrpostprocesslistwidget.h"
 #include "hdrrawdevelopmentwindow.h"
 #include "languagestart.h"
 #include "options.h"
@@ -213,6 +216,8 @@ private slots:
                      if (!w.PostProcessingAct()->isChecked())
                          w.PostProcessingAct()->trigger();
                  }},
+                // Hidden in the program's own layout; a project brings the mode back.
+                {"expert mode", [&] { w.PostProcessingDockWidget()->m_pExpertModeButton->click(); }},
                 {"weights", [&] { w.editWeightMapsAction(); }},
                 {"exposure stage", [&] { w.editExposureLatitude(); }},
             };
@@ -324,6 +329,65 @@ private slots:
         };
         check(bar);
         QVERIFY2(faults.isEmpty(), qPrintable(language + QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
+    // The headers of the operator lists in expert mode, in each language and
+    // font size: the list's name and its counts "(shown/all)" are drawn whole.
+    void operatorListHeadersShowTheirCounts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("fontSize");
+        for (const QString& language : CTranslationSources::Languages())
+            for (int size = 0; size < 3; ++size)
+                QTest::newRow(qPrintable(QStringLiteral("%1 font %2").arg(language).arg(size))) << language << size;
+    }
+    void operatorListHeadersShowTheirCounts()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, fontSize);
+        const CLanguageStart start(language);
+        QCOMPARE(COptions::getInstance()->GetLocale(), language);
+        {
+            QSettings style(start.Home().UserFile(QStringLiteral("stylecode.ini")), QSettings::IniFormat);
+            style.setValue(QStringLiteral("stylecode"), 99);
+            style.setValue(QStringLiteral("stylecolor"), 0x605F63);
+            style.setValue(QStringLiteral("styleborder"), false);
+            style.setValue(QStringLiteral("stylefontsize"), fontSize);
+        }
+        HDRMainWindow w;
+        QCOMPARE(w.StyleFontSize(), fontSize);
+        w.resize(1536, 864);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList files = DoubledVeniceFiles(start.Home().Path());
+        QCOMPARE(files.size(), 3);
+        w.loadExposureLatitudeFromAction(files);
+        CLanguageStart::KeepTranslation();
+        QVERIFY(w.ExposureSeries());
+        if (!w.PostProcessingAct()->isChecked())
+            w.PostProcessingAct()->trigger();
+        HDRPostProcessingDockWidget* dock = w.PostProcessingDockWidget();
+        QVERIFY(dock);
+        // The expert button is hidden in the program; a project brings the mode back, a click here.
+        dock->m_pExpertModeButton->click();
+        QVERIFY(dock->m_pExpertModeButton->isChecked());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QLabel* title = dock->m_pPostProcessCollapsible->Title();
+        QVERIFY(title->isVisible());
+        const int all = dock->m_pPostProcessList->count();
+        QVERIFY(all > 0);
+        const QString counts = QStringLiteral(" (%1/%1)").arg(all);
+        // What the label draws of its text in its place, wrapped where it wraps.
+        const QRect place = title->contentsRect();
+        const int flags = int(title->alignment()) | (title->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect drawn = title->fontMetrics().boundingRect(place, flags, title->text());
+        QVERIFY2(title->text().endsWith(counts), qPrintable(title->text()));
+        QVERIFY2(place.contains(drawn), qPrintable(QStringLiteral("\"%1\" needs %2 x %3 px, has %4 x %5 px")
+                                                       .arg(title->text())
+                                                       .arg(drawn.width())
+                                                       .arg(drawn.height())
+                                                       .arg(place.width())
+                                                       .arg(place.height())));
     }
 
     // The main window with a bracket and the load options, in English and in

@@ -17,6 +17,9 @@
 //   preview=<folder>@<ms>     once a picture is shown, save what the screen shows of the preview
 //                             (screen.png), the preview's picture (shown.png) and the merged one (merged.png)
 //   save=<ms>                 change the project and save it (reports SAVED:1 or SAVED:0)
+//   closewait                 once a progress window waits with its Cancel button (a save or an open
+//                             waiting for another's lock), the window manager asks to close the main
+//                             window, as its close button does (X11 WM_DELETE_WINDOW; reports CLOSE_ASKED)
 //   quit=<ms>                 end the event loop
 //   urls                      report web pages the program opens instead of opening them
 //   hang=<text>               the drive of every registered save whose project path holds <text>
@@ -47,6 +50,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -64,8 +68,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <stdexcept>
+
+#include <xcb/xcb.h>
 
 namespace
 {
@@ -317,6 +325,47 @@ void reportExampleWhenShown(int number, int triesLeft)
     });
 }
 
+// What a window manager sends when the user clicks a window's close button.
+void askToCloseMainWindow()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !g_pHDRMainWindow) {
+        report(QStringLiteral("CLOSE_ASKED none"));
+        return;
+    }
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(g_pHDRMainWindow->winId());
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    report(QStringLiteral("CLOSE_ASKED"));
+}
+
+// Asks once, when a progress window shows a wait that can be cancelled.
+void askToCloseDuringAWait()
+{
+    HDRProgressWindow* progress =
+        HDRProgressThread::s_pInstance ? HDRProgressThread::s_pInstance->GetWindow() : nullptr;
+    if (progress && progress->isVisible() && progress->CancelButton()->isVisible() &&
+        progress->CancelButton()->isEnabled()) {
+        askToCloseMainWindow();
+        return;
+    }
+    QTimer::singleShot(20, qApp, askToCloseDuringAWait);
+}
+
 void closeMainWindowWhenShown()
 {
     if (g_pHDRMainWindow && g_pHDRMainWindow->isVisible())
@@ -519,6 +568,8 @@ void setUp()
             });
         } else if (key == QLatin1String("freeimage")) {
             pendingWhenRunning(0, [] { FreeImage_Load(FIF_PNG, "/nonexistent/zo-missing.png", 0); });
+        } else if (key == QLatin1String("closewait")) {
+            whenRunning(0, askToCloseDuringAWait);
         } else if (key == QLatin1String("quit")) {
             whenRunning(value.toInt(), [] { QCoreApplication::quit(); });
         } else if (key == QLatin1String("teardown")) {

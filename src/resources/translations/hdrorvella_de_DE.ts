@@ -4459,6 +4459,18 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>keine Einträge gefunden</source>
         <translation>keine Einträge gefunden</translation>
     </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Der Verlauf konnte nicht ganz geleert werden; was sich nicht löschen ließ, bleibt:</source>
+        <translation>Der Verlauf konnte nicht ganz geleert werden; was sich nicht löschen ließ, bleibt:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
@@ -5711,6 +5723,16 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern beginnt, sobald das geschehen ist.</source>
         <translation>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern beginnt, sobald das geschehen ist.</translation>
+        <source>Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; der Eintrag bleibt ohne Bild:</source>
+        <translation>Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; der Eintrag bleibt ohne Bild:</translation>
+    </message>
+    <message>
+        <source>die Bildbibliothek konnte das Bild nicht schreiben</source>
+        <translation>die Bildbibliothek konnte das Bild nicht schreiben</translation>
+    </message>
+    <message>
+        <source>die EXIF-Daten konnten nicht angefügt werden</source>
+        <translation>die EXIF-Daten konnten nicht angefügt werden</translation>
     </message>
 </context>
 <context>

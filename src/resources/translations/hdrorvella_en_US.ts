@@ -4465,6 +4465,18 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>keine Einträge gefunden</source>
         <translation>no entries found</translation>
     </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Der Verlauf konnte nicht ganz geleert werden; was sich nicht löschen ließ, bleibt:</source>
+        <translation>The history could not be cleared completely; what could not be deleted stays:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
@@ -5717,6 +5729,16 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern beginnt, sobald das geschehen ist.</source>
         <translation>The program is finishing an interrupted save of this project right now; the save begins as soon as that is done.</translation>
+        <source>Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; der Eintrag bleibt ohne Bild:</source>
+        <translation>The thumbnail of the history entry could not be saved; the entry stays without a picture:</translation>
+    </message>
+    <message>
+        <source>die Bildbibliothek konnte das Bild nicht schreiben</source>
+        <translation>the image library could not write the picture</translation>
+    </message>
+    <message>
+        <source>die EXIF-Daten konnten nicht angefügt werden</source>
+        <translation>the EXIF data could not be added</translation>
     </message>
 </context>
 <context>

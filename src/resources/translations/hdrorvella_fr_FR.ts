@@ -4465,6 +4465,18 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>keine Einträge gefunden</source>
         <translation>aucune entrée trouvée</translation>
     </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Der Verlauf konnte nicht ganz geleert werden; was sich nicht löschen ließ, bleibt:</source>
+        <translation>L&apos;historique n&apos;a pas pu être entièrement vidé ; ce qui n&apos;a pas pu être supprimé est conservé :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
@@ -5717,6 +5729,16 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern beginnt, sobald das geschehen ist.</source>
         <translation>Le programme est en train de terminer un enregistrement interrompu de ce projet ; l&apos;enregistrement commence dès que ce sera fait.</translation>
+        <source>Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; der Eintrag bleibt ohne Bild:</source>
+        <translation>La vignette de l&apos;entrée de l&apos;historique n&apos;a pas pu être enregistrée ; l&apos;entrée reste sans image :</translation>
+    </message>
+    <message>
+        <source>die Bildbibliothek konnte das Bild nicht schreiben</source>
+        <translation>la bibliothèque d&apos;images n&apos;a pas pu écrire l&apos;image</translation>
+    </message>
+    <message>
+        <source>die EXIF-Daten konnten nicht angefügt werden</source>
+        <translation>les données EXIF n&apos;ont pas pu être ajoutées</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The history browser on a folder of ten entries: start position and gliding,
 // navigation, age and search filters with the button counts, the thumbnail
 // cache, captions, picking by double click, clearing, and bad entries.
+#include "../../ordinaryuser.h"
 #include "../bytesread.h"
 #include "cshortcuthelper.h"
 #include "hdrhistory.h"
@@ -10,6 +11,7 @@
 #include "modalhelpers.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
+#include "writefaults.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -17,7 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
@@ -408,6 +412,80 @@ private slots:
         v->resetData();
         QCOMPARE(v->m_slImageEntries.size(), 0);
         QCOMPARE(v->m_pImagesButton->text(), QStringLiteral("Bilder (0)"));
+    }
+
+    // Clearing a history whose files cannot be removed says which and why
+    // (the first few and how many more) instead of closing as if done; the
+    // browser stays open and shows what is left on the disk, and the index
+    // stays with the entries left.
+    void clearingWhatCannotBeRemovedSaysSoAndShowsWhatIsLeft_data()
+    {
+        QTest::addColumn<QString>("fault"); // "read-only": a folder whose entries cannot be removed
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("left");   // entries the browser shows afterwards
+        QTest::addColumn<int>("failed"); // files that stay
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "keine Schreibberechtigung" << 10 << 20;
+        QTest::newRow("one removal fails") << "one"
+                                           << "Lese- oder Schreibfehler des Laufwerks" << 1 << 1;
+    }
+    void clearingWhatCannotBeRemovedSaysSoAndShowsWhatIsLeft()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        QFETCH(int, left);
+        QFETCH(int, failed);
+        HDRHistoryView* v = view();
+        const QString folder = m_window->GetHistoryPath();
+        SOptionsValues options = m_window->OptionsWindow()->Values();
+        const SOptionsValues before = options;
+        options.bAutoSafeBox = false;
+        m_window->OptionsWindow()->SetValues(options);
+        const auto restoreOptions = qScopeGuard([&] { m_window->OptionsWindow()->SetValues(before); });
+        std::unique_ptr<COrdinaryUser> user;
+        std::unique_ptr<WriteFaults::CArmed> armed;
+        if (fault == QLatin1String("read-only")) {
+            QVERIFY(COrdinaryUser::GiveTree(m_home->Path()));
+            user = std::make_unique<COrdinaryUser>();
+            if (!user->active())
+                QSKIP("the rights of an ordinary user cannot be taken here");
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else if (!WriteFaults::Available()) {
+            QSKIP("the failing writes are not built with the sanitizers");
+        }
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            user.reset();
+        });
+        v->show();
+        QTRY_VERIFY(v->m_pTimer && v->m_pTimer->isActive());
+        QString text;
+        QPointer<QTimer> poll = OnModal([&text](QWidget* box) {
+            if (auto* m = qobject_cast<QMessageBox*>(box))
+                text = m->text();
+            if (QPushButton* ok = ButtonWithText(box, QStringLiteral("Ok")))
+                ok->click();
+        });
+        if (fault == QLatin1String("one"))
+            armed =
+                std::make_unique<WriteFaults::CArmed>(folder, WriteFaults::EMode::FailOne, 1, WriteFaults::ECalls::All);
+        v->clearClicked();
+        armed.reset();
+        StopPoll(poll);
+        QVERIFY(v->isVisible());
+        QStringList lines = text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeFirst(),
+                 QStringLiteral("Der Verlauf konnte nicht ganz geleert werden; was sich nicht löschen ließ, bleibt:"));
+        QCOMPARE(lines.first(), QDir::toNativeSeparators(Entry(1)) + QStringLiteral(" (") + reason + ")");
+        QCOMPARE(lines.size(), std::min(failed, 3) + (failed > 3 ? 1 : 0));
+        if (failed > 3)
+            QCOMPARE(lines.last(), QStringLiteral("… und %1 weitere").arg(failed - 3));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("hist_*.ini")}, QDir::Files).size(), left);
+        QCOMPARE(m_window->GetHistoryIndex(), qint64(10));
+        QCOMPARE(v->m_slImageEntries.size(), left);
+        QCOMPARE(v->m_pImagesButton->text(), QStringLiteral("Bilder (%1)").arg(left));
+        v->exitClicked();
+        QVERIFY(!v->isVisible());
     }
 
     void showRendersAndCloseStopsTheTimer()

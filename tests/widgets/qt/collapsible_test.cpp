@@ -67,8 +67,49 @@ private slots:
         QCOMPARE(g.layout()->spacing(), 3);
         QVERIFY(ArrowShows(g, "CollapsableArrowUp"));
         QCOMPARE(TitleOf(g)->text(), QStringLiteral("Farbe"));
-        QCOMPARE(TitleOf(g)->maximumWidth(), 200);
+        QCOMPARE(TitleOf(g)->minimumWidth(), 200);
         QVERIFY(TitleOf(g)->styleSheet().contains(QLatin1String("STYLE_TEXTCOLOR-4")));
+    }
+
+    // The title has the header beside the arrow, not only 200 px of it; one
+    // longer than that wraps within it, its end (the counts some headers
+    // carry) drawn with the rest.
+    void titleTakesTheHeaderAndWrapsWithinIt_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("short") << "Farbe (3/4)" << false;
+        QTest::newRow("wider than 200 px") << "Filtres de post-traitement et de retouche (41/41)" << false;
+        QTest::newRow("wider than the header")
+            << "Filtres de post-traitement, de retouche et de correction des couleurs (41/41)" << true;
+    }
+    void titleTakesTheHeaderAndWrapsWithinIt()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, wraps);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* g = new HDRCollapsible(&window);
+        g->setFixedWidth(400);
+        layout->addWidget(g);
+        g->SetHeader(title);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QLabel* label = TitleOf(*g);
+        const auto* header = g->findChild<HDRCollapsibleHeader*>();
+        QCOMPARE(label->width(), header->width() - ArrowOf(*g)->width());
+        const QFontMetrics fm = label->fontMetrics();
+        if (title.size() > 20)
+            QVERIFY(fm.horizontalAdvance(title) > 200);
+        const QRect place = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect drawn = fm.boundingRect(place, flags, title);
+        QVERIFY2(place.contains(drawn), qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                                                       .arg(drawn.width())
+                                                       .arg(drawn.height())
+                                                       .arg(place.width())
+                                                       .arg(place.height())));
+        QCOMPARE(drawn.height() > fm.height(), wraps);
     }
 
     void headerClicksHideOnlyTheHideList()
