@@ -1164,9 +1164,10 @@ void HDRMainWindow::saveProjectAs()
     // A save under the new name that fails changes nothing: the window stays the old project's.
     const QString oldPath = m_strProjectPath;
     const CProjectSwitch::SPlace oldPlace = m_ProjectPlace;
+    // The place known so far stays what the save compares with: a folder the
+    // user chose just now is taken as it is, unless it is the open project's
+    // own and is no longer the one it was (a drive pulled, its mount point left).
     m_strProjectPath = chosen;
-    // The user chose the place just now: it is the project's from here on.
-    m_ProjectPlace = CProjectSwitch::SPlace();
     if (m_pHDRStatistic)
         m_pHDRStatistic->HandleValue(QStringLiteral("m_iProjectsSaved"), 1);
     saveProjectFile();

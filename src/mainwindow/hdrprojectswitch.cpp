@@ -665,7 +665,14 @@ void CProjectSwitch::Hold()
 
 QString CProjectSwitch::PlaceProblem(const SPlace& known) const
 {
-    const bool same = !known.path.isEmpty() && known.path == m_sPath;
+    // Where the known place's project lies: this one, or the one the window
+    // had before it saves under a new name. A folder of it is compared with
+    // what its name leads to now, whichever project is saved there.
+    std::unique_ptr<CProjectSwitch> other;
+    if (!known.path.isEmpty() && known.path != m_sPath)
+        other = std::make_unique<CProjectSwitch>(known.path);
+    const CProjectSwitch& before = other ? *other : *this;
+    const bool knownAtAll = !known.path.isEmpty();
     const auto unreachable = [](const QString& folder, int error) {
         SPlace refused;
         refused.refused = folder;
@@ -688,8 +695,10 @@ QString CProjectSwitch::PlaceProblem(const SPlace& known) const
                                            "unter einem anderen Namen.")
             .arg(native(folder));
     };
-    const auto check = [&](const QString& folder, const SDiskId& before, const CFolderAnchor* anchor,
-                           const QString& piece) -> QString {
+    // `knownFolder` and `knownId`: the known place's folder and identity; `piece`: the known project's own piece there.
+    const auto check = [&](const QString& folder, const QString& knownFolder, const SDiskId& knownId,
+                           const CFolderAnchor* anchor, const QString& piece) -> QString {
+        const bool same = knownAtAll && knownFolder == folder;
         int error = 0;
         const SDiskId now = diskIdOf(folder, true, true, &error);
         if (error != 0)
@@ -720,31 +729,33 @@ QString CProjectSwitch::PlaceProblem(const SPlace& known) const
         if (!same)
             return {};
         // A mount point left behind by a drive that was pulled is another
-        // folder under the same name, without the project. (A folder put back
-        // from a backup, the project in it, is saved into.)
+        // folder under the same name, without the project (nor the one the
+        // window had before a "Save as" into it). A folder put back from a
+        // backup, the project in it, is saved into.
         const SLook file = lookByName(piece);
         if (file.error != 0)
             return unreachable(piece, file.error);
         if (file.there)
             return {};
-        if (!before.valid) {
+        if (!knownId.valid) {
             // Nothing known to compare with: the project's own pieces must be there.
-            const SLook data = lookByName(m_sData);
+            const SLook data = lookByName(before.m_sData);
             if (data.error != 0)
-                return unreachable(m_sData, data.error);
+                return unreachable(before.m_sData, data.error);
             return data.there ? QString() : another(folder);
         }
         // A drive that makes its numbers up tells nothing by them; a folder on
         // another kind of drive, or on another drive, is another folder.
-        const bool other =
-            now.kept && before.kept ? !(now == before) : now.kept != before.kept || now.device != before.device;
-        return other ? another(folder) : QString();
+        const bool changed =
+            now.kept && knownId.kept ? !(now == knownId) : now.kept != knownId.kept || now.device != knownId.device;
+        return changed ? another(folder) : QString();
     };
-    if (const QString problem = check(m_sFileFolder, known.fileFolder, m_pFileAnchor.get(), m_sFile);
+    if (const QString problem =
+            check(m_sFileFolder, before.m_sFileFolder, known.fileFolder, m_pFileAnchor.get(), before.m_sFile);
         !problem.isEmpty())
         return problem;
     if (m_sDataFolder != m_sFileFolder)
-        return check(m_sDataFolder, known.dataFolder, m_pDataAnchor.get(), m_sData);
+        return check(m_sDataFolder, before.m_sDataFolder, known.dataFolder, m_pDataAnchor.get(), before.m_sData);
     return {};
 }
 

@@ -1215,8 +1215,13 @@ private slots:
         QVERIFY2(mountPoint.contains(QDir::toNativeSeparators(m_folder)) &&
                      mountPoint.contains(QStringLiteral("Laufwerk")),
                  qPrintable(mountPoint));
-        // A project saved under a new name there has nothing to compare with.
-        QVERIFY(CProjectSwitch(m_folder + QStringLiteral("/3.zarnProject")).PlaceProblem(opened).isEmpty());
+        // A project saved under a new name there ("Save as" onto the pulled
+        // drive) is refused too: the folder is not the open project's any more.
+        const QString saveAs = CProjectSwitch(m_folder + QStringLiteral("/3.zarnProject")).PlaceProblem(opened);
+        QVERIFY2(saveAs.contains(QDir::toNativeSeparators(m_folder)) && saveAs.contains(QStringLiteral("Laufwerk")),
+                 qPrintable(saveAs));
+        // Elsewhere, a folder the user chose is taken as it is.
+        QVERIFY(CProjectSwitch(m_temp->filePath(QStringLiteral("3.zarnProject"))).PlaceProblem(opened).isEmpty());
         QVERIFY(QDir().rmdir(m_folder));
         // The folder put back from a backup, the project in it, is saved into.
         QVERIFY(copyTree(away, m_folder));

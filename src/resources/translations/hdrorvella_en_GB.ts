@@ -5729,6 +5729,8 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern beginnt, sobald das geschehen ist.</source>
         <translation>The program is finishing an interrupted save of this project right now; the save begins as soon as that is done.</translation>
+    </message>
+    <message>
         <source>Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; der Eintrag bleibt ohne Bild:</source>
         <translation>The thumbnail of the history entry could not be saved; the entry stays without a picture:</translation>
     </message>

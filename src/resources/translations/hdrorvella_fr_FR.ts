@@ -5729,6 +5729,8 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Das Programm schließt gerade ein unterbrochenes Speichern dieses Projekts ab; das Speichern beginnt, sobald das geschehen ist.</source>
         <translation>Le programme est en train de terminer un enregistrement interrompu de ce projet ; l&apos;enregistrement commence dès que ce sera fait.</translation>
+    </message>
+    <message>
         <source>Das Vorschaubild des Eintrags im Verlauf konnte nicht gespeichert werden; der Eintrag bleibt ohne Bild:</source>
         <translation>La vignette de l&apos;entrée de l&apos;historique n&apos;a pas pu être enregistrée ; l&apos;entrée reste sans image :</translation>
     </message>
