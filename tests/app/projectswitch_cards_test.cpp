@@ -6,6 +6,7 @@
 #include "driveseams.h"
 #include "hdrprojectswitch.h"
 #include "io/VX_safefile.h"
+#include "projectpieces.h"
 #include "testregistry.h"
 #include "writefaults.h"
 
@@ -31,61 +32,12 @@
 
 namespace
 {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::IgnoreCase);
-}
-
-// What a tree holds (links not followed), with file contents.
-QMap<QString, QByteArray> snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> entries;
-    struct stat st;
-    if (::lstat(QFile::encodeName(root).constData(), &st) != 0)
-        return entries;
-    entries.insert(QStringLiteral("."), S_ISDIR(st.st_mode) ? QByteArray("folder") : readAll(root));
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries.insert(path.mid(root.size()), QFileInfo(path).isDir() ? QByteArray("folder") : readAll(path));
-    }
-    return entries;
-}
-
-bool copyTree(const QString& from, const QString& to)
-{
-    if (QFileInfo(from).isFile())
-        return QFile::copy(from, to);
-    QDir().mkpath(to);
-    for (const QString& name : entriesOf(from))
-        if (!copyTree(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name))
-            return false;
-    return true;
-}
-
-// The generation a project's file and data folder hold; empty when they disagree.
-QByteArray generationOf(const QString& project)
-{
-    QString data = project;
-    data.replace(QStringLiteral(".zarnProject"), QStringLiteral(".zarndata"));
-    const QByteArray file = QSettings(project, QSettings::IniFormat).value("generation").toByteArray();
-    const QByteArray side = readAll(data + QStringLiteral("/side.dat"));
-    return file == side ? file : QByteArray();
-}
+using ProjectPieces::CopyTree;
+using ProjectPieces::EntriesOf;
+using ProjectPieces::GenerationOf;
+using ProjectPieces::ReadAll;
+using ProjectPieces::Snapshot;
+using ProjectPieces::WriteAll;
 
 enum class EStop { AfterBegin, AfterDraft, AfterCommit, Never };
 
@@ -213,8 +165,8 @@ class ProjectSwitchCardsTest : public QObject
     {
         CProjectSwitch pieces(m_project);
         QStringList told = toldBy(pieces.Settle());
-        if (entriesOf(m_folder) != m_complete)
-            told << QStringLiteral("beside the project: ") + entriesOf(m_folder).join(QLatin1Char(' '));
+        if (EntriesOf(m_folder) != m_complete)
+            told << QStringLiteral("beside the project: ") + EntriesOf(m_folder).join(QLatin1Char(' '));
         for (const QString& piece : {CProjectSwitch::kNoteName, CProjectSwitch::kMarkName, CProjectSwitch::kDraftName})
             if (QFileInfo::exists(m_data + QLatin1Char('/') + piece))
                 told << QStringLiteral("in the data folder: ") + piece;
@@ -232,10 +184,10 @@ private slots:
         m_data = m_folder + QStringLiteral("/1.zarndata");
         m_notes = m_data + QStringLiteral("/notes.txt");
         QVERIFY(saveTold(m_project, "1").saved);
-        QCOMPARE(entriesOf(m_folder), m_complete);
-        QCOMPARE(generationOf(m_project), QByteArray("1"));
+        QCOMPARE(EntriesOf(m_folder), m_complete);
+        QCOMPARE(GenerationOf(m_project), QByteArray("1"));
         // The user's own file in the data folder, carried into every new one.
-        QVERIFY(writeAll(m_notes, "my notes\n"));
+        QVERIFY(WriteAll(m_notes, "my notes\n"));
     }
     void cleanup()
     {
@@ -288,11 +240,11 @@ private slots:
             QVERIFY2(saved.saved, qPrintable(at + QStringLiteral(": ") + saved.error));
             QVERIFY2(toldBy(saved.cleanUp).isEmpty(),
                      qPrintable(at + QStringLiteral(": ") + toldBy(saved.cleanUp).join(QLatin1Char('\n'))));
-            QCOMPARE(generationOf(m_project), generation);
-            QCOMPARE(readAll(m_notes), QByteArray("my notes\n"));
+            QCOMPARE(GenerationOf(m_project), generation);
+            QCOMPARE(ReadAll(m_notes), QByteArray("my notes\n"));
             const QString told = nextLookTells();
             QVERIFY2(told.isEmpty(), qPrintable(at + QStringLiteral(": ") + told));
-            QCOMPARE(entriesOf(m_data), (QStringList{QStringLiteral("notes.txt"), QStringLiteral("side.dat")}));
+            QCOMPARE(EntriesOf(m_data), (QStringList{QStringLiteral("notes.txt"), QStringLiteral("side.dat")}));
         }
     }
 
@@ -327,26 +279,26 @@ private slots:
         const DriveSeams::CRenumbered card(m_folder);
         QVERIFY(!SDiskId::Of(m_data).kept);
         QVERIFY(saveTold(m_project, "2", stop).saved);
-        QCOMPARE(entriesOf(registerFolder).size(), 1);
-        QVERIFY(entriesOf(m_folder).size() > 2);
+        QCOMPARE(EntriesOf(registerFolder).size(), 1);
+        QVERIFY(EntriesOf(m_folder).size() > 2);
         DriveSeams::Remount();
         if (atStart) {
             QCOMPARE(CProjectSwitch::SettleRegistered(), 1);
-            QCOMPARE(entriesOf(m_folder), m_complete);
+            QCOMPARE(EntriesOf(m_folder), m_complete);
         }
         const QString told = nextLookTells();
         QVERIFY2(told.isEmpty(), qPrintable(told));
-        QCOMPARE(generationOf(m_project), expected);
-        QCOMPARE(entriesOf(registerFolder), QStringList());
-        QCOMPARE(readAll(m_notes), QByteArray("my notes\n"));
+        QCOMPARE(GenerationOf(m_project), expected);
+        QCOMPARE(EntriesOf(registerFolder), QStringList());
+        QCOMPARE(ReadAll(m_notes), QByteArray("my notes\n"));
         for (const QByteArray generation : {"3", "4", "5"}) {
             DriveSeams::Remount();
             const SSaved saved = saveTold(m_project, generation);
             QVERIFY2(saved.saved, qPrintable(saved.error));
             QVERIFY2(toldBy(saved.cleanUp).isEmpty(), qPrintable(toldBy(saved.cleanUp).join(QLatin1Char('\n'))));
-            QCOMPARE(generationOf(m_project), generation);
-            QCOMPARE(readAll(m_notes), QByteArray("my notes\n"));
-            QCOMPARE(entriesOf(registerFolder), QStringList());
+            QCOMPARE(GenerationOf(m_project), generation);
+            QCOMPARE(ReadAll(m_notes), QByteArray("my notes\n"));
+            QCOMPARE(EntriesOf(registerFolder), QStringList());
             const QString after = nextLookTells();
             QVERIFY2(after.isEmpty(), qPrintable(generation + ": " + after));
         }
@@ -385,18 +337,18 @@ private slots:
                               QFile::encodeName(m_project).constData()),
                      0);
             const QString copy = m_folder + QStringLiteral("/copy");
-            QVERIFY(copyTree(path, copy));
+            QVERIFY(CopyTree(path, copy));
             QVERIFY(QFile::remove(copy + QLatin1Char('/') + CProjectSwitch::kMarkName));
-            QVERIFY(writeAll(copy + QStringLiteral("/mine.txt"), "mine"));
+            QVERIFY(WriteAll(copy + QStringLiteral("/mine.txt"), "mine"));
             QVERIFY(QDir(path).removeRecursively());
             QVERIFY(QFile::rename(copy, path));
             generation = "2";
         } else {
             QVERIFY(QDir().mkdir(path));
             QVERIFY(QFile::copy(m_data + QStringLiteral("/side.dat"), path + QStringLiteral("/side.dat")));
-            QVERIFY(writeAll(path + QStringLiteral("/mine.txt"), "mine"));
+            QVERIFY(WriteAll(path + QStringLiteral("/mine.txt"), "mine"));
         }
-        const auto before = snapshot(path);
+        const auto before = Snapshot(path);
         QStringList beside = m_complete;
         beside << piece;
         beside.sort(Qt::CaseInsensitive);
@@ -409,18 +361,18 @@ private slots:
                 QVERIFY(settled.leftovers.isEmpty());
                 QVERIFY2(settled.stuck.isEmpty(), qPrintable(settled.stuck));
             }
-            QCOMPARE(snapshot(path), before);
-            QCOMPARE(generationOf(m_project), generation);
-            QCOMPARE(entriesOf(m_folder), beside);
+            QCOMPARE(Snapshot(path), before);
+            QCOMPARE(GenerationOf(m_project), generation);
+            QCOMPARE(EntriesOf(m_folder), beside);
             const SSaved saved = saveTold(m_project, next);
             QVERIFY2(saved.saved, qPrintable(saved.error));
             generation = next;
-            QCOMPARE(generationOf(m_project), generation);
-            QCOMPARE(snapshot(path), before);
-            QCOMPARE(entriesOf(m_folder), beside);
+            QCOMPARE(GenerationOf(m_project), generation);
+            QCOMPARE(Snapshot(path), before);
+            QCOMPARE(EntriesOf(m_folder), beside);
             // (The user's file of the copy stays in the copy.)
             if (!inPlaceOfTheAside)
-                QCOMPARE(readAll(m_notes), QByteArray("my notes\n"));
+                QCOMPARE(ReadAll(m_notes), QByteArray("my notes\n"));
         }
     }
 
@@ -467,7 +419,7 @@ private slots:
         for (const int times : {1, 2}) {
             int failed = 0;
             for (int k = 1; k <= counted; ++k) {
-                const QByteArray before = generationOf(m_project);
+                const QByteArray before = GenerationOf(m_project);
                 const QByteArray meant = QByteArray::number(++generation);
                 const SSaved saved = saveTold(m_project, meant, EStop::Never,
                                               [&] { DriveSeams::FailLooks(m_folder, k, error, times, looks); });
@@ -487,13 +439,13 @@ private slots:
                     ++failed;
                     QVERIFY2(saved.error.contains(reason), qPrintable(at + QStringLiteral(": ") + saved.error));
                 }
-                const QByteArray now = generationOf(m_project);
+                const QByteArray now = GenerationOf(m_project);
                 QVERIFY2(saved.saved ? now == meant : (now == before || now == meant),
                          qPrintable(at + QStringLiteral(": the project holds ") + QString::fromLatin1(now)));
                 const QString next = nextLookTells();
                 QVERIFY2(next.isEmpty(), qPrintable(at + QStringLiteral(", the next look:\n") + next));
-                QVERIFY(!generationOf(m_project).isEmpty());
-                QCOMPARE(readAll(m_notes), QByteArray("my notes\n"));
+                QVERIFY(!GenerationOf(m_project).isEmpty());
+                QCOMPARE(ReadAll(m_notes), QByteArray("my notes\n"));
             }
             // A look of a piece asked twice and refused both times is no answer: such a look stops the save.
             if (times == 2 && knowsBy)
@@ -566,13 +518,13 @@ private slots:
             QVERIFY(QFileInfo::exists(draft));
             QVERIFY(!QFileInfo::exists(m_project + QStringLiteral(".new")));
             pieces.Abandon();
-            QCOMPARE(entriesOf(m_folder), m_complete);
+            QCOMPARE(EntriesOf(m_folder), m_complete);
         }
-        QCOMPARE(generationOf(m_project), QByteArray("1"));
+        QCOMPARE(GenerationOf(m_project), QByteArray("1"));
         const QString told = nextLookTells();
         QVERIFY2(told.isEmpty(), qPrintable(told));
-        QCOMPARE(generationOf(m_project), QByteArray("1"));
-        QCOMPARE(readAll(m_notes), QByteArray("my notes\n"));
+        QCOMPARE(GenerationOf(m_project), QByteArray("1"));
+        QCOMPARE(ReadAll(m_notes), QByteArray("my notes\n"));
     }
 
     // A look at the draft that the drive refuses once is asked again, and
@@ -607,7 +559,7 @@ private slots:
         CProjectSwitch::SSettled cleanUp;
         QVERIFY2(pieces.Finish(&cleanUp, &why), qPrintable(why));
         QVERIFY(toldBy(cleanUp).isEmpty());
-        QCOMPARE(generationOf(m_project), QByteArray("2"));
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
         const QString told = nextLookTells();
         QVERIFY2(told.isEmpty(), qPrintable(told));
     }
@@ -670,15 +622,15 @@ private slots:
         // The last write is that of the note that marks the save committed.
         QVERIFY2(renamed > 0 && last > renamed, qPrintable(calls.join(QLatin1Char('\n'))));
         QVERIFY(nextLookTells().isEmpty());
-        QCOMPARE(generationOf(m_project), QByteArray("2"));
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
         QVERIFY(!commitArmed("3", WriteFaults::EMode::FailOne, last, &why, &calls, &stagedThere));
         QVERIFY2(why.contains(VX_SystemErrorText(EIO)), qPrintable(why));
         QVERIFY2(stagedThere, "the commit failed before its new project file took its name");
-        QCOMPARE(entriesOf(m_folder), m_complete);
-        QCOMPARE(generationOf(m_project), QByteArray("2"));
+        QCOMPARE(EntriesOf(m_folder), m_complete);
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
         const QString told = nextLookTells();
         QVERIFY2(told.isEmpty(), qPrintable(told));
-        QCOMPARE(generationOf(m_project), QByteArray("2"));
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
     }
 
     // Where the project lies, looked at by name: a look the drive refuses once
@@ -759,8 +711,8 @@ private slots:
         QVERIFY2(mountPoint.contains(QDir::toNativeSeparators(m_folder)) &&
                      mountPoint.contains(QStringLiteral("Laufwerk")),
                  qPrintable(mountPoint));
-        QVERIFY(copyTree(away + QStringLiteral("/1.zarnProject"), m_project));
-        QVERIFY(copyTree(away + QStringLiteral("/1.zarndata"), m_data));
+        QVERIFY(CopyTree(away + QStringLiteral("/1.zarnProject"), m_project));
+        QVERIFY(CopyTree(away + QStringLiteral("/1.zarndata"), m_data));
         const QString copied = pieces.PlaceProblem(opened);
         if (held)
             QVERIFY2(copied.contains(QStringLiteral("ist nicht mehr der Ordner")) &&
@@ -782,15 +734,15 @@ private slots:
         stale.Hold();
         const QString away = m_temp->filePath(QStringLiteral("pulled"));
         QVERIFY(QFile::rename(m_folder, away));
-        QVERIFY(copyTree(away, m_folder));
+        QVERIFY(CopyTree(away, m_folder));
         CProjectSwitch fresh(m_project);
         fresh.Hold();
         const QString problem = fresh.PlaceProblem(CProjectSwitch(m_project).Place());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const SSaved saved = saveTold(m_project, "2");
         QVERIFY2(saved.saved, qPrintable(saved.error));
-        QCOMPARE(generationOf(m_project), QByteArray("2"));
-        QCOMPARE(generationOf(away + QStringLiteral("/1.zarnProject")), QByteArray("1"));
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
+        QCOMPARE(GenerationOf(away + QStringLiteral("/1.zarnProject")), QByteArray("1"));
     }
 
     // A "Save as" into a folder that never existed is told as such, not as a
@@ -856,17 +808,17 @@ private slots:
             const QString at = QStringLiteral("pulled at making call %1 of %2").arg(k).arg(calls);
             QVERIFY2(pulled, qPrintable(at));
             QVERIFY2(madeThere.isEmpty(), qPrintable(at + QStringLiteral(": ") + madeThere.join(QLatin1Char('\n'))));
-            QVERIFY2(entriesOf(m_folder).isEmpty(),
-                     qPrintable(at + QStringLiteral(": ") + entriesOf(m_folder).join(QLatin1Char(' '))));
+            QVERIFY2(EntriesOf(m_folder).isEmpty(),
+                     qPrintable(at + QStringLiteral(": ") + EntriesOf(m_folder).join(QLatin1Char(' '))));
             // The drive back in its place.
             QVERIFY(QDir().rmdir(m_folder));
             QVERIFY(QFile::rename(away, m_folder));
             const QString told = nextLookTells();
             QVERIFY2(told.isEmpty(), qPrintable(at + QStringLiteral(", the next look: ") + told));
             if (saved.saved)
-                QCOMPARE(generationOf(m_project), generation);
-            QVERIFY(!generationOf(m_project).isEmpty());
-            QCOMPARE(readAll(m_notes), QByteArray("my notes\n"));
+                QCOMPARE(GenerationOf(m_project), generation);
+            QVERIFY(!GenerationOf(m_project).isEmpty());
+            QCOMPARE(ReadAll(m_notes), QByteArray("my notes\n"));
         }
     }
 
@@ -912,8 +864,8 @@ private slots:
         }
         s_goOn = true;
         QVERIFY(CProjectSwitch::WaitForBackground(10000));
-        QCOMPARE(entriesOf(user + QStringLiteral("/projectsaves")), QStringList());
-        QCOMPARE(generationOf(m_project), QByteArray("2"));
+        QCOMPARE(EntriesOf(user + QStringLiteral("/projectsaves")), QStringList());
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
         const QString told = nextLookTells();
         QVERIFY2(told.isEmpty(), qPrintable(told));
         // Once it is done, the window's lock is its own to take.

@@ -5,6 +5,7 @@
 #include "../ordinaryuser.h"
 #include "hdrprojectswitch.h"
 #include "io/VX_safefile.h"
+#include "projectpieces.h"
 #include "testregistry.h"
 #include "writefaults.h"
 
@@ -32,52 +33,11 @@
 
 namespace
 {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// What a tree holds, links and FIFOs included (not followed), with file contents.
-QMap<QString, QByteArray> snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> entries;
-    struct stat st;
-    if (::lstat(QFile::encodeName(root).constData(), &st) != 0)
-        return entries;
-    const auto describe = [](const QString& path, const struct stat& s) -> QByteArray {
-        if (S_ISLNK(s.st_mode))
-            return "link to " + QFile::encodeName(QFileInfo(path).symLinkTarget());
-        if (S_ISFIFO(s.st_mode))
-            return "fifo";
-        if (S_ISDIR(s.st_mode))
-            return "folder";
-        return readAll(path);
-    };
-    entries.insert(QStringLiteral("."), describe(root, st));
-    if (!S_ISDIR(st.st_mode))
-        return entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
-            entries.insert(path.mid(root.size()), describe(path, st));
-    }
-    return entries;
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::IgnoreCase);
-}
+using ProjectPieces::EntriesOf;
+using ProjectPieces::GenerationOf;
+using ProjectPieces::ReadAll;
+using ProjectPieces::Snapshot;
+using ProjectPieces::WriteAll;
 
 enum class EStop { AfterBegin, AfterDraft, AfterCommit, Never };
 // Makes a piece at its first argument beside the data folder of its second.
@@ -100,8 +60,8 @@ bool save(const QString& project, const QByteArray& generation, EStop stop = ESt
     }
     if (stop == EStop::AfterBegin)
         return true;
-    if (!writeAll(pieces.StagedData() + QStringLiteral("/side.dat"), generation) ||
-        !writeAll(pieces.DraftFile(), "[General]\ngeneration=" + generation + "\n"))
+    if (!WriteAll(pieces.StagedData() + QStringLiteral("/side.dat"), generation) ||
+        !WriteAll(pieces.DraftFile(), "[General]\ngeneration=" + generation + "\n"))
         return false;
     if (meanwhile)
         meanwhile();
@@ -129,7 +89,7 @@ bool giveIdentity(const QString& note, const QByteArray& key, const QString& pat
     const QByteArray id = SDiskId::Of(path).ToText().toLatin1();
     if (id.isEmpty())
         return false;
-    QList<QByteArray> lines = readAll(note).split('\n');
+    QList<QByteArray> lines = ReadAll(note).split('\n');
     bool found = false;
     for (QByteArray& line : lines) {
         if (key == "leftover" && line.startsWith("leftover=")) {
@@ -142,7 +102,7 @@ bool giveIdentity(const QString& note, const QByteArray& key, const QString& pat
             found = true;
         }
     }
-    return found && writeAll(note, lines.join('\n'));
+    return found && WriteAll(note, lines.join('\n'));
 }
 
 // The identities a note records as a drive attached again shows them: the
@@ -154,7 +114,7 @@ bool onAnotherDevice(const QString& note)
         parts[0] = QByteArray::number(parts[0].toULongLong() + 77);
         return parts.join(':');
     };
-    QList<QByteArray> lines = readAll(note).split('\n');
+    QList<QByteArray> lines = ReadAll(note).split('\n');
     bool found = false;
     for (QByteArray& line : lines) {
         for (const QByteArray key : {"folder", "stagedid", "asideid"})
@@ -169,7 +129,7 @@ bool onAnotherDevice(const QString& note)
             found = true;
         }
     }
-    return found && writeAll(note, lines.join('\n'));
+    return found && WriteAll(note, lines.join('\n'));
 }
 
 // Where the call `call` (a function's name, a space and a path) comes in
@@ -183,15 +143,6 @@ int folderRemoval(const QStringList& calls, const QString& path)
                     callNumber(calls, QStringLiteral("unlinkat ") + path));
 }
 
-// The generation a project's file and data folder hold; empty when they disagree.
-QByteArray generationOf(const QString& project)
-{
-    QString data = project;
-    data.replace(QStringLiteral(".zarnProject"), QStringLiteral(".zarndata"));
-    const QByteArray file = QSettings(project, QSettings::IniFormat).value("generation").toByteArray();
-    const QByteArray side = readAll(data + QStringLiteral("/side.dat"));
-    return file == side ? file : QByteArray();
-}
 } // namespace
 
 Q_DECLARE_METATYPE(EStop)
@@ -215,8 +166,8 @@ private slots:
         m_project = m_folder + QStringLiteral("/1.zarnProject");
         m_data = m_folder + QStringLiteral("/1.zarndata");
         QVERIFY(save(m_project, "1"));
-        QCOMPARE(entriesOf(m_folder), m_complete);
-        QCOMPARE(generationOf(m_project), QByteArray("1"));
+        QCOMPARE(EntriesOf(m_folder), m_complete);
+        QCOMPARE(GenerationOf(m_project), QByteArray("1"));
     }
     void cleanup()
     {
@@ -244,18 +195,18 @@ private slots:
         QFETCH(EStop, stop);
         QFETCH(QByteArray, expected);
         QVERIFY(save(m_project, "2", stop));
-        QVERIFY(entriesOf(m_folder).size() > 2);
+        QVERIFY(EntriesOf(m_folder).size() > 2);
         CProjectSwitch pieces(m_project);
         const CProjectSwitch::SSettled settled = pieces.Settle();
         QCOMPARE(settled.strays, QStringList());
         QVERIFY(settled.leftovers.isEmpty());
-        QCOMPARE(entriesOf(m_folder), m_complete);
-        QCOMPARE(generationOf(m_project), expected);
+        QCOMPARE(EntriesOf(m_folder), m_complete);
+        QCOMPARE(GenerationOf(m_project), expected);
         QVERIFY(!QFileInfo::exists(m_data + QLatin1Char('/') + CProjectSwitch::kNoteName));
         // The next save goes on as usual.
         QVERIFY(save(m_project, "3"));
-        QCOMPARE(entriesOf(m_folder), m_complete);
-        QCOMPARE(generationOf(m_project), QByteArray("3"));
+        QCOMPARE(EntriesOf(m_folder), m_complete);
+        QCOMPARE(GenerationOf(m_project), QByteArray("3"));
     }
 
     // A save cut off between making its folder and writing the note leaves
@@ -264,13 +215,13 @@ private slots:
     {
         QVERIFY(QDir().mkdir(m_data + QStringLiteral(".new")));
         QVERIFY(QDir().mkdir(m_data + QStringLiteral(".new-2")));
-        QVERIFY(writeAll(m_data + QStringLiteral(".new-2/.") + CProjectSwitch::kNoteName +
+        QVERIFY(WriteAll(m_data + QStringLiteral(".new-2/.") + CProjectSwitch::kNoteName +
                              QStringLiteral(".zotmp-99999-abcdefgh"),
                          "zarnsave 2\nfol"));
         CProjectSwitch pieces(m_project);
         const CProjectSwitch::SSettled settled = pieces.Settle();
         QCOMPARE(settled.strays, QStringList());
-        QCOMPARE(entriesOf(m_folder), m_complete);
+        QCOMPARE(EntriesOf(m_folder), m_complete);
     }
 
     // Pieces under the save's names that the program cannot tell are its own
@@ -295,7 +246,7 @@ private slots:
             const bool copied = QDir().mkdir(piece + QStringLiteral(".tmp")) &&
                                 QFile::copy(staged + QLatin1Char('/') + CProjectSwitch::kNoteName,
                                             piece + QStringLiteral(".tmp/") + CProjectSwitch::kNoteName) &&
-                                writeAll(piece + QStringLiteral(".tmp/mine.txt"), "mine");
+                                WriteAll(piece + QStringLiteral(".tmp/mine.txt"), "mine");
             pieces.Abandon();
             return copied && QFile::rename(piece + QStringLiteral(".tmp"), piece);
         };
@@ -308,7 +259,7 @@ private slots:
             ::lstat(QFile::encodeName(piece).constData(), &st);
             const QByteArray id =
                 QByteArray::number(qulonglong(st.st_dev)) + ':' + QByteArray::number(qulonglong(st.st_ino));
-            return writeAll(piece + QLatin1Char('/') + CProjectSwitch::kNoteName,
+            return WriteAll(piece + QLatin1Char('/') + CProjectSwitch::kNoteName,
                             "zarnsave 2\nfolder=" + id +
                                 "\ntoken=0123456789abcdef0123456789abcdef\nstate=committed\nstaged=..%2Fvictim\n"
                                 "aside=..%2Fvictim\n");
@@ -317,7 +268,7 @@ private slots:
             return ::mkfifo(QFile::encodeName(piece).constData(), 0600) == 0;
         };
         const Make link = [](const QString& piece, const QString& data) { return QFile::link(data, piece); };
-        const Make emptyFile = [](const QString& piece, const QString&) { return writeAll(piece, {}); };
+        const Make emptyFile = [](const QString& piece, const QString&) { return WriteAll(piece, {}); };
         const Make project = [](const QString& piece, const QString& data) {
             return QFile::copy(QFileInfo(data).path() + QStringLiteral("/1.zarnProject"), piece);
         };
@@ -338,18 +289,18 @@ private slots:
         QFETCH(MakePiece, make);
         const QString path = m_folder + QLatin1Char('/') + piece;
         QVERIFY(make(path, m_data));
-        const auto before = snapshot(path);
-        const QStringList beside = entriesOf(m_folder);
-        const auto victim = snapshot(m_folder + QStringLiteral("/victim"));
+        const auto before = Snapshot(path);
+        const QStringList beside = EntriesOf(m_folder);
+        const auto victim = Snapshot(m_folder + QStringLiteral("/victim"));
         for (const QByteArray generation : {"2", "3"}) {
             CProjectSwitch pieces(m_project);
             QCOMPARE(pieces.Settle().strays, QStringList{path});
-            QCOMPARE(snapshot(path), before);
+            QCOMPARE(Snapshot(path), before);
             QVERIFY(save(m_project, generation));
-            QCOMPARE(generationOf(m_project), generation);
-            QCOMPARE(snapshot(path), before);
-            QCOMPARE(entriesOf(m_folder), beside);
-            QCOMPARE(snapshot(m_folder + QStringLiteral("/victim")), victim);
+            QCOMPARE(GenerationOf(m_project), generation);
+            QCOMPARE(Snapshot(path), before);
+            QCOMPARE(EntriesOf(m_folder), beside);
+            QCOMPARE(Snapshot(m_folder + QStringLiteral("/victim")), victim);
         }
     }
 
@@ -360,7 +311,7 @@ private slots:
         for (int k = 0; k < CProjectSwitch::kNames; ++k) {
             const QString folder = m_data + QStringLiteral(".old") + (k ? QStringLiteral("-%1").arg(k + 1) : QString());
             QVERIFY(QDir().mkdir(folder));
-            QVERIFY(writeAll(folder + QStringLiteral("/mine.txt"), "mine"));
+            QVERIFY(WriteAll(folder + QStringLiteral("/mine.txt"), "mine"));
         }
         CProjectSwitch pieces(m_project);
         QCOMPARE(pieces.Settle().strays.size(), CProjectSwitch::kNames);
@@ -369,8 +320,8 @@ private slots:
         QVERIFY(!pieces.Begin(&error, &taken));
         QVERIFY(taken);
         QVERIFY2(error.contains(QDir::toNativeSeparators(m_data + QStringLiteral(".old"))), qPrintable(error));
-        QCOMPARE(generationOf(m_project), QByteArray("1"));
-        QCOMPARE(entriesOf(m_folder).size(), 2 + CProjectSwitch::kNames);
+        QCOMPARE(GenerationOf(m_project), QByteArray("1"));
+        QCOMPARE(EntriesOf(m_folder).size(), 2 + CProjectSwitch::kNames);
     }
 
     // A data folder or project file that is a link is saved through it: the
@@ -417,20 +368,20 @@ private slots:
         if (fileLink)
             moveAndLink(m_project, QStringLiteral("1.zarnProject"));
         QString beside = away;
-        const QStringList besideBefore = entriesOf(beside);
+        const QStringList besideBefore = EntriesOf(beside);
         const QString dataTarget = QFileInfo(m_data).symLinkTarget();
         for (const QByteArray generation : {"2", "3", "4"}) {
             QVERIFY(save(m_project, generation));
-            QCOMPARE(generationOf(m_project), generation);
-            QCOMPARE(entriesOf(m_folder), m_complete);
-            QCOMPARE(entriesOf(beside), besideBefore);
+            QCOMPARE(GenerationOf(m_project), generation);
+            QCOMPARE(EntriesOf(m_folder), m_complete);
+            QCOMPARE(EntriesOf(beside), besideBefore);
             QCOMPARE(QFileInfo(m_data).isSymLink(), dataLink);
             QCOMPARE(QFileInfo(m_project).isSymLink(), fileLink);
             if (dataLink)
                 QCOMPARE(QFileInfo(m_data).symLinkTarget(), dataTarget);
         }
         if (dataLink)
-            QCOMPARE(readAll(away + QStringLiteral("/1.zarndata/side.dat")), QByteArray("4"));
+            QCOMPARE(ReadAll(away + QStringLiteral("/1.zarndata/side.dat")), QByteArray("4"));
     }
 
     void linkLoopIsNamed()
@@ -467,7 +418,7 @@ private slots:
     void leftoversNeverStopTheNextSave()
     {
         QVERIFY(QDir().mkpath(m_data + QStringLiteral("/painting")));
-        QVERIFY(writeAll(m_data + QStringLiteral("/painting/mask.dat"), "mask"));
+        QVERIFY(WriteAll(m_data + QStringLiteral("/painting/mask.dat"), "mask"));
         QVERIFY(giveToOrdinaryUser());
         COrdinaryUser user;
         if (!user.active())
@@ -482,7 +433,7 @@ private slots:
         QVERIFY2(cleanUp.leftovers[0].reason.contains(QDir::toNativeSeparators(aside + QStringLiteral("/painting"))),
                  qPrintable(cleanUp.leftovers[0].reason));
         QCOMPARE(cleanUp.leftovers[0].path, aside);
-        QCOMPARE(entriesOf(m_folder), (QStringList{"1.zarndata", "1.zarndata.old", "1.zarnProject"}));
+        QCOMPARE(EntriesOf(m_folder), (QStringList{"1.zarndata", "1.zarndata.old", "1.zarnProject"}));
 
         // Not somebody else's, and not in the way.
         {
@@ -492,9 +443,9 @@ private slots:
             QCOMPARE(settled.leftovers.size(), 1);
         }
         QVERIFY(save(m_project, "3", EStop::Never, &cleanUp));
-        QCOMPARE(generationOf(m_project), QByteArray("3"));
+        QCOMPARE(GenerationOf(m_project), QByteArray("3"));
         QCOMPARE(cleanUp.leftovers.size(), 1);
-        QCOMPARE(entriesOf(m_folder), (QStringList{"1.zarndata", "1.zarndata.old", "1.zarnProject"}));
+        QCOMPARE(EntriesOf(m_folder), (QStringList{"1.zarndata", "1.zarndata.old", "1.zarnProject"}));
 
         QVERIFY(QFile::setPermissions(aside + QStringLiteral("/painting"),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
@@ -502,7 +453,7 @@ private slots:
         const CProjectSwitch::SSettled settled = pieces.Settle();
         QCOMPARE(settled.strays, QStringList());
         QVERIFY(settled.leftovers.isEmpty());
-        QCOMPARE(entriesOf(m_folder), m_complete);
+        QCOMPARE(EntriesOf(m_folder), m_complete);
         QVERIFY(!QFileInfo::exists(m_data + QLatin1Char('/') + CProjectSwitch::kNoteName));
     }
 
@@ -537,41 +488,41 @@ private slots:
             QVERIFY(QFile::rename(m_data, data) || (copyTree(m_data, data) && QDir(m_data).removeRecursively()));
             QVERIFY(QFile::link(data, m_data));
         }
-        QVERIFY(writeAll(data + QStringLiteral("/mine.txt"), "my notes"));
+        QVERIFY(WriteAll(data + QStringLiteral("/mine.txt"), "my notes"));
         QVERIFY(QDir().mkpath(data + QStringLiteral("/raw/2026")));
-        QVERIFY(writeAll(data + QStringLiteral("/raw/2026/IMG_0001.CR2"), QByteArray(70000, 'r')));
-        QVERIFY(writeAll(data + QStringLiteral("/.hidden"), "hidden"));
+        QVERIFY(WriteAll(data + QStringLiteral("/raw/2026/IMG_0001.CR2"), QByteArray(70000, 'r')));
+        QVERIFY(WriteAll(data + QStringLiteral("/.hidden"), "hidden"));
         QVERIFY(QFile::link(QStringLiteral("mine.txt"), data + QStringLiteral("/latest")));
         QVERIFY(::mkfifo(QFile::encodeName(data + QStringLiteral("/pipe")).constData(), 0600) == 0);
         // What the program wrote there before and writes anew, or no more.
-        QVERIFY(writeAll(data + QStringLiteral("/CMap0007.dat"), "stale"));
-        QVERIFY(writeAll(data + QStringLiteral("/brovapp_v2_old.ini"), "stale"));
+        QVERIFY(WriteAll(data + QStringLiteral("/CMap0007.dat"), "stale"));
+        QVERIFY(WriteAll(data + QStringLiteral("/brovapp_v2_old.ini"), "stale"));
         QVERIFY(QDir().mkpath(data + QStringLiteral("/temp3")));
         const QStringList mine{"/mine.txt", "/raw",    "/raw/2026", "/raw/2026/IMG_0001.CR2",
                                "/.hidden",  "/latest", "/pipe"};
         const auto usersPart = [&] {
             QMap<QString, QByteArray> part;
-            const auto all = snapshot(data);
+            const auto all = Snapshot(data);
             for (const QString& entry : mine)
                 part.insert(entry, all.value(entry, "missing"));
             return part;
         };
         const auto before = usersPart();
-        const QStringList besideBefore = linked ? entriesOf(away) : QStringList();
+        const QStringList besideBefore = linked ? EntriesOf(away) : QStringList();
         for (const QByteArray generation : {"2", "3", "4"}) {
             CProjectSwitch::SSettled cleanUp;
             QVERIFY(save(m_project, generation, EStop::Never, &cleanUp));
             QVERIFY(cleanUp.leftovers.isEmpty());
-            QCOMPARE(generationOf(m_project), generation);
+            QCOMPARE(GenerationOf(m_project), generation);
             QCOMPARE(usersPart(), before);
-            QCOMPARE(entriesOf(m_folder), m_complete);
+            QCOMPARE(EntriesOf(m_folder), m_complete);
             if (linked) {
-                QCOMPARE(entriesOf(away), besideBefore);
+                QCOMPARE(EntriesOf(away), besideBefore);
                 QVERIFY(QFileInfo(m_data).isSymLink());
             }
             for (const char* stale : {"/CMap0007.dat", "/brovapp_v2_old.ini", "/temp3"})
                 QVERIFY2(!present(data + QLatin1String(stale)), stale);
-            QCOMPARE(entriesOf(data).size(), mine.size() - 2 + 1);
+            QCOMPARE(EntriesOf(data).size(), mine.size() - 2 + 1);
         }
     }
 
@@ -591,25 +542,25 @@ private slots:
         const QString other = m_temp->filePath(copyOfData ? QStringLiteral("store2") : QStringLiteral("photos"));
         QVERIFY(QFile::rename(m_data, store));
         QVERIFY(QFile::link(store, m_data));
-        const auto storeBefore = snapshot(store);
+        const auto storeBefore = Snapshot(store);
         if (copyOfData)
             QVERIFY(copyTree(store, other));
         else
             QVERIFY(QDir().mkpath(other));
-        QVERIFY(writeAll(other + QStringLiteral("/IMG_0001.jpg"), QByteArray(5000, 'a')));
-        QVERIFY(writeAll(other + QStringLiteral("/IMG_0002.jpg"), QByteArray(6000, 'b')));
-        const auto otherBefore = snapshot(other);
+        QVERIFY(WriteAll(other + QStringLiteral("/IMG_0001.jpg"), QByteArray(5000, 'a')));
+        QVERIFY(WriteAll(other + QStringLiteral("/IMG_0002.jpg"), QByteArray(6000, 'b')));
+        const auto otherBefore = Snapshot(other);
         // Pointed elsewhere by the user while the project is open.
         QVERIFY(QFile::remove(m_data));
         QVERIFY(QFile::link(other, m_data));
         QVERIFY(save(m_project, "2"));
-        QCOMPARE(generationOf(m_project), QByteArray("2"));
-        const auto after = snapshot(other);
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
+        const auto after = Snapshot(other);
         for (auto it = otherBefore.cbegin(); it != otherBefore.cend(); ++it)
             if (it.key() != QLatin1String("/side.dat") && it.key() != QLatin1String("."))
                 QCOMPARE(after.value(it.key(), "missing"), it.value());
-        QCOMPARE(snapshot(store), storeBefore);
-        QCOMPARE(entriesOf(m_temp->path()),
+        QCOMPARE(Snapshot(store), storeBefore);
+        QCOMPARE(EntriesOf(m_temp->path()),
                  (QStringList{"p", copyOfData ? "store" : "photos", copyOfData ? "store2" : "store"}));
     }
 
@@ -618,11 +569,11 @@ private slots:
     // keeps it, is named, and the next save carries it once the name is free.
     void aUsersEntryThatCannotBeCarriedKeepsTheOldFolder()
     {
-        QVERIFY(writeAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
+        QVERIFY(WriteAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
         const QString data = m_data;
         CSafeFile::SetRenameHook([](const QString&, const QString& to, bool renamed) {
             if (renamed && QFileInfo(to).fileName() == QLatin1String("1.zarndata"))
-                writeAll(to + QStringLiteral("/mine.txt"), "in the way");
+                WriteAll(to + QStringLiteral("/mine.txt"), "in the way");
         });
         const auto unhook = qScopeGuard([] { CSafeFile::SetRenameHook(nullptr); });
         CProjectSwitch::SSettled cleanUp;
@@ -634,12 +585,12 @@ private slots:
         QVERIFY2(cleanUp.leftovers[0].reason.contains(QStringLiteral("mine.txt")),
                  qPrintable(cleanUp.leftovers[0].reason));
         QCOMPARE(cleanUp.leftovers[0].users, QStringList{QStringLiteral("mine.txt")});
-        QCOMPARE(readAll(aside + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+        QCOMPARE(ReadAll(aside + QStringLiteral("/mine.txt")), QByteArray("my notes"));
         QVERIFY(QFile::remove(data + QStringLiteral("/mine.txt")));
         QVERIFY(save(m_project, "3", EStop::Never, &cleanUp));
         QVERIFY(cleanUp.leftovers.isEmpty());
-        QCOMPARE(readAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
-        QCOMPARE(entriesOf(m_folder), m_complete);
+        QCOMPARE(ReadAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+        QCOMPARE(EntriesOf(m_folder), m_complete);
     }
 
     // The disk hands a freed identity to the next folder or file: a piece
@@ -659,10 +610,10 @@ private slots:
         QString piece;
         if (kind == 0) {
             // A leftover the program recorded, removed by the user, who then copies the data folder as a backup.
-            QVERIFY(writeAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
+            QVERIFY(WriteAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
             CSafeFile::SetRenameHook([](const QString&, const QString& to, bool renamed) {
                 if (renamed && QFileInfo(to).fileName() == QLatin1String("1.zarndata"))
-                    writeAll(to + QStringLiteral("/mine.txt"), "in the way");
+                    WriteAll(to + QStringLiteral("/mine.txt"), "in the way");
             });
             CProjectSwitch::SSettled cleanUp;
             const bool saved = save(m_project, "2", EStop::Never, &cleanUp);
@@ -684,20 +635,20 @@ private slots:
                 QVERIFY(QFile::remove(m_data + QStringLiteral(".copy/") + CProjectSwitch::kMarkName));
                 QVERIFY(QDir(m_data).removeRecursively());
                 QVERIFY(QFile::rename(m_data + QStringLiteral(".copy"), m_data));
-                QVERIFY(writeAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
+                QVERIFY(WriteAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
                 QVERIFY(giveIdentity(note, "asideid", piece));
             } else {
                 piece = m_project + QStringLiteral(".new");
                 QVERIFY(QFile::remove(piece));
-                QVERIFY(writeAll(piece, "[General]\ngeneration=mine\n"));
+                QVERIFY(WriteAll(piece, "[General]\ngeneration=mine\n"));
                 QVERIFY(giveIdentity(note, "stagedid", piece));
             }
         }
-        const auto before = snapshot(piece);
+        const auto before = Snapshot(piece);
         {
             CProjectSwitch pieces(m_project);
             const CProjectSwitch::SSettled settled = pieces.Settle();
-            QCOMPARE(snapshot(piece), before);
+            QCOMPARE(Snapshot(piece), before);
             if (kind != 1)
                 QVERIFY2(settled.strays.contains(piece), qPrintable(settled.strays.join(QLatin1Char(' '))));
             else
@@ -706,12 +657,12 @@ private slots:
         // Every later save passes it.
         for (const QByteArray generation : {"3", "4", "5"}) {
             QVERIFY(save(m_project, generation));
-            QCOMPARE(generationOf(m_project), generation);
+            QCOMPARE(GenerationOf(m_project), generation);
             if (kind != 1)
-                QCOMPARE(snapshot(piece), before);
+                QCOMPARE(Snapshot(piece), before);
         }
         if (kind == 1)
-            QCOMPARE(readAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+            QCOMPARE(ReadAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
     }
 
     // A folder made where one was removed a moment before often gets its
@@ -751,7 +702,7 @@ private slots:
         QVERIFY(QFile::rename(m_data + QStringLiteral(".copy"), m_data));
         QStringList stuck{m_data + QStringLiteral(".new"), m_project + QStringLiteral(".new")};
         stuck.sort();
-        const auto stagingBefore = snapshot(stuck[0]), fileBefore = snapshot(stuck[1]);
+        const auto stagingBefore = Snapshot(stuck[0]), fileBefore = Snapshot(stuck[1]);
         for (const QByteArray generation : {"3", "4", "5"}) {
             CProjectSwitch pieces(m_project);
             const CProjectSwitch::SSettled settled = pieces.Settle();
@@ -762,11 +713,11 @@ private slots:
             pieceList.sort();
             QCOMPARE(pieceList, stuck);
             QVERIFY(save(m_project, generation));
-            QCOMPARE(generationOf(m_project), generation);
-            QCOMPARE(snapshot(stuck[0]), stagingBefore);
-            QCOMPARE(snapshot(stuck[1]), fileBefore);
+            QCOMPARE(GenerationOf(m_project), generation);
+            QCOMPARE(Snapshot(stuck[0]), stagingBefore);
+            QCOMPARE(Snapshot(stuck[1]), fileBefore);
         }
-        QCOMPARE(entriesOf(m_folder),
+        QCOMPARE(EntriesOf(m_folder),
                  (QStringList{"1.zarndata", "1.zarndata.new", "1.zarnProject", "1.zarnProject.new"}));
     }
 
@@ -790,7 +741,7 @@ private slots:
             QVERIFY(clock.elapsed() >= 290);
             QVERIFY(pieces.LockedText().contains(QDir::toNativeSeparators(m_project)));
             QVERIFY(!save(m_project, "2"));
-            QCOMPARE(generationOf(m_project), QByteArray("1"));
+            QCOMPARE(GenerationOf(m_project), QByteArray("1"));
         }
         // Released while a save waits for it: the save goes on.
         std::thread release([other] {
@@ -837,32 +788,32 @@ private slots:
         const QString project = newName ? m_folder + QStringLiteral("/Q.zarnProject") : m_project;
         QVERIFY(save(project, "2", stop));
         const QString registerFolder = user + QStringLiteral("/projectsaves");
-        QCOMPARE(entriesOf(registerFolder).size(), 1);
-        QVERIFY(entriesOf(m_folder).size() > 2);
+        QCOMPARE(EntriesOf(registerFolder).size(), 1);
+        QVERIFY(EntriesOf(m_folder).size() > 2);
         // Saved right now by another window: not touched.
         {
             const int other = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             QVERIFY(other >= 0);
             QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
-            const QStringList before = entriesOf(m_folder);
+            const QStringList before = EntriesOf(m_folder);
             QCOMPARE(CProjectSwitch::SettleRegistered(), 0);
-            QCOMPARE(entriesOf(m_folder), before);
+            QCOMPARE(EntriesOf(m_folder), before);
             ::close(other);
         }
         QCOMPARE(CProjectSwitch::SettleRegistered(), 1);
-        QCOMPARE(entriesOf(registerFolder), QStringList());
+        QCOMPARE(EntriesOf(registerFolder), QStringList());
         QStringList expected = m_complete;
         if (newName && stop == EStop::AfterCommit)
             expected << QStringLiteral("Q.zarndata") << QStringLiteral("Q.zarnProject");
         expected.sort(Qt::CaseInsensitive);
-        QCOMPARE(entriesOf(m_folder), expected);
+        QCOMPARE(EntriesOf(m_folder), expected);
         if (newName && stop == EStop::AfterCommit)
-            QCOMPARE(generationOf(project), QByteArray("2"));
+            QCOMPARE(GenerationOf(project), QByteArray("2"));
         else if (!newName)
-            QCOMPARE(generationOf(project), stop == EStop::AfterCommit ? QByteArray("2") : QByteArray("1"));
+            QCOMPARE(GenerationOf(project), stop == EStop::AfterCommit ? QByteArray("2") : QByteArray("1"));
         // A completed save leaves nothing in the register either.
         QVERIFY(save(m_project, "3"));
-        QCOMPARE(entriesOf(registerFolder), QStringList());
+        QCOMPARE(EntriesOf(registerFolder), QStringList());
     }
 
     // A data folder that is a link to nothing (a drive not plugged in) is
@@ -906,10 +857,10 @@ private slots:
         QString note = m_data + QStringLiteral(".new/") + CProjectSwitch::kNoteName;
         if (stop == EStop::Never) {
             // A user's entry that could not be carried keeps the folder put aside, noted as a leftover.
-            QVERIFY(writeAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
+            QVERIFY(WriteAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
             CSafeFile::SetRenameHook([](const QString&, const QString& to, bool renamed) {
                 if (renamed && QFileInfo(to).fileName() == QLatin1String("1.zarndata"))
-                    writeAll(to + QStringLiteral("/mine.txt"), "in the way");
+                    WriteAll(to + QStringLiteral("/mine.txt"), "in the way");
             });
             const auto unhook = qScopeGuard([] { CSafeFile::SetRenameHook(nullptr); });
             QVERIFY(save(m_project, "2"));
@@ -926,10 +877,10 @@ private slots:
             QVERIFY(settled.stuck.isEmpty());
             QVERIFY(settled.leftovers.isEmpty());
         }
-        QCOMPARE(entriesOf(m_folder), m_complete);
-        QCOMPARE(generationOf(m_project), expected);
+        QCOMPARE(EntriesOf(m_folder), m_complete);
+        QCOMPARE(GenerationOf(m_project), expected);
         if (stop == EStop::Never)
-            QCOMPARE(readAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+            QCOMPARE(ReadAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
     }
 
     // An empty folder under a save's names holds nothing to lose: whatever
@@ -956,7 +907,7 @@ private slots:
             QCOMPARE(::rename(QFile::encodeName(m_project + QStringLiteral(".new")).constData(),
                               QFile::encodeName(m_project).constData()),
                      0);
-            for (const QString& name : entriesOf(aside))
+            for (const QString& name : EntriesOf(aside))
                 if (how == 1 || name != CProjectSwitch::kMarkName)
                     QVERIFY(QFile::remove(aside + QLatin1Char('/') + name));
         } else {
@@ -985,16 +936,16 @@ private slots:
             QVERIFY2(cleanUp.leftovers[0].reason.contains(VX_SystemErrorText(how == 2 ? EIO : ENOSPC)),
                      qPrintable(cleanUp.leftovers[0].reason));
         }
-        QVERIFY(entriesOf(aside).size() <= 1);
+        QVERIFY(EntriesOf(aside).size() <= 1);
         for (int look = 0; look < 2; ++look) {
             CProjectSwitch pieces(m_project);
             const CProjectSwitch::SSettled settled = pieces.Settle();
             QCOMPARE(settled.strays, QStringList());
             QVERIFY(settled.leftovers.isEmpty());
             QVERIFY(settled.stuck.isEmpty());
-            QCOMPARE(entriesOf(m_folder), m_complete);
+            QCOMPARE(EntriesOf(m_folder), m_complete);
         }
-        QCOMPARE(generationOf(m_project), how < 2 ? QByteArray("2") : QByteArray("3"));
+        QCOMPARE(GenerationOf(m_project), how < 2 ? QByteArray("2") : QByteArray("3"));
     }
 
     // A piece the drive does not hand over (a read that fails) is not taken
@@ -1038,14 +989,14 @@ private slots:
         QCOMPARE(done, saved);
         if (!saved)
             QVERIFY2(failure.contains(VX_SystemErrorText(EIO)), qPrintable(failure));
-        QCOMPARE(entriesOf(m_folder), m_complete);
+        QCOMPARE(EntriesOf(m_folder), m_complete);
         CProjectSwitch pieces(m_project);
         const CProjectSwitch::SSettled settled = pieces.Settle();
         QCOMPARE(settled.strays, QStringList());
         QVERIFY(settled.leftovers.isEmpty());
         QVERIFY(settled.stuck.isEmpty());
-        QCOMPARE(entriesOf(m_folder), m_complete);
-        QCOMPARE(generationOf(m_project), saved ? QByteArray("3") : QByteArray("2"));
+        QCOMPARE(EntriesOf(m_folder), m_complete);
+        QCOMPARE(GenerationOf(m_project), saved ? QByteArray("3") : QByteArray("2"));
     }
 
     // The settling of a killed save (at the next open, save or start) that
@@ -1056,7 +1007,7 @@ private slots:
     {
         if (!WriteFaults::Available())
             QSKIP("the failing writes are not built into this program");
-        QVERIFY(writeAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
+        QVERIFY(WriteAll(m_data + QStringLiteral("/mine.txt"), "my notes"));
         QVERIFY(save(m_project, "2", EStop::AfterCommit));
         const QString aside = m_data + QStringLiteral(".old");
         {
@@ -1073,14 +1024,14 @@ private slots:
             QVERIFY2(settled.leftovers[0].reason.contains(VX_SystemErrorText(EIO)),
                      qPrintable(settled.leftovers[0].reason));
         }
-        QCOMPARE(generationOf(m_project), QByteArray("2"));
-        QCOMPARE(readAll(aside + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
+        QCOMPARE(ReadAll(aside + QStringLiteral("/mine.txt")), QByteArray("my notes"));
         CProjectSwitch pieces(m_project);
         const CProjectSwitch::SSettled settled = pieces.Settle();
         QCOMPARE(settled.strays, QStringList());
         QVERIFY(settled.leftovers.isEmpty());
-        QCOMPARE(entriesOf(m_folder), m_complete);
-        QCOMPARE(readAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
+        QCOMPARE(EntriesOf(m_folder), m_complete);
+        QCOMPARE(ReadAll(m_data + QStringLiteral("/mine.txt")), QByteArray("my notes"));
     }
 
     // The lock is the project's: a save of another project of the folder is
@@ -1091,7 +1042,7 @@ private slots:
     void theLockIsTheProjectsAndItsWaitCanEnd()
     {
         const QString other = m_folder + QStringLiteral("/2.zarnProject");
-        QVERIFY(writeAll(other, "[General]\n"));
+        QVERIFY(WriteAll(other, "[General]\n"));
         const auto lockedBy = [](const QString& path, int how) {
             const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
             if (fd >= 0 && ::flock(fd, how | LOCK_NB) != 0) {
@@ -1146,7 +1097,7 @@ private slots:
         std::thread release([&] {
             while (!waiting.load())
                 QThread::msleep(5);
-            replaced = writeAll(m_project + QStringLiteral(".tmp"), "[General]\ngeneration=2\n") &&
+            replaced = WriteAll(m_project + QStringLiteral(".tmp"), "[General]\ngeneration=2\n") &&
                        ::rename(QFile::encodeName(m_project + QStringLiteral(".tmp")).constData(),
                                 QFile::encodeName(m_project).constData()) == 0;
             ::close(fd);
@@ -1189,13 +1140,13 @@ private slots:
         CProjectSwitch::SettleRegisteredInBackground();
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!CProjectSwitch::WaitForBackground(200));
-        QCOMPARE(entriesOf(user + QStringLiteral("/projectsaves")).size(), 1);
-        QVERIFY(entriesOf(m_folder).size() > 2);
+        QCOMPARE(EntriesOf(user + QStringLiteral("/projectsaves")).size(), 1);
+        QVERIFY(EntriesOf(m_folder).size() > 2);
         s_answers = true;
         QVERIFY(CProjectSwitch::WaitForBackground(10000));
-        QCOMPARE(entriesOf(user + QStringLiteral("/projectsaves")), QStringList());
-        QCOMPARE(entriesOf(m_folder), m_complete);
-        QCOMPARE(generationOf(m_project), QByteArray("2"));
+        QCOMPARE(EntriesOf(user + QStringLiteral("/projectsaves")), QStringList());
+        QCOMPARE(EntriesOf(m_folder), m_complete);
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
     }
 
     // Where the project lies: its folder gone (a drive pulled) or another
@@ -1257,16 +1208,7 @@ private:
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
     }
 
-    static bool copyTree(const QString& from, const QString& to)
-    {
-        if (QFileInfo(from).isFile())
-            return QFile::copy(from, to);
-        QDir().mkpath(to);
-        for (const QString& name : entriesOf(from))
-            if (!copyTree(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name))
-                return false;
-        return true;
-    }
+    static bool copyTree(const QString& from, const QString& to) { return ProjectPieces::CopyTree(from, to); }
 };
 
 ZO_REGISTER_TEST(ProjectSwitchTest)
