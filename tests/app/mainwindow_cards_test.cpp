@@ -21,6 +21,7 @@
 #include "hdrstatistic.h"
 #include "modalhelpers.h"
 #include "options.h"
+#include "projectpieces.h"
 #include "testregistry.h"
 
 #include <QAction>
@@ -112,19 +113,7 @@ bool restoreTree(const QString& root, const Tree& tree)
 }
 
 // What differs between two trees, for a failure's message.
-QString differences(const Tree& got, const Tree& wanted)
-{
-    QStringList lines;
-    for (auto it = got.cbegin(); it != got.cend(); ++it)
-        if (!wanted.contains(it.key()))
-            lines << QStringLiteral("extra ") + it.key();
-        else if (wanted.value(it.key()) != it.value())
-            lines << QStringLiteral("changed ") + it.key();
-    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
-        if (!got.contains(it.key()))
-            lines << QStringLiteral("missing ") + it.key();
-    return lines.join(QStringLiteral(", "));
-}
+QString differences(const Tree& got, const Tree& wanted) { return ProjectPieces::TreeDifferences(got, wanted); }
 
 QStringList namesIn(const QString& folder)
 {

@@ -12,6 +12,7 @@
 #include "hdroptionswindow.h"
 #include "hdrpostprocessinghook.h"
 #include "hdrprojectswitch.h"
+#include "projectpieces.h"
 #include "testregistry.h"
 #include "writefaults.h"
 
@@ -65,19 +66,7 @@ bool writeTree(const QString& root, const Tree& tree)
 }
 
 // What differs between two trees, for a failure's message.
-QString differences(const Tree& got, const Tree& wanted)
-{
-    QStringList lines;
-    for (auto it = got.cbegin(); it != got.cend(); ++it)
-        if (!wanted.contains(it.key()))
-            lines << QStringLiteral("extra ") + it.key();
-        else if (wanted.value(it.key()) != it.value())
-            lines << QStringLiteral("changed ") + it.key();
-    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
-        if (!got.contains(it.key()))
-            lines << QStringLiteral("missing ") + it.key();
-    return lines.join(QStringLiteral(", "));
-}
+QString differences(const Tree& got, const Tree& wanted) { return ProjectPieces::TreeDifferences(got, wanted); }
 } // namespace
 
 class MainWindowFailedWritesTest : public QObject

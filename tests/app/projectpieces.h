@@ -83,4 +83,18 @@ inline QByteArray GenerationOf(const QString& project)
     const QByteArray side = ReadAll(data + QStringLiteral("/side.dat"));
     return file == side ? file : QByteArray();
 }
+// What differs between two trees of paths and contents, for a failure's message.
+inline QString TreeDifferences(const QMap<QString, QByteArray>& got, const QMap<QString, QByteArray>& wanted)
+{
+    QStringList lines;
+    for (auto it = got.cbegin(); it != got.cend(); ++it)
+        if (!wanted.contains(it.key()))
+            lines << QStringLiteral("extra ") + it.key();
+        else if (wanted.value(it.key()) != it.value())
+            lines << QStringLiteral("changed ") + it.key();
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+        if (!got.contains(it.key()))
+            lines << QStringLiteral("missing ") + it.key();
+    return lines.join(QStringLiteral(", "));
+}
 } // namespace ProjectPieces
