@@ -103,13 +103,10 @@ bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
 bool isFolderAsked(const QString& path, QString* refused)
 {
     struct stat st;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (VX_StatAt(path, &st, true) == 0)
-            return S_ISDIR(st.st_mode);
-        if (!VX_IsRefusedLook(errno))
-            return false;
-    }
-    *refused = VX_FileFailureText(path, VX_SystemErrorText(errno));
+    if (VX_LookAt(path, &st, true) == 0)
+        return S_ISDIR(st.st_mode);
+    if (VX_IsRefusedLook(errno))
+        *refused = VX_FileFailureText(path, VX_SystemErrorText(errno));
     return false;
 }
 // The user's account of a file longer than the program writes it.

@@ -69,37 +69,17 @@ struct SLook {
     bool regular() const { return there && S_ISREG(st.st_mode); }
 };
 
-// A look by `stat` (0 or -1 with errno), asked twice when the drive refuses.
-template <typename Stat> SLook lookWith(Stat&& stat)
+SLook look(const QString& path, bool follow = false, bool byName = false)
 {
     SLook seen;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (stat(&seen.st) == 0) {
-            seen.there = true;
-            seen.error = 0;
-            return seen;
-        }
+    seen.there = VX_LookAt(path, &seen.st, follow, byName) == 0;
+    if (!seen.there && VX_IsRefusedLook(errno))
         seen.error = errno;
-        if (!VX_IsRefusedLook(seen.error)) {
-            seen.error = 0;
-            return seen;
-        }
-    }
     return seen;
 }
 
-SLook look(const QString& path, bool follow = false)
-{
-    return lookWith([&](struct stat* st) { return VX_StatAt(path, st, follow); });
-}
-
 // The same by name, past any held folder: what the name leads to now.
-SLook lookByName(const QString& path, bool follow = false)
-{
-    const QByteArray name = encoded(path);
-    return lookWith(
-        [&](struct stat* st) { return follow ? ::stat(name.constData(), st) : ::lstat(name.constData(), st); });
-}
+SLook lookByName(const QString& path, bool follow = false) { return look(path, follow, true); }
 
 // The drive a folder lies on, through links; `error` set when a look was refused.
 bool sameDrive(const QString& a, const QString& b, int* error = nullptr)
@@ -1761,8 +1741,7 @@ bool CProjectSwitch::Begin(QString* error, bool* namesTaken)
         m_Note.asideId = SDiskId::Of(m_sData, &why);
     m_Note.leftovers = m_vecCarried;
     if (why != 0 || !m_Note.folder.valid || (old && !m_Note.asideId.valid)) {
-        *error = why != 0 ? withReason(old && m_Note.folder.valid ? m_sData : m_sStaged, reasonOf(why))
-                          : withReason(old && m_Note.folder.valid ? m_sData : m_sStaged, reasonOf(ENOENT));
+        *error = withReason(old && m_Note.folder.valid ? m_sData : m_sStaged, reasonOf(why != 0 ? why : ENOENT));
         RemoveTree(m_sStaged);
         m_sStaged.clear();
         return false;

@@ -100,6 +100,21 @@ bool VX_IsAnchored(const QString& path) { return at(path).keep != nullptr; }
 
 bool VX_IsRefusedLook(int error) { return error != 0 && error != ENOENT && error != ENOTDIR; }
 
+int VX_LookAt(const QString& path, struct stat* st, bool followLinks, bool byName)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int result = -1;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (byName)
+            result = followLinks ? ::stat(name.constData(), st) : ::lstat(name.constData(), st);
+        else
+            result = VX_StatAt(path, st, followLinks);
+        if (result == 0 || !VX_IsRefusedLook(errno))
+            break;
+    }
+    return result;
+}
+
 CFolderAnchor::CFolderAnchor(const QString& folder) : m_sFolder(VX_AnchorSpelling(folder))
 {
     // By name, past the folders others hold: the folder as its name leads to it now (one held
@@ -139,17 +154,11 @@ int CFolderAnchor::StillNamed() const
     if (!m_pHeld)
         return 0;
     struct stat held, named;
-    int error = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        // By name on purpose: the name is what a pulled drive gives to another folder.
-        if (::fstat(m_pHeld->fd, &held) == 0 && ::stat(QFile::encodeName(m_sFolder).constData(), &named) == 0)
-            return held.st_dev == named.st_dev && held.st_ino == named.st_ino ? 1 : 0;
-        error = errno;
-        if (!VX_IsRefusedLook(error))
-            return 0;
-    }
-    errno = error;
-    return -1;
+    // By name on purpose: the name is what a pulled drive gives to another folder.
+    const bool seen = ::fstat(m_pHeld->fd, &held) == 0 || (VX_IsRefusedLook(errno) && ::fstat(m_pHeld->fd, &held) == 0);
+    if (!seen || VX_LookAt(m_sFolder, &named, true, true) != 0)
+        return VX_IsRefusedLook(errno) ? -1 : 0;
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino ? 1 : 0;
 }
 
 int VX_OpenAt(const QString& path, int flags, mode_t mode)

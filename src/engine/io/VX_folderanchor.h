@@ -75,3 +75,6 @@ int VX_MakeFoldersBelow(const QString& base, const QString& relative);
 // Whether the system error `error` is one of a look the drive refused
 // (rather than an answer such as "not there"): such a look is asked again.
 bool VX_IsRefusedLook(int error);
+// VX_StatAt (by name, past any held folder, when `byName`) that asks the
+// drive once more when it refuses the look: 0, or -1 with errno.
+int VX_LookAt(const QString& path, struct stat* st, bool followLinks, bool byName = false);
