@@ -174,20 +174,7 @@ bool under(const QString& path, const QString& folder)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
-// Copies the files of a folder tree.
-bool copyFolder(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
+using ProjectPieces::CopyFiles;
 
 // The start's settling held up inside, as by a drive that answers slowly:
 // the settling thread holds the project until it is let go.
@@ -879,7 +866,7 @@ private slots:
             QString error;
             QVERIFY2(pieces.Begin(&error), qPrintable(error));
             QVERIFY(QFile::copy(path, pieces.DraftFile()));
-            QVERIFY(copyFolder(CProjectSwitch::DataFolderOf(path), pieces.StagedData()));
+            QVERIFY(CopyFiles(CProjectSwitch::DataFolderOf(path), pieces.StagedData()));
             QVERIFY2(pieces.Commit(&error), qPrintable(error));
         }
         QCOMPARE(namesIn(registerFolder + QStringLiteral("/projectsaves")).size(), 1);

@@ -22,6 +22,7 @@
 #include "io/VX_safefile.h"
 #include "modalhelpers.h"
 #include "project.h"
+#include "projectpieces.h"
 #include "restorepointfiles.h"
 #include "testregistry.h"
 #include "timelinepicture.h"
@@ -83,20 +84,7 @@ QMap<QString, QByteArray> treeContent(const QString& root)
     return content;
 }
 
-// Copies the files of a folder tree (links and FIFOs left out).
-bool copyFolder(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
+using ProjectPieces::CopyFiles;
 
 // A copy of example project 1 as 1.zarnProject in `folder`.
 bool copyOfExample(const QString& folder)
@@ -870,7 +858,7 @@ private slots:
             QVERIFY(drive->isValid());
             const QString moved = drive->filePath(QStringLiteral("1.zarndata"));
             QVERIFY(QDir().mkpath(moved));
-            QVERIFY(copyFolder(data, moved));
+            QVERIFY(CopyFiles(data, moved));
             QVERIFY(QDir(data).removeRecursively());
             QVERIFY(QFile::link(moved, data));
             data = moved;
@@ -923,10 +911,10 @@ private slots:
             QString error;
             QVERIFY(pieces.Begin(&error));
             QVERIFY(QFile::copy(path, pieces.DraftFile()));
-            QVERIFY(copyFolder(data, pieces.StagedData()));
+            QVERIFY(CopyFiles(data, pieces.StagedData()));
             QVERIFY(pieces.Commit(&error));
         }
-        QVERIFY(copyFolder(data, data + QStringLiteral(".copy")));
+        QVERIFY(CopyFiles(data, data + QStringLiteral(".copy")));
         QVERIFY(QFile::remove(data + QStringLiteral(".copy/") + CProjectSwitch::kMarkName));
         QVERIFY(QDir(data).removeRecursively());
         QVERIFY(QFile::rename(data + QStringLiteral(".copy"), data));

@@ -74,6 +74,21 @@ inline bool CopyTree(const QString& from, const QString& to)
     return true;
 }
 
+// Copies the files of a folder tree (links and FIFOs left out).
+inline bool CopyFiles(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
 // The generation a test project's file and data folder hold; empty when they disagree.
 inline QByteArray GenerationOf(const QString& project)
 {
