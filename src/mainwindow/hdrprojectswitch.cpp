@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <climits>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -44,6 +45,8 @@ namespace
 constexpr int kLinkDepth = 40;
 // Folders inside a data folder looked at for their permissions.
 constexpr quint64 kPermissionEntries = 200000;
+// The entries of a data folder looked through for writers' leftovers at an open.
+constexpr qsizetype kLeftoverEntries = 4096;
 // Entries of a staged folder the note lists as written by the save; the
 // program writes a few dozen.
 constexpr int kWrittenEntries = 100000;
@@ -60,23 +63,9 @@ QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 // refuses (a failing sector, a stick that no longer answers) is asked once
 // more; when it still fails, `error` says why and the look found nothing
 // either way: no answer, which the caller must not take for "not there".
-struct SLook {
-    bool there = false;
-    int error = 0;
-    struct stat st {
-    };
-    bool dir() const { return there && S_ISDIR(st.st_mode); }
-    bool regular() const { return there && S_ISREG(st.st_mode); }
-};
+using SLook = SVXLook;
 
-SLook look(const QString& path, bool follow = false, bool byName = false)
-{
-    SLook seen;
-    seen.there = VX_LookAt(path, &seen.st, follow, byName) == 0;
-    if (!seen.there && VX_IsRefusedLook(errno))
-        seen.error = errno;
-    return seen;
-}
+SLook look(const QString& path, bool follow = false, bool byName = false) { return VX_Look(path, follow, byName); }
 
 // The same by name, past any held folder: what the name leads to now.
 SLook lookByName(const QString& path, bool follow = false) { return look(path, follow, true); }
@@ -108,46 +97,82 @@ QString folderOf(const QString& path)
 
 QString nameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
+// The real path of `path` (through every link), asked again when the drive
+// refuses a look on the way: 0, or the system error.
+int realPathOf(const QString& path, QString* real)
+{
+    const QByteArray name = encoded(path);
+    int error = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        char* resolved = ::realpath(name.constData(), nullptr);
+        if (resolved) {
+            *real = QFile::decodeName(resolved);
+            std::free(resolved);
+            return 0;
+        }
+        error = errno;
+        if (error == EINTR)
+            --attempt;
+        else if (!VX_IsRefusedLook(error))
+            break;
+    }
+    return error;
+}
+
 // The place that holds the content of `path`: the end of the links at its
 // end (those of its folders the system follows anyway), spelled with its
-// folder's real path, so that names beside it lie where it lies.
-bool resolveLinks(const QString& path, QString* target)
+// folder's real path, so that names beside it lie where it lies. 0, or the
+// system error: ELOOP for links that loop or run too deep, else the reason
+// of a look or link read that the drive refused twice (never taken for "not
+// a link": the save would replace the link with a file of its own).
+int resolveLinks(const QString& path, QString* target)
 {
     QString current = path;
     for (int depth = 0; depth <= kLinkDepth; ++depth) {
-        struct stat st;
-        if (::lstat(encoded(current).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        const SLook seen = lookByName(current);
+        if (seen.refused())
+            return seen.error;
+        if (!seen.link()) {
             QString folder = folderOf(current), name = nameOf(current);
             if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
-                const QString real = QFileInfo(current).canonicalFilePath();
-                if (real.isEmpty())
-                    return false;
+                QString real;
+                if (const int error = realPathOf(current, &real))
+                    return error;
                 folder = folderOf(real);
                 name = nameOf(real);
             }
             // A link's target is spelled as its own folder really is; a path without links stays as given.
-            const QString realFolder = depth > 0 ? QFileInfo(folder).canonicalFilePath() : QString();
-            if (!realFolder.isEmpty())
-                folder = realFolder;
+            if (depth > 0) {
+                QString realFolder;
+                const int error = realPathOf(folder, &realFolder);
+                if (error == 0)
+                    folder = realFolder;
+                else if (VX_IsRefusedLook(error))
+                    return error;
+            }
             if (depth == 0 && name == nameOf(path)) {
                 *target = path;
-                return true;
+                return 0;
             }
             *target = (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + name;
-            return true;
+            return 0;
         }
-        QByteArray buffer(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(encoded(current).constData(), buffer.data(), size_t(buffer.size()));
-        if (length <= 0 || length >= buffer.size())
-            return false;
-        QString next = QFile::decodeName(buffer.left(length));
+        QString next;
+        const int error = VX_ReadLinkAt(current, &next, true);
+        // A link replaced by something else meanwhile is looked at again.
+        if (error == EINVAL)
+            continue;
+        if (error != 0)
+            return error;
+        if (next.isEmpty())
+            return ENOENT;
         while (next.size() > 1 && next.endsWith(QLatin1Char('/')))
             next.chop(1);
         if (!next.startsWith(QLatin1Char('/')))
             next = folderOf(current) + QLatin1Char('/') + next;
         current = next;
     }
-    return false;
+    return ELOOP;
 }
 
 // The checksum by which the save knows the bytes of its staged project file.
@@ -409,7 +434,7 @@ int openForLock(const QString& file)
     if (fd < 0)
         return -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (VX_LookAtDescriptor(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return -1;
     }
@@ -422,9 +447,9 @@ int openForLock(const QString& file)
 bool stillNamed(int fd, const QString& file)
 {
     struct stat open, named;
-    if (::fstat(fd, &open) != 0)
+    if (VX_LookAtDescriptor(fd, &open) != 0)
         return true;
-    if (::lstat(encoded(file).constData(), &named) != 0)
+    if (VX_LookAt(file, &named, false, true) != 0)
         return errno != ENOENT && errno != ENOTDIR;
     return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
@@ -487,6 +512,11 @@ SDiskId diskIdOf(const QString& path, bool follow, bool byName, int* error)
             break;
         }
         why = errno;
+        // An interrupted look did nothing: it is made again, uncounted.
+        if (why == EINTR) {
+            --attempt;
+            continue;
+        }
         // Nothing there is an answer.
         if (!VX_IsRefusedLook(why))
             return id;
@@ -560,10 +590,10 @@ QString CProjectSwitch::DataFolderOf(const QString& projectPath)
 CProjectSwitch::CProjectSwitch(const QString& projectPath) : m_sPath(projectPath)
 {
     const QString data = DataFolderOf(projectPath);
-    if (!resolveLinks(projectPath, &m_sFile)) {
+    if ((m_iLinkError = resolveLinks(projectPath, &m_sFile)) != 0) {
         m_bResolved = false;
         m_sLinkProblem = projectPath;
-    } else if (!resolveLinks(data, &m_sData)) {
+    } else if ((m_iLinkError = resolveLinks(data, &m_sData)) != 0) {
         m_bResolved = false;
         m_sLinkProblem = data;
     }
@@ -747,9 +777,10 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
     Hold();
     if (!m_sLocked.isEmpty())
         return true;
-    const QString folder = QFileInfo(m_sFileFolder).canonicalFilePath();
-    // A folder that is not there holds no project to wait for.
-    if (folder.isEmpty())
+    // A folder that is not there holds no project to wait for; one the
+    // drive still refuses to show, asked again, meets the save itself.
+    QString folder;
+    if (realPathOf(m_sFileFolder, &folder) != 0 || folder.isEmpty())
         return true;
     const QString file = (folder == QLatin1String("/") ? QString() : folder) + QLatin1Char('/') + m_sFileName;
     const QString key = heldKey(file);
@@ -945,6 +976,28 @@ bool CProjectSwitch::IsProgramEntry(const QString& name)
                                                        "|project\\.draft(?:\\.lock)?"
                                                        "|\\..+\\.zotmp-.+)$"));
     return own.match(name).hasMatch();
+}
+
+void CProjectSwitch::removeWritersLeftovers() const
+{
+    // A settings writer whose scratch folder the drive did not let go (in the
+    // data folder, its painting folder or a restore point) leaves it for the
+    // next open: none of it is the user's.
+    if (!look(m_sData).dir())
+        return;
+    CSafeFile::RemoveStaleTemporariesIn(m_sData);
+    QStringList names;
+    if (VX_ReadFolderAt(m_sData, &names, kLeftoverEntries) != 0)
+        return;
+    for (const QString& name : std::as_const(names)) {
+        const QString path = m_sData + QLatin1Char('/') + name;
+        if (IsProgramEntry(name) && !name.startsWith(QLatin1Char('.')) && look(path).dir()) {
+            CSafeFile::RemoveStaleTemporariesIn(path);
+            const QString painting = path + QStringLiteral("/SelectivePainter");
+            if (look(painting).dir())
+                CSafeFile::RemoveStaleTemporariesIn(painting);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the note
@@ -1504,6 +1557,7 @@ CProjectSwitch::SSettled CProjectSwitch::Settle()
     // Nothing of an interrupted save is left to settle at the next start.
     if (m_vecCarried.isEmpty() && !later)
         unregisterSave();
+    removeWritersLeftovers();
     return settled;
 }
 

@@ -115,9 +115,11 @@ public:
     static QString DataFolderOf(const QString& projectPath);
 
     // False when a link of the project file or data folder loops or runs
-    // too deep; `linkProblem` names it.
+    // too deep, or the drive refused to show where it leads; `linkProblem`
+    // names it, `linkError` says why (ELOOP, or the drive's reason).
     bool linksResolved() const { return m_bResolved; }
     const QString& linkProblem() const { return m_sLinkProblem; }
+    int linkError() const { return m_iLinkError; }
     // Where the project file's and the data folder's contents live.
     const QString& fileTarget() const { return m_sFile; }
     const QString& dataTarget() const { return m_sData; }
@@ -246,6 +248,8 @@ public:
     static void SetSettleHook(SettleHook hook);
 
 private:
+    // Removes what settings writers of ended writes left in the data folder and the program's folders in it.
+    void removeWritersLeftovers() const;
     struct SNote {
         enum EState { None, Staging, Committed, Leftovers } state = None;
         SDiskId folder;
@@ -303,6 +307,7 @@ private:
     QString m_sFileName, m_sDataName;
     bool m_bResolved = true;
     QString m_sLinkProblem;
+    int m_iLinkError = 0;
     // The project's folders, held while this object saves or settles.
     std::unique_ptr<CFolderAnchor> m_pFileAnchor, m_pDataAnchor;
     // The lock this object holds (its key); empty when it holds none.

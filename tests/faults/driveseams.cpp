@@ -21,6 +21,7 @@
 #include "faultpaths.h"
 
 #include <cstdarg>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -577,6 +578,41 @@ int __fxstatat64(int version, int dirfd, const char* path, struct stat64* buffer
     static const auto next = real<int (*)(int, int, const char*, struct stat64*, int)>("__fxstatat64");
     return looking(lookFails(DriveSeams::Fstatat, "__fxstatat64", dirfd, path, flags),
                    [&] { return next(version, dirfd, path, buffer, flags); });
+}
+
+ssize_t readlink(const char* path, char* buffer, size_t size) noexcept
+{
+    static const auto next = real<ssize_t (*)(const char*, char*, size_t)>("readlink");
+    if (lookFails(DriveSeams::Readlink, "readlink", AT_FDCWD, path))
+        return -1;
+    return next(path, buffer, size);
+}
+
+ssize_t readlinkat(int dirfd, const char* path, char* buffer, size_t size) noexcept
+{
+    static const auto next = real<ssize_t (*)(int, const char*, char*, size_t)>("readlinkat");
+    if (lookFails(DriveSeams::Readlink, "readlinkat", dirfd, path))
+        return -1;
+    return next(dirfd, path, buffer, size);
+}
+
+// A folder's read counts by the folder it reads; the descriptor's path is
+// only looked up while the seam is set.
+struct dirent* readdir(DIR* dir)
+{
+    static const auto next = real<struct dirent* (*)(DIR*)>("readdir");
+    if (g_looksFailing.load(std::memory_order_acquire) && fdLookFails(DriveSeams::ReadFolder, "readdir", ::dirfd(dir)))
+        return nullptr;
+    return next(dir);
+}
+
+struct dirent64* readdir64(DIR* dir)
+{
+    static const auto next = real<struct dirent64* (*)(DIR*)>("readdir64");
+    if (g_looksFailing.load(std::memory_order_acquire) &&
+        fdLookFails(DriveSeams::ReadFolder, "readdir64", ::dirfd(dir)))
+        return nullptr;
+    return next(dir);
 }
 
 int open(const char* path, int flags, ...)

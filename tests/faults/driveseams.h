@@ -54,11 +54,16 @@ enum ELooks : unsigned {
     Fstat = 1u << 4,   // fstat of a descriptor open under the folder
     Access = 1u << 5,  // access, faccessat, euidaccess: QFileInfo::exists asks so
     AllLooks = Statx | Stat | Lstat | Fstatat | Fstat | Access,
+    Readlink = 1u << 6,   // readlink, readlinkat: whether a name is a link, and where it leads
+    ReadFolder = 1u << 7, // readdir of a folder under the folder (the folder's entries; Qt's listings too)
+    EveryLook = AllLooks | Readlink | ReadFolder,
 };
 
 // A drive that does not answer a look: counts the looks of the kinds
 // `looks` at paths under `folder`; the k-th (from 1) and the `times - 1`
-// after it fail with `error` (EIO, ESTALE, ENOTCONN...) and do nothing else.
+// after it fail with `error` (EIO, ESTALE, ENOTCONN, EINTR...) and do
+// nothing else. A folder read that fails ends the listing early (readdir
+// gives null with errno set); the next readdir of it goes on.
 // INT_MAX `times`: every look from the k-th on; k = 0: count only.
 void FailLooks(const QString& folder, int k, int error, int times = 1, unsigned looks = AllLooks);
 void StopFailingLooks();

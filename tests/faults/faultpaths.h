@@ -8,6 +8,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace FaultPaths
@@ -18,7 +19,8 @@ inline std::string PathOfDescriptor(int fd)
     char link[64];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     char target[PATH_MAX];
-    const ssize_t n = ::readlink(link, target, sizeof target - 1);
+    // The system's own call: the replaced readlink counts its calls by this path.
+    const ssize_t n = ::syscall(SYS_readlinkat, AT_FDCWD, link, target, sizeof target - 1);
     if (n <= 0)
         return std::string();
     return std::string(target, size_t(n));

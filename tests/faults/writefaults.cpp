@@ -39,6 +39,8 @@ std::string g_folder; // with a slash at its end
 WriteFaults::EMode g_mode = WriteFaults::EMode::Count;
 WriteFaults::ECalls g_calls = WriteFaults::ECalls::Data;
 int g_k = 0;
+// How many calls in a row from the k-th fail once (FailOne) or are interrupted (Interrupt).
+int g_times = 1;
 std::atomic<bool> g_noLinks{false};
 std::string g_firstFailed;
 std::vector<std::string> g_seen; // the calls counted
@@ -84,7 +86,9 @@ EFault faultNow(bool counted, int saved, const char* call, const std::string& pa
         return EFault::None;
     const int n = ++g_counted;
     g_seen.push_back(std::string(call) + ' ' + path);
-    if (n < g_k || g_mode == WriteFaults::EMode::Count || (n > g_k && g_mode != WriteFaults::EMode::FullFrom))
+    const bool inRow =
+        (g_mode == WriteFaults::EMode::FailOne || g_mode == WriteFaults::EMode::Interrupt) && n - g_k < g_times;
+    if (n < g_k || g_mode == WriteFaults::EMode::Count || (n > g_k && g_mode != WriteFaults::EMode::FullFrom && !inRow))
         return EFault::None;
     const bool writes = std::strncmp(call, "write", 5) == 0 || std::strncmp(call, "pwrite", 6) == 0;
     EFault fault = EFault::Error;
@@ -236,11 +240,12 @@ bool Available()
 #endif
 }
 
-void Arm(const QString& folder, EMode mode, int k, ECalls calls)
+void Arm(const QString& folder, EMode mode, int k, ECalls calls, int times)
 {
     Disarm();
     {
         const std::lock_guard<std::mutex> lock(g_mutex);
+        g_times = times < 1 ? 1 : times;
         g_folder = QFile::encodeName(QDir(folder).absolutePath()).toStdString() + '/';
         g_mode = mode;
         g_k = k;

@@ -21,9 +21,9 @@ namespace WriteFaults
 {
 enum class EMode {
     Count,     // count only, fail nothing
-    FailOne,   // the k-th call fails with EIO, the others pass
+    FailOne,   // the k-th call (and the `times - 1` after it) fails with EIO, the others pass
     FullFrom,  // the k-th call and every later one fails with ENOSPC (a read with EIO)
-    Interrupt, // the k-th call is interrupted (EINTR) before it does anything
+    Interrupt, // the k-th call (and the `times - 1` after it) is interrupted (EINTR) before it does anything
     Short,     // the k-th call, a write, writes only half of its bytes (a read is left alone)
     Lost,      // the k-th call, a write, says it wrote everything and writes nothing (a read is left alone)
 };
@@ -41,8 +41,9 @@ enum class ECalls {
 // Whether the functions are replaced in this program.
 bool Available();
 // Arms the functions for calls on files under `folder` (its absolute path);
-// `k` counts from 1.
-void Arm(const QString& folder, EMode mode, int k = 0, ECalls calls = ECalls::Data);
+// `k` counts from 1; `times`: how many calls in a row fail (FailOne) or
+// are interrupted (Interrupt) from the k-th on.
+void Arm(const QString& folder, EMode mode, int k = 0, ECalls calls = ECalls::Data, int times = 1);
 // Back to passing every call on.
 void Disarm();
 // Calls counted since the arming, and how many of them failed (or were
@@ -62,7 +63,10 @@ void SetNoLinks(bool none);
 class CArmed
 {
 public:
-    CArmed(const QString& folder, EMode mode, int k = 0, ECalls calls = ECalls::Data) { Arm(folder, mode, k, calls); }
+    CArmed(const QString& folder, EMode mode, int k = 0, ECalls calls = ECalls::Data, int times = 1)
+    {
+        Arm(folder, mode, k, calls, times);
+    }
     ~CArmed() { Disarm(); }
     CArmed(const CArmed&) = delete;
     CArmed& operator=(const CArmed&) = delete;

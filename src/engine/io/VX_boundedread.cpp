@@ -11,16 +11,19 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -52,16 +55,21 @@ qint64 VX_ReadBound(EReadKind kind)
     return 64 * KiB;
 }
 
-EReadCheck VX_CheckReadable(const QString& path, qint64 bound, qint64* length)
+EReadCheck VX_CheckReadable(const QString& path, qint64 bound, qint64* length, int* refused)
 {
     if (length)
         *length = 0;
+    if (refused)
+        *refused = 0;
     if (path.isEmpty())
         return EReadCheck::Missing;
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (VX_StatAt(path, &st, true) != 0)
+    if (VX_LookAt(path, &st, true) != 0) {
+        if (refused && VX_IsRefusedLook(errno))
+            *refused = errno;
         return EReadCheck::Missing;
+    }
     if (!S_ISREG(st.st_mode))
         return EReadCheck::NotRegular;
     const qint64 size = qint64(st.st_size);
@@ -116,26 +124,21 @@ bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, ERead
             *error = why;
         return false;
     };
-    EReadCheck result = VX_CheckReadable(path, bound);
-#ifdef Q_OS_UNIX
-    if (result == EReadCheck::Missing && !path.isEmpty()) {
-        struct stat st;
-        if (VX_StatAt(path, &st, true) != 0) {
-            if (check)
-                *check = result;
-            return failed(errno);
-        }
-        // There after all: the first look was one the drive refused, and is asked again.
-        result = VX_CheckReadable(path, bound);
-    }
-#endif
+    // A look or read the drive refuses is asked once more; refused again, it
+    // fails with the drive's reason, never as "not there".
+    int refused = 0;
+    const EReadCheck result = VX_CheckReadable(path, bound, nullptr, &refused);
     if (check)
         *check = result;
+    if (refused != 0)
+        return failed(refused);
     if (result != EReadCheck::Fits)
         return false;
 #ifdef Q_OS_UNIX
     // The name may have been replaced since it was looked at: what is open decides.
-    const int fd = VX_OpenAt(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = VX_OpenAt(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && VX_IsRefusedLook(errno))
+        fd = VX_OpenAt(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         // Gone since it was looked at, or refused.
         refuse(errno == ENOENT ? EReadCheck::Missing : EReadCheck::Fits);
@@ -143,7 +146,7 @@ bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, ERead
     }
     const auto closing = qScopeGuard([fd] { ::close(fd); });
     struct stat st;
-    if (::fstat(fd, &st) != 0)
+    if (VX_LookAtDescriptor(fd, &st) != 0)
         return failed(errno);
     if (!S_ISREG(st.st_mode))
         return refuse(EReadCheck::NotRegular);
@@ -157,12 +160,19 @@ bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, ERead
     QByteArray bytes;
     bytes.resize(qsizetype(size));
     qint64 done = 0;
+    bool askedAgain = false;
     while (done < size) {
         const ssize_t n = ::read(fd, bytes.data() + done, size_t(size - done));
         if (n < 0 && errno == EINTR)
             continue;
+        // A read the drive refused did not move the file's position: the same bytes are asked for once more.
+        if (n < 0 && !askedAgain) {
+            askedAgain = true;
+            continue;
+        }
         if (n < 0)
             return failed(errno);
+        askedAgain = false;
         if (n == 0)
             break;
         done += n;
@@ -222,42 +232,108 @@ bool VX_SettingsLockClear(const QString& path)
 CIniFile::CIniFile(const QString& path, EReadKind kind) : CIniFile(path, VX_ReadBound(kind)) {}
 
 CIniFile::CIniFile(const QString& path, qint64 bound)
-    : m_sPath(path), m_iBound(bound), m_eCheck(VX_CheckReadable(path, bound))
+    : m_sPath(path), m_iBound(bound), m_eCheck(VX_CheckReadable(path, bound, nullptr, &m_iError))
 {
+    // The program reads the bytes itself (asking the drive again where it
+    // refuses): QSettings passes over a read that fails and gives the
+    // defaults, which a project or a settings file must never be taken for.
     QByteArray copy;
+    if (m_iError == 0 && m_eCheck == EReadCheck::Fits) {
+        EReadCheck check = EReadCheck::Fits;
+        if (!VX_ReadWholeFile(path, bound, &copy, &check, &m_iError) && m_iError == 0)
+            m_eCheck = check;
+    }
+    if (m_iError != 0) {
+        logRefusalOnce(path, VX_ReadRefusalText(path, EReadCheck::Fits, bound) + QStringLiteral(" (") +
+                                 QString::fromLocal8Bit(std::strerror(m_iError)) + QLatin1Char(')'));
+        onCopy(QByteArray());
+        return;
+    }
     if (!refused()) {
         if (VX_SettingsLockClear(path)) {
-            m_pSettings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+            auto onFile = std::make_unique<QSettings>(path, QSettings::IniFormat);
+            if (copy.isEmpty()) {
+                m_pSettings = std::move(onFile);
+                return;
+            }
+            // QSettings reads the file once more by itself: a read of it that
+            // the drive refused leaves keys out unseen. The keys are then
+            // taken from the program's own copy, and writes reach nothing.
+            // (Values may differ: another object of this process may have
+            // changed them without writing yet; it shares QSettings' view.)
+            onCopy(copy);
+            const QStringList mine = m_pSettings->allKeys(), seen = onFile->allKeys();
+            const QSet<QString> seenSet(seen.cbegin(), seen.cend());
+            if (std::all_of(mine.cbegin(), mine.cend(), [&](const QString& key) { return seenSet.contains(key); })) {
+                m_pSettings = std::move(onFile);
+                closeCopy();
+                return;
+            }
+            m_bReadApart = true;
+            logRefusalOnce(path, path + QStringLiteral(" was read with keys missing; its keys are taken from the "
+                                                       "program's own read, and it is not written"));
             return;
         }
         m_bLockStray = true;
         const QString lock = path + QStringLiteral(".lock");
         logRefusalOnce(lock, VX_ReadRefusalText(lock, VX_CheckReadable(lock, kLockFileBound), kLockFileBound) +
                                  QStringLiteral("; ") + path + QStringLiteral(" is not written"));
-        if (m_eCheck == EReadCheck::Fits && !VX_ReadWholeFile(path, bound, &copy))
-            copy.clear();
     } else {
         logRefusalOnce(path, VX_ReadRefusalText(path, m_eCheck, bound));
+        copy.clear();
     }
-    // A folder of its own: QSettings also puts a lock file beside the file it writes.
-    QTemporaryDir scratch;
-    scratch.setAutoRemove(false);
-    m_sScratchFolder = scratch.isValid() ? scratch.path() : QString();
-    const QString scratchFile =
-        m_sScratchFolder.isEmpty() ? QString() : m_sScratchFolder + QStringLiteral("/refused.ini");
-    if (!copy.isEmpty() && !scratchFile.isEmpty()) {
-        QFile out(scratchFile);
-        if (out.open(QIODevice::WriteOnly))
-            out.write(copy);
+    onCopy(copy);
+}
+
+std::unique_ptr<QSettings> VX_SettingsOnCopy(const QByteArray& bytes, int* fd)
+{
+    // A copy in memory, which no drive can refuse and no full temporary
+    // folder can stop. QSettings keeps what it read by the file's name, its
+    // length and its time: each copy gets a time of its own, so that one is
+    // never taken for an earlier copy under the same descriptor's number.
+    static std::atomic<qint64> s_copies{0};
+    *fd = int(::memfd_create("zo-settings-copy", MFD_CLOEXEC));
+    qsizetype done = 0;
+    while (*fd >= 0 && done < bytes.size()) {
+        const ssize_t n = ::write(*fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
     }
-    m_pSettings = std::make_unique<QSettings>(scratchFile, QSettings::IniFormat);
+    QString name;
+    if (*fd >= 0 && done == bytes.size()) {
+        const qint64 stamp = 1000000000 + s_copies.fetch_add(1);
+        const timespec times[2] = {{0, UTIME_OMIT}, {time_t(stamp), 0}};
+        ::futimens(*fd, times);
+        name = QStringLiteral("/proc/self/fd/%1").arg(*fd);
+    }
+    auto settings = std::make_unique<QSettings>(name, QSettings::IniFormat);
+    // Keys set on a copy land in the copy (it has no folder for a lock or
+    // temporary file): none stays pending under its name, where a later copy
+    // under the same descriptor's number would find it.
+    settings->setAtomicSyncRequired(false);
+    return settings;
+}
+
+void CIniFile::onCopy(const QByteArray& bytes)
+{
+    m_pSettings.reset();
+    closeCopy();
+    m_pSettings = VX_SettingsOnCopy(bytes, &m_iCopyFd);
+}
+
+void CIniFile::closeCopy()
+{
+    if (m_iCopyFd >= 0)
+        ::close(std::exchange(m_iCopyFd, -1));
 }
 
 CIniFile::~CIniFile()
 {
     m_pSettings.reset();
-    if (!m_sScratchFolder.isEmpty())
-        QDir(m_sScratchFolder).removeRecursively();
+    closeCopy();
 }
 
 SFolderMeasure VX_MeasureFolder(const QString& folder, quint64 maxBytes, quint64 maxEntries)

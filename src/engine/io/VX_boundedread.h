@@ -39,11 +39,14 @@ enum class EReadCheck {
 };
 
 // What is at `path`, measured against `bound` bytes; `length` (if given)
-// receives the length of a regular file.
-EReadCheck VX_CheckReadable(const QString& path, qint64 bound, qint64* length = nullptr);
-inline EReadCheck VX_CheckReadable(const QString& path, EReadKind kind, qint64* length = nullptr)
+// receives the length of a regular file. A look the drive refuses is asked
+// once more; refused again, the answer is Missing and `refused` (if given)
+// receives the system error, which says it is no answer.
+EReadCheck VX_CheckReadable(const QString& path, qint64 bound, qint64* length = nullptr, int* refused = nullptr);
+inline EReadCheck VX_CheckReadable(const QString& path, EReadKind kind, qint64* length = nullptr,
+                                   int* refused = nullptr)
 {
-    return VX_CheckReadable(path, VX_ReadBound(kind), length);
+    return VX_CheckReadable(path, VX_ReadBound(kind), length, refused);
 }
 // Whether a reader that takes a missing file as empty may read `path`.
 inline bool VX_ReadableOrMissing(const QString& path, EReadKind kind)
@@ -60,7 +63,8 @@ QString VX_ReadRefusalText(const QString& path, EReadCheck check, qint64 bound);
 // the file fitted but could not be read. `error` receives the system error
 // (errno) of a look, open or read the system refused, also of one that
 // left it unknown whether anything is there (a drive that fails or is gone);
-// 0 when there was none, so also when nothing is there.
+// 0 when there was none, so also when nothing is there. Each look, open and
+// read the drive refuses is asked once more before it counts.
 bool VX_ReadWholeFile(const QString& path, qint64 bound, QByteArray* data, EReadCheck* check = nullptr,
                       int* error = nullptr);
 inline bool VX_ReadWholeFile(const QString& path, EReadKind kind, QByteArray* data, EReadCheck* check = nullptr,
@@ -76,12 +80,21 @@ inline bool VX_ReadWholeFile(const QString& path, EReadKind kind, QByteArray* da
 // regular file of a lock file's few bytes (one left by a killed writer).
 bool VX_SettingsLockClear(const QString& path);
 
+// A QSettings on a copy of `bytes` in memory: it parses them as it would
+// parse a file of them, and no drive can refuse its read. `fd` receives the
+// copy's descriptor, to be closed after the QSettings is gone; keys set on it
+// reach only the copy.
+std::unique_ptr<QSettings> VX_SettingsOnCopy(const QByteArray& bytes, int* fd);
+
 // A QSettings on an INI file that is read and written only when nothing is
 // there or a regular file within its kind's bound; otherwise the settings
 // lie on an empty scratch file that goes with this object: reads give the
 // defaults, writes reach nothing, and the file at `path` stays as it was.
 // When only its lock file's name holds something else, the file is read
-// from a copy on the scratch file and writes reach nothing either.
+// from a copy on the scratch file and writes reach nothing either. The
+// program reads the file itself, asking the drive again where it refuses: a
+// read refused twice, or a read of QSettings' own that left keys out, puts
+// the settings on a copy (empty, or of what the program read) as well.
 // A refusal is logged, naming the file, once a run for each file.
 class CIniFile
 {
@@ -98,10 +111,16 @@ public:
     const QSettings* operator->() const { return m_pSettings.get(); }
     QSettings& settings() { return *m_pSettings; }
 
-    // The file was not read.
-    bool refused() const { return m_eCheck == EReadCheck::NotRegular || m_eCheck == EReadCheck::TooLong; }
+    // The file was not read: not a regular file, too long, or the drive refused to hand it over.
+    bool refused() const
+    {
+        return m_iError != 0 || m_eCheck == EReadCheck::NotRegular || m_eCheck == EReadCheck::TooLong;
+    }
+    // The system error of a look or read the drive refused twice (0: none):
+    // the defaults stand in for the keys, which are not known to be missing.
+    int error() const { return m_iError; }
     // What is written does not reach the file.
-    bool dropsWrites() const { return refused() || m_bLockStray; }
+    bool dropsWrites() const { return refused() || m_bLockStray || m_bReadApart; }
     EReadCheck check() const { return m_eCheck; }
     const QString& path() const { return m_sPath; }
     qint64 bound() const { return m_iBound; }
@@ -111,8 +130,16 @@ private:
     qint64 m_iBound;
     EReadCheck m_eCheck;
     bool m_bLockStray = false;
-    QString m_sScratchFolder;
+    // QSettings' own read of the file came out other than the program's: the keys come from a copy.
+    bool m_bReadApart = false;
+    int m_iError = 0;
+    // The copy in memory that the settings lie on when they are not the file's own.
+    int m_iCopyFd = -1;
     std::unique_ptr<QSettings> m_pSettings;
+
+    // The settings on a copy of `bytes` in memory.
+    void onCopy(const QByteArray& bytes);
+    void closeCopy();
 };
 
 // What a folder holds: the lengths of its regular files, its entries (files,

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -89,6 +91,17 @@ template <typename Call> int retried(Call&& call)
     while (result == -1 && errno == EINTR);
     return result;
 }
+// A look the drive refuses is asked once more (an interrupted one is made
+// again, uncounted): -1 with errno only when it was refused twice or answered.
+template <typename Call>
+int askedAgain(
+    Call&& call, bool (*refusal)(int) = [](int error) { return VX_IsRefusedLook(error); })
+{
+    int result = retried(call);
+    if (result == -1 && refusal(errno))
+        result = retried(call);
+    return result;
+}
 } // namespace
 
 QString VX_AnchorSpelling(const QString& path)
@@ -102,17 +115,79 @@ bool VX_IsRefusedLook(int error) { return error != 0 && error != ENOENT && error
 
 int VX_LookAt(const QString& path, struct stat* st, bool followLinks, bool byName)
 {
+    if (!byName)
+        return VX_StatAt(path, st, followLinks);
     const QByteArray name = QFile::encodeName(path);
-    int result = -1;
+    return askedAgain([&] { return followLinks ? ::stat(name.constData(), st) : ::lstat(name.constData(), st); });
+}
+
+SVXLook VX_Look(const QString& path, bool followLinks, bool byName)
+{
+    SVXLook seen;
+    seen.there = VX_LookAt(path, &seen.st, followLinks, byName) == 0;
+    if (!seen.there && VX_IsRefusedLook(errno))
+        seen.error = errno;
+    return seen;
+}
+
+int VX_ReadLinkAt(const QString& path, QString* target, bool byName)
+{
+    const SAt where = byName ? SAt{AT_FDCWD, QFile::encodeName(path), nullptr} : at(path);
+    QByteArray buffer(PATH_MAX, '\0');
+    int error = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (byName)
-            result = followLinks ? ::stat(name.constData(), st) : ::lstat(name.constData(), st);
-        else
-            result = VX_StatAt(path, st, followLinks);
-        if (result == 0 || !VX_IsRefusedLook(errno))
+        ssize_t length;
+        do
+            length = ::readlinkat(where.folder, where.name.constData(), buffer.data(), size_t(buffer.size()));
+        while (length < 0 && errno == EINTR);
+        if (length >= 0) {
+            // A link's text that fills the buffer may be cut off: such a link leads nowhere the program can use.
+            if (length >= buffer.size())
+                return ENAMETOOLONG;
+            if (target)
+                *target = QFile::decodeName(buffer.left(length));
+            return 0;
+        }
+        error = errno;
+        // EINVAL: the name is no link, an answer like "not there".
+        if (error == EINVAL || !VX_IsRefusedLook(error))
             break;
     }
-    return result;
+    return error;
+}
+
+int VX_ReadFolderAt(const QString& path, QStringList* names, qsizetype most)
+{
+    int error = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        names->clear();
+        DIR* dir = VX_OpenFolderAt(path);
+        if (!dir) {
+            error = errno;
+            if (!VX_IsRefusedLook(error))
+                return error;
+            continue;
+        }
+        error = 0;
+        while (names->size() < most) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir);
+            if (!entry) {
+                error = errno;
+                break;
+            }
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names->append(QFile::decodeName(entry->d_name));
+        }
+        ::closedir(dir);
+        // A read cut short is read again whole: the entries it gave are no complete answer.
+        if (error == EINTR)
+            --attempt;
+        else if (error == 0)
+            return 0;
+    }
+    names->clear();
+    return error;
 }
 
 CFolderAnchor::CFolderAnchor(const QString& folder) : m_sFolder(VX_AnchorSpelling(folder))
@@ -147,7 +222,7 @@ CFolderAnchor::~CFolderAnchor()
     g_count.store(int(held.size()), std::memory_order_release);
 }
 
-bool CFolderAnchor::Stat(struct stat* st) const { return m_pHeld && ::fstat(m_pHeld->fd, st) == 0; }
+bool CFolderAnchor::Stat(struct stat* st) const { return m_pHeld && VX_LookAtDescriptor(m_pHeld->fd, st) == 0; }
 
 int CFolderAnchor::StillNamed() const
 {
@@ -155,7 +230,7 @@ int CFolderAnchor::StillNamed() const
         return 0;
     struct stat held, named;
     // By name on purpose: the name is what a pulled drive gives to another folder.
-    const bool seen = ::fstat(m_pHeld->fd, &held) == 0 || (VX_IsRefusedLook(errno) && ::fstat(m_pHeld->fd, &held) == 0);
+    const bool seen = VX_LookAtDescriptor(m_pHeld->fd, &held) == 0;
     if (!seen || VX_LookAt(m_sFolder, &named, true, true) != 0)
         return VX_IsRefusedLook(errno) ? -1 : 0;
     return held.st_dev == named.st_dev && held.st_ino == named.st_ino ? 1 : 0;
@@ -170,55 +245,65 @@ int VX_OpenAt(const QString& path, int flags, mode_t mode)
 int VX_MakeFolderAt(const QString& path, mode_t mode)
 {
     const SAt where = at(path);
-    return ::mkdirat(where.folder, where.name.constData(), mode);
+    return retried([&] { return ::mkdirat(where.folder, where.name.constData(), mode); });
 }
 
 int VX_RenameAt(const QString& from, const QString& to)
 {
     const SAt a = at(from), b = at(to);
-    return ::renameat(a.folder, a.name.constData(), b.folder, b.name.constData());
+    return retried([&] { return ::renameat(a.folder, a.name.constData(), b.folder, b.name.constData()); });
 }
 
 int VX_LinkAt(const QString& from, const QString& to)
 {
     const SAt a = at(from), b = at(to);
-    return ::linkat(a.folder, a.name.constData(), b.folder, b.name.constData(), 0);
+    return retried([&] { return ::linkat(a.folder, a.name.constData(), b.folder, b.name.constData(), 0); });
 }
 
 int VX_UnlinkAt(const QString& path)
 {
     const SAt where = at(path);
-    return ::unlinkat(where.folder, where.name.constData(), 0);
+    return retried([&] { return ::unlinkat(where.folder, where.name.constData(), 0); });
 }
 
 int VX_RemoveFolderAt(const QString& path)
 {
     const SAt where = at(path);
-    return ::unlinkat(where.folder, where.name.constData(), AT_REMOVEDIR);
+    return retried([&] { return ::unlinkat(where.folder, where.name.constData(), AT_REMOVEDIR); });
 }
 
 int VX_StatAt(const QString& path, struct stat* st, bool followLinks)
 {
     const SAt where = at(path);
-    return ::fstatat(where.folder, where.name.constData(), st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW);
+    return askedAgain(
+        [&] { return ::fstatat(where.folder, where.name.constData(), st, followLinks ? 0 : AT_SYMLINK_NOFOLLOW); });
 }
 
 int VX_StatxAt(const QString& path, bool followLinks, unsigned int mask, struct statx* stx)
 {
     const SAt where = at(path);
-    return ::statx(where.folder, where.name.constData(), followLinks ? 0 : AT_SYMLINK_NOFOLLOW, mask, stx);
+    return retried([&] {
+        return ::statx(where.folder, where.name.constData(), followLinks ? 0 : AT_SYMLINK_NOFOLLOW, mask, stx);
+    });
 }
 
 int VX_AccessAt(const QString& path, int mode)
 {
     const SAt where = at(path);
-    return ::faccessat(where.folder, where.name.constData(), mode, AT_EACCESS);
+    // A right refused is an answer; a drive that does not answer is asked again.
+    return askedAgain([&] { return ::faccessat(where.folder, where.name.constData(), mode, AT_EACCESS); },
+                      [](int error) { return error != EACCES && error != EPERM && error != EROFS; });
+}
+
+int VX_LookAtDescriptor(int fd, struct stat* st)
+{
+    return askedAgain([&] { return ::fstat(fd, st); });
 }
 
 int VX_TimesAt(const QString& path, const struct timespec times[2])
 {
     const SAt where = at(path);
-    return ::utimensat(where.folder, where.name.constData(), times, 0);
+    return retried([&] { return ::utimensat(where.folder, where.name.constData(), times, 0); });
 }
 
 DIR* VX_OpenFolderAt(const QString& path)

@@ -12,7 +12,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include <dirent.h>
@@ -60,11 +63,15 @@ int VX_RenameAt(const QString& from, const QString& to);
 int VX_LinkAt(const QString& from, const QString& to);
 int VX_UnlinkAt(const QString& path);
 int VX_RemoveFolderAt(const QString& path);
+// The looks ask the drive once more where it refuses (VX_IsRefusedLook);
+// VX_AccessAt takes a right refused for an answer. VX_StatxAt asks once.
 int VX_StatAt(const QString& path, struct stat* st, bool followLinks);
 int VX_StatxAt(const QString& path, bool followLinks, unsigned int mask, struct statx* stx);
 int VX_AccessAt(const QString& path, int mode);
 int VX_TimesAt(const QString& path, const struct timespec times[2]);
 DIR* VX_OpenFolderAt(const QString& path);
+// fstat of an open descriptor, asked again as the looks above.
+int VX_LookAtDescriptor(int fd, struct stat* st);
 
 // Makes the folders of `relative` beneath the existing folder `base`, one
 // level after the other, never `base` itself nor anything above it: a
@@ -76,5 +83,28 @@ int VX_MakeFoldersBelow(const QString& base, const QString& relative);
 // (rather than an answer such as "not there"): such a look is asked again.
 bool VX_IsRefusedLook(int error);
 // VX_StatAt (by name, past any held folder, when `byName`) that asks the
-// drive once more when it refuses the look: 0, or -1 with errno.
+// drive once more when it refuses the look: 0, or -1 with errno. Every call
+// here makes an interrupted call (EINTR) again: it did nothing.
 int VX_LookAt(const QString& path, struct stat* st, bool followLinks, bool byName = false);
+
+// What a look that asks the drive again found. A look the drive refused
+// twice found nothing either way: `error` says why, and the caller must not
+// take it for "not there", "not a folder" or "not a link".
+struct SVXLook {
+    bool there = false;
+    int error = 0;
+    struct stat st {
+    };
+    bool dir() const { return there && S_ISDIR(st.st_mode); }
+    bool regular() const { return there && S_ISREG(st.st_mode); }
+    bool link() const { return there && S_ISLNK(st.st_mode); }
+    bool refused() const { return error != 0; }
+};
+SVXLook VX_Look(const QString& path, bool followLinks = false, bool byName = false);
+// Where the link `path` leads (its text), asked again when the drive
+// refuses: 0, EINVAL when the name is no link, or the system error.
+int VX_ReadLinkAt(const QString& path, QString* target, bool byName = false);
+// The names in the folder `path` without "." and "..", at most `most`; a
+// read the drive refuses, at the start or midway, is read again whole. 0, or
+// the system error (ENOENT and ENOTDIR are answers; `names` is then empty).
+int VX_ReadFolderAt(const QString& path, QStringList* names, qsizetype most = PTRDIFF_MAX);

@@ -55,6 +55,27 @@ bool processAlive(qint64 pid)
 }
 #endif
 
+// Settings writers' scratch folders in use in this process: any other of
+// this process's id is one its writer could not remove, stale at once.
+QSet<QString> g_liveScratch;
+
+bool scratchInUse(const QString& path)
+{
+    QMutexLocker lock(&g_registerMutex);
+    return g_liveScratch.contains(VX_AnchorSpelling(path));
+}
+
+// A removal the drive refuses is asked once more; one of nothing is done.
+bool removedAt(const QString& path, bool folder)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if ((folder ? VX_RemoveFolderAt(path) : VX_UnlinkAt(path)) == 0 || errno == ENOENT)
+            return true;
+        if (!VX_IsRefusedLook(errno) && errno != EBUSY)
+            return false;
+    }
+    return false;
+}
 // Whether the temporary file `entry` (name: prefix + kMarker + pid + "-" +
 // random) belongs to no running write. `prefix` is the part before the marker.
 bool isStale(const QFileInfo& entry, qsizetype prefix)
@@ -71,6 +92,8 @@ bool isStale(const QFileInfo& entry, qsizetype prefix)
         random.chop(5);
     if (!ok || random.size() != 8)
         return false;
+    if (pid == QCoreApplication::applicationPid() && entry.isDir())
+        return !scratchInUse(entry.absoluteFilePath());
     const qint64 modified = entry.lastModified().toMSecsSinceEpoch();
     if (pid == QCoreApplication::applicationPid())
         return modified < g_runStartMs;
@@ -80,36 +103,6 @@ bool isStale(const QFileInfo& entry, qsizetype prefix)
     // No way to ask about the writer: older than this run counts as left over.
     return modified < g_runStartMs;
 #endif
-}
-
-// Removes a scratch folder of a killed settings write: the files it made
-// there, nothing else (a folder inside, or more entries than such a write
-// makes, leave it as it is).
-bool removeScratchFolder(const QString& path)
-{
-    constexpr int kScratchEntries = 64;
-    DIR* dir = VX_OpenFolderAt(path);
-    if (!dir)
-        return false;
-    QStringList files;
-    bool own = true;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        const QString file = path + QLatin1Char('/') + QFile::decodeName(entry->d_name);
-        struct stat st;
-        if (files.size() >= kScratchEntries || VX_StatAt(file, &st, false) != 0 || !S_ISREG(st.st_mode)) {
-            own = false;
-            break;
-        }
-        files.append(file);
-    }
-    ::closedir(dir);
-    if (!own)
-        return false;
-    for (const QString& file : std::as_const(files))
-        VX_UnlinkAt(file);
-    return VX_RemoveFolderAt(path) == 0;
 }
 
 // Removes the stale temporary files in `folder` of the target `name` (of
@@ -133,8 +126,8 @@ int removeStale(const QString& folder, const QString& name, bool* liveLeft, CWal
         const qsizetype prefix = name.isEmpty() ? file.lastIndexOf(kMarker) : qsizetype(1 + name.size());
         if (prefix < 1)
             continue;
-        if (isStale(entry, prefix) &&
-            (entry.isDir() ? removeScratchFolder(entry.absoluteFilePath()) : QFile::remove(entry.absoluteFilePath())))
+        if (isStale(entry, prefix) && (entry.isDir() ? CSafeFile::RemoveScratchFolder(entry.absoluteFilePath())
+                                                     : QFile::remove(entry.absoluteFilePath())))
             ++removed;
         else if (liveLeft)
             *liveLeft = true;
@@ -228,7 +221,7 @@ bool VX_OpenRegularFile(QFile& file)
     if (fd < 0)
         return false;
     struct stat st;
-    const int flags = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
+    const int flags = VX_LookAtDescriptor(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
     if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ||
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -508,7 +501,7 @@ bool CSafeFile::commit()
     // missing without a word shows there.
     struct stat st;
     if (sync()) {
-        if (::fstat(m_iFd, &st) != 0)
+        if (VX_LookAtDescriptor(m_iFd, &st) != 0)
             fail(errno);
         else if (qint64(st.st_size) != m_iEnd)
             setFailed(VX_IncompleteWriteText());
@@ -585,6 +578,37 @@ bool CSafeFile::SyncFolder(const QString& folder)
 #endif
 }
 
+void CSafeFile::NoteScratchFolder(const QString& path, bool inUse)
+{
+    QMutexLocker lock(&g_registerMutex);
+    if (inUse)
+        g_liveScratch.insert(VX_AnchorSpelling(path));
+    else
+        g_liveScratch.remove(VX_AnchorSpelling(path));
+}
+
+bool CSafeFile::RemoveScratchFolder(const QString& path)
+{
+    // The files a settings write makes there, nothing else: a folder inside,
+    // or more entries than such a write makes, leave it as it is.
+    constexpr qsizetype kScratchEntries = 64;
+    QStringList names;
+    if (const int error = VX_ReadFolderAt(path, &names, kScratchEntries + 1))
+        return error == ENOENT;
+    if (names.size() > kScratchEntries)
+        return false;
+    for (const QString& name : std::as_const(names)) {
+        const SVXLook seen = VX_Look(path + QLatin1Char('/') + name);
+        if (seen.refused() || (seen.there && !seen.regular()))
+            return false;
+    }
+    // Each one is tried: what goes makes the folder less of a leftover.
+    bool removed = true;
+    for (const QString& name : std::as_const(names))
+        removed = removedAt(path + QLatin1Char('/') + name, false) && removed;
+    return removedAt(path, true) && removed;
+}
+
 int CSafeFile::RemoveStaleTemporaries(const QString& target)
 {
     const QFileInfo info(target);
@@ -592,6 +616,12 @@ int CSafeFile::RemoveStaleTemporaries(const QString& target)
         return 0;
     CWalkBudget budget(EWalkKind::Temporaries);
     return removeStale(info.absolutePath(), info.fileName(), nullptr, budget);
+}
+
+int CSafeFile::RemoveStaleTemporariesIn(const QString& folder)
+{
+    CWalkBudget budget(EWalkKind::Temporaries);
+    return removeStale(folder, QString(), nullptr, budget);
 }
 
 void CSafeFile::UseFolderRegisterIn(const QString& folder)

@@ -125,6 +125,16 @@ public:
     // ended process, or of this process's id but older than this run.
     // Returns how many were removed.
     static int RemoveStaleTemporaries(const QString& target);
+    // The same for the temporary files of every target in `folder`.
+    static int RemoveStaleTemporariesIn(const QString& folder);
+    // A settings writer's scratch folder (under a temporary name of its
+    // target) in use by a writer of this process, or no longer: one of this
+    // process that is not in use is stale, as those of ended processes are.
+    static void NoteScratchFolder(const QString& path, bool inUse);
+    // Removes a scratch folder and the files in it, asking the drive again
+    // where it refuses; false, and the folder stays, when it holds anything
+    // else or the drive still refuses.
+    static bool RemoveScratchFolder(const QString& path);
     // Keeps the list of folders written to in the file "tempfolders.txt" of
     // `folder` (empty: no list), so that the next start can clean them.
     static void UseFolderRegisterIn(const QString& folder);

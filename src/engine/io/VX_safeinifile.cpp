@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -85,13 +86,24 @@ CSafeIniFile::CSafeIniFile(const QString& target, EReadKind kind, EKeep keep)
     : m_sTarget(target), m_iBound(VX_ReadBound(kind))
 {
     // A link is followed: the file it names is replaced, and the link stays.
-    if (QFileInfo(m_sTarget).isSymLink())
-        m_sTarget = QFileInfo(m_sTarget).symLinkTarget();
+    // A look the drive refuses (twice) says neither, and fails the write: it
+    // would replace the link, or leave out the other keys.
+    const SVXLook named = VX_Look(m_sTarget);
+    QString link;
+    int linkError = named.error;
+    if (named.link() && (linkError = VX_ReadLinkAt(m_sTarget, &link)) == 0 && !link.isEmpty())
+        m_sTarget = QDir::cleanPath(QFileInfo(m_sTarget).absoluteDir().absoluteFilePath(link));
     const QFileInfo info(m_sTarget);
-    const EReadCheck check = VX_CheckReadable(m_sTarget, m_iBound);
+    const SVXLook resolved = linkError == 0 ? VX_Look(m_sTarget, true) : SVXLook();
+    const EReadCheck check =
+        linkError == 0 && !resolved.refused() ? VX_CheckReadable(m_sTarget, m_iBound) : EReadCheck::Missing;
     if (m_sTarget.isEmpty() || info.fileName().isEmpty())
         fail(ENOENT);
-    else if (info.isDir())
+    else if (linkError != 0)
+        fail(linkError);
+    else if (resolved.refused())
+        fail(resolved.error);
+    else if (resolved.dir())
         fail(EISDIR);
     // Only what the program could have written there is replaced.
     else if (check == EReadCheck::NotRegular)
@@ -121,8 +133,15 @@ CSafeIniFile::CSafeIniFile(const QString& target, EReadKind kind, EKeep keep)
     QByteArray existing;
     if (keep == EKeep::OtherKeys && !readOtherKeys(&existing))
         return;
-    // Where the target's folder is missing, the commit makes it first (a writer without keys makes nothing).
-    if (QFileInfo(info.absolutePath()).isDir() && !makeScratch())
+    // Where the target's folder is missing, the commit makes it first (a
+    // writer without keys makes nothing). A look at it that the drive
+    // refuses is no "missing": the other keys would have nowhere to go.
+    const SVXLook folder = VX_Look(info.absolutePath(), true);
+    if (folder.refused()) {
+        fail(folder.error);
+        return;
+    }
+    if (folder.dir() && !makeScratch())
         return;
     if (keep == EKeep::OtherKeys)
         keepOtherKeys(existing);
@@ -132,7 +151,6 @@ CSafeIniFile::~CSafeIniFile()
 {
     // The writer puts keys set after the commit or discard into its file when
     // it goes: that file leads nowhere by then.
-    const int scratch = m_sScratch.isEmpty() ? -1 : ::openat(m_iScratchFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_iScratchFd >= 0) {
         const int nowhere = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         if (nowhere >= 0) {
@@ -142,19 +160,13 @@ CSafeIniFile::~CSafeIniFile()
     }
     m_pSettings.reset();
     if (!m_sScratch.isEmpty()) {
-        // What the writers made there: the keys, their lock files, the copies and the temporary files.
-        if (DIR* dir = ::fdopendir(scratch)) {
-            QList<QByteArray> names;
-            while (const dirent* entry = ::readdir(dir))
-                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-                    names.append(QByteArray(entry->d_name));
-            for (const QByteArray& name : std::as_const(names))
-                ::unlinkat(::dirfd(dir), name.constData(), 0);
-            ::closedir(dir);
-        } else if (scratch >= 0) {
-            ::close(scratch);
-        }
-        VX_RemoveFolderAt(m_sScratch);
+        // What the writers made there: the keys, their lock files, the copies
+        // and the temporary files. A folder the drive does not let go stays
+        // for the next open or start, which remove it as a writer's leftover.
+        if (!CSafeFile::RemoveScratchFolder(m_sScratch))
+            std::printf("Settings: the scratch folder %s could not be removed now; it is removed later\n",
+                        QFile::encodeName(QDir::toNativeSeparators(m_sScratch)).constData());
+        CSafeFile::NoteScratchFolder(m_sScratch, false);
     }
     if (m_iScratchFd >= 0)
         ::close(m_iScratchFd);
@@ -168,9 +180,13 @@ bool CSafeIniFile::makeScratch()
     const QString scratch = CSafeFile::NewTemporaryName(m_sTarget);
     if (scratch.isEmpty())
         return fail(EEXIST);
+    // In use from before it is made: a removal of stale ones meanwhile leaves it.
+    CSafeFile::NoteScratchFolder(scratch, true);
     // Only the program reads what is put there: a copy of the user's keys among it.
-    if (VX_MakeFolderAt(scratch, 0700) != 0)
+    if (VX_MakeFolderAt(scratch, 0700) != 0) {
+        CSafeFile::NoteScratchFolder(scratch, false);
         return fail(errno);
+    }
     m_sScratch = scratch;
     const int fd = VX_OpenAt(scratch, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -217,28 +233,17 @@ void CSafeIniFile::keepOtherKeys(const QByteArray& existing)
 {
     if (existing.isEmpty() || m_sScratch.isEmpty())
         return;
-    // QSettings parses what the program read, from copies of its own. It
-    // passes over a read that fails and parses what it got: two copies, read
-    // apart, must give the same keys, or the other keys would go missing.
-    QVariantMap parsed[2];
-    for (int i = 0; i < 2; ++i) {
-        const QString copy = scratchFile(QStringLiteral("kept%1").arg(i));
-        if (const int refused = writeScratch(copy, existing, false)) {
-            fail(refused);
-            return;
-        }
-        const QSettings kept(copy, QSettings::IniFormat);
-        for (const QString& key : kept.allKeys())
-            parsed[i].insert(key, kept.value(key));
+    // QSettings parses what the program read from a copy in memory: a read
+    // of its own on the drive could fail unseen, and the other keys would go
+    // missing from the new file.
+    int fd = -1;
+    {
+        const std::unique_ptr<QSettings> kept = VX_SettingsOnCopy(existing, &fd);
+        for (const QString& key : kept->allKeys())
+            m_pSettings->setValue(key, kept->value(key));
     }
-    // A file with a key in it that gives none was not read either.
-    const bool anyKey = existing.contains('=');
-    if (parsed[0] != parsed[1] || (anyKey && parsed[0].isEmpty())) {
-        fail(EIO);
-        return;
-    }
-    for (auto it = parsed[0].cbegin(); it != parsed[0].cend(); ++it)
-        m_pSettings->setValue(it.key(), it.value());
+    if (fd >= 0)
+        ::close(fd);
 }
 
 bool CSafeIniFile::failIncomplete(qint64 bytes)
@@ -288,18 +293,17 @@ bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, Q
     if (!ok || *written != expected || !written->endsWith('\n'))
         return false;
     // A file cut off at a line's end (both writers stopped by the same limit)
-    // lacks keys: a reader that has not seen the file yet reads it back
-    // through a second name. A drive without links has only the comparison.
-    const QString second = scratchFile(QStringLiteral("second"));
-    if (::link(encoded(m_sKeys).constData(), encoded(second).constData()) != 0)
-        return true;
+    // lacks keys: a reader that has not seen the file yet parses what the
+    // program read back (in memory, where no refused read can lose keys).
     QStringList read;
+    int fd = -1;
     {
-        const QSettings back(second, QSettings::IniFormat);
-        read = back.allKeys();
-        ok = back.status() == QSettings::NoError;
+        const std::unique_ptr<QSettings> back = VX_SettingsOnCopy(*written, &fd);
+        read = back->allKeys();
+        ok = back->status() == QSettings::NoError;
     }
-    ::unlink(encoded(second).constData());
+    if (fd >= 0)
+        ::close(fd);
     return ok && sortedKeys(read) == sortedKeys(keys);
 }
 
@@ -339,7 +343,13 @@ bool CSafeIniFile::commit()
     }
     // A file the writer wrote before (a sync of its own) whose keys are gone
     // now was read back cut off.
-    const bool writtenBefore = !m_sScratch.isEmpty() && QFileInfo::exists(m_sKeys);
+    const SVXLook before = m_sScratch.isEmpty() ? SVXLook() : VX_Look(m_sKeys, true);
+    if (before.refused()) {
+        fail(before.error);
+        discard();
+        return false;
+    }
+    const bool writtenBefore = before.there;
     settings.sync();
     if (keys.isEmpty() && writtenBefore) {
         failIncomplete(0);

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -220,18 +221,23 @@ TEST(SafeIniFileScratch, AKilledWritesScratchFolderGoesAtTheNextWriteAndAtStart)
     const QString ended = killedScratch(target, kNoProcess, "0123abcd");
     const QString earlierRun = killedScratch(target, QCoreApplication::applicationPid(), "4567cdef", 3600);
     const QString running = killedScratch(target, QCoreApplication::applicationPid(), "89abcdef");
+    // A writer of this process still at work, and one of this process that could not remove its folder.
+    CSafeFile::NoteScratchFolder(running, true);
+    const auto done = qScopeGuard([&] { CSafeFile::NoteScratchFolder(running, false); });
+    const QString leftHere = killedScratch(target, QCoreApplication::applicationPid(), "76543210");
     const QString liveWriter = killedScratch(target, qint64(::getppid()), "fedcba98", 3600);
     const QString withFolder = killedScratch(target, kNoProcess, "aaaaaaaa");
     const QString crowded = killedScratch(target, kNoProcess, "bbbbbbbb", 0, 65);
     const QString othersEnded = killedScratch(other, kNoProcess, "cccccccc");
-    ASSERT_FALSE(ended.isEmpty() || earlierRun.isEmpty() || running.isEmpty() || liveWriter.isEmpty() ||
-                 withFolder.isEmpty() || crowded.isEmpty() || othersEnded.isEmpty());
+    ASSERT_FALSE(ended.isEmpty() || earlierRun.isEmpty() || running.isEmpty() || leftHere.isEmpty() ||
+                 liveWriter.isEmpty() || withFolder.isEmpty() || crowded.isEmpty() || othersEnded.isEmpty());
     ASSERT_TRUE(QDir().mkdir(withFolder + QStringLiteral("/inner")));
 
     QString why;
     ASSERT_TRUE(writeResult(target, CSafeIniFile::EKeep::OtherKeys, 4, &why)) << qPrintable(why);
     EXPECT_FALSE(QFileInfo::exists(ended));
     EXPECT_FALSE(QFileInfo::exists(earlierRun));
+    EXPECT_FALSE(QFileInfo::exists(leftHere));
     EXPECT_TRUE(QFileInfo::exists(running + QStringLiteral("/keys-0.ini")));
     EXPECT_TRUE(QFileInfo::exists(liveWriter + QStringLiteral("/keys-1.ini")));
     EXPECT_TRUE(QFileInfo::exists(withFolder + QStringLiteral("/inner")));

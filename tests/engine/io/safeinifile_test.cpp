@@ -413,10 +413,14 @@ TEST_F(SafeIniFileFaults, EveryFailureOnTheTargetsDriveGivesTheSystemsReason)
                     }
                 };
                 if (committed) {
-                    // Only the removal of something left over may fail unseen, or a call of the
-                    // settings writer in its scratch folder whose failure it passes over (its file
-                    // is then checked, and the target written by the program's own writer).
+                    // Only the removal of something left over may fail unseen, a read or a
+                    // removal the writer asks again (a drive that refuses once), or a call of
+                    // the settings writer in its scratch folder whose failure it passes over
+                    // (its file is then checked, and the target written by the program's own
+                    // writer).
                     EXPECT_TRUE(function == QLatin1String("unlink") || function == QLatin1String("unlinkat") ||
+                                function == QLatin1String("rmdir") ||
+                                (mode == WriteFaults::EMode::FailOne && function.contains(QLatin1String("read"))) ||
                                 inScratch(failed, dir.path()))
                         << qPrintable(failed);
                     EXPECT_EQ(WrittenBytes(path), meant);
@@ -446,27 +450,46 @@ TEST_F(SafeIniFileFaults, EveryFailureOnTheTargetsDriveGivesTheSystemsReason)
 }
 
 // The other keys of a file the drive fails to read would be missing from the
-// new file: the write fails with the drive's reason instead, and nothing is
-// written.
+// new file: a read refused once is asked again and the keys stay; refused
+// again, the write fails with the drive's reason, and nothing is written.
 TEST_F(SafeIniFileFaults, FailedReadOfTheOtherKeysFailsTheWrite)
 {
     const QByteArray kept = old + "\n[Other]\nkept=1\n";
-    for (const WriteFaults::EMode mode : {WriteFaults::EMode::FailOne, WriteFaults::EMode::FullFrom}) {
-        SCOPED_TRACE(int(mode));
+    struct SCase {
+        const char* name;
+        WriteFaults::EMode mode;
+        int times;
+        bool committed;
+    };
+    const SCase cases[] = {
+        {"refused once", WriteFaults::EMode::FailOne, 1, true},
+        {"refused twice", WriteFaults::EMode::FailOne, 2, false},
+        {"refused from there on", WriteFaults::EMode::FullFrom, 1, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
         ASSERT_TRUE(CSafeFile::WriteWhole(path, kept));
         {
-            const WriteFaults::CArmed armed(dir.path(), mode, 1, WriteFaults::ECalls::Everything);
+            const WriteFaults::CArmed armed(dir.path(), c.mode, 1, WriteFaults::ECalls::Everything, c.times);
             CSafeIniFile file(path, EReadKind::Project, CSafeIniFile::EKeep::OtherKeys);
             fill(*file, kFewKeys, 1);
-            EXPECT_FALSE(file.commit());
-            EXPECT_EQ(file.error(), EIO);
-            EXPECT_EQ(file.errorString(), VX_SystemErrorText(EIO));
+            EXPECT_EQ(file.commit(), c.committed) << qPrintable(file.errorString());
+            if (!c.committed) {
+                EXPECT_EQ(file.error(), EIO);
+                EXPECT_EQ(file.errorString(), VX_SystemErrorText(EIO));
+            }
         }
-        // Nothing but the read was asked of the drive.
-        EXPECT_EQ(WriteFaults::Counted(), 1) << qPrintable(WriteFaults::Calls().join(QLatin1Char('\n')));
-        EXPECT_TRUE(WriteFaults::FirstFailed().startsWith(QLatin1String("read ")))
+        EXPECT_TRUE(WriteFaults::FirstFailed().startsWith(QLatin1String("read ")) ||
+                    WriteFaults::FirstFailed().startsWith(QLatin1String("pread")))
             << qPrintable(WriteFaults::FirstFailed());
-        EXPECT_EQ(WrittenBytes(path), kept);
+        if (c.committed) {
+            const QByteArray written = WrittenBytes(path);
+            EXPECT_TRUE(written.contains("kept=1")) << written.constData();
+        } else {
+            // Nothing but the read, and the one asking again, was asked of the drive.
+            EXPECT_EQ(WriteFaults::Counted(), 2) << qPrintable(WriteFaults::Calls().join(QLatin1Char('\n')));
+            EXPECT_EQ(WrittenBytes(path), kept);
+        }
         EXPECT_EQ(WrittenEntries(dir.path()), QStringList{QStringLiteral("SelectivePainter.ini")});
     }
 }
