@@ -234,58 +234,15 @@ QByteArray markOf(const QString& folder, int* error = nullptr)
     return lines[1].mid(6);
 }
 
-// Reads the entries of a folder; `error` set when the drive refused (a folder that is not there has none).
-class CEntries
-{
-public:
-    explicit CEntries(const QString& folder) : m_pDir(VX_OpenFolderAt(folder))
-    {
-        if (!m_pDir && VX_IsRefusedLook(errno))
-            m_iError = errno;
-    }
-    ~CEntries()
-    {
-        if (m_pDir)
-            ::closedir(m_pDir);
-    }
-    CEntries(const CEntries&) = delete;
-    CEntries& operator=(const CEntries&) = delete;
-    // The next name, without "." and ".."; false at the end, or when the drive refused (`error` then set).
-    bool next(QString* name)
-    {
-        if (!m_pDir)
-            return false;
-        for (;;) {
-            errno = 0;
-            const dirent* entry = ::readdir(m_pDir);
-            if (!entry) {
-                if (errno != 0)
-                    m_iError = errno;
-                return false;
-            }
-            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
-                *name = QFile::decodeName(entry->d_name);
-                return true;
-            }
-        }
-    }
-    int error() const { return m_iError; }
-
-private:
-    DIR* m_pDir;
-    int m_iError = 0;
-};
-
-// The names in `folder`; at most `most` of them. `error` set when the drive refused.
-QStringList namesIn(const QString& folder, int most = INT_MAX, int* error = nullptr)
+// The names in `folder`; at most `most` of them. A read the drive refuses
+// is read again; `error` set when it still refused (a folder that is not
+// there has none).
+QStringList namesIn(const QString& folder, qsizetype most = INT_MAX, int* error = nullptr)
 {
     QStringList names;
-    CEntries entries(folder);
-    QString name;
-    while (names.size() < most && entries.next(&name))
-        names.append(name);
+    const int why = VX_ReadFolderAt(folder, &names, most);
     if (error)
-        *error = entries.error();
+        *error = VX_IsRefusedLook(why) ? why : 0;
     return names;
 }
 
@@ -297,11 +254,10 @@ bool isEmptyFolder(const QString& path, int* error = nullptr)
         *error = seen.error;
     if (!seen.dir())
         return false;
-    CEntries entries(path);
-    QString name;
-    const bool empty = !entries.next(&name) && entries.error() == 0;
-    if (error && entries.error() != 0)
-        *error = entries.error();
+    int why = 0;
+    const bool empty = namesIn(path, 1, &why).isEmpty() && why == 0;
+    if (error && why != 0)
+        *error = why;
     return empty;
 }
 
@@ -310,12 +266,14 @@ bool isEmptyFolder(const QString& path, int* error = nullptr)
 bool onlyNoteScraps(const QString& folder, const QString& noteName, QStringList* scraps, int* error)
 {
     const QString temporary = QLatin1Char('.') + noteName + QStringLiteral(".zotmp-");
-    CEntries entries(folder);
-    // Read only until the first entry that is no scrap: the folder may be anybody's, of any size.
-    QString name;
-    while (entries.next(&name)) {
+    // Read only as far as scraps can go: the folder may be anybody's, of any size.
+    constexpr qsizetype kMostScraps = 16;
+    const QStringList names = namesIn(folder, kMostScraps + 2, error);
+    if (*error != 0)
+        return false;
+    for (const QString& name : names) {
         const QString path = folder + QLatin1Char('/') + name;
-        if ((name != noteName && !name.startsWith(temporary)) || scraps->size() > 16)
+        if ((name != noteName && !name.startsWith(temporary)) || scraps->size() > kMostScraps)
             return false;
         const SLook seen = look(path);
         if (seen.error != 0) {
@@ -326,8 +284,7 @@ bool onlyNoteScraps(const QString& folder, const QString& noteName, QStringList*
             return false;
         scraps->append(path);
     }
-    *error = entries.error();
-    return entries.error() == 0;
+    return true;
 }
 
 // Only a refused right counts: a drive that fails or is gone meets the save
@@ -343,9 +300,12 @@ QString unwritableFolderIn(const QString& root, quint64* entries)
 {
     if (!writableFolder(root))
         return root;
-    CEntries names(root);
-    QString found, name;
-    while (found.isEmpty() && *entries < kPermissionEntries && names.next(&name)) {
+    if (*entries >= kPermissionEntries)
+        return {};
+    QString found;
+    for (const QString& name : namesIn(root, qsizetype(kPermissionEntries - *entries))) {
+        if (!found.isEmpty() || *entries >= kPermissionEntries)
+            break;
         ++*entries;
         const QString path = root + QLatin1Char('/') + name;
         if (look(path).dir())

@@ -156,6 +156,24 @@ int VX_ReadLinkAt(const QString& path, QString* target, bool byName)
     return error;
 }
 
+int VX_FollowLink(QString* path)
+{
+    const SVXLook named = VX_Look(*path);
+    if (named.refused())
+        return named.error;
+    if (!named.link())
+        return 0;
+    QString link;
+    if (const int error = VX_ReadLinkAt(*path, &link))
+        return error;
+    if (link.isEmpty())
+        return ENOENT;
+    const qsizetype slash = path->lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : (slash == 0 ? QStringLiteral("/") : path->left(slash));
+    *path = QDir::cleanPath(QDir::isAbsolutePath(link) ? link : QDir(folder).absoluteFilePath(link));
+    return 0;
+}
+
 int VX_ReadFolderAt(const QString& path, QStringList* names, qsizetype most)
 {
     int error = 0;

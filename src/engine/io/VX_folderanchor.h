@@ -104,6 +104,10 @@ SVXLook VX_Look(const QString& path, bool followLinks = false, bool byName = fal
 // Where the link `path` leads (its text), asked again when the drive
 // refuses: 0, EINVAL when the name is no link, or the system error.
 int VX_ReadLinkAt(const QString& path, QString* target, bool byName = false);
+// When `path` names a link, makes it the path the link leads to (one
+// level, as a writer that replaces a link's file needs): 0, or the system
+// error of a look or link read the drive refused twice.
+int VX_FollowLink(QString* path);
 // The names in the folder `path` without "." and "..", at most `most`; a
 // read the drive refuses, at the start or midway, is read again whole. 0, or
 // the system error (ENOENT and ENOTDIR are answers; `names` is then empty).

@@ -356,13 +356,19 @@ bool CSafeFile::open()
         return !m_Failure.failed();
     // A link is followed: the file it names is replaced, and the link stays.
     // (Looked at through the folder a save holds, as the write goes.)
+    // A look the drive refuses is no answer: taken for "no link", the write
+    // would replace the link with a file of its own.
     struct stat st;
-    if (VX_StatAt(m_sTarget, &st, false) == 0 && S_ISLNK(st.st_mode))
-        m_sTarget = QFileInfo(m_sTarget).symLinkTarget();
+    if (!m_sTarget.isEmpty())
+        if (const int error = VX_FollowLink(&m_sTarget))
+            return fail(error);
     const QFileInfo info(m_sTarget);
     if (m_sTarget.isEmpty() || info.fileName().isEmpty())
         return fail(ENOENT);
-    if (VX_StatAt(m_sTarget, &st, true) == 0 && S_ISDIR(st.st_mode))
+    const SVXLook seen = VX_Look(m_sTarget, true);
+    if (seen.refused())
+        return fail(seen.error);
+    if (seen.dir())
         return fail(EISDIR);
     // Only what the program writes is replaced: a FIFO, socket or device stays.
     if (!VX_IsRegularFileOrMissing(m_sTarget)) {

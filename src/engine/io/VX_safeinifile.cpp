@@ -88,11 +88,7 @@ CSafeIniFile::CSafeIniFile(const QString& target, EReadKind kind, EKeep keep)
     // A link is followed: the file it names is replaced, and the link stays.
     // A look the drive refuses (twice) says neither, and fails the write: it
     // would replace the link, or leave out the other keys.
-    const SVXLook named = VX_Look(m_sTarget);
-    QString link;
-    int linkError = named.error;
-    if (named.link() && (linkError = VX_ReadLinkAt(m_sTarget, &link)) == 0 && !link.isEmpty())
-        m_sTarget = QDir::cleanPath(QFileInfo(m_sTarget).absoluteDir().absoluteFilePath(link));
+    const int linkError = m_sTarget.isEmpty() ? 0 : VX_FollowLink(&m_sTarget);
     const QFileInfo info(m_sTarget);
     const SVXLook resolved = linkError == 0 ? VX_Look(m_sTarget, true) : SVXLook();
     const EReadCheck check =

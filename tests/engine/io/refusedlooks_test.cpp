@@ -77,7 +77,11 @@ void sweep(const QString& folder, const SRefusal& refusal, const std::function<v
         calls = DriveSeams::LooksCounted();
         seen = DriveSeams::Looks();
     }
-    ASSERT_GT(calls, 0);
+    // A write may read nothing; every act looks.
+    if (calls == 0) {
+        ASSERT_TRUE(refusal.reads);
+        return;
+    }
     for (int k = 1; k <= calls; ++k) {
         SCOPED_TRACE(testing::Message() << refusal.name << " at call " << k << " of " << calls << ": "
                                         << qPrintable(seen.value(k - 1)));
@@ -158,6 +162,34 @@ TEST_P(RefusedLooks, TheSettingsWriterNeverWritesWithoutTheOtherKeys)
             } else {
                 EXPECT_EQ(why.toStdString(), VX_SystemErrorText(refusal.error).toStdString());
                 EXPECT_EQ(written, kUsers);
+            }
+        });
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// The writer of whole files (notes, the painting's records, the project's
+// side files): a file written through a link stays a link whose target
+// holds the new bytes, or, where the drive kept refusing, the write fails
+// with its reason and both stay as they were.
+TEST_P(RefusedLooks, TheFileWriterNeverTakesARefusedLookForAnAnswer)
+{
+    for (const SRefusal& refusal : kRefusals) {
+        bool written = false;
+        QString why;
+        const auto prepare = [&] { ASSERT_TRUE(CSafeFile::WriteWhole(stored, kUsers)); };
+        const auto act = [&] { written = CSafeFile::WriteWhole(target, "[General]\nlocale=de_DE\n", &why); };
+        sweep(drive.path(), refusal, prepare, act, [&](int) {
+            EXPECT_EQ(QFileInfo(target).isSymLink(), GetParam());
+            if (refusal.times == 1 || refusal.error == EINTR) {
+                EXPECT_TRUE(written) << qPrintable(why);
+            }
+            if (written) {
+                EXPECT_EQ(WrittenBytes(stored), QByteArray("[General]\nlocale=de_DE\n"));
+            } else {
+                EXPECT_EQ(why.toStdString(), VX_SystemErrorText(refusal.error).toStdString());
+                EXPECT_EQ(WrittenBytes(stored), kUsers);
             }
         });
         if (HasFatalFailure())
