@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -336,40 +337,54 @@ CIniFile::~CIniFile()
     closeCopy();
 }
 
+namespace
+{
+// Measures the entries below `folder` (spelled `relative` from the top) into `m`; false once it stops.
+bool measureInto(const QString& folder, const QString& relative, quint64 maxBytes, quint64 maxEntries,
+                 SFolderMeasure& m)
+{
+    QStringList names;
+    const qsizetype most = qsizetype(std::min<quint64>(maxEntries - std::min(m.entries, maxEntries) + 1, INT_MAX));
+    if (const int error = VX_ReadFolderAt(folder, &names, most)) {
+        // A folder gone meanwhile holds nothing; one the drive refused to list is no answer.
+        if (VX_IsRefusedLook(error))
+            m.error = error;
+        return !VX_IsRefusedLook(error);
+    }
+    for (const QString& name : std::as_const(names)) {
+        const QString path = folder + QLatin1Char('/') + name;
+        const QString inside = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+        ++m.entries;
+        // Links are not followed: a link to a folder is an entry of its own.
+        const SVXLook seen = VX_Look(path);
+        if (seen.refused()) {
+            m.error = seen.error;
+            return false;
+        }
+        if (seen.regular())
+            m.bytes += quint64(std::max<off_t>(seen.st.st_size, 0));
+        else if (seen.there && !seen.dir())
+            m.others << inside;
+        if (m.bytes > maxBytes || m.entries > maxEntries) {
+            m.exceeded = true;
+            return false;
+        }
+        if (seen.dir() && !measureInto(path, inside, maxBytes, maxEntries, m))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 SFolderMeasure VX_MeasureFolder(const QString& folder, quint64 maxBytes, quint64 maxEntries)
 {
     SFolderMeasure m;
-    const QFileInfo top(folder);
-    if (!top.isDir() || top.isSymLink())
+    const SVXLook top = VX_Look(folder);
+    if (top.refused())
+        m.error = top.error;
+    if (!top.dir())
         return m;
-    const QDir base(folder);
-    // Links are not followed: a link to a folder is an entry of its own.
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        ++m.entries;
-#ifdef Q_OS_UNIX
-        struct stat st;
-        const bool seen = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-        const bool regular = seen && S_ISREG(st.st_mode);
-        const bool dir = seen && S_ISDIR(st.st_mode);
-        const quint64 size = regular ? quint64(std::max<off_t>(st.st_size, 0)) : 0;
-#else
-        const QFileInfo info = it.fileInfo();
-        const bool regular = !info.isSymLink() && info.isFile();
-        const bool dir = !info.isSymLink() && info.isDir();
-        const quint64 size = regular ? quint64(std::max<qint64>(info.size(), 0)) : 0;
-#endif
-        if (regular)
-            m.bytes += size;
-        else if (!dir)
-            m.others << base.relativeFilePath(path);
-        if (m.bytes > maxBytes || m.entries > maxEntries) {
-            m.exceeded = true;
-            break;
-        }
-    }
+    measureInto(folder, QString(), maxBytes, maxEntries, m);
     return m;
 }
 
@@ -437,10 +452,25 @@ void VX_LogWalkExceeded(const QString& folder, const CWalkBudget& budget)
 }
 
 QStringList VX_ListFolder(const QString& folder, const QStringList& patterns, QDir::Filters filters,
-                          CWalkBudget& budget, qint64 fileBound)
+                          CWalkBudget& budget, qint64 fileBound, int* error)
 {
     QStringList names;
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    if (error)
+        *error = 0;
+    if (folder.isEmpty())
+        return names;
+    // The listing and every look ask the drive again; what it still refuses
+    // ends the listing, and `error` says why (it is no complete answer).
+    const auto refused = [&](int why) {
+        if (error)
+            *error = why;
+        names.clear();
+        return names;
+    };
+    const SVXLook top = VX_Look(folder, true);
+    if (top.refused())
+        return refused(top.error);
+    if (!top.dir())
         return names;
     std::vector<QRegularExpression> wildcards;
     wildcards.reserve(size_t(patterns.size()));
@@ -455,25 +485,32 @@ QStringList VX_ListFolder(const QString& folder, const QStringList& patterns, QD
                                                 [&name](const auto& w) { return w.match(name).hasMatch(); });
     };
     // Every entry is looked at, so that every one counts; only a match is looked into.
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
+    QStringList entries;
+    const quint64 left = budget.bound().entries - std::min(budget.entries(), budget.bound().entries);
+    if (const int why = VX_ReadFolderAt(folder, &entries, qsizetype(std::min<quint64>(left + 1, INT_MAX))))
+        return VX_IsRefusedLook(why) ? refused(why) : names;
+    for (const QString& name : std::as_const(entries)) {
         if (!budget.takeEntry())
             break;
-        const QString name = it.fileName();
         if ((!(filters & QDir::Hidden) && name.startsWith(QLatin1Char('.'))) || !matches(name))
             continue;
-        const QFileInfo info = it.fileInfo();
-        if ((filters & QDir::NoSymLinks) && info.isSymLink())
+        const QString path = folder + QLatin1Char('/') + name;
+        const SVXLook named = VX_Look(path);
+        if (named.refused())
+            return refused(named.error);
+        if (!named.there || ((filters & QDir::NoSymLinks) && named.link()))
             continue;
         // A link counts as what it names; a FIFO, socket, device or dangling link is a system entry.
-        const bool wanted = info.isDir()    ? bool(filters & QDir::Dirs)
-                            : info.isFile() ? bool(filters & QDir::Files)
-                                            : bool(filters & QDir::System);
+        const SVXLook seen = named.link() ? VX_Look(path, true) : named;
+        if (seen.refused())
+            return refused(seen.error);
+        const bool wanted = seen.dir()       ? bool(filters & QDir::Dirs)
+                            : seen.regular() ? bool(filters & QDir::Files)
+                                             : bool(filters & QDir::System);
         if (!wanted)
             continue;
-        if (info.isFile()) {
-            const qint64 length = std::max<qint64>(info.size(), 0);
+        if (seen.regular()) {
+            const qint64 length = std::max<qint64>(qint64(seen.st.st_size), 0);
             if ((fileBound < 0 || length <= fileBound) && !budget.takeBytes(quint64(length)))
                 break;
         }

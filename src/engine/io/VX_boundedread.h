@@ -151,9 +151,12 @@ struct SFolderMeasure {
     QStringList others;
     // The walk stopped at a bound: bytes or entries lie beyond it.
     bool exceeded = false;
+    // The walk stopped where the drive refused a look or a listing twice
+    // (the system error): what it counted is no answer.
+    int error = 0;
     bool fits(quint64 maxBytes, quint64 maxEntries) const
     {
-        return !exceeded && bytes <= maxBytes && entries <= maxEntries;
+        return !exceeded && error == 0 && bytes <= maxBytes && entries <= maxEntries;
     }
 };
 // Walks `folder` without following links and stops as soon as the bytes
@@ -220,6 +223,7 @@ void VX_LogWalkExceeded(const QString& folder, const CWalkBudget& budget);
 // (a longer one is listed but weighs nothing: its reader refuses it unread; a
 // negative bound counts every length). The walk ends at the first entry
 // beyond a bound and lists what it found until then. A folder that is not
-// there lists empty.
+// there lists empty. The listing and each look ask the drive again where it
+// refuses; refused twice, nothing is listed and `error` receives why.
 QStringList VX_ListFolder(const QString& folder, const QStringList& patterns, QDir::Filters filters,
-                          CWalkBudget& budget, qint64 fileBound = -1);
+                          CWalkBudget& budget, qint64 fileBound = -1, int* error = nullptr);
