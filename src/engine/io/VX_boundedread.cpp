@@ -232,14 +232,49 @@ bool VX_SettingsLockClear(const QString& path)
 
 CIniFile::CIniFile(const QString& path, EReadKind kind) : CIniFile(path, VX_ReadBound(kind)) {}
 
-CIniFile::CIniFile(const QString& path, qint64 bound)
-    : m_sPath(path), m_iBound(bound), m_eCheck(VX_CheckReadable(path, bound, nullptr, &m_iError))
+namespace
 {
+// How many different keys the lines of an INI file name, each under its
+// section: as many as QSettings gives for a file of its own writing, and
+// for a file written by hand not fewer than QSettings gives (it passes over
+// comments and lines without a key, and takes a key named twice once).
+// Beyond the files of settings, notes, records and projects the program writes.
+constexpr qint64 kOwnReadBytes = 1 * MiB;
+
+qsizetype keyLinesIn(const QByteArray& bytes)
+{
+    QSet<QByteArray> keys;
+    QByteArray section;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        if (line.startsWith('[')) {
+            section = line.mid(1, line.indexOf(']') - 1);
+            if (section.compare("General", Qt::CaseInsensitive) == 0)
+                section.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0 && !line.left(equals).trimmed().isEmpty())
+            keys.insert(section + '\0' + line.left(equals).trimmed());
+    }
+    return keys.size();
+}
+} // namespace
+
+CIniFile::CIniFile(const QString& path, qint64 bound) : m_sPath(path), m_iBound(bound)
+{
+    qint64 length = 0;
+    m_eCheck = VX_CheckReadable(path, bound, &length, &m_iError);
     // The program reads the bytes itself (asking the drive again where it
     // refuses): QSettings passes over a read that fails and gives the
     // defaults, which a project or a settings file must never be taken for.
+    // A file far longer than the program writes such files (a damaged one
+    // within its kind's bound) is left to QSettings, read once.
     QByteArray copy;
-    if (m_iError == 0 && m_eCheck == EReadCheck::Fits) {
+    const bool ownRead = length <= kOwnReadBytes || !VX_SettingsLockClear(path);
+    if (m_iError == 0 && m_eCheck == EReadCheck::Fits && ownRead) {
         EReadCheck check = EReadCheck::Fits;
         if (!VX_ReadWholeFile(path, bound, &copy, &check, &m_iError) && m_iError == 0)
             m_eCheck = check;
@@ -262,8 +297,15 @@ CIniFile::CIniFile(const QString& path, qint64 bound)
             // taken from the program's own copy, and writes reach nothing.
             // (Values may differ: another object of this process may have
             // changed them without writing yet; it shares QSettings' view.)
+            // The key lines are counted first: a reader that has them all
+            // needs no second parse (nor a second read of a large file).
+            const QStringList seen = onFile->allKeys();
+            if (seen.size() >= keyLinesIn(copy)) {
+                m_pSettings = std::move(onFile);
+                return;
+            }
             onCopy(copy);
-            const QStringList mine = m_pSettings->allKeys(), seen = onFile->allKeys();
+            const QStringList mine = m_pSettings->allKeys();
             const QSet<QString> seenSet(seen.cbegin(), seen.cend());
             if (std::all_of(mine.cbegin(), mine.cend(), [&](const QString& key) { return seenSet.contains(key); })) {
                 m_pSettings = std::move(onFile);

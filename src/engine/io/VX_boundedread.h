@@ -128,7 +128,7 @@ public:
 private:
     QString m_sPath;
     qint64 m_iBound;
-    EReadCheck m_eCheck;
+    EReadCheck m_eCheck = EReadCheck::Missing;
     bool m_bLockStray = false;
     // QSettings' own read of the file came out other than the program's: the keys come from a copy.
     bool m_bReadApart = false;
