@@ -381,12 +381,16 @@ CIniFile::~CIniFile()
 
 namespace
 {
+// How many names a listing reads for a walk that may look at `left` more
+// entries: one beyond, so that the walk sees that it went past its bound.
+qsizetype namesToRead(quint64 left) { return left >= quint64(INT_MAX) ? qsizetype(INT_MAX) : qsizetype(left + 1); }
+
 // Measures the entries below `folder` (spelled `relative` from the top) into `m`; false once it stops.
 bool measureInto(const QString& folder, const QString& relative, quint64 maxBytes, quint64 maxEntries,
                  SFolderMeasure& m)
 {
     QStringList names;
-    const qsizetype most = qsizetype(std::min<quint64>(maxEntries - std::min(m.entries, maxEntries) + 1, INT_MAX));
+    const qsizetype most = namesToRead(maxEntries - std::min(m.entries, maxEntries));
     if (const int error = VX_ReadFolderAt(folder, &names, most)) {
         // A folder gone meanwhile holds nothing; one the drive refused to list is no answer.
         if (VX_IsRefusedLook(error))
@@ -529,7 +533,7 @@ QStringList VX_ListFolder(const QString& folder, const QStringList& patterns, QD
     // Every entry is looked at, so that every one counts; only a match is looked into.
     QStringList entries;
     const quint64 left = budget.bound().entries - std::min(budget.entries(), budget.bound().entries);
-    if (const int why = VX_ReadFolderAt(folder, &entries, qsizetype(std::min<quint64>(left + 1, INT_MAX))))
+    if (const int why = VX_ReadFolderAt(folder, &entries, namesToRead(left)))
         return VX_IsRefusedLook(why) ? refused(why) : names;
     for (const QString& name : std::as_const(entries)) {
         if (!budget.takeEntry())
