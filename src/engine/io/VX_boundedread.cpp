@@ -335,6 +335,7 @@ std::unique_ptr<QSettings> VX_SettingsOnCopy(const QByteArray& bytes, int* fd)
     // length and its time: each copy gets a time of its own, so that one is
     // never taken for an earlier copy under the same descriptor's number.
     static std::atomic<qint64> s_copies{0};
+    errno = 0;
     *fd = int(::memfd_create("zo-settings-copy", MFD_CLOEXEC));
     qsizetype done = 0;
     while (*fd >= 0 && done < bytes.size()) {
@@ -346,7 +347,12 @@ std::unique_ptr<QSettings> VX_SettingsOnCopy(const QByteArray& bytes, int* fd)
         done += n;
     }
     QString name;
-    if (*fd >= 0 && done == bytes.size()) {
+    if (*fd >= 0 && done < bytes.size()) {
+        const int error = errno != 0 ? errno : ENOMEM;
+        ::close(std::exchange(*fd, -1));
+        errno = error;
+    }
+    if (*fd >= 0) {
         const qint64 stamp = 1000000000 + s_copies.fetch_add(1);
         const timespec times[2] = {{0, UTIME_OMIT}, {time_t(stamp), 0}};
         ::futimens(*fd, times);

@@ -83,7 +83,8 @@ bool VX_SettingsLockClear(const QString& path);
 // A QSettings on a copy of `bytes` in memory: it parses them as it would
 // parse a file of them, and no drive can refuse its read. `fd` receives the
 // copy's descriptor, to be closed after the QSettings is gone; keys set on it
-// reach only the copy.
+// reach only the copy. Where no copy could be made (no memory), `fd` is -1,
+// errno says why, and the QSettings holds no keys.
 std::unique_ptr<QSettings> VX_SettingsOnCopy(const QByteArray& bytes, int* fd);
 
 // A QSettings on an INI file that is read and written only when nothing is

@@ -235,11 +235,14 @@ void CSafeIniFile::keepOtherKeys(const QByteArray& existing)
     int fd = -1;
     {
         const std::unique_ptr<QSettings> kept = VX_SettingsOnCopy(existing, &fd);
+        if (fd < 0) {
+            fail(errno);
+            return;
+        }
         for (const QString& key : kept->allKeys())
             m_pSettings->setValue(key, kept->value(key));
     }
-    if (fd >= 0)
-        ::close(fd);
+    ::close(fd);
 }
 
 bool CSafeIniFile::failIncomplete(qint64 bytes)
@@ -295,11 +298,12 @@ bool CSafeIniFile::verify(const QStringList& keys, const QVariantList& values, Q
     int fd = -1;
     {
         const std::unique_ptr<QSettings> back = VX_SettingsOnCopy(*written, &fd);
+        if (fd < 0)
+            return fail(errno);
         read = back->allKeys();
         ok = back->status() == QSettings::NoError;
     }
-    if (fd >= 0)
-        ::close(fd);
+    ::close(fd);
     return ok && sortedKeys(read) == sortedKeys(keys);
 }
 
