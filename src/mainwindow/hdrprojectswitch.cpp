@@ -581,8 +581,15 @@ CProjectSwitch::~CProjectSwitch()
 
 QString CProjectSwitch::DanglingLink() const
 {
+    // A look the drive refused twice says nothing of where a link leads: it
+    // is told with the drive's reason, never as a link to nothing.
     const SLook path = lookByName(m_sPath);
-    if (path.there && S_ISLNK(path.st.st_mode) && !lookByName(m_sFileFolder).dir())
+    if (path.refused())
+        return withReason(m_sPath, reasonOf(path.error));
+    const SLook fileFolder = path.link() ? lookByName(m_sFileFolder) : SLook();
+    if (fileFolder.refused())
+        return withReason(m_sFileFolder, reasonOf(fileFolder.error));
+    if (path.link() && !fileFolder.dir())
         return QCoreApplication::translate("CProjectSwitch",
                                            "Die Projektdatei %1 ist eine Verknüpfung auf %2, dessen Ordner es "
                                            "nicht gibt. Bitte stellen Sie das Ziel der Verknüpfung bereit (etwa das "
@@ -590,7 +597,14 @@ QString CProjectSwitch::DanglingLink() const
             .arg(native(m_sPath), native(m_sFile));
     const QString data = DataFolderOf(m_sPath);
     const SLook link = lookByName(data);
-    if (!link.there || !S_ISLNK(link.st.st_mode) || lookByName(m_sData).there)
+    if (link.refused())
+        return withReason(data, reasonOf(link.error));
+    if (!link.link())
+        return {};
+    const SLook target = lookByName(m_sData);
+    if (target.refused())
+        return withReason(m_sData, reasonOf(target.error));
+    if (target.there)
         return {};
     return QCoreApplication::translate("CProjectSwitch",
                                        "Der Datenordner %1 ist eine Verknüpfung auf %2, das es nicht gibt. Bitte "

@@ -124,8 +124,9 @@ public:
     const QString& fileTarget() const { return m_sFile; }
     const QString& dataTarget() const { return m_sData; }
     // The user's account of a data folder that is a link to nothing, or of a
-    // project file that is a link into a folder that is not there; empty
-    // when there is none.
+    // project file that is a link into a folder that is not there, or "<path>
+    // (<the drive's reason>)" where the drive refused to show it; empty when
+    // there is none.
     QString DanglingLink() const;
 
     // Where the project lies, as it is now: the identities of the project
