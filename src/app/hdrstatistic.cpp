@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
 
@@ -136,9 +135,12 @@ void HDRStatistic::FromSettings()
 {
     QMutexLocker lock(&m_Mutex);
     const QString path = fileName(m_strIniPath);
-    if (!QFileInfo::exists(path))
-        return;
+    // Without the file every count stays as it is. Counts the drive refused
+    // to show or hand over are not known to be none: the file keeps them.
     const CIniFile ini(path, EReadKind::Settings);
+    m_iReadError = ini.error();
+    if (m_iReadError != 0)
+        return;
     for (const SCounter& c : kCounters) {
         const QString key = QLatin1String(c.key);
         if (!ini->contains(key))
@@ -161,6 +163,12 @@ void HDRStatistic::ToSettings()
 // it is.
 void HDRStatistic::writeFile()
 {
+    if (m_iReadError != 0) {
+        zoWarning(lcApp).noquote().nospace()
+            << "HDRStatistic: not written: "
+            << VX_FileFailureText(fileName(m_strIniPath), VX_SystemErrorText(m_iReadError));
+        return;
+    }
     CSafeIniFile ini(fileName(m_strIniPath), EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);
     ini->setValue(QStringLiteral("Title"), QStringLiteral("This values are generated for support and debug purposes."));
     ini->setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Brova orvella"));

@@ -120,4 +120,7 @@ private:
     void writeFile();
     // Counting comes from the GUI thread and from the batch thread.
     mutable QMutex m_Mutex;
+    // The system error of the last read of the file the drive refused twice
+    // (0: none): the counts in the file are not known, and it is not written.
+    int m_iReadError = 0;
 };

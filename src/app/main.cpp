@@ -9,6 +9,7 @@
 #include "imagelibrarylog.h"
 #include "imageloader.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 #include "io/VX_safeinifile.h"
 #include "logcategories.h"
@@ -58,7 +59,13 @@ public:
     bool open()
     {
         constexpr qint64 kLogBound = qint64(64) << 20;
-        const EReadCheck check = VX_CheckReadable(m_File.target(), kLogBound);
+        // Nor is one the drive refuses to show (asked twice).
+        int refused = 0;
+        const EReadCheck check = VX_CheckReadable(m_File.target(), kLogBound, nullptr, &refused);
+        if (refused != 0) {
+            m_File.setFailed(VX_FileFailureText(m_File.target(), VX_SystemErrorText(refused)));
+            return false;
+        }
         if (check != EReadCheck::Fits && check != EReadCheck::Missing) {
             m_File.setFailed(VX_ReadRefusalText(m_File.target(), check, kLogBound));
             return false;
@@ -70,6 +77,7 @@ public:
         drain();
         return m_File.commit();
     }
+    const QString& failure() const { return m_File.errorString(); }
 
 protected:
     int overflow(int c) override
@@ -125,7 +133,9 @@ void StopLogging()
     std::cout.clear();
     if (g_logBuffer) {
         if (!g_logBuffer->finish())
-            zoWarning(lcApp).noquote().nospace() << "startup.log could not be written";
+            zoWarning(lcApp).noquote().nospace()
+                << "startup.log could not be written"
+                << (g_logBuffer->failure().isEmpty() ? QString() : QStringLiteral(": ") + g_logBuffer->failure());
         g_logBuffer.reset();
     }
 }
@@ -197,9 +207,11 @@ void OpenFirstStartPage(const QString& bundle)
     const QString oemPath = BundleInfo::UserFolder() + QStringLiteral("oem.ini");
     bool open = true;
     {
-        const bool exists = QFileInfo::exists(oemPath);
+        // A count the drive refuses to show is not known to be none: it is not begun anew.
+        const SVXLook look = VX_Look(oemPath, true);
+        const bool exists = look.there;
         CIniFile oem(oemPath, EReadKind::Note);
-        if (oem.dropsWrites()) {
+        if (look.refused() || oem.dropsWrites()) {
             // The count cannot be kept: the page is not opened at every start.
             open = false;
         } else if (exists) {

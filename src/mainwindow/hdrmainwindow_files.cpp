@@ -12,6 +12,7 @@
 #include "io/VX_boundedread.h"
 #include "io/VX_imagelib.h"
 #include "io/VX_safefile.h"
+#include "io/VX_safeinifile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,9 +150,12 @@ void HDRMainWindow::pathToFolderSettings(QString path, QString key, bool stripFi
             path.truncate(slash);
     }
     QDir().mkpath(m_strUserFolder);
-    CIniFile settings(m_strUserFolder + kFolderSettings, EReadKind::Settings);
+    // Through the checked writer: QSettings' own write takes a look at the file
+    // the drive refuses for "nothing there" and drops the file's other keys.
+    CSafeIniFile settings(m_strUserFolder + kFolderSettings, EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);
     settings->setValue(key, path);
-    settings->sync();
+    if (!settings.commit())
+        zoWarning(lcMainWindow).noquote().nospace() << "pathToFolderSettings: not written: " << settings.failureText();
 }
 
 QString HDRMainWindow::pathfromFolderSettings(QString key)
@@ -165,9 +169,10 @@ QString HDRMainWindow::pathfromFolderSettings(QString key)
 void HDRMainWindow::fileFilterToSettings(QString filter)
 {
     QDir().mkpath(m_strUserFolder);
-    CIniFile settings(m_strUserFolder + kFilterSettings, EReadKind::Settings);
+    CSafeIniFile settings(m_strUserFolder + kFilterSettings, EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);
     settings->setValue(kFileFilterKey, filter);
-    settings->sync();
+    if (!settings.commit())
+        zoWarning(lcMainWindow).noquote().nospace() << "fileFilterToSettings: not written: " << settings.failureText();
 }
 
 QString HDRMainWindow::fileFilterFromSettings()

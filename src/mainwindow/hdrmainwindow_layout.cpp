@@ -17,6 +17,7 @@
 #include "hdrstatistic.h"
 #include "hdrwelcomewindow.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 #include "logcategories.h"
 
 #include <QAction>
@@ -272,13 +273,16 @@ void HDRMainWindow::resetWindowState()
 
 void HDRMainWindow::persistentWindowState(bool save)
 {
-    // QSettings writes its file under a temporary name and renames it; over
-    // something the program did not write there it neither reads nor writes.
-    CIniFile file(m_strUserFolder + kWindowIni, EReadKind::Settings);
-    QSettings& ini = *file;
+    const QString path = m_strUserFolder + kWindowIni;
     const bool additional =
         m_pImagePreview && m_pImagePreview->m_pAdditionalButton && m_pImagePreview->m_pAdditionalButton->isChecked();
     if (save) {
+        // Through the checked writer, which keeps the file's other keys: a
+        // look QSettings' own write takes, refused by the drive, would drop
+        // them. Over something the program did not write there it neither
+        // reads nor writes.
+        CSafeIniFile file(path, EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);
+        QSettings& ini = *file;
         ini.setValue(QStringLiteral("window/geometry"), saveGeometry());
         ini.setValue(QStringLiteral("window/state"), saveState(0));
         ini.setValue(QStringLiteral("presetsdock/width"), m_pPresetsDockWidget->width());
@@ -290,12 +294,14 @@ void HDRMainWindow::persistentWindowState(bool save)
                 ini.setValue(QString::fromLatin1(e.checkedKey), e.command(*this)->isChecked());
         ini.setValue(QStringLiteral("framecoloract/checked"), m_pFrameColorAct->isChecked());
         ini.setValue(QStringLiteral("imagepreview/additional/checked"), additional);
-        ini.sync();
-        if (file.dropsWrites() || ini.status() != QSettings::NoError)
+        if (!file.commit())
             zoWarning(lcMainWindow).noquote().nospace()
-                << "HDRMainWindow::persistentWindowState() -> window.ini not written";
+                << "HDRMainWindow::persistentWindowState() -> not written: " << file.failureText();
         return;
     }
+
+    const CIniFile file(path, EReadKind::Settings);
+    const QSettings& ini = *file;
 
     const auto has = [&ini](const char* key) { return ini.contains(QString::fromLatin1(key)); };
     const auto flag = [&ini](const char* key) { return ini.value(QString::fromLatin1(key)).toBool(); };
@@ -404,8 +410,11 @@ void HDRMainWindow::CollapsibleValueToSettings(QString key, bool open)
 {
     if (key.isEmpty())
         return;
-    CIniFile ini(m_strUserFolder + kCollapsiblesIni, EReadKind::Settings);
+    // The file holds every section's state: the checked writer keeps the others.
+    CSafeIniFile ini(m_strUserFolder + kCollapsiblesIni, EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);
     ini->setValue(key, open);
+    if (!ini.commit())
+        zoWarning(lcMainWindow).noquote().nospace() << "CollapsibleValueToSettings: not written: " << ini.failureText();
 }
 
 bool HDRMainWindow::CollapsibleValueFromSettings(QString key)

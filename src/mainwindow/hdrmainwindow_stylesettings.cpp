@@ -57,10 +57,22 @@ void HDRMainWindow::StyleCodeToFolderSettings(int code, int color, bool roundDes
 
 void HDRMainWindow::styleSheetActClicked()
 {
-    const int storedCode = StyleCodeFromFolderSettings();
-    const int storedColor = StyleColorFromFolderSettings();
-    const bool storedRound = StyleBorderFromFolderSettings();
-    const int storedSize = StyleFontSizeFromFolderSettings();
+    // The four keys are written back together: the ones the command leaves
+    // come from this one read. Keys the drive refused to hand over (asked
+    // twice) are not known, and the defaults must not replace them.
+    const QString path = m_strUserFolder + QStringLiteral("stylecode.ini");
+    const CIniFile stored(path, EReadKind::Settings);
+    if (stored.error() != 0) {
+        zoWarning(lcMainWindow).noquote().nospace() << "StyleCodeToFolderSettings: not written: "
+                                                    << VX_FileFailureText(path, VX_SystemErrorText(stored.error()));
+        return;
+    }
+    const bool fits = stored.check() == EReadCheck::Fits;
+    const auto storedValue = [&stored](const char* key) { return stored->value(QString::fromLatin1(key), QString()); };
+    const int storedCode = fits ? storedValue("stylecode").toInt() : StyleCodeFromFolderSettings();
+    const int storedColor = fits ? storedValue("stylecolor").toInt() : StyleColorFromFolderSettings();
+    const bool storedRound = fits ? storedValue("styleborder").toBool() : StyleBorderFromFolderSettings();
+    const int storedSize = fits ? storedValue("stylefontsize").toInt() : StyleFontSizeFromFolderSettings();
     int code = storedCode, color = storedColor, size = storedSize;
     bool round = storedRound;
 

@@ -10,6 +10,7 @@
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 #include "io/VX_safeinifile.h"
 
@@ -340,9 +341,12 @@ void HDROperatorDockWidget::fusionProfileDeleteButtonClicked()
         return;
     ReportUsage("0309_FusionProfileDeleted");
     const QString path = ProfilesFolder() + name + kExtension;
-    if (!QFile::remove(path) && QFile::exists(path)) {
+    // A profile the drive refuses to show after a failed removal is not known to be gone.
+    const SVXLook look = QFile::remove(path) ? SVXLook() : VX_Look(path);
+    if (look.there || look.refused()) {
+        const QString shown = look.refused() ? VX_FileFailureText(name, VX_SystemErrorText(look.error)) : name;
         HDRMessageBox box(this, QMessageBox::Information, tr("Profil nicht gelöscht"),
-                          tr("Das Profil '%1' konnte nicht gelöscht werden.").arg(name), QString(), tr("Ok"));
+                          tr("Das Profil '%1' konnte nicht gelöscht werden.").arg(shown), QString(), tr("Ok"));
         box.exec();
     }
     FillFusionProfileComboBox();
@@ -371,18 +375,37 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
                        QStringLiteral(")<br/>");
             continue;
         }
-        // An existing profile of that name is kept; the user is told the file was not taken.
+        // An existing profile of that name (a link too) is kept; the user is
+        // told the file was not taken. A name the drive refuses to show is
+        // not known to be free: the import fails with the drive's reason.
         const QString target = ProfilesFolder() + name;
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-            refused += item + QStringLiteral(" (") + tr("Profil existiert bereits") + QStringLiteral(")<br/>");
+        const auto notTaken = [&](const QString& reason) {
+            refused += item + QStringLiteral(" (") + reason.toHtmlEscaped() + QStringLiteral(")<br/>");
+        };
+        SVXLook look = VX_Look(target);
+        if (look.refused()) {
+            notTaken(VX_SystemErrorText(look.error));
+            continue;
+        }
+        if (look.there) {
+            notTaken(tr("Profil existiert bereits"));
             continue;
         }
         // Only a regular file of a profile's length is copied: the file checked
         // above may have been replaced by a FIFO or a file of gigabytes meanwhile.
         QByteArray contents;
-        if (!VX_ReadWholeFile(path, kMaxProfileBytes, &contents) || QFileInfo::exists(target) ||
-            !CSafeFile::WriteWhole(target, contents)) {
-            refused += item + QStringLiteral(" (") + tr("Kopieren fehlgeschlagen") + QStringLiteral(")<br/>");
+        if (!VX_ReadWholeFile(path, kMaxProfileBytes, &contents)) {
+            notTaken(tr("Kopieren fehlgeschlagen"));
+            continue;
+        }
+        // The name may have been taken while the file was read.
+        look = VX_Look(target);
+        if (look.refused()) {
+            notTaken(VX_SystemErrorText(look.error));
+            continue;
+        }
+        if (look.there || !CSafeFile::WriteWhole(target, contents)) {
+            notTaken(tr("Kopieren fehlgeschlagen"));
             continue;
         }
         imported += item + QStringLiteral("<br/>");

@@ -137,6 +137,15 @@ bool COptions::SetLocale(const QString& locale, QString* failed)
 {
     if (!CheckValidLocale(locale))
         return false;
+    // Storing back the language that only stands in for an unread choice would replace that choice.
+    if (m_iLocaleReadError != 0 && locale == m_strLocale) {
+        const QString text = VX_FileFailureText(languageIni(), VX_SystemErrorText(m_iLocaleReadError));
+        zoWarning(lcModel).noquote().nospace() << "COptions: not written: " << text;
+        if (failed)
+            *failed = text;
+        return false;
+    }
+    m_iLocaleReadError = 0;
     QDir().mkpath(BundleInfo::UserFolder());
     // Anything but a short regular file there is neither read nor replaced.
     CSafeIniFile settings(languageIni(), EReadKind::Note, CSafeIniFile::EKeep::OtherKeys);
@@ -159,11 +168,18 @@ void COptions::init(const QString& translationFolder)
     m_bRealTimeMode = true;
 
     QString locale;
-    // A FIFO or a huge file there counts as no stored choice: the start must not wait on it.
-    if (VX_CheckReadable(languageIni(), EReadKind::Note) == EReadCheck::Fits) {
+    // A FIFO or a huge file there counts as no stored choice: the start must
+    // not wait on it. A choice the drive refuses to show or hand over (asked
+    // twice) is not known to be none: the system's language stands in for
+    // this run, and the file is not written over.
+    int refused = 0;
+    const EReadCheck check = VX_CheckReadable(languageIni(), EReadKind::Note, nullptr, &refused);
+    if (check == EReadCheck::Fits) {
         const CIniFile stored(languageIni(), EReadKind::Note);
+        refused = stored.error();
         locale = stored->value(QStringLiteral("locale")).toString();
-    } else {
+    }
+    if (check != EReadCheck::Fits || refused != 0) {
         locale = QLocale::system().name();
         for (const SLocaleFold& fold : kFolds)
             locale.replace(QLatin1String(fold.from), QLatin1String(fold.to), Qt::CaseInsensitive);
@@ -196,5 +212,8 @@ void COptions::init(const QString& translationFolder)
 
     zoInfo(lcModel, "Selected Locale: %s", qPrintable(locale));
     std::fflush(stdout);
+    m_iLocaleReadError = refused;
+    if (refused != 0)
+        m_strLocale = locale;
     SetLocale(locale);
 }

@@ -39,6 +39,8 @@ public:
     bool IsLocaleAvailable(const QString& locale) const;
     // Stores a locale of LOCALES in "language.ini"; it takes effect at the next init().
     // False for another code or a failed write, whose file and reason go to `failed`.
+    // While the stored choice is unread (the drive refused it at init()), only
+    // another choice than the one standing in for it is stored.
     bool SetLocale(const QString& locale, QString* failed = nullptr);
 
     QTranslator* GetTranslator() { return &m_Translator; }
@@ -65,6 +67,9 @@ public:
 
 private:
     COptions() = default;
+
+    // The system error of init()'s read of "language.ini" the drive refused twice (0: none).
+    int m_iLocaleReadError = 0;
 
     QString TranslationFolder() const;
     QString TranslationPath(const QString& locale) const { return TranslationFolder() + TranslationFileName(locale); }

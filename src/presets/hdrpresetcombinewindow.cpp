@@ -12,6 +12,7 @@
 #include "postprocessing.h"
 
 #include "io/VX_boundedread.h"
+#include "io/VX_safefile.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -40,9 +41,17 @@ HDRPresetGroupBox* previewTile(QWidget* parent)
 // The scratch presets lie in the user's folder: a file there that is no
 // preset the program wrote (a FIFO, a device, one of gigabytes) is not
 // written over, read or removed.
+// One the drive refuses to show is not known to be either.
 bool scratchUsable(const QString& path)
 {
-    const EReadCheck check = VX_CheckReadable(path, EReadKind::Preset);
+    int refused = 0;
+    const EReadCheck check = VX_CheckReadable(path, EReadKind::Preset, nullptr, &refused);
+    if (refused != 0) {
+        zoWarning(lcPresets, "HDRPresetCombineWindow: %s",
+                  qPrintable(VX_FileFailureText(path, VX_SystemErrorText(refused))));
+        std::fflush(stdout);
+        return false;
+    }
     if (check == EReadCheck::Fits || check == EReadCheck::Missing)
         return true;
     zoWarning(lcPresets, "HDRPresetCombineWindow: %s",
@@ -54,7 +63,7 @@ bool scratchUsable(const QString& path)
 // Only a scratch preset of a preset's length, as the window writes it, is removed.
 void removeScratch(const QString& path)
 {
-    if (VX_CheckReadable(path, EReadKind::Preset) == EReadCheck::Fits)
+    if (!path.isEmpty() && VX_CheckReadable(path, EReadKind::Preset) == EReadCheck::Fits)
         QFile::remove(path);
 }
 
@@ -163,7 +172,16 @@ void HDRPresetCombineWindow::showEvent(QShowEvent* event)
             m_pTabWidget->setCurrentIndex(0);
         else
             tabChanged(0);
-        m_strResultPath = m_pPresetsDock ? m_pPresetsDock->createNewPresetFilePath() : QString();
+        // Without a name the drive shows free, nothing is combined: the result
+        // is written, and removed again, under that name.
+        int refused = 0;
+        m_strResultPath = m_pPresetsDock ? m_pPresetsDock->createNewPresetFilePath(&refused) : QString();
+        if (refused != 0) {
+            zoWarning(lcPresets, "HDRPresetCombineWindow: %s",
+                      qPrintable(VX_FileFailureText(m_strResultPath, VX_SystemErrorText(refused))));
+            std::fflush(stdout);
+            m_strResultPath.clear();
+        }
         m_bPresetCreated = false;
         {
             const QSignalBlocker blockA(m_pPresetComboBoxA);

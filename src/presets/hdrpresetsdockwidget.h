@@ -170,7 +170,10 @@ public:
     // 5 already present, 6 an add-on's preset.
     int CheckSettingsImportable(QString const& path) const;
 public slots:
-    QString createNewPresetFilePath();
+    // The user folder's next free preset name. `refused` (if given) receives
+    // the system error of a look the drive refused twice: the name returned is
+    // then the one it refused to show (without `refused`, none), not known to be free.
+    QString createNewPresetFilePath(int* refused = nullptr);
     void createNewPresetFromFilePath(QString const& path);
     void copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName);
     void deletePresetClicked(HDRPresetGroupBox* pPresetGroupBox);

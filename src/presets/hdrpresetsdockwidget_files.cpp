@@ -6,6 +6,7 @@
 #include "hdrpresetsdockwidget.h"
 #include "postprocessing.h"
 
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 
 #include <QDateTime>
@@ -32,7 +33,7 @@ bool insideUserFolder(const QString& path)
 }
 } // namespace
 
-QString HDRPresetsDockWidget::createNewPresetFilePath()
+QString HDRPresetsDockWidget::createNewPresetFilePath(int* refused)
 {
     const QString folder = BundleInfo::UserFolder();
     // Only names with a plain six-digit number count: a malformed or longer
@@ -44,10 +45,18 @@ QString HDRPresetsDockWidget::createNewPresetFilePath()
         if (m.hasMatch())
             next = std::max(next, m.captured(1).toLongLong() + 1);
     }
-    // Probe further until the name is free (a seven-digit or odd name may hold it).
-    while (QFileInfo::exists(folder + userPresetName(next)))
-        ++next;
-    return folder + userPresetName(next);
+    // Probe further until the name is free (a seven-digit or odd name may hold
+    // it). A name the drive refuses to show is not known to be free.
+    for (;; ++next) {
+        const QString path = folder + userPresetName(next);
+        const SVXLook look = VX_Look(path);
+        if (refused)
+            *refused = look.error;
+        if (look.refused())
+            return refused ? path : QString();
+        if (!look.there)
+            return path;
+    }
 }
 
 void HDRPresetsDockWidget::createNewPresetFromFilePath(QString const& path)
@@ -68,9 +77,14 @@ void HDRPresetsDockWidget::createNewPresetFromFilePath(QString const& path)
 void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox, QString DisplayName)
 {
     CPostProcessing* source = pPresetGroupBox->m_pPostProcessing;
-    const QString target = createNewPresetFilePath();
-    const QString temp = BundleInfo::UserFolder() + QStringLiteral("temp.ini");
     const QString title = HDRPresetGroupBox::tr("Voreinstellung kopieren");
+    int refused = 0;
+    const QString target = createNewPresetFilePath(&refused);
+    if (refused != 0) {
+        HDRPresetGroupBox::ReportFileFailure(this, title, VX_FileFailureText(target, VX_SystemErrorText(refused)));
+        return;
+    }
+    const QString temp = BundleInfo::UserFolder() + QStringLiteral("temp.ini");
 
     // The copy is written whole, with its own name and category, under a
     // temporary name and then renamed once: no moment shows a user preset
@@ -91,8 +105,12 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox,
     };
     if (!written)
         return failed(temp);
-    // Never over a file that is already there (the name was free a moment ago).
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink() || !CSafeFile::Rename(temp, target))
+    // Never over a file that is already there (the name was free a moment
+    // ago), nor over one the drive refuses to show.
+    const SVXLook look = VX_Look(target);
+    if (look.refused())
+        return failed(VX_FileFailureText(target, VX_SystemErrorText(look.error)));
+    if (look.there || !CSafeFile::Rename(temp, target))
         return failed(target);
     createNewPresetFromFilePath(target);
 }
@@ -106,10 +124,14 @@ void HDRPresetsDockWidget::deletePresetClicked(HDRPresetGroupBox* pPresetGroupBo
     // Only the user's own preset files are ever deleted; bundle and add-on
     // files stay whatever their path contains.
     const bool allowed = pPresetGroupBox->m_bUserPreset && insideUserFolder(path);
-    if (!allowed || (QFileInfo::exists(path) && !QFile::remove(path))) {
+    // A file the drive refuses to show is not known to be gone: its tile stays.
+    const SVXLook look = allowed ? VX_Look(path) : SVXLook();
+    if (!allowed || look.refused() || (look.there && !QFile::remove(path))) {
         if (pPresetGroupBox->m_pFavouriteButton->isChecked())
             HDRPresetGroupBox::HandleFavouritesList(true, path);
-        HDRPresetGroupBox::ReportFileFailure(this, HDRPresetGroupBox::tr("Voreinstellung löschen"), path);
+        HDRPresetGroupBox::ReportFileFailure(this, HDRPresetGroupBox::tr("Voreinstellung löschen"),
+                                             look.refused() ? VX_FileFailureText(path, VX_SystemErrorText(look.error))
+                                                            : path);
         return;
     }
     // The applied preset goes with its tile: another one is applied before the tile is freed.

@@ -11,11 +11,11 @@
 #include "postprocessing.h"
 
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 
 #include <cstdio>
@@ -143,25 +143,33 @@ void HDRPresetsDockWidget::importButtonClicked()
         const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
         const int code = CheckSettingsImportable(path);
         int section = 3;
+        // The drive's reason where it refused a look or read twice: the file is then named with it.
+        int refused = 0;
         if (code == 0) {
-            const QString target = createNewPresetFilePath();
+            const QString target = createNewPresetFilePath(&refused);
             // A copy that did not arrive is no imported preset. Only a regular
-            // file of a preset's length is copied, and never over a file there.
+            // file of a preset's length is copied, and never over a file there
+            // nor over one the drive refuses to show.
             QByteArray contents;
             EReadCheck check = EReadCheck::Fits;
-            const bool read = VX_ReadWholeFile(path, EReadKind::Preset, &contents, &check);
-            if (!read && check != EReadCheck::Fits) {
+            const bool read = refused == 0 && VX_ReadWholeFile(path, EReadKind::Preset, &contents, &check, &refused);
+            if (!read && refused == 0 && check != EReadCheck::Fits) {
                 zoInfo(lcPresets, "Presets: %s",
                        qPrintable(VX_ReadRefusalText(path, check, VX_ReadBound(EReadKind::Preset))));
                 std::fflush(stdout);
             }
-            if (read && !QFileInfo::exists(target) && !QFileInfo(target).isSymLink() &&
-                CSafeFile::WriteWhole(target, contents)) {
+            SVXLook look;
+            if (read) {
+                look = VX_Look(target);
+                refused = look.error;
+            }
+            if (read && !look.refused() && !look.there && CSafeFile::WriteWhole(target, contents)) {
                 HDRPresetGroupBox::CountUsage("m_iPresetsImported");
                 createNewPresetFromFilePath(target);
                 section = 0;
             } else {
-                zoInfo(lcPresets, "Presets: %s not copied to %s", qPrintable(path), qPrintable(target));
+                zoInfo(lcPresets, "Presets: %s not copied to %s%s", qPrintable(path), qPrintable(target),
+                       refused != 0 ? qPrintable(QStringLiteral(": ") + VX_SystemErrorText(refused)) : "");
                 std::fflush(stdout);
             }
         } else if (code == 5) {
@@ -171,7 +179,8 @@ void HDRPresetsDockWidget::importButtonClicked()
         } else if (code == 6) {
             section = 4;
         }
-        sections[section].entries += QStringLiteral("<br/> - ") + name;
+        sections[section].entries +=
+            QStringLiteral("<br/> - ") + (refused != 0 ? VX_FileFailureText(name, VX_SystemErrorText(refused)) : name);
         ++sections[section].count;
     }
     FillFilterTagComboBoxFromPresets();

@@ -8,6 +8,7 @@
 #include "exposureseries.h"
 #include "hdrdialogs.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 #include "rawmodulecontrol.h"
 #include "rawmodulecontrols.h"
@@ -16,7 +17,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -176,6 +176,12 @@ CRawModuleProfile::SDesc CRawModuleProfileControls::EntryDesc(int iIndex) const
 
 bool CRawModuleProfileControls::IsValidEntry(int iIndex) const { return EntryDesc(iIndex).IsSet(); }
 
+bool CRawModuleProfileControls::MayLieUnread(const QString& path)
+{
+    const SVXLook look = VX_Look(path);
+    return look.there || look.refused();
+}
+
 void CRawModuleProfileControls::Init()
 {
     const SRawModuleData defaults = DefaultData();
@@ -184,12 +190,22 @@ void CRawModuleProfileControls::Init()
     m_CurrentProfile.Clr();
     m_vProfiles.clear();
     m_bScanCut = false;
+    // A file or folder the drive refused to show or hand over (asked twice) is
+    // not known to hold no profile: like one beyond a walk's bound, it is not written over.
+    const auto unread = [this](const QString& path, int error) {
+        m_bScanCut = true;
+        zoWarning(lcRaw).noquote().nospace()
+            << "Profiles: not read: " << VX_FileFailureText(path, VX_SystemErrorText(error));
+    };
     for (const auto& [folder, type] : folders) {
         // The folders are shared with the sibling programs: each is walked within a bound of its own.
         CWalkBudget budget(EWalkKind::Profiles);
+        int listError = 0;
         const QStringList files =
             VX_ListFolder(folder, {QStringLiteral("*") + QLatin1String(CRawModuleProfile::pcPROFILE_EXTENSION)},
-                          QDir::Files, budget, iMAX_PROFILE_FILE_SIZE);
+                          QDir::Files, budget, iMAX_PROFILE_FILE_SIZE, &listError);
+        if (listError != 0)
+            unread(folder, listError);
         if (budget.exceeded()) {
             m_bScanCut = true;
             zoWarning(lcRaw).noquote().nospace() << "Profiles: " << budget.exceededText(folder);
@@ -198,11 +214,20 @@ void CRawModuleProfileControls::Init()
             const QString path = folder + QLatin1Char('/') + file;
             // A profile is a few kilobytes; anything far larger is not read into
             // memory, and anything but a regular file (a FIFO would block) not at all.
-            if (!VX_IsRegularFile(path) || QFileInfo(path).size() > iMAX_PROFILE_FILE_SIZE) {
+            const SVXLook look = VX_Look(path, true);
+            if (look.refused()) {
+                unread(path, look.error);
+                continue;
+            }
+            if (!look.regular() || qint64(look.st.st_size) > iMAX_PROFILE_FILE_SIZE) {
                 zoWarning(lcRaw).noquote().nospace() << "Profile isn't valid: " << file;
                 continue;
             }
             const CIniFile ini(path, EReadKind::Preset);
+            if (ini.error() != 0) {
+                unread(path, ini.error());
+                continue;
+            }
             const QSettings& settings = *ini;
             SRawModuleData data;
             data.Restore(settings, defaults);
@@ -226,8 +251,9 @@ void CRawModuleProfileControls::Init()
         profile.Data().strName = name;
         profile.Data().strHash = HashFilename(profile.GetFullFilename());
         profile.Data().iType = 0;
-        // Beyond a walk that stopped at its bound the camera's file may lie unread: it is not written over.
-        if (m_bScanCut && QFileInfo::exists(profile.GetFullPath()))
+        // Beyond a walk that stopped at its bound, or refused by the drive, the
+        // camera's file may lie unread: it is not written over.
+        if (m_bScanCut && MayLieUnread(profile.GetFullPath()))
             m_vProfiles.append(profile);
         else if (profile.Store())
             m_vProfiles.append(profile);
@@ -260,7 +286,7 @@ void CRawModuleProfileControls::SetupProfileList()
         const QString file = CRawModuleProfile::sCreateUserFullFilename(n);
         // Nor is a user's file that a walk stopped at its bound did not list.
         if (!userFiles.contains(file, Qt::CaseSensitive) &&
-            !(m_bScanCut && QFileInfo::exists(CRawModuleProfile::sUserDirName() + QLatin1Char('/') + file))) {
+            !(m_bScanCut && MayLieUnread(CRawModuleProfile::sUserDirName() + QLatin1Char('/') + file))) {
             m_strNextUserFilename = file;
             break;
         }
@@ -403,11 +429,14 @@ void CRawModuleProfileControls::RemoveProfile(int iIndex)
     const int found = FindProfile(EntryDesc(iIndex));
     if (found >= 0 && m_vProfiles[found].IsSet()) {
         const QString path = m_vProfiles[found].GetDirName() + QLatin1Char('/') + m_vProfiles[found].GetFullFilename();
-        // A file already gone from disk leaves the list as well.
-        if (QFile::remove(path) || !QFileInfo::exists(path))
+        // A file already gone from disk leaves the list as well; one the drive
+        // refuses to show is not known to be gone, and its number is not handed out again.
+        const SVXLook look = QFile::remove(path) ? SVXLook() : VX_Look(path);
+        if (!look.there && !look.refused())
             m_vProfiles.remove(found);
         else
-            Inform(tr("Das Profil \"%1\" konnte nicht gelöscht werden.").arg(path));
+            Inform(tr("Das Profil \"%1\" konnte nicht gelöscht werden.")
+                       .arg(look.refused() ? VX_FileFailureText(path, VX_SystemErrorText(look.error)) : path));
     }
     SetupProfileList();
     if (m_CurrentProfile.IsSet())

@@ -97,6 +97,8 @@ private:
     // The identity carried by a list entry; unset for an invalid index or the separator.
     CRawModuleProfile::SDesc EntryDesc(int iIndex) const;
     bool IsValidEntry(int iIndex) const;
+    // Whether something is at `path`, or the drive refused to say (asked twice).
+    static bool MayLieUnread(const QString& path);
     QString CurrentSeriesProfileName() const;
     bool Ask(const QString& strTitle, const QString& strText);
     bool AskName(const QString& strTitle, const QString& strPreset, QString& strResult);
@@ -104,7 +106,8 @@ private:
 
     int m_iAutoProfileIdx = -1;
     QString m_strNextUserFilename;
-    // A folder's walk stopped at its bound: files it did not list may lie there.
+    // A folder's walk stopped at its bound, or the drive refused a listing, look
+    // or read of it: files that were not read may lie there.
     bool m_bScanCut = false;
     QVBoxLayout* m_pMainLayout = nullptr;
     QLabel* m_pCountLabel = nullptr;

@@ -7,13 +7,13 @@
 #include "VX_system.h"
 #include "hdrmainwindow.h"
 #include "hdrslider.h"
+#include "io/VX_folderanchor.h"
 #include "options.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -177,8 +177,11 @@ HDROptionsWindow::HDROptionsWindow(QWidget* parent) : HDRInfoDialog(parent)
     defaultClickedSelective(false, false, false, false, true);
     StoreProgressDisplayMode();
 
-    // The first start writes the defaults; every start reads the file and writes it back complete.
-    if (!QFileInfo::exists(SettingsPath()))
+    // The first start writes the defaults; every start reads the file and
+    // writes it back complete. A file the drive refuses to show is not known
+    // to be missing: the defaults are not written over it.
+    const SVXLook stored = VX_Look(SettingsPath(), true);
+    if (!stored.there && !stored.refused())
         applyClicked();
     FromSettings();
     applyClicked();

@@ -218,7 +218,8 @@ public:
     void defaultClickedSelective(bool program, bool externals, bool calculation, bool fileFormats, bool automatics);
     // "options.ini" in the user folder.
     static QString SettingsPath();
-    // Reads the settings file into the controls.
+    // Reads the settings file into the controls; one the drive refuses to hand
+    // over leaves them as they are and keeps the file from being written.
     void FromSettings();
     // Whether the last apply stored the settings file.
     bool SettingsWritten() const { return m_bSettingsWritten; }
@@ -297,6 +298,9 @@ private:
     QString m_strSavedInfoText;
     bool m_bInfoTextSaved = false;
     bool m_bSettingsWritten = false;
+    // The system error of the last read of the settings file the drive refused twice (0: none):
+    // until it is read, the file is not written.
+    int m_iSettingsReadError = 0;
     // The luminance weights as the sliders hold them, for readers on other threads.
     std::atomic<float> m_afLuminanceWeights[3] = {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f};
     void MirrorLuminanceWeights();

@@ -139,6 +139,12 @@ void HDROptionsWindow::FromSettings()
 {
     const QString path = SettingsPath();
     const CIniFile ini(path, EReadKind::Settings);
+    m_iSettingsReadError = ini.error();
+    if (m_iSettingsReadError != 0) {
+        // The language is kept apart: the one in use still shows.
+        FromLocale();
+        return;
+    }
     const CReader r(*ini);
 
     for (int i = 0; i < ePATH_COUNT; ++i)
@@ -251,6 +257,10 @@ void HDROptionsWindow::applyClicked()
     QStringList failures;
     {
         CSafeIniFile file(path, EReadKind::Settings);
+        // Options the drive refused to hand over are not known: the controls
+        // hold the defaults, which would replace every option of the file.
+        if (m_iSettingsReadError != 0)
+            file.setFailed(VX_SystemErrorText(m_iSettingsReadError));
         QSettings& ini = *file;
         const auto set = [&ini](const char* key, const QVariant& value) { ini.setValue(QLatin1String(key), value); };
 

@@ -1,4 +1,5 @@
 // The usage counters: sums, and the three that keep their largest value.
+#include "driveseams.h"
 #include "hdrstatistic.h"
 #include "strayrows.h"
 #include "testregistry.h"
@@ -10,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <climits>
+#include <memory>
 
 class HDRStatisticTest : public QObject
 {
@@ -45,6 +48,71 @@ private slots:
                      .value(QStringLiteral("m_iHighestPPCalcTime"))
                      .toInt(),
                  900);
+    }
+
+    // The counts are read at the start and written back with every change. A
+    // drive that refuses the look at the file or its read: asked again, it
+    // hands the counts over, and they go on; refused still, they are not
+    // known, and the file is never written with counts begun anew.
+    void refusedLookOrReadKeepsTheCounts_data()
+    {
+        QTest::addColumn<bool>("read"); // the read refused, else the look
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("look refused once") << false << 1 << true;
+        QTest::newRow("look refused twice") << false << 2 << false;
+        QTest::newRow("read refused once") << true << 1 << true;
+        QTest::newRow("read refused twice") << true << 2 << false;
+    }
+    void refusedLookOrReadKeepsTheCounts()
+    {
+        QFETCH(bool, read);
+        QFETCH(int, times);
+        QFETCH(bool, known);
+        if (!DriveSeams::Available() || !WriteFaults::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("statistic.ini"));
+        const QByteArray stored = "[General]\nm_iProgramStarted=7\n";
+        const auto reset = [&] {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(stored) == stored.size());
+        };
+        reset();
+        // The first look at, or read of, the file in a start the drive answers.
+        int k = 0;
+        {
+            const DriveSeams::CFailingLooks looks(dir.path(), 0, 0);
+            const WriteFaults::CArmed reads(dir.path(), WriteFaults::EMode::Count, 0, WriteFaults::ECalls::Reads);
+            const HDRStatistic stat(dir.path() + QStringLiteral("/"));
+            QCOMPARE(stat.Value(QStringLiteral("m_iProgramStarted")), 7);
+            const QStringList calls = read ? WriteFaults::Calls() : DriveSeams::Looks();
+            for (int i = 0; i < calls.size() && k == 0; ++i)
+                if (calls[i].endsWith(QLatin1Char(' ') + path))
+                    k = i + 1;
+        }
+        QVERIFY(k > 0);
+        reset();
+
+        std::unique_ptr<HDRStatistic> stat;
+        {
+            std::unique_ptr<DriveSeams::CFailingLooks> looks;
+            std::unique_ptr<WriteFaults::CArmed> reads;
+            if (read)
+                reads = std::make_unique<WriteFaults::CArmed>(dir.path(), WriteFaults::EMode::FailOne, k,
+                                                              WriteFaults::ECalls::Reads, times);
+            else
+                looks = std::make_unique<DriveSeams::CFailingLooks>(dir.path(), k, EIO, times);
+            stat = std::make_unique<HDRStatistic>(dir.path() + QStringLiteral("/"));
+        }
+        stat->HandleValue(QStringLiteral("m_iProgramStarted"), 1);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray after = f.readAll();
+        if (known)
+            QVERIFY2(after.contains("\nm_iProgramStarted=8\n"), after.constData());
+        else
+            QCOMPARE(after, stored);
     }
 
     // Counts written on a failing drive, each call of a write failing in turn:

@@ -1,4 +1,5 @@
 #include "VX_defs.h"
+#include "driveseams.h"
 #include "hdrmainwindow.h"
 #include "imagefile_helpers.h"
 #include "testregistry.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -105,6 +107,69 @@ private slots:
         m_window->fileFilterToSettings(QString());
         QVERIFY(QFileInfo::exists(UserFile(QStringLiteral("lastfilefilter.ini"))));
         QCOMPARE(m_window->fileFilterFromSettings(), QString());
+    }
+
+    // The folder and filter memories and the sections' open states each change
+    // one key of a file that holds others. Whichever look the drive refuses
+    // (once or twice in a row, the program's own looks and the toolkit's), the
+    // other keys stay: the key is written with them, or not at all.
+    void aRefusedLookNeverDropsTheOtherKeys_data()
+    {
+        QTest::addColumn<int>("writer"); // 0 folders, 1 filter, 2 sections
+        QTest::addColumn<int>("times");
+        for (int times : {1, 2}) {
+            const QByteArray refused = times == 1 ? ", refused once" : ", refused twice";
+            QTest::newRow("folders" + refused) << 0 << times;
+            QTest::newRow("filter" + refused) << 1 << times;
+            QTest::newRow("sections" + refused) << 2 << times;
+        }
+    }
+    void aRefusedLookNeverDropsTheOtherKeys()
+    {
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(int, writer);
+        QFETCH(int, times);
+        const char* const files[] = {"lastsaveformat.ini", "lastfilefilter.ini", "collapsibles.ini"};
+        const char* const lines[] = {"lastDialogPath=", "FileFilter=", "Radar="};
+        const QString file = UserFile(QLatin1String(files[writer]));
+        const QByteArray others = "[General]\nlastSavedFormat=TIFF\nlastUserTexturePath=/textures\n";
+        // The k-th value as the file holds it.
+        const auto value = [&](int k) {
+            return writer == 2 ? QByteArray(k % 2 ? "false" : "true") : "/k" + QByteArray::number(k);
+        };
+        const auto write = [&](int k) {
+            const DriveSeams::CFailingLooks failing(m_window->GetUserFolder().chopped(1), k, EIO, times,
+                                                    DriveSeams::EveryLook);
+            const QString text = QString::fromLatin1(value(k));
+            if (writer == 0)
+                m_window->pathToFolderSettings(text, QStringLiteral("lastDialogPath"), false);
+            else if (writer == 1)
+                m_window->fileFilterToSettings(text);
+            else
+                m_window->CollapsibleValueToSettings(QStringLiteral("PostProcessingDock/Radar"), k % 2 == 0);
+            return DriveSeams::LooksCounted();
+        };
+        const auto reset = [&] {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(others) == others.size());
+        };
+        reset();
+        const int looks = write(0);
+        QVERIFY(looks > 0);
+        for (int k = 1; k <= looks; ++k) {
+            reset();
+            write(k);
+            // Read as bytes: QSettings of this process may hold an earlier read of the same length and time.
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray stored = f.readAll();
+            const QString at = QStringLiteral("look %1 of %2: ").arg(k).arg(looks) + QString::fromUtf8(stored);
+            QVERIFY2(stored.contains("lastSavedFormat=TIFF\n"), qPrintable(at));
+            QVERIFY2(stored.contains("lastUserTexturePath=/textures\n"), qPrintable(at));
+            const QByteArray line = lines[writer];
+            QVERIFY2(!stored.contains(line) || stored.contains(line + value(k) + '\n'), qPrintable(at));
+        }
     }
 
     void sixteenBitValuesComeBack()

@@ -1,12 +1,14 @@
 // The interface style the user chooses: what "stylecode.ini" gives at start,
 // what each choice writes and when it refreshes, the frame-colour text and
 // the two reset commands with and without the safety question.
+#include "driveseams.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrstyleselectwindow.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
+#include "writefaults.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +18,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cerrno>
+#include <memory>
 
 namespace
 {
@@ -125,6 +130,70 @@ private slots:
         QCOMPARE(s.size, 2);
         QVERIFY(!w.styleSheet().isEmpty());
         QVERIFY(w.FontSize3Act()->isChecked() && !w.FontSize2Act()->isChecked());
+    }
+
+    // A choice writes all four keys, those it leaves as the file holds them.
+    // A drive that refuses the look at the file or its read: asked again, it
+    // hands them over; refused still, they are not known, and the file is not
+    // written with the defaults standing in for them.
+    void aChoiceKeepsTheKeysTheDriveRefusesToHandOver_data()
+    {
+        QTest::addColumn<bool>("read"); // the read refused, else the look
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("look refused once") << false << 1 << true;
+        QTest::newRow("look refused twice") << false << 2 << false;
+        QTest::newRow("read refused once") << true << 1 << true;
+        QTest::newRow("read refused twice") << true << 2 << false;
+    }
+    void aChoiceKeepsTheKeysTheDriveRefusesToHandOver()
+    {
+        QFETCH(bool, read);
+        QFETCH(int, times);
+        QFETCH(bool, known);
+        if (!DriveSeams::Available() || !WriteFaults::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        TemporaryHome home;
+        const QByteArray stored = "[General]\nstylecode=4\nstylecolor=6250343\nstyleborder=true\nstylefontsize=1\n";
+        WriteStyleFile(home, stored);
+        HDRMainWindow w;
+        const QString folder = home.UserFile(QString()).chopped(1);
+        const QString path = home.UserFile(QStringLiteral("stylecode.ini"));
+        // The first look at, or read of, the file in a choice the drive answers.
+        int k = 0;
+        {
+            const DriveSeams::CFailingLooks looks(folder, 0, 0);
+            const WriteFaults::CArmed reads(folder, WriteFaults::EMode::Count, 0, WriteFaults::ECalls::Reads);
+            w.FontSize3Act()->trigger();
+            const QStringList calls = read ? WriteFaults::Calls() : DriveSeams::Looks();
+            for (int i = 0; i < calls.size() && k == 0; ++i)
+                if (calls[i].endsWith(QLatin1Char(' ') + path))
+                    k = i + 1;
+        }
+        QVERIFY(k > 0);
+        QCOMPARE(ReadStyleFile(home).size, 2);
+        WriteStyleFile(home, stored);
+
+        {
+            std::unique_ptr<DriveSeams::CFailingLooks> looks;
+            std::unique_ptr<WriteFaults::CArmed> reads;
+            if (read)
+                reads = std::make_unique<WriteFaults::CArmed>(folder, WriteFaults::EMode::FailOne, k,
+                                                              WriteFaults::ECalls::Reads, times);
+            else
+                looks = std::make_unique<DriveSeams::CFailingLooks>(folder, k, EIO, times);
+            w.FontSize3Act()->trigger();
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray after = f.readAll();
+        if (!known) {
+            QCOMPARE(after, stored);
+            return;
+        }
+        QVERIFY2(after.contains("\nstylecode=4\n") && after.contains("\nstylecolor=6250343\n") &&
+                     after.contains("\nstyleborder=true\n") && after.contains("\nstylefontsize=2\n"),
+                 after.constData());
     }
 
     void theFreeColourDialogDecidesTheScheme()

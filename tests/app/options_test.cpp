@@ -1,12 +1,17 @@
+#include "driveseams.h"
 #include "options.h"
 #include "strayrows.h"
 #include "testregistry.h"
+#include "writefaults.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <memory>
 
 class OptionsLanguageTest : public QObject
 {
@@ -81,6 +86,90 @@ private slots:
                      .value("locale")
                      .toString(),
                  chosen);
+    }
+
+    // A stored choice the drive refuses to show or hand over: asked again, it
+    // is read; refused still, it is not known, and the language that stands
+    // in for it this run is not stored over it, not even when the options
+    // window stores the language it shows. Another choice of the user is.
+    void refusedChoiceIsNotWrittenOver_data()
+    {
+        QTest::addColumn<bool>("read"); // the read refused, else the look
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("look refused once") << false << 1 << true;
+        QTest::newRow("look refused twice") << false << 2 << false;
+        QTest::newRow("read refused once") << true << 1 << true;
+        QTest::newRow("read refused twice") << true << 2 << false;
+    }
+    void refusedChoiceIsNotWrittenOver()
+    {
+        QFETCH(bool, read);
+        QFETCH(int, times);
+        QFETCH(bool, known);
+        if (!DriveSeams::Available() || !WriteFaults::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QTemporaryDir firstHome;
+        qputenv("HOME", firstHome.path().toLocal8Bit());
+        COptions::getInstance()->init(bundleTranslations());
+        const QString firstStart = COptions::getInstance()->GetLocale();
+        COptions::destroy();
+        QVERIFY(firstStart != QStringLiteral("fr_FR"));
+
+        QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        const QString folder = home.filePath(QStringLiteral("Zarn Orvella 2"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString languageIni = folder + QStringLiteral("/language.ini");
+        const QByteArray stored = "[General]\nlocale=fr_FR\n";
+        const auto reset = [&] {
+            QFile f(languageIni);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(stored) == stored.size());
+        };
+        const auto bytes = [&] {
+            QFile f(languageIni);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        reset();
+        // The first look at, or read of, the file in a start the drive answers.
+        int k = 0;
+        {
+            const DriveSeams::CFailingLooks looks(folder, 0, 0);
+            const WriteFaults::CArmed reads(folder, WriteFaults::EMode::Count, 0, WriteFaults::ECalls::Reads);
+            COptions::getInstance()->init(bundleTranslations());
+            const QStringList calls = read ? WriteFaults::Calls() : DriveSeams::Looks();
+            for (int i = 0; i < calls.size() && k == 0; ++i)
+                if (calls[i].endsWith(QLatin1Char(' ') + languageIni))
+                    k = i + 1;
+        }
+        QVERIFY(k > 0);
+        QCOMPARE(COptions::getInstance()->GetLocale(), QStringLiteral("fr_FR"));
+        COptions::destroy();
+        reset();
+
+        {
+            std::unique_ptr<DriveSeams::CFailingLooks> looks;
+            std::unique_ptr<WriteFaults::CArmed> reads;
+            if (read)
+                reads = std::make_unique<WriteFaults::CArmed>(folder, WriteFaults::EMode::FailOne, k,
+                                                              WriteFaults::ECalls::Reads, times);
+            else
+                looks = std::make_unique<DriveSeams::CFailingLooks>(folder, k, EIO, times);
+            COptions::getInstance()->init(bundleTranslations());
+        }
+        COptions* options = COptions::getInstance();
+        QCOMPARE(options->GetLocale(), known ? QStringLiteral("fr_FR") : firstStart);
+        QString failed;
+        QCOMPARE(options->SetLocale(options->GetLocale(), &failed), known);
+        if (!known) {
+            QCOMPARE(bytes(), stored);
+            QVERIFY2(failed.startsWith(QDir::toNativeSeparators(languageIni) + QStringLiteral(" (")),
+                     qPrintable(failed));
+        }
+        const QString other =
+            known || firstStart != QStringLiteral("de_DE") ? QStringLiteral("de_DE") : QStringLiteral("en_GB");
+        QVERIFY(options->SetLocale(other));
+        QVERIFY2(bytes().contains("locale=" + other.toLatin1()), bytes().constData());
     }
 
     // Anything but a short regular file at "language.ini" is neither read nor

@@ -1,6 +1,7 @@
 // The merge dock on its own: the built-in catalogue, what it hands the merge,
 // presets, smoothing, fusion profiles, project keys and hostile catalogues.
 #include "GUI_ComboBox.h"
+#include "driveseams.h"
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
@@ -8,6 +9,7 @@
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_safefile.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
 
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -502,6 +505,71 @@ private slots:
         QFile kept(saved);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), savedBytes);
+    }
+
+    // An import under the name of a profile the user has, while the drive
+    // refuses looks at that name (from its first look on, `times` in a row):
+    // asked again, the drive shows the profile, which is kept as for any
+    // existing name; refused still, the import fails with the drive's reason.
+    // The user's profile is never written over.
+    void importOntoAnExistingProfileWhileTheDriveRefusesLooks_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("reason");
+        const QString exists = QStringLiteral("Profil existiert bereits");
+        QTest::newRow("refused once") << EIO << 1 << exists;
+        QTest::newRow("interrupted three times") << EINTR << 3 << exists;
+        QTest::newRow("refused twice") << EIO << 2 << VX_SystemErrorText(EIO);
+        QTest::newRow("stale three times") << ESTALE << 3 << VX_SystemErrorText(ESTALE);
+        QTest::newRow("refused for good") << EIO << INT_MAX << VX_SystemErrorText(EIO);
+    }
+    void importOntoAnExistingProfileWhileTheDriveRefusesLooks()
+    {
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(int, error);
+        QFETCH(int, times);
+        QFETCH(QString, reason);
+        const QString folder = m_user.filePath("profiles");
+        QVERIFY(QDir().mkpath(folder));
+        const QString existing = ProfilePath("Nacht");
+        dock().m_pSigmoidSlider->SetValueF(0.25f);
+        dock().SaveProfile(existing);
+        const QByteArray kept = [&] {
+            QFile f(existing);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(kept.contains("VersionBuild=2872"));
+        const QString outside = m_user.filePath("Nacht.pfp");
+        dock().m_pSigmoidSlider->SetValueF(0.75f);
+        dock().SaveProfile(outside);
+        QVERIFY(dock().IsProfileCompatible(outside) == 1);
+
+        // The first look at the existing profile's name, in an import the drive answers.
+        int first = 0;
+        {
+            const DriveSeams::CFailingLooks counting(folder, 0, 0);
+            QVERIFY(dock().ImportFusionProfiles({outside}).contains(QStringLiteral("Profil existiert bereits")));
+            const QStringList looks = DriveSeams::Looks();
+            for (int i = 0; i < looks.size() && first == 0; ++i)
+                if (looks[i].endsWith(QLatin1Char(' ') + existing))
+                    first = i + 1;
+        }
+        QVERIFY(first > 0);
+
+        QString text;
+        {
+            const DriveSeams::CFailingLooks failing(folder, first, error, times);
+            text = dock().ImportFusionProfiles({outside});
+        }
+        QFile f(existing);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), kept);
+        QCOMPARE(text, QStringLiteral("<br/><u>Nicht importierte Profile</u><br/>- Nacht.pfp (") + reason +
+                           QStringLiteral(")<br/>"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("Nacht.pfp")});
     }
 
     void deleteAndExportWithoutProfileOnlyInform()

@@ -1,6 +1,7 @@
 // The preset file operations on fixture folders: names of new user presets,
 // copy, rename, search tag, delete, save, reset and move, with their dialogs
 // answered, and what a failed file step leaves behind.
+#include "driveseams.h"
 #include "hdrexposurelabel.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
@@ -13,11 +14,13 @@
 
 #include <QDateTime>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace
@@ -102,6 +105,48 @@ private slots:
         QCOMPARE(dock.createNewPresetFilePath(), path);
     }
 
+    // The next free number is looked for with the drive asked again where it
+    // refuses: a name it still refuses to show is not known to be free and is
+    // not handed out.
+    void aNameTheDriveRefusesToShowIsNotHandedOut_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("refused once") << EIO << 1 << "brovapp_vu_000002.ini";
+        QTest::newRow("interrupted three times") << EINTR << 3 << "brovapp_vu_000002.ini";
+        QTest::newRow("refused twice") << EIO << 2 << "";
+    }
+    void aNameTheDriveRefusesToShowIsNotHandedOut()
+    {
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(int, error);
+        QFETCH(int, times);
+        QFETCH(QString, expected);
+        QVERIFY(WriteBytes(user("brovapp_vu_000000.ini"), "x"));
+        // Held by a folder, the next number is not listed but taken.
+        QVERIFY(QDir().mkpath(user("brovapp_vu_000001.ini")));
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        // The first look at the taken name, in a search the drive answers.
+        int first = 0;
+        {
+            const DriveSeams::CFailingLooks counting(user().chopped(1), 0, 0);
+            QCOMPARE(dock.createNewPresetFilePath(), user("brovapp_vu_000002.ini"));
+            const QStringList looks = DriveSeams::Looks();
+            for (int i = 0; i < looks.size() && first == 0; ++i)
+                if (looks[i].endsWith(QLatin1Char(' ') + user("brovapp_vu_000001.ini")))
+                    first = i + 1;
+        }
+        QVERIFY(first > 0);
+        QString path;
+        {
+            const DriveSeams::CFailingLooks failing(user().chopped(1), first, error, times);
+            path = dock.createNewPresetFilePath();
+        }
+        QCOMPARE(path, expected.isEmpty() ? QString() : user(expected));
+    }
+
     void copyOfASystemPresetIsANewUserPresetFromMemory()
     {
         writeLibrary();
@@ -182,6 +227,89 @@ private slots:
             }
             QCOMPARE(copies, after ? 1 : 0);
         }
+    }
+
+    // A copy is renamed onto its new name only while nothing is there. With
+    // the drive refusing the looks at that name once the copy is written (and
+    // another file appearing under it meanwhile, or not): asked again, the
+    // drive shows what is there, and the copy goes on or is refused as for any
+    // taken name; refused still, the copy fails with the drive's reason. What
+    // lies under the name is never written over.
+    void aCopyLooksAtItsNewNameUntilTheDriveAnswers_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("times");
+        QTest::newRow("free, refused once") << false << EIO << 1;
+        QTest::newRow("free, refused twice") << false << EIO << 2;
+        QTest::newRow("taken, refused once") << true << EIO << 1;
+        QTest::newRow("taken, interrupted three times") << true << EINTR << 3;
+        QTest::newRow("taken, refused twice") << true << EIO << 2;
+        QTest::newRow("taken, stale for good") << true << ESTALE << INT_MAX;
+    }
+    void aCopyLooksAtItsNewNameUntilTheDriveAnswers()
+    {
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(bool, taken);
+        QFETCH(int, error);
+        QFETCH(int, times);
+        writeLibrary();
+        const QString folder = user().chopped(1);
+        const QString temp = user("temp.ini");
+        const QString target = user("brovapp_vu_000002.ini");
+        const QByteArray other = "[General]\nDisplayName=\"Elsewhere\"\n";
+        // Once the copy lies whole under its temporary name: the other file
+        // appears, and the looks are counted (k = 0) or refused from the k-th on.
+        const auto copy = [&](int k, int refusal, QString* report) {
+            const auto stop = qScopeGuard([] { DriveSeams::StopFailingLooks(); });
+            const DriveSeams::CHooked arming(folder, [&](const QString& call, const QString& path, bool after) {
+                if (after && call.startsWith(QLatin1String("rename")) && path == temp) {
+                    if (taken)
+                        WriteBytes(target, other);
+                    DriveSeams::FailLooks(folder, k, refusal, times);
+                }
+                return 0;
+            });
+            HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+            const qsizetype before = dock.m_vecPresetGroupBoxes.size();
+            QPointer<QTimer> poll = AnswerBox(QStringLiteral("Ok"), report);
+            dock.copyPresetClicked(dock.m_vecPresetGroupBoxes[1], QStringLiteral("Neu"));
+            StopPoll(poll);
+            return dock.m_vecPresetGroupBoxes.size() - before;
+        };
+        // The first look at the new name after the copy was written, in a copy the drive answers.
+        int first = 0;
+        {
+            QString report;
+            copy(0, 0, &report);
+            const QStringList looks = DriveSeams::Looks();
+            for (int i = 0; i < looks.size() && first == 0; ++i)
+                if (looks[i].endsWith(QLatin1Char(' ') + target))
+                    first = i + 1;
+            QVERIFY(QFile::remove(target));
+        }
+        QVERIFY(first > 0);
+
+        QString report;
+        const qsizetype added = copy(first, error, &report);
+        const bool answered = error == EINTR || times == 1;
+        const QString unchanged = QStringLiteral("Die Datei \"%1\" konnte nicht geändert werden.");
+        if (taken) {
+            QCOMPARE(ReadBytes(target), other);
+            QCOMPARE(added, 0);
+        } else if (answered) {
+            QCOMPARE(added, 1);
+            QCOMPARE(QSettings(target, QSettings::IniFormat).value("DisplayName").toString(), QStringLiteral("Neu"));
+        } else {
+            QVERIFY(!QFileInfo::exists(target));
+            QCOMPARE(added, 0);
+        }
+        if (taken || !answered)
+            QCOMPARE(report, unchanged.arg(answered ? target : VX_FileFailureText(target, VX_SystemErrorText(error))));
+        else
+            QCOMPARE(report, QString());
+        QVERIFY(!QFileInfo::exists(temp));
     }
 
     void aCopyThatCannotBeWrittenIsReportedAndAddsNoTile_data()

@@ -2,6 +2,7 @@
 #include "VX_settings.h"
 #include "VX_system.h"
 #include "documents_helpers.h"
+#include "driveseams.h"
 #include "filesizelimit.h"
 #include "hdrfiledialogs.h"
 #include "hdrinfodockwidget.h"
@@ -28,6 +29,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cerrno>
 #include <cmath>
 #include <memory>
 
@@ -224,6 +226,75 @@ private slots:
             QVERIFY(!w.m_pOpenCLCheckBox->isChecked());
             QCOMPARE(VX_UI_GetCalcForceMode(), 1);
         }
+    }
+
+    // Every start reads the options and writes them back complete. A drive
+    // that refuses the look at the file or its read: asked again, it hands the
+    // options over, which are written back; refused still, the options are not
+    // known, and the defaults standing in for them are not written over them.
+    void refusedLookOrReadAtTheStart_data()
+    {
+        QTest::addColumn<bool>("read"); // the read refused, else the look
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("look refused once") << false << 1 << true;
+        QTest::newRow("look refused twice") << false << 2 << true;
+        QTest::newRow("read refused once") << true << 1 << true;
+        QTest::newRow("read refused twice") << true << 2 << false;
+    }
+    void refusedLookOrReadAtTheStart()
+    {
+        QFETCH(bool, read);
+        QFETCH(int, times);
+        QFETCH(bool, known);
+        if (!DriveSeams::Available() || !WriteFaults::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        const QString folder = m_home->UserFile(QString()).chopped(1);
+        const QByteArray stored = "[external]\nindex=4\neditorname5=Mein Editor\n";
+        const auto reset = [&] {
+            QFile f(File());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(stored) == stored.size());
+        };
+        reset();
+        // The first look at, or read of, the file in a start the drive answers.
+        int k = 0;
+        {
+            const DriveSeams::CFailingLooks looks(folder, 0, 0);
+            const WriteFaults::CArmed reads(folder, WriteFaults::EMode::Count, 0, WriteFaults::ECalls::Reads);
+            Build();
+            const QStringList calls = read ? WriteFaults::Calls() : DriveSeams::Looks();
+            for (int i = 0; i < calls.size() && k == 0; ++i)
+                if (calls[i].endsWith(QLatin1Char(' ') + File()))
+                    k = i + 1;
+        }
+        QVERIFY(k > 0);
+        QCOMPARE(m_window->m_iExternalIndex, 4);
+        m_window.reset();
+        reset();
+
+        {
+            std::unique_ptr<DriveSeams::CFailingLooks> looks;
+            std::unique_ptr<WriteFaults::CArmed> reads;
+            if (read)
+                reads = std::make_unique<WriteFaults::CArmed>(folder, WriteFaults::EMode::FailOne, k,
+                                                              WriteFaults::ECalls::Reads, times);
+            else
+                looks = std::make_unique<DriveSeams::CFailingLooks>(folder, k, EIO, times);
+            Build();
+        }
+        QCOMPARE(m_window->SettingsWritten(), known);
+        QFile f(File());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        if (!known) {
+            QCOMPARE(f.readAll(), stored);
+            return;
+        }
+        QCOMPARE(m_window->m_iExternalIndex, 4);
+        QCOMPARE(m_window->m_pExternalCheckBox[4]->text(), QStringLiteral("Mein Editor"));
+        const QSettings ini(File(), QSettings::IniFormat);
+        QCOMPARE(ini.allKeys().size(), 65);
+        QCOMPARE(ini.value("external/index").toInt(), 4);
+        QCOMPARE(ini.value("external/editorname5").toString(), QStringLiteral("Mein Editor"));
     }
 
     // A write that fails leaves the stored file as it was and is reported.
