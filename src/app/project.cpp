@@ -8,6 +8,7 @@ IProject* IProject::s_ppPtr[IProject::MaxParticipants] = {};
 bool IProject::s_bSaving = false;
 bool IProject::s_bLoading = false;
 bool IProject::s_bSaveFailed = false;
+QStringList IProject::s_loadRefusals;
 
 namespace
 {
@@ -56,9 +57,18 @@ void IProject::Save(QSettings& settings, QString const& dataFolder)
     s_bSaving = false;
 }
 
+void IProject::ReportLoadRefusal(const QString& text)
+{
+    if (!s_loadRefusals.contains(text))
+        s_loadRefusals << text;
+}
+
+QString IProject::LoadRefusals() { return s_loadRefusals.join(QLatin1Char('\n')); }
+
 int IProject::Load(QSettings& settings, QString const& dataFolder)
 {
     s_bLoading = true;
+    s_loadRefusals.clear();
     int failed = 0;
     for (IProject* participant : s_ppPtr) {
         if (!participant)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -28,6 +29,12 @@ public:
     // each save without failures, so the writer can tell whether to keep it.
     static void ReportSaveFailure() { s_bSaveFailed = true; }
     static bool SaveFailed() { return s_bSaveFailed; }
+    // A participant whose file the drive refused to hand over (a look or read
+    // refused twice) says so, naming the file and the reason: the open fails,
+    // since what it would open without is not known to be missing. Load()
+    // starts each open without one; the participants' refusals, one a line.
+    static void ReportLoadRefusal(const QString& text);
+    static QString LoadRefusals();
 
     // The category of the progress window the save's messages go to, the participants' among them.
     static constexpr unsigned int SaveMessages = 9;
@@ -37,4 +44,7 @@ public:
     static bool s_bSaving;
     static bool s_bLoading;
     static bool s_bSaveFailed;
+
+private:
+    static QStringList s_loadRefusals;
 };

@@ -156,8 +156,10 @@ public:
     // Copies the regular file `from` to `to` through a temporary name, taking
     // its bytes from `bytesLeft`; false, and nothing new at `to`, when it is no
     // regular file, cannot be read or written or holds more than is left.
-    // `failed` (if given) then names the file and the reason.
-    static bool copyFileWithin(const QString& from, const QString& to, quint64& bytesLeft, QString* failed = nullptr);
+    // `failed` (if given) then names the file and the reason, and `unread` (if
+    // given) says whether the drive refused twice to show or hand over `from`.
+    static bool copyFileWithin(const QString& from, const QString& to, quint64& bytesLeft, QString* failed = nullptr,
+                               bool* unread = nullptr);
     // Deletes a folder with everything in it; true when it is gone or never
     // existed. Links inside are removed themselves, never what they point to.
     static bool removeDir(QString path);
@@ -176,6 +178,11 @@ public:
     // returns true. Nothing of the open project is touched. `pictures` (if
     // given) receives the picture size the series' side files bear out.
     bool refuseProject(const QString& path, QSize* pictures = nullptr);
+    // The box of a project that cannot be opened, with why (`detail`).
+    void tellNotOpened(const QString& path, const QString& detail);
+    // Ends an open that has begun to read the project at `path`: what it read
+    // goes, the window is left without a project, and the box says why.
+    void dropUnopened(const QString& path, const QString& detail);
     void saveProjectUndo();
     // Whether the last saveProjectFile() wrote a complete project.
     bool LastProjectSaveSucceeded() const { return m_bLastProjectSaveSucceeded; }

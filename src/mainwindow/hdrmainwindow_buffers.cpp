@@ -7,17 +7,23 @@
 #include "VX_system.h"
 #include "alignmentthreads.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -109,34 +115,72 @@ struct SCopyBudget {
 
 // Copies the regular file `from` to `to` through a temporary name, within the
 // budget: a file that grew beyond it since it was measured stops the copy.
-// `failed` (if given) names the file and the reason of a failure.
-bool copyFile(const QString& from, const QString& to, SCopyBudget& budget, QString* failed = nullptr)
+// `failed` (if given) names the file and the reason of a failure; `unread`
+// (if given) says that it was `from` the drive refused to show or hand over
+// (a look, open or read refused twice).
+bool copyFile(const QString& from, const QString& to, SCopyBudget& budget, QString* failed = nullptr,
+              bool* unread = nullptr)
 {
+    if (unread)
+        *unread = false;
     const auto fail = [failed](const QString& file, const QString& reason) {
         zoWarning(lcMainWindow).noquote().nospace() << "copyFile: " << file << " (" << reason << ")";
         if (failed)
             *failed = VX_FileFailureText(file, reason);
         return false;
     };
-    QFile in(from);
+    const auto refused = [&](int error) {
+        if (unread)
+            *unread = true;
+        return fail(from, VX_SystemErrorText(error));
+    };
+    // Looked at by name first, so that no device is even opened.
+    if (const SVXLook look = VX_Look(from, true); look.refused())
+        return refused(look.error);
+    else if (!look.regular())
+        return fail(from, VX_NotRegularFileText());
     // What is open decides: the name may have been replaced since it was looked at.
-    if (!VX_OpenRegularFile(in))
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // A file without the rights to read it is that, not a refusal of the drive.
+    const auto refusedOpen = [](int error) { return VX_IsRefusedLook(error) && error != EACCES && error != EPERM; };
+    int fd = VX_OpenAt(from, kFlags);
+    if (fd < 0 && refusedOpen(errno))
+        fd = VX_OpenAt(from, kFlags);
+    if (fd < 0)
+        return refusedOpen(errno) ? refused(errno) : fail(from, VX_NotRegularFileText());
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    struct stat st;
+    if (::fstat(fd, &st) != 0 && (!VX_IsRefusedLook(errno) || ::fstat(fd, &st) != 0))
+        return refused(errno);
+    const int flags = S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
         return fail(from, VX_NotRegularFileText());
     // The copy goes to a temporary name first and counts only once it is on
     // the disk: a failed copy leaves the old file as it was.
     CSafeFile out(to);
     if (!out.open())
         return fail(to, out.errorString());
+    off_t at = 0;
+    bool askedAgain = false;
     for (;;) {
-        const qint64 n = in.read(budget.block.data(), qint64(budget.block.size()));
+        const ssize_t n = ::pread(fd, budget.block.data(), budget.block.size(), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A refused read moved nothing: the same bytes are asked for once more.
+        if (n < 0 && !askedAgain) {
+            askedAgain = true;
+            continue;
+        }
         if (n < 0)
-            return fail(from, VX_SystemErrorText(EIO));
+            return refused(errno);
+        askedAgain = false;
         if (n == 0)
             break;
         if (!SCopyBudget::take(budget.bytes, quint64(n)))
             return fail(from, VX_SystemErrorText(EFBIG));
         if (!out.write(budget.block.data(), n))
             return fail(to, out.errorString());
+        at += n;
     }
     if (!out.commit())
         return fail(to, out.errorString());
@@ -206,31 +250,42 @@ bool HDRMainWindow::copyDir(QString source, QString destination, bool overwrite,
     return copyTree(source, destination, overwrite, budget);
 }
 
-bool HDRMainWindow::copyFileWithin(const QString& from, const QString& to, quint64& bytesLeft, QString* failed)
+bool HDRMainWindow::copyFileWithin(const QString& from, const QString& to, quint64& bytesLeft, QString* failed,
+                                   bool* unread)
 {
     SCopyBudget budget;
     budget.bytes = bytesLeft;
     budget.block.resize(size_t(1) << 20);
-    const bool copied = copyFile(from, to, budget, failed);
+    const bool copied = copyFile(from, to, budget, failed, unread);
     bytesLeft = budget.bytes;
     return copied;
 }
 
 bool HDRMainWindow::removeDir(QString path)
 {
-    const QFileInfo top(path);
-    if (!top.exists() && !top.isSymLink())
+    // Without a slash at its end the look sees a link as what it is, not what it leads to.
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    // A look or listing the drive refused twice is no folder that is gone:
+    // nothing is said to be removed that may still be there.
+    const SVXLook top = VX_Look(path);
+    if (top.refused())
+        return false;
+    if (!top.there)
         return true;
     // Only a real folder is removed; a link or file named here stays.
-    if (isLink(top) || !top.isDir())
+    if (!top.dir())
         return false;
-    const QDir dir(path);
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
-    for (const QFileInfo& entry : entries) {
+    QStringList names;
+    if (VX_ReadFolderAt(path, &names) != 0)
+        return false;
+    for (const QString& name : std::as_const(names)) {
+        const QString entry = path + QLatin1Char('/') + name;
+        const SVXLook seen = VX_Look(entry);
+        if (seen.refused())
+            return false;
         // A link inside the tree is removed itself; what it points to stays.
-        const bool removed = (!isLink(entry) && entry.isDir()) ? removeDir(entry.absoluteFilePath())
-                                                               : QFile::remove(entry.absoluteFilePath());
+        const bool removed = seen.dir() ? removeDir(entry) : QFile::remove(entry);
         if (!removed)
             return false;
     }

@@ -61,6 +61,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -96,7 +97,24 @@ struct SProjectNames {
     QString fileName, baseName, folder, dataFolder;
 };
 
-bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
+// The user's account of a file the drive refused to show or hand over (a
+// look or read refused twice): its name and the drive's reason.
+QString unreadText(const QString& path, int error) { return CExposureSeries::UnreadFileText(path, error); }
+
+// Whether the program may read `path`: 0, or the system error, asked of the
+// drive once more when it refuses to say.
+int readDenied(const QString& path)
+{
+    int error = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (VX_AccessAt(path, R_OK) == 0)
+            return 0;
+        error = errno;
+        if (error == EACCES || error == EPERM || !VX_IsRefusedLook(error))
+            break;
+    }
+    return error;
+}
 
 // Whether `path` is a folder, asked of the drive once more when it refuses to
 // say; false with `refused` set ("<path> (<reason>)") when it still does.
@@ -106,7 +124,7 @@ bool isFolderAsked(const QString& path, QString* refused)
     if (VX_LookAt(path, &st, true) == 0)
         return S_ISDIR(st.st_mode);
     if (VX_IsRefusedLook(errno))
-        *refused = VX_FileFailureText(path, VX_SystemErrorText(errno));
+        *refused = unreadText(path, errno);
     return false;
 }
 // The user's account of a file longer than the program writes it.
@@ -118,6 +136,13 @@ QString tooLongText(const QString& path, qint64 length, qint64 bound)
         .arg(QDir::toNativeSeparators(path))
         .arg(length)
         .arg(bound);
+}
+
+// The user's account of a file that is missing or of another kind than the program writes there.
+QString notFittingText(const QString& path)
+{
+    return QCoreApplication::translate("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt") +
+           QStringLiteral(": ") + QDir::toNativeSeparators(path);
 }
 
 // The user's account of pieces under a save's names that are not the program's own.
@@ -247,15 +272,27 @@ CProjectSwitch::SSettled settleLogged(CProjectSwitch& pieces, const QString& pat
 // its own name for it); where links are not possible, a checked copy of at
 // most `bound` bytes. Only a regular file is carried over: the copy of a FIFO
 // or device would never end. `failed` names what could not be copied and why.
-bool linkFile(const QString& from, const QString& to, quint64 bound, QString* failed)
+// A file the drive refuses to show or hand over is no file that is not there:
+// `unread` then receives the user's account of it.
+bool linkFile(const QString& from, const QString& to, quint64 bound, QString* failed, QString* unread)
 {
-    if (!VX_IsRegularFile(from))
+    const SVXLook look = VX_Look(from, true);
+    if (look.refused()) {
+        *unread = unreadText(from, look.error);
+        return false;
+    }
+    if (!look.regular())
         return true;
 #ifdef Q_OS_UNIX
     if (VX_LinkAt(from, to) == 0)
         return true;
 #endif
-    return HDRMainWindow::copyFileWithin(from, to, bound, failed);
+    bool refused = false;
+    QString why;
+    if (HDRMainWindow::copyFileWithin(from, to, bound, &why, &refused))
+        return true;
+    *(refused ? unread : failed) = why;
+    return false;
 }
 
 // Why a project cannot be opened, as far as that can be told without reading
@@ -307,27 +344,45 @@ SProjectRefusal checkProject(const QString& path)
         refusal.detail = detail;
         return refusal;
     };
-    const QFileInfo file(path);
-    if (!file.isFile())
+    // What the drive refused to show twice is not known to be missing: the open fails with its reason.
+    const auto unread = [&refuse](const QString& file, int error) {
+        return refuse(SProjectRefusal::Damaged, unreadText(file, error));
+    };
+    const SVXLook file = VX_Look(path, true);
+    if (file.refused())
+        return unread(path, file.error);
+    if (!file.regular())
         return refuse(SProjectRefusal::Incomplete, QDir::toNativeSeparators(path));
-    if (!isDir(names.dataFolder)) {
+    if (const SVXLook data = VX_Look(names.dataFolder, true); data.refused()) {
+        return unread(names.dataFolder, data.error);
+    } else if (!data.dir()) {
         const QString dangling = pieces.DanglingLink();
         return refuse(SProjectRefusal::Incomplete,
                       dangling.isEmpty() ? QDir::toNativeSeparators(names.dataFolder) : dangling);
     }
-    if (!file.isReadable())
-        return refuse(SProjectRefusal::Damaged, QString());
+    if (const int denied = readDenied(path); denied != 0)
+        return VX_IsRefusedLook(denied) && denied != EACCES && denied != EPERM
+                   ? unread(path, denied)
+                   : refuse(SProjectRefusal::Damaged, QString());
     // Read whole only when no longer than a project file the program writes.
     qint64 length = 0;
+    int refused = 0;
     const qint64 bound = VX_ReadBound(EReadKind::Project);
-    const EReadCheck fit = VX_CheckReadable(path, bound, &length);
+    const EReadCheck fit = VX_CheckReadable(path, bound, &length, &refused);
+    if (refused != 0)
+        return unread(path, refused);
     if (fit == EReadCheck::TooLong)
         return refuse(SProjectRefusal::Damaged, tooLongText(path, length, bound));
     if (fit != EReadCheck::Fits)
-        return refuse(SProjectRefusal::Damaged,
-                      QCoreApplication::translate("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt") +
-                          QStringLiteral(": ") + QDir::toNativeSeparators(path));
-    const QSettings project(path, QSettings::IniFormat);
+        return refuse(SProjectRefusal::Damaged, notFittingText(path));
+    // Read by the program itself, the drive asked again where it refuses: a
+    // read that failed is never taken for a file without keys.
+    const CIniFile read(path, EReadKind::Project);
+    if (read.error() != 0)
+        return unread(path, read.error());
+    if (read.refused())
+        return refuse(SProjectRefusal::Damaged, notFittingText(path));
+    const QSettings& project = *read;
     // Random bytes do not parse (the status is known once the file is read); an empty file holds no key.
     const bool noKeys = project.allKeys().isEmpty();
     if (project.status() != QSettings::NoError || noKeys)
@@ -394,10 +449,12 @@ void HDRMainWindow::saveProjectFile()
         pieces.Abandon();
         // A call that failed because the drive was pulled meanwhile is told as that.
         const QString gone = pieces.PlaceProblem(here);
+        // A failure that names nothing is the project's.
+        const QString named = what.isEmpty() ? QDir::toNativeSeparators(path) : what;
         HDRProgressThread::AddMessage(
             kSaveCategory,
             tr("Dateifehler:") + QLatin1Char(' ') +
-                (gone.isEmpty() ? what + QLatin1Char(' ') + tr("konnte nicht erstellt werden") : gone),
+                (gone.isEmpty() ? named + QLatin1Char(' ') + tr("konnte nicht erstellt werden") : gone),
             2);
         progress.Quit();
     };
@@ -406,7 +463,10 @@ void HDRMainWindow::saveProjectFile()
         progress.Quit();
     };
     if (!pieces.linksResolved()) {
-        fail(QDir::toNativeSeparators(pieces.linkProblem()));
+        // A link that loops says no more than its name; a drive that refused to show where it leads, why.
+        fail(pieces.linkError() == ELOOP
+                 ? QDir::toNativeSeparators(pieces.linkProblem())
+                 : VX_FileFailureText(pieces.linkProblem(), VX_SystemErrorText(pieces.linkError())));
         return;
     }
     if (const QString dangling = pieces.DanglingLink(); !dangling.isEmpty()) {
@@ -505,6 +565,9 @@ void HDRMainWindow::saveProjectFile()
         fail(failed);
         return;
     }
+    // What of the project or its points the drive refused to show or hand
+    // over: nothing is known of it, and the new copy must not go without it.
+    QString unread;
     if (VX_UI_GetSaveTimeLineMode() != 0) {
         {
             // A point is carried over only as the program writes one of this series' picture.
@@ -514,13 +577,22 @@ void HDRMainWindow::saveProjectFile()
             CRestorePointCopy points(picture, CRestorePointCopy::EMode::Copy, exposures, m_iUndoLevel + 1);
             // The saved timeline ends before a point that is none of the program's.
             int savedLevel = m_iUndoLevel;
-            for (int n = 0; n <= m_iUndoLevel && failed.isEmpty(); ++n) {
+            for (int n = 0; n <= m_iUndoLevel && failed.isEmpty() && unread.isEmpty(); ++n) {
                 QString source = UndoPointFolder(n), target = stagedData + QString::asprintf("/temp%d", n);
                 source.chop(1);
                 // A point that is there but cannot be copied fails the save: the old project stays.
-                if (QFileInfo(source).isDir()) {
+                const SVXLook point = VX_Look(source, true);
+                if (point.refused()) {
+                    unread = unreadText(source, point.error);
+                    break;
+                }
+                if (point.dir()) {
                     zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
                     const CRestorePointCopy::EResult result = points.Take(source, target);
+                    if (result == CRestorePointCopy::EResult::Unread) {
+                        unread = points.Message();
+                        break;
+                    }
                     if (!points.Message().isEmpty())
                         HDRProgressThread::AddMessage(kSaveCategory,
                                                       tr("Dateifehler:") + QLatin1Char(' ') + points.Message(), 2);
@@ -535,13 +607,12 @@ void HDRMainWindow::saveProjectFile()
             }
             CSafeIniFile timeline(stagedData + QStringLiteral("/timeline.ini"), EReadKind::Note);
             timeline->setValue(QStringLiteral("undolevel"), savedLevel);
-            if (failed.isEmpty() && !timeline.commit())
+            if (failed.isEmpty() && unread.isEmpty() && !timeline.commit())
                 failed = VX_FileFailureText(names.dataFolder + QStringLiteral("/timeline.ini"), timeline.errorString());
         }
-    } else if (QString refused; isFolderAsked(dataTarget, &refused) || !refused.isEmpty()) {
-        // A data folder the drive would not say anything of holds restore points the new copy must not lose.
-        if (!refused.isEmpty())
-            failed = refused;
+    } else if (isFolderAsked(dataTarget, &unread) || !unread.isEmpty()) {
+        // A data folder the drive would not say anything of holds restore
+        // points the new copy must not lose: the save fails (`unread`).
         // Without the timeline mode the restore points of an earlier save
         // stay with the project; the old copy keeps them until the switch.
         // They are linked, not copied; where links are not possible the copy
@@ -552,9 +623,15 @@ void HDRMainWindow::saveProjectFile()
             m_pExposureSeries ? QSize(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight) : QSize();
         CRestorePointCopy points(picture, CRestorePointCopy::EMode::Link,
                                  m_pExposureSeries ? int(m_pExposureSeries->m_vecExposures.size()) : 0);
-        for (int n = 0; failed.isEmpty() && isFolderAsked(dataTarget + QString::asprintf("/temp%d", n), &failed); ++n) {
+        for (int n = 0; failed.isEmpty() && unread.isEmpty() &&
+                        isFolderAsked(dataTarget + QString::asprintf("/temp%d", n), &unread);
+             ++n) {
             const QString name = QString::asprintf("/temp%d", n);
             const CRestorePointCopy::EResult result = points.Take(dataTarget + name, stagedData + name);
+            if (result == CRestorePointCopy::EResult::Unread) {
+                unread = points.Message();
+                break;
+            }
             if (!points.Message().isEmpty())
                 HDRProgressThread::AddMessage(kSaveCategory, tr("Dateifehler:") + QLatin1Char(' ') + points.Message(),
                                               2);
@@ -564,17 +641,30 @@ void HDRMainWindow::saveProjectFile()
                 failed = stagedData;
         }
         const QString timeline = dataTarget + QStringLiteral("/timeline.ini");
-        if (failed.isEmpty() && (QFileInfo::exists(timeline) || QFileInfo(timeline).isSymLink())) {
-            if (!VX_ReadableOrMissing(timeline, EReadKind::Note))
-                zoWarning(lcMainWindow).noquote().nospace()
-                    << "saveProjectFile: not carried over to the new copy: "
-                    << VX_ReadRefusalText(timeline, VX_CheckReadable(timeline, EReadKind::Note),
-                                          VX_ReadBound(EReadKind::Note));
-            else if (!linkFile(timeline, stagedData + QStringLiteral("/timeline.ini"),
-                               quint64(VX_ReadBound(EReadKind::Note)), &failed) &&
-                     failed.isEmpty())
-                failed = stagedData;
-        }
+        const SVXLook note = failed.isEmpty() && unread.isEmpty() ? VX_Look(timeline) : SVXLook();
+        int refused = note.error;
+        const EReadCheck fit =
+            note.there ? VX_CheckReadable(timeline, EReadKind::Note, nullptr, &refused) : EReadCheck::Missing;
+        if (refused != 0)
+            unread = unreadText(timeline, refused);
+        else if (fit == EReadCheck::NotRegular || fit == EReadCheck::TooLong)
+            zoWarning(lcMainWindow).noquote().nospace()
+                << "saveProjectFile: not carried over to the new copy: "
+                << VX_ReadRefusalText(timeline, fit, VX_ReadBound(EReadKind::Note));
+        else if (fit == EReadCheck::Fits &&
+                 !linkFile(timeline, stagedData + QStringLiteral("/timeline.ini"),
+                           quint64(VX_ReadBound(EReadKind::Note)), &failed, &unread) &&
+                 failed.isEmpty() && unread.isEmpty())
+            failed = stagedData;
+    }
+    if (!unread.isEmpty()) {
+        pieces.Abandon();
+        // A drive pulled meanwhile refuses every look: that is told as what it is.
+        const QString gone = pieces.PlaceProblem(here);
+        HDRProgressThread::AddMessage(kSaveCategory,
+                                      tr("Dateifehler:") + QLatin1Char(' ') + (gone.isEmpty() ? unread : gone), 2);
+        progress.Quit();
+        return;
     }
     if (!failed.isEmpty()) {
         fail(failed);
@@ -648,9 +738,10 @@ void HDRMainWindow::openProjectFile()
     const CMergeRoad road(*this);
     // A stray piece is told once in each open.
     const auto told = qScopeGuard([this] { m_strStrayPieceTold.clear(); });
-    const SProjectNames names(m_strProjectPath);
+    const QString path = m_strProjectPath;
+    const SProjectNames names(path);
     // No save of the project runs while it is read: one in another window is waited for.
-    CProjectSwitch reading(m_strProjectPath);
+    CProjectSwitch reading(path);
     if (!lockShowingWait(reading, kLoadCategory, "Projekt laden", openWaitText)) {
         // The user who ended the wait knows why the project does not open.
         if (!reading.LockCancelled()) {
@@ -667,24 +758,65 @@ void HDRMainWindow::openProjectFile()
     CProjectSwitch::SPlace readFrom = reading.Place();
     if (!readFrom.Known()) {
         readFrom = CProjectSwitch::SPlace();
-        readFrom.path = m_strProjectPath;
+        readFrom.path = path;
     }
     QSize pictures;
-    if (refuseProject(m_strProjectPath, &pictures)) {
+    if (refuseProject(path, &pictures)) {
         m_strProjectPath.clear();
         updateWindowTitle();
+        return;
+    }
+    // Nothing is read yet: a refusal from here until the series is read leaves the window as it is.
+    const auto refuseUnread = [this, &path](const QString& detail) {
+        tellNotOpened(path, detail);
+        m_strProjectPath.clear();
+        updateWindowTitle();
+    };
+
+    // Checked just now; a file changed since then is not read.
+    CIniFile project(path, EReadKind::Project);
+    if (project.refused()) {
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "openProjectFile: " << VX_ReadRefusalText(path, project.check(), project.bound());
+        refuseUnread(project.error() != 0 ? unreadText(path, project.error()) : notFittingText(path));
         return;
     }
 
-    // Checked just now; a file changed since then is not read.
-    CIniFile project(m_strProjectPath, EReadKind::Project);
-    if (project.refused()) {
-        zoWarning(lcMainWindow).noquote().nospace()
-            << "openProjectFile: " << VX_ReadRefusalText(m_strProjectPath, project.check(), project.bound());
-        m_strProjectPath.clear();
-        updateWindowTitle();
+    // The restore points the project holds: as far as its timeline's level
+    // goes and its points are there. A look or read of them the drive
+    // refused is no answer: the project does not open.
+    const QString timelineFile = names.dataFolder + QStringLiteral("/timeline.ini");
+    const qint64 timelineBound = VX_ReadBound(EReadKind::Note);
+    qint64 timelineLength = 0;
+    int refused = 0;
+    const EReadCheck timelineFit = VX_CheckReadable(timelineFile, timelineBound, &timelineLength, &refused);
+    if (refused != 0) {
+        refuseUnread(unreadText(timelineFile, refused));
         return;
     }
+    int level = -1;
+    if (timelineFit == EReadCheck::Fits) {
+        const CIniFile timeline(timelineFile, timelineBound);
+        if (timeline.error() != 0) {
+            refuseUnread(unreadText(timelineFile, timeline.error()));
+            return;
+        }
+        // The stored level only counts as far as the project holds its points:
+        // a damaged or hostile value must not drive the loops below.
+        const qint64 stored = timeline->value(QStringLiteral("undolevel"), -1).toLongLong();
+        while (level < stored && level < CRestorePointCopy::kMaxPoints) {
+            const QString point = names.dataFolder + QString::asprintf("/temp%d", level + 1);
+            const SVXLook look = VX_Look(point, true);
+            if (look.refused()) {
+                refuseUnread(unreadText(point, look.error));
+                return;
+            }
+            if (!look.dir())
+                break;
+            ++level;
+        }
+    }
+
     int saveMode = 3;
     if (project->contains(QStringLiteral("SaveMode")))
         saveMode = project->value(QStringLiteral("SaveMode")).toInt();
@@ -702,6 +834,12 @@ void HDRMainWindow::openProjectFile()
         loadParticipants(*project, names.dataFolder);
         ReadSequencePlayerKeys(*project);
         progress.Quit();
+    }
+    // A part whose file the drive refused to hand over is not known to be
+    // missing: the project does not open without it.
+    if (const QString refusals = IProject::LoadRefusals(); !refusals.isEmpty()) {
+        dropUnopened(path, refusals);
+        return;
     }
     if (m_pHDROperatorDock) {
         m_pExposureSeries->m_strKernelName = m_pHDROperatorDock->GetKernelName();
@@ -721,21 +859,15 @@ void HDRMainWindow::openProjectFile()
     m_pSaveProjectAct->setEnabled(false);
     m_ProjectPlace = readFrom;
 
-    const QString timelineFile = names.dataFolder + QStringLiteral("/timeline.ini");
-    const qint64 timelineBound = VX_ReadBound(EReadKind::Note);
-    qint64 timelineLength = 0;
-    const EReadCheck timelineFit = VX_CheckReadable(timelineFile, timelineBound, &timelineLength);
     // Anything but a regular file there would block the reader for ever, and
     // a file longer than the program writes it would be read whole: the
     // project opens without its restore points, and the user is told why.
     if (timelineFit == EReadCheck::NotRegular || timelineFit == EReadCheck::TooLong) {
         zoWarning(lcMainWindow).noquote().nospace()
             << "openProjectFile: " << VX_ReadRefusalText(timelineFile, timelineFit, timelineBound);
-        const QString why =
-            timelineFit == EReadCheck::TooLong
-                ? tooLongText(timelineFile, timelineLength, timelineBound)
-                : QCoreApplication::translate("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt") +
-                      QStringLiteral(": ") + QDir::toNativeSeparators(timelineFile);
+        const QString why = timelineFit == EReadCheck::TooLong
+                                ? tooLongText(timelineFile, timelineLength, timelineBound)
+                                : notFittingText(timelineFile);
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(kUndoRecoveryCategory, false);
         HDRProgressThread::SetTitle(tr("Undo recovery"));
@@ -745,18 +877,12 @@ void HDRMainWindow::openProjectFile()
         const bool presets = m_pPostProcessingAct && m_pPostProcessingAct->isChecked() && m_pPresetsDockWidget;
         if (presets)
             m_pPresetsDockWidget->StopAllPreviews();
-        // The stored level only counts as far as the project holds its points:
-        // a damaged or hostile value must not drive the loops below.
-        const qint64 stored =
-            CIniFile(timelineFile, timelineBound)->value(QStringLiteral("undolevel"), -1).toLongLong();
-        int level = -1;
-        while (level < stored && level < CRestorePointCopy::kMaxPoints &&
-               QFileInfo(names.dataFolder + QString::asprintf("/temp%d", level + 1)).isDir())
-            ++level;
         setUndoLevel(level);
         if (level >= 0 && m_pTimelineWindowAct && !m_pTimelineWindowAct->isChecked())
             m_pTimelineWindowAct->trigger();
 
+        // What of a point the drive refused to hand over: the open ends, naming it.
+        QString unread;
         HDRProgressThread progress(1, 0);
         HDRProgressThread::OpenCategory(kUndoRecoveryCategory, false);
         HDRProgressThread::SetTitle(tr("Undo recovery"));
@@ -772,6 +898,11 @@ void HDRMainWindow::openProjectFile()
             target.chop(1);
             zoInfo(lcMainWindow).noquote().nospace() << "copyDir: " << source << " -> " << target;
             const CRestorePointCopy::EResult result = points.Take(source, target);
+            if (result == CRestorePointCopy::EResult::Unread) {
+                unread = points.Message();
+                removeDir(target);
+                break;
+            }
             if (!points.Message().isEmpty())
                 HDRProgressThread::AddMessage(kUndoRecoveryCategory,
                                               tr("Dateifehler:") + QLatin1Char(' ') + points.Message(), 2);
@@ -793,18 +924,24 @@ void HDRMainWindow::openProjectFile()
             m_pTimelineDock->Reset();
         // A point without its thumbnail shows a neutral grey.
         std::vector<unsigned short> thumbnail(size_t(kThumbnailBytes / 2), 0x8000);
-        for (int n = 0; n <= level; ++n) {
+        for (int n = 0; n <= level && unread.isEmpty(); ++n) {
             // Each point starts grey: a missing or short undo.dat must not show the previous point.
             std::fill(thumbnail.begin(), thumbnail.end(), static_cast<unsigned short>(0x8000));
             const QString folder = names.dataFolder + QString::asprintf("/temp%d/", n);
             // A point's files that are not regular files are taken as missing;
             // a thumbnail is one only at exactly its length.
-            QFile raw(folder + QStringLiteral("undo.dat"));
-            if (VX_OpenRegularFile(raw) && raw.size() == kThumbnailBytes)
-                raw.read(reinterpret_cast<char*>(thumbnail.data()), kThumbnailBytes);
-            QString note;
+            const QString rawFile = folder + QStringLiteral("undo.dat");
+            QByteArray raw;
+            int error = 0;
+            if (VX_ReadWholeFile(rawFile, kThumbnailBytes, &raw, nullptr, &error) && raw.size() == kThumbnailBytes)
+                std::memcpy(thumbnail.data(), raw.constData(), size_t(kThumbnailBytes));
             const QString noteFile = folder + QStringLiteral("datetime.ini");
             const CIniFile datetime(noteFile, EReadKind::Note);
+            if (error != 0 || datetime.error() != 0) {
+                unread = unreadText(error != 0 ? rawFile : noteFile, error != 0 ? error : datetime.error());
+                break;
+            }
+            QString note;
             if (datetime->contains(QStringLiteral("datetime")))
                 note = datetime->value(QStringLiteral("datetime")).toString();
             if (m_pTimelineDock)
@@ -813,10 +950,24 @@ void HDRMainWindow::openProjectFile()
         }
         HDRProgressThread::AddMessage(kUndoRecoveryCategory, 1.0f);
         progress.Quit();
+        if (!unread.isEmpty()) {
+            dropUnopened(path, unread);
+            return;
+        }
         AutoDeleteTimeline(false);
         if (presets)
             m_pPresetsDockWidget->CreateAllPreviews(true);
     }
+    updateWindowTitle();
+}
+
+void HDRMainWindow::dropUnopened(const QString& path, const QString& detail)
+{
+    // Nothing of a project read in part is offered for a save over the project.
+    m_pSaveProjectAct->setEnabled(false);
+    m_strProjectPath.clear();
+    newProject();
+    tellNotOpened(path, detail);
     updateWindowTitle();
 }
 
@@ -1058,18 +1209,22 @@ bool HDRMainWindow::refuseProject(const QString& path, QSize* pictures)
         box.exec();
         break;
     }
-    case SProjectRefusal::Damaged: {
-        zoWarning(lcMainWindow).noquote().nospace()
-            << "Project: " << path << " cannot be opened" << (refusal.detail.isEmpty() ? "" : ": ") << refusal.detail;
-        QMessageBox box(QMessageBox::Warning, tr("Warnung"),
-                        tr("Die Projektdatei %1 kann nicht geöffnet werden.").arg(QDir::toNativeSeparators(path)),
-                        QMessageBox::Cancel, this);
-        box.setInformativeText(refusal.detail);
-        box.exec();
+    case SProjectRefusal::Damaged:
+        tellNotOpened(path, refusal.detail);
         break;
     }
-    }
     return true;
+}
+
+void HDRMainWindow::tellNotOpened(const QString& path, const QString& detail)
+{
+    zoWarning(lcMainWindow).noquote().nospace()
+        << "Project: " << path << " cannot be opened" << (detail.isEmpty() ? "" : ": ") << detail;
+    QMessageBox box(QMessageBox::Warning, tr("Warnung"),
+                    tr("Die Projektdatei %1 kann nicht geöffnet werden.").arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Cancel, this);
+    box.setInformativeText(detail);
+    box.exec();
 }
 
 void HDRMainWindow::openProject(QString path)

@@ -16,13 +16,14 @@
 #include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStorageInfo>
 #include <QStringList>
@@ -30,10 +31,12 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -112,7 +115,7 @@ quint64 widestTimelinePictureBound() { return timelinePictureBound(HDRMainWindow
 
 // The size a PNG's header gives when it is 8-bit RGB, as the picture writer
 // makes a timeline picture; invalid otherwise.
-QSize pngPictureSize(QFile& file)
+QSize pngPictureSize(QIODevice& file)
 {
     static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     uchar head[29];
@@ -131,7 +134,7 @@ QSize pngPictureSize(QFile& file)
 // The size a JPEG's frame header gives when it is 8-bit with three
 // components; invalid otherwise. Only the segments before the frame are
 // walked, each skipped by its length.
-QSize jpegPictureSize(QFile& file)
+QSize jpegPictureSize(QIODevice& file)
 {
     uchar start[2];
     if (file.read(reinterpret_cast<char*>(start), 2) != 2 || start[0] != 0xFF || start[1] != 0xD8)
@@ -243,21 +246,25 @@ QString namedEntries(const QStringList& entries)
     return named.join(QStringLiteral(", "));
 }
 
-// What is at a path, links not followed.
+// What is at a path, links not followed. Unread: the drive refused the look
+// twice (`error` says why), and nothing is known of the path.
 struct SEntry {
-    enum EKind { Missing, File, Folder, Other } kind = Missing;
+    enum EKind { Missing, File, Folder, Other, Unread } kind = Missing;
     quint64 length = 0;
+    int error = 0;
 };
 
 SEntry entryAt(const QString& path)
 {
 #ifdef Q_OS_UNIX
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    const SVXLook look = VX_Look(path);
+    if (look.refused())
+        return {SEntry::Unread, 0, look.error};
+    if (!look.there)
         return {};
-    if (S_ISREG(st.st_mode))
-        return {SEntry::File, quint64(std::max<off_t>(st.st_size, 0))};
-    return {S_ISDIR(st.st_mode) ? SEntry::Folder : SEntry::Other, 0};
+    if (look.regular())
+        return {SEntry::File, quint64(std::max<off_t>(look.st.st_size, 0))};
+    return {look.dir() ? SEntry::Folder : SEntry::Other, 0};
 #else
     const QFileInfo info(path);
     if (info.isSymLink())
@@ -270,19 +277,71 @@ SEntry entryAt(const QString& path)
 #endif
 }
 
-// The names in `folder`, sorted; false when it holds more than `most`.
-bool namesIn(const QString& folder, quint64 most, QStringList* names)
+// The names in `folder`, sorted; false when it holds more than `most`, or
+// when the drive refused to list it twice (`refused` then says why).
+bool namesIn(const QString& folder, quint64 most, QStringList* names, int* refused)
 {
-    names->clear();
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        if (quint64(names->size()) >= most)
-            return false;
-        *names << it.fileName();
-    }
+    // One more than `most`, so that a folder that holds more is told apart.
+    *refused = VX_ReadFolderAt(folder, names, qsizetype(std::min<quint64>(most, quint64(1) << 30)) + 1);
+    if (*refused == ENOENT || *refused == ENOTDIR)
+        *refused = 0;
+    if (*refused != 0 || quint64(names->size()) > most)
+        return false;
     names->sort();
     return true;
+}
+
+// The first `most` bytes of the regular file `path` (all of a shorter one),
+// the drive asked again where it refuses a look or read: 0, or the system
+// error of a refusal (ENOENT and the like: nothing there to read).
+int readHead(const QString& path, qint64 most, QByteArray* head)
+{
+    head->clear();
+#ifdef Q_OS_UNIX
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // A file without the rights to read it is that, not a refusal of the drive.
+    const auto refusedOpen = [](int error) { return VX_IsRefusedLook(error) && error != EACCES && error != EPERM; };
+    int fd = VX_OpenAt(path, kFlags);
+    if (fd < 0 && refusedOpen(errno))
+        fd = VX_OpenAt(path, kFlags);
+    if (fd < 0)
+        return refusedOpen(errno) ? errno : 0;
+    const auto closing = qScopeGuard([fd] { ::close(fd); });
+    struct stat st;
+    if (::fstat(fd, &st) != 0 && (!VX_IsRefusedLook(errno) || ::fstat(fd, &st) != 0))
+        return errno;
+    // A FIFO or device in its place is never read.
+    if (!S_ISREG(st.st_mode))
+        return 0;
+    head->resize(qsizetype(std::min<qint64>(most, std::max<off_t>(st.st_size, 0))));
+    qsizetype done = 0;
+    bool askedAgain = false;
+    while (done < head->size()) {
+        const ssize_t n = ::pread(fd, head->data() + done, size_t(head->size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && !askedAgain) {
+            askedAgain = true;
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            head->clear();
+            return error;
+        }
+        if (n == 0)
+            break;
+        askedAgain = false;
+        done += n;
+    }
+    head->truncate(done);
+    return 0;
+#else
+    QFile file(path);
+    if (VX_OpenRegularFile(file))
+        *head = file.read(most);
+    return 0;
+#endif
 }
 
 // What the copy of one point takes: its folders and regular files (paths
@@ -299,6 +358,8 @@ public:
     CPointPlan(const QString& root, QSize picture) : m_strRoot(root), m_Picture(picture) { Plan(); }
 
     bool Refused() const { return !m_strRefusal.isEmpty(); }
+    // The refusal is the drive's: a look or read of the point it refused twice.
+    bool Unread() const { return m_bUnread; }
     const QString& Refusal() const { return m_strRefusal; }
     const QString& Log() const { return m_strLog; }
     const QStringList& Folders() const { return m_Folders; }
@@ -315,8 +376,43 @@ private:
     QStringList m_Folders, m_LeftOut;
     QVector<SFile> m_Files;
     quint64 m_uiBytes = 0, m_uiEntries = 0, m_uiBound = 0;
+    bool m_bUnread = false;
 
     QString Path(const QString& relative) const { return m_strRoot + QLatin1Char('/') + relative; }
+
+    // The drive refused twice to show or hand over `path`: nothing is known of
+    // it, and the point is not taken as one without it.
+    void RefuseUnread(const QString& path, int error)
+    {
+        if (Refused())
+            return;
+        m_bUnread = true;
+        Refuse(QCoreApplication::translate("HDRMainWindow", "Der Undo-Punkt %1 konnte nicht übernommen werden: %2")
+                   .arg(native(m_strRoot), CExposureSeries::UnreadFileText(path, error)),
+               QStringLiteral("the drive refused ") + path + QStringLiteral(": ") +
+                   QString::fromLocal8Bit(std::strerror(error)));
+    }
+    // Whether `entry` of `relative` is known; refuses the point when it is not.
+    bool Known(const SEntry& entry, const QString& relative)
+    {
+        if (entry.kind != SEntry::Unread)
+            return true;
+        RefuseUnread(Path(relative), entry.error);
+        return false;
+    }
+    // The names in the point's folder `relative`, at most `most`; false
+    // (the point refused) when it holds more or the drive refused the listing.
+    bool NamesIn(const QString& relative, quint64 most, QStringList* names)
+    {
+        int refused = 0;
+        if (namesIn(relative.isEmpty() ? m_strRoot : Path(relative), most, names, &refused))
+            return true;
+        if (refused != 0)
+            RefuseUnread(relative.isEmpty() ? m_strRoot : Path(relative), refused);
+        else
+            RefuseCrowded();
+        return false;
+    }
 
     void Refuse(const QString& text, const QString& log)
     {
@@ -360,6 +456,8 @@ private:
     void TakeFile(const QString& relative, quint64 bound, bool required = false)
     {
         const SEntry entry = entryAt(Path(relative));
+        if (!Known(entry, relative))
+            return;
         if (entry.kind == SEntry::File && entry.length <= bound) {
             m_Files.append({relative, bound});
             m_uiBytes += entry.length;
@@ -379,6 +477,8 @@ private:
     void TakeThumbnail(const QString& relative)
     {
         const SEntry entry = entryAt(Path(relative));
+        if (!Known(entry, relative))
+            return;
         if (entry.kind == SEntry::File && entry.length < kThumbnailBytes)
             m_LeftOut << relative;
         else
@@ -392,12 +492,21 @@ private:
     void TakePicture(const QString& relative, bool png)
     {
         const SEntry entry = entryAt(Path(relative));
-        if (entry.kind == SEntry::Missing)
+        if (entry.kind == SEntry::Missing || !Known(entry, relative))
             return;
         QSize size;
-        QFile file(Path(relative));
-        if (entry.kind == SEntry::File && VX_OpenRegularFile(file))
+        if (entry.kind == SEntry::File) {
+            // The header only: a PNG's first chunk, a JPEG's segments up to its frame (at most 64 of 64 KiB).
+            QByteArray head;
+            if (const int refused = readHead(Path(relative), png ? 64 : 64 * 65538 + 16, &head);
+                VX_IsRefusedLook(refused)) {
+                RefuseUnread(Path(relative), refused);
+                return;
+            }
+            QBuffer file(&head);
+            file.open(QIODevice::ReadOnly);
             size = png ? pngPictureSize(file) : jpegPictureSize(file);
+        }
         const quint64 bound = timelinePictureBound(size);
         if (isTimelineShape(size) && entry.length <= bound) {
             m_Files.append({relative, bound});
@@ -425,7 +534,12 @@ private:
 
     void Plan()
     {
-        if (entryAt(m_strRoot).kind != SEntry::Folder) {
+        const SEntry root = entryAt(m_strRoot);
+        if (root.kind == SEntry::Unread) {
+            RefuseUnread(m_strRoot, root.error);
+            return;
+        }
+        if (root.kind != SEntry::Folder) {
             Refuse(QCoreApplication::translate("HDRMainWindow",
                                                "Der Undo-Punkt %1 wird nicht übernommen: er ist kein Ordner, sondern "
                                                "eine Verknüpfung oder eine Datei.")
@@ -435,10 +549,8 @@ private:
         }
         m_uiBound = HDRMainWindow::RestorePointBytes(m_Picture, 1);
         QStringList names;
-        if (!namesIn(m_strRoot, HDRMainWindow::kRestorePointEntries, &names)) {
-            RefuseCrowded();
+        if (!NamesIn(QString(), HDRMainWindow::kRestorePointEntries, &names))
             return;
-        }
         for (const QString& name : names) {
             if (name == kProjectName)
                 TakeFile(name, quint64(VX_ReadBound(EReadKind::Project)));
@@ -469,12 +581,30 @@ private:
         const bool taken =
             std::any_of(m_Files.begin(), m_Files.end(), [](const SFile& file) { return file.path == kProjectName; });
         // Only a project file the copy takes, beside a data folder it takes, is read.
-        const bool own = taken && entryAt(Path(kDataName)).kind == SEntry::Folder;
+        const SEntry data = entryAt(Path(kDataName));
+        if (!Known(data, kDataName))
+            return 0;
+        const bool own = taken && data.kind == SEntry::Folder;
         const auto project = own ? std::make_unique<CIniFile>(projectFile, EReadKind::Project) : nullptr;
+        if (project && project->error() != 0) {
+            RefuseUnread(projectFile, project->error());
+            return 0;
+        }
         QSize verified;
         int exposures = 0;
         if (project && !project->refused()) {
-            const QString problem = CExposureSeries::CheckProject(**project, Path(kDataName), &verified, &exposures);
+            bool unread = false;
+            const QString problem =
+                CExposureSeries::CheckProject(**project, Path(kDataName), &verified, &exposures, &unread);
+            if (unread) {
+                // The series' own words name the side file and the drive's reason.
+                m_bUnread = true;
+                Refuse(
+                    QCoreApplication::translate("HDRMainWindow", "Der Undo-Punkt %1 konnte nicht übernommen werden: %2")
+                        .arg(native(m_strRoot), problem),
+                    QStringLiteral("the drive refused a side file: ") + problem);
+                return 0;
+            }
             if (!problem.isEmpty()) {
                 RefuseOwnProject(problem);
                 return 0;
@@ -519,8 +649,8 @@ private:
             sideFiles << weights;
         }
         QStringList names;
-        if (!Refused() && !namesIn(Path(kDataName), HDRMainWindow::kRestorePointEntries, &names))
-            RefuseCrowded();
+        if (!Refused())
+            NamesIn(kDataName, HDRMainWindow::kRestorePointEntries, &names);
         int presetCopies = 0;
         quint64 presetBytes = 0;
         for (const QString& name : names) {
@@ -544,6 +674,8 @@ private:
     void TakePresetCopy(const QString& relative, int* copies, quint64* bytes)
     {
         const SEntry entry = entryAt(Path(relative));
+        if (!Known(entry, relative))
+            return;
         if (entry.kind != SEntry::File || entry.length > kPresetCopyBytes || *copies >= kPresetCopies ||
             *bytes + entry.length > kPresetCopiesBytes) {
             m_LeftOut << relative;
@@ -560,9 +692,11 @@ private:
     void PlanPainting(const QString& folder)
     {
         const QString record = folder + QLatin1Char('/') + kPaintingRecord;
-        const SEntry entry = entryAt(Path(record));
+        const SEntry entry = entryAt(Path(record)), own = entryAt(Path(folder));
+        if (!Known(own, folder) || !Known(entry, record))
+            return;
         // The editor writes its record into every folder it writes.
-        if (entryAt(Path(folder)).kind != SEntry::Folder || entry.kind != SEntry::File) {
+        if (own.kind != SEntry::Folder || entry.kind != SEntry::File) {
             m_LeftOut << folder;
             return;
         }
@@ -572,6 +706,10 @@ private:
             return;
         }
         CIniFile settings(Path(record), EReadKind::Painting);
+        if (settings.error() != 0) {
+            RefuseUnread(Path(record), settings.error());
+            return;
+        }
         const int major = settings->value(CSelectivePainter::ID_FILE_VERSION_MAJOR, -1).toInt();
         if (major != 1 && major != 2) {
             PlanKeptPainting(folder);
@@ -580,10 +718,8 @@ private:
         TakeFolder(folder);
         TakeFile(record, recordBound);
         QStringList names;
-        if (!namesIn(Path(folder), kPaintingEntries, &names)) {
-            RefuseCrowded();
+        if (!NamesIn(folder, kPaintingEntries, &names))
             return;
-        }
         const QHash<QString, quint64> named = paintingFilesNamed(*settings, m_Picture);
         for (const QString& name : names) {
             if (name == kPaintingRecord)
@@ -599,29 +735,49 @@ private:
     void PlanKeptPainting(const QString& folder)
     {
         const quint64 bound = paintingBound(m_Picture);
-        if (!VX_MeasureFolder(Path(folder), bound, kPaintingEntries).fits(bound, kPaintingEntries)) {
+        const SFolderMeasure measure = VX_MeasureFolder(Path(folder), bound, kPaintingEntries);
+        if (measure.error != 0) {
+            RefuseUnread(Path(folder), measure.error);
+            return;
+        }
+        if (!measure.fits(bound, kPaintingEntries)) {
             m_LeftOut << folder;
             return;
         }
         TakeFolder(folder);
-        const QDir base(m_strRoot);
-        QDirIterator it(Path(folder), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext() && !Refused()) {
-            const QString relative = base.relativeFilePath(it.next());
-            if (entryAt(Path(relative)).kind == SEntry::Folder)
-                TakeFolder(relative);
-            else
-                TakeFile(relative, bound);
+        TakeTree(folder, bound);
+    }
+
+    // Everything beneath the point's folder `relative`, folders and files
+    // each no longer than `bound`, links not followed.
+    void TakeTree(const QString& relative, quint64 bound)
+    {
+        QStringList names;
+        if (!NamesIn(relative, kPaintingEntries, &names))
+            return;
+        for (const QString& name : names) {
+            if (Refused())
+                return;
+            const QString child = relative + QLatin1Char('/') + name;
+            const SEntry entry = entryAt(Path(child));
+            if (!Known(entry, child))
+                return;
+            if (entry.kind == SEntry::Folder) {
+                TakeFolder(child);
+                TakeTree(child, bound);
+            } else {
+                TakeFile(child, bound);
+            }
         }
     }
 };
 
 // The point's entries at `target`, copied or linked within what the plan
 // allows, the copies within `bytes` in all; `failed` names what could not
-// be written and why.
+// be written and why, and `unread` says whether it was a file of the point
+// that the drive refused to hand over.
 bool writePoint(const QString& source, const QString& target, const CPointPlan& plan, CRestorePointCopy::EMode mode,
-                quint64 bytes, QString* failed)
+                quint64 bytes, QString* failed, bool* unread)
 {
     // Made level by level beneath the folder the point goes into, never above
     // it: a drive pulled meanwhile gets nothing made under its mount point.
@@ -643,7 +799,7 @@ bool writePoint(const QString& source, const QString& target, const CPointPlan& 
 #endif
         quint64 fileLeft = std::min(file.bound, left);
         const quint64 before = fileLeft;
-        if (!HDRMainWindow::copyFileWithin(from, to, fileLeft, failed))
+        if (!HDRMainWindow::copyFileWithin(from, to, fileLeft, failed, unread))
             return false;
         left -= before - fileLeft;
     }
@@ -700,7 +856,7 @@ CRestorePointCopy::EResult CRestorePointCopy::Take(const QString& source, const 
     if (plan.Refused()) {
         m_strMessage = plan.Refusal();
         zoWarning(lcMainWindow).noquote().nospace() << "Restore point " << source << " not taken: " << plan.Log();
-        return EResult::Skipped;
+        return plan.Unread() ? EResult::Unread : EResult::Skipped;
     }
     const quint64 timelineLeft = m_uiTimelineBound - m_uiTimelineBytes;
     if (plan.Bytes() > timelineLeft) {
@@ -736,14 +892,15 @@ CRestorePointCopy::EResult CRestorePointCopy::Take(const QString& source, const 
         }
     }
     QString failed;
-    if (!writePoint(source, target, plan, m_eMode, std::min(plan.Bound(), timelineLeft), &failed)) {
+    bool unread = false;
+    if (!writePoint(source, target, plan, m_eMode, std::min(plan.Bound(), timelineLeft), &failed, &unread)) {
         HDRMainWindow::removeDir(target);
         zoWarning(lcMainWindow).noquote().nospace() << "Restore point " << source << " could not be put at " << target;
         if (!failed.isEmpty())
             m_strMessage = QCoreApplication::translate("HDRMainWindow", "Der Undo-Punkt %1 konnte nicht übernommen "
                                                                         "werden: %2")
                                .arg(native(source), failed);
-        return EResult::Failed;
+        return unread ? EResult::Unread : EResult::Failed;
     }
     if (m_eMode == EMode::Copy && m_iRoom >= 0)
         m_iRoom -= qint64(plan.Bytes());

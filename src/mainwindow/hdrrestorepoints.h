@@ -29,6 +29,7 @@ public:
         Copied,  // the point's own entries are at the target
         Skipped, // the point is none of the program's, or beyond the timeline's count or bytes: nothing written
         Failed,  // a copy or link failed, or the volume has no room for it: nothing left at the target
+        Unread,  // the drive refused a look or read of the point twice: nothing written, nothing known of it
     };
     // A timeline holds a point for each command that set one; the options'
     // largest finite maximum is 50. Far more than any session sets.
@@ -42,8 +43,9 @@ public:
     // Puts the point folder `source` at `target`; whatever stood under the
     // target's name goes first.
     EResult Take(const QString& source, const QString& target);
-    // What the user is told of the last point: why it was not taken, or what
-    // was left out of it; empty when there is nothing to tell.
+    // What the user is told of the last point: why it was not taken (for
+    // Unread the file and the drive's reason), or what was left out of it;
+    // empty when there is nothing to tell.
     const QString& Message() const { return m_strMessage; }
 
 private:

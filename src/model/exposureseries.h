@@ -98,9 +98,15 @@ public:
     // series part, which loads no picture), else the reason as LoadProject
     // reports it. `verified`, when given, receives the picture size the side
     // files bear out (invalid when there is none), and `exposures` the number
-    // of exposures whose side files they are (0 when there is none).
+    // of exposures whose side files they are (0 when there is none). A side
+    // file the drive refused to show twice is named with the drive's reason,
+    // and `unread` (if given) says so: nothing is known of it.
     static QString CheckProject(const QSettings& settings, const QString& dataFolder, QSize* verified = nullptr,
-                                int* exposures = nullptr);
+                                int* exposures = nullptr, bool* unread = nullptr);
+    // The user's account of a file of a project that the drive refused to
+    // show or hand over (a look or read refused twice): that it could not be
+    // read, the file and the drive's reason.
+    static QString UnreadFileText(const QString& file, int error);
 
     // ---- Loading picture files into the series
     // The load options of the series' loads: its owner puts a copy of the

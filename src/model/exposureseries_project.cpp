@@ -164,20 +164,40 @@ int statedCompression(const QSettings& settings)
                                                                                                                   : 0;
 }
 
-// The first side file of the n exposures that is missing or cannot fill its
-// buffer, as the message names it; empty when all of them fit.
-QString sideFilesProblem(const QSettings& settings, const QString& folder, int n, uint64_t pixels, int compression)
+// The message of a side file the drive refused to hand over: its name and the drive's reason.
+QString unreadText(const QString& file, int error)
 {
+    return seriesText("Dateifehler:") + QLatin1Char(' ') +
+           CExposureSeries::UnreadFileText(CExposure::ExtractFileName(file), error);
+}
+
+// The first side file of the n exposures that is missing or cannot fill its
+// buffer, as the message names it; empty when all of them fit. A file the
+// drive refused to show is no answer: it is named with the drive's reason,
+// and `unread` (if given) says so.
+QString sideFilesProblem(const QSettings& settings, const QString& folder, int n, uint64_t pixels, int compression,
+                         bool* unread = nullptr)
+{
+    if (unread)
+        *unread = false;
     for (int i = 0; i < n; ++i) {
         const bool synthetic = settings.value(exposureKey(i, "Synthetic"), false).toBool();
         const QString picture = pictureFile(folder, i), weights = weightFile(folder, i);
-        const QString bad = !synthetic && !VX_DataBufferFileFits(picture, pixels * 6, compression, false) ? picture
-                            : !VX_DataBufferFileFits(weights, pixels * 2, compression, false)             ? weights
-                                                                                                          : QString();
-        if (!bad.isEmpty())
-            return seriesText("Dateifehler:") + QLatin1Char(' ') +
-                   seriesText("Eine Datei fehlt oder passt nicht zum Projekt") + QStringLiteral(": ") +
-                   CExposure::ExtractFileName(bad);
+        int refused = 0;
+        const QString bad = !synthetic && !VX_DataBufferFileFits(picture, pixels * 6, compression, false, &refused)
+                                ? picture
+                            : !VX_DataBufferFileFits(weights, pixels * 2, compression, false, &refused) ? weights
+                                                                                                        : QString();
+        if (bad.isEmpty())
+            continue;
+        if (refused != 0) {
+            if (unread)
+                *unread = true;
+            return unreadText(bad, refused);
+        }
+        return seriesText("Dateifehler:") + QLatin1Char(' ') +
+               seriesText("Eine Datei fehlt oder passt nicht zum Projekt") + QStringLiteral(": ") +
+               CExposure::ExtractFileName(bad);
     }
     return {};
 }
@@ -211,6 +231,12 @@ QString writeFailureText(QString file, const QString& reason)
 } // namespace
 
 // ---------------------------------------------------------------- side files
+
+QString CExposureSeries::UnreadFileText(const QString& file, int error)
+{
+    return seriesText("Eine Datei konnte nicht gelesen werden") + QStringLiteral(": ") +
+           VX_FileFailureText(QDir::toNativeSeparators(file), VX_SystemErrorText(error));
+}
 
 bool CExposureSeries::SaveDataBuffer(const char* data, unsigned int length, const QString& path)
 {
@@ -341,8 +367,11 @@ void CExposureSeries::SaveProject(QSettings& settings, QString const& folder) co
 
 // ---------------------------------------------------------------- loading
 
-QString CExposureSeries::CheckProject(const QSettings& settings, const QString& folder, QSize* verified, int* exposures)
+QString CExposureSeries::CheckProject(const QSettings& settings, const QString& folder, QSize* verified, int* exposures,
+                                      bool* unread)
 {
+    if (unread)
+        *unread = false;
     if (verified)
         *verified = QSize();
     if (exposures)
@@ -358,7 +387,7 @@ QString CExposureSeries::CheckProject(const QSettings& settings, const QString& 
     if (!stated.sizesValid)
         return sizeProblem(stated);
     const QString badFile = sideFilesProblem(settings, folder, stated.n, uint64_t(stated.w) * uint64_t(stated.h),
-                                             statedCompression(settings));
+                                             statedCompression(settings), unread);
     if (!badFile.isEmpty())
         return badFile;
     if (verified)
@@ -424,10 +453,25 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
     printRule("Load Project");
     VX_ClearBuffer();
 
+    // A side file the drive refused to hand over fails the open, which says
+    // why: the series is not known to lack it.
+    const auto unread = [&](const QString& text) {
+        for (CExposure* e : m_vecExposures)
+            delete e;
+        m_vecExposures.clear();
+        m_pMaster = nullptr;
+        IProject::ReportLoadRefusal(text);
+    };
+
     // The side files must match the project before memory is taken for them.
     const uint64_t pixels = sizesValid ? uint64_t(stated.w) * uint64_t(stated.h) : 0;
     const uint64_t previewPixels = sizesValid ? uint64_t(stated.pw) * uint64_t(stated.ph) : 0;
-    const QString badFile = sideFilesProblem(settings, folder, n, pixels, compression);
+    bool refused = false;
+    const QString badFile = sideFilesProblem(settings, folder, n, pixels, compression, &refused);
+    if (refused) {
+        unread(badFile);
+        return;
+    }
     if (!badFile.isEmpty()) {
         refuse(badFile);
         return;
@@ -480,6 +524,7 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
     }
 
     bool failed = false;
+    QString unreadFile;
     {
         const CSideFileModeScope modes(compression, saveMode);
         CExposure::RegisterJobHooks();
@@ -496,11 +541,18 @@ void CExposureSeries::LoadProject(QSettings& settings, QString const& folder)
         }
         HDRProgressThread::AddMessage(kLoadCategory, seriesText("Bitte Geduld"), 1);
         seriestools::runJobs(scheduler);
-        for (const CAlignmentThread* job : scheduler.m_Jobs)
+        for (const CAlignmentThread* job : scheduler.m_Jobs) {
             failed = failed || job->m_iResult != 0;
+            if (job->m_iResult != 0 && job->m_iFailedError != 0 && unreadFile.isEmpty())
+                unreadFile = unreadText(job->m_sFailedFile, job->m_iFailedError);
+        }
         // The side files may hold strokes.
         for (CExposure* e : m_vecExposures)
             PaintedMaps::Mark(e);
+    }
+    if (!unreadFile.isEmpty()) {
+        unread(unreadFile);
+        return;
     }
     if (failed) {
         refuse(seriesText("Dateifehler:") + QLatin1Char(' ') + seriesText("Eine Datei konnte nicht gelesen werden"));

@@ -3,9 +3,8 @@
 
 #include "alignmentthreads.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
-
-#include <QFileInfo>
 
 #include <iostream>
 #include <limits>
@@ -14,21 +13,36 @@ const char* CSePa_ExceptionMasksNotAvailable::what() const noexcept { return "Ma
 
 const char* CSePa_ExceptionImagesNotAvailable::what() const noexcept { return "Images are not available"; }
 
-bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed)
+bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed, int* refused)
 {
-    return VX_DataBufferFileFits(path, bytes, bCompressed, true);
+    return VX_DataBufferFileFits(path, bytes, bCompressed, true, refused);
 }
 
-SSePa_RefusedFile SePa_RefusedBufferFile(QString const& path, QSize const& size)
+SSePa_RefusedFile SePa_RefusedBufferFile(QString const& path, QSize const& size, int refusedError)
 {
     SSePa_RefusedFile refused;
     refused.path = path;
     refused.size = size;
+    // What the drive would not hand over is neither missing nor of another size.
+    const auto unread = [&refused](int error) {
+        refused.why = SSePa_RefusedFile::eUNREADABLE;
+        refused.error = error;
+        return refused;
+    };
+    if (refusedError != 0)
+        return unread(refusedError);
     qint64 length = 0;
-    switch (VX_CheckReadable(path, std::numeric_limits<qint64>::max(), &length)) {
+    int looked = 0;
+    const EReadCheck check = VX_CheckReadable(path, std::numeric_limits<qint64>::max(), &length, &looked);
+    if (looked != 0)
+        return unread(looked);
+    switch (check) {
     case EReadCheck::Missing:
         // A link to nothing is there, but is no file.
-        refused.why = QFileInfo(path).isSymLink() ? SSePa_RefusedFile::eNOT_REGULAR : SSePa_RefusedFile::eMISSING;
+        if (const SVXLook link = VX_Look(path); link.refused())
+            return unread(link.error);
+        else
+            refused.why = link.link() ? SSePa_RefusedFile::eNOT_REGULAR : SSePa_RefusedFile::eMISSING;
         return refused;
     case EReadCheck::NotRegular:
     case EReadCheck::TooLong:

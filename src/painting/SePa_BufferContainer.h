@@ -36,8 +36,9 @@ class CSelectivePainter;
 
 // True when the buffer file can fill exactly `bytes` bytes: a raw file of that size, or a
 // compressed one whose length word (4 bytes, big-endian) announces that size and that is long
-// enough to unpack into it.
-bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed);
+// enough to unpack into it. False too when the drive refused a look or read of it twice;
+// `refused` (if given) then receives the system error.
+bool SePa_BufferFileFits(QString const& path, std::uint64_t bytes, bool bCompressed, int* refused = nullptr);
 
 // A buffer file of a project that a load left out, and why: the user is told.
 struct SSePa_RefusedFile {
@@ -52,9 +53,13 @@ struct SSePa_RefusedFile {
     EWhy why = eMISSING;
     qint64 length = -1; // of a regular file
     QSize size;         // the stored resolution the file was to fill
+    // The system error of a look or read the drive refused twice (eUNREADABLE): the file is
+    // not known to be missing, of another size or damaged.
+    int error = 0;
 };
-// Why the buffer file at `path` cannot fill a buffer of `size`; asked once SePa_BufferFileFits said no.
-SSePa_RefusedFile SePa_RefusedBufferFile(QString const& path, QSize const& size);
+// Why the buffer file at `path` cannot fill a buffer of `size`; asked once SePa_BufferFileFits said
+// no. `refused`: the system error that the drive refused a look or read of it with, if it did.
+SSePa_RefusedFile SePa_RefusedBufferFile(QString const& path, QSize const& size, int refused = 0);
 
 // Largest stored resolution a project may ask for: every mask and picture of the
 // editor is made at it, so a forged size must be refused before anything is allocated.
@@ -351,8 +356,9 @@ protected:
     {
         if (!buffer.m_pParam->bOccupied)
             return;
-        if (!SePa_BufferFileFits(filePath, Bytes(size), bCompressed)) {
-            Refuse(buffer, SePa_RefusedBufferFile(filePath, size));
+        int refused = 0;
+        if (!SePa_BufferFileFits(filePath, Bytes(size), bCompressed, &refused)) {
+            Refuse(buffer, SePa_RefusedBufferFile(filePath, size, refused));
             return;
         }
         buffer.tCreate(size);
@@ -374,12 +380,14 @@ protected:
         for (auto const& entry : m_IO.m_IOParams) {
             T_BUFFER& buffer = *entry.buffer;
             // The file may have been replaced since it was listed.
-            if (buffer.HasData() && SePa_BufferFileFits(entry.filePath, Bytes(buffer.GetSize()), bCompressed)) {
+            int refused = 0;
+            if (buffer.HasData() &&
+                SePa_BufferFileFits(entry.filePath, Bytes(buffer.GetSize()), bCompressed, &refused)) {
                 readable.append(entry);
                 continue;
             }
             empty(buffer);
-            Refuse(buffer, SePa_RefusedBufferFile(entry.filePath, buffer.GetSize()));
+            Refuse(buffer, SePa_RefusedBufferFile(entry.filePath, buffer.GetSize(), refused));
         }
         m_IO.m_IOParams = readable;
         if (!m_IO.m_IOParams.isEmpty()) {
@@ -439,15 +447,16 @@ private:
             throw Helper::CExceptionIOFailure();
         for (auto const& entry : m_IO.m_IOParams) {
             T_BUFFER& buffer = *entry.buffer;
-            const int result =
-                read(reinterpret_cast<char*>(buffer.GetData()), size_t(Bytes(buffer.GetSize())), entry.filePath);
+            int unread = 0;
+            const int result = read(reinterpret_cast<char*>(buffer.GetData()), size_t(Bytes(buffer.GetSize())),
+                                    entry.filePath, &unread);
             if (result == 0)
                 continue;
             if (result == VX_OUTOFMEMORY)
                 throw Helper::CExceptionIOFailure();
-            SSePa_RefusedFile refused = SePa_RefusedBufferFile(entry.filePath, buffer.GetSize());
+            SSePa_RefusedFile refused = SePa_RefusedBufferFile(entry.filePath, buffer.GetSize(), unread);
             // A file that still looks as if it fits holds data that does not read.
-            if (result == VX_BADFILE || refused.why == SSePa_RefusedFile::eWRONG_SIZE)
+            if (unread == 0 && (result == VX_BADFILE || refused.why == SSePa_RefusedFile::eWRONG_SIZE))
                 refused.why = SSePa_RefusedFile::eDAMAGED;
             empty(buffer);
             Refuse(buffer, refused);

@@ -114,7 +114,10 @@ private:
     // Loads the folder; a stored resolution that does not fit `picture` (the
     // series' picture size) leaves its buffers out, a buffer file that cannot
     // be read leaves its buffer empty; each is named in `dropped`, with why.
-    void tLoadFolder(QString const& strFolder, QPair<int, int>& version, QSize const& picture, QStringList& dropped);
+    // Loads the folder; what it left out goes to `dropped`, and the files the drive refused
+    // to hand over (nothing is known of them) to `unread`.
+    void tLoadFolder(QString const& strFolder, QPair<int, int>& version, QSize const& picture, QStringList& dropped,
+                     QStringList& unread);
 
     int m_iWidth = 0;
     int m_iHeight = 0;

@@ -23,7 +23,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -42,11 +41,22 @@ const QString kReplacedSuffix = QStringLiteral(".replaced");
 // The messages of a project save.
 constexpr unsigned int kSaveCategory = IProject::SaveMessages;
 
-bool IsDir(QString const& path) { return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }
+bool IsDir(QString const& path) { return VX_Look(path).dir(); }
+
+// What a look at a folder found, links not followed; a look the drive
+// refused twice is no answer, and `unread` receives the user's account of it.
+bool IsDirAsked(QString const& path, QString& unread)
+{
+    const SVXLook look = VX_Look(path);
+    if (look.refused() && unread.isEmpty())
+        unread = CExposureSeries::UnreadFileText(path, look.error);
+    return look.dir();
+}
 
 // Folders written before the mode was stored: a buffer file exactly as long as its raw
-// pixels is uncompressed, anything else is taken as compressed.
-int GuessCompressionMode(QSettings& settings, QString const& folder)
+// pixels is uncompressed, anything else is taken as compressed. A look the drive
+// refused twice tells nothing: `unread` receives the user's account of it.
+int GuessCompressionMode(QSettings& settings, QString const& folder, QString& unread)
 {
     struct SKind {
         QString key;
@@ -66,9 +76,14 @@ int GuessCompressionMode(QSettings& settings, QString const& folder)
         const qint64 raw = qint64(size.width()) * size.height() * k.bytesPerPixel;
         // The first of the names the containers write, looked up one by one: the folder is not walked.
         for (int i = 0; i < 100; ++i) {
-            const QFileInfo file(QStringLiteral("%1/%2%3.dat").arg(folder, k.prefix).arg(i, 2, 10, QLatin1Char('0')));
-            if (file.isFile())
-                return file.size() == raw ? 0 : 1;
+            const QString file = QStringLiteral("%1/%2%3.dat").arg(folder, k.prefix).arg(i, 2, 10, QLatin1Char('0'));
+            const SVXLook look = VX_Look(file, true);
+            if (look.refused()) {
+                unread = CExposureSeries::UnreadFileText(file, look.error);
+                return VX_UI_GetBufferCompressionMode();
+            }
+            if (look.regular())
+                return qint64(look.st.st_size) == raw ? 0 : 1;
         }
     }
     return VX_UI_GetBufferCompressionMode();
@@ -80,10 +95,15 @@ int GuessCompressionMode(QSettings& settings, QString const& folder)
 // record: every buffer is made at the record's size. Masks are never larger
 // than the picture: they are made at the post-processed picture's size, which
 // is the series' size or a reduced copy of it.
-QSize PictureSize(QSettings& project, QString const& dataFolder, Helper::SImageMetric const& source)
+QSize PictureSize(QSettings& project, QString const& dataFolder, Helper::SImageMetric const& source, QString& unread)
 {
     QSize verified;
-    if (CExposureSeries::CheckProject(project, dataFolder, &verified).isEmpty() && verified.isValid())
+    bool refused = false;
+    const QString problem = CExposureSeries::CheckProject(project, dataFolder, &verified, nullptr, &refused);
+    // A side file the drive would not show bears nothing out, nor does it make the size unknown.
+    if (refused)
+        unread = problem;
+    if (problem.isEmpty() && verified.isValid())
         return verified;
     if (project.contains(QStringLiteral("ExposureSeries/Width")) ||
         project.contains(QStringLiteral("ExposureSeries/Height")))
@@ -115,37 +135,47 @@ quint64 KeptBound(QSize const& picture)
 // before anything is written. Links and other kinds of files are never
 // opened or copied. False when something cannot be read or written or a
 // bound is exceeded.
+// CopyKeptBelow copies what lies beneath `relative` (empty: `from` itself),
+// taking from what is left of the bytes and entries.
+bool CopyKeptBelow(QString const& from, QString const& to, QString const& relative, quint64& left, quint64& entries)
+{
+    // A listing the drive refused, or cut short, would leave entries out of the copy unseen.
+    QStringList names;
+    if (VX_ReadFolderAt(relative.isEmpty() ? from : from + QLatin1Char('/') + relative, &names,
+                        qsizetype(kKeptMaxEntries) + 1) != 0)
+        return false;
+    names.sort();
+    for (QString const& name : names) {
+        // The folder may have grown since it was measured.
+        if (++entries > kKeptMaxEntries)
+            return false;
+        const QString path = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+        const SVXLook look = VX_Look(from + QLatin1Char('/') + path);
+        if (look.refused())
+            return false;
+        if (!look.dir() && !look.regular())
+            continue;
+        // Folders only beneath the copy's own, one level after the other.
+        if (look.dir()) {
+            if (VX_MakeFoldersBelow(to, path) != 0 || !CopyKeptBelow(from, to, path, left, entries))
+                return false;
+            continue;
+        }
+        if (!relative.isEmpty() && VX_MakeFoldersBelow(to, relative) != 0)
+            return false;
+        // Each copy counts only when its bytes are on the disk; the folder may have grown since it was measured.
+        if (!HDRMainWindow::copyFileWithin(from + QLatin1Char('/') + path, to + QLatin1Char('/') + path, left))
+            return false;
+    }
+    return true;
+}
+
 bool CopyKept(QString const& from, QString const& to, quint64 bound)
 {
     if (!IsDir(from) || !VX_MeasureFolder(from, bound, kKeptMaxEntries).fits(bound, kKeptMaxEntries))
         return false;
-    const QDir source(from);
     quint64 left = bound, entries = 0;
-    QDirIterator it(from, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        // The folder may have grown since it was measured.
-        if (++entries > kKeptMaxEntries)
-            return false;
-        const QFileInfo info = it.fileInfo();
-        if (info.isSymLink() || !(info.isDir() || info.isFile()))
-            continue;
-        const QString relative = source.relativeFilePath(info.filePath());
-        const QString target = to + QLatin1Char('/') + relative;
-        // Folders only beneath the copy's own, one level after the other.
-        if (info.isDir()) {
-            if (VX_MakeFoldersBelow(to, relative) != 0)
-                return false;
-            continue;
-        }
-        if (const QString above = QFileInfo(relative).path();
-            above != QLatin1String(".") && VX_MakeFoldersBelow(to, above) != 0)
-            return false;
-        // Each copy counts only when its bytes are on the disk; the folder may have grown since it was measured.
-        if (!HDRMainWindow::copyFileWithin(info.filePath(), target, left))
-            return false;
-    }
-    return true;
+    return CopyKeptBelow(from, to, QString(), left, entries);
 }
 
 // Whether a record of a group whose name starts with `prefix` says that its buffer holds data.
@@ -207,6 +237,8 @@ bool ResolutionFits(QSettings& settings, QString const& key, QString const& occu
 // A buffer file a load left out, as the box names it.
 QString RefusalLine(SSePa_RefusedFile const& refused)
 {
+    if (refused.error != 0)
+        return CExposureSeries::UnreadFileText(refused.path, refused.error);
     QString why;
     switch (refused.why) {
     case SSePa_RefusedFile::eMISSING:
@@ -325,7 +357,13 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
         };
         if (!CSafeFile::SyncFolder(saving))
             throw refused(saving);
-        if (IsDir(folder) && !CSafeFile::Rename(folder, replaced))
+        // The old folder makes way; one the drive would not show is not taken for none.
+        const SVXLook old = VX_Look(folder);
+        if (old.refused()) {
+            errno = old.error;
+            throw refused(folder);
+        }
+        if (old.dir() && !CSafeFile::Rename(folder, replaced))
             throw refused(folder);
         if (!CSafeFile::Rename(saving, folder)) {
             const Helper::CExceptionWriteFailure failure = refused(saving);
@@ -365,9 +403,14 @@ void CSelectivePainter::ProjectSaved(QString const& strDataFolder)
 // ---------------------------------------------------------------- loading
 
 void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& version, QSize const& picture,
-                                    QStringList& dropped)
+                                    QStringList& dropped, QStringList& unread)
 {
     CIniFile record(SettingsFilepath(strFolder), EReadKind::Painting);
+    // The drive would not hand it over: nothing of it is known, nor loaded.
+    if (record.error() != 0) {
+        unread << CExposureSeries::UnreadFileText(record.path(), record.error());
+        return;
+    }
     // Replaced since it was looked at: nothing of it is loaded.
     if (record.refused())
         throw Helper::CExceptionIOFailure();
@@ -379,21 +422,32 @@ void CSelectivePainter::tLoadFolder(QString const& strFolder, QPair<int, int>& v
                                        QStringLiteral("Image_"), picture, dropped);
     bool known = false;
     const int mode = settings.value(ID_BUFFER_COMPRESSION).toInt(&known);
+    QString guessUnread;
+    const int compression = known ? (mode == 1 ? 1 : 0) : GuessCompressionMode(settings, strFolder, guessUnread);
+    if (!guessUnread.isEmpty()) {
+        unread << guessUnread;
+        return;
+    }
     // The buffer-file readers consult the compression switch while they load.
-    const CBufferCompressionScope scoped(known ? (mode == 1 ? 1 : 0) : GuessCompressionMode(settings, strFolder));
+    const CBufferCompressionScope scoped(compression);
+    // A file the drive refused to hand over is not known to be missing or damaged: the open fails with it.
+    const auto sort = [&](QList<SSePa_RefusedFile> const& files) {
+        for (SSePa_RefusedFile const& refused : files)
+            (refused.error != 0 ? unread : dropped) << RefusalLine(refused);
+    };
     if (masks) {
         m_pMaskContainer->tLoad(settings, strFolder, version);
         // A load into a closed editor keeps only what the pipeline and the project use.
         if (!m_pMaskContainer->IsInitialised())
             m_pMaskContainer->ReleaseServiceBuffers();
-        for (SSePa_RefusedFile const& refused : m_pMaskContainer->RefusedFiles())
-            dropped << RefusalLine(refused);
+        sort(m_pMaskContainer->RefusedFiles());
     }
     if (images) {
         m_pImageContainer->tLoad(settings, strFolder, version);
-        for (SSePa_RefusedFile const& refused : m_pImageContainer->RefusedFiles())
-            dropped << RefusalLine(refused);
+        sort(m_pImageContainer->RefusedFiles());
     }
+    if (!unread.isEmpty())
+        return;
     m_pPaintControls->tLoad(settings, version);
     m_pPainter->PrepareData(false);
 }
@@ -402,15 +456,32 @@ void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFo
 {
     zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::tLoadProject() -> " << qPrintable(strDataFolder);
     Clear();
+    // A look or read the drive refused twice tells nothing of the painting:
+    // the project does not open, and says why (the file and the drive's reason).
+    QString unread;
+    const auto refuse = [&unread] {
+        zoWarning(lcPainting).noquote().nospace() << "CSelectivePainter::tLoadProject() -> " << unread;
+        IProject::ReportLoadRefusal(unread);
+    };
     QString folder = strDataFolder + QStringLiteral("/") + STR_DIR_NAME;
     // A save stopped between putting the old folder aside and moving the new one in.
-    if (!IsDir(folder) && IsDir(folder + kReplacedSuffix))
+    bool there = IsDirAsked(folder, unread);
+    if (!there && unread.isEmpty() && IsDirAsked(folder + kReplacedSuffix, unread)) {
         folder += kReplacedSuffix;
-    if (!IsDir(folder))
+        there = true;
+    }
+    if (!unread.isEmpty())
+        return refuse();
+    if (!there)
         return;
     // The record is read whole: only a regular file of a length this program could have written.
     const QString recordPath = SettingsFilepath(folder);
-    const EReadCheck check = VX_CheckReadable(recordPath, EReadKind::Painting);
+    int refused = 0;
+    const EReadCheck check = VX_CheckReadable(recordPath, VX_ReadBound(EReadKind::Painting), nullptr, &refused);
+    if (refused != 0) {
+        unread = CExposureSeries::UnreadFileText(recordPath, refused);
+        return refuse();
+    }
     if (check == EReadCheck::Missing)
         return;
     if (check != EReadCheck::Fits) {
@@ -427,17 +498,29 @@ void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFo
     QPair<int, int> version(-1, -1);
     {
         CIniFile settings(recordPath, EReadKind::Painting);
+        // Defaults that stand in for a record the drive refused are no unknown version.
+        if (settings.error() != 0) {
+            unread = CExposureSeries::UnreadFileText(recordPath, settings.error());
+            return refuse();
+        }
         version.first = settings->value(ID_FILE_VERSION_MAJOR, -1).toInt();
         version.second = settings->value(ID_FILE_VERSION_MINOR, -1).toInt();
     }
     zoInfo(lcPainting).noquote().nospace() << "CSelectivePainter::tLoadProject() ->"
                                            << " Found data version  V" << version.first << "." << version.second;
-    const QSize picture = PictureSize(project, strDataFolder, GetSourceImage());
+    const QSize picture = PictureSize(project, strDataFolder, GetSourceImage(), unread);
+    if (!unread.isEmpty())
+        return refuse();
     if (version.first != 1 && version.first != 2) {
         // Written by a newer program: say so, and keep the folder for the next save. Its bytes are copied only
         // then, and only as many as a painting folder of this picture can hold.
         const quint64 bound = KeptBound(picture);
         const SFolderMeasure measure = VX_MeasureFolder(folder, bound, kKeptMaxEntries);
+        // A measure the drive refused is no size of the folder.
+        if (measure.error != 0) {
+            unread = CExposureSeries::UnreadFileText(folder, measure.error);
+            return refuse();
+        }
         if (measure.fits(bound, kKeptMaxEntries)) {
             m_strKeptFolder = folder;
             m_uiKeptBound = bound;
@@ -489,12 +572,18 @@ void CSelectivePainter::LoadProject(QSettings& project, QString const& strDataFo
         }
         return;
     }
-    QStringList dropped;
+    QStringList dropped, unreadFiles;
     try {
-        tLoadFolder(folder, version, picture, dropped);
+        tLoadFolder(folder, version, picture, dropped, unreadFiles);
     } catch (std::exception const& e) {
         ProcessException(e, true);
         return;
+    }
+    if (!unreadFiles.isEmpty()) {
+        // Nothing of a folder read in part stays: the open fails.
+        Clear();
+        unread = unreadFiles.join(QLatin1Char('\n'));
+        return refuse();
     }
     // The rest of the project opens; the user learns what of the painting did not, and why.
     if (!dropped.isEmpty())

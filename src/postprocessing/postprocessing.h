@@ -217,6 +217,9 @@ public:
     bool ToSettings(const QString& path, bool bUser, QString* failed = nullptr);
     bool FromSettings();
     bool FromSettings(const QString& path);
+    // The system error of the last FromSettings' read that the drive refused twice (0: none):
+    // the preset stayed as it was, and the file is not known to be anything else.
+    int ReadError() const { return m_iReadError; }
 
     // ---- The run
     void Process(unsigned w0, unsigned h0, bool bPreview);
@@ -275,6 +278,7 @@ public:
     QString m_strDisplayName;
     QString m_strCategory; // "user" marks a user preset
     QString m_strSettingsPath;
+    int m_iReadError = 0;
     bool m_bAppendOnRead = false;
     bool m_bForceRecalculation = false;
     bool m_bParametersChanged = false;

@@ -160,6 +160,7 @@ bool CPostProcessing::FromSettings()
     // A FIFO or device in the preset's place would block the reader for ever, a huge file would
     // be read whole: the preset stays as it was.
     CIniFile file(m_strSettingsPath, EReadKind::Preset);
+    m_iReadError = file.error();
     if (file.refused()) {
         zoWarning(lcPostProcessing).noquote().nospace()
             << "CPostProcessing::FromSettings() -> " << m_strSettingsPath << " not read";

@@ -28,26 +28,33 @@ namespace
 // holding NUL bytes is not one of them and is never parsed or rewritten.
 constexpr qint64 kMaxTextFileSize = 1 << 20;
 
-bool readSmallTextFile(const QString& path, QByteArray* contents, bool* exists)
+// Read whole, the drive asked again where it refuses; a look or read it
+// refused twice leaves the file unread but there (`refused` says why).
+bool readSmallTextFile(const QString& path, QByteArray* contents, bool* exists, int* refused = nullptr)
 {
-    QFile file(path);
-    *exists = file.exists();
+    EReadCheck check = EReadCheck::Missing;
+    int error = 0;
     // A FIFO or device is none of them either: it is never opened.
-    if (!*exists || !VX_OpenRegularFile(file) || file.size() > kMaxTextFileSize)
-        return false;
-    *contents = file.read(kMaxTextFileSize + 1);
-    return contents->size() <= kMaxTextFileSize && !contents->contains('\0');
+    const bool read = VX_ReadWholeFile(path, kMaxTextFileSize, contents, &check, &error);
+    *exists = check != EReadCheck::Missing || error != 0;
+    if (refused)
+        *refused = error;
+    return read && !contents->contains('\0');
 }
 
 } // namespace
 
-bool HDRPresetGroupBox::PresetFileLooksReadable(const QString& path)
+bool HDRPresetGroupBox::PresetFileLooksReadable(const QString& path, int* refused)
 {
     QByteArray contents;
     bool exists = false;
-    if (!readSmallTextFile(path, &contents, &exists) || contents.trimmed().isEmpty() || !VX_IsRegularFile(path))
+    if (refused)
+        *refused = 0;
+    if (!readSmallTextFile(path, &contents, &exists, refused) || contents.trimmed().isEmpty())
         return false;
     const CIniFile settings(path, EReadKind::Preset);
+    if (refused)
+        *refused = settings.error();
     return !settings.refused() && settings->status() == QSettings::NoError;
 }
 

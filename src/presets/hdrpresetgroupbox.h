@@ -70,7 +70,9 @@ public:
     bool m_bLoadFailed = false;
 
     // A small text file that parses as INI settings; binary, empty or huge files are not presets.
-    static bool PresetFileLooksReadable(QString const& path);
+    // False too when the drive refused a look or read of it twice; `refused` (if given) then
+    // receives the system error: nothing is known of the file.
+    static bool PresetFileLooksReadable(QString const& path, int* refused = nullptr);
     // Whether confirmation questions are asked ("Sicherheitsabfragen immer anzeigen").
     static bool SafetyQuestionsEnabled();
     // Adds 1 to a usage counter when the main window keeps statistics.

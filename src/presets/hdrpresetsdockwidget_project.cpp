@@ -9,7 +9,10 @@
 #include "postprocessing.h"
 #include "project.h"
 
+#include "exposureseries.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
+#include "io/VX_safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +23,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace
@@ -32,9 +36,12 @@ QString filterKey(int i) { return QStringLiteral("Filter/Button%1").arg(i); }
 QString fileName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 // The first tile among `tiles` (user tiles only when asked) whose preset has the copy's time stamp.
-HDRPresetGroupBox* byTimeStamp(const QVector<HDRPresetGroupBox*>& tiles, const QString& copy, bool userOnly)
+// `refused` receives the system error of a read the drive refused twice.
+HDRPresetGroupBox* byTimeStamp(const QVector<HDRPresetGroupBox*>& tiles, const QString& copy, bool userOnly,
+                               int* refused)
 {
     const CIniFile settings(copy, EReadKind::Preset);
+    *refused = settings.error();
     bool ok = false;
     const qint64 stamp = settings->value(QStringLiteral("TimeStamp")).toLongLong(&ok);
     if (!ok)
@@ -43,6 +50,46 @@ HDRPresetGroupBox* byTimeStamp(const QVector<HDRPresetGroupBox*>& tiles, const Q
         if ((!userOnly || tile->m_bUserPreset) && qint64(tile->m_pPostProcessing->m_uiTimeStamp) == stamp)
             return tile;
     return nullptr;
+}
+// The names of the presets' copies a save wrote into `dataFolder` (regular
+// files only, as many and as long as the walk of a presets folder takes), in
+// plain character order. The folder is listed and each copy looked at with
+// the drive asked again where it refuses; refused twice, `refused` receives
+// the system error and the list stops there: nothing more is known.
+QStringList projectCopies(const QString& dataFolder, int* refused)
+{
+    static const QStringList patterns{QStringLiteral("brovapp_v2_*.ini"), QStringLiteral("brovapp_vu_*.ini"),
+                                      QStringLiteral("*_va_*.ini")};
+    QStringList names, copies;
+    *refused = VX_ReadFolderAt(dataFolder, &names);
+    if (*refused == ENOENT || *refused == ENOTDIR)
+        *refused = 0;
+    names.sort();
+    CWalkBudget budget(EWalkKind::Presets);
+    const qint64 bound = VX_ReadBound(EReadKind::Preset);
+    for (const QString& name : std::as_const(names)) {
+        if (*refused != 0 || !budget.takeEntry())
+            break;
+        // Hidden names are none of the dock's; only the copies' names are looked at.
+        if (name.startsWith(QLatin1Char('.')) || !QDir::match(patterns, name))
+            continue;
+        const SVXLook look = VX_Look(dataFolder + QLatin1Char('/') + name);
+        if (look.refused()) {
+            *refused = look.error;
+            break;
+        }
+        if (!look.regular())
+            continue;
+        const qint64 length = qint64(look.st.st_size);
+        if (length <= bound && !budget.takeBytes(quint64(length)))
+            break;
+        copies << name;
+    }
+    if (budget.exceeded()) {
+        zoWarning(lcPresets).noquote().nospace() << "Presets: " << budget.exceededText(dataFolder);
+        std::fflush(stdout);
+    }
+    return copies;
 }
 } // namespace
 
@@ -103,28 +150,47 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& dataF
     m_iPendingHorizontalScroll = settings.value(QStringLiteral("PresetsDock/ScrollHorPos"), 0).toInt();
 
     QDir folder(dataFolder);
-    const QStringList copies =
-        ScanFolder(dataFolder, {QStringLiteral("brovapp_v%1_*.ini").arg(2), QStringLiteral("brovapp_vu_*.ini"),
-                                QStringLiteral("*_va_*.ini")});
+    // A copy the drive refused to show or hand over is not known to be none:
+    // the project does not open, and a save cannot drop the copy unseen.
+    const auto unread = [](const QString& path, int error) {
+        zoWarning(lcPresets, "Presets: project copy %s not read: %s", qPrintable(path),
+                  qPrintable(VX_SystemErrorText(error)));
+        std::fflush(stdout);
+        IProject::ReportLoadRefusal(CExposureSeries::UnreadFileText(path, error));
+    };
+    int refused = 0;
+    const QStringList copies = projectCopies(dataFolder, &refused);
+    if (refused != 0)
+        unread(dataFolder, refused);
     for (const QString& name : copies) {
+        if (refused != 0)
+            break;
         const QString copy = folder.filePath(name);
         // A copy that is no preset file is never parsed.
-        if (!HDRPresetGroupBox::PresetFileLooksReadable(copy)) {
+        if (!HDRPresetGroupBox::PresetFileLooksReadable(copy, &refused)) {
+            if (refused != 0) {
+                unread(copy, refused);
+                break;
+            }
             zoWarning(lcPresets, "Presets: project copy %s is no preset, ignored", qPrintable(copy));
             std::fflush(stdout);
             continue;
         }
         HDRPresetGroupBox* match = nullptr;
         if (name.contains(QLatin1String("_vu_"))) {
-            match = byTimeStamp(m_vecPresetGroupBoxes, copy, true);
+            match = byTimeStamp(m_vecPresetGroupBoxes, copy, true, &refused);
         } else if (name.contains(QLatin1String("_va_"))) {
-            match = byTimeStamp(m_vecPresetGroupBoxes, copy, false);
+            match = byTimeStamp(m_vecPresetGroupBoxes, copy, false, &refused);
         } else {
             for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
                 if (!tile->m_bUserPreset && fileName(tile->m_pPostProcessing->m_strSettingsPath) == name) {
                     match = tile;
                     break;
                 }
+        }
+        if (refused != 0) {
+            unread(copy, refused);
+            break;
         }
         if (!match)
             continue;
@@ -133,6 +199,10 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& dataF
         preset->SetSettingsPath(copy);
         preset->FromSettings();
         preset->SetSettingsPath(own);
+        if (preset->ReadError() != 0) {
+            unread(copy, preset->ReadError());
+            break;
+        }
         match->EnableButtons();
     }
 

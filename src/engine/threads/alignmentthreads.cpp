@@ -7,6 +7,7 @@
 #include "image/VX_blur.h"
 #include "image/VX_zoom.h"
 #include "io/VX_compress.h"
+#include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 #include "kernelthreads.h"
 
@@ -14,6 +15,10 @@
 #include <QFile>
 
 #include <zlib.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -77,44 +82,162 @@ int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path, 
     return 0;
 }
 
-bool VX_DataBufferFileFits(const QString& path, uint64_t bytes, bool compressed, bool exact)
+namespace
+{
+// A side file open for reading. Its look, open, fstat and each read are
+// asked once more when the drive refuses them; refused again, error() gives
+// the system error, and the file is neither missing nor damaged but unknown.
+class CSideFile
+{
+public:
+    explicit CSideFile(const QString& path)
+    {
+        const SVXLook look = VX_Look(path, true);
+        if (look.refused()) {
+            m_iError = look.error;
+            return;
+        }
+        // Checked by name first, so that no device is even opened.
+        if (!look.regular())
+            return;
+        constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = VX_OpenAt(path, kFlags);
+        if (fd < 0 && refusedOpen(errno))
+            fd = VX_OpenAt(path, kFlags);
+        // A file without the rights to read it is that, not a refusal of the drive.
+        if (fd < 0) {
+            if (refusedOpen(errno))
+                noteRefusal(errno);
+            return;
+        }
+        // The name may have been replaced since: the type of what was opened decides.
+        struct stat st;
+        if (::fstat(fd, &st) != 0 && (!VX_IsRefusedLook(errno) || ::fstat(fd, &st) != 0)) {
+            noteRefusal(errno);
+            ::close(fd);
+            return;
+        }
+        const int flags = S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
+        if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+            ::close(fd);
+            return;
+        }
+        m_iFd = fd;
+        m_uiSize = uint64_t(std::max<off_t>(st.st_size, 0));
+    }
+    ~CSideFile()
+    {
+        if (m_iFd >= 0)
+            ::close(m_iFd);
+    }
+    CSideFile(const CSideFile&) = delete;
+    CSideFile& operator=(const CSideFile&) = delete;
+
+    bool open() const { return m_iFd >= 0; }
+    uint64_t size() const { return m_uiSize; }
+    int error() const { return m_iError; }
+
+    // `n` bytes from the start into `into`; false when the file ends before or the drive refused.
+    bool read(char* into, uint64_t n)
+    {
+        uint64_t done = 0;
+        bool askedAgain = false;
+        while (done < n) {
+            const ssize_t got =
+                ::pread(m_iFd, into + done, size_t(std::min<uint64_t>(n - done, kInflateChunk)), off_t(done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            // A refused read did not move anything: the same bytes are asked for once more.
+            if (got < 0 && !askedAgain) {
+                askedAgain = true;
+                continue;
+            }
+            if (got < 0) {
+                noteRefusal(errno);
+                return false;
+            }
+            if (got == 0)
+                return false;
+            askedAgain = false;
+            done += uint64_t(got);
+        }
+        return true;
+    }
+
+private:
+    int m_iFd = -1;
+    uint64_t m_uiSize = 0;
+    int m_iError = 0;
+
+    void noteRefusal(int error)
+    {
+        if (VX_IsRefusedLook(error))
+            m_iError = error;
+    }
+    static bool refusedOpen(int error) { return VX_IsRefusedLook(error) && error != EACCES && error != EPERM; }
+};
+
+uint64_t storedLength(const unsigned char* head)
+{
+    return (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
+}
+} // namespace
+
+bool VX_DataBufferFileFits(const QString& path, uint64_t bytes, bool compressed, bool exact, int* refused)
 {
     constexpr uint64_t kStreamOverhead = 64; // zlib header, block headers and check sum
-    QFile file(path);
-    if (!VX_OpenRegularFile(file))
-        return false;
-    const uint64_t size = uint64_t(file.size());
+    if (refused)
+        *refused = 0;
+    CSideFile file(path);
+    const auto answer = [&](bool fits) {
+        if (refused)
+            *refused = file.error();
+        return fits && file.error() == 0;
+    };
+    if (!file.open())
+        return answer(false);
+    const uint64_t size = file.size();
     if (!compressed)
-        return exact ? size == bytes : size >= bytes;
+        return answer(exact ? size == bytes : size >= bytes);
     unsigned char head[kLengthHeader];
-    if (size <= uint64_t(kLengthHeader) || file.read(reinterpret_cast<char*>(head), kLengthHeader) != kLengthHeader)
-        return false;
-    const uint64_t stored = (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
-    return stored == bytes && bytes <= (size - uint64_t(kLengthHeader) + kStreamOverhead) * kZlibMaxRatio;
+    if (size <= uint64_t(kLengthHeader) || !file.read(reinterpret_cast<char*>(head), kLengthHeader))
+        return answer(false);
+    const uint64_t stored = storedLength(head);
+    return answer(stored == bytes && bytes <= (size - uint64_t(kLengthHeader) + kStreamOverhead) * kZlibMaxRatio);
 }
 
-int VX_LoadDataBufferFile(char* data, size_t length, const QString& path)
+int VX_LoadDataBufferFile(char* data, size_t length, const QString& path, int* refused)
 {
+    if (refused)
+        *refused = 0;
     if (!data && length > 0)
         return VX_ZEROPOINTER;
-    QFile file(path);
-    if (!VX_OpenRegularFile(file))
+    CSideFile file(path);
+    const auto unread = [&](int status) {
+        if (file.error() == 0)
+            return status;
+        if (refused)
+            *refused = file.error();
         return 1;
-    const uint64_t fileSize = uint64_t(file.size());
+    };
+    if (!file.open())
+        return unread(1);
+    const uint64_t fileSize = file.size();
     if (!VX_UI_GetBufferCompressionMode()) {
         if (fileSize < length)
             return VX_BADFILE;
-        return file.read(data, qint64(length)) == qint64(length) ? 0 : VX_BADFILE;
+        return file.read(data, length) ? 0 : unread(VX_BADFILE);
     }
     // A compressed side file is never much larger than its data; refuse to read
     // an oversized one whole, and check the stored length before uncompressing.
     if (fileSize < uint64_t(kLengthHeader) || fileSize > uint64_t(length) + length / 1000 + 1024)
         return VX_BADFILE;
-    const QByteArray packed = file.readAll();
-    if (uint64_t(packed.size()) != fileSize)
-        return VX_BADFILE;
+    QByteArray packed;
+    packed.resize(qsizetype(fileSize));
+    if (!file.read(packed.data(), fileSize))
+        return unread(VX_BADFILE);
     const auto* head = reinterpret_cast<const uchar*>(packed.constData());
-    const uint64_t stored = (uint64_t(head[0]) << 24) | (uint64_t(head[1]) << 16) | (uint64_t(head[2]) << 8) | head[3];
+    const uint64_t stored = storedLength(head);
     if (stored < length || stored > (fileSize - kLengthHeader) * kZlibMaxRatio + 64)
         return VX_BADFILE;
     // Inflated into a buffer of exactly `length` bytes; what the stream holds
@@ -356,8 +479,7 @@ int CAlignmentThread::loadExposureBuffers(const SAlignmentJobHooks& h)
         if (!e.picture) {
             status = VX_CombineFileStatus(status, VX_ZEROPOINTER);
         } else {
-            const int loaded =
-                h.loadDataBuffer(reinterpret_cast<char*>(e.picture), byteCount(e.width, e.height, 6), m_sImagePath);
+            const int loaded = loadSideFile(h, e.picture, byteCount(e.width, e.height, 6), m_sImagePath);
             if (loaded != 0) {
                 printf("CAlignmentThread: cannot read \"%s\" (%d)\n", qPrintable(m_sImagePath), loaded);
                 status = VX_CombineFileStatus(status, loaded);
@@ -369,11 +491,22 @@ int CAlignmentThread::loadExposureBuffers(const SAlignmentJobHooks& h)
     }
     if (!e.weightmap)
         return VX_CombineFileStatus(status, VX_ZEROPOINTER);
-    const int loaded =
-        h.loadDataBuffer(reinterpret_cast<char*>(e.weightmap), byteCount(e.width, e.height, 2), m_sWeightPath);
+    const int loaded = loadSideFile(h, e.weightmap, byteCount(e.width, e.height, 2), m_sWeightPath);
     if (loaded != 0)
         printf("CAlignmentThread: cannot read \"%s\" (%d)\n", qPrintable(m_sWeightPath), loaded);
     return VX_CombineFileStatus(status, loaded);
+}
+
+int CAlignmentThread::loadSideFile(const SAlignmentJobHooks& h, void* data, size_t length, const QString& path)
+{
+    int refused = 0;
+    const int status = h.loadDataBuffer(static_cast<char*>(data), length, path, &refused);
+    if (status != 0 && refused != 0 && m_sFailedFile.isEmpty()) {
+        m_sFailedFile = path;
+        m_sFailedReason = VX_SystemErrorText(refused);
+        m_iFailedError = refused;
+    }
+    return status;
 }
 
 // Previews scaled from the whole full-size buffers: the picture (when asked) and the weight map.
@@ -573,9 +706,9 @@ void CAlignmentThread::run()
                                      : VX_ZEROPOINTER);
         break;
     case AT_LoadDataBuffer:
-        failureOnly(m_pWorkBuffer ? h.loadDataBuffer(static_cast<char*>(m_pWorkBuffer),
-                                                     byteCount(m_iWidth, m_iHeight, m_iBytesPerPixel), m_sFilePath)
-                                  : VX_ZEROPOINTER);
+        failureOnly(m_pWorkBuffer
+                        ? loadSideFile(h, m_pWorkBuffer, byteCount(m_iWidth, m_iHeight, m_iBytesPerPixel), m_sFilePath)
+                        : VX_ZEROPOINTER);
         break;
     case AT_SaveJpg:
         failureOnly(invoke(h.saveJpgImageFileSimple, "HDRMainWindow::SaveJpgImageFileSimple", m_sImagePath, m_pSource,

@@ -77,15 +77,19 @@ struct SExposureBuffers {
 int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path, QString* error = nullptr);
 // Reads a side file into `length` bytes of `data`. 0 read, 1 when the file cannot
 // be opened, VX_BADFILE when it holds fewer than `length` bytes or does not
-// uncompress; `data` is left untouched then.
-int VX_LoadDataBufferFile(char* data, size_t length, const QString& path);
+// uncompress; `data` is left untouched then. A look or read the drive refuses
+// is asked once more; refused again, the result is 1 and `refused` (if given)
+// receives the system error: the file is not known to be missing or damaged.
+int VX_LoadDataBufferFile(char* data, size_t length, const QString& path, int* refused = nullptr);
 // Whether the side file at `path` can fill a buffer of `bytes`, found without
 // reading its data: a regular file of at least that many bytes (exactly that
 // many when `exact`), or with compression a stream whose stored length is
 // `bytes` and that is long enough to unpack into it, so that a few bytes
 // claiming gigabytes are refused before memory is taken. A FIFO or device in
-// its place is never opened.
-bool VX_DataBufferFileFits(const QString& path, uint64_t bytes, bool compressed, bool exact);
+// its place is never opened. A look or read the drive refuses is asked once
+// more; refused again, the answer is false and `refused` (if given) receives
+// the system error, which says that nothing is known of the file.
+bool VX_DataBufferFileFits(const QString& path, uint64_t bytes, bool compressed, bool exact, int* refused = nullptr);
 
 // Entry points the jobs call in the subsystems that own the work. Each owner
 // registers its functions (VX_SetAlignmentJobHooks) when it starts; a job whose
@@ -138,8 +142,10 @@ struct SAlignmentJobHooks {
     void (*exposureFlip)(CExposure* exposure) = nullptr;
     // Side files of buffers: 0 written, 1 cannot be written (`error` then tells why).
     int (*saveDataBuffer)(const char* data, size_t length, const QString& path, QString* error) = VX_SaveDataBufferFile;
-    // 0 read; 1 cannot be opened; VX_BADFILE when it holds too little or does not uncompress.
-    int (*loadDataBuffer)(char* data, size_t length, const QString& path) = VX_LoadDataBufferFile;
+    // 0 read; 1 cannot be opened (`refused`, if given, then receives the system error of a
+    // look or read the drive refused twice, else 0); VX_BADFILE when it holds too little or
+    // does not uncompress.
+    int (*loadDataBuffer)(char* data, size_t length, const QString& path, int* refused) = VX_LoadDataBufferFile;
     // Main window
     FIBITMAP* (*loadImageToFiBitmap)(const QString& path, float* luminance) = nullptr;
     void (*saveJpgImageFileSimple)(const QString& path, unsigned short* picture, int quality, int width,
@@ -206,9 +212,12 @@ public:
     FIBITMAP* m_pBitmap = nullptr;
     QString m_sFilePath;
     int m_iBytesPerPixel = 0;
-    // The first side file a save job could not write, and why (in the user's language).
+    // The first side file a save job could not write, and why (in the user's language);
+    // or the first one a load job could not read because the drive refused it, with the
+    // system error in m_iFailedError.
     QString m_sFailedFile;
     QString m_sFailedReason;
+    int m_iFailedError = 0;
 
 protected:
     void run() override;
@@ -228,6 +237,8 @@ private:
     // One side file through the hook; a failure is noted with its reason.
     int saveSideFile(const SAlignmentJobHooks& h, const void* data, size_t length, const QString& path);
     int loadExposureBuffers(const SAlignmentJobHooks& h);
+    // One side file through the hook; a read the drive refused is noted with its reason.
+    int loadSideFile(const SAlignmentJobHooks& h, void* data, size_t length, const QString& path);
     int zoomPreviews(const SAlignmentJobHooks& h, bool picture);
     int exposureOperation(void (*op)(CExposure*), const char* name);
     int brush(const SAlignmentJobHooks& h, bool paint);

@@ -45,21 +45,21 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe erzeugen"),
     // src/mainwindow/hdrmainwindow_series.cpp:260
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihe wird erzeugt."),
-    // src/model/exposureseries_project.cpp:493
+    // src/model/exposureseries_project.cpp:538
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird dekomprimiert"),
-    // src/model/exposureseries_project.cpp:289
+    // src/model/exposureseries_project.cpp:315
     QT_TRANSLATE_NOOP("CExposureSeries", "Belichtungsreihenbild wird komprimiert"),
     // src/model/exposureseries_load.cpp:478
     QT_TRANSLATE_NOOP("CExposureSeries", "Bild wird vorbereitet"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:29
     QT_TRANSLATE_NOOP("CExposureSeries", "Bilder verkleinern?"),
-    // src/model/exposureseries_project.cpp:293, src/model/exposureseries_project.cpp:497
+    // src/model/exposureseries_project.cpp:319, src/model/exposureseries_project.cpp:542
     QT_TRANSLATE_NOOP("CExposureSeries", "Bitte Geduld"),
-    // src/model/exposureseries_project.cpp:178, src/model/exposureseries_project.cpp:203, src/model/exposureseries_project.cpp:506
+    // src/model/exposureseries_project.cpp:170, src/model/exposureseries_project.cpp:198, src/model/exposureseries_project.cpp:223
     QT_TRANSLATE_NOOP("CExposureSeries", "Dateifehler:"),
     // src/model/exposureseries_project.cpp:156
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Bildgröße im Projekt ist ungültig"),
-    // src/model/exposureseries_project.cpp:352, src/model/exposureseries_project.cpp:356, src/model/exposureseries_project.cpp:397
+    // src/model/exposureseries_project.cpp:381, src/model/exposureseries_project.cpp:385, src/model/exposureseries_project.cpp:426
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Projektdatei ist beschädigt"),
     // src/model/exposureseries_load.cpp:514
     QT_TRANSLATE_NOOP("CExposureSeries", "Die Seiten des Bildes sind zu ungleich für eine Belichtungsreihe"),
@@ -71,19 +71,19 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Die maximale Anzahl ladbarer Bilddateien ist erreicht."),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Drei"),
-    // src/model/exposureseries_project.cpp:179
+    // src/model/exposureseries_project.cpp:199
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei fehlt oder passt nicht zum Projekt"),
-    // src/model/exposureseries_project.cpp:506
+    // src/model/exposureseries_project.cpp:237, src/model/exposureseries_project.cpp:558
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht gelesen werden"),
-    // src/model/exposureseries_project.cpp:203
+    // src/model/exposureseries_project.cpp:223
     QT_TRANSLATE_NOOP("CExposureSeries", "Eine Datei konnte nicht geschrieben werden"),
     // src/mainwindow/hdrmainwindow_series.cpp:216
     QT_TRANSLATE_NOOP("CExposureSeries", "Elf"),
     // src/mainwindow/hdrmainwindow_series.cpp:402
     QT_TRANSLATE_NOOP("CExposureSeries", "Entfernen"),
-    // src/model/exposureseries_project.cpp:510
+    // src/model/exposureseries_project.cpp:562
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge Previewbilder"),
-    // src/model/exposureseries_project.cpp:520
+    // src/model/exposureseries_project.cpp:572
     QT_TRANSLATE_NOOP("CExposureSeries", "Erzeuge synthetische Bilder"),
     // src/mainwindow/hdrmainwindow_series.cpp:393
     QT_TRANSLATE_NOOP("CExposureSeries", "Es konnten keine ungenutzten Bilder gefunden werden."),
@@ -117,7 +117,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Kantenngleich Symmetrie"),
     // src/mainwindow/hdrmainwindow_series.cpp:392
     QT_TRANSLATE_NOOP("CExposureSeries", "Keine ungenutzten Bilder gefunden"),
-    // src/model/exposureseries_project.cpp:374
+    // src/model/exposureseries_project.cpp:403
     QT_TRANSLATE_NOOP("CExposureSeries", "Lade Projektdatei."),
     // src/mainwindow/hdrmainwindow_series.cpp:347
     QT_TRANSLATE_NOOP("CExposureSeries", "Methode auswählen?"),
@@ -129,11 +129,11 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht genug physikalischer Speicher vorhanden"),
     // src/mainwindow/hdrmainwindow_series.cpp:434
     QT_TRANSLATE_NOOP("CExposureSeries", "Nicht neu laden"),
-    // src/model/exposureseries_project.cpp:389
+    // src/model/exposureseries_project.cpp:418
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt could not be loaded"),
-    // src/model/exposureseries_project.cpp:522
+    // src/model/exposureseries_project.cpp:574
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt geladen"),
-    // src/model/exposureseries_project.cpp:338
+    // src/model/exposureseries_project.cpp:364
     QT_TRANSLATE_NOOP("CExposureSeries", "Projekt gespeichert"),
     // src/mainwindow/hdrlowmemoryquestion.cpp:30
     QT_TRANSLATE_NOOP("CExposureSeries", "Reduzieren (empfohlen)"),
@@ -143,7 +143,7 @@ namespace
     QT_TRANSLATE_NOOP("CExposureSeries", "Sieben"),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:261
     QT_TRANSLATE_NOOP("CExposureSeries", "Soll ein automatischer Helligkeitsangleich durchgeführt werden?"),
-    // src/model/exposureseries_project.cpp:240
+    // src/model/exposureseries_project.cpp:266
     QT_TRANSLATE_NOOP("CExposureSeries", "Speichere Projektdatei."),
     // src/mainwindow/hdrmainwindow_usertextures.cpp:249
     QT_TRANSLATE_NOOP("CExposureSeries", "Strukturgröße"),
@@ -669,27 +669,27 @@ namespace
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip TM Detailschutz Slider"),
     // src/postprocessing/hdrpostprocessingdockwidget_colourspace.cpp:71
     QT_TRANSLATE_NOOP("HDRPostProcessingDockWidget", "tooltip intelligenter Farbraum (SCA) Groupbox"),
-    // src/presets/hdrpresetcombinewindow.cpp:108
+    // src/presets/hdrpresetcombinewindow.cpp:117
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset A"),
-    // src/presets/hdrpresetcombinewindow.cpp:115
+    // src/presets/hdrpresetcombinewindow.cpp:124
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "PostProcessing Preset B"),
-    // src/presets/hdrpresetcombinewindow.cpp:108
+    // src/presets/hdrpresetcombinewindow.cpp:117
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox A"),
-    // src/presets/hdrpresetcombinewindow.cpp:115
+    // src/presets/hdrpresetcombinewindow.cpp:124
     QT_TRANSLATE_NOOP("HDRPresetCombineWindow", "tooltip Preset Groupbox B"),
-    // src/presets/hdrpresetgroupbox.cpp:103
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
-    // src/presets/hdrpresetgroupbox.cpp:108
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Einstellungen speichern"),
-    // src/presets/hdrpresetgroupbox.cpp:98
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favourit"),
-    // src/presets/hdrpresetgroupbox.cpp:112
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Löschen"),
-    // src/presets/hdrpresetgroupbox.cpp:115
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Suchfilter setzen"),
     // src/presets/hdrpresetgroupbox.cpp:110
-    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Duplizieren"),
+    // src/presets/hdrpresetgroupbox.cpp:115
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Einstellungen speichern"),
     // src/presets/hdrpresetgroupbox.cpp:105
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Favourit"),
+    // src/presets/hdrpresetgroupbox.cpp:119
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Löschen"),
+    // src/presets/hdrpresetgroupbox.cpp:122
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Suchfilter setzen"),
+    // src/presets/hdrpresetgroupbox.cpp:117
+    QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Umbenennen"),
+    // src/presets/hdrpresetgroupbox.cpp:112
     QT_TRANSLATE_NOOP("HDRPresetGroupBox", "Zurücksetzen"),
     // src/settings/hdrshortcutwindow.cpp:101
     QT_TRANSLATE_NOOP("HDRShortcutWindow", "Category [CropWindow]"),
@@ -1415,9 +1415,9 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
     // src/mainwindow/hdrmainwindow_series.cpp:410
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:699
+    // src/mainwindow/hdrmainwindow_project.cpp:830
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
-    // src/mainwindow/hdrmainwindow_project.cpp:383
+    // src/mainwindow/hdrmainwindow_project.cpp:438
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),
     // src/mainwindow/hdrmainwindow_series.cpp:373
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Signifikanz-Prüfung"),
@@ -1429,7 +1429,7 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Web-Animation"),
     // src/app/hdrbenchmarkwindow.cpp:537
     QT_TRANSLATE_NOOP("Statistic", "Megapixel/Sekunde"),
-    // src/app/hdrstatistic.cpp:313
+    // src/app/hdrstatistic.cpp:321
     QT_TRANSLATE_NOOP("Statistic", "Statistik"),
 };
 } // namespace
