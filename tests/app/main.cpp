@@ -1,3 +1,4 @@
+#include "../ownhome.h"
 #include "hdrapplication.h"
 #include "hdrmainwindow.h"
 #include "hdrpresetsdockwidget.h"
@@ -19,6 +20,8 @@ std::vector<std::pair<const char*, TestRegistry::Factory>>& TestRegistry::all()
 // as Class::function.
 int main(int argc, char* argv[])
 {
+    // Before Qt or the engine reads the environment.
+    COwnHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

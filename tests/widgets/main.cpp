@@ -1,5 +1,6 @@
 // GoogleTest main on a QApplication, so that fonts, painters and message
 // boxes of the toolkit work in its tests (offscreen unless told otherwise).
+#include "../ownhome.h"
 #include "hdrpresetsdockwidget.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before Qt or the engine reads the environment.
+    COwnHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
