@@ -1,6 +1,7 @@
 // The usage counters: sums, and the three that keep their largest value.
 #include "driveseams.h"
 #include "hdrstatistic.h"
+#include "refusalrows.h"
 #include "strayrows.h"
 #include "testregistry.h"
 #include "writefaults.h"
@@ -54,16 +55,7 @@ private slots:
     // drive that refuses the look at the file or its read: asked again, it
     // hands the counts over, and they go on; refused still, they are not
     // known, and the file is never written with counts begun anew.
-    void refusedLookOrReadKeepsTheCounts_data()
-    {
-        QTest::addColumn<bool>("read"); // the read refused, else the look
-        QTest::addColumn<int>("times");
-        QTest::addColumn<bool>("known");
-        QTest::newRow("look refused once") << false << 1 << true;
-        QTest::newRow("look refused twice") << false << 2 << false;
-        QTest::newRow("read refused once") << true << 1 << true;
-        QTest::newRow("read refused twice") << true << 2 << false;
-    }
+    void refusedLookOrReadKeepsTheCounts_data() { RefusalRows::Add(); }
     void refusedLookOrReadKeepsTheCounts()
     {
         QFETCH(bool, read);

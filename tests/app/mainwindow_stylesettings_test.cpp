@@ -6,6 +6,7 @@
 #include "hdroptionswindow.h"
 #include "hdrstyleselectwindow.h"
 #include "modalhelpers.h"
+#include "refusalrows.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 #include "writefaults.h"
@@ -136,16 +137,7 @@ private slots:
     // A drive that refuses the look at the file or its read: asked again, it
     // hands them over; refused still, they are not known, and the file is not
     // written with the defaults standing in for them.
-    void aChoiceKeepsTheKeysTheDriveRefusesToHandOver_data()
-    {
-        QTest::addColumn<bool>("read"); // the read refused, else the look
-        QTest::addColumn<int>("times");
-        QTest::addColumn<bool>("known");
-        QTest::newRow("look refused once") << false << 1 << true;
-        QTest::newRow("look refused twice") << false << 2 << false;
-        QTest::newRow("read refused once") << true << 1 << true;
-        QTest::newRow("read refused twice") << true << 2 << false;
-    }
+    void aChoiceKeepsTheKeysTheDriveRefusesToHandOver_data() { RefusalRows::Add(); }
     void aChoiceKeepsTheKeysTheDriveRefusesToHandOver()
     {
         QFETCH(bool, read);

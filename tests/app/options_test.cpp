@@ -1,5 +1,6 @@
 #include "driveseams.h"
 #include "options.h"
+#include "refusalrows.h"
 #include "strayrows.h"
 #include "testregistry.h"
 #include "writefaults.h"
@@ -92,16 +93,7 @@ private slots:
     // is read; refused still, it is not known, and the language that stands
     // in for it this run is not stored over it, not even when the options
     // window stores the language it shows. Another choice of the user is.
-    void refusedChoiceIsNotWrittenOver_data()
-    {
-        QTest::addColumn<bool>("read"); // the read refused, else the look
-        QTest::addColumn<int>("times");
-        QTest::addColumn<bool>("known");
-        QTest::newRow("look refused once") << false << 1 << true;
-        QTest::newRow("look refused twice") << false << 2 << false;
-        QTest::newRow("read refused once") << true << 1 << true;
-        QTest::newRow("read refused twice") << true << 2 << false;
-    }
+    void refusedChoiceIsNotWrittenOver_data() { RefusalRows::Add(); }
     void refusedChoiceIsNotWrittenOver()
     {
         QFETCH(bool, read);

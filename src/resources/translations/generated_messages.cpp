@@ -1415,7 +1415,7 @@ namespace
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Belichtungsreihe exportieren"),
     // src/mainwindow/hdrmainwindow_series.cpp:410
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Nicht signifikante Bilder entfernen..."),
-    // src/mainwindow/hdrmainwindow_project.cpp:830
+    // src/mainwindow/hdrmainwindow_project.cpp:831
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden"),
     // src/mainwindow/hdrmainwindow_project.cpp:438
     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern"),

@@ -10,6 +10,7 @@
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
 #include "modalhelpers.h"
+#include "refusalrows.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 #include "writefaults.h"
@@ -232,16 +233,7 @@ private slots:
     // that refuses the look at the file or its read: asked again, it hands the
     // options over, which are written back; refused still, the options are not
     // known, and the defaults standing in for them are not written over them.
-    void refusedLookOrReadAtTheStart_data()
-    {
-        QTest::addColumn<bool>("read"); // the read refused, else the look
-        QTest::addColumn<int>("times");
-        QTest::addColumn<bool>("known");
-        QTest::newRow("look refused once") << false << 1 << true;
-        QTest::newRow("look refused twice") << false << 2 << true;
-        QTest::newRow("read refused once") << true << 1 << true;
-        QTest::newRow("read refused twice") << true << 2 << false;
-    }
+    void refusedLookOrReadAtTheStart_data() { RefusalRows::Add(false); }
     void refusedLookOrReadAtTheStart()
     {
         QFETCH(bool, read);
