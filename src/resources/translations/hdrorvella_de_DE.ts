@@ -6363,6 +6363,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Profile nicht lesbar: %1</source>
+        <translation>Profile nicht lesbar: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

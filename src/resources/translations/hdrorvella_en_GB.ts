@@ -6369,6 +6369,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Profile nicht lesbar: %1</source>
+        <translation>Profiles cannot be read: %1</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>

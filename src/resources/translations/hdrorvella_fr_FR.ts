@@ -6369,6 +6369,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Nein</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Profile nicht lesbar: %1</source>
+        <translation>Profils illisibles : %1</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
