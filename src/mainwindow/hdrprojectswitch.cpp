@@ -718,7 +718,10 @@ QString CProjectSwitch::PlaceProblem(const SPlace& known) const
         // backup, the project in it, is saved into.
         const SLook file = lookByName(piece);
         if (file.error != 0)
-            return unreachable(piece, file.error);
+            return QCoreApplication::translate("CProjectSwitch",
+                                               "Die Projektdatei %1 kann nicht erreicht werden (%2). Das Projekt "
+                                               "wurde nicht gespeichert.")
+                .arg(native(piece), reasonOf(file.error));
         if (file.there)
             return {};
         if (!knownId.valid) {

@@ -110,8 +110,12 @@ public:
     // ---- Fusion profiles
     void SaveProfile(QString path);
     int LoadProfile(QString path);
-    int IsProfileCompatible(QString path);
+    // `refused` (if given) receives the system error of a look or read the
+    // drive refused twice: the file is then not known to be anything (code -1).
+    int IsProfileCompatible(QString path, int* refused = nullptr);
     void FillFusionProfileComboBox();
+    // Why the profiles folder could not be listed the last time, naming it; empty when it was.
+    const QString& FusionProfileListRefusal() const { return m_sProfileListRefusal; }
     void FusionProfileComboBoxSetToIndexZero();
     QString ProfilesFolder() const;
     // Copies the compatible files into the profiles folder; the report the import shows.
@@ -277,6 +281,7 @@ private:
     QList<SHDRCatalogueOperator> m_lstCatalogue;
     // Rows the slider table holds (one per catalogue operator).
     uint32_t m_uiTableRows = 0;
+    QString m_sProfileListRefusal;
 };
 
 extern HDROperatorDockWidget* g_pHDROperatorDockWidget;

@@ -6,6 +6,7 @@
 
 #include "GUI_ComboBox.h"
 #include "hdrdialogs.h"
+#include "hdrfiledialogs.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
@@ -249,13 +249,29 @@ int HDROperatorDockWidget::LoadProfile(QString path)
     return GetCurrentHDRAlgorithmIndex();
 }
 
-int HDROperatorDockWidget::IsProfileCompatible(QString path)
+int HDROperatorDockWidget::IsProfileCompatible(QString path, int* refused)
 {
-    if (!QFileInfo(path).isFile() || !IsReadableProfile(path))
+    if (refused)
+        *refused = 0;
+    // A look or read the drive refused twice is asked again and then told
+    // with its reason: the file is not known to be another program's.
+    int error = 0;
+    const EReadCheck check = VX_CheckReadable(path, kMaxProfileBytes, nullptr, &error);
+    if (check != EReadCheck::Fits) {
+        if (check != EReadCheck::Missing) {
+            zoInfo(lcMerge, "Fusion profile %s", qPrintable(VX_ReadRefusalText(path, check, kMaxProfileBytes)));
+            std::fflush(stdout);
+        }
+        if (refused)
+            *refused = error;
         return -1;
+    }
     const CIniFile file(path, EReadKind::Preset);
-    if (file.refused())
+    if (file.refused()) {
+        if (refused)
+            *refused = file.error();
         return -1;
+    }
     const QSettings& settings = *file;
     auto read = [&settings](const char* key, bool& present) {
         present = settings.contains(QString::fromLatin1(key));
@@ -282,10 +298,22 @@ void HDROperatorDockWidget::FillFusionProfileComboBox()
     m_pFusionProfileComboBox->addItem(tr("Profil auswählen"));
     m_pFusionProfileComboBox->insertSeparator(1);
     CWalkBudget budget(EWalkKind::Profiles);
-    const QStringList files =
-        VX_ListFolder(ProfilesFolder(), {QStringLiteral("*") + kExtension}, QDir::Files, budget, kMaxProfileBytes);
+    int error = 0;
+    const QStringList files = VX_ListFolder(ProfilesFolder(), {QStringLiteral("*") + kExtension}, QDir::Files, budget,
+                                            kMaxProfileBytes, &error);
     if (budget.exceeded())
         zoWarning(lcMerge).noquote().nospace() << "Fusion profiles: " << budget.exceededText(ProfilesFolder());
+    // A listing the drive refused twice lists nothing: the heading says so,
+    // or the user would take the profiles for gone.
+    m_sProfileListRefusal.clear();
+    if (error != 0) {
+        m_sProfileListRefusal =
+            tr("Profile nicht lesbar: %1")
+                .arg(VX_FileFailureText(QDir::toNativeSeparators(ProfilesFolder()), VX_SystemErrorText(error)));
+        zoWarning(lcMerge).noquote().nospace()
+            << "Fusion profiles: not listed: " << VX_FileFailureText(ProfilesFolder(), VX_SystemErrorText(error));
+        m_pFusionProfileComboBox->setItemText(0, m_sProfileListRefusal);
+    }
     for (QString name : files)
         m_pFusionProfileComboBox->addItem(name.remove(kExtension));
     // The post-processing dock offers the same profiles.
@@ -366,22 +394,36 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
     for (QString path : paths) {
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString name = path.section(QLatin1Char('/'), -1);
-        const int code = IsProfileCompatible(path);
+        int error = 0;
+        const int code = IsProfileCompatible(path, &error);
         zoInfo(lcMerge, "%s -> %d", path.toUtf8().constData(), code);
         std::fflush(stdout);
         const QString item = QStringLiteral("- ") + name.toHtmlEscaped();
+        const auto notTaken = [&](const QString& reason) {
+            refused += item + QStringLiteral(" (") + reason.toHtmlEscaped() + QStringLiteral(")<br/>");
+        };
+        if (error != 0) {
+            notTaken(VX_SystemErrorText(error));
+            continue;
+        }
         if (code < 1) {
             refused += item + QStringLiteral(" (") + tr("Fehlercode") + QStringLiteral(": ") + QString::number(code) +
                        QStringLiteral(")<br/>");
             continue;
         }
+        // The list shows only names ending in the profiles' ending: a
+        // profile chosen by hand without it (an older export) is copied
+        // under its name with the ending.
+        QString copyName = name;
+        if (!copyName.endsWith(kExtension)) {
+            if (copyName.endsWith(kExtension, Qt::CaseInsensitive))
+                copyName.chop(kExtension.size());
+            copyName += kExtension;
+        }
         // An existing profile of that name (a link too) is kept; the user is
         // told the file was not taken. A name the drive refuses to show is
         // not known to be free: the import fails with the drive's reason.
-        const QString target = ProfilesFolder() + name;
-        const auto notTaken = [&](const QString& reason) {
-            refused += item + QStringLiteral(" (") + reason.toHtmlEscaped() + QStringLiteral(")<br/>");
-        };
+        const QString target = ProfilesFolder() + copyName;
         SVXLook look = VX_Look(target);
         if (look.refused()) {
             notTaken(VX_SystemErrorText(look.error));
@@ -394,8 +436,8 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
         // Only a regular file of a profile's length is copied: the file checked
         // above may have been replaced by a FIFO or a file of gigabytes meanwhile.
         QByteArray contents;
-        if (!VX_ReadWholeFile(path, kMaxProfileBytes, &contents)) {
-            notTaken(tr("Kopieren fehlgeschlagen"));
+        if (!VX_ReadWholeFile(path, kMaxProfileBytes, &contents, nullptr, &error)) {
+            notTaken(error != 0 ? VX_SystemErrorText(error) : tr("Kopieren fehlgeschlagen"));
             continue;
         }
         // The name may have been taken while the file was read.
@@ -404,8 +446,9 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
             notTaken(VX_SystemErrorText(look.error));
             continue;
         }
-        if (look.there || !CSafeFile::WriteWhole(target, contents)) {
-            notTaken(tr("Kopieren fehlgeschlagen"));
+        QString why;
+        if (look.there || !CSafeFile::WriteWhole(target, contents, &why)) {
+            notTaken(look.there || why.isEmpty() ? tr("Kopieren fehlgeschlagen") : why);
             continue;
         }
         imported += item + QStringLiteral("<br/>");
@@ -420,8 +463,9 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
 
 void HDROperatorDockWidget::importFusionProfileClicked()
 {
+    QString selected = kFilter;
     const QStringList paths =
-        QFileDialog::getOpenFileNames(this, tr("Profile importieren"), DialogStartFolder(), kFilter);
+        HDRFileDialogs::GetOpenFileNames(this, tr("Profile importieren"), DialogStartFolder(), kFilter, &selected);
     if (paths.isEmpty())
         return;
     const QString text = ImportFusionProfiles(paths);
@@ -444,8 +488,11 @@ void HDROperatorDockWidget::exportFusionProfileClicked()
     QString name = m_pFusionProfileComboBox->currentText();
     if (name.isEmpty())
         name = tr("MyProfile");
-    const QString path = QFileDialog::getSaveFileName(this, tr("FusionProfile exportieren"),
-                                                      DialogStartFolder() + QStringLiteral("/") + name, kFilter);
+    // The project's own dialog gives a name typed without an ending the
+    // profiles' one, so that the import and the list find the file.
+    QString selected = kFilter;
+    const QString path = HDRFileDialogs::GetSaveFileName(
+        this, tr("FusionProfile exportieren"), DialogStartFolder() + QStringLiteral("/") + name, kFilter, &selected);
     if (!path.isEmpty())
         SaveProfile(path);
 }

@@ -214,7 +214,9 @@ void HDRPostProcessingDockWidget::FillFusionProfileComboBox()
     if (merge && merge->m_pFusionProfileComboBox && m_pFusionProfileComboBox) {
         QComboBox* source = merge->m_pFusionProfileComboBox;
         m_pFusionProfileComboBox->clear();
-        m_pFusionProfileComboBox->addItem(tr("Profil auswählen"));
+        // A profiles folder the drive refused to list is told here as well.
+        const QString refusal = merge->FusionProfileListRefusal();
+        m_pFusionProfileComboBox->addItem(refusal.isEmpty() ? tr("Profil auswählen") : refusal);
         m_pFusionProfileComboBox->insertSeparator(1);
         for (int i = 2; i < source->count(); ++i)
             m_pFusionProfileComboBox->addItem(source->itemText(i));
@@ -224,8 +226,10 @@ void HDRPostProcessingDockWidget::FillFusionProfileComboBox()
 
 void HDRPostProcessingDockWidget::FusionProfileSetVisibility()
 {
+    const HDROperatorDockWidget* merge = g_pHDROperatorDockWidget;
+    const bool refused = merge && !merge->FusionProfileListRefusal().isEmpty();
     if (m_pFusionProfileGroupBox && m_pFusionProfileComboBox)
-        m_pFusionProfileGroupBox->setVisible(m_pFusionProfileComboBox->count() > 2);
+        m_pFusionProfileGroupBox->setVisible(m_pFusionProfileComboBox->count() > 2 || refused);
 }
 
 void HDRPostProcessingDockWidget::FusionProfileComboBoxSetToIndexZero()

@@ -167,8 +167,10 @@ public:
     // The folder of the system presets, ending in "/".
     static QString SystemPresetFolder();
     // 0 importable, 1..3 a key missing or no preset file, 4 incompatible,
-    // 5 already present, 6 an add-on's preset.
-    int CheckSettingsImportable(QString const& path) const;
+    // 5 already present, 6 an add-on's preset. `refused` (if given) receives
+    // the system error of a look or read the drive refused twice (code 1):
+    // the file is then not known to be anything.
+    int CheckSettingsImportable(QString const& path, int* refused = nullptr) const;
 public slots:
     // The user folder's next free preset name. `refused` (if given) receives
     // the system error of a look the drive refused twice: the name returned is

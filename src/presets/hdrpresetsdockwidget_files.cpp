@@ -95,7 +95,8 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox,
     source->m_uiTimeStamp = uint32_t(QDateTime::currentDateTimeUtc().toSecsSinceEpoch());
     source->m_strDisplayName = DisplayName;
     source->m_strCategory = QStringLiteral("user");
-    const bool written = source->ToSettings(temp, false);
+    QString notWritten;
+    const bool written = source->ToSettings(temp, false, &notWritten);
     source->m_strDisplayName = oldName;
     source->m_strCategory = oldCategory;
     const auto failed = [&](const QString& path) {
@@ -103,8 +104,9 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox* pPresetGroupBox,
         QFile::remove(temp);
         HDRPresetGroupBox::ReportFileFailure(this, title, path);
     };
+    // Named with the drive's reason where it gave one.
     if (!written)
-        return failed(temp);
+        return failed(notWritten.isEmpty() ? temp : notWritten);
     // Never over a file that is already there (the name was free a moment
     // ago), nor over one the drive refuses to show.
     const SVXLook look = VX_Look(target);

@@ -88,12 +88,19 @@ QString HDRPresetsDockWidget::PresetDialogFolder()
     return folder;
 }
 
-int HDRPresetsDockWidget::CheckSettingsImportable(QString const& path) const
+int HDRPresetsDockWidget::CheckSettingsImportable(QString const& path, int* refused) const
 {
+    if (refused)
+        *refused = 0;
     // Binary, empty or huge files are never parsed: they hold no time stamp.
-    if (!HDRPresetGroupBox::PresetFileLooksReadable(path))
+    if (!HDRPresetGroupBox::PresetFileLooksReadable(path, refused))
         return 1;
     const CIniFile file(path, EReadKind::Preset);
+    if (file.error() != 0) {
+        if (refused)
+            *refused = file.error();
+        return 1;
+    }
     const QSettings& settings = *file;
     int result = settings.contains(QStringLiteral("TimeStamp")) ? 0 : 1;
     if (!settings.contains(QStringLiteral("DisplayName")))
@@ -141,10 +148,10 @@ void HDRPresetsDockWidget::importButtonClicked()
     for (QString path : chosen) {
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        const int code = CheckSettingsImportable(path);
-        int section = 3;
         // The drive's reason where it refused a look or read twice: the file is then named with it.
         int refused = 0;
+        const int code = CheckSettingsImportable(path, &refused);
+        int section = 3;
         if (code == 0) {
             const QString target = createNewPresetFilePath(&refused);
             // A copy that did not arrive is no imported preset. Only a regular

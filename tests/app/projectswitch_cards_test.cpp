@@ -7,6 +7,7 @@
 #include "hdrprojectswitch.h"
 #include "io/VX_safefile.h"
 #include "projectpieces.h"
+#include "refusalrows.h"
 #include "testregistry.h"
 #include "writefaults.h"
 
@@ -682,6 +683,41 @@ private slots:
         for (const QString& answer : {QStringLiteral("ist nicht mehr da"), QStringLiteral("ist nicht mehr der Ordner"),
                                       QStringLiteral("gibt es nicht")})
             QVERIFY2(!problem.contains(answer) && !refused.contains(answer), qPrintable(problem + '\n' + refused));
+    }
+
+    // The project's own file, which the save looks for in its folder (also
+    // where the project's name is a link to it), refused once is asked again;
+    // refused twice, the words call it the project's file, not a folder.
+    void aProjectFileTheDriveRefusesIsToldAsAFile_data() { RefusalRows::AddTimes(); }
+    void aProjectFileTheDriveRefusesIsToldAsAFile()
+    {
+        QFETCH(int, times);
+        if (!DriveSeams::Available())
+            QSKIP("the drive seams are not built with the sanitizers");
+        const QString link = m_temp->filePath(QStringLiteral("link.zarnProject"));
+        QVERIFY(QFile::link(m_project, link));
+        const CProjectSwitch::SPlace opened = CProjectSwitch(link).Place();
+        QVERIFY(opened.Known());
+        const CProjectSwitch pieces(link);
+        int first = 0;
+        {
+            const RefusalRows::CCounted counted(m_folder);
+            QVERIFY(pieces.PlaceProblem(opened).isEmpty());
+            first = counted.First(false, m_project);
+        }
+        QVERIFY(first > 0);
+        QString problem;
+        {
+            const RefusalRows::CRefused refused(m_folder, false, first, times);
+            problem = pieces.PlaceProblem(opened);
+        }
+        if (times == 1) {
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            return;
+        }
+        QCOMPARE(problem, QStringLiteral("Die Projektdatei %1 kann nicht erreicht werden (%2). Das Projekt wurde "
+                                         "nicht gespeichert.")
+                              .arg(QDir::toNativeSeparators(m_project), VX_SystemErrorText(EIO)));
     }
 
     // A drive pulled while the project is open leaves an empty folder under

@@ -1203,6 +1203,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>Das Programm schließt gerade ein unterbrochenes Speichern des Projekts %1 ab. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
         <translation>Das Programm schließt gerade ein unterbrochenes Speichern des Projekts %1 ab. Bitte versuchen Sie es erneut, wenn es fertig ist.</translation>
     </message>
+    <message>
+        <source>Die Projektdatei %1 kann nicht erreicht werden (%2). Das Projekt wurde nicht gespeichert.</source>
+        <translation>Die Projektdatei %1 kann nicht erreicht werden (%2). Das Projekt wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -6362,6 +6366,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>Nein</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Profile nicht lesbar: %1</source>
+        <translation>Profile nicht lesbar: %1</translation>
     </message>
 </context>
 <context>

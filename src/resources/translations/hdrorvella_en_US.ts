@@ -1203,6 +1203,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Das Programm schließt gerade ein unterbrochenes Speichern des Projekts %1 ab. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
         <translation>The program is finishing an interrupted save of the project %1 right now. Please try again when it has finished.</translation>
     </message>
+    <message>
+        <source>Die Projektdatei %1 kann nicht erreicht werden (%2). Das Projekt wurde nicht gespeichert.</source>
+        <translation>The project file %1 cannot be reached (%2). The project was not saved.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -6368,6 +6372,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Profile nicht lesbar: %1</source>
+        <translation>Profiles cannot be read: %1</translation>
     </message>
 </context>
 <context>

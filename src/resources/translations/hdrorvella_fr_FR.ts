@@ -1203,6 +1203,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Das Programm schließt gerade ein unterbrochenes Speichern des Projekts %1 ab. Bitte versuchen Sie es erneut, wenn es fertig ist.</source>
         <translation>Le programme est en train de terminer un enregistrement interrompu du projet %1. Veuillez réessayer lorsqu&apos;il aura terminé.</translation>
     </message>
+    <message>
+        <source>Die Projektdatei %1 kann nicht erreicht werden (%2). Das Projekt wurde nicht gespeichert.</source>
+        <translation>Le fichier de projet %1 est inaccessible (%2). Le projet n&apos;a pas été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -6368,6 +6372,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Profile nicht lesbar: %1</source>
+        <translation>Profils illisibles : %1</translation>
     </message>
 </context>
 <context>

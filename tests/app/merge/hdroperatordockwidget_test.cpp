@@ -5,13 +5,16 @@
 #include "exposure.h"
 #include "exposureseries.h"
 #include "hdrdialogs.h"
+#include "hdrfiledialogs.h"
 #include "hdroperatordockwidget.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
 #include "io/VX_boundedread.h"
 #include "io/VX_safefile.h"
 #include "modalhelpers.h"
+#include "refusalrows.h"
 #include "testregistry.h"
+#include "writefaults.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -570,6 +574,170 @@ private slots:
                            QStringLiteral(")<br/>"));
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{QStringLiteral("Nacht.pfp")});
+    }
+
+    // The export goes through the program's own save dialog: a name accepted
+    // as proposed or typed without an ending gets the profiles' one, so that
+    // the import's dialog, the import and the list see the file.
+    void exportedProfileEndsInItsEndingAndImportsIntoTheList_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("the proposed name") << QString() << "Nacht.pfp";
+        QTest::newRow("typed without ending") << "Abend"
+                                              << "Abend.pfp";
+        QTest::newRow("typed with ending") << "Tag.pfp"
+                                           << "Tag.pfp";
+    }
+    void exportedProfileEndsInItsEndingAndImportsIntoTheList()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QVERIFY(QDir().mkpath(dock().ProfilesFolder()));
+        dock().SaveProfile(ProfilePath("Nacht"));
+        dock().FillFusionProfileComboBox();
+        dock().m_pFusionProfileComboBox->setCurrentIndex(2);
+        QTemporaryDir away;
+        QString proposed;
+        SFileDialogHooks hooks;
+        hooks.saveFileName = [&](QWidget*, const QString&, const QString& path, const QString&, QString*) {
+            proposed = path;
+            return typed.isEmpty() ? away.filePath(QFileInfo(path).fileName()) : away.filePath(typed);
+        };
+        HDRFileDialogs::SetHooks(hooks);
+        const auto restore = qScopeGuard([] { HDRFileDialogs::SetHooks({}); });
+        // A dialog of the system's own would wait here for ever: it is closed.
+        auto poll = OnModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+        dock().m_pFusionProfileExportButton->click();
+        StopPoll(poll);
+        QVERIFY2(proposed.endsWith(QStringLiteral("/Nacht")), qPrintable(proposed));
+        const QString file = away.filePath(written);
+        QCOMPARE(QDir(away.path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(dock().IsProfileCompatible(file), 1);
+
+        QVERIFY(QFile::remove(ProfilePath("Nacht")));
+        QCOMPARE(dock().ImportFusionProfiles({file}),
+                 QStringLiteral("<u>Importierte Profile</u><br/>- ") + written + QStringLiteral("<br/>"));
+        dock().FillFusionProfileComboBox();
+        QCOMPARE(dock().m_pFusionProfileComboBox->count(), 3);
+        QCOMPARE(dock().m_pFusionProfileComboBox->itemText(2), QFileInfo(written).completeBaseName());
+    }
+
+    // A profile chosen by hand without the ending (an export of an older
+    // build) is copied under its name with the ending, and then listed.
+    void aProfileWithoutItsEndingIsImportedWithIt()
+    {
+        const QString plain = m_user.filePath("Abend");
+        const QString upper = m_user.filePath("Morgen.PFP");
+        dock().SaveProfile(plain);
+        dock().SaveProfile(upper);
+        QCOMPARE(dock().ImportFusionProfiles({plain, upper}),
+                 QStringLiteral("<u>Importierte Profile</u><br/>- Abend<br/>- Morgen.PFP<br/>"));
+        QCOMPARE(QDir(dock().ProfilesFolder()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("Abend.pfp"), QStringLiteral("Morgen.pfp")}));
+        dock().FillFusionProfileComboBox();
+        QCOMPARE(dock().m_pFusionProfileComboBox->count(), 4);
+        QCOMPARE(dock().m_pFusionProfileComboBox->itemText(2), QStringLiteral("Abend"));
+        QCOMPARE(dock().m_pFusionProfileComboBox->itemText(3), QStringLiteral("Morgen"));
+    }
+
+    // The look at, or read of, the chosen file refused once is asked again
+    // and the profile imported; refused twice, it is named with the drive's
+    // reason, never with the code of another program's file.
+    void importOfAProfileTheDriveRefuses_data() { RefusalRows::Add(); }
+    void importOfAProfileTheDriveRefuses()
+    {
+        if (!DriveSeams::Available() || !WriteFaults::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(bool, read);
+        QFETCH(int, times);
+        QFETCH(bool, known);
+        const QString folder = m_user.filePath("outside");
+        QVERIFY(QDir().mkpath(folder));
+        const QString chosen = folder + QStringLiteral("/Nacht.pfp");
+        dock().SaveProfile(chosen);
+        int k = 0;
+        {
+            const RefusalRows::CCounted counted(folder);
+            dock().ImportFusionProfiles({chosen});
+            k = counted.First(read, chosen);
+        }
+        QVERIFY(k > 0);
+        QVERIFY(QFile::remove(ProfilePath("Nacht")));
+
+        QString text;
+        {
+            const RefusalRows::CRefused refused(folder, read, k, times);
+            text = dock().ImportFusionProfiles({chosen});
+        }
+        if (known) {
+            QCOMPARE(text, QStringLiteral("<u>Importierte Profile</u><br/>- Nacht.pfp<br/>"));
+            QVERIFY(QFileInfo(ProfilePath("Nacht")).isFile());
+        } else {
+            QCOMPARE(text, QStringLiteral("<br/><u>Nicht importierte Profile</u><br/>- Nacht.pfp (") +
+                               VX_SystemErrorText(EIO) + QStringLiteral(")<br/>"));
+            QVERIFY(!QFileInfo::exists(ProfilePath("Nacht")));
+        }
+    }
+
+    // The copy's look at its own new file refused once is asked again;
+    // refused twice, the copy is not kept and the drive's reason is told.
+    void aCopyWhoseNewFileTheDriveRefusesToShow_data() { RefusalRows::AddTimes(); }
+    void aCopyWhoseNewFileTheDriveRefusesToShow()
+    {
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(int, times);
+        const QString folder = m_user.filePath("profiles");
+        QVERIFY(QDir().mkpath(folder));
+        const QString chosen = m_user.filePath("Nacht.pfp");
+        dock().SaveProfile(chosen);
+        QString text;
+        {
+            const DriveSeams::CFailingLooks failing(folder, 1, EIO, times, DriveSeams::Fstat);
+            text = dock().ImportFusionProfiles({chosen});
+        }
+        if (times == 1) {
+            QCOMPARE(text, QStringLiteral("<u>Importierte Profile</u><br/>- Nacht.pfp<br/>"));
+            QVERIFY(QFileInfo(ProfilePath("Nacht")).isFile());
+        } else {
+            QCOMPARE(text, QStringLiteral("<br/><u>Nicht importierte Profile</u><br/>- Nacht.pfp (") +
+                               VX_SystemErrorText(EIO) + QStringLiteral(")<br/>"));
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        }
+    }
+
+    // The listing of the profiles folder refused once is asked again; refused
+    // twice, the list's heading names the folder and the drive's reason
+    // instead of showing an empty list as if there were no profiles.
+    void aProfileListTheDriveRefusesIsTold_data() { RefusalRows::AddTimes(); }
+    void aProfileListTheDriveRefusesIsTold()
+    {
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(int, times);
+        QVERIFY(QDir().mkpath(dock().ProfilesFolder()));
+        dock().SaveProfile(ProfilePath("Nacht"));
+        {
+            const DriveSeams::CFailingLooks failing(m_user.path(), 1, EIO, times, DriveSeams::ReadFolder);
+            dock().FillFusionProfileComboBox();
+        }
+        QComboBox* list = dock().m_pFusionProfileComboBox;
+        if (times == 1) {
+            QCOMPARE(list->count(), 3);
+            QCOMPARE(list->itemText(0), QStringLiteral("Profil auswählen"));
+            QCOMPARE(list->itemText(2), QStringLiteral("Nacht"));
+        } else {
+            QCOMPARE(list->count(), 2);
+            const QString told = list->itemText(0);
+            QVERIFY2(told.contains(QDir::toNativeSeparators(dock().ProfilesFolder())) &&
+                         told.contains(VX_SystemErrorText(EIO)),
+                     qPrintable(told));
+        }
+        // Answered again, the list is whole.
+        dock().FillFusionProfileComboBox();
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(0), QStringLiteral("Profil auswählen"));
     }
 
     void deleteAndExportWithoutProfileOnlyInform()

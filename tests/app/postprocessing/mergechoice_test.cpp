@@ -2,20 +2,24 @@
 // profiles mirrored from the merge panel, and what a change merges again.
 #include "GUI_ComboBox.h"
 #include "dockfixture.h"
+#include "driveseams.h"
 #include "hdralgorithmbrowser.h"
 #include "hdrimagepreview.h"
 #include "hdroperatordockwidget.h"
+#include "io/VX_safefile.h"
 #include "modalhelpers.h"
 #include "options.h"
 #include "testregistry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 
 class MergeChoiceTest : public QObject
@@ -128,6 +132,35 @@ private slots:
         QCOMPARE(w.merge->m_pFusionProfileComboBox->currentIndex(), 0);
         QCOMPARE(w.merge->GetCurrentHDRAlgorithmIndex(), saved);
         QCOMPARE(w.Merges(), before);
+    }
+
+    // A profiles folder the drive refused twice to list is told in this dock
+    // too: its group shows the merge panel's heading with the folder and the
+    // drive's reason, where it would otherwise hide as if there were no profiles.
+    void aProfileListTheDriveRefusesIsToldHereToo()
+    {
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        SMergedWindow w;
+        HDRPostProcessingDockWidget* d = w.dock;
+        const QString folder = w.merge->ProfilesFolder();
+        QVERIFY(QDir().mkpath(folder));
+        w.merge->SaveProfile(folder + QStringLiteral("Mine.pfp"));
+        {
+            const DriveSeams::CFailingLooks failing(QFileInfo(folder.chopped(1)).absolutePath(), 1, EIO, 2,
+                                                    DriveSeams::ReadFolder);
+            StdoutCapture quiet;
+            w.merge->FillFusionProfileComboBox();
+        }
+        QVERIFY(!d->m_pFusionProfileGroupBox->isHidden());
+        QCOMPARE(d->m_pFusionProfileComboBox->count(), 2);
+        const QString told = d->m_pFusionProfileComboBox->itemText(0);
+        QVERIFY2(told.contains(QDir::toNativeSeparators(folder)) && told.contains(VX_SystemErrorText(EIO)),
+                 qPrintable(told));
+        QCOMPARE(w.merge->m_pFusionProfileComboBox->itemText(0), told);
+        w.merge->FillFusionProfileComboBox();
+        QCOMPARE(d->m_pFusionProfileComboBox->itemText(0), QStringLiteral("Profil auswählen"));
+        QCOMPARE(d->m_pFusionProfileComboBox->itemText(2), QStringLiteral("Mine"));
     }
 
     void algorithmBrowserKeepsTheChoiceOrPutsBackTheAlgorithm()

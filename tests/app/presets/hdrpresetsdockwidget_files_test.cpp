@@ -9,6 +9,7 @@
 #include "postprocessing.h"
 #include "presetdialoghelpers.h"
 #include "presetfixtures.h"
+#include "refusalrows.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
 
@@ -59,6 +60,18 @@ class HDRPresetFilesTest : public QObject
         QVERIFY(WritePresetWithKernels(system("brovapp_v2_b.ini"), "Sys B", "color", {"k3"}));
         QVERIFY(WritePresetWithKernels(user("brovapp_vu_000000.ini"), "U0", "user", {"u0"}, 100));
         QVERIFY(WritePresetWithKernels(user("brovapp_vu_000001.ini"), "U1", "user", {"u1a", "u1b"}, 200));
+    }
+
+    // Copies the second tile's preset as "Neu" in a dock of its own, its box
+    // answered with "Ok" (its text into `report`); the tiles the copy added.
+    static qsizetype copyAsNew(QString* report)
+    {
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        const qsizetype before = dock.m_vecPresetGroupBoxes.size();
+        QPointer<QTimer> poll = AnswerBox(QStringLiteral("Ok"), report);
+        dock.copyPresetClicked(dock.m_vecPresetGroupBoxes[1], QStringLiteral("Neu"));
+        StopPoll(poll);
+        return dock.m_vecPresetGroupBoxes.size() - before;
     }
 
 private slots:
@@ -271,12 +284,7 @@ private slots:
                 }
                 return 0;
             });
-            HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
-            const qsizetype before = dock.m_vecPresetGroupBoxes.size();
-            QPointer<QTimer> poll = AnswerBox(QStringLiteral("Ok"), report);
-            dock.copyPresetClicked(dock.m_vecPresetGroupBoxes[1], QStringLiteral("Neu"));
-            StopPoll(poll);
-            return dock.m_vecPresetGroupBoxes.size() - before;
+            return copyAsNew(report);
         };
         // The first look at the new name after the copy was written, in a copy the drive answers.
         int first = 0;
@@ -310,6 +318,44 @@ private slots:
         else
             QCOMPARE(report, QString());
         QVERIFY(!QFileInfo::exists(temp));
+    }
+
+    // The copy's look at its scratch file refused once is asked again and the
+    // copy made; refused twice, its box names the scratch file and the
+    // drive's reason, and no tile is added.
+    void aCopyWhoseScratchFileTheDriveRefusesToShow_data() { RefusalRows::AddTimes(); }
+    void aCopyWhoseScratchFileTheDriveRefusesToShow()
+    {
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(int, times);
+        writeLibrary();
+        const QString folder = user().chopped(1);
+        const QString temp = user("temp.ini");
+        const auto copy = [&](int k, QString* report) {
+            const DriveSeams::CFailingLooks failing(folder, k, EIO, times);
+            return copyAsNew(report);
+        };
+        // The first look at the scratch file, in a copy the drive answers.
+        int first = 0;
+        {
+            QString report;
+            QCOMPARE(copy(0, &report), qsizetype(1));
+            first = RefusalRows::FirstCallOn(DriveSeams::Looks(), temp);
+            QVERIFY(QFile::remove(user("brovapp_vu_000002.ini")));
+        }
+        QVERIFY(first > 0);
+        QString report;
+        const qsizetype added = copy(first, &report);
+        if (times == 1) {
+            QCOMPARE(added, qsizetype(1));
+            QCOMPARE(report, QString());
+        } else {
+            QCOMPARE(added, qsizetype(0));
+            QCOMPARE(report, QStringLiteral("Die Datei \"%1\" konnte nicht geändert werden.")
+                                 .arg(VX_FileFailureText(temp, VX_SystemErrorText(EIO))));
+            QVERIFY(!QFileInfo::exists(user("brovapp_vu_000002.ini")));
+        }
     }
 
     void aCopyThatCannotBeWrittenIsReportedAndAddsNoTile_data()

@@ -1,19 +1,24 @@
 // Preset import and export on fixture folders: the compatibility codes, the
 // report of a mixed choice, and what an exported preset looks like.
+#include "driveseams.h"
 #include "hdrfiledialogs.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "io/VX_safefile.h"
 #include "postprocessing.h"
 #include "presetdialoghelpers.h"
 #include "presetfixtures.h"
+#include "refusalrows.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
+#include "writefaults.h"
 
 #include <QDateTime>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace
@@ -174,6 +179,45 @@ private slots:
         });
         QCOMPARE(report, QStringLiteral("<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - good.ini</font>"));
         QCOMPARE(dock->m_vecPresetGroupBoxes.size(), before);
+    }
+
+    // The look at, or read of, a chosen file refused once is asked again and
+    // the preset imported; refused twice, it is listed as faulty with the
+    // drive's reason.
+    void aFileTheDriveRefusesIsListedWithTheReason_data() { RefusalRows::Add(); }
+    void aFileTheDriveRefusesIsListedWithTheReason()
+    {
+        if (!DriveSeams::Available() || !WriteFaults::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QFETCH(bool, read);
+        QFETCH(int, times);
+        QFETCH(bool, known);
+        const QString chosen = outside("good.ini");
+        QVERIFY(WriteBytes(chosen, header(kComplete)));
+        auto dock = NewPresetsDock();
+        const QString folder = m_outside->path();
+        int k = 0;
+        {
+            const RefusalRows::CCounted counted(folder);
+            QVERIFY(dock->CheckSettingsImportable(chosen) == 0);
+            k = counted.First(read, chosen);
+        }
+        QVERIFY(k > 0);
+        const qsizetype before = dock->m_vecPresetGroupBoxes.size();
+        QString report;
+        {
+            const RefusalRows::CRefused refused(folder, read, k, times);
+            report = import(dock, [&chosen] { return QStringList{chosen}; });
+        }
+        if (known) {
+            QCOMPARE(report, QStringLiteral("<font color=\"#5fbf5f\">Importierte Presets:<br/> - good.ini</font>"));
+            QCOMPARE(dock->m_vecPresetGroupBoxes.size(), before + 1);
+        } else {
+            QCOMPARE(report, QStringLiteral("<font color=\"#bf5f5f\">Fehlerhafte Presets:<br/> - ") +
+                                 VX_FileFailureText(QStringLiteral("good.ini"), VX_SystemErrorText(EIO)) +
+                                 QStringLiteral("</font>"));
+            QCOMPARE(dock->m_vecPresetGroupBoxes.size(), before);
+        }
     }
 
     void cancellingTheImportShowsNothing()
