@@ -18,6 +18,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -414,18 +415,9 @@ bool stillNamed(int fd, const QString& file)
     return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-enum class ETry { Taken, Busy, None };
-ETry tryFlock(int fd, int operation)
-{
-    for (;;) {
-        if (::flock(fd, operation | LOCK_NB) == 0)
-            return ETry::Taken;
-        if (errno == EINTR)
-            continue;
-        // A file system without such locks (some network drives): saves go on unguarded, as before.
-        return errno == EWOULDBLOCK ? ETry::Busy : ETry::None;
-    }
-}
+// None: a file system without such locks (some network drives), where saves go on unguarded, as before.
+using ETry = EVXLock;
+ETry tryFlock(int fd, int operation) { return VX_TryLock(fd, operation); }
 
 QMutex g_registerMutex;
 QString g_registerFolder;
@@ -1624,25 +1616,59 @@ SBackground& background()
 
 void CProjectSwitch::SetSettleHook(SettleHook hook) { g_settleHook.store(hook); }
 
+namespace
+{
+// The projects the register names, each entry read within its bound; empty
+// without a register. The register folder is returned in `folder`.
+QStringList registeredProjects(CWalkBudget& budget, QString* folder)
+{
+    {
+        QMutexLocker lock(&g_registerMutex);
+        *folder = g_registerFolder;
+    }
+    if (folder->isEmpty() || !lookByName(*folder).dir())
+        return {};
+    QStringList projects;
+    for (const QString& name : VX_ListFolder(*folder, {QStringLiteral("*.txt")}, QDir::Files | QDir::NoSymLinks, budget,
+                                             VX_ReadBound(EReadKind::Note))) {
+        QByteArray path;
+        if (VX_ReadWholeFile(*folder + QLatin1Char('/') + name, EReadKind::Note, &path))
+            projects.append(QString::fromUtf8(path));
+    }
+    return projects;
+}
+
+CWalkBudget registerBudget()
+{
+    return CWalkBudget(
+        SWalkBound{kRegisterEntries, quint64(kRegisterEntries) * quint64(VX_ReadBound(EReadKind::Note))});
+}
+} // namespace
+
+QStringList CProjectSwitch::stagedFoldersInUse()
+{
+    QString folder;
+    CWalkBudget budget = registerBudget();
+    QStringList inUse;
+    for (const QString& project : registeredProjects(budget, &folder)) {
+        if (const SettleHook hook = g_settleHook.load())
+            hook(project);
+        CProjectSwitch pieces(project);
+        // Where the drive offers no lock it is taken, and nothing is known to be in use.
+        if (pieces.Lock(0))
+            continue;
+        for (int k = 0; k < kNames; ++k)
+            inUse.append(QDir::cleanPath(pieces.m_sDataFolder + QLatin1Char('/') + pieces.stagedName(k)));
+    }
+    return inUse;
+}
+
 int CProjectSwitch::SettleRegistered()
 {
     QString folder;
-    {
-        QMutexLocker lock(&g_registerMutex);
-        folder = g_registerFolder;
-    }
-    if (folder.isEmpty() || !lookByName(folder).dir())
-        return 0;
     int settledSaves = 0;
-    CWalkBudget budget(
-        SWalkBound{kRegisterEntries, quint64(kRegisterEntries) * quint64(VX_ReadBound(EReadKind::Note))});
-    const QStringList entries = VX_ListFolder(folder, {QStringLiteral("*.txt")}, QDir::Files | QDir::NoSymLinks, budget,
-                                              VX_ReadBound(EReadKind::Note));
-    for (const QString& name : entries) {
-        QByteArray path;
-        if (!VX_ReadWholeFile(folder + QLatin1Char('/') + name, EReadKind::Note, &path))
-            continue;
-        const QString project = QString::fromUtf8(path);
+    CWalkBudget budget = registerBudget();
+    for (const QString& project : registeredProjects(budget, &folder)) {
         if (const SettleHook hook = g_settleHook.load())
             hook(project);
         CProjectSwitch pieces(project);
@@ -1682,7 +1708,17 @@ void CProjectSwitch::SettleRegisteredInBackground()
     }
     std::thread([&state] {
         t_settling = true;
-        if (const int stale = CSafeFile::RemoveStaleTemporariesOfRegister(); stale > 0)
+        // The staged folders of a save that another window makes now are its
+        // own, whatever their pieces' process ids say here: that window may
+        // run in another process-id namespace, or on another computer.
+        const QStringList inUse = stagedFoldersInUse();
+        const auto staged = [&inUse](const QString& folder) {
+            const QString path = QDir::cleanPath(folder);
+            return std::any_of(inUse.cbegin(), inUse.cend(), [&path](const QString& stagedFolder) {
+                return path == stagedFolder || path.startsWith(stagedFolder + QLatin1Char('/'));
+            });
+        };
+        if (const int stale = CSafeFile::RemoveStaleTemporariesOfRegister(staged); stale > 0)
             zoInfo(lcMainWindow).noquote().nospace() << "Removed temporary files of unfinished writes: " << stale;
         if (const int settled = SettleRegistered(); settled > 0)
             zoInfo(lcMainWindow).noquote().nospace() << "Settled unfinished project saves: " << settled;

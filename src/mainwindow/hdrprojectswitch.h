@@ -249,6 +249,9 @@ public:
     static void SetSettleHook(SettleHook hook);
 
 private:
+    // The staged folders of the registered saves whose project's lock
+    // another process (or thread) holds now: that save is under way.
+    static QStringList stagedFoldersInUse();
     // Removes what settings writers of ended writes left in the data folder and the program's folders in it.
     void removeWritersLeftovers() const;
     struct SNote {

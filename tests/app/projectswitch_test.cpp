@@ -3,8 +3,10 @@
 // program's own stay as they are, links are saved through, and what a save
 // cannot remove never stands in the way of the next.
 #include "../ordinaryuser.h"
+#include "../pidnamespace.h"
 #include "hdrprojectswitch.h"
 #include "io/VX_safefile.h"
+#include "io/VX_safeinifile.h"
 #include "projectpieces.h"
 #include "testregistry.h"
 #include "writefaults.h"
@@ -814,6 +816,53 @@ private slots:
         // A completed save leaves nothing in the register either.
         QVERIFY(save(m_project, "3"));
         QCOMPARE(EntriesOf(registerFolder), QStringList());
+    }
+
+    // The start of a second window in a process-id namespace of its own (a
+    // sandbox, or another computer that shares the drive) sees no process of
+    // this one: while a save runs here, its staged folder stays as it is,
+    // with what its writers hold and what nobody holds, and the save goes
+    // through.
+    void aStartThatSeesNoneOfTheSaversLeavesTheirPieces()
+    {
+        const QString home = m_temp->filePath(QStringLiteral("home"));
+        const QString user = home + QStringLiteral("/Zarn Orvella 2");
+        QVERIFY(QDir().mkpath(user));
+        CSafeFile::UseFolderRegisterIn(user);
+        CProjectSwitch::UseRegisterIn(user);
+        const auto unregister = qScopeGuard([] {
+            CSafeFile::UseFolderRegisterIn(QString());
+            CProjectSwitch::UseRegisterIn(QString());
+        });
+        const QString staged = m_folder + QStringLiteral("/1.zarndata.new");
+        const QString unheld = staged + QStringLiteral("/.CMap0002.dat.zotmp-%1-0123abcd").arg(::getpid());
+        SOwnNamespaceRun run;
+        QStringList before, after;
+        bool written = false;
+        const bool saved = save(m_project, "2", EStop::Never, nullptr, [&] {
+            CSafeFile picture(staged + QStringLiteral("/CMap0001.dat"));
+            CSafeIniFile timeline(staged + QStringLiteral("/timeline.ini"), EReadKind::Settings);
+            timeline->setValue(QStringLiteral("position"), 3);
+            if (!picture.open() || !picture.write("weights") || !WriteAll(unheld, "partial"))
+                return;
+            before = EntriesOf(staged);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("HOME"), home);
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            environment.insert(QStringLiteral("ZO_DRIVE"), QStringLiteral("urls;quit=100"));
+            run = RunInOwnPidNamespace(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), {}, environment, home);
+            after = EntriesOf(staged);
+            written = picture.commit() && timeline.commit();
+        });
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.ended && run.exitCode == 0, qPrintable(run.output));
+        QVERIFY(before.size() >= 5);
+        QCOMPARE(after, before);
+        QVERIFY(written);
+        QVERIFY(saved);
+        QCOMPARE(GenerationOf(m_project), QByteArray("2"));
+        QCOMPARE(EntriesOf(m_folder), m_complete);
     }
 
     // A data folder that is a link to nothing (a drive not plugged in) is

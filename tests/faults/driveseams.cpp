@@ -24,6 +24,7 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -37,6 +38,7 @@ std::atomic<bool> g_looksFailing{false};
 std::atomic<unsigned> g_lookKinds{0};
 std::atomic<bool> g_hooked{false};
 std::atomic<bool> g_refusing{false};
+std::atomic<bool> g_noLocks{false};
 
 std::string folderPrefix(const QString& folder)
 {
@@ -79,6 +81,7 @@ struct SMaking {
     std::shared_ptr<const DriveSeams::CallHook> hook;
     std::string refusedFolder;
     int refusal = 0;
+    std::string lockless; // the folder whose drive offers no locks
 };
 SMaking& makingState()
 {
@@ -298,6 +301,21 @@ void StopRefusing()
 {
     const std::lock_guard<std::mutex> lock(makingState().mutex);
     g_refusing.store(false);
+}
+
+void OfferNoLocksIn(const QString& folder)
+{
+    const std::string prefix = folderPrefix(folder);
+    SMaking& state = makingState();
+    const std::lock_guard<std::mutex> lock(state.mutex);
+    state.lockless = prefix;
+    g_noLocks.store(true, std::memory_order_release);
+}
+
+void StopOfferingNoLocks()
+{
+    const std::lock_guard<std::mutex> lock(makingState().mutex);
+    g_noLocks.store(false);
 }
 
 namespace Detail
@@ -701,6 +719,21 @@ int symlinkat(const char* target, int dirfd, const char* path) noexcept
 {
     static const auto next = real<int (*)(const char*, int, const char*)>("symlinkat");
     return making("symlinkat", dirfd, path, [&] { return next(target, dirfd, path); });
+}
+
+int flock(int fd, int operation) noexcept
+{
+    static const auto next = real<int (*)(int, int)>("flock");
+    if (g_noLocks.load(std::memory_order_acquire) && !t_inHook) {
+        const std::string path = pathOfDescriptor(fd);
+        SMaking& state = makingState();
+        const std::lock_guard<std::mutex> lock(state.mutex);
+        if (g_noLocks.load() && under(state.lockless, path)) {
+            errno = ENOLCK;
+            return -1;
+        }
+    }
+    return next(fd, operation);
 }
 
 int mknod(const char* path, mode_t mode, dev_t device) noexcept

@@ -90,6 +90,10 @@ void Unhook();
 // as root: permissions cannot make a folder refuse anything.)
 void RefuseWritesIn(const QString& folder, int error);
 void StopRefusing();
+// A drive without locks (some network drives): every flock of a descriptor
+// open under `folder` fails with ENOLCK. Independent of the other seams.
+void OfferNoLocksIn(const QString& folder);
+void StopOfferingNoLocks();
 
 // Each seam for the lifetime of the object.
 class CRenumbered
@@ -120,6 +124,15 @@ public:
     ~CHooked() { Unhook(); }
     CHooked(const CHooked&) = delete;
     CHooked& operator=(const CHooked&) = delete;
+};
+
+class CWithoutLocks
+{
+public:
+    explicit CWithoutLocks(const QString& folder) { OfferNoLocksIn(folder); }
+    ~CWithoutLocks() { StopOfferingNoLocks(); }
+    CWithoutLocks(const CWithoutLocks&) = delete;
+    CWithoutLocks& operator=(const CWithoutLocks&) = delete;
 };
 
 class CRefusing

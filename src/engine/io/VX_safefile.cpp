@@ -21,6 +21,7 @@
 // The writes go through descriptors of their own: every error has its number.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,8 +77,37 @@ bool removedAt(const QString& path, bool folder)
     }
     return false;
 }
+// Opens the leftover `path` to take its lock: without following a link or
+// waiting on anything under the name; write-only where it may not be read.
+int openToHold(const QString& path, bool folder)
+{
+    const int flags = O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC | O_RDONLY | (folder ? O_DIRECTORY : 0);
+    int fd = VX_OpenAt(path, flags);
+    if (fd < 0 && !folder && (errno == EACCES || errno == EPERM))
+        fd = VX_OpenAt(path, (flags & ~O_ACCMODE) | O_WRONLY);
+    return fd;
+}
+
+// Removes the leftover `path` (a scratch folder when `folder`) while this
+// process holds it: one a writer holds stays, whatever its process id says
+// here (it may run in another process-id namespace, or on another computer).
+// On a drive without locks the process id has decided alone.
+bool removeUnheld(const QString& path, bool folder)
+{
+    const int fd = openToHold(path, folder);
+    // Gone meanwhile, or not to be held: nothing is taken from a writer.
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    if (VX_TryLock(fd, LOCK_EX) != EVXLock::Busy)
+        removed = folder ? CSafeFile::RemoveScratchFolder(path) : QFile::remove(path);
+    ::close(fd);
+    return removed;
+}
+
 // Whether the temporary file `entry` (name: prefix + kMarker + pid + "-" +
-// random) belongs to no running write. `prefix` is the part before the marker.
+// random) belongs to no running write as far as its process id tells; the
+// lock its writer holds tells the rest. `prefix` is the part before the marker.
 bool isStale(const QFileInfo& entry, qsizetype prefix)
 {
     const QString tail = entry.fileName().mid(prefix + kMarker.size());
@@ -126,8 +156,7 @@ int removeStale(const QString& folder, const QString& name, bool* liveLeft, CWal
         const qsizetype prefix = name.isEmpty() ? file.lastIndexOf(kMarker) : qsizetype(1 + name.size());
         if (prefix < 1)
             continue;
-        if (isStale(entry, prefix) && (entry.isDir() ? CSafeFile::RemoveScratchFolder(entry.absoluteFilePath())
-                                                     : QFile::remove(entry.absoluteFilePath())))
+        if (isStale(entry, prefix) && removeUnheld(entry.absoluteFilePath(), entry.isDir()))
             ++removed;
         else if (liveLeft)
             *liveLeft = true;
@@ -195,6 +224,16 @@ bool VX_IsRegularFile(const QString& path)
 #else
     return QFileInfo(path).isFile();
 #endif
+}
+
+EVXLock VX_TryLock(int fd, int operation)
+{
+    for (;;) {
+        if (::flock(fd, operation | LOCK_NB) == 0)
+            return EVXLock::Taken;
+        if (errno != EINTR)
+            return errno == EWOULDBLOCK ? EVXLock::Busy : EVXLock::None;
+    }
 }
 
 bool VX_IsRegularFileOrMissing(const QString& path)
@@ -382,10 +421,24 @@ bool CSafeFile::open()
     for (int attempt = 0; attempt < kNameAttempts && m_iFd < 0 && error == EEXIST; ++attempt) {
         const QString name = temporaryName(info);
         m_iFd = VX_OpenAt(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_iFd >= 0)
-            m_sTemporary = name;
-        else
+        if (m_iFd < 0) {
             error = errno;
+            continue;
+        }
+        // Held from here until it is renamed or removed, through a second
+        // descriptor: the write's own is closed before the rename. One that a
+        // removal of leftovers took before it was held is left to it.
+        m_iHoldFd = ::fcntl(m_iFd, F_DUPFD_CLOEXEC, 0);
+        if (m_iHoldFd < 0) {
+            error = errno;
+            closeDescriptor();
+            VX_UnlinkAt(name);
+        } else if (!HoldTemporary(m_iHoldFd)) {
+            closeDescriptor();
+            releaseHold();
+        } else {
+            m_sTemporary = name;
+        }
     }
     if (m_iFd < 0)
         return fail(error);
@@ -497,6 +550,27 @@ void CSafeFile::closeDescriptor()
         ::close(std::exchange(m_iFd, -1));
 }
 
+void CSafeFile::releaseHold()
+{
+    if (m_iHoldFd >= 0)
+        ::close(std::exchange(m_iHoldFd, -1));
+}
+
+bool CSafeFile::HoldTemporary(int fd)
+{
+    switch (VX_TryLock(fd, LOCK_EX)) {
+    case EVXLock::Busy:
+        return false;
+    case EVXLock::None:
+        return true;
+    case EVXLock::Taken:
+        break;
+    }
+    // A removal that held it a moment before has taken its name away.
+    struct stat st;
+    return VX_LookAtDescriptor(fd, &st) != 0 || st.st_nlink > 0;
+}
+
 bool CSafeFile::commit()
 {
     if (m_bCommitted)
@@ -525,6 +599,7 @@ bool CSafeFile::commit()
         return false;
     }
     m_bCommitted = true;
+    releaseHold();
     return true;
 }
 
@@ -536,6 +611,7 @@ void CSafeFile::discard()
     closeDescriptor();
     if (!m_sTemporary.isEmpty())
         VX_UnlinkAt(m_sTemporary);
+    releaseHold();
     m_sTemporary.clear();
 }
 
@@ -637,7 +713,7 @@ void CSafeFile::UseFolderRegisterIn(const QString& folder)
     g_registeredFolders.clear();
 }
 
-int CSafeFile::RemoveStaleTemporariesOfRegister()
+int CSafeFile::RemoveStaleTemporariesOfRegister(const std::function<bool(const QString& folder)>& inUse)
 {
     QString path;
     {
@@ -667,7 +743,7 @@ int CSafeFile::RemoveStaleTemporariesOfRegister()
     // The folders are walked within one bound; those beyond it are left for a later start.
     CWalkBudget budget(EWalkKind::Temporaries);
     for (const QString& folder : folders) {
-        if (!budget.takeEntry()) {
+        if (!budget.takeEntry() || (inUse && inUse(folder))) {
             kept.push_back(folder);
             continue;
         }

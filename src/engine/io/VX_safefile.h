@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The reason of the system error `error` (an errno value), as the user reads
@@ -45,6 +46,13 @@ private:
     int m_iError = 0;
     QString m_sReason;
 };
+
+// A lock (flock) on the open file description of `fd`, not waited for: taken;
+// held by another open file description (of this process or another, in
+// whatever process-id namespace, or on another computer that shares the
+// drive); or not offered by the drive (some network drives).
+enum class EVXLock { Taken, Busy, None };
+EVXLock VX_TryLock(int fd, int operation);
 
 // Whether `path` names a regular file (a link counts as what it names).
 bool VX_IsRegularFile(const QString& path);
@@ -121,9 +129,18 @@ public:
     // Puts a folder's entries (the renames in it) on the disk.
     static bool SyncFolder(const QString& folder);
 
-    // Removes the temporary files of `target` whose writer is gone: of an
-    // ended process, or of this process's id but older than this run.
-    // Returns how many were removed.
+    // Holds the temporary file or scratch folder open on `fd` for as long as
+    // its open file description lives: a lock that the system drops when the
+    // writer ends, so that no other process (in another process-id namespace,
+    // or on another computer that shares the drive) takes it for a leftover.
+    // False when a removal of leftovers took it before it was held (it is
+    // gone, or about to be); true also on a drive without such locks.
+    static bool HoldTemporary(int fd);
+
+    // Removes the temporary files of `target` whose writer is gone: nobody
+    // holds them (see HoldTemporary; on a drive without locks that is not
+    // known), and they are of a process that is not running here, or of this
+    // process's id but older than this run. Returns how many were removed.
     static int RemoveStaleTemporaries(const QString& target);
     // The same for the temporary files of every target in `folder`.
     static int RemoveStaleTemporariesIn(const QString& folder);
@@ -140,7 +157,9 @@ public:
     static void UseFolderRegisterIn(const QString& folder);
     // At start: removes the stale temporary files of every listed folder and
     // keeps only the folders that still hold temporary files of live writers.
-    static int RemoveStaleTemporariesOfRegister();
+    // A folder for which `inUse` says true is in use by another process and
+    // is left, listed, for a later start.
+    static int RemoveStaleTemporariesOfRegister(const std::function<bool(const QString& folder)>& inUse = {});
 
 private:
     // Marks the file failed by the system error `error`; false.
@@ -150,10 +169,14 @@ private:
     // Writes `size` bytes at `offset`, however many calls that takes.
     bool writeAt(const char* data, qint64 size, qint64 offset);
     void closeDescriptor();
+    void releaseHold();
 
     QString m_sTarget;
     QString m_sTemporary;
     int m_iFd = -1;
+    // The same open file description, which holds the temporary file until
+    // it is renamed or removed: the write's descriptor is closed before.
+    int m_iHoldFd = -1;
     // Where the next read or write goes, and the end of what was written:
     // the length the file must have on the disk.
     qint64 m_iPos = 0;

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -168,7 +169,7 @@ CSafeIniFile::~CSafeIniFile()
         ::close(m_iScratchFd);
 }
 
-bool CSafeIniFile::makeScratch()
+bool CSafeIniFile::makeScratch(int attempts)
 {
     if (!m_sScratch.isEmpty())
         return true;
@@ -190,7 +191,15 @@ bool CSafeIniFile::makeScratch()
     const bool taken = ::dup3(fd, m_iScratchFd, O_CLOEXEC) == m_iScratchFd;
     const int error = errno;
     ::close(fd);
-    return taken || fail(error);
+    if (!taken)
+        return fail(error);
+    // Held while this writer lives, so that the start of another process (in
+    // another process-id namespace too) leaves it; one that a removal of
+    // leftovers took before it was held is made anew.
+    if (CSafeFile::HoldTemporary(m_iScratchFd))
+        return true;
+    CSafeFile::NoteScratchFolder(std::exchange(m_sScratch, QString()), false);
+    return attempts > 1 ? makeScratch(attempts - 1) : fail(ENOENT);
 }
 
 QString CSafeIniFile::scratchFile(const QString& name) const

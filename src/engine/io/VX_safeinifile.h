@@ -74,7 +74,7 @@ private:
     // Fails with the reason a write into the scratch folder finds, else that the file is incomplete.
     bool failIncomplete(qint64 bytes);
     // Makes the scratch folder beside the target and points the writer's descriptor at it.
-    bool makeScratch();
+    bool makeScratch(int attempts = 2);
     // Reads the existing target whose other keys stay; false (failed) when it cannot be read.
     bool readOtherKeys(QByteArray* existing);
     // Puts those keys into the writer, or fails.

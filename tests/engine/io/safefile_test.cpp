@@ -1,7 +1,9 @@
 #include "io/VX_safefile.h"
 
 #include "io/VX_boundedread.h"
+#include "io/VX_safeinifile.h"
 
+#include "../../pidnamespace.h"
 #include "../../strayfiles.h"
 #include "filesizelimit.h"
 
@@ -9,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -243,6 +246,53 @@ TEST(SafeFile, StartRemovesStaleTemporariesOfListedFolders)
     // The register's own rewrite leaves nothing behind.
     EXPECT_EQ(entries(user.path()), QStringList{QStringLiteral("tempfolders.txt")});
     CSafeFile::UseFolderRegisterIn(QString());
+}
+
+// A start in a process-id namespace of its own (a sandboxed window, another
+// computer that shares the drive) sees no process of this one: what this
+// process's writers hold, a temporary file and a settings writer's scratch
+// folder, stays and their writes go through. Pieces whose writer is gone
+// (nobody holds them) go there as they go here.
+TEST(SafeFile, AStartThatSeesNoneOfTheWritersLeavesWhatTheyHold)
+{
+    QTemporaryDir user, pictures;
+    ASSERT_TRUE(user.isValid() && pictures.isValid());
+    const QString picture = pictures.filePath(QStringLiteral("a.tif"));
+    const QString settings = pictures.filePath(QStringLiteral("formats.ini"));
+    CSafeFile::UseFolderRegisterIn(user.path());
+    const auto unregister = qScopeGuard([] { CSafeFile::UseFolderRegisterIn(QString()); });
+    CSafeFile file(picture);
+    ASSERT_TRUE(file.open() && file.write("new picture"));
+    CSafeIniFile keys(settings, EReadKind::Settings);
+    keys->setValue(QStringLiteral("result"), 4);
+    const auto ownPieces = [&] {
+        QStringList found;
+        for (const QString& name :
+             QDir(pictures.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (name.contains(QStringLiteral(".zotmp-%1-").arg(QCoreApplication::applicationPid())))
+                found << name;
+        return found;
+    };
+    ASSERT_EQ(ownPieces().size(), 2);
+    const QStringList held = ownPieces();
+    const QString goneFile = leftover(picture, QCoreApplication::applicationPid(), 3600, "89abcdef");
+    const QString goneScratch =
+        pictures.filePath(QStringLiteral(".formats.ini.zotmp-%1-fedcba98").arg(QCoreApplication::applicationPid()));
+    ASSERT_FALSE(goneFile.isEmpty());
+    ASSERT_TRUE(QDir().mkdir(goneScratch) && CSafeFile::WriteWhole(goneScratch + QStringLiteral("/keys.ini"), "x"));
+
+    const SOwnNamespaceRun run = RunInOwnPidNamespace(QStringLiteral(ZO_STALE_REMOVAL), {user.path()});
+    if (!run.skipped.isEmpty())
+        GTEST_SKIP() << run.skipped.toStdString();
+    ASSERT_TRUE(run.ended && run.exitCode == 0) << run.output.toStdString();
+    EXPECT_EQ(run.output.trimmed().toStdString(), "removed 2");
+    EXPECT_EQ(ownPieces().join(QLatin1Char(' ')).toStdString(), held.join(QLatin1Char(' ')).toStdString());
+    EXPECT_FALSE(QFileInfo::exists(goneFile));
+    EXPECT_FALSE(QFileInfo::exists(goneScratch));
+    EXPECT_TRUE(file.commit()) << file.errorString().toStdString();
+    EXPECT_TRUE(keys.commit()) << keys.errorString().toStdString();
+    EXPECT_EQ(contentOf(picture), QByteArray("new picture"));
+    EXPECT_EQ(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("result")).toInt(), 4);
 }
 
 // The listed folders are walked within one bound at start: a folder of

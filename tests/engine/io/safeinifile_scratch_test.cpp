@@ -26,6 +26,7 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -258,6 +259,37 @@ TEST(SafeIniFileScratch, AKilledWritesScratchFolderGoesAtTheNextWriteAndAtStart)
     EXPECT_EQ(WrittenEntries(crowded).size(), 65);
     // Live writers' folders are left there: the folder stays listed for a later start.
     EXPECT_TRUE(WrittenBytes(list).contains(QFile::encodeName(dir.path())));
+}
+
+// On a drive without locks (some network drives) nothing can be held: the
+// writes go through as before, and the process id alone tells a killed
+// write's scratch folder from a live writer's.
+TEST(SafeIniFileScratch, OnADriveWithoutLocksTheProcessIdDecides)
+{
+    if (!DriveSeams::Available())
+        GTEST_SKIP() << "the drive seams are not built with the sanitizers";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("formats.ini"));
+    ASSERT_TRUE(CSafeFile::WriteWhole(target, kExisting));
+    const DriveSeams::CWithoutLocks lockless(dir.path());
+    {
+        const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(VX_TryLock(fd, LOCK_EX), EVXLock::None);
+        ::close(fd);
+    }
+    const QString ended = killedScratch(target, kNoProcess, "0123abcd");
+    const QString liveWriter = killedScratch(target, qint64(::getppid()), "fedcba98", 3600);
+    ASSERT_FALSE(ended.isEmpty() || liveWriter.isEmpty());
+
+    QString why;
+    ASSERT_TRUE(writeResult(target, CSafeIniFile::EKeep::OtherKeys, 4, &why)) << qPrintable(why);
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_TRUE(QFileInfo::exists(liveWriter + QStringLiteral("/keys-1.ini")));
+    const QSettings written(target, QSettings::IniFormat);
+    EXPECT_EQ(written.value(QStringLiteral("result")).toInt(), 4);
+    EXPECT_EQ(written.value(QStringLiteral("stack")).toInt(), 2);
 }
 
 // A drive that refuses writes (full, or read-only) where the target lies:
