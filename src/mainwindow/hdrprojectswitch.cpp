@@ -432,11 +432,12 @@ constexpr long kMsdosMagic = 0x4d44;
 constexpr long kExfatMagic = 0x2011BAB0;
 constexpr long kFuseMagic = 0x65735546;
 
-// Whether the drive under `path` keeps its files' numbers; one that cannot be asked is taken not to.
+// Whether the drive under `path` keeps its files' numbers; one that cannot be asked (its open
+// refused twice) is taken not to.
 bool keepsNumbers(const QString& path, bool follow, bool byName)
 {
     const int flags = O_PATH | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
-    const int fd = byName ? ::open(encoded(path).constData(), flags) : VX_OpenAt(path, flags);
+    const int fd = VX_OpenFolder(path, flags, byName);
     if (fd < 0)
         return false;
     struct statfs fs;
@@ -763,7 +764,7 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
         }
     }
     SHeldLock held;
-    held.folderFd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    held.folderFd = VX_OpenFolder(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC, true);
     // The folder lock held: none yet, shared (with the saves of the folder's
     // other projects) or exclusive (while the project has no file to lock).
     int folderMode = 0;

@@ -370,8 +370,13 @@ void CSelectivePainter::SaveProject(QSettings&, QString const& strDataFolder) co
             CSafeFile::Rename(replaced, folder);
             throw failure;
         }
-        if (!CSafeFile::SyncFolder(strDataFolder))
-            throw refused(strDataFolder);
+        // The masks are in place now: a sync the drive refuses leaves no write undone. The save's own
+        // sync of its data folder decides whether the project counts.
+        if (!CSafeFile::SyncFolder(strDataFolder)) {
+            const int error = errno;
+            zoWarning(lcPainting).noquote().nospace()
+                << "CSelectivePainter::SaveProject() -> " << VX_UnsyncedEntryText(folder, error);
+        }
         HDRMainWindow::removeDir(replaced);
     } catch (std::exception const& e) {
         // The old folder stays as it was; the masks stay too.

@@ -268,8 +268,12 @@ private slots:
             // The settings writer's files in its scratch folder never become the project's: their
             // bytes are checked and reach the project through the program's own writer.
             const bool scratch = QFileInfo(path).path().contains(QStringLiteral(".zotmp-"));
-            QVERIFY2(!run.succeeded || scratch ||
-                         (!path.contains(QStringLiteral(".zotmp-")) && QFileInfo(path).isDir()),
+            // A folder is one still, or one the save wrote in before it renamed it into place.
+            const bool folder =
+                QFileInfo(path).isDir() || std::any_of(m_calls.cbegin(), m_calls.cend(), [&](const QString& call) {
+                    return call.mid(call.indexOf(QLatin1Char(' ')) + 1).startsWith(path + QLatin1Char('/'));
+                });
+            QVERIFY2(!run.succeeded || scratch || (!path.contains(QStringLiteral(".zotmp-")) && folder),
                      qPrintable(QStringLiteral("saved after a failed ") + run.failed));
         }
         QVERIFY2(syncs >= 10, qPrintable(m_calls.join(QLatin1Char('\n'))));

@@ -2,14 +2,14 @@
 // a camera card whose inode numbers are made up anew, a drive that refuses a
 // look at a file, a drive pulled in the midst of a save, a folder that
 // refuses writes. The system's look (statx, stat, lstat, fstatat, fstat,
-// access) and making (open with O_CREAT or O_TMPFILE, mkdir, rename, link,
-// symlink, mknod) functions are replaced in the test program, beside the
+// access, the open of a folder) and making (open with O_CREAT or O_TMPFILE,
+// mkdir, rename, link, symlink, mknod) functions are replaced in the test program, beside the
 // write, read and rename functions of writefaults.h, by ones that pass every
 // call on unless a test sets a seam. Each seam is set for one folder (its
 // absolute path) and sees only paths under it, the folder itself not
 // included (but an unnamed file made in it); a descriptor counts by what
 // /proc/self/fd says it is open on. An unset seam costs a call one atomic
-// load (an open without O_CREAT or O_TMPFILE not even that).
+// load (an open of a file to read or write it not even that).
 //
 // Not built with the sanitizers, which replace these functions themselves:
 // Available() then says false.
@@ -57,6 +57,10 @@ enum ELooks : unsigned {
     Readlink = 1u << 6,   // readlink, readlinkat: whether a name is a link, and where it leads
     ReadFolder = 1u << 7, // readdir of a folder under the folder (the folder's entries; Qt's listings too)
     EveryLook = AllLooks | Readlink | ReadFolder,
+    // An open with O_DIRECTORY or O_PATH that makes nothing: a folder opened
+    // to work in it or to be held, anything opened only to look at it. Not
+    // among EveryLook, whose counts the tests of the other looks go by.
+    FolderOpen = 1u << 8,
 };
 
 // A drive that does not answer a look: counts the looks of the kinds

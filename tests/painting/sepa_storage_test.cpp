@@ -629,6 +629,44 @@ TEST_F(SePaStorage, AStoppedSaveLeavesTheOldFolderLoadable)
     EXPECT_TRUE(SameMask(*loaded, 1));
 }
 
+// The data folder's sync after the new folder took the old one's place
+// fails: the masks are in place and the save is no failed one (the
+// project's own sync of its data folder decides); the old folder goes.
+TEST_F(SePaStorage, AFailedSyncAfterTheFolderIsInPlaceIsNoFailedSave)
+{
+    if (!WriteFaults::Available())
+        GTEST_SKIP() << "the failing writes are not built into this program";
+    PaintAndClose(0.4f, 1);
+    Save(*m_pEditor, m_strData);
+    PaintAndClose(0.9f, 2);
+    // The writes beneath the folder that holds the data folder, so that the data folder's own sync counts too.
+    const QString above = QFileInfo(m_strData).absolutePath();
+    int k = 0;
+    {
+        const WriteFaults::CArmed counting(above, WriteFaults::EMode::Count);
+        Save(*m_pEditor, m_strData);
+        const QStringList calls = WriteFaults::Calls();
+        k = int(calls.lastIndexOf(QStringLiteral("fsync ") + QFileInfo(m_strData).absoluteFilePath())) + 1;
+        ASSERT_GT(k, 0) << calls.join(QLatin1Char('\n')).toStdString();
+    }
+    PaintAndClose(0.6f, 1);
+    IProject::s_bSaveFailed = false;
+    {
+        CBoxAnswerer boxes;
+        const WriteFaults::CArmed failing(above, WriteFaults::EMode::FailOne, k);
+        Save(*m_pEditor, m_strData);
+        ASSERT_EQ(WriteFaults::FirstFailed(), QStringLiteral("fsync ") + QFileInfo(m_strData).absoluteFilePath());
+        EXPECT_EQ(boxes.Boxes(), 0);
+    }
+    EXPECT_FALSE(IProject::SaveFailed());
+    for (const char* suffix : {".saving", ".replaced"})
+        EXPECT_FALSE(QFileInfo::exists(Folder() + QLatin1String(suffix))) << suffix;
+    auto loaded = Fresh();
+    Load(*loaded, m_strData);
+    EXPECT_TRUE(SameMask(*loaded, 1));
+    EXPECT_FLOAT_EQ(loaded->GetMaskContainer()->GetBufferParam(kMask3).fIntensityRel, 0.6f);
+}
+
 // Forged or broken settings: defaults or nothing, never a huge allocation.
 TEST_F(SePaStorage, ForgedResolutionsLoadNothing)
 {

@@ -179,13 +179,10 @@ int VX_ReadFolderAt(const QString& path, QStringList* names, qsizetype most)
     int error = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         names->clear();
+        // An open the drive refuses has been asked again by then.
         DIR* dir = VX_OpenFolderAt(path);
-        if (!dir) {
-            error = errno;
-            if (!VX_IsRefusedLook(error))
-                return error;
-            continue;
-        }
+        if (!dir)
+            return errno;
         error = 0;
         while (names->size() < most) {
             errno = 0;
@@ -212,8 +209,7 @@ CFolderAnchor::CFolderAnchor(const QString& folder) : m_sFolder(VX_AnchorSpellin
 {
     // By name, past the folders others hold: the folder as its name leads to it now (one held
     // before may be that of a drive pulled since).
-    const QByteArray name = QFile::encodeName(m_sFolder);
-    const int fd = retried([&] { return ::open(name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
+    const int fd = VX_OpenFolder(m_sFolder, O_PATH | O_DIRECTORY | O_CLOEXEC, true);
     if (fd < 0) {
         m_iError = errno;
         return;
@@ -258,6 +254,12 @@ int VX_OpenAt(const QString& path, int flags, mode_t mode)
 {
     const SAt where = at(path);
     return retried([&] { return ::openat(where.folder, where.name.constData(), flags, mode); });
+}
+
+int VX_OpenFolder(const QString& path, int flags, bool byName)
+{
+    const SAt where = byName ? SAt{AT_FDCWD, QFile::encodeName(path), nullptr} : at(path);
+    return askedAgain([&] { return ::openat(where.folder, where.name.constData(), flags); });
 }
 
 int VX_MakeFolderAt(const QString& path, mode_t mode)
@@ -326,7 +328,7 @@ int VX_TimesAt(const QString& path, const struct timespec times[2])
 
 DIR* VX_OpenFolderAt(const QString& path)
 {
-    const int fd = VX_OpenAt(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = VX_OpenFolder(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     DIR* dir = ::fdopendir(fd);

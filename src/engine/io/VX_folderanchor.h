@@ -26,7 +26,8 @@ class CFolderAnchor
 {
 public:
     // Holds `folder` (an absolute or relative path, followed through links)
-    // as it is now; held() is false, and error() says why, when it cannot be.
+    // as it is now; held() is false, and error() says why, when it cannot be
+    // (its open refused twice, or answered that nothing is there).
     explicit CFolderAnchor(const QString& folder);
     // Lets the folder go: later calls on paths beneath it go by name again.
     ~CFolderAnchor();
@@ -58,6 +59,11 @@ QString VX_AnchorSpelling(const QString& path);
 bool VX_IsAnchored(const QString& path);
 
 int VX_OpenAt(const QString& path, int flags, mode_t mode = 0);
+// Opens a folder to work in it (`flags` with O_DIRECTORY), or anything only
+// to look at it (O_PATH); by name, past any held folder, when `byName`. An
+// open the drive refuses (VX_IsRefusedLook) is asked once more, as a look
+// is: the descriptor, or -1 with errno (the drive's reason when it refused twice).
+int VX_OpenFolder(const QString& path, int flags, bool byName = false);
 int VX_MakeFolderAt(const QString& path, mode_t mode = 0777);
 int VX_RenameAt(const QString& from, const QString& to);
 int VX_LinkAt(const QString& from, const QString& to);
@@ -69,6 +75,7 @@ int VX_StatAt(const QString& path, struct stat* st, bool followLinks);
 int VX_StatxAt(const QString& path, bool followLinks, unsigned int mask, struct statx* stx);
 int VX_AccessAt(const QString& path, int mode);
 int VX_TimesAt(const QString& path, const struct timespec times[2]);
+// A folder's listing, its open through VX_OpenFolder.
 DIR* VX_OpenFolderAt(const QString& path);
 // fstat of an open descriptor, asked again as the looks above.
 int VX_LookAtDescriptor(int fd, struct stat* st);

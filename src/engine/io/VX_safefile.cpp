@@ -356,6 +356,14 @@ QString VX_FileFailureText(const QString& file, const QString& reason)
     return QDir::toNativeSeparators(file) + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
+QString VX_UnsyncedEntryText(const QString& file, int error)
+{
+    return QCoreApplication::translate(
+               "CSafeFile",
+               "%1 ist ersetzt, doch der neue Eintrag im Ordner ist vielleicht noch nicht auf dem Laufwerk (%2)")
+        .arg(QDir::toNativeSeparators(file), VX_SystemErrorText(error));
+}
+
 bool CWriteFailure::set(const QString& reason, int error)
 {
     if (!m_bFailed) {
@@ -645,7 +653,7 @@ void CSafeFile::SetRenameHook(RenameHook hook) { g_renameHook.store(hook); }
 bool CSafeFile::SyncFolder(const QString& folder)
 {
 #ifdef Q_OS_UNIX
-    const int fd = VX_OpenAt(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = VX_OpenFolder(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;

@@ -26,6 +26,9 @@ QString VX_IncompleteWriteText();
 QString VX_NotRegularFileText();
 // A file that could not be written and why, as messages name them: "<file> (<reason>)".
 QString VX_FileFailureText(const QString& file, const QString& reason);
+// A file (or folder) renamed into place whose folder's sync then failed with
+// the system error `error`: it is replaced, but its new name may not be on the disk yet.
+QString VX_UnsyncedEntryText(const QString& file, int error);
 
 // The first failure of a write: why, in the user's words, and the system
 // error behind it (0 when there was none). Later failures keep the first one.
@@ -126,7 +129,8 @@ public:
     static bool Rename(const QString& from, const QString& to);
     using RenameHook = void (*)(const QString& from, const QString& to, bool renamed);
     static void SetRenameHook(RenameHook hook);
-    // Puts a folder's entries (the renames in it) on the disk.
+    // Puts a folder's entries (the renames in it) on the disk; an open of
+    // the folder the drive refuses is asked again. False with errno.
     static bool SyncFolder(const QString& folder);
 
     // Holds the temporary file or scratch folder open on `fd` for as long as

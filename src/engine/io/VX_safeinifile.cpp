@@ -185,7 +185,7 @@ bool CSafeIniFile::makeScratch(int attempts)
         return fail(errno);
     }
     m_sScratch = scratch;
-    const int fd = VX_OpenAt(scratch, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = VX_OpenFolder(scratch, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return fail(errno);
     const bool taken = ::dup3(fd, m_iScratchFd, O_CLOEXEC) == m_iScratchFd;
@@ -383,9 +383,13 @@ bool CSafeIniFile::commit()
         return false;
     }
     m_bCommitted = true;
-    // The new name must reach the disk too; the file is in place by now.
-    if (!CSafeFile::SyncFolder(QFileInfo(m_sTarget).absolutePath()))
-        return fail(errno);
+    // The new name must reach the disk too. The file is in place by now: a
+    // sync the drive refuses leaves no write undone, and is told as what it is.
+    if (!CSafeFile::SyncFolder(QFileInfo(m_sTarget).absolutePath())) {
+        m_iUnsyncedError = errno != 0 ? errno : EIO;
+        std::printf("Settings: %s\n", unsyncedText().toUtf8().constData());
+        std::fflush(stdout);
+    }
     return true;
 }
 
@@ -397,3 +401,8 @@ void CSafeIniFile::discard()
 }
 
 QString CSafeIniFile::failureText() const { return VX_FileFailureText(m_sTarget, m_Failure.reason()); }
+
+QString CSafeIniFile::unsyncedText() const
+{
+    return m_iUnsyncedError != 0 ? VX_UnsyncedEntryText(m_sTarget, m_iUnsyncedError) : QString();
+}

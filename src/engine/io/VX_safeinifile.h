@@ -54,9 +54,10 @@ public:
     bool failed() const { return m_Failure.failed(); }
 
     // Writes, checks and renames as above; false (the target untouched)
-    // when any step failed. Only a failed sync of the folder comes after the
-    // rename: the target holds the new file then, but it may not survive a
-    // power cut.
+    // when any step failed. Only the sync of the folder comes after the
+    // rename: one the drive refuses leaves the commit true, as the target
+    // holds the new file, and unsyncedError() says that its name may not
+    // survive a power cut.
     bool commit();
     // Drops the keys; the target is not touched.
     void discard();
@@ -68,6 +69,10 @@ public:
     int error() const { return m_Failure.error(); }
     // The file and the reason, as a message names them: "<file> (<reason>)".
     QString failureText() const;
+    // After a commit whose folder's sync the drive refused: its system
+    // error and what that leaves, as a message names it; 0 and empty otherwise.
+    int unsyncedError() const { return m_iUnsyncedError; }
+    QString unsyncedText() const;
 
 private:
     bool fail(int error) { return m_Failure.setError(error); }
@@ -95,5 +100,6 @@ private:
     QString m_sKeys;
     std::unique_ptr<QSettings> m_pSettings;
     bool m_bCommitted = false;
+    int m_iUnsyncedError = 0;
     CWriteFailure m_Failure;
 };

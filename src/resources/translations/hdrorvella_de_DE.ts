@@ -2535,6 +2535,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>das Laufwerk antwortet nicht mehr</source>
         <translation>das Laufwerk antwortet nicht mehr</translation>
     </message>
+    <message>
+        <source>%1 ist ersetzt, doch der neue Eintrag im Ordner ist vielleicht noch nicht auf dem Laufwerk (%2)</source>
+        <translation>%1 ist ersetzt, doch der neue Eintrag im Ordner ist vielleicht noch nicht auf dem Laufwerk (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CSafeIniFile</name>

@@ -2535,6 +2535,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>das Laufwerk antwortet nicht mehr</source>
         <translation>the drive no longer responds</translation>
     </message>
+    <message>
+        <source>%1 ist ersetzt, doch der neue Eintrag im Ordner ist vielleicht noch nicht auf dem Laufwerk (%2)</source>
+        <translation>%1 is replaced, but the new entry in its folder may not be on the drive yet (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CSafeIniFile</name>

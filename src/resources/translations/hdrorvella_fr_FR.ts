@@ -2535,6 +2535,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>das Laufwerk antwortet nicht mehr</source>
         <translation>le lecteur ne répond plus</translation>
     </message>
+    <message>
+        <source>%1 ist ersetzt, doch der neue Eintrag im Ordner ist vielleicht noch nicht auf dem Laufwerk (%2)</source>
+        <translation>%1 est remplacé, mais la nouvelle entrée de son dossier n&apos;est peut-être pas encore sur le lecteur (%2)</translation>
+    </message>
 </context>
 <context>
     <name>CSafeIniFile</name>

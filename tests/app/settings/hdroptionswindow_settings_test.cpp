@@ -392,6 +392,54 @@ private slots:
                      qPrintable(name + QStringLiteral(": ") + text));
     }
 
+    // The open of the user folder for its sync, right after language.ini was
+    // renamed into place, refused once (asked again, it goes through) or
+    // twice: language.ini holds the new locale and the user's own key either
+    // way, and Apply tells no failed write.
+    void refusedSyncAfterTheLanguagesRenameIsNoFailedWrite_data()
+    {
+        QTest::addColumn<int>("times");
+        QTest::newRow("refused once") << 1;
+        QTest::newRow("refused twice") << 2;
+    }
+    void refusedSyncAfterTheLanguagesRenameIsNoFailedWrite()
+    {
+        QFETCH(int, times);
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        HDROptionsWindow& w = Build();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString folder = QFileInfo(m_home->UserFile(QStringLiteral("language.ini"))).absolutePath();
+        const QString language = folder + QStringLiteral("/language.ini");
+        const QString locale = w.m_pLanguageComboBox->currentData().toString();
+        QFile stored(language);
+        QVERIFY(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        stored.write(QByteArrayLiteral("[General]\nlocale=") + (locale == QLatin1String("de_DE") ? "en_GB" : "de_DE") +
+                     QByteArrayLiteral("\nuserNote=kept\n"));
+        stored.close();
+        // The seams see what lies beneath the folder they are set on: the user folder lies in it.
+        const QString drive = QFileInfo(folder).path();
+        const auto stop = qScopeGuard([] { DriveSeams::StopFailingLooks(); });
+        const DocumentsTest::BoxCloser boxes;
+        {
+            const DriveSeams::CHooked hooked(drive, [&](const QString& call, const QString& path, bool after) {
+                if (after && call.startsWith(QLatin1String("rename")) && path == language)
+                    DriveSeams::FailLooks(drive, 1, EIO, times, DriveSeams::FolderOpen);
+                return 0;
+            });
+            w.applyClicked();
+        }
+        const QStringList opens = DriveSeams::Looks();
+        QVERIFY2(!opens.isEmpty() && opens.first().endsWith(QLatin1Char(' ') + folder),
+                 qPrintable(opens.join(QLatin1Char('\n'))));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+        QVERIFY(w.SettingsWritten());
+        const QSettings back(language, QSettings::IniFormat);
+        QCOMPARE(back.value(QStringLiteral("locale")).toString(), locale);
+        QCOMPARE(back.value(QStringLiteral("userNote")).toString(), QStringLiteral("kept"));
+    }
+
     void cancelRestoresTheStoredValues()
     {
         HDROptionsWindow& w = Build();

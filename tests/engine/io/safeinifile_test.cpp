@@ -75,8 +75,9 @@ bool writeChecked(const QString& path, int n, int generation, QString* error = n
     CSafeIniFile file(path, EReadKind::Project);
     fill(*file, n, generation);
     const bool committed = file.commit();
+    // A commit whose folder's sync failed has its words too.
     if (error)
-        *error = file.errorString();
+        *error = committed ? file.unsyncedText() : file.errorString();
     return committed;
 }
 } // namespace
@@ -270,6 +271,15 @@ TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
                 const bool committed = writeArmed(mode, k, &why, WriteFaults::ECalls::DataAndRenames, keys);
                 const QString failed = WriteFaults::FirstFailed();
                 ASSERT_FALSE(failed.isEmpty());
+                // The sync of the folder comes after the rename: the new file is in place, and the
+                // words say that its name may not survive a power cut.
+                if (failed == QStringLiteral("fsync ") + dir.path()) {
+                    EXPECT_TRUE(committed);
+                    EXPECT_EQ(why, VX_UnsyncedEntryText(path, mode == WriteFaults::EMode::FailOne ? EIO : ENOSPC));
+                    EXPECT_EQ(WrittenBytes(path), meant);
+                    ASSERT_TRUE(writeChecked(path, 2, 0));
+                    continue;
+                }
                 if (committed) {
                     // Only a sync of the scratch file whose error QSettings passes over may fail
                     // unseen, or the link the read-back goes through (as on a drive without links,
@@ -279,14 +289,6 @@ TEST_F(SafeIniFileFaults, EveryFailedCallKeepsTheOldFile)
                                 failed.startsWith(QStringLiteral("link ")))
                         << qPrintable(failed);
                     EXPECT_FALSE(onTargetsFolder(failed)) << qPrintable(failed);
-                    EXPECT_EQ(WrittenBytes(path), meant);
-                    ASSERT_TRUE(writeChecked(path, 2, 0));
-                    continue;
-                }
-                // The sync of the folder comes after the rename: the new file is in place, the
-                // failure says that its name may not survive a power cut.
-                if (failed == QStringLiteral("fsync ") + dir.path()) {
-                    EXPECT_EQ(why, VX_SystemErrorText(mode == WriteFaults::EMode::FailOne ? EIO : ENOSPC));
                     EXPECT_EQ(WrittenBytes(path), meant);
                     ASSERT_TRUE(writeChecked(path, 2, 0));
                     continue;
