@@ -394,11 +394,12 @@ template <typename Make> auto making(const char* call, int dirfd, const char* pa
     return result;
 }
 
-// An open: only one with O_CREAT or O_TMPFILE meets the seams.
+// An open: one with O_CREAT or O_TMPFILE meets the seams of making calls,
+// any other the failing looks of the kind Open.
 template <typename Open> int opening(const char* call, int dirfd, const char* path, int flags, Open&& open)
 {
     if (!makes(flags))
-        return open();
+        return lookFails(DriveSeams::Open, call, dirfd, path) ? -1 : open();
     return making(call, dirfd, path, open, (flags & O_TMPFILE) == O_TMPFILE);
 }
 

@@ -9,7 +9,7 @@
 // absolute path) and sees only paths under it, the folder itself not
 // included (but an unnamed file made in it); a descriptor counts by what
 // /proc/self/fd says it is open on. An unset seam costs a call one atomic
-// load (an open without O_CREAT or O_TMPFILE not even that).
+// load.
 //
 // Not built with the sanitizers, which replace these functions themselves:
 // Available() then says false.
@@ -57,6 +57,10 @@ enum ELooks : unsigned {
     Readlink = 1u << 6,   // readlink, readlinkat: whether a name is a link, and where it leads
     ReadFolder = 1u << 7, // readdir of a folder under the folder (the folder's entries; Qt's listings too)
     EveryLook = AllLooks | Readlink | ReadFolder,
+    // An open that makes nothing (no O_CREAT, no O_TMPFILE): a file opened to
+    // be read, a folder opened to work in. EACCES here is a file the user may
+    // not read, which the tests cannot make with permissions: they run as root.
+    Open = 1u << 8,
 };
 
 // A drive that does not answer a look: counts the looks of the kinds

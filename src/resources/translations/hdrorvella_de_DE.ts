@@ -2531,6 +2531,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>das Laufwerk antwortet nicht mehr</source>
         <translation>das Laufwerk antwortet nicht mehr</translation>
     </message>
+    <message>
+        <source>keine Leseberechtigung</source>
+        <translation>keine Leseberechtigung</translation>
+    </message>
 </context>
 <context>
     <name>CSafeIniFile</name>

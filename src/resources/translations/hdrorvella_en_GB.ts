@@ -2531,6 +2531,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>das Laufwerk antwortet nicht mehr</source>
         <translation>the drive no longer responds</translation>
     </message>
+    <message>
+        <source>keine Leseberechtigung</source>
+        <translation>no read permission</translation>
+    </message>
 </context>
 <context>
     <name>CSafeIniFile</name>

@@ -2531,6 +2531,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>das Laufwerk antwortet nicht mehr</source>
         <translation>le lecteur ne répond plus</translation>
     </message>
+    <message>
+        <source>keine Leseberechtigung</source>
+        <translation>pas d&apos;autorisation de lecture</translation>
+    </message>
 </context>
 <context>
     <name>CSafeIniFile</name>
