@@ -7393,6 +7393,14 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>Die Einstellungen konnten nicht gespeichert werden:</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden:</translation>
     </message>
+    <message>
+        <source>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</source>
+        <translation>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</source>
+        <translation>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

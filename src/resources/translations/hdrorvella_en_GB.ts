@@ -7399,6 +7399,14 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>Die Einstellungen konnten nicht gespeichert werden:</source>
         <translation>The settings could not be saved:</translation>
     </message>
+    <message>
+        <source>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</source>
+        <translation>The stored settings could not be read: %1</translation>
+    </message>
+    <message>
+        <source>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</source>
+        <translation>&quot;Cancel&quot; reads the stored settings again.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

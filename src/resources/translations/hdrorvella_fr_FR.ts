@@ -7399,6 +7399,14 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>Die Einstellungen konnten nicht gespeichert werden:</source>
         <translation>Les paramètres n&apos;ont pas pu être enregistrés :</translation>
     </message>
+    <message>
+        <source>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</source>
+        <translation>Les paramètres enregistrés n&apos;ont pas pu être lus : %1</translation>
+    </message>
+    <message>
+        <source>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</source>
+        <translation>« Annuler » relit les paramètres enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
