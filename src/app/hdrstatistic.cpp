@@ -166,7 +166,7 @@ void HDRStatistic::writeFile()
     if (m_iReadError != 0) {
         zoWarning(lcApp).noquote().nospace()
             << "HDRStatistic: not written: "
-            << VX_FileFailureText(fileName(m_strIniPath), VX_SystemErrorText(m_iReadError));
+            << VX_FileFailureText(fileName(m_strIniPath), VX_ReadErrorText(m_iReadError));
         return;
     }
     CSafeIniFile ini(fileName(m_strIniPath), EReadKind::Settings, CSafeIniFile::EKeep::OtherKeys);

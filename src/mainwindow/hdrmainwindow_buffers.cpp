@@ -132,7 +132,7 @@ bool copyFile(const QString& from, const QString& to, SCopyBudget& budget, QStri
     const auto refused = [&](int error) {
         if (unread)
             *unread = true;
-        return fail(from, VX_SystemErrorText(error));
+        return fail(from, VX_ReadErrorText(error));
     };
     // Looked at by name first, so that no device is even opened.
     if (const SVXLook look = VX_Look(from, true); look.refused())
@@ -146,8 +146,9 @@ bool copyFile(const QString& from, const QString& to, SCopyBudget& budget, QStri
     int fd = VX_OpenAt(from, kFlags);
     if (fd < 0 && refusedOpen(errno))
         fd = VX_OpenAt(from, kFlags);
+    // Nor is one without the rights to read it what takes another file's place.
     if (fd < 0)
-        return refusedOpen(errno) ? refused(errno) : fail(from, VX_NotRegularFileText());
+        return VX_IsRefusedLook(errno) ? refused(errno) : fail(from, VX_NotRegularFileText());
     const auto closing = qScopeGuard([fd] { ::close(fd); });
     struct stat st;
     if (::fstat(fd, &st) != 0 && (!VX_IsRefusedLook(errno) || ::fstat(fd, &st) != 0))

@@ -63,8 +63,8 @@ void HDRMainWindow::styleSheetActClicked()
     const QString path = m_strUserFolder + QStringLiteral("stylecode.ini");
     const CIniFile stored(path, EReadKind::Settings);
     if (stored.error() != 0) {
-        zoWarning(lcMainWindow).noquote().nospace() << "StyleCodeToFolderSettings: not written: "
-                                                    << VX_FileFailureText(path, VX_SystemErrorText(stored.error()));
+        zoWarning(lcMainWindow).noquote().nospace()
+            << "StyleCodeToFolderSettings: not written: " << VX_FileFailureText(path, VX_ReadErrorText(stored.error()));
         return;
     }
     const bool fits = stored.check() == EReadCheck::Fits;

@@ -235,7 +235,7 @@ QString writeFailureText(QString file, const QString& reason)
 QString CExposureSeries::UnreadFileText(const QString& file, int error)
 {
     return seriesText("Eine Datei konnte nicht gelesen werden") + QStringLiteral(": ") +
-           VX_FileFailureText(QDir::toNativeSeparators(file), VX_SystemErrorText(error));
+           VX_FileFailureText(QDir::toNativeSeparators(file), VX_ReadErrorText(error));
 }
 
 bool CExposureSeries::SaveDataBuffer(const char* data, unsigned int length, const QString& path)

@@ -26,6 +26,23 @@ constexpr const char* kProbeKey = "VERSION_NAME BROVA";
 
 QString languageIni() { return BundleInfo::UserFolder() + QStringLiteral("language.ini"); }
 
+// Reads the stored choice of "language.ini" into `locale`: false when there
+// is none to read. A FIFO or a huge file there counts as none: the start must
+// not wait on it. `refused` receives the system error of a look or read the
+// drive refused twice, or 0.
+bool readStoredLocale(QString* locale, int* refused)
+{
+    locale->clear();
+    if (VX_CheckReadable(languageIni(), EReadKind::Note, nullptr, refused) != EReadCheck::Fits)
+        return false;
+    const CIniFile stored(languageIni(), EReadKind::Note);
+    *refused = stored.error();
+    if (*refused != 0)
+        return false;
+    *locale = stored->value(QStringLiteral("locale")).toString();
+    return true;
+}
+
 // Loads the translation `base` + ".qm" when it is a regular file of a
 // translation's length (a FIFO would block the start); drops the former one
 // in every case.
@@ -139,7 +156,7 @@ bool COptions::SetLocale(const QString& locale, QString* failed)
         return false;
     // Storing back the language that only stands in for an unread choice would replace that choice.
     if (m_iLocaleReadError != 0 && locale == m_strLocale) {
-        const QString text = VX_FileFailureText(languageIni(), VX_SystemErrorText(m_iLocaleReadError));
+        const QString text = UnreadLocaleText();
         zoWarning(lcModel).noquote().nospace() << "COptions: not written: " << text;
         if (failed)
             *failed = text;
@@ -159,6 +176,27 @@ bool COptions::SetLocale(const QString& locale, QString* failed)
     return false;
 }
 
+bool COptions::ReadLocaleAgain()
+{
+    if (m_iLocaleReadError == 0)
+        return true;
+    QString locale;
+    readStoredLocale(&locale, &m_iLocaleReadError);
+    if (m_iLocaleReadError != 0)
+        return false;
+    // What the file holds now is the user's choice; without one that this
+    // program shows, the language of this run stands for it.
+    if (CheckValidLocale(locale) && IsLocaleAvailable(locale))
+        m_strLocale = locale;
+    return true;
+}
+
+QString COptions::UnreadLocaleText() const
+{
+    return m_iLocaleReadError == 0 ? QString()
+                                   : VX_FileFailureText(languageIni(), VX_ReadErrorText(m_iLocaleReadError));
+}
+
 void COptions::init() { init(QString()); }
 
 void COptions::init(const QString& translationFolder)
@@ -167,19 +205,12 @@ void COptions::init(const QString& translationFolder)
     m_bPreviewMode = true;
     m_bRealTimeMode = true;
 
+    // A choice the drive refuses to show or hand over (asked twice) is not
+    // known to be none: the system's language stands in for this run, and
+    // the file is not written over.
     QString locale;
-    // A FIFO or a huge file there counts as no stored choice: the start must
-    // not wait on it. A choice the drive refuses to show or hand over (asked
-    // twice) is not known to be none: the system's language stands in for
-    // this run, and the file is not written over.
     int refused = 0;
-    const EReadCheck check = VX_CheckReadable(languageIni(), EReadKind::Note, nullptr, &refused);
-    if (check == EReadCheck::Fits) {
-        const CIniFile stored(languageIni(), EReadKind::Note);
-        refused = stored.error();
-        locale = stored->value(QStringLiteral("locale")).toString();
-    }
-    if (check != EReadCheck::Fits || refused != 0) {
+    if (!readStoredLocale(&locale, &refused)) {
         locale = QLocale::system().name();
         for (const SLocaleFold& fold : kFolds)
             locale.replace(QLatin1String(fold.from), QLatin1String(fold.to), Qt::CaseInsensitive);

@@ -42,6 +42,11 @@ public:
     // While the stored choice is unread (the drive refused it at init()), only
     // another choice than the one standing in for it is stored.
     bool SetLocale(const QString& locale, QString* failed = nullptr);
+    // Reads the stored choice again when the drive refused it before: true
+    // when it is known now (and GetLocale() gives it), false while refused.
+    bool ReadLocaleAgain();
+    // The file and the reason of the refused read while the choice is unread; empty otherwise.
+    QString UnreadLocaleText() const;
 
     QTranslator* GetTranslator() { return &m_Translator; }
     // Qt's catalogue of the interface language: the toolkit's own dialogs,

@@ -6,6 +6,7 @@
 #include "io/VX_folderanchor.h"
 #include "io/VX_safefile.h"
 
+#include <cerrno>
 #include <iostream>
 #include <limits>
 
@@ -29,7 +30,9 @@ SSePa_RefusedFile SePa_RefusedBufferFile(QString const& path, QSize const& size,
         refused.error = error;
         return refused;
     };
-    if (refusedError != 0)
+    // A file the user may not read is the file's own state, told as such
+    // below; the rest of the painting loads without it.
+    if (refusedError != 0 && refusedError != EACCES && refusedError != EPERM)
         return unread(refusedError);
     qint64 length = 0;
     int looked = 0;

@@ -154,7 +154,7 @@ void HDRPresetsDockWidget::LoadProject(QSettings& settings, QString const& dataF
     // the project does not open, and a save cannot drop the copy unseen.
     const auto unread = [](const QString& path, int error) {
         zoWarning(lcPresets, "Presets: project copy %s not read: %s", qPrintable(path),
-                  qPrintable(VX_SystemErrorText(error)));
+                  qPrintable(VX_ReadErrorText(error)));
         std::fflush(stdout);
         IProject::ReportLoadRefusal(CExposureSeries::UnreadFileText(path, error));
     };

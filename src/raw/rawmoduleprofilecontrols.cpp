@@ -195,7 +195,7 @@ void CRawModuleProfileControls::Init()
     const auto unread = [this](const QString& path, int error) {
         m_bScanCut = true;
         zoWarning(lcRaw).noquote().nospace()
-            << "Profiles: not read: " << VX_FileFailureText(path, VX_SystemErrorText(error));
+            << "Profiles: not read: " << VX_FileFailureText(path, VX_ReadErrorText(error));
     };
     for (const auto& [folder, type] : folders) {
         // The folders are shared with the sibling programs: each is walked within a bound of its own.

@@ -451,6 +451,8 @@ void HDROptionsWindow::FillLanguageList()
 void HDROptionsWindow::FromLocale()
 {
     const QString locale = COptions::getInstance()->GetLocale();
+    // Showing the stored choice is no change of the user's: it asks for no restart.
+    const QSignalBlocker block(m_pLanguageComboBox);
     for (int i = 0; i < m_pLanguageComboBox->count(); ++i) {
         if (m_pLanguageComboBox->itemData(i).toString() == locale) {
             m_pLanguageComboBox->setCurrentIndex(i);

@@ -253,14 +253,15 @@ void HDROptionsWindow::applyClicked()
     // own options are replaced: anything else under the name stays as it is.
     const QString path = SettingsPath();
     bool written = false;
-    // The files that could not be written, each with its reason.
-    QStringList failures;
+    // The files that could not be written, each with its reason, and those
+    // whose stored settings could not be read (and so are not written over).
+    QStringList failures, unread;
     {
         CSafeIniFile file(path, EReadKind::Settings);
         // Options the drive refused to hand over are not known: the controls
         // hold the defaults, which would replace every option of the file.
         if (m_iSettingsReadError != 0)
-            file.setFailed(VX_SystemErrorText(m_iSettingsReadError));
+            file.setFailed(VX_ReadErrorText(m_iSettingsReadError));
         QSettings& ini = *file;
         const auto set = [&ini](const char* key, const QVariant& value) { ini.setValue(QLatin1String(key), value); };
 
@@ -281,9 +282,9 @@ void HDROptionsWindow::applyClicked()
         VX_UI_SetHDRGammaValue(float(m_pHDRGammaSpinBox->value()));
         set("gamma/view", m_pHDRGammaViewCheckBox->isChecked());
         QString language;
-        if (!COptions::getInstance()->SetLocale(m_pLanguageComboBox->currentData().toString(), &language) &&
-            !language.isEmpty())
-            failures << language;
+        COptions* options = COptions::getInstance();
+        if (!options->SetLocale(m_pLanguageComboBox->currentData().toString(), &language) && !language.isEmpty())
+            (language == options->UnreadLocaleText() ? unread : failures) << language;
         VX_UI_SetCalcForceMode(m_pOpenCLCheckBox->isChecked() ? 0 : 1);
         set("OpenCL/activated", int(m_pOpenCLCheckBox->checkState()));
 
@@ -327,7 +328,7 @@ void HDROptionsWindow::applyClicked()
         if (!written) {
             zoWarning(lcSettings).noquote().nospace() << "HDROptionsWindow: not written: " << file.failureText();
             std::fflush(stdout);
-            failures.prepend(file.failureText());
+            (m_iSettingsReadError != 0 ? unread : failures).prepend(file.failureText());
         }
     }
     m_bSettingsWritten = written;
@@ -342,6 +343,12 @@ void HDROptionsWindow::applyClicked()
     // After UndoSaveChanged, whose change handling enabled it.
     m_pApplyButton->setEnabled(false);
 
+    // A read refused at the start or at the last Cancel is not asked again
+    // here: Cancel reads the stored settings again and shows what they hold.
+    for (const QString& file : std::as_const(unread))
+        failures << tr("Die gespeicherten Einstellungen konnten nicht gelesen werden: %1").arg(file);
+    if (!unread.isEmpty())
+        failures << tr("\"Abbrechen\" liest die gespeicherten Einstellungen erneut.");
     // Told where the user pressed "Übernehmen" or "OK"; the writes of the
     // hidden dialog at the program's start have only the console line.
     if (!failures.isEmpty() && isVisible())

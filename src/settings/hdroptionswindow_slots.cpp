@@ -9,6 +9,7 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
+#include "options.h"
 #include "views/VX_panels.h"
 
 #include <QCheckBox>
@@ -158,6 +159,8 @@ void HDROptionsWindow::confirmClicked()
 
 void HDROptionsWindow::cancelClicked()
 {
+    // Every settings file whose read was refused is read again: the drive may answer now.
+    COptions::getInstance()->ReadLocaleAgain();
     FromSettings();
     // Undoes a rename that was not applied.
     if (g_pHDRMainWindow)

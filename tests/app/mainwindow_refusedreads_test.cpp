@@ -3,8 +3,11 @@
 // it was saved; refused again, the open fails with a box that names the file
 // and the drive's reason, never with the words of a file that is missing, of
 // another kind or of an unknown version, and the project stays as it was.
+// A file the user may not read (its open refused for permission) is told the
+// same way, as a missing right to read.
 // The faults come from the seams of tests/faults: the reads of writefaults.h
-// and the looks of driveseams.h, each at one call of an open counted before.
+// and the looks and opens of driveseams.h, each at one call of an open
+// counted before.
 #include "VX_settings.h"
 #include "documents_helpers.h"
 #include "driveseams.h"
@@ -35,9 +38,9 @@
 #include <memory>
 #include <vector>
 
-// Which seam refuses: a read, the look by name of a side file's reader, or
-// the look at its open descriptor.
-enum class ESeam { Read, Look, DescriptorLook };
+// Which seam refuses: a read, the look by name of a side file's reader, the
+// look at its open descriptor, or an open.
+enum class ESeam { Read, Look, DescriptorLook, Open };
 Q_DECLARE_METATYPE(ESeam)
 
 namespace
@@ -137,10 +140,12 @@ class MainWindowRefusedReadsTest : public QObject
             open(*path, &boxes, &log);
             return WriteFaults::Calls();
         }
-        const DriveSeams::CFailingLooks counting(folder, 0, 0, 1, DriveSeams::AllLooks);
+        const DriveSeams::CFailingLooks counting(folder, 0, 0, 1, looksOf(seam));
         open(*path, &boxes, &log);
         return DriveSeams::Looks();
     }
+
+    static unsigned looksOf(ESeam seam) { return seam == ESeam::Open ? DriveSeams::Open : DriveSeams::AllLooks; }
 
     // The calls (from 1) of `seam` at `file` among `calls`: a read of it; the
     // look by name that its reader makes right before it looks at the open
@@ -152,7 +157,8 @@ class MainWindowRefusedReadsTest : public QObject
         for (int i = 0; i < calls.size(); ++i) {
             if (!calls[i].endsWith(QLatin1Char(' ') + file))
                 continue;
-            if (seam == ESeam::Read || (seam == ESeam::DescriptorLook && calls[i] == descriptor) ||
+            if (seam == ESeam::Read || seam == ESeam::Open ||
+                (seam == ESeam::DescriptorLook && calls[i] == descriptor) ||
                 (seam == ESeam::Look && calls[i] != descriptor && calls.value(i + 1) == descriptor))
                 at << i + 1;
         }
@@ -229,13 +235,17 @@ private slots:
     // the project, once or also when asked again. Once: the project opens as
     // saved, without a word. Twice: the open fails with one box that names
     // the file and the drive's reason, the window holds no project, and the
-    // project's files stay as they were.
+    // project's files stay as they were. An open refused for permission is
+    // not asked again where the reader knows it for the answer it is.
     void aRefusedReadIsToldAsTheDrives_data()
     {
         QTest::addColumn<QString>("file"); // in the project's folder
         QTest::addColumn<ESeam>("seam");
         QTest::addColumn<bool>("last"); // the last call of its kind at the file, else the first
+        QTest::addColumn<int>("error");
         QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("reason");
         struct SRow {
             const char* name;
             const char* file;
@@ -258,17 +268,36 @@ private slots:
             {"restore point, its side file's last read", "1.zarndata/temp0/undo.zarndata/CMap0000.dat", ESeam::Read,
              true},
         };
+        const QString failing = QStringLiteral("Lese- oder Schreibfehler des Laufwerks");
         for (const SRow& row : rows)
             for (const int times : {1, 2})
                 QTest::addRow("%s, %s", row.name, times == 1 ? "once" : "asked again")
-                    << QString::fromLatin1(row.file) << row.seam << row.last << times;
+                    << QString::fromLatin1(row.file) << row.seam << row.last << EIO << times << (times == 1) << failing;
+        struct SUnreadable {
+            const char* name;
+            const char* file;
+            bool last;
+            int times; // the opens of the file a reader makes before it gives up
+        };
+        const SUnreadable unreadable[] = {
+            {"side file, the check's open", "1.zarndata/CMap0001.dat", false, 1},
+            {"side file, the load's open", "1.zarndata/CMap0001.dat", true, 1},
+            {"painting record, its open", "1.zarndata/SelectivePainter/SelectivePainter.ini", false, 2},
+        };
+        for (const SUnreadable& row : unreadable)
+            QTest::addRow("%s, no right to read", row.name)
+                << QString::fromLatin1(row.file) << ESeam::Open << row.last << EACCES << row.times << false
+                << QStringLiteral("keine Leseberechtigung");
     }
     void aRefusedReadIsToldAsTheDrives()
     {
         QFETCH(QString, file);
         QFETCH(ESeam, seam);
         QFETCH(bool, last);
+        QFETCH(int, error);
         QFETCH(int, times);
+        QFETCH(bool, opens);
+        QFETCH(QString, reason);
         QString counted;
         const QStringList calls = countedOpen(seam, &counted);
         QVERIFY(w().ExposureSeries());
@@ -287,7 +316,7 @@ private slots:
             open(path, &boxes, &log);
             refused = WriteFaults::Calls().mid(k - 1, times);
         } else {
-            const DriveSeams::CFailingLooks failing(folder, k, EIO, times, DriveSeams::AllLooks);
+            const DriveSeams::CFailingLooks failing(folder, k, error, times, looksOf(seam));
             open(path, &boxes, &log);
             refused = DriveSeams::Looks().mid(k - 1, times);
         }
@@ -298,7 +327,7 @@ private slots:
         const QString told = boxes.join(QStringLiteral("\n---\n")) + QStringLiteral("\n---\n") + log;
         QVERIFY2(ProjectPieces::TreeDifferences(ProjectPieces::Snapshot(folder), before).isEmpty(),
                  qPrintable(ProjectPieces::TreeDifferences(ProjectPieces::Snapshot(folder), before)));
-        if (times == 1) {
+        if (opens) {
             QVERIFY2(boxes.isEmpty() && !log.contains(QStringLiteral("Dateifehler")), qPrintable(told));
             QVERIFY(w().ExposureSeries());
             QCOMPARE(w().GetProjectPath(), path);
@@ -309,10 +338,8 @@ private slots:
         }
         QCOMPARE(boxes.size(), 1);
         const QString& box = boxes.first();
-        QVERIFY2(box.contains(QFileInfo(file).fileName()) &&
-                     box.contains(QStringLiteral("Lese- oder Schreibfehler des Laufwerks")),
-                 qPrintable(told));
-        for (const QString& words : kWrongWords)
+        QVERIFY2(box.contains(QFileInfo(file).fileName()) && box.contains(reason), qPrintable(told));
+        for (const QString& words : kWrongWords + QStringList{QStringLiteral("Schreibberechtigung")})
             QVERIFY2(!told.contains(words), qPrintable(words + QStringLiteral(" in:\n") + told));
         // No name left empty between the words around it.
         QVERIFY2(!told.contains(QStringLiteral("  ")) && !told.contains(QStringLiteral("()")), qPrintable(told));

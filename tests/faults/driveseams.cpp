@@ -413,13 +413,14 @@ template <typename Make> auto making(const char* call, int dirfd, const char* pa
 }
 
 // An open: one with O_CREAT or O_TMPFILE meets the seams of the making
-// calls, one of a folder or only to look (O_DIRECTORY, O_PATH) those of the looks.
+// calls; any other the failing looks of the kind Open, and one of a folder
+// or only to look (O_DIRECTORY, O_PATH) those of the kind FolderOpen too.
 template <typename Open> int opening(const char* call, int dirfd, const char* path, int flags, Open&& open)
 {
     if (!makes(flags)) {
         if ((flags & (O_DIRECTORY | O_PATH)) && lookFails(DriveSeams::FolderOpen, call, dirfd, path))
             return -1;
-        return open();
+        return lookFails(DriveSeams::Open, call, dirfd, path) ? -1 : open();
     }
     return making(call, dirfd, path, open, (flags & O_TMPFILE) == O_TMPFILE);
 }

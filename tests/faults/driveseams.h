@@ -9,7 +9,7 @@
 // absolute path) and sees only paths under it, the folder itself not
 // included (but an unnamed file made in it); a descriptor counts by what
 // /proc/self/fd says it is open on. An unset seam costs a call one atomic
-// load (an open of a file to read or write it not even that).
+// load.
 //
 // Not built with the sanitizers, which replace these functions themselves:
 // Available() then says false.
@@ -61,6 +61,10 @@ enum ELooks : unsigned {
     // to work in it or to be held, anything opened only to look at it. Not
     // among EveryLook, whose counts the tests of the other looks go by.
     FolderOpen = 1u << 8,
+    // An open that makes nothing (no O_CREAT, no O_TMPFILE): a file opened to
+    // be read, a folder opened to work in. EACCES here is a file the user may
+    // not read, which the tests cannot make with permissions: they run as root.
+    Open = 1u << 9,
 };
 
 // A drive that does not answer a look: counts the looks of the kinds

@@ -272,6 +272,13 @@ bool VX_OpenRegularFile(QFile& file)
 #endif
 }
 
+QString VX_ReadErrorText(int error)
+{
+    if (error == EACCES || error == EPERM)
+        return QCoreApplication::translate("CSafeFile", "keine Leseberechtigung");
+    return VX_SystemErrorText(error);
+}
+
 QString VX_SystemErrorText(int error)
 {
     switch (error) {

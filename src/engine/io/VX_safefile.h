@@ -18,8 +18,12 @@
 #include <vector>
 
 // The reason of the system error `error` (an errno value), as the user reads
-// it in the interface language: never the system's English.
+// it in the interface language: never the system's English. A refusal for
+// permission is told as a missing right to write: for a read, see below.
 QString VX_SystemErrorText(int error);
+// The same for a look at or a read of a file to be read: a refusal for
+// permission is a missing right to read it.
+QString VX_ReadErrorText(int error);
 // The reason given when the bytes on the disk are not those that were written.
 QString VX_IncompleteWriteText();
 // The reason given when something other than a regular file stands under a name to be written.

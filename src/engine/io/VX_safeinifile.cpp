@@ -215,7 +215,7 @@ bool CSafeIniFile::readOtherKeys(QByteArray* existing)
     int error = 0;
     if (!VX_ReadWholeFile(m_sTarget, m_iBound, existing, &check, &error)) {
         if (error != 0)
-            return fail(error);
+            return m_Failure.set(VX_ReadErrorText(error), error);
         if (check == EReadCheck::NotRegular) {
             setFailed(VX_NotRegularFileText());
             return false;

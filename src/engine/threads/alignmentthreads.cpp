@@ -104,10 +104,10 @@ public:
         int fd = VX_OpenAt(path, kFlags);
         if (fd < 0 && refusedOpen(errno))
             fd = VX_OpenAt(path, kFlags);
-        // A file without the rights to read it is that, not a refusal of the drive.
+        // A file without the rights to read it is that, not a refusal of the
+        // drive: not asked again, but told as what it is, not as missing.
         if (fd < 0) {
-            if (refusedOpen(errno))
-                noteRefusal(errno);
+            noteRefusal(errno);
             return;
         }
         // The name may have been replaced since: the type of what was opened decides.
@@ -503,7 +503,7 @@ int CAlignmentThread::loadSideFile(const SAlignmentJobHooks& h, void* data, size
     const int status = h.loadDataBuffer(static_cast<char*>(data), length, path, &refused);
     if (status != 0 && refused != 0 && m_sFailedFile.isEmpty()) {
         m_sFailedFile = path;
-        m_sFailedReason = VX_SystemErrorText(refused);
+        m_sFailedReason = VX_ReadErrorText(refused);
         m_iFailedError = refused;
     }
     return status;

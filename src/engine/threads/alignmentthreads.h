@@ -80,6 +80,7 @@ int VX_SaveDataBufferFile(const char* data, size_t length, const QString& path, 
 // uncompress; `data` is left untouched then. A look or read the drive refuses
 // is asked once more; refused again, the result is 1 and `refused` (if given)
 // receives the system error: the file is not known to be missing or damaged.
+// An open refused for want of the right to read is told so at once.
 int VX_LoadDataBufferFile(char* data, size_t length, const QString& path, int* refused = nullptr);
 // Whether the side file at `path` can fill a buffer of `bytes`, found without
 // reading its data: a regular file of at least that many bytes (exactly that
@@ -88,7 +89,8 @@ int VX_LoadDataBufferFile(char* data, size_t length, const QString& path, int* r
 // claiming gigabytes are refused before memory is taken. A FIFO or device in
 // its place is never opened. A look or read the drive refuses is asked once
 // more; refused again, the answer is false and `refused` (if given) receives
-// the system error, which says that nothing is known of the file.
+// the system error, which says that nothing is known of the file (an open
+// refused for want of the right to read is told so at once).
 bool VX_DataBufferFileFits(const QString& path, uint64_t bytes, bool compressed, bool exact, int* refused = nullptr);
 
 // Entry points the jobs call in the subsystems that own the work. Each owner

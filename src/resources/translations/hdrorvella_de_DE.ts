@@ -2539,6 +2539,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <source>%1 ist ersetzt, doch der neue Eintrag im Ordner ist vielleicht noch nicht auf dem Laufwerk (%2)</source>
         <translation>%1 ist ersetzt, doch der neue Eintrag im Ordner ist vielleicht noch nicht auf dem Laufwerk (%2)</translation>
     </message>
+    <message>
+        <source>keine Leseberechtigung</source>
+        <translation>keine Leseberechtigung</translation>
+    </message>
 </context>
 <context>
     <name>CSafeIniFile</name>
@@ -7400,6 +7404,14 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden:</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</source>
+        <translation>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</source>
+        <translation>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</translation>
     </message>
 </context>
 <context>

@@ -2539,6 +2539,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <source>%1 ist ersetzt, doch der neue Eintrag im Ordner ist vielleicht noch nicht auf dem Laufwerk (%2)</source>
         <translation>%1 is replaced, but the new entry in its folder may not be on the drive yet (%2)</translation>
     </message>
+    <message>
+        <source>keine Leseberechtigung</source>
+        <translation>no read permission</translation>
+    </message>
 </context>
 <context>
     <name>CSafeIniFile</name>
@@ -7406,6 +7410,14 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden:</source>
         <translation>The settings could not be saved:</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</source>
+        <translation>The stored settings could not be read: %1</translation>
+    </message>
+    <message>
+        <source>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</source>
+        <translation>&quot;Cancel&quot; reads the stored settings again.</translation>
     </message>
 </context>
 <context>

@@ -2539,6 +2539,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <source>%1 ist ersetzt, doch der neue Eintrag im Ordner ist vielleicht noch nicht auf dem Laufwerk (%2)</source>
         <translation>%1 est remplacé, mais la nouvelle entrée de son dossier n&apos;est peut-être pas encore sur le lecteur (%2)</translation>
     </message>
+    <message>
+        <source>keine Leseberechtigung</source>
+        <translation>pas d&apos;autorisation de lecture</translation>
+    </message>
 </context>
 <context>
     <name>CSafeIniFile</name>
@@ -7406,6 +7410,14 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Die Einstellungen konnten nicht gespeichert werden:</source>
         <translation>Les paramètres n&apos;ont pas pu être enregistrés :</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</source>
+        <translation>Les paramètres enregistrés n&apos;ont pas pu être lus : %1</translation>
+    </message>
+    <message>
+        <source>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</source>
+        <translation>« Annuler » relit les paramètres enregistrés.</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,9 @@
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
 #include "hdrslider.h"
+#include "languagestart.h"
 #include "modalhelpers.h"
+#include "options.h"
 #include "refusalrows.h"
 #include "testregistry.h"
 #include "windowtesthelpers.h"
@@ -24,6 +26,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -31,6 +34,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -88,7 +92,9 @@ private slots:
     }
     void cleanup()
     {
+        DriveSeams::StopFailingLooks();
         m_window.reset();
+        COptions::destroy();
         HDROptionsWindow::s_pDiskSpaceQuery = &VX_UI_GetDiskSpaceInformationInGB;
         m_home.reset();
         m_engine.Restore();
@@ -438,6 +444,110 @@ private slots:
         const QSettings back(language, QSettings::IniFormat);
         QCOMPARE(back.value(QStringLiteral("locale")).toString(), locale);
         QCOMPARE(back.value(QStringLiteral("userNote")).toString(), QStringLiteral("kept"));
+    }
+
+    // A start that could not read the stored options or the stored language
+    // (the user may not read the file, or the drive refused it twice) writes
+    // nothing over them, and every Apply says which file was not read, why,
+    // and that Cancel reads the stored settings again. Once the file is
+    // readable, Cancel reads it, and Apply stores the user's settings again.
+    void cancelReadsAgainWhatTheStartCouldNotRead_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        const QString options = QStringLiteral("options.ini"), language = QStringLiteral("language.ini");
+        const QString noRight = QStringLiteral("keine Leseberechtigung");
+        QTest::newRow("options, no right to read") << options << EACCES << noRight;
+        QTest::newRow("language, no right to read") << language << EACCES << noRight;
+        QTest::newRow("language, failing drive")
+            << language << EIO << QStringLiteral("Lese- oder Schreibfehler des Laufwerks");
+    }
+    void cancelReadsAgainWhatTheStartCouldNotRead()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        const QString folder = m_home->UserFile(QString()).chopped(1), target = m_home->UserFile(file);
+        const QString languageIni = m_home->UserFile(QStringLiteral("language.ini"));
+        const QMap<QString, QByteArray> stored{{File(), "[external]\nindex=4\neditorname5=Mein Editor\n"},
+                                               {languageIni, "[General]\nlocale=fr_FR\nuserNote=kept\n"}};
+        const auto reset = [&] {
+            for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+                QFile f(it.key());
+                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(*it) == it->size());
+            }
+        };
+        const auto unchanged = [&] {
+            QFile f(target);
+            return f.open(QIODevice::ReadOnly) && f.readAll() == stored.value(target);
+        };
+        const auto start = [&] {
+            COptions::destroy();
+            COptions::getInstance()->init(CLanguageStart::Translations());
+            Build();
+        };
+        reset();
+        // The first open of the file in a start the drive answers.
+        int k = 0;
+        {
+            const DriveSeams::CFailingLooks counting(folder, 0, 0, 1, DriveSeams::Open);
+            start();
+            const QStringList calls = DriveSeams::Looks();
+            for (int i = 0; i < calls.size() && k == 0; ++i)
+                if (calls[i].endsWith(QLatin1Char(' ') + target))
+                    k = i + 1;
+        }
+        QVERIFY(k > 0);
+        QCOMPARE(COptions::getInstance()->GetLocale(), QStringLiteral("fr_FR"));
+        m_window.reset();
+        reset();
+
+        // Refused at this open and when asked again.
+        {
+            const DriveSeams::CFailingLooks refusing(folder, k, error, 2, DriveSeams::Open);
+            start();
+            QCOMPARE(DriveSeams::Looks().value(k), DriveSeams::Looks().value(k - 1));
+            QVERIFY2(DriveSeams::Looks().value(k).endsWith(QLatin1Char(' ') + target),
+                     qPrintable(DriveSeams::Looks().join(QLatin1Char('\n'))));
+        }
+        HDROptionsWindow& w = *m_window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString told = QStringLiteral("Die gespeicherten Einstellungen konnten nicht gelesen werden: ") +
+                             QDir::toNativeSeparators(target) + QStringLiteral(" (") + reason + QLatin1Char(')');
+        const QString cancelReads = QStringLiteral("\"Abbrechen\" liest die gespeicherten Einstellungen erneut.");
+        for (int apply = 0; apply < 2; ++apply) {
+            const DocumentsTest::BoxCloser boxes;
+            w.applyClicked();
+            QCOMPARE(boxes.texts.size(), 1);
+            const QString& text = boxes.texts.first();
+            QVERIFY2(text.contains(told) && text.endsWith(cancelReads) &&
+                         !text.contains(QStringLiteral("Schreibberechtigung")),
+                     qPrintable(text));
+            QVERIFY(unchanged());
+        }
+
+        // Readable again: Cancel reads what the start could not, and Apply stores it.
+        w.cancelClicked();
+        QCOMPARE(COptions::getInstance()->GetLocale(), QStringLiteral("fr_FR"));
+        QCOMPARE(w.m_pLanguageComboBox->currentData().toString(), QStringLiteral("fr_FR"));
+        QCOMPARE(w.m_iExternalIndex, 4);
+        QCOMPARE(w.m_strExternalName[4], QStringLiteral("Mein Editor"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const DocumentsTest::BoxCloser boxes;
+        w.applyClicked();
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+        QVERIFY(w.SettingsWritten());
+        const QSettings ini(File(), QSettings::IniFormat);
+        QCOMPARE(ini.value("external/index").toInt(), 4);
+        QCOMPARE(ini.value("external/editorname5").toString(), QStringLiteral("Mein Editor"));
+        const QSettings choice(languageIni, QSettings::IniFormat);
+        QCOMPARE(choice.value("locale").toString(), QStringLiteral("fr_FR"));
+        QCOMPARE(choice.value("userNote").toString(), QStringLiteral("kept"));
     }
 
     void cancelRestoresTheStoredValues()

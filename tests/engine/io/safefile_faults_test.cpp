@@ -178,3 +178,13 @@ TEST(SystemErrorText, EveryErrorHasTheProgramsOwnWords)
     EXPECT_EQ(seen.size(), int(std::size(others)) - 1);
     EXPECT_EQ(VX_SystemErrorText(12345), QStringLiteral("Systemfehler 12345"));
 }
+
+// A read refused for permission is a missing right to read, never to write;
+// every other reason of a read is the one of any other call.
+TEST(SystemErrorText, AReadRefusedForPermissionIsAMissingRightToRead)
+{
+    for (const int error : {EACCES, EPERM})
+        EXPECT_EQ(VX_ReadErrorText(error), QStringLiteral("keine Leseberechtigung")) << error;
+    for (const int error : {EIO, ENOENT, EROFS, ESTALE, ENOTCONN, EINTR, 12345})
+        EXPECT_EQ(VX_ReadErrorText(error), VX_SystemErrorText(error)) << error;
+}

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -137,6 +138,36 @@ TEST_P(SideFileRefusals, TheReadAsksAgainAndTellsARefusal)
                 EXPECT_EQ(got.result, 1);
                 EXPECT_EQ(got.refused, EIO);
             });
+}
+
+// A file the user may not read: its open is refused for permission. The
+// drive did answer, so the open is not asked again, and the check and the
+// read say why instead of taking the file for one that is missing or does
+// not fit.
+TEST_P(SideFileRefusals, AFileThatMayNotBeReadIsToldSo)
+{
+    for (const int error : {EACCES, EPERM}) {
+        SCOPED_TRACE(error == EACCES ? "EACCES" : "EPERM");
+        SOutcome checked, got;
+        {
+            const DriveSeams::CFailingLooks refusing(m_dir.path(), 1, error, INT_MAX, DriveSeams::Open);
+            checked = check();
+            EXPECT_EQ(DriveSeams::LooksCounted(), 1);
+        }
+        {
+            const DriveSeams::CFailingLooks refusing(m_dir.path(), 1, error, INT_MAX, DriveSeams::Open);
+            got = read();
+            EXPECT_EQ(DriveSeams::LooksCounted(), 1);
+        }
+        EXPECT_EQ(checked.result, 0);
+        EXPECT_EQ(checked.refused, error);
+        EXPECT_EQ(got.result, 1);
+        EXPECT_EQ(got.refused, error);
+        EXPECT_EQ(got.data, std::vector<char>(kBytes, 'q'));
+    }
+    // Readable again, it fits and reads.
+    EXPECT_EQ(check().result, 1);
+    EXPECT_EQ(read().result, 0);
 }
 
 // A file that is not there is no refusal.
