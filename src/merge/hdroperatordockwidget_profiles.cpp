@@ -309,9 +309,9 @@ void HDROperatorDockWidget::FillFusionProfileComboBox()
     if (error != 0) {
         m_sProfileListRefusal =
             tr("Profile nicht lesbar: %1")
-                .arg(VX_FileFailureText(QDir::toNativeSeparators(ProfilesFolder()), VX_SystemErrorText(error)));
+                .arg(VX_FileFailureText(QDir::toNativeSeparators(ProfilesFolder()), VX_ReadErrorText(error)));
         zoWarning(lcMerge).noquote().nospace()
-            << "Fusion profiles: not listed: " << VX_FileFailureText(ProfilesFolder(), VX_SystemErrorText(error));
+            << "Fusion profiles: not listed: " << VX_FileFailureText(ProfilesFolder(), VX_ReadErrorText(error));
         m_pFusionProfileComboBox->setItemText(0, m_sProfileListRefusal);
     }
     for (QString name : files)
@@ -403,7 +403,7 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
             refused += item + QStringLiteral(" (") + reason.toHtmlEscaped() + QStringLiteral(")<br/>");
         };
         if (error != 0) {
-            notTaken(VX_SystemErrorText(error));
+            notTaken(VX_ReadErrorText(error));
             continue;
         }
         if (code < 1) {
@@ -437,7 +437,7 @@ QString HDROperatorDockWidget::ImportFusionProfiles(QStringList const& paths)
         // above may have been replaced by a FIFO or a file of gigabytes meanwhile.
         QByteArray contents;
         if (!VX_ReadWholeFile(path, kMaxProfileBytes, &contents, nullptr, &error)) {
-            notTaken(error != 0 ? VX_SystemErrorText(error) : tr("Kopieren fehlgeschlagen"));
+            notTaken(error != 0 ? VX_ReadErrorText(error) : tr("Kopieren fehlgeschlagen"));
             continue;
         }
         // The name may have been taken while the file was read.

@@ -176,7 +176,7 @@ void HDRPresetsDockWidget::importButtonClicked()
                 section = 0;
             } else {
                 zoInfo(lcPresets, "Presets: %s not copied to %s%s", qPrintable(path), qPrintable(target),
-                       refused != 0 ? qPrintable(QStringLiteral(": ") + VX_SystemErrorText(refused)) : "");
+                       refused != 0 ? qPrintable(QStringLiteral(": ") + VX_ReadErrorText(refused)) : "");
                 std::fflush(stdout);
             }
         } else if (code == 5) {
@@ -187,7 +187,7 @@ void HDRPresetsDockWidget::importButtonClicked()
             section = 4;
         }
         sections[section].entries +=
-            QStringLiteral("<br/> - ") + (refused != 0 ? VX_FileFailureText(name, VX_SystemErrorText(refused)) : name);
+            QStringLiteral("<br/> - ") + (refused != 0 ? VX_FileFailureText(name, VX_ReadErrorText(refused)) : name);
         ++sections[section].count;
     }
     FillFilterTagComboBoxFromPresets();
