@@ -418,6 +418,7 @@ template <typename F> void whenRunning(int ms, F fn)
     });
 }
 
+// Runs fn once condition holds, asking every 20 ms.
 template <typename C, typename F> void once(C condition, F fn)
 {
     if (condition())
