@@ -1,6 +1,8 @@
 // What the driven build of the program (tests/driver) reports on standard error.
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -22,4 +24,17 @@ inline QStringList Reports(const QString& err, const QString& tag)
 inline QStringList Boxes(const QString& err) { return Reports(err, QStringLiteral("BOX")); }
 // The window-system title of every message box the driver answered, in order.
 inline QStringList BoxTitles(const QString& err) { return Reports(err, QStringLiteral("BOXTITLE")); }
+// Reads the program's standard error into `err` until it holds `text`, the
+// program has ended or `ms` have passed (a safety net: the program's own
+// step is waited for, however long load makes it); true when `text` came.
+inline bool WaitForReport(QProcess& program, QString& err, const QString& text, int ms = 120000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!err.contains(text) && program.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        program.waitForReadyRead(int(qBound(qint64(1), deadline.remainingTime(), qint64(100))));
+        err += QString::fromUtf8(program.readAllStandardError());
+    }
+    err += QString::fromUtf8(program.readAllStandardError());
+    return err.contains(text);
+}
 } // namespace DrivenProgram

@@ -879,9 +879,9 @@ private slots:
             CProjectSwitch::SetSettleHook(nullptr);
         });
         CProjectSwitch::SettleRegisteredInBackground();
-        QTRY_VERIFY(g_settlingHolds.load());
+        QTRY_VERIFY_WITH_TIMEOUT(g_settlingHolds.load(), 60000);
         // What the user sees while the window waits; the settling is let go
-        // once that was seen, or after five seconds.
+        // once that was seen, or after a minute (a safety net: the test then fails).
         QString shown;
         QElapsedTimer waited;
         waited.start();
@@ -892,7 +892,7 @@ private slots:
             const QString text = window && window->isVisible() ? window->Log()->toPlainText() : QString();
             if (shown.isEmpty() && text.contains(QStringLiteral("unterbrochenes Speichern")))
                 shown = text;
-            if (!shown.isEmpty() || waited.elapsed() > 5000)
+            if (!shown.isEmpty() || waited.elapsed() > 60000)
                 g_settlingLetGo = true;
         });
         user.start(20);

@@ -10,11 +10,11 @@
 #include "hdrmainwindow.h"
 #include "strayrows.h"
 #include "testregistry.h"
+#include "threadtime.h"
 #include "writefaults.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -269,11 +269,11 @@ private slots:
         WriteSeriesEntry(5, m_bracket);
         WriteSeriesEntry(1999999999, m_bracket.mid(1));
         w().SetHistoryIndex(2000000000);
-        QElapsedTimer timer;
-        timer.start();
+        // The work it costs, which a busy machine does not stretch.
+        const double before = ThreadCpuMs();
         QStringList projects, series;
         w().CreateHistoryLists(&projects, &series, true, true, false);
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(ThreadCpuMs() - before < 5000);
         QCOMPARE(series, (QStringList{Entry(5), Entry(1999999999)}));
         w().HistoryCreateEntry(false);
         QCOMPARE(w().GetHistoryIndex(), qint64(2000000001));

@@ -3,6 +3,7 @@
 // then checks what a following open, save or start finds.
 #include "bracketfiles.h"
 #include "bundleinfo.h"
+#include "drivenprogram.h"
 #include "exposureseries.h"
 #include "hdrmainwindow.h"
 #include "hdroptionswindow.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -155,25 +155,37 @@ SChildRun runChild(const QString& job, const QString& home)
     r.output = QString::fromLocal8Bit(p.readAll());
     return r;
 }
-// The program's own start and quit, in `home`: what a start settles is
-// settled. `drive` adds commands of the driven program; `err` receives what
-// it reports.
-bool startAndQuit(const QString& home, const QString& drive = QString(), QString* err = nullptr)
+// The program's own start in `home`, steered by the commands `drive` of the driven program.
+void startDriven(QProcess& program, const QString& home, const QString& drive)
 {
-    QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ZO_DRIVE"), drive.isEmpty() ? QStringLiteral("urls;quit=100") : drive);
+    env.insert(QStringLiteral("ZO_DRIVE"), drive);
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(home);
     program.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), {});
-    const bool ended = program.waitForFinished(60000) && program.exitStatus() == QProcess::NormalExit;
-    if (!ended)
+}
+
+// Whether the program ends by itself, as usual; `err` receives the rest of what it reports.
+bool endsAsUsual(QProcess& program, QString* err = nullptr)
+{
+    const bool ended = program.waitForFinished(120000) && program.exitStatus() == QProcess::NormalExit;
+    if (!ended) {
         program.kill();
+        program.waitForFinished();
+    }
     if (err)
-        *err = QString::fromLocal8Bit(program.readAllStandardError());
+        *err += QString::fromLocal8Bit(program.readAllStandardError());
     return ended;
+}
+
+// The program's own start and quit, in `home`, once what the start settles is settled.
+bool startAndQuit(const QString& home)
+{
+    QProcess program;
+    startDriven(program, home, QStringLiteral("urls;quit=settled"));
+    return endsAsUsual(program);
 }
 } // namespace
 
@@ -536,13 +548,16 @@ private slots:
         QVERIFY(!left.isEmpty());
         const QString registerFolder = userFolder + QStringLiteral("projectsaves");
         QCOMPARE(entriesOf(registerFolder).size(), 1);
-        QElapsedTimer clock;
-        clock.start();
+        QProcess program;
+        startDriven(program, childHome, QStringLiteral("urls;hang=/hung/;quit=stdin:quit"));
+        // The settling holds on the drive for ever once it has said so: the window
+        // comes up all the same, and the quit asked for then ends the program.
         QString err;
-        QVERIFY(startAndQuit(childHome, QStringLiteral("urls;hang=/hung/;quit=4000"), &err));
-        QVERIFY2(clock.elapsed() < 20000, qPrintable(err.right(2000)));
-        QVERIFY2(err.contains(QStringLiteral("SETTLE_HELD ") + project) && err.contains(QStringLiteral("SHOWN_AT:")),
-                 qPrintable(err.right(2000)));
+        const bool held = DrivenProgram::WaitForReport(program, err, QStringLiteral("SETTLE_HELD ") + project);
+        const bool shown = held && DrivenProgram::WaitForReport(program, err, QStringLiteral("SHOWN_AT:"));
+        program.write("quit\n");
+        QVERIFY2(endsAsUsual(program, &err), qPrintable(err.right(2000)));
+        QVERIFY2(held && shown, qPrintable(err.right(2000)));
         QCOMPARE(entriesOf(folder), left);
         QCOMPARE(entriesOf(registerFolder).size(), 1);
         QVERIFY(startAndQuit(childHome));

@@ -11,6 +11,7 @@
 #include "testregistry.h"
 #include "writefaults.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -884,7 +885,7 @@ private slots:
             CSafeFile::SetRenameHook(nullptr);
         });
         CProjectSwitch::SettleRegisteredInBackground();
-        for (int i = 0; i < 1000 && !s_holding.load(); ++i)
+        for (const QDeadlineTimer net(60000); !s_holding.load() && !net.hasExpired();)
             QThread::msleep(5);
         QVERIFY(s_holding.load());
         {

@@ -11,6 +11,7 @@
 #include "testregistry.h"
 #include "writefaults.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -746,13 +747,15 @@ private slots:
             QCOMPARE(GenerationOf(m_project), QByteArray("1"));
         }
         // Released while a save waits for it: the save goes on.
-        std::thread release([other] {
-            QThread::msleep(200);
+        std::atomic<bool> waited{false};
+        std::thread release([other, &waited] {
+            const QDeadlineTimer net(60000);
+            while (!waited.load() && !net.hasExpired())
+                QThread::msleep(5);
             ::flock(other, LOCK_UN);
         });
-        bool waited = false;
         auto first = std::make_unique<CProjectSwitch>(m_project);
-        QVERIFY(first->Lock(10000, [&waited] { waited = true; }));
+        QVERIFY(first->Lock(120000, [&waited] { waited = true; }));
         release.join();
         QVERIFY(waited);
         auto second = std::make_unique<CProjectSwitch>(m_project);
@@ -1118,11 +1121,13 @@ private slots:
             QVERIFY(pieces.LockedText().contains(QDir::toNativeSeparators(m_project)));
             // The wait turns the step, and ends at once when the step says so.
             int steps = 0, begun = 0;
+            constexpr int wait = 60000;
             QElapsedTimer clock;
             clock.start();
             QVERIFY(!pieces.Lock(
-                60000, [&begun] { ++begun; }, [&steps] { return ++steps < 3; }));
-            QVERIFY(clock.elapsed() < 5000);
+                wait, [&begun] { ++begun; }, [&steps] { return ++steps < 3; }));
+            // Before its wait ran out.
+            QVERIFY(clock.elapsed() < wait);
             QCOMPARE(begun, 1);
             QCOMPARE(steps, 3);
             QVERIFY(pieces.LockCancelled());
@@ -1173,21 +1178,24 @@ private slots:
         CProjectSwitch::UseRegisterIn(user);
         const auto unregister = qScopeGuard([] { CProjectSwitch::UseRegisterIn(QString()); });
         QVERIFY(save(m_project, "2", EStop::AfterCommit));
-        static std::atomic<bool> s_answers{false};
+        // The drive answers when the test says so (or, as a safety net, after a minute).
+        static std::atomic<bool> s_answers{false}, s_answered{false};
         s_answers = false;
+        s_answered = false;
         CProjectSwitch::SetSettleHook([](const QString&) {
-            while (!s_answers.load())
+            const QDeadlineTimer net(60000);
+            while (!s_answers.load() && !net.hasExpired())
                 QThread::msleep(5);
+            s_answered = true;
         });
         const auto unhook = qScopeGuard([] {
             s_answers = true;
             CProjectSwitch::WaitForBackground(10000);
             CProjectSwitch::SetSettleHook(nullptr);
         });
-        QElapsedTimer clock;
-        clock.start();
         CProjectSwitch::SettleRegisteredInBackground();
-        QVERIFY(clock.elapsed() < 1000);
+        // Back while the drive has not answered.
+        QVERIFY(!s_answered.load());
         QVERIFY(!CProjectSwitch::WaitForBackground(200));
         QCOMPARE(EntriesOf(user + QStringLiteral("/projectsaves")).size(), 1);
         QVERIFY(EntriesOf(m_folder).size() > 2);

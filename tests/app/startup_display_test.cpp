@@ -176,13 +176,9 @@ private slots:
         p.setWorkingDirectory(home.path());
         p.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), args);
         QString err;
-        const QRegularExpression done(QStringLiteral("PREVIEW ([^\n]*)\n"));
-        QRegularExpressionMatch m;
-        for (int i = 0; i < 1200 && !m.hasMatch() && p.state() != QProcess::NotRunning; ++i) {
-            p.waitForReadyRead(100);
-            err += QString::fromUtf8(p.readAllStandardError());
-            m = done.match(err);
-        }
+        // (A report is one write of a whole line.)
+        DrivenProgram::WaitForReport(p, err, QStringLiteral("PREVIEW "));
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("PREVIEW ([^\n]*)\n")).match(err);
         p.terminate();
         if (!p.waitForFinished(10000)) {
             p.kill();
@@ -279,20 +275,18 @@ private slots:
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("DISPLAY"), x.display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("ZO_DRIVE"), save ? QStringLiteral("save=6000;closewait;continue;answer=Ja")
-                                                    : QStringLiteral("fileopen=%1@6000;closewait").arg(project));
+        // Both wait for the test: it lets them go once the window is shown and the lock held.
+        env.insert(QStringLiteral("ZO_DRIVE"), save ? QStringLiteral("save=stdin:go;closewait;continue;answer=Ja")
+                                                    : QStringLiteral("fileopen=%1@stdin:go;closewait").arg(project));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(home.path());
         p.start(QString::fromLocal8Bit(ZO_DRIVEN_PROGRAM), save ? QStringList{project} : QStringList());
         QString err;
         // The other save begins once the project is open, before this one.
-        for (int i = 0;
-             i < 600 && save && !err.contains(QStringLiteral("SHOWN_AT:")) && p.state() != QProcess::NotRunning; ++i) {
-            p.waitForReadyRead(100);
-            err += QString::fromUtf8(p.readAllStandardError());
-        }
+        QVERIFY2(DrivenProgram::WaitForReport(p, err, QStringLiteral("SHOWN_AT:")), qPrintable(err));
         if (save)
             QVERIFY2(lock(), qPrintable(err));
+        p.write("go\n");
         // A wait the close did not end lasts minutes; the program ends by itself well before.
         const bool ended = p.waitForFinished(90000);
         if (!ended) {

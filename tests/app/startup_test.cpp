@@ -39,7 +39,7 @@ Run runProgram(const char* program, const QString& home, const QStringList& args
     p.setWorkingDirectory(home);
     p.start(QString::fromLocal8Bit(program), args);
     Run r;
-    if (!p.waitForFinished(60000)) {
+    if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished();
         r.err = QStringLiteral("TIMEOUT ") + QString::fromUtf8(p.readAllStandardError());
@@ -151,7 +151,7 @@ private slots:
         const QString oemIni = home.filePath(kUser + "oem.ini");
 
         // Without a page configured, nothing is opened or counted.
-        Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("urls;quit=100"));
+        Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("urls;quit=0"));
         QCOMPARE(r.exitCode, 0);
         QVERIFY(!r.err.contains(QStringLiteral("OPENED:")));
         QVERIFY(!QFileInfo::exists(oemIni));
@@ -159,7 +159,7 @@ private slots:
         QSettings(linkIni, QSettings::IniFormat).setValue("openbrowserpage", "https://example.org/welcome");
         const QList<std::pair<bool, int>> starts{{true, 1}, {true, 2}, {false, 3}, {false, 4}};
         for (const auto& [opens, loaded] : starts) {
-            r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("urls;quit=100"));
+            r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("urls;quit=0"));
             QCOMPARE(r.exitCode, 0);
             QCOMPARE(r.err.contains(QStringLiteral("OPENED:https://example.org/welcome")), opens);
             QCOMPARE(QSettings(oemIni, QSettings::IniFormat).value("loaded").toInt(), loaded);
@@ -177,7 +177,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write("[General]\nloaded=" + value + "\n");
             file.close();
-            r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("urls;quit=100"));
+            r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("urls;quit=0"));
             QCOMPARE(r.exitCode, 0);
             QVERIFY2(!r.err.contains(QStringLiteral("OPENED:")), value.constData());
             QCOMPARE(QSettings(oemIni, QSettings::IniFormat).value("loaded").toByteArray(), after);
@@ -215,8 +215,8 @@ private slots:
         // The picture named at the start is opened: it must be one.
         QVERIFY(QFile::copy(QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_0.jpg"),
                             home.filePath(QStringLiteral("picture.jpg"))));
-        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"},
-                                 QStringLiteral("freeimage;teardown;close=3500"));
+        const Run r =
+            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"picture.jpg"}, QStringLiteral("freeimage;teardown;close"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
 
         QFile logFile(home.filePath(kUser + "startup.log"));
@@ -313,7 +313,7 @@ private slots:
         const QString picture = home.filePath(QStringLiteral("Blüte.jpg"));
         QVERIFY(QFile::copy(QStringLiteral(ZO_TESTDATA_DIR "/brackets/venice-aligned/exp_0.jpg"), picture));
         const Run r =
-            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {QStringLiteral("Blüte.jpg")}, QStringLiteral("close=3000"));
+            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {QStringLiteral("Blüte.jpg")}, QStringLiteral("close"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         // Read as UTF-8: a byte of another encoding would not give the letter back.
         QVERIFY2(r.out.toUtf8().contains("filmtypes: ") && r.out.toUtf8().contains("Diafilm kr\xc3\xa4"
@@ -380,7 +380,7 @@ private slots:
             args << name;
             paths << home.filePath(name);
         }
-        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), args, QStringLiteral("close=6000"));
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), args, QStringLiteral("close"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         // All files arrive as one message, and each of them is loaded.
         QFile logFile(home.filePath(kUser + "startup.log"));
@@ -404,7 +404,7 @@ private slots:
         QSettings(home.filePath(kRecover), QSettings::IniFormat).setValue("Driver/saved", 1);
 
         const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"scene.zarnProject"},
-                                 QStringLiteral("saveable;fileopen=%1@300;close=3000").arg(project));
+                                 QStringLiteral("saveable;fileopen=%1@300;close").arg(project));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY(boxes(r.err).isEmpty());
         QCOMPARE(r.err.count(QStringLiteral("LOADED:7")), 2);
@@ -457,7 +457,7 @@ private slots:
             QVERIFY2(MakeStray(home.filePath(name), kind), qPrintable(name));
         }
         const Run r =
-            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"scene.zarnProject"}, QStringLiteral("saveable;close=4000"));
+            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {"scene.zarnProject"}, QStringLiteral("saveable;close"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err + r.out));
         QVERIFY2(r.err.contains(QStringLiteral("LOADED:7")), qPrintable(r.err));
         for (const QString& name : names)
@@ -467,7 +467,7 @@ private slots:
     void inputIsBlockedWhileTheEngineWorks()
     {
         QTemporaryDir home;
-        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("filter=10;close=3000"));
+        const Run r = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("filter=10;close"));
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         const QString all = QStringLiteral("press,paint,key1000000,key41,wheel,resize keymode=0");
         const QString blocked = QStringLiteral("paint,key41,resize keymode=1");
@@ -502,13 +502,13 @@ private slots:
             QStringLiteral("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?");
         // Declined: not loaded, and removed with its data folder so that the next start does not ask again.
         QDir(home.path()).mkpath(kUser + "Recover.zarndata");
-        const Run declined = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("answer=Nein;close=3000"));
+        const Run declined = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("answer=Nein;close"));
         QCOMPARE(declined.exitCode, 0);
         QCOMPARE(boxes(declined.err), QStringList{offer});
         QVERIFY(!declined.err.contains(QStringLiteral("LOADED:")));
         QVERIFY(!QFileInfo::exists(home.filePath(kRecover)));
         QVERIFY(!QFileInfo::exists(home.filePath(kUser + "Recover.zarndata")));
-        const Run next = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("close=3000"));
+        const Run next = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("close"));
         QCOMPARE(next.exitCode, 0);
         QVERIFY(boxes(next.err).isEmpty());
 
@@ -517,8 +517,7 @@ private slots:
         const Run again = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("saveable;throw=badalloc@500"));
         QVERIFY(again.exitCode != 0);
         QVERIFY(QFileInfo::exists(home.filePath(kRecover)));
-        const Run accepted =
-            runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("saveable;answer=Ja;close=3000"));
+        const Run accepted = runProgram(ZO_DRIVEN_PROGRAM, home.path(), {}, QStringLiteral("saveable;answer=Ja;close"));
         QCOMPARE(accepted.exitCode, 0);
         const QStringList acceptedBoxes = boxes(accepted.err);
         QCOMPARE(acceptedBoxes.size(), 2);

@@ -1,33 +1,36 @@
 // Linked into a second build of the program for tests: drives the real
 // start-up from outside through commands in the environment variable
-// ZO_DRIVE, separated by ';':
+// ZO_DRIVE, separated by ';'. A command's <when> is a number of ms after the
+// event loop runs, "shown" (once the main window is shown), "settled" (once
+// the start's settling of unfinished saves has ended) or "stdin:<word>" (once
+// the line <word> arrives on standard input: a step the test releases).
 //   answer=<button text>      click that button of every message box (else the first one)
 //   continue                  click "Continue" of a progress window that waits for it, after reporting its log
-//   close=<ms>                close the main window once it is shown, the other timed commands have
-//                             run and the program has been idle (no box, no run) for a moment; at the
-//                             latest <ms> after the driver starts (once shown)
-//   throw=<badalloc|other>@<ms>  throw from an event handler
+//   close                     close the main window once it is shown, the other timed commands have
+//                             run and the program has been idle (no box, no run) for a moment; a
+//                             program still busy long after it was shown ends with CLOSE_FORCED
+//   throw=<badalloc|other>@<when>  throw from an event handler
 //   saveable                  a project participant; the window can save when it throws
 //   busy                      the throw comes while the engine blocks input
 //   worker                    the throw comes from an object of a worker thread
-//   filter=<ms>               report which events pass the application while the engine blocks
-//   fileopen=<path>@<ms>      the window system asks to open a file
+//   filter=<when>             report which events pass the application while the engine blocks
+//   fileopen=<path>@<when>    the window system asks to open a file
 //   teardown                  report what is still alive when the main window is destroyed
-//   shot=<file.png>@<ms>      save a picture of the whole screen
-//   preview=<folder>@<ms>     once a picture is shown, save what the screen shows of the preview
+//   shot=<file.png>@<when>    save a picture of the whole screen
+//   preview=<folder>@<when>   once a picture is shown, save what the screen shows of the preview
 //                             (screen.png), the preview's picture (shown.png) and the merged one (merged.png)
-//   save=<ms>                 change the project and save it (reports SAVED:1 or SAVED:0)
+//   save=<when>               change the project and save it (reports SAVED:1 or SAVED:0)
 //   closewait                 once a progress window waits with its Cancel button (a save or an open
 //                             waiting for another's lock), the window manager asks to close the main
 //                             window, as its close button does (X11 WM_DELETE_WINDOW; reports CLOSE_ASKED)
-//   quit=<ms>                 end the event loop
+//   quit=<when>               end the event loop
 //   urls                      report web pages the program opens instead of opening them
 //   hang=<text>               the drive of every registered save whose project path holds <text>
 //                             does not answer: its settling waits for ever (reported once)
 //   slowsettle=<text>@<ms>    the settling of every registered save whose project path holds <text>
 //                             holds the project's lock <ms> long before it begins (reported)
 //   freeimage                 make the image library report a failure
-//   example=<n>@<ms>          trigger example action n (1..3); once a picture is shown report the
+//   example=<n>@<when>        trigger example action n (1..3); once a picture is shown report the
 //                             project, the series and the mean of the result, then ask to save
 //                             and to send it (both refused for examples, each with its box); then quit
 // Everything it observes goes to standard error, one line per finding.
@@ -61,6 +64,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QSplashScreen>
 #include <QTextEdit>
 #include <QThread>
@@ -70,8 +74,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <stdexcept>
+#include <unistd.h>
 
 #include <xcb/xcb.h>
 
@@ -243,43 +249,43 @@ void grabPreviewWhenShown(const QString& folder, int triesLeft)
             report(QStringLiteral("PREVIEW none"));
         return;
     }
-    // Let the last paint reach the display server.
-    QTimer::singleShot(800, qApp, [folder] {
-        HDRMainWindow* w = g_pHDRMainWindow;
-        QLabel* label = w->ImagePreview()->PreviewLabel();
-        QWidget* viewport = w->ImagePreview()->ScrollArea()->viewport();
-        const QRect labelRect(label->mapToGlobal(QPoint(0, 0)), label->size());
-        const QRect visible = labelRect & QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
-        QScreen* screen = QGuiApplication::primaryScreen();
-        if (visible.isEmpty() || !screen) {
-            report(QStringLiteral("PREVIEW hidden"));
-            return;
-        }
-        const QPoint origin = screen->geometry().topLeft();
-        const QPixmap shown = screen->grabWindow(0, visible.x() - origin.x(), visible.y() - origin.y(), visible.width(),
-                                                 visible.height());
-        // The merged picture of the series (at preview size in preview mode), 16 bits a channel, as 8 bits.
-        const CExposureSeries* series = w->ExposureSeries();
-        const bool full = series && series->m_pBuffer;
-        const unsigned short* buffer = series ? (full ? series->m_pBuffer : series->m_pBufferPrev) : nullptr;
-        const int width = buffer ? (full ? series->m_iWidth : series->m_iWidthPrev) : 0;
-        const int height = buffer ? (full ? series->m_iHeight : series->m_iHeightPrev) : 0;
-        QImage merged(width, height, QImage::Format_RGB888);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width * 3; ++x)
-                merged.scanLine(y)[x] = uchar(buffer[size_t(y) * size_t(width) * 3 + size_t(x)] >> 8);
-        const bool saved = shown.save(folder + QStringLiteral("/screen.png")) &&
-                           w->ImagePreview()->GetPixmap().save(folder + QStringLiteral("/shown.png")) &&
-                           !merged.isNull() && merged.save(folder + QStringLiteral("/merged.png"));
-        const QRect part = visible.translated(-labelRect.topLeft());
-        report(QStringLiteral("PREVIEW saved=%1 exposures=%2 visible=%3,%4,%5,%6")
-                   .arg(saved)
-                   .arg(w->ExposureSeries() ? w->ExposureSeries()->m_vecExposures.size() : 0)
-                   .arg(double(part.left()) / labelRect.width())
-                   .arg(double(part.top()) / labelRect.height())
-                   .arg(double(part.right() + 1) / labelRect.width())
-                   .arg(double(part.bottom() + 1) / labelRect.height()));
-    });
+    // The window is painted now; the grab is a later request to the display
+    // server on the same connection, so it sees that paint.
+    QCoreApplication::sendPostedEvents();
+    w->repaint();
+    QLabel* label = w->ImagePreview()->PreviewLabel();
+    QWidget* viewport = w->ImagePreview()->ScrollArea()->viewport();
+    const QRect labelRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+    const QRect visible = labelRect & QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (visible.isEmpty() || !screen) {
+        report(QStringLiteral("PREVIEW hidden"));
+        return;
+    }
+    const QPoint origin = screen->geometry().topLeft();
+    const QPixmap shown =
+        screen->grabWindow(0, visible.x() - origin.x(), visible.y() - origin.y(), visible.width(), visible.height());
+    // The merged picture of the series (at preview size in preview mode), 16 bits a channel, as 8 bits.
+    const CExposureSeries* series = w->ExposureSeries();
+    const bool full = series && series->m_pBuffer;
+    const unsigned short* buffer = series ? (full ? series->m_pBuffer : series->m_pBufferPrev) : nullptr;
+    const int width = buffer ? (full ? series->m_iWidth : series->m_iWidthPrev) : 0;
+    const int height = buffer ? (full ? series->m_iHeight : series->m_iHeightPrev) : 0;
+    QImage merged(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width * 3; ++x)
+            merged.scanLine(y)[x] = uchar(buffer[size_t(y) * size_t(width) * 3 + size_t(x)] >> 8);
+    const bool saved = shown.save(folder + QStringLiteral("/screen.png")) &&
+                       w->ImagePreview()->GetPixmap().save(folder + QStringLiteral("/shown.png")) && !merged.isNull() &&
+                       merged.save(folder + QStringLiteral("/merged.png"));
+    const QRect part = visible.translated(-labelRect.topLeft());
+    report(QStringLiteral("PREVIEW saved=%1 exposures=%2 visible=%3,%4,%5,%6")
+               .arg(saved)
+               .arg(w->ExposureSeries() ? w->ExposureSeries()->m_vecExposures.size() : 0)
+               .arg(double(part.left()) / labelRect.width())
+               .arg(double(part.top()) / labelRect.height())
+               .arg(double(part.right() + 1) / labelRect.width())
+               .arg(double(part.bottom() + 1) / labelRect.height()));
 }
 
 // Reports an opened example once its picture is shown and no calculation
@@ -366,30 +372,39 @@ void askToCloseDuringAWait()
     QTimer::singleShot(20, qApp, askToCloseDuringAWait);
 }
 
-void closeMainWindowWhenShown()
-{
-    if (g_pHDRMainWindow && g_pHDRMainWindow->isVisible())
-        g_pHDRMainWindow->close();
-    else
-        QTimer::singleShot(20, qApp, closeMainWindowWhenShown);
-}
-
 // Timed commands not yet run: the close waits for them.
 int g_pendingCommands = 0;
 
+// How long after the window was shown a close may wait for the program to become idle, and the
+// exit code when it had to give up: a safety net, reported, never a step of a test.
+constexpr qint64 kCloseNetMs = 90000;
+constexpr int kCloseForcedExit = 70;
+
 // Closes the main window once the program has been idle for 300 ms in a row
-// (a load ends in steps, with short idle moments between them), or at the deadline.
-void closeMainWindowWhenIdle(qint64 deadline, int idlePolls)
+// (a load ends in steps, with short idle moments between them).
+void closeMainWindowWhenIdle(qint64 shownAt, int idlePolls)
 {
     HDRMainWindow* w = g_pHDRMainWindow;
-    const bool idle = w && w->isVisible() && !w->IsBusy() && !HDRProgressThread::s_pInstance &&
-                      !QApplication::activeModalWidget() && g_pendingCommands == 0;
+    const bool shown = w && w->isVisible();
+    if (shown && shownAt < 0)
+        shownAt = g_clock.elapsed();
+    const bool idle = shown && !w->IsBusy() && !HDRProgressThread::s_pInstance && !QApplication::activeModalWidget() &&
+                      g_pendingCommands == 0;
     idlePolls = idle ? idlePolls + 1 : 0;
-    if (idlePolls >= 15 || g_clock.elapsed() >= deadline) {
-        closeMainWindowWhenShown();
+    if (idlePolls >= 15) {
+        w->close();
         return;
     }
-    QTimer::singleShot(20, qApp, [deadline, idlePolls] { closeMainWindowWhenIdle(deadline, idlePolls); });
+    if (shownAt >= 0 && g_clock.elapsed() - shownAt >= kCloseNetMs) {
+        report(QStringLiteral("CLOSE_FORCED busy=%1 progress=%2 modal=%3 pending=%4")
+                   .arg(w && w->IsBusy())
+                   .arg(HDRProgressThread::s_pInstance != nullptr)
+                   .arg(QApplication::activeModalWidget() != nullptr)
+                   .arg(g_pendingCommands));
+        QCoreApplication::exit(kCloseForcedExit);
+        return;
+    }
+    QTimer::singleShot(20, qApp, [shownAt, idlePolls] { closeMainWindowWhenIdle(shownAt, idlePolls); });
 }
 
 // Start-up lets events through before the event loop runs; the commands wait for the loop.
@@ -403,11 +418,74 @@ template <typename F> void whenRunning(int ms, F fn)
     });
 }
 
+// Runs fn once condition holds, asking every 20 ms.
+template <typename C, typename F> void once(C condition, F fn)
+{
+    if (condition())
+        fn();
+    else
+        QTimer::singleShot(20, qApp, [condition, fn] { once(condition, fn); });
+}
+
+// Commands released by a line on standard input, in the order they were given.
+QList<std::pair<QString, std::function<void()>>> g_released;
+
+void readStandardInput(QSocketNotifier* notifier)
+{
+    static QByteArray buffer;
+    char chunk[256];
+    const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (n <= 0) {
+        notifier->setEnabled(false);
+        return;
+    }
+    buffer.append(chunk, qsizetype(n));
+    for (qsizetype end = buffer.indexOf('\n'); end >= 0; end = buffer.indexOf('\n')) {
+        const QString line = QString::fromUtf8(buffer.left(end)).trimmed();
+        buffer.remove(0, end + 1);
+        for (auto it = g_released.begin(); it != g_released.end();) {
+            if (it->first == line) {
+                whenRunning(0, it->second);
+                it = g_released.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void releaseOnStandardInput(const QString& line, std::function<void()> fn)
+{
+    static QSocketNotifier* notifier = nullptr;
+    if (!notifier) {
+        notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+        QObject::connect(notifier, &QSocketNotifier::activated, [] { readStandardInput(notifier); });
+    }
+    g_released.append({line, std::move(fn)});
+}
+
+// Runs fn at the command's <when>.
+template <typename F> void whenStep(const QString& when, F fn)
+{
+    bool isNumber = false;
+    const int ms = when.toInt(&isNumber);
+    if (isNumber)
+        whenRunning(ms, fn);
+    else if (when == QLatin1String("shown"))
+        whenRunning(0, [fn] { once([] { return g_pHDRMainWindow && g_pHDRMainWindow->isVisible(); }, fn); });
+    else if (when == QLatin1String("settled"))
+        whenRunning(0, [fn] { once([] { return CProjectSwitch::WaitForBackground(0); }, fn); });
+    else if (when.startsWith(QLatin1String("stdin:")))
+        releaseOnStandardInput(when.mid(6), fn);
+    else
+        report(QStringLiteral("DRIVE unknown step ") + when);
+}
+
 // A timed command the close waits for.
-template <typename F> void pendingWhenRunning(int ms, F fn)
+template <typename F> void pendingWhenStep(const QString& when, F fn)
 {
     ++g_pendingCommands;
-    whenRunning(ms, [fn] {
+    whenStep(when, [fn] {
         --g_pendingCommands;
         fn();
     });
@@ -428,7 +506,7 @@ protected:
     }
 };
 
-int msOf(const QString& v) { return v.section(QLatin1Char('@'), -1).toInt(); }
+QString stepOf(const QString& v) { return v.section(QLatin1Char('@'), -1); }
 
 void setUp()
 {
@@ -504,11 +582,10 @@ void setUp()
         const QString value = c.section(QLatin1Char('='), 1);
         if (key == QLatin1String("close")) {
             // Closing a window not yet shown would not end the program.
-            const qint64 deadline = g_clock.elapsed() + value.toInt();
-            whenRunning(0, [deadline] { closeMainWindowWhenIdle(deadline, 0); });
+            whenRunning(0, [] { closeMainWindowWhenIdle(-1, 0); });
         } else if (key == QLatin1String("throw")) {
             const bool memory = value.startsWith(QLatin1String("badalloc"));
-            whenRunning(msOf(value), [memory, saveable, busy, worker] {
+            whenStep(stepOf(value), [memory, saveable, busy, worker] {
                 if (saveable && g_pHDRMainWindow)
                     g_pHDRMainWindow->GetSaveProjectAsAction()->setEnabled(true);
                 auto* thrower = new Thrower(memory);
@@ -536,26 +613,26 @@ void setUp()
             });
         } else if (key == QLatin1String("fileopen")) {
             const QString path = value.section(QLatin1Char('@'), 0, -2);
-            pendingWhenRunning(msOf(value), [path] { QCoreApplication::postEvent(qApp, new QFileOpenEvent(path)); });
+            pendingWhenStep(stepOf(value), [path] { QCoreApplication::postEvent(qApp, new QFileOpenEvent(path)); });
         } else if (key == QLatin1String("save")) {
             // As a user's change and Ctrl+S.
-            whenRunning(value.toInt(), [] {
+            whenStep(value, [] {
                 g_pHDRMainWindow->SaveProjectAct()->setEnabled(true);
                 g_pHDRMainWindow->SaveProjectAct()->trigger();
                 report(QStringLiteral("SAVED:%1").arg(g_pHDRMainWindow->LastProjectSaveSucceeded()));
             });
         } else if (key == QLatin1String("shot")) {
             const QString file = value.section(QLatin1Char('@'), 0, -2);
-            QTimer::singleShot(msOf(value), qApp, [file] {
+            whenStep(stepOf(value), [file] {
                 if (QScreen* screen = QGuiApplication::primaryScreen())
                     report(QStringLiteral("SHOT:%1").arg(screen->grabWindow(0).save(file)));
             });
         } else if (key == QLatin1String("preview")) {
             const QString folder = value.section(QLatin1Char('@'), 0, -2);
-            whenRunning(msOf(value), [folder] { grabPreviewWhenShown(folder, 600); });
+            whenStep(stepOf(value), [folder] { grabPreviewWhenShown(folder, 600); });
         } else if (key == QLatin1String("example")) {
             const int number = value.section(QLatin1Char('@'), 0, -2).toInt();
-            whenRunning(msOf(value), [number] {
+            whenStep(stepOf(value), [number] {
                 QAction* const actions[] = {g_pHDRMainWindow->Example1Act(), g_pHDRMainWindow->Example2Act(),
                                             g_pHDRMainWindow->Example3Act()};
                 if (number < 1 || number > 3 || !actions[number - 1]) {
@@ -567,15 +644,15 @@ void setUp()
                 QTimer::singleShot(50, qApp, [number] { reportExampleWhenShown(number, 600); });
             });
         } else if (key == QLatin1String("freeimage")) {
-            pendingWhenRunning(0, [] { FreeImage_Load(FIF_PNG, "/nonexistent/zo-missing.png", 0); });
+            pendingWhenStep(QStringLiteral("0"), [] { FreeImage_Load(FIF_PNG, "/nonexistent/zo-missing.png", 0); });
         } else if (key == QLatin1String("closewait")) {
             whenRunning(0, askToCloseDuringAWait);
         } else if (key == QLatin1String("quit")) {
-            whenRunning(value.toInt(), [] { QCoreApplication::quit(); });
+            whenStep(value, [] { QCoreApplication::quit(); });
         } else if (key == QLatin1String("teardown")) {
-            pendingWhenRunning(100, watchTeardown);
+            pendingWhenStep(QStringLiteral("100"), watchTeardown);
         } else if (key == QLatin1String("filter")) {
-            pendingWhenRunning(value.toInt(), probeFilter);
+            pendingWhenStep(value, probeFilter);
         }
     }
 }

@@ -8,12 +8,12 @@
 #include "hdrpostprocesslistwidget.h"
 #include "modalhelpers.h"
 #include "testregistry.h"
+#include "threadtime.h"
 #include "windowtesthelpers.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -186,10 +186,10 @@ private slots:
                 s.setValue(g + "dsty", 0.4);
                 s.setValue(g + "findbestmatch", false);
             }
-            QElapsedTimer clock;
-            clock.start();
+            // The work it costs, which a busy machine does not stretch.
+            const double before = ThreadCpuMs();
             dock->LoadProject(s, QString());
-            QVERIFY2(clock.elapsed() < 5000, c.what);
+            QVERIFY2(ThreadCpuMs() - before < 5000, c.what);
             QVERIFY2(painter->GetNumStencils() == c.expected,
                      qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what)).arg(painter->GetNumStencils())));
             if (c.expected >= 2) {
