@@ -692,9 +692,20 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString chosen = m_user.filePath("Nacht.pfp");
         dock().SaveProfile(chosen);
+        // The copy's own look at its new file is the last one of a copy the
+        // drive answers: a hold of the file looks at it before, where locks exist.
+        int k = 0;
+        {
+            const DriveSeams::CFailingLooks counting(folder, 0, 0, 1, DriveSeams::Fstat);
+            QCOMPARE(dock().ImportFusionProfiles({chosen}),
+                     QStringLiteral("<u>Importierte Profile</u><br/>- Nacht.pfp<br/>"));
+            k = int(DriveSeams::Looks().size());
+        }
+        QVERIFY(k > 0);
+        QVERIFY(QFile::remove(ProfilePath("Nacht")));
         QString text;
         {
-            const DriveSeams::CFailingLooks failing(folder, 1, EIO, times, DriveSeams::Fstat);
+            const DriveSeams::CFailingLooks failing(folder, k, EIO, times, DriveSeams::Fstat);
             text = dock().ImportFusionProfiles({chosen});
         }
         if (times == 1) {
