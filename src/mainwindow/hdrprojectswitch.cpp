@@ -415,10 +415,6 @@ bool stillNamed(int fd, const QString& file)
     return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-// None: a file system without such locks (some network drives), where saves go on unguarded, as before.
-using ETry = EVXLock;
-ETry tryFlock(int fd, int operation) { return VX_TryLock(fd, operation); }
-
 QMutex g_registerMutex;
 QString g_registerFolder;
 } // namespace
@@ -782,24 +778,24 @@ bool CProjectSwitch::Lock(int waitMs, const std::function<void()>& waiting, cons
             held.fileFd = openForLock(file);
         const int wanted = held.fileFd >= 0 ? LOCK_SH : LOCK_EX;
         if (held.folderFd >= 0 && folderMode != wanted) {
-            const ETry got = tryFlock(held.folderFd, wanted);
-            if (got == ETry::None)
+            const EVXLock got = VX_TryLock(held.folderFd, wanted);
+            if (got == EVXLock::None)
                 return unguarded("the folder");
-            if (got == ETry::Taken)
+            if (got == EVXLock::Taken)
                 folderMode = wanted;
             else
                 busy = EWait::Folder;
         }
         if (busy == EWait::Nothing && held.fileFd >= 0 && !fileLocked) {
-            const ETry got = tryFlock(held.fileFd, LOCK_EX);
-            if (got == ETry::None)
+            const EVXLock got = VX_TryLock(held.fileFd, LOCK_EX);
+            if (got == EVXLock::None)
                 return unguarded("the file");
-            if (got == ETry::Taken && !stillNamed(held.fileFd, file)) {
+            if (got == EVXLock::Taken && !stillNamed(held.fileFd, file)) {
                 // Replaced by the save that held it: the new file is the one to lock.
                 ::close(held.fileFd);
                 held.fileFd = -1;
                 busy = EWait::Project;
-            } else if (got == ETry::Taken) {
+            } else if (got == EVXLock::Taken) {
                 fileLocked = true;
             } else {
                 busy = EWait::Project;
@@ -861,7 +857,7 @@ void CProjectSwitch::lockStaged(const QString& file) const
     if (fd < 0)
         return;
     // Nobody else knows the new file yet: it is locked at once.
-    if (tryFlock(fd, LOCK_EX) != ETry::Taken) {
+    if (VX_TryLock(fd, LOCK_EX) != EVXLock::Taken) {
         ::close(fd);
         return;
     }
