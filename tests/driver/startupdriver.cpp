@@ -71,6 +71,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -233,6 +234,24 @@ void probeFilter()
     VX_UI_SetKeyPressedMode(0);
 }
 
+// Whether two pictures of one size look alike once made small: a screen
+// grab against the widget's own painting, which may differ in a few pixels.
+bool sameAtAGlance(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return false;
+    const QSize small(32, 16);
+    const QImage x = a.scaled(small).convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.scaled(small).convertToFormat(QImage::Format_RGB32);
+    double difference = 0;
+    for (int row = 0; row < small.height(); ++row)
+        for (int column = 0; column < small.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            difference += std::abs(qGray(p) - qGray(q));
+        }
+    return difference / double(small.width() * small.height()) < 8;
+}
+
 // Saves the part of the screen where the preview shows its picture, the
 // picture the preview holds and the series' merged picture, once the window shows one and no
 // calculation runs; reports the visible part as fractions of the picture.
@@ -249,10 +268,6 @@ void grabPreviewWhenShown(const QString& folder, int triesLeft)
             report(QStringLiteral("PREVIEW none"));
         return;
     }
-    // The window is painted now; the grab is a later request to the display
-    // server on the same connection, so it sees that paint.
-    QCoreApplication::sendPostedEvents();
-    w->repaint();
     QLabel* label = w->ImagePreview()->PreviewLabel();
     QWidget* viewport = w->ImagePreview()->ScrollArea()->viewport();
     const QRect labelRect(label->mapToGlobal(QPoint(0, 0)), label->size());
@@ -265,6 +280,15 @@ void grabPreviewWhenShown(const QString& folder, int triesLeft)
     const QPoint origin = screen->geometry().topLeft();
     const QPixmap shown =
         screen->grabWindow(0, visible.x() - origin.x(), visible.y() - origin.y(), visible.width(), visible.height());
+    // The display server shows the paint some time after the program made
+    // it: the screen is grabbed again until it shows what the label paints
+    // (within 10 s; then what it shows is reported all the same).
+    if (triesLeft > 0 &&
+        !sameAtAGlance(shown.toImage(), label->grab(visible.translated(-labelRect.topLeft())).toImage())) {
+        QTimer::singleShot(100, qApp,
+                           [folder, triesLeft] { grabPreviewWhenShown(folder, std::min(triesLeft - 1, 100)); });
+        return;
+    }
     // The merged picture of the series (at preview size in preview mode), 16 bits a channel, as 8 bits.
     const CExposureSeries* series = w->ExposureSeries();
     const bool full = series && series->m_pBuffer;
