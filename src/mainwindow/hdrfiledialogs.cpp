@@ -1,7 +1,10 @@
 #include "hdrfiledialogs.h"
+#include "hdrsaveformats.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -33,33 +36,130 @@ QString HDRFileDialogs::GetOpenFileName(QWidget* parent, const QString& caption,
     return QFileDialog::getOpenFileName(parent, caption, folder, filter, selectedFilter);
 }
 
-QString HDRFileDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& path,
-                                        const QString& filter, QString* selectedFilter)
+namespace
 {
-    QString chosen;
-    QString selected = selectedFilter ? *selectedFilter : QString();
-    if (hooks().saveFileName)
-        chosen = hooks().saveFileName(parent, caption, path, filter, &selected);
-    else
-        chosen = QFileDialog::getSaveFileName(parent, caption, path, filter, &selected);
-    if (selectedFilter)
-        *selectedFilter = selected;
-    if (chosen.isEmpty())
-        return chosen;
-    return WithFilterEnding(chosen, selected.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : selected);
+// Qt's overwrite question, in its words and from its catalogue.
+const char* const kReplaceQuestion = "%1 already exists.\nDo you want to replace it?";
+
+bool askToReplace(QWidget* parent, const QString& title, const QString& path)
+{
+    return QMessageBox::warning(
+               parent, title,
+               QCoreApplication::translate("QFileDialog", kReplaceQuestion).arg(QFileInfo(path).fileName()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString HDRFileDialogs::WithFilterEnding(const QString& path, const QString& filter)
+// Qt's save dialog, which asks about the name as typed; the name written may
+// have an ending added, so the question is asked about that name here. No
+// Q_OBJECT: Qt offers its native dialog only to its own class.
+class CSaveFileDialog : public QFileDialog
 {
-    // An ending is letters and digits after the last point, with one letter at
-    // least: "Ausgewogen 1.5" or "Dr. No" have none.
-    static const QRegularExpression ending(QStringLiteral("\\.[A-Za-z0-9]*[A-Za-z][A-Za-z0-9]*$"));
-    if (QFileInfo(path).fileName().contains(ending))
-        return path;
-    // The first pattern of the filter names its type: "TIFF 32-Bit (*.tif32 *.tif)" gives ".tif32".
-    static const QRegularExpression pattern(QStringLiteral("\\(\\s*\\*(\\.[A-Za-z0-9]+)[\\s)]"));
-    const QRegularExpressionMatch match = pattern.match(filter);
-    return match.hasMatch() ? path + match.captured(1) : path;
+public:
+    CSaveFileDialog(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
+                    HDRFileDialogs::FWrittenName written)
+        : QFileDialog(parent, caption, path, filter), m_Written(std::move(written))
+    {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setSupportedSchemes(QStringList(QStringLiteral("file")));
+    }
+    QString Written(const QString& chosen) const { return m_Written(chosen, selectedNameFilter()); }
+    // A native dialog is closed when the answer comes: "No" opens it again.
+    bool AskAgain() const { return m_bAskAgain; }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const QString chosen = files.size() == 1 ? files.first() : QString();
+        const QString written = chosen.isEmpty() || QFileInfo(chosen).isDir() ? chosen : Written(chosen);
+        const QString file = HDRSaveFormats::FileWritten(written);
+        if (file == chosen) {
+            QFileDialog::accept();
+            return;
+        }
+        // A dangling link counts too: the write would replace it.
+        const QFileInfo target(file);
+        if ((target.exists() || target.isSymLink()) && !askToReplace(this, windowTitle(), file)) {
+            if (testAttribute(Qt::WA_DontShowOnScreen)) {
+                m_bAskAgain = true;
+                reject();
+            }
+            return;
+        }
+        // The name chosen is not the one written: Qt's question about it would be the wrong one.
+        setOption(QFileDialog::DontConfirmOverwrite, true);
+        QFileDialog::accept();
+        setOption(QFileDialog::DontConfirmOverwrite, false);
+    }
+
+private:
+    HDRFileDialogs::FWrittenName m_Written;
+    bool m_bAskAgain = false;
+};
+
+// The endings the types of a filter list offer, in their order: "TIFF 32-Bit
+// (*.tif32 *.tif)" offers ".tif32" and ".tif".
+QStringList endingsOf(const QString& filter)
+{
+    static const QRegularExpression patterns(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    QStringList endings;
+    for (const QString& type : filter.split(QStringLiteral(";;"))) {
+        const QRegularExpressionMatch match = patterns.match(type);
+        if (!match.hasMatch())
+            continue;
+        for (const QString& pattern : match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 &&
+                !pattern.mid(1).contains(QRegularExpression(QStringLiteral("[*?\\[]"))))
+                endings << pattern.mid(1);
+    }
+    return endings;
+}
+} // namespace
+
+QString HDRFileDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& path,
+                                        const QString& filter, QString* selectedFilter, FWrittenName written)
+{
+    if (!written)
+        written = [filter](const QString& chosen, const QString& selected) {
+            return WithFilterEnding(chosen, filter, selected);
+        };
+    QString selected = selectedFilter ? *selectedFilter : QString();
+    if (hooks().saveFileName) {
+        // The hook stands for the whole dialog, its question too.
+        const QString chosen = hooks().saveFileName(parent, caption, path, filter, &selected);
+        if (selectedFilter)
+            *selectedFilter = selected;
+        return chosen.isEmpty() ? chosen : written(chosen, selected);
+    }
+    QString start = path;
+    for (;;) {
+        CSaveFileDialog dialog(parent, caption, start, filter, written);
+        if (!selected.isEmpty())
+            dialog.selectNameFilter(selected);
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        selected = dialog.selectedNameFilter();
+        const QString chosen = accepted ? dialog.selectedFiles().value(0) : QString();
+        if (!chosen.isEmpty()) {
+            if (selectedFilter)
+                *selectedFilter = selected;
+            return dialog.Written(chosen);
+        }
+        if (!dialog.AskAgain())
+            return QString();
+        start = dialog.selectedFiles().value(0);
+    }
+}
+
+QString HDRFileDialogs::WithFilterEnding(const QString& path, const QString& filters, const QString& selected)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QStringList offered = endingsOf(filters);
+    for (const QString& ending : offered)
+        if (name.endsWith(ending, Qt::CaseInsensitive))
+            return path;
+    const QStringList chosenType = endingsOf(selected);
+    if (!chosenType.isEmpty())
+        return path + chosenType.first();
+    return offered.isEmpty() ? path : path + offered.first();
 }
 
 QString HDRFileDialogs::GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder)

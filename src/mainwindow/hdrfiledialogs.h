@@ -31,12 +31,19 @@ QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QStr
                              QString* selectedFilter);
 QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
                         QString* selectedFilter);
-// A name typed without an ending gets the ending of the filter chosen in the
-// dialog, so that the type chosen is the type written.
+// The name written for the name chosen in a save dialog with the type `selected`.
+using FWrittenName = std::function<QString(const QString& chosen, const QString& selected)>;
+
+// Qt's save dialog with default options. The name is the one written: a name
+// chosen without one of the dialog's endings gets the chosen type's (or
+// `written` makes it), and when that name exists the user is asked, with Qt's
+// own question, before it is returned; "No" goes back to the dialog.
 QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& path, const QString& filter,
-                        QString* selectedFilter);
-// `path` as it is when its file name has an ending, else with the first ending of `filter` added.
-QString WithFilterEnding(const QString& path, const QString& filter);
+                        QString* selectedFilter, FWrittenName written = {});
+// `path` as it is when its file name ends in an ending one of the types of
+// `filters` offers (in any case), else with the first ending of the type
+// `selected` added, or, when that type has none, of the first type that has one.
+QString WithFilterEnding(const QString& path, const QString& filters, const QString& selected);
 // Folders only.
 QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
 bool ExecPrintDialog(QPrinter* printer);

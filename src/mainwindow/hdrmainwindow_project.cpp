@@ -22,6 +22,7 @@
 #include "hdrdialogs.h"
 #include "hdrexifdockwidget.h"
 #include "hdrexposuredockwidget.h"
+#include "hdrfiledialogs.h"
 #include "hdrgradientwindow.h"
 #include "hdrhistoryview.h"
 #include "hdrimagepreview.h"
@@ -1306,13 +1307,16 @@ void HDRMainWindow::saveProjectAs()
     QString proposed = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
     if (proposed.isEmpty())
         proposed = tr("MyProject");
-    QString chosen = QFileDialog::getSaveFileName(this, tr("Projekt speichern"), start + QLatin1Char('/') + proposed,
-                                                  m_strProjectFilter);
+    // The ending is added before the dialog returns, so that a project of
+    // that name is not replaced without the dialog's question.
+    const QString chosen =
+        HDRFileDialogs::GetSaveFileName(this, tr("Projekt speichern"), start + QLatin1Char('/') + proposed,
+                                        m_strProjectFilter, nullptr, [](const QString& name, const QString&) {
+                                            return name.endsWith(kProjectSuffix) ? name : name + kProjectSuffix;
+                                        });
     if (chosen.isEmpty())
         return;
     pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), true);
-    if (!chosen.endsWith(kProjectSuffix))
-        chosen += kProjectSuffix;
     // A save under the new name that fails changes nothing: the window stays the old project's.
     const QString oldPath = m_strProjectPath;
     const CProjectSwitch::SPlace oldPlace = m_ProjectPlace;

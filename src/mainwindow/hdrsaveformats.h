@@ -35,6 +35,15 @@ inline int IndexOf(const QString& fileName)
     return -1;
 }
 
+// The file a save writes for `path`: a 32-bit TIFF asked for as ".tif32" lands as ".tif".
+inline QString FileWritten(const QString& path)
+{
+    static const QLatin1String floatTiff(".tif32");
+    return path.endsWith(floatTiff, Qt::CaseInsensitive)
+               ? path.left(path.size() - floatTiff.size()) + QLatin1String(".tif")
+               : path;
+}
+
 // The filter an index preselects; empty for an index outside the table.
 inline QString FilterOf(unsigned index)
 {

@@ -206,25 +206,39 @@ private slots:
         QCOMPARE(Remembered("lastSavedFormat").toInt(), code);
     }
 
-    // Only a name without an ending of its own takes the filter's first ending.
-    void filterEndingIsAddedToPlainNamesOnly()
+    // A name keeps its ending only when one of the dialog's types offers it;
+    // otherwise the chosen type's ending is added (the first type's with an
+    // ending when the chosen one has none).
+    void filterEndingIsAddedUnlessTheDialogOffersTheNamesOwn()
     {
+        const QString save = w().SaveFilter();
         const struct {
             const char* path;
-            const char* filter;
+            const char* filters; // null: the result's save list
+            const char* selected;
             const char* result;
         } cases[] = {
-            {"/p/Ausgewogen", "ini (*.ini)", "/p/Ausgewogen.ini"},
-            {"/p/Ausgewogen 1.5", "ini (*.ini)", "/p/Ausgewogen 1.5.ini"},
-            {"/p/Dr. No", "ini (*.ini)", "/p/Dr. No.ini"},
-            {"/p.d/x", "Jpeg 8-Bit (*.jpg)", "/p.d/x.jpg"},
-            {"/p/x", "TIFF 32-Bit (*.tif32 *.tif)", "/p/x.tif32"},
-            {"/p/x.tif", "PNG 16-Bit (*.png)", "/p/x.tif"},
-            {"/p/x.jpeg", "Jpeg 8-Bit (*.jpg)", "/p/x.jpeg"},
-            {"/p/x", "", "/p/x"},
+            {"/p/Ausgewogen", "ini (*.ini)", "ini (*.ini)", "/p/Ausgewogen.ini"},
+            {"/p/Ausgewogen 1.5", "ini (*.ini)", "ini (*.ini)", "/p/Ausgewogen 1.5.ini"},
+            {"/p/Dr. No", "ini (*.ini)", "ini (*.ini)", "/p/Dr. No.ini"},
+            {"/p/Place St.Marc", "pfp (*.pfp)", "pfp (*.pfp)", "/p/Place St.Marc.pfp"},
+            {"/p/Place St.Marc.pfp", "pfp (*.pfp)", "pfp (*.pfp)", "/p/Place St.Marc.pfp"},
+            {"/p/old.PFP", "pfp (*.pfp)", "pfp (*.pfp)", "/p/old.PFP"},
+            {"/p/my.pfp.bak", "pfp (*.pfp)", "pfp (*.pfp)", "/p/my.pfp.bak.pfp"},
+            {"/p.d/x", nullptr, "Jpeg 8-Bit (*.jpg)", "/p.d/x.jpg"},
+            {"/p/x", nullptr, "TIFF 32-Bit (*.tif32 *.tif)", "/p/x.tif32"},
+            {"/p/x.tif", nullptr, "PNG 16-Bit (*.png)", "/p/x.tif"},
+            {"/p/x.JPG", nullptr, "TIFF 16-Bit (*.tiff)", "/p/x.JPG"},
+            {"/p/x.jpeg", nullptr, "Jpeg 8-Bit (*.jpg)", "/p/x.jpeg.jpg"},
+            {"/p/aube.2024", nullptr, "Jpeg 8-Bit (*.jpg)", "/p/aube.2024.jpg"},
+            {"/p/x", nullptr, "", "/p/x.tif"},
+            {"/p/x", ";;Quicktime (*.mov)", "", "/p/x.mov"},
+            {"/p/x", "", "", "/p/x"},
         };
         for (const auto& c : cases)
-            QCOMPARE(HDRFileDialogs::WithFilterEnding(QString::fromUtf8(c.path), QString::fromUtf8(c.filter)),
+            QCOMPARE(HDRFileDialogs::WithFilterEnding(QString::fromUtf8(c.path),
+                                                      c.filters ? QString::fromUtf8(c.filters) : save,
+                                                      QString::fromUtf8(c.selected)),
                      QString::fromUtf8(c.result));
     }
 

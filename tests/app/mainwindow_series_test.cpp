@@ -518,15 +518,19 @@ private slots:
         QVERIFY(watcher.Log().contains(QStringLiteral("konnte nicht erstellt werden")));
     }
 
+    // A name from the dialog always ends in one of its types' endings: a
+    // target of another type comes only from a caller that names it.
     void exportRefusesWhatItCannotWrite_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("ending neither .tif nor .tiff") << "refused/Series.png";
-        QTest::newRow("missing folder") << "nowhere/deeper/Series.tiff";
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("ending neither .tif nor .tiff") << "refused/Series.png" << false;
+        QTest::newRow("missing folder") << "nowhere/deeper/Series.tiff" << true;
     }
     void exportRefusesWhatItCannotWrite()
     {
         QFETCH(QString, answer);
+        QFETCH(bool, dialog);
         if (!Series() || Series()->Count() != 3)
             LoadBracket(m_bracket);
         QVERIFY(QDir().mkpath(Path(QStringLiteral("refused"))));
@@ -535,7 +539,7 @@ private slots:
         auto poll = AnswerOk(&note);
         {
             DialogHooks hooks(SaveAnswer(Path(answer)));
-            w().exportExposureSeries();
+            w().exportExposureSeries(dialog ? QString() : Path(answer));
         }
         StopPoll(poll);
         QVERIFY(!note.isEmpty());

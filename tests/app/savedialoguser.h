@@ -1,0 +1,105 @@
+// A user at Qt's real save dialog: types a name into its name field and
+// clicks its Save button, answers the questions that come in turn, and notes
+// what the dialog and its questions showed.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+class CSaveDialogUser
+{
+public:
+    // Qt's overwrite question, as its sources spell it.
+    static QString ReplaceQuestion(const QString& fileName)
+    {
+        return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .arg(fileName);
+    }
+
+    // `names`: what is typed each time the dialog is there to be answered (an
+    // empty one keeps the proposed name); once they are used up the dialog is
+    // cancelled. `answers`: the button clicked in each question, "No" when
+    // they are used up.
+    CSaveDialogUser(QStringList names, QList<QMessageBox::StandardButton> answers = {})
+        : m_Names(std::move(names)), m_Answers(std::move(answers))
+    {
+        // Two polls: a poll's own timer does not fire again while its
+        // handler waits in a question's event loop.
+        QObject::connect(&m_DialogPoll, &QTimer::timeout, [this] { PollDialog(); });
+        QObject::connect(&m_QuestionPoll, &QTimer::timeout, [this] { PollQuestion(); });
+        m_DialogPoll.start(10);
+        m_QuestionPoll.start(10);
+    }
+
+    // Each time the dialog was there: its title, the name it proposed and the type it had chosen.
+    QStringList Captions, Proposed, Filters;
+    // The text of each question, its title and its buttons.
+    QStringList Questions, QuestionTitles, QuestionButtons;
+    // How often the dialog was back after a click on Save (a question answered "No").
+    int BackInDialog = 0;
+    // Whether every round was the same dialog window (Qt's own returns there).
+    bool SameDialog = true;
+
+private:
+    void PollDialog()
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || m_bInDialog)
+            return;
+        if (m_LastDialog && m_LastDialog != dialog)
+            SameDialog = false;
+        m_LastDialog = dialog;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        Captions << dialog->windowTitle();
+        Proposed << (name ? name->text() : QString());
+        Filters << dialog->selectedNameFilter();
+        if (m_Names.isEmpty() || !name || !buttons || !buttons->button(QDialogButtonBox::Save)) {
+            dialog->reject();
+            return;
+        }
+        const QString typed = m_Names.takeFirst();
+        if (!typed.isEmpty())
+            name->setText(typed);
+        m_bInDialog = true;
+        buttons->button(QDialogButtonBox::Save)->click();
+        m_bInDialog = false;
+        if (dialog->isVisible())
+            ++BackInDialog;
+    }
+    void PollQuestion()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        Questions << box->text();
+        QuestionTitles << box->windowTitle();
+        QStringList texts;
+        for (QAbstractButton* b : box->buttons())
+            texts << b->text();
+        texts.sort();
+        QuestionButtons << texts.join(QLatin1Char('|'));
+        const QMessageBox::StandardButton answer = m_Answers.isEmpty() ? QMessageBox::No : m_Answers.takeFirst();
+        if (QAbstractButton* b = box->button(answer))
+            b->click();
+        else
+            box->reject();
+    }
+
+    QStringList m_Names;
+    QList<QMessageBox::StandardButton> m_Answers;
+    QTimer m_DialogPoll, m_QuestionPoll;
+    QPointer<QFileDialog> m_LastDialog;
+    bool m_bInDialog = false;
+};
