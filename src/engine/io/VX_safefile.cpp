@@ -88,32 +88,75 @@ int openToHold(const QString& path, bool folder)
     return fd;
 }
 
-// Removes the leftover `path` (a scratch folder when `folder`) while this
-// process holds it: one a writer holds stays, whatever its process id says
-// here (it may run in another process-id namespace, or on another computer).
-// On a drive without locks the process id has decided alone.
-bool removeUnheld(const QString& path, bool folder)
+// What a leftover's name tells of its writer: the lock it holds tells the rest.
+enum class EWriter {
+    // None of the program's pieces, or one of this process that may be at work: left alone.
+    Kept,
+    // Of no process running here, or of this process's id before this run.
+    Gone,
+    // Of another process whose id runs here: a live writer of this
+    // process-id namespace, or any process that has the id of a writer in
+    // another one (a sandboxed window is process 1 or 2 in its own).
+    IdRuns,
+};
+
+// A writer makes its piece and takes its lock a few calls later (the
+// temporary file in CSafeFile::open, the scratch folder in the settings
+// writer's makeScratch). A removal in between makes it make another, and the
+// settings writer gives up after its second. So a piece of a process id that
+// runs here, perhaps its live writer's, is left while it changed within this
+// grace: far longer than those calls take on a busy machine or a slow drive,
+// and shorter than a killed window takes to be started again; a later start
+// removes it otherwise. One of an id that runs nowhere here goes at once.
+constexpr qint64 kHoldGraceMs = 10 * 1000;
+
+// Whether the piece open on `fd` changed within the grace. A time farther
+// from now either way says only that the drive's clock is not this one's:
+// the lock decides then.
+bool madeMomentsAgo(int fd)
+{
+    struct stat st;
+    if (VX_LookAtDescriptor(fd, &st) != 0)
+        return true;
+    const qint64 changed = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    const qint64 age = QDateTime::currentMSecsSinceEpoch() - changed;
+    return age > -kHoldGraceMs && age < kHoldGraceMs;
+}
+
+// Removes the leftover `path` (a scratch folder when `folder`) of `writer`
+// while this process holds it: one a writer holds stays, whatever its
+// process id says here (it may run in another process-id namespace, or on
+// another computer). On a drive without locks the process id decides alone.
+bool removeUnheld(const QString& path, bool folder, EWriter writer)
 {
     const int fd = openToHold(path, folder);
     // Gone meanwhile, or not to be held: nothing is taken from a writer.
     if (fd < 0)
         return false;
-    bool removed = false;
-    if (VX_TryLock(fd, LOCK_EX) != EVXLock::Busy)
-        removed = folder ? CSafeFile::RemoveScratchFolder(path) : QFile::remove(path);
+    bool unheld = false;
+    switch (VX_TryLock(fd, LOCK_EX)) {
+    case EVXLock::Busy:
+        break;
+    case EVXLock::None:
+        unheld = writer == EWriter::Gone;
+        break;
+    case EVXLock::Taken:
+        unheld = writer == EWriter::Gone || !madeMomentsAgo(fd);
+        break;
+    }
+    const bool removed = unheld && (folder ? CSafeFile::RemoveScratchFolder(path) : QFile::remove(path));
     ::close(fd);
     return removed;
 }
 
-// Whether the temporary file `entry` (name: prefix + kMarker + pid + "-" +
-// random) belongs to no running write as far as its process id tells; the
-// lock its writer holds tells the rest. `prefix` is the part before the marker.
-bool isStale(const QFileInfo& entry, qsizetype prefix)
+// What the name of the temporary file `entry` (prefix + kMarker + pid + "-"
+// + random) tells of its writer. `prefix` is the part before the marker.
+EWriter writerOf(const QFileInfo& entry, qsizetype prefix)
 {
     const QString tail = entry.fileName().mid(prefix + kMarker.size());
     const qsizetype dash = tail.indexOf(QLatin1Char('-'));
     if (dash <= 0)
-        return false;
+        return EWriter::Kept;
     bool ok = false;
     const qint64 pid = tail.left(dash).toLongLong(&ok);
     // A settings writer leaves its lock file beside the temporary file.
@@ -121,17 +164,19 @@ bool isStale(const QFileInfo& entry, qsizetype prefix)
     if (random.endsWith(QLatin1String(".lock")))
         random.chop(5);
     if (!ok || random.size() != 8)
-        return false;
+        return EWriter::Kept;
+    // This process's own are known: its scratch folders in use, and its
+    // temporary files since it started (one may be made and not yet held).
     if (pid == QCoreApplication::applicationPid() && entry.isDir())
-        return !scratchInUse(entry.absoluteFilePath());
+        return scratchInUse(entry.absoluteFilePath()) ? EWriter::Kept : EWriter::Gone;
     const qint64 modified = entry.lastModified().toMSecsSinceEpoch();
     if (pid == QCoreApplication::applicationPid())
-        return modified < g_runStartMs;
+        return modified < g_runStartMs ? EWriter::Gone : EWriter::Kept;
 #ifdef Q_OS_UNIX
-    return !processAlive(pid);
+    return processAlive(pid) ? EWriter::IdRuns : EWriter::Gone;
 #else
     // No way to ask about the writer: older than this run counts as left over.
-    return modified < g_runStartMs;
+    return modified < g_runStartMs ? EWriter::Gone : EWriter::Kept;
 #endif
 }
 
@@ -156,7 +201,8 @@ int removeStale(const QString& folder, const QString& name, bool* liveLeft, CWal
         const qsizetype prefix = name.isEmpty() ? file.lastIndexOf(kMarker) : qsizetype(1 + name.size());
         if (prefix < 1)
             continue;
-        if (isStale(entry, prefix) && removeUnheld(entry.absoluteFilePath(), entry.isDir()))
+        const EWriter writer = writerOf(entry, prefix);
+        if (writer != EWriter::Kept && removeUnheld(entry.absoluteFilePath(), entry.isDir(), writer))
             ++removed;
         else if (liveLeft)
             *liveLeft = true;

@@ -146,9 +146,11 @@ public:
     static bool HoldTemporary(int fd);
 
     // Removes the temporary files of `target` whose writer is gone: nobody
-    // holds them (see HoldTemporary; on a drive without locks that is not
-    // known), and they are of a process that is not running here, or of this
-    // process's id but older than this run. Returns how many were removed.
+    // holds them (see HoldTemporary), whatever process id they bear, unless
+    // they changed moments ago and a process of that id runs here (its writer
+    // may not hold them yet). On a drive without locks only those of a
+    // process that is not running here go. This process's own stay: those of
+    // this run, and its scratch folders in use. Returns how many were removed.
     static int RemoveStaleTemporaries(const QString& target);
     // The same for the temporary files of every target in `folder`.
     static int RemoveStaleTemporariesIn(const QString& folder);

@@ -5,7 +5,9 @@
 
 #include "../../pidnamespace.h"
 #include "../../strayfiles.h"
+#include "driveseams.h"
 #include "filesizelimit.h"
+#include "writtenfiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,7 +20,9 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -154,7 +158,8 @@ TEST(SafeFile, WritesThroughALink)
 
 namespace
 {
-// A temporary file as a write of `pid` names it, last changed `age` seconds ago.
+// A temporary file as a write of `pid` names it, last changed `age` seconds
+// ago (ahead of now when negative).
 QString leftover(const QString& target, qint64 pid, int age, const char* random = "0123abcd")
 {
     const QFileInfo info(target);
@@ -164,7 +169,7 @@ QString leftover(const QString& target, qint64 pid, int age, const char* random 
     if (!f.open(QIODevice::WriteOnly) || f.write("partial") != 7)
         return QString();
     f.close();
-    if (age > 0) {
+    if (age != 0) {
         QFile touched(path);
         touched.open(QIODevice::ReadWrite);
         touched.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age), QFileDevice::FileModificationTime);
@@ -205,6 +210,8 @@ TEST(SafeFile, NextWriteRemovesOnlyStaleTemporaries)
         const QString otherTarget = leftover(other, kEndedProcess, 0);
         ASSERT_FALSE(ended.isEmpty() || earlierRun.isEmpty() || running.isEmpty() || liveWriter.isEmpty() ||
                      otherTarget.isEmpty());
+        const CHeldPiece held(liveWriter);
+        ASSERT_TRUE(held.held());
 
         ASSERT_TRUE(CSafeFile::WriteWhole(path, "picture"));
         EXPECT_FALSE(QFileInfo::exists(ended));
@@ -293,6 +300,80 @@ TEST(SafeFile, AStartThatSeesNoneOfTheWritersLeavesWhatTheyHold)
     EXPECT_TRUE(keys.commit()) << keys.errorString().toStdString();
     EXPECT_EQ(contentOf(picture), QByteArray("new picture"));
     EXPECT_EQ(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("result")).toInt(), 4);
+}
+
+namespace
+{
+// A settings writer's scratch folder as a write of `pid` leaves it when it is
+// killed, with its keys in it, last changed `age` seconds ago (ahead of now
+// when negative).
+QString scratchLeftover(const QString& target, qint64 pid, int age)
+{
+    const QFileInfo info(target);
+    const QString path =
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".zotmp-%1-89abcdef").arg(pid);
+    if (!QDir().mkdir(path) || !CSafeFile::WriteWhole(path + QStringLiteral("/keys-1.ini"), "[General]\nopen=1\n"))
+        return QString();
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - age, 0}};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
+        return QString();
+    return path;
+}
+} // namespace
+
+// The lock decides, not the process id: a window in a process-id namespace
+// of its own is process 1 or 2 there, ids that run here too. What nobody
+// holds goes at the next start whatever id it bears; what its writer holds
+// stays, and so does one of a running id made moments ago, which its writer
+// may not hold yet. On a drive without locks the process id decides.
+TEST(SafeFile, ALeftoverNobodyHoldsGoesAtStartWhateverProcessIdItBears)
+{
+    enum class EHold { Nobody, Writer, NoLocks };
+    const struct {
+        const char* name;
+        qint64 pid;
+        int age;
+        EHold hold;
+        bool removed;
+    } cases[] = {
+        {"of process 1, nobody holds it", 1, 3600, EHold::Nobody, true},
+        {"of this test's parent, nobody holds it", qint64(getppid()), 3600, EHold::Nobody, true},
+        {"of process 1, a drive's clock an hour ahead", 1, -3600, EHold::Nobody, true},
+        {"of process 1, made moments ago", 1, 0, EHold::Nobody, false},
+        {"of process 1, held by its writer", 1, 3600, EHold::Writer, false},
+        {"of an ended process, held by its writer", kEndedProcess, 3600, EHold::Writer, false},
+        {"of process 1, on a drive without locks", 1, 3600, EHold::NoLocks, false},
+        {"of an ended process, on a drive without locks", kEndedProcess, 0, EHold::NoLocks, true},
+    };
+    for (const bool scratch : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (scratch ? "scratch folder " : "temporary file ") << c.name);
+            if (c.hold == EHold::NoLocks && !DriveSeams::Available())
+                continue;
+            QTemporaryDir user, settings;
+            ASSERT_TRUE(user.isValid() && settings.isValid());
+            const QString target = settings.filePath(QStringLiteral("collapsibles.ini"));
+            const QString piece = scratch ? scratchLeftover(target, c.pid, c.age) : leftover(target, c.pid, c.age);
+            ASSERT_FALSE(piece.isEmpty());
+            std::optional<DriveSeams::CWithoutLocks> lockless;
+            if (c.hold == EHold::NoLocks)
+                lockless.emplace(settings.path());
+            std::optional<CHeldPiece> writer;
+            if (c.hold == EHold::Writer) {
+                writer.emplace(piece);
+                ASSERT_TRUE(writer->held());
+            }
+            const QString list = user.filePath(QStringLiteral("tempfolders.txt"));
+            ASSERT_TRUE(CSafeFile::WriteWhole(list, QFile::encodeName(settings.path()) + '\n'));
+
+            CSafeFile::UseFolderRegisterIn(user.path());
+            EXPECT_EQ(CSafeFile::RemoveStaleTemporariesOfRegister(), c.removed ? 1 : 0);
+            CSafeFile::UseFolderRegisterIn(QString());
+            EXPECT_EQ(QFileInfo::exists(piece), !c.removed);
+            // A folder with a piece left is cleaned at a later start.
+            EXPECT_EQ(contentOf(list).contains(QFile::encodeName(settings.path())), !c.removed);
+        }
+    }
 }
 
 // The listed folders are walked within one bound at start: a folder of

@@ -233,6 +233,8 @@ TEST(SafeIniFileScratch, AKilledWritesScratchFolderGoesAtTheNextWriteAndAtStart)
     ASSERT_FALSE(ended.isEmpty() || earlierRun.isEmpty() || running.isEmpty() || leftHere.isEmpty() ||
                  liveWriter.isEmpty() || withFolder.isEmpty() || crowded.isEmpty() || othersEnded.isEmpty());
     ASSERT_TRUE(QDir().mkdir(withFolder + QStringLiteral("/inner")));
+    const CHeldPiece held(liveWriter);
+    ASSERT_TRUE(held.held());
 
     QString why;
     ASSERT_TRUE(writeResult(target, CSafeIniFile::EKeep::OtherKeys, 4, &why)) << qPrintable(why);
