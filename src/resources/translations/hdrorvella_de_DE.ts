@@ -9301,6 +9301,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <translation>Fehlerhafte Presets:</translation>
     </message>
     <message>
+        <source>Presets nicht lesbar:</source>
+        <translation>Presets nicht lesbar:</translation>
+    </message>
+    <message>
         <source>Zu Addons gehörende Presets:</source>
         <translation>Zu Addons gehörende Presets:</translation>
     </message>

@@ -9307,6 +9307,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <translation>Faulty presets:</translation>
     </message>
     <message>
+        <source>Presets nicht lesbar:</source>
+        <translation>Presets cannot be read:</translation>
+    </message>
+    <message>
         <source>Zu Addons gehörende Presets:</source>
         <translation>Presets belonging to add-ons:</translation>
     </message>

@@ -9307,6 +9307,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <translation>Préréglages défectueux :</translation>
     </message>
     <message>
+        <source>Presets nicht lesbar:</source>
+        <translation>Préréglages illisibles :</translation>
+    </message>
+    <message>
         <source>Zu Addons gehörende Presets:</source>
         <translation>Préréglages appartenant à des modules complémentaires :</translation>
     </message>
