@@ -159,12 +159,28 @@ void HDRPresetGroupBox::SetSettingsPath(QString const& path)
     UpdateMoveButtons(false, false);
 
     m_pPostProcessing->SetSettingsPath(path);
-    // An empty, binary, oversized or malformed file is never parsed: its tile stays hidden.
-    m_bLoadFailed = !PresetFileLooksReadable(path) || !m_pPostProcessing->FromSettings();
+    ReadPresetFile();
 
     m_pFavouriteButton->setChecked(IsInFavouritesList(path));
     SetFavouriteIcon();
     setTitle(m_pPostProcessing->GetDisplayNameWithCategory());
+}
+
+bool HDRPresetGroupBox::ReadPresetFile()
+{
+    const QString& path = m_pPostProcessing->m_strSettingsPath;
+    // An empty, binary, oversized or malformed file is never parsed: its tile stays hidden.
+    const bool readable = PresetFileLooksReadable(path, &m_iReadError);
+    m_bLoadFailed = !readable || !m_pPostProcessing->FromSettings();
+    if (readable && m_bLoadFailed)
+        m_iReadError = m_pPostProcessing->ReadError();
+    // The dock names such a preset; the console line is for the log.
+    if (m_iReadError != 0) {
+        zoWarning(lcPresets).noquote().nospace()
+            << "Presets: not read: " << VX_FileFailureText(path, VX_ReadErrorText(m_iReadError));
+        std::fflush(stdout);
+    }
+    return readable;
 }
 
 bool HDRPresetGroupBox::UpdatePostProcessingInternal()

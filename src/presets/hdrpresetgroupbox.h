@@ -68,6 +68,9 @@ public:
     bool m_bFilterVisible = true;
     bool m_bEditable = false;
     bool m_bLoadFailed = false;
+    // The system error of the last read of the preset file that the drive
+    // refused twice, or that the user has no right to (EACCES); 0: none.
+    int m_iReadError = 0;
 
     // A small text file that parses as INI settings; binary, empty or huge files are not presets.
     // False too when the drive refused a look or read of it twice; `refused` (if given) then
@@ -102,5 +105,9 @@ signals:
     void movePresetDownClicked(HDRPresetGroupBox* pPresetGroupBox);
 
 private:
+    // Reads the preset file into the preset, setting m_bLoadFailed and
+    // m_iReadError; false when the file is no preset to be parsed.
+    bool ReadPresetFile();
+
     bool m_bOwnsPostProcessing = true;
 };

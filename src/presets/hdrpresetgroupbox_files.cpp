@@ -146,8 +146,7 @@ void HDRPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload)
                                      .arg(m_pPostProcessing->GetDisplayName())))
         return;
     // A file that is no preset is never parsed, and its preset is not applied.
-    const bool readable = PresetFileLooksReadable(m_pPostProcessing->m_strSettingsPath);
-    m_bLoadFailed = !readable || !m_pPostProcessing->FromSettings();
+    const bool readable = ReadPresetFile();
     m_pPostProcessing->m_bForceRecalculation = bForceUpdate;
     m_pResetButton->setEnabled(false);
     if (m_pSaveButton)

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -291,6 +292,15 @@ QWidget* HDRPresetsDockWidget::CreateTitleWidget()
     connect(m_pSearchTagComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &HDRPresetsDockWidget::filterTagComboBoxIndexChanged);
     search->addWidget(m_pSearchTagComboBox);
+
+    // A preset whose file could not be read has no tile to show: it is named here.
+    m_pUnreadPresetsLabel = new QLabel(widget);
+    m_pUnreadPresetsLabel->setTextFormat(Qt::PlainText);
+    m_pUnreadPresetsLabel->setWordWrap(true);
+    m_pUnreadPresetsLabel->setFixedWidth(2 * first + 4);
+    m_pUnreadPresetsLabel->setStyleSheet(QStringLiteral("color: #bf5f5f;"));
+    m_pUnreadPresetsLabel->hide();
+    column->addWidget(m_pUnreadPresetsLabel);
     return widget;
 }
 

@@ -18,6 +18,7 @@
 class CPostProcessing;
 class HDRPresetGroupBox;
 class QGridLayout;
+class QLabel;
 class QScrollArea;
 namespace GUI
 {
@@ -95,8 +96,12 @@ public:
     QString GetActiveCategoryName() const;
     void SelectFilterButton(int index);
     bool IsFilterButtonChecked(int index) const;
+    // Also names the presets whose files could not be read (UpdateUnreadPresetsLine).
     void EnableFilterButtons();
     void UpdateFilterButtonsTexts();
+    // The line under the search row: the presets the drive or the user's
+    // rights kept from being read, each with the reason; hidden without one.
+    void UpdateUnreadPresetsLine();
     void FillFilterTagComboBoxFromPresets();
     void ClearSearchFilter();
 
@@ -109,6 +114,7 @@ public:
     QPushButton* m_pGalleryButton = nullptr;
     QPushButton* m_pPresetBrowserButton = nullptr;
     QPushButton* m_pPresetCombinerButton = nullptr;
+    QLabel* m_pUnreadPresetsLabel = nullptr;
     // The tile area; the base's scroll area holds the whole dock.
     QScrollArea* m_pScrollArea = nullptr;
     QGridLayout* m_pPresetGridLayout = nullptr;

@@ -1,13 +1,17 @@
 // Which tiles are shown: the checked category, the search text and the search
-// tags that fill it; the counts on the category buttons.
+// tags that fill it; the counts on the category buttons, and the line that
+// names the presets whose files could not be read.
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
 #include "VX_settings.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
+#include "io/VX_safefile.h"
 #include "logcategories.h"
 #include "postprocessing.h"
 
+#include <QDir>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
@@ -118,6 +122,20 @@ void HDRPresetsDockWidget::EnableFilterButtons()
         m_vecCategoryButtons[m_iFavouritesButtonIndex]->setEnabled(enabled);
     }
     UpdateFilterButtonsTexts();
+    UpdateUnreadPresetsLine();
+}
+
+void HDRPresetsDockWidget::UpdateUnreadPresetsLine()
+{
+    QStringList lines;
+    for (HDRPresetGroupBox* tile : m_vecPresetGroupBoxes)
+        if (tile->m_iReadError != 0)
+            lines << VX_FileFailureText(QDir::toNativeSeparators(tile->m_pPostProcessing->m_strSettingsPath),
+                                        VX_ReadErrorText(tile->m_iReadError));
+    if (!lines.isEmpty())
+        lines.prepend(tr("Presets nicht lesbar:"));
+    m_pUnreadPresetsLabel->setText(lines.join(QLatin1Char('\n')));
+    m_pUnreadPresetsLabel->setVisible(!lines.isEmpty());
 }
 
 void HDRPresetsDockWidget::UpdateFilterButtonsTexts()

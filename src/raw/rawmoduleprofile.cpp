@@ -3,11 +3,15 @@
 
 #include "bundleinfo.h"
 #include "io/VX_boundedread.h"
+#include "io/VX_folderanchor.h"
+#include "io/VX_safefile.h"
 #include "io/VX_safeinifile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 
@@ -24,6 +28,30 @@ bool staysInFolder(const QString& name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
     return true;
+}
+
+// Makes `folder` and every missing folder above it (a link to a folder
+// counts as one): 0, or why a level could not be made, as the system says it
+// (a look the drive refused twice too; ENOTDIR when something else has a
+// level's name).
+int makeFolder(const QString& folder)
+{
+    QString path;
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    for (const QString& level : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + level;
+        const SVXLook look = VX_Look(path, true);
+        if (look.refused())
+            return look.error;
+        if (look.dir())
+            continue;
+        if (look.there)
+            return ENOTDIR;
+        // Made by another writer meanwhile: the next level's look tells what it is.
+        if (VX_MakeFolderAt(path) != 0 && errno != EEXIST)
+            return errno;
+    }
+    return 0;
 }
 
 } // namespace
@@ -50,21 +78,28 @@ void CRawModuleProfile::SetFilename(const QString& name)
 
 QString CRawModuleProfile::GetDirName() const { return m_Data.iType == 1 ? sUserDirName() : sDirName(); }
 
-bool CRawModuleProfile::Store() const
+bool CRawModuleProfile::Store(QString* failed) const
 {
     if (!IsSet())
         return false;
+    const QString path = GetFullPath();
+    // The profile's file is named with the reason, whichever step failed.
+    const auto fail = [&](const QString& reason) {
+        if (failed)
+            *failed = VX_FileFailureText(QDir::toNativeSeparators(path), reason);
+        return false;
+    };
     if (!staysInFolder(m_strFilename)) {
         zoWarning(lcRaw).noquote().nospace()
             << "CRawModuleProfile::Store() -> Refusing file name '" << m_strFilename << "'.";
-        return false;
+        return fail(VX_SystemErrorText(EINVAL));
     }
     const QString folder = GetDirName();
-    if (!QDir().mkpath(folder)) {
-        zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> Cannot create folder " << folder;
-        return false;
+    if (const int error = makeFolder(folder)) {
+        zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> Cannot create folder "
+                                             << VX_FileFailureText(folder, VX_SystemErrorText(error));
+        return fail(VX_SystemErrorText(error));
     }
-    const QString path = GetFullPath();
     {
         // The other keys of the existing file stay; the whole file is written
         // under a temporary name and renamed over the old one only once its
@@ -75,7 +110,7 @@ bool CRawModuleProfile::Store() const
         if (!file.commit()) {
             zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> " << path << " not written";
             zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> " << file.errorString();
-            return false;
+            return fail(file.errorString());
         }
     }
     return true;

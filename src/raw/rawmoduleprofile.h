@@ -49,8 +49,9 @@ public:
     // Writes the record into the profile's file, under a temporary name that
     // replaces the file only when complete; an existing file keeps the keys
     // not written again. True when the file is on disk; false without a file
-    // name, for a name that would leave the folder, or when writing failed.
-    bool Store() const;
+    // name, for a name that would leave the folder, or when writing failed:
+    // `failed` (if given) then names the file and the reason, as a message does.
+    bool Store(QString* failed = nullptr) const;
 
     void Clr();
 

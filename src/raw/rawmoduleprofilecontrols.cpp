@@ -255,10 +255,10 @@ void CRawModuleProfileControls::Init()
         // camera's file may lie unread: it is not written over.
         if (m_bScanCut && MayLieUnread(profile.GetFullPath()))
             m_vProfiles.append(profile);
-        else if (profile.Store())
+        else if (QString failed; profile.Store(&failed))
             m_vProfiles.append(profile);
         else
-            Inform(tr("Das Kameraprofil \"%1\" konnte nicht gespeichert werden.").arg(profile.GetFullPath()));
+            Inform(tr("Das Kameraprofil \"%1\" konnte nicht gespeichert werden.").arg(failed));
     }
     SetupProfileList();
 }
@@ -384,8 +384,8 @@ void CRawModuleProfileControls::AddUserProfile()
     profile.Data().strName = name;
     profile.Data().strHash = HashFilename(profile.GetFullFilename());
     profile.Data().iType = 1;
-    if (!profile.Store()) {
-        Inform(tr("Das Profil \"%1\" konnte nicht gespeichert werden.").arg(profile.GetFullPath()));
+    if (QString failed; !profile.Store(&failed)) {
+        Inform(tr("Das Profil \"%1\" konnte nicht gespeichert werden.").arg(failed));
         return;
     }
     m_vProfiles.append(profile);
@@ -410,8 +410,8 @@ void CRawModuleProfileControls::RenameProfile(int iIndex)
     }
     const CRawModuleProfile::SDesc current = EntryDesc(m_pProfileList->currentIndex());
     profile.SetName(name);
-    if (!profile.Store()) {
-        Inform(tr("Das Profil \"%1\" konnte nicht gespeichert werden.").arg(profile.GetFullPath()));
+    if (QString failed; !profile.Store(&failed)) {
+        Inform(tr("Das Profil \"%1\" konnte nicht gespeichert werden.").arg(failed));
         return;
     }
     m_vProfiles[found] = profile;
@@ -499,9 +499,9 @@ bool CRawModuleProfileControls::SaveProfile()
         return false;
     CRawModuleProfile profile = m_CurrentProfile;
     profile.Data() = *data;
-    if (profile.IsSet() && !profile.Store()) {
+    if (QString failed; profile.IsSet() && !profile.Store(&failed)) {
         // The profile keeps what its file holds.
-        Inform(tr("Das Profil \"%1\" konnte nicht gespeichert werden.").arg(profile.GetFullPath()));
+        Inform(tr("Das Profil \"%1\" konnte nicht gespeichert werden.").arg(failed));
         return false;
     }
     m_CurrentProfile = profile;

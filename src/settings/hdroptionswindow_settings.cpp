@@ -253,9 +253,11 @@ void HDROptionsWindow::applyClicked()
     // own options are replaced: anything else under the name stays as it is.
     const QString path = SettingsPath();
     bool written = false;
-    // The files that could not be written, each with its reason, and those
-    // whose stored settings could not be read (and so are not written over).
-    QStringList failures, unread;
+    // What this Apply stored and what it did not, with the file and the
+    // reason, in the box's order: the options, then the language. A file whose
+    // stored settings could not be read is not written over (`unread`).
+    QString optionsLine, languageLine;
+    bool refused = false, unread = false;
     {
         CSafeIniFile file(path, EReadKind::Settings);
         // Options the drive refused to hand over are not known: the controls
@@ -283,8 +285,18 @@ void HDROptionsWindow::applyClicked()
         set("gamma/view", m_pHDRGammaViewCheckBox->isChecked());
         QString language;
         COptions* options = COptions::getInstance();
-        if (!options->SetLocale(m_pLanguageComboBox->currentData().toString(), &language) && !language.isEmpty())
-            (language == options->UnreadLocaleText() ? unread : failures) << language;
+        if (options->SetLocale(m_pLanguageComboBox->currentData().toString(), &language)) {
+            languageLine = tr("Die Sprache wurde gespeichert.");
+        } else if (!language.isEmpty()) {
+            refused = true;
+            if (language == options->UnreadLocaleText()) {
+                unread = true;
+                languageLine = tr("Die Sprache wurde nicht gespeichert, da ihre Datei nicht gelesen werden konnte: %1")
+                                   .arg(language);
+            } else {
+                languageLine = tr("Die Sprache wurde nicht gespeichert: %1").arg(language);
+            }
+        }
         VX_UI_SetCalcForceMode(m_pOpenCLCheckBox->isChecked() ? 0 : 1);
         set("OpenCL/activated", int(m_pOpenCLCheckBox->checkState()));
 
@@ -325,10 +337,19 @@ void HDROptionsWindow::applyClicked()
         set("automatics/m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox->isChecked());
 
         written = file.commit();
-        if (!written) {
+        if (written) {
+            optionsLine = tr("Die Optionen wurden gespeichert.");
+        } else {
             zoWarning(lcSettings).noquote().nospace() << "HDROptionsWindow: not written: " << file.failureText();
             std::fflush(stdout);
-            (m_iSettingsReadError != 0 ? unread : failures).prepend(file.failureText());
+            refused = true;
+            if (m_iSettingsReadError != 0) {
+                unread = true;
+                optionsLine = tr("Die Optionen wurden nicht gespeichert, da ihre Datei nicht gelesen werden konnte: %1")
+                                  .arg(file.failureText());
+            } else {
+                optionsLine = tr("Die Optionen wurden nicht gespeichert: %1").arg(file.failureText());
+            }
         }
     }
     m_bSettingsWritten = written;
@@ -343,16 +364,18 @@ void HDROptionsWindow::applyClicked()
     // After UndoSaveChanged, whose change handling enabled it.
     m_pApplyButton->setEnabled(false);
 
+    // Told where the user pressed "Übernehmen" or "OK", what was stored as
+    // well as what was not; the writes of the hidden dialog at the program's
+    // start have only the console line.
+    if (!refused || !isVisible())
+        return;
+    QStringList lines;
+    for (const QString& line : {optionsLine, languageLine})
+        if (!line.isEmpty())
+            lines << line;
     // A read refused at the start or at the last Cancel is not asked again
     // here: Cancel reads the stored settings again and shows what they hold.
-    for (const QString& file : std::as_const(unread))
-        failures << tr("Die gespeicherten Einstellungen konnten nicht gelesen werden: %1").arg(file);
-    if (!unread.isEmpty())
-        failures << tr("\"Abbrechen\" liest die gespeicherten Einstellungen erneut.");
-    // Told where the user pressed "Übernehmen" or "OK"; the writes of the
-    // hidden dialog at the program's start have only the console line.
-    if (!failures.isEmpty() && isVisible())
-        Warn(tr("Die Einstellungen konnten nicht gespeichert werden:") + QLatin1Char('\n') +
-                 failures.join(QLatin1Char('\n')),
-             tr("Warnung"));
+    if (unread)
+        lines << tr("\"Abbrechen\" liest die gespeicherten Einstellungen erneut.");
+    Warn(lines.join(QLatin1Char('\n')), tr("Warnung"));
 }

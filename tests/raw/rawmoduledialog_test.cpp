@@ -342,7 +342,12 @@ TEST_F(RawModuleDialog, UnwritableCameraFolderIsReportedAndThePictureStillComes)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)) << "a file where the folder belongs";
     blocker.close();
     RunShown([&] {
-        EXPECT_EQ(m_Informations.size(), 1);
+        ASSERT_EQ(m_Informations.size(), 1);
+        // The camera's profile with the reason.
+        EXPECT_TRUE(m_Informations[0].startsWith("Das Kameraprofil \"" + CameraDir() + "/") &&
+                    m_Informations[0].endsWith(".prf (ein Teil des Pfads ist kein Ordner)\" konnte nicht "
+                                               "gespeichert werden."))
+            << m_Informations[0].toStdString();
         EXPECT_LT(Profiles()->GetAutoProfileIdx(), 0);
         EXPECT_EQ(Image()->GetDisplayState(), 2) << "the developed picture is shown";
         m_pDialog->GetLowerControls()->GetCloseButton()->click();

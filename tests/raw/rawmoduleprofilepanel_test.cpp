@@ -3,6 +3,7 @@
 // folders holding broken profiles.
 #include "rawmodulehomefixture.h"
 
+#include "../faults/filesizelimit.h"
 #include "GUI_ComboBox.h"
 #include "GUI_PushButton.h"
 #include "io/VX_boundedread.h"
@@ -314,4 +315,47 @@ TEST_F(RawModuleProfilePanel, WriteAndRemoveFailuresAreReportedAndTheListStaysAs
     }
     EXPECT_EQ(m_Informations.size(), 2);
     EXPECT_EQ(ListTexts(), before) << "a profile that could not be written is not listed";
+}
+
+// A profile that cannot be written is told with its file and the reason, not
+// only on the console: a write the drive stops part way, and a file in the
+// place of the profiles' folder. The file on disk stays as it was.
+TEST_F(RawModuleProfilePanel, WritesThatFailAreToldWithTheReason)
+{
+    WriteProfile("UserProfile0", 1, "Bleibt");
+    Scan();
+    Select(m_strCamera);
+    const QString file = UserDir() + "/UserProfile0.prf";
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray stored = bytes(file);
+    ASSERT_FALSE(stored.isEmpty());
+    m_strInput = "Neu";
+    {
+        // No file of this process may grow beyond a few bytes: the write stops part way.
+        const CFileSizeLimit cut(100);
+        ContextMenu("Bleibt", 1);
+    }
+    ASSERT_EQ(m_Informations.size(), 1);
+    EXPECT_EQ(m_Informations[0].toStdString(),
+              ("Das Profil \"" + file + " (die Datei ist zu groß)\" konnte nicht gespeichert werden.").toStdString());
+    EXPECT_EQ(bytes(file), stored);
+    EXPECT_EQ(ListTexts().first(), "Bleibt");
+
+    ASSERT_TRUE(QDir(UserDir()).removeRecursively());
+    QFile blocker(UserDir());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Scan();
+    {
+        CaptureLog quiet;
+        Profiles()->OnAddUserProfile();
+    }
+    ASSERT_EQ(m_Informations.size(), 2);
+    EXPECT_EQ(m_Informations[1].toStdString(),
+              ("Das Profil \"" + UserDir() +
+               "/UserProfile0.prf (ein Teil des Pfads ist kein Ordner)\" konnte nicht gespeichert werden.")
+                  .toStdString());
 }

@@ -7402,12 +7402,28 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
         <translation>French</translation>
     </message>
     <message>
-        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden:</translation>
+        <source>Die Optionen wurden gespeichert.</source>
+        <translation>Die Optionen wurden gespeichert.</translation>
     </message>
     <message>
-        <source>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</source>
-        <translation>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</translation>
+        <source>Die Optionen wurden nicht gespeichert: %1</source>
+        <translation>Die Optionen wurden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Die Optionen wurden nicht gespeichert, da ihre Datei nicht gelesen werden konnte: %1</source>
+        <translation>Die Optionen wurden nicht gespeichert, da ihre Datei nicht gelesen werden konnte: %1</translation>
+    </message>
+    <message>
+        <source>Die Sprache wurde gespeichert.</source>
+        <translation>Die Sprache wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Die Sprache wurde nicht gespeichert: %1</source>
+        <translation>Die Sprache wurde nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Die Sprache wurde nicht gespeichert, da ihre Datei nicht gelesen werden konnte: %1</source>
+        <translation>Die Sprache wurde nicht gespeichert, da ihre Datei nicht gelesen werden konnte: %1</translation>
     </message>
     <message>
         <source>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</source>
@@ -9299,6 +9315,10 @@ Symmetrie: die Textur wird gespiegelt, sodass die Kanten nahtlos aneinanderpasse
     <message>
         <source>Fehlerhafte Presets:</source>
         <translation>Fehlerhafte Presets:</translation>
+    </message>
+    <message>
+        <source>Presets nicht lesbar:</source>
+        <translation>Presets nicht lesbar:</translation>
     </message>
     <message>
         <source>Zu Addons gehörende Presets:</source>

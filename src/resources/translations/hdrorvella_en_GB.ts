@@ -7408,12 +7408,28 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
         <translation>French</translation>
     </message>
     <message>
-        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
-        <translation>The settings could not be saved:</translation>
+        <source>Die Optionen wurden gespeichert.</source>
+        <translation>The options were saved.</translation>
     </message>
     <message>
-        <source>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</source>
-        <translation>The stored settings could not be read: %1</translation>
+        <source>Die Optionen wurden nicht gespeichert: %1</source>
+        <translation>The options were not saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Optionen wurden nicht gespeichert, da ihre Datei nicht gelesen werden konnte: %1</source>
+        <translation>The options were not saved, as their file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Die Sprache wurde gespeichert.</source>
+        <translation>The language was saved.</translation>
+    </message>
+    <message>
+        <source>Die Sprache wurde nicht gespeichert: %1</source>
+        <translation>The language was not saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Sprache wurde nicht gespeichert, da ihre Datei nicht gelesen werden konnte: %1</source>
+        <translation>The language was not saved, as its file could not be read: %1</translation>
     </message>
     <message>
         <source>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</source>
@@ -9305,6 +9321,10 @@ Symmetry: the image is mirrored so that opposite edges match.</translation>
     <message>
         <source>Fehlerhafte Presets:</source>
         <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Presets nicht lesbar:</source>
+        <translation>Presets cannot be read:</translation>
     </message>
     <message>
         <source>Zu Addons gehörende Presets:</source>

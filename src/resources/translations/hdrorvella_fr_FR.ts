@@ -7408,12 +7408,28 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
         <translation>French</translation>
     </message>
     <message>
-        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
-        <translation>Les paramètres n&apos;ont pas pu être enregistrés :</translation>
+        <source>Die Optionen wurden gespeichert.</source>
+        <translation>Les options ont été enregistrées.</translation>
     </message>
     <message>
-        <source>Die gespeicherten Einstellungen konnten nicht gelesen werden: %1</source>
-        <translation>Les paramètres enregistrés n&apos;ont pas pu être lus : %1</translation>
+        <source>Die Optionen wurden nicht gespeichert: %1</source>
+        <translation>Les options n&apos;ont pas été enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>Die Optionen wurden nicht gespeichert, da ihre Datei nicht gelesen werden konnte: %1</source>
+        <translation>Les options n&apos;ont pas été enregistrées, car leur fichier n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>Die Sprache wurde gespeichert.</source>
+        <translation>La langue a été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Die Sprache wurde nicht gespeichert: %1</source>
+        <translation>La langue n&apos;a pas été enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>Die Sprache wurde nicht gespeichert, da ihre Datei nicht gelesen werden konnte: %1</source>
+        <translation>La langue n&apos;a pas été enregistrée, car son fichier n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>&quot;Abbrechen&quot; liest die gespeicherten Einstellungen erneut.</source>
@@ -9305,6 +9321,10 @@ Symétrie : l&apos;image est fondue avec son reflet en miroir, pour que les bord
     <message>
         <source>Fehlerhafte Presets:</source>
         <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Presets nicht lesbar:</source>
+        <translation>Préréglages illisibles :</translation>
     </message>
     <message>
         <source>Zu Addons gehörende Presets:</source>

@@ -3,6 +3,7 @@
 // list, the layouts and the favourites file.
 #include "GUI_ComboBox.h"
 #include "GUI_LineEdit.h"
+#include "driveseams.h"
 #include "hdrexposurelabel.h"
 #include "hdrpresetgroupbox.h"
 #include "hdrpresetsdockwidget.h"
@@ -14,6 +15,7 @@
 #include "windowtesthelpers.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 #include <sys/stat.h>
@@ -196,6 +199,60 @@ private slots:
         QCOMPARE(ReadBytes(favourites()), binary);
         QCOMPARE(ReadBytes(system("brovapp_v2_3.ini")), binary);
         QCOMPARE(ReadBytes(system("brovapp_v2_4.ini")).size(), huge.size());
+    }
+
+    // A preset file the user may not read, or one the drive refuses to hand
+    // over when asked again, has no tile to show and counts nowhere: the dock
+    // names it with the reason under its search row, without a box. A library
+    // that reads names nothing.
+    void unreadPresetsAreNamedInTheDock_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no right to read") << EACCES << "keine Leseberechtigung";
+        QTest::newRow("failing drive") << EIO << "Lese- oder Schreibfehler des Laufwerks";
+    }
+    void unreadPresetsAreNamedInTheDock()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        if (!DriveSeams::Available())
+            QSKIP("the seams are not built with the sanitizers");
+        QVERIFY(WritePreset(system("brovapp_v2_1.ini"), "good", "natural"));
+        const QString target = userFolder() + "brovapp_vu_000000.ini";
+        QVERIFY(WritePreset(target, "Mein Look", "user"));
+        const QString folder = userFolder().chopped(1);
+        // The first open of the preset in a start the drive answers.
+        int k = 0;
+        {
+            const DriveSeams::CFailingLooks counting(folder, 0, 0, 1, DriveSeams::Open);
+            HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+            QVERIFY(dock.m_pUnreadPresetsLabel->isHidden());
+            QCOMPARE(buttonTexts(dock).value(1), QStringLiteral("Benutzer: 1"));
+            const QStringList calls = DriveSeams::Looks();
+            for (int i = 0; i < calls.size() && k == 0; ++i)
+                if (calls[i].endsWith(QLatin1Char(' ') + target))
+                    k = i + 1;
+        }
+        QVERIFY(k > 0);
+
+        // Refused at this open and when asked again.
+        const DriveSeams::CFailingLooks refusing(folder, k, error, 2, DriveSeams::Open);
+        bool boxed = false;
+        const QPointer<QTimer> poll = OnModal([](QWidget* w) { w->close(); }, &boxed);
+        CaptureCout log;
+        HDRPresetsDockWidget dock(QStringLiteral("Voreinstellungen"), nullptr);
+        StopPoll(poll);
+        QVERIFY(!boxed);
+        QCOMPARE(DriveSeams::Looks().value(k), DriveSeams::Looks().value(k - 1));
+        const QString named = QDir::toNativeSeparators(target) + QStringLiteral(" (") + reason + QLatin1Char(')');
+        QCOMPARE(dock.m_pUnreadPresetsLabel->text(), QStringLiteral("Presets nicht lesbar:\n") + named);
+        QCOMPARE(buttonTexts(dock), QStringList({"Alle: 1", "Benutzer (off)", "Natürlich: 1", "Farben (off)",
+                                                 "Details (off)", "Weich (off)", "Favouriten (off)"}));
+        QVERIFY2(log.Text().contains("Presets: not read: " + named), qPrintable(log.Text()));
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        QVERIFY(dock.m_pUnreadPresetsLabel->isVisible() && dock.m_pUnreadPresetsLabel->height() > 0);
     }
 
     // FIFOs in the presets' places (an open would wait for a writer for ever)

@@ -315,8 +315,9 @@ private slots:
     }
 
     // A write the drive does not take, of the options or of the language, is
-    // told where the user applied them: the file and the system's reason.
-    // The files stay as they were; the hidden dialog of the start only logs.
+    // told where the user applied them: the file and the system's reason, and
+    // which of the two was stored all the same. The files that failed stay as
+    // they were; the hidden dialog of the start only logs.
     void failedWritesAreTold_data()
     {
         QTest::addColumn<int>("mode");      // a WriteFaults::EMode
@@ -389,13 +390,17 @@ private slots:
             return;
         }
         QCOMPARE(boxes.texts.size(), 1);
-        const QString& text = boxes.texts.first();
-        QVERIFY2(text.startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:")),
-                 qPrintable(text));
-        for (const QString& name : {QStringLiteral("options.ini"), QStringLiteral("language.ini")})
-            QVERIFY2(text.contains(QDir::toNativeSeparators(folder + name) + QStringLiteral(" (") + reason + ")") ==
-                         named.contains(name),
-                     qPrintable(name + QStringLiteral(": ") + text));
+        const auto line = [&](const QString& name, const QString& what, const QString& stored) {
+            return named.contains(name)
+                       ? what + QStringLiteral(" nicht gespeichert: ") + QDir::toNativeSeparators(folder + name) +
+                             QStringLiteral(" (") + reason + QLatin1Char(')')
+                       : stored;
+        };
+        QCOMPARE(boxes.texts.first(), line(QStringLiteral("options.ini"), QStringLiteral("Die Optionen wurden"),
+                                           QStringLiteral("Die Optionen wurden gespeichert.")) +
+                                          QLatin1Char('\n') +
+                                          line(QStringLiteral("language.ini"), QStringLiteral("Die Sprache wurde"),
+                                               QStringLiteral("Die Sprache wurde gespeichert.")));
     }
 
     // The open of the user folder for its sync, right after language.ini was
@@ -449,8 +454,9 @@ private slots:
     // A start that could not read the stored options or the stored language
     // (the user may not read the file, or the drive refused it twice) writes
     // nothing over them, and every Apply says which file was not read, why,
-    // and that Cancel reads the stored settings again. Once the file is
-    // readable, Cancel reads it, and Apply stores the user's settings again.
+    // that the other one was stored (as it is), and that Cancel reads the
+    // stored settings again. Once the file is readable, Cancel reads it, and
+    // Apply stores the user's settings again.
     void cancelReadsAgainWhatTheStartCouldNotRead_data()
     {
         QTest::addColumn<QString>("file");
@@ -516,18 +522,31 @@ private slots:
         HDROptionsWindow& w = *m_window;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QString told = QStringLiteral("Die gespeicherten Einstellungen konnten nicht gelesen werden: ") +
+        const bool options = target == File();
+        const QString told = QStringLiteral(" nicht gespeichert, da ihre Datei nicht gelesen werden konnte: ") +
                              QDir::toNativeSeparators(target) + QStringLiteral(" (") + reason + QLatin1Char(')');
-        const QString cancelReads = QStringLiteral("\"Abbrechen\" liest die gespeicherten Einstellungen erneut.");
+        const QString expected =
+            (options ? QStringLiteral("Die Optionen wurden") + told + QStringLiteral("\nDie Sprache wurde gespeichert.")
+                     : QStringLiteral("Die Optionen wurden gespeichert.\nDie Sprache wurde") + told) +
+            QStringLiteral("\n\"Abbrechen\" liest die gespeicherten Einstellungen erneut.");
         for (int apply = 0; apply < 2; ++apply) {
+            // A change of the other file's settings, which the box says were stored.
+            const QString locale = apply == 0 ? QStringLiteral("en_GB") : QStringLiteral("fr_FR");
+            if (options) {
+                const QSignalBlocker quiet(w.m_pLanguageComboBox);
+                w.m_pLanguageComboBox->setCurrentIndex(w.m_pLanguageComboBox->findData(locale));
+            } else {
+                w.m_pToolTipsCheckBox->setChecked(apply == 1);
+            }
             const DocumentsTest::BoxCloser boxes;
             w.applyClicked();
             QCOMPARE(boxes.texts.size(), 1);
-            const QString& text = boxes.texts.first();
-            QVERIFY2(text.contains(told) && text.endsWith(cancelReads) &&
-                         !text.contains(QStringLiteral("Schreibberechtigung")),
-                     qPrintable(text));
+            QCOMPARE(boxes.texts.first(), expected);
             QVERIFY(unchanged());
+            if (options)
+                QCOMPARE(QSettings(languageIni, QSettings::IniFormat).value("locale").toString(), locale);
+            else
+                QCOMPARE(QSettings(File(), QSettings::IniFormat).value("ToolTips/enabled").toInt(), apply == 1 ? 2 : 0);
         }
 
         // Readable again: Cancel reads what the start could not, and Apply stores it.
