@@ -30,30 +30,6 @@ bool staysInFolder(const QString& name)
     return true;
 }
 
-// Makes `folder` and every missing folder above it (a link to a folder
-// counts as one): 0, or why a level could not be made, as the system says it
-// (a look the drive refused twice too; ENOTDIR when something else has a
-// level's name).
-int makeFolder(const QString& folder)
-{
-    QString path;
-    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    for (const QString& level : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        path += QLatin1Char('/') + level;
-        const SVXLook look = VX_Look(path, true);
-        if (look.refused())
-            return look.error;
-        if (look.dir())
-            continue;
-        if (look.there)
-            return ENOTDIR;
-        // Made by another writer meanwhile: the next level's look tells what it is.
-        if (VX_MakeFolderAt(path) != 0 && errno != EEXIST)
-            return errno;
-    }
-    return 0;
-}
-
 } // namespace
 
 CRawModuleProfile::SDesc::operator QVariant() const
@@ -94,8 +70,10 @@ bool CRawModuleProfile::Store(QString* failed) const
             << "CRawModuleProfile::Store() -> Refusing file name '" << m_strFilename << "'.";
         return fail(VX_SystemErrorText(EINVAL));
     }
+    // The folders are made one level after the other, so that the level that
+    // fails gives the reason (ENOTDIR when a file has a level's name).
     const QString folder = GetDirName();
-    if (const int error = makeFolder(folder)) {
+    if (const int error = VX_MakeFoldersBelow(QString(), QDir::cleanPath(QFileInfo(folder).absoluteFilePath()))) {
         zoWarning(lcRaw).noquote().nospace() << "CRawModuleProfile::Store() -> Cannot create folder "
                                              << VX_FileFailureText(folder, VX_SystemErrorText(error));
         return fail(VX_SystemErrorText(error));
